@@ -1,0 +1,36 @@
+#pragma once
+// Untyped argument arrays (window open arguments, event arguments, dialog callbacks), read
+// through checked accessors that log and fall back on a missing or mistyped argument.
+#include <any>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+using Args = std::vector<std::any>;
+
+namespace detail {
+void logBadArg(size_t index, size_t count, const char* wanted, const char* held);
+}
+
+template <class T>
+T argAt(const Args& args, size_t i, T fallback = T{}) {
+    if (i >= args.size()) {
+        detail::logBadArg(i, args.size(), typeid(T).name(), "nothing");
+        return fallback;
+    }
+    if (const T* v = std::any_cast<T>(&args[i])) {
+        return *v;
+    }
+    detail::logBadArg(i, args.size(), typeid(T).name(), args[i].type().name());
+    return fallback;
+}
+
+// Present and of type T.
+template <class T>
+bool argIs(const Args& args, size_t i) {
+    return i < args.size() && std::any_cast<T>(&args[i]) != nullptr;
+}
+
+} // namespace kt

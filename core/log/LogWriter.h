@@ -1,0 +1,41 @@
+#pragma once
+// Appends entries to the day's log file. Every platform but iOS writes on one background worker,
+// in the order of the calls; iOS writes on the calling thread.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace kt {
+
+class LogWriter : public std::enable_shared_from_this<LogWriter> {
+public:
+    // `logPath` ends with "/"; `fileNamePattern` holds "{0}" where the date goes ("log_{0}.txt").
+    LogWriter(std::string logPath, std::string fileNamePattern);
+    ~LogWriter();
+    LogWriter(const LogWriter&) = delete;
+    LogWriter& operator=(const LogWriter&) = delete;
+
+    void WriteLog(std::string text);
+    // Deletes the log files whose date is seven or more days before today.
+    void ClearHistoryLog();
+    // The pattern with the date written as yyyyMMdd.
+    std::string MakeLogFilename(int year, int month, int day) const;
+
+    const std::string& logFilePath() const { return m_logFilePath; }
+    bool hasFile() const { return m_file != nullptr; }
+
+    // Waits until the worker has written everything handed to it.
+    static void flushAll();
+
+private:
+    friend class LogWorker;
+    void Write(const std::string& text);
+    void open();
+
+    std::string m_logPath;
+    std::string m_logFileName;
+    std::string m_logFilePath;
+    std::FILE* m_file = nullptr;
+};
+
+} // namespace kt

@@ -1,0 +1,166 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <unistd.h>
+
+namespace kt::engine {
+namespace {
+
+struct State {
+    std::mutex mu;
+    std::string persistent;
+    std::string streaming;
+    std::string resources;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string version = "1.0.0";
+    std::string systemLanguage = "English";
+    int quits = 0;
+    std::string lastUrl;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+std::string defaultBase() {
+    if (const char* env = std::getenv("KT_DATA_DIR"); env && *env) {
+        return env;
+    }
+    return "/tmp/ketravo-" + std::to_string(static_cast<long>(getuid()));
+}
+
+std::string stripSlash(std::string p) {
+    while (p.size() > 1 && p.back() == '/') {
+        p.pop_back();
+    }
+    return p;
+}
+
+} // namespace
+
+std::string Application::persistentDataPath() {
+    std::lock_guard lock(st().mu);
+    if (st().persistent.empty()) {
+        st().persistent = defaultBase() + "/files";
+    }
+    return st().persistent;
+}
+
+void Application::setPersistentDataPath(std::string path) {
+    std::lock_guard lock(st().mu);
+    st().persistent = stripSlash(std::move(path));
+}
+
+std::string Application::settingsPath() {
+    std::filesystem::path p(persistentDataPath());
+    std::filesystem::path parent = p.parent_path();
+    if (parent.empty()) {
+        parent = ".";
+    }
+    return (parent / "shared_prefs").string();
+}
+
+std::string Application::streamingAssetsPath() {
+    std::lock_guard lock(st().mu);
+    return st().streaming;
+}
+
+void Application::setStreamingAssetsPath(std::string path) {
+    std::lock_guard lock(st().mu);
+    st().streaming = stripSlash(std::move(path));
+}
+
+std::string Application::resourcesPath() {
+    std::lock_guard lock(st().mu);
+    return st().resources;
+}
+
+void Application::setResourcesPath(std::string path) {
+    std::lock_guard lock(st().mu);
+    st().resources = stripSlash(std::move(path));
+}
+
+std::string Application::temporaryCachePath() {
+    std::filesystem::path p(persistentDataPath());
+    return (p.parent_path() / "cache").string();
+}
+
+RuntimePlatform Application::platform() {
+    std::lock_guard lock(st().mu);
+    return st().platform;
+}
+
+void Application::setPlatform(RuntimePlatform p) {
+    std::lock_guard lock(st().mu);
+    st().platform = p;
+}
+
+bool Application::isEditor() {
+    RuntimePlatform p = platform();
+    return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || p == RuntimePlatform::LinuxEditor;
+}
+
+bool Application::isMobilePlatform() {
+    RuntimePlatform p = platform();
+    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
+std::string Application::version() {
+    std::lock_guard lock(st().mu);
+    return st().version;
+}
+
+void Application::setVersion(std::string v) {
+    std::lock_guard lock(st().mu);
+    st().version = std::move(v);
+}
+
+std::string Application::systemLanguage() {
+    std::lock_guard lock(st().mu);
+    return st().systemLanguage;
+}
+
+void Application::setSystemLanguage(std::string lang) {
+    std::lock_guard lock(st().mu);
+    st().systemLanguage = std::move(lang);
+}
+
+void Application::Quit() {
+    std::lock_guard lock(st().mu);
+    st().quits++;
+}
+
+bool Application::quitRequested() { return quitCount() > 0; }
+
+int Application::quitCount() {
+    std::lock_guard lock(st().mu);
+    return st().quits;
+}
+
+void Application::OpenURL(const std::string& url) {
+    std::lock_guard lock(st().mu);
+    st().lastUrl = url;
+}
+
+std::string Application::lastOpenedUrl() {
+    std::lock_guard lock(st().mu);
+    return st().lastUrl;
+}
+
+void Application::reset() {
+    std::lock_guard lock(st().mu);
+    State& s = st();
+    s.persistent.clear();
+    s.streaming.clear();
+    s.resources.clear();
+    s.platform = RuntimePlatform::Android;
+    s.version = "1.0.0";
+    s.systemLanguage = "English";
+    s.quits = 0;
+    s.lastUrl.clear();
+}
+
+} // namespace kt::engine

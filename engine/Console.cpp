@@ -1,0 +1,75 @@
+#include "engine/Console.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace kt::engine {
+namespace {
+struct State {
+    std::mutex mu;
+    bool capture = false;
+    bool quiet = false;
+    std::vector<Console::Entry> entries;
+};
+State& st() {
+    static State s;
+    return s;
+}
+const char* typeName(LogType t) {
+    switch (t) {
+    case LogType::Log:
+        return "log";
+    case LogType::Warning:
+        return "warning";
+    case LogType::Error:
+        return "error";
+    case LogType::Exception:
+        return "exception";
+    }
+    return "log";
+}
+} // namespace
+
+void Console::log(LogType type, std::string_view text) {
+    State& s = st();
+    std::lock_guard lock(s.mu);
+    if (s.capture) {
+        s.entries.push_back({type, std::string(text)});
+        return;
+    }
+    if (!s.quiet) {
+        std::fprintf(stderr, "[engine %s] %.*s\n", typeName(type), static_cast<int>(text.size()), text.data());
+    }
+}
+
+void Console::setCapture(bool capture) {
+    std::lock_guard lock(st().mu);
+    st().capture = capture;
+}
+
+std::vector<Console::Entry> Console::captured() {
+    std::lock_guard lock(st().mu);
+    return st().entries;
+}
+
+void Console::clearCaptured() {
+    std::lock_guard lock(st().mu);
+    st().entries.clear();
+}
+
+bool Console::contains(std::string_view needle) {
+    std::lock_guard lock(st().mu);
+    for (auto& e : st().entries) {
+        if (e.text.find(needle) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Console::setQuiet(bool quiet) {
+    std::lock_guard lock(st().mu);
+    st().quiet = quiet;
+}
+
+} // namespace kt::engine

@@ -1,0 +1,183 @@
+#pragma once
+// Scene objects, their components and transforms.
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::engine {
+
+class Component;
+class Transform;
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A new active object: a root of the active scene, or the last child of `parent`.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // The first active root of a loaded scene with that name, then a child path below it ("UIRoot/Audio").
+    static GameObject* Find(std::string_view path);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return m_transform; }
+    GameObject* parent() const { return m_parent; }
+    Scene* scene() const { return m_scene; }
+    size_t childCount() const { return m_children.size(); }
+    GameObject* child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
+    // A direct child by name, or a path of names separated by "/" walked through direct children.
+    GameObject* findChild(std::string_view path) const;
+    // Moves this object under `newParent` (nullptr: a root of its scene) as its last child.
+    void setParent(GameObject* newParent);
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling() { setSiblingIndex(static_cast<int>(siblingCount()) - 1); }
+    void setAsFirstSibling() { setSiblingIndex(0); }
+
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+
+    int layer() const { return m_layer; }
+    void setLayer(int layer) { m_layer = layer; }
+    // Marks objects that a prefab's blank mode made, so look-ups under them may create children.
+    bool isBlank() const { return m_blank; }
+    void setBlank(bool blank) { m_blank = blank; }
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetOrAddComponent() {
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        return AddComponent<T>();
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+    }
+    // This object and every descendant, parents before children.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !m_activeInHierarchy) {
+            return;
+        }
+        GetComponents(out);
+        for (auto& ch : m_children) {
+            ch->GetComponentsInChildren(out, includeInactive);
+        }
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        std::vector<T*> all;
+        GetComponentsInChildren(all, includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    // Adds a component whose type was registered under `typeName`; none for an unknown name.
+    Component* AddComponentByName(std::string_view typeName);
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+private:
+    friend class Component;
+    friend class Engine;
+    friend class Scene;
+    explicit GameObject(std::string name);
+    void attach(std::unique_ptr<Component> c);
+    void destroyNow() override;
+    void removeComponent(Component* c);
+    size_t siblingCount() const;
+    std::vector<std::unique_ptr<GameObject>>& siblings();
+    std::unique_ptr<GameObject> detach();
+    void propagateActive(bool nowActive);
+    void setSceneTree(Scene* s);
+    void collectDestroyOrder(std::vector<Ref<GameObject>>& out);
+
+    GameObject* m_parent = nullptr;
+    Scene* m_scene = nullptr;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroying = false;
+    bool m_blank = false;
+    int m_layer = 0;
+};
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return m_gameObject; }
+    Transform* transform() const;
+    template <class T>
+    T* GetComponent() const {
+        return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr;
+    }
+
+protected:
+    friend class GameObject;
+    friend class Engine;
+    // Called once the component belongs to its object, before any lifecycle event.
+    virtual void onAttached() {}
+    // Lifecycle plumbing, overridden by Behaviour.
+    virtual void engineActivate() {}
+    virtual void engineDeactivate() {}
+    virtual void engineDestroy() {}
+    void destroyNow() override;
+
+private:
+    GameObject* m_gameObject = nullptr;
+};
+
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return m_localPosition; }
+    void setLocalPosition(Vector3 p) { m_localPosition = p; }
+    Vector3 localEulerAngles() const { return m_localEuler; }
+    void setLocalEulerAngles(Vector3 e) { m_localEuler = e; }
+    Quaternion localRotation() const { return Quaternion::Euler(m_localEuler); }
+    Vector3 localScale() const { return m_localScale; }
+    void setLocalScale(Vector3 s) { m_localScale = s; }
+
+    // World values, composed through the parents (scale, then rotation, then position).
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    Vector3 lossyScale() const;
+    Quaternion rotation() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const;
+    size_t childCount() const { return gameObject()->childCount(); }
+    Transform* GetChild(size_t i) const;
+    // A direct child by name, or a path of names separated by "/".
+    Transform* Find(std::string_view path) const;
+
+private:
+    Vector3 m_localPosition;
+    Vector3 m_localEuler;
+    Vector3 m_localScale = Vector3::one();
+};
+
+} // namespace kt::engine

@@ -1,0 +1,112 @@
+#include "engine/Time.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace kt::engine {
+namespace {
+
+struct State {
+    // Read from other threads (the log stamps its entries with the wall clock).
+    std::atomic<int64_t> realMicros{0};
+    std::atomic<bool> systemWallClock{true};
+    std::atomic<int64_t> wallBaseMs{0};
+    std::atomic<int64_t> wallBaseReal{0};
+    std::atomic<int32_t> wallOffset{0};
+    // Main thread only.
+    int64_t scaledMicros = 0;
+    int64_t deltaScaledMicros = 0;
+    int64_t deltaRealMicros = 0;
+    double smoothDelta = 0;
+    uint64_t frames = 0;
+    double scale = 1.0;
+    double fixedDelta = 0.02;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+int32_t systemLocalOffset() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int32_t>(local.tm_gmtoff);
+}
+
+} // namespace
+
+double Time::time() { return static_cast<double>(st().scaledMicros) / 1e6; }
+int64_t Time::timeMicros() { return st().scaledMicros; }
+double Time::deltaTime() { return static_cast<double>(st().deltaScaledMicros) / 1e6; }
+int64_t Time::deltaTimeMicros() { return st().deltaScaledMicros; }
+double Time::realtimeSinceStartup() { return static_cast<double>(st().realMicros.load()) / 1e6; }
+int64_t Time::realtimeMicros() { return st().realMicros.load(); }
+double Time::unscaledDeltaTime() { return static_cast<double>(st().deltaRealMicros) / 1e6; }
+double Time::smoothDeltaTime() { return st().smoothDelta; }
+uint64_t Time::frameCount() { return st().frames; }
+double Time::timeScale() { return st().scale; }
+void Time::setTimeScale(double scale) { st().scale = (std::isfinite(scale) && scale > 0) ? scale : 0.0; }
+double Time::fixedDeltaTime() { return st().fixedDelta; }
+void Time::setFixedDeltaTime(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0.0001) {
+        st().fixedDelta = seconds;
+    }
+}
+
+int64_t Time::utcNowMs() {
+    State& s = st();
+    if (s.systemWallClock.load()) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    return s.wallBaseMs.load() + (s.realMicros.load() - s.wallBaseReal.load()) / 1000;
+}
+
+int32_t Time::localOffsetSeconds() {
+    State& s = st();
+    return s.systemWallClock.load() ? systemLocalOffset() : s.wallOffset.load();
+}
+
+void Time::setWallClock(int64_t utcMs, int32_t localOffsetSeconds) {
+    State& s = st();
+    s.wallBaseMs = utcMs;
+    s.wallBaseReal = s.realMicros.load();
+    s.wallOffset = localOffsetSeconds;
+    s.systemWallClock = false;
+}
+
+void Time::useSystemWallClock() { st().systemWallClock = true; }
+
+void Time::advanceFrame(int64_t realMicros) {
+    State& s = st();
+    if (realMicros < 0) {
+        realMicros = 0;
+    }
+    s.frames++;
+    s.realMicros += realMicros;
+    s.deltaRealMicros = realMicros;
+    s.deltaScaledMicros = static_cast<int64_t>(std::llround(static_cast<double>(realMicros) * s.scale));
+    s.scaledMicros += s.deltaScaledMicros;
+    double d = static_cast<double>(s.deltaScaledMicros) / 1e6;
+    s.smoothDelta = s.frames == 1 ? d : s.smoothDelta + (d - s.smoothDelta) * 0.2;
+}
+
+void Time::reset() {
+    State& s = st();
+    s.realMicros = 0;
+    s.scaledMicros = 0;
+    s.deltaScaledMicros = 0;
+    s.deltaRealMicros = 0;
+    s.smoothDelta = 0;
+    s.frames = 0;
+    s.scale = 1.0;
+    s.fixedDelta = 0.02;
+    s.systemWallClock = true;
+}
+
+} // namespace kt::engine
