@@ -126,9 +126,17 @@ private:
     int m_layer = 0;
 };
 
+class JsonValue;
+
 class Component : public Object {
 public:
     GameObject* gameObject() const { return m_gameObject; }
+
+    // Prefabs and copies: the name the type is registered under (empty: a copy leaves the
+    // component out), and the properties a prefab or a copy carries.
+    virtual std::string_view typeName() const { return {}; }
+    virtual void loadProperties(const JsonValue& /*props*/) {}
+    virtual void saveProperties(JsonValue& /*props*/) const {}
     Transform* transform() const;
     template <class T>
     T* GetComponent() const {

@@ -1,0 +1,45 @@
+#pragma once
+// Managers: one instance per manager class, created on first use, recorded in the registry's
+// manager list, and dropped by the restart clean-up so that the next use makes a fresh one.
+#include "core/Global.h"
+
+#include <memory>
+
+namespace kt {
+
+class IBaseManager {
+public:
+    IBaseManager() = default;
+    virtual ~IBaseManager() = default;
+    IBaseManager(const IBaseManager&) = delete;
+    IBaseManager& operator=(const IBaseManager&) = delete;
+    virtual void doClean() {}
+};
+
+// Appends a new manager to Global::m_managerList when the list exists (between a set-up and the
+// next clean-up); a manager made outside that window still works but is not recorded.
+void recordManager(const std::shared_ptr<IBaseManager>& manager);
+
+template <class T>
+class BaseManager : public IBaseManager {
+public:
+    static std::shared_ptr<T> Instance() {
+        if (!m_instance) {
+            auto made = std::make_shared<T>();
+            m_instance = made;
+            recordManager(made);
+        }
+        return m_instance;
+    }
+    static bool hasInstance() { return m_instance != nullptr; }
+    // Drops the single instance; the registry field and the old list still refer to the object.
+    void doClean() final {
+        IBaseManager::doClean();
+        m_instance.reset();
+    }
+
+private:
+    static inline std::shared_ptr<T> m_instance;
+};
+
+} // namespace kt

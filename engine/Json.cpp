@@ -1,0 +1,333 @@
+#include "engine/Json.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <simdjson.h>
+
+namespace kt::engine {
+
+namespace {
+const std::string kEmptyString;
+const JsonValue::Array kEmptyArray;
+const JsonValue::Object kEmptyObject;
+constexpr int kMaxDepth = 256;
+} // namespace
+
+JsonValue::JsonValue(uint64_t v) {
+    if (v <= static_cast<uint64_t>(INT64_MAX)) {
+        m_v = static_cast<int64_t>(v);
+    } else {
+        m_v = v;
+    }
+}
+
+bool JsonValue::asBool(bool fallback) const {
+    const bool* b = std::get_if<bool>(&m_v);
+    return b ? *b : fallback;
+}
+
+int64_t JsonValue::asInt(int64_t fallback) const {
+    if (auto* i = std::get_if<int64_t>(&m_v)) {
+        return *i;
+    }
+    return fallback;
+}
+
+uint64_t JsonValue::asUInt(uint64_t fallback) const {
+    if (auto* u = std::get_if<uint64_t>(&m_v)) {
+        return *u;
+    }
+    if (auto* i = std::get_if<int64_t>(&m_v); i && *i >= 0) {
+        return static_cast<uint64_t>(*i);
+    }
+    return fallback;
+}
+
+double JsonValue::asDouble(double fallback) const {
+    if (auto* d = std::get_if<double>(&m_v)) {
+        return *d;
+    }
+    if (auto* i = std::get_if<int64_t>(&m_v)) {
+        return static_cast<double>(*i);
+    }
+    if (auto* u = std::get_if<uint64_t>(&m_v)) {
+        return static_cast<double>(*u);
+    }
+    return fallback;
+}
+
+const std::string& JsonValue::asString() const {
+    auto* s = std::get_if<std::string>(&m_v);
+    return s ? *s : kEmptyString;
+}
+
+std::string JsonValue::stringOr(std::string_view fallback) const {
+    auto* s = std::get_if<std::string>(&m_v);
+    return s ? *s : std::string(fallback);
+}
+
+const JsonValue::Array& JsonValue::items() const {
+    auto* a = std::get_if<Array>(&m_v);
+    return a ? *a : kEmptyArray;
+}
+
+const JsonValue::Object& JsonValue::members() const {
+    auto* o = std::get_if<Object>(&m_v);
+    return o ? *o : kEmptyObject;
+}
+
+size_t JsonValue::size() const {
+    if (auto* a = std::get_if<Array>(&m_v)) {
+        return a->size();
+    }
+    if (auto* o = std::get_if<Object>(&m_v)) {
+        return o->size();
+    }
+    return 0;
+}
+
+const JsonValue* JsonValue::get(std::string_view key) const {
+    for (auto& [k, v] : members()) {
+        if (k == key) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+const JsonValue* JsonValue::at(size_t i) const {
+    const Array& a = items();
+    return i < a.size() ? &a[i] : nullptr;
+}
+
+JsonValue::Array& JsonValue::mutableItems() {
+    if (!std::holds_alternative<Array>(m_v)) {
+        m_v = Array{};
+    }
+    return std::get<Array>(m_v);
+}
+
+JsonValue::Object& JsonValue::mutableMembers() {
+    if (!std::holds_alternative<Object>(m_v)) {
+        m_v = Object{};
+    }
+    return std::get<Object>(m_v);
+}
+
+JsonValue& JsonValue::set(std::string key, JsonValue v) {
+    Object& o = mutableMembers();
+    for (auto& m : o) {
+        if (m.first == key) {
+            m.second = std::move(v);
+            return m.second;
+        }
+    }
+    o.emplace_back(std::move(key), std::move(v));
+    return o.back().second;
+}
+
+JsonValue& JsonValue::push(JsonValue v) {
+    Array& a = mutableItems();
+    a.push_back(std::move(v));
+    return a.back();
+}
+
+namespace {
+
+bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& err) {
+    if (depth > kMaxDepth) {
+        err = "nesting too deep";
+        return false;
+    }
+    using simdjson::dom::element_type;
+    switch (el.type()) {
+    case element_type::NULL_VALUE:
+        out = JsonValue();
+        return true;
+    case element_type::BOOL:
+        out = JsonValue(bool(el.get_bool().value()));
+        return true;
+    case element_type::INT64:
+        out = JsonValue(int64_t(el.get_int64().value()));
+        return true;
+    case element_type::UINT64:
+        out = JsonValue(uint64_t(el.get_uint64().value()));
+        return true;
+    case element_type::DOUBLE:
+        out = JsonValue(double(el.get_double().value()));
+        return true;
+    case element_type::STRING:
+        out = JsonValue(std::string_view(el.get_string().value()));
+        return true;
+    case element_type::ARRAY: {
+        out = JsonValue::array();
+        auto& items = out.mutableItems();
+        simdjson::dom::array arr;
+        if (el.get_array().get(arr)) {
+            err = "bad array";
+            return false;
+        }
+        for (simdjson::dom::element child : arr) {
+            items.emplace_back();
+            if (!convert(child, items.back(), depth + 1, err)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    case element_type::OBJECT: {
+        out = JsonValue::object();
+        auto& members = out.mutableMembers();
+        simdjson::dom::object obj;
+        if (el.get_object().get(obj)) {
+            err = "bad object";
+            return false;
+        }
+        members.reserve(obj.size());
+        for (auto field : obj) {
+            JsonValue v;
+            if (!convert(field.value, v, depth + 1, err)) {
+                return false;
+            }
+            std::string_view key = field.key;
+            bool replaced = false;
+            // A repeated key keeps its first place and takes the later value.
+            if (members.size() < 64) {
+                for (auto& m : members) {
+                    if (m.first == key) {
+                        m.second = std::move(v);
+                        replaced = true;
+                        break;
+                    }
+                }
+            } else {
+                for (auto& m : members) {
+                    if (m.first.size() == key.size() && m.first == key) {
+                        m.second = std::move(v);
+                        replaced = true;
+                        break;
+                    }
+                }
+            }
+            if (!replaced) {
+                members.emplace_back(std::string(key), std::move(v));
+            }
+        }
+        return true;
+    }
+    }
+    err = "unknown element";
+    return false;
+}
+
+void write(const JsonValue& v, std::string& out) {
+    switch (v.type()) {
+    case JsonValue::Type::Null:
+        out += "null";
+        break;
+    case JsonValue::Type::Bool:
+        out += v.asBool() ? "true" : "false";
+        break;
+    case JsonValue::Type::Int:
+        out += std::to_string(v.asInt());
+        break;
+    case JsonValue::Type::UInt:
+        out += std::to_string(v.asUInt());
+        break;
+    case JsonValue::Type::Double: {
+        double d = v.asDouble();
+        out += std::isfinite(d) ? fmt::format("{}", d) : "null";
+        break;
+    }
+    case JsonValue::Type::String: {
+        out += '"';
+        for (unsigned char c : v.asString()) {
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += fmt::format("\\u{:04x}", c);
+                } else {
+                    out += static_cast<char>(c);
+                }
+            }
+        }
+        out += '"';
+        break;
+    }
+    case JsonValue::Type::Array: {
+        out += '[';
+        bool first = true;
+        for (auto& item : v.items()) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            write(item, out);
+        }
+        out += ']';
+        break;
+    }
+    case JsonValue::Type::Object: {
+        out += '{';
+        bool first = true;
+        for (auto& [k, item] : v.members()) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            write(JsonValue(k), out);
+            out += ':';
+            write(item, out);
+        }
+        out += '}';
+        break;
+    }
+    }
+}
+
+} // namespace
+
+JsonParseResult parseJson(std::string_view text) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF) {
+        text.remove_prefix(3);
+    }
+    JsonParseResult r;
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(text);
+    simdjson::dom::element root;
+    auto error = parser.parse(padded).get(root);
+    if (error) {
+        r.error = simdjson::error_message(error);
+        return r;
+    }
+    JsonValue v;
+    if (!convert(root, v, 0, r.error)) {
+        return r;
+    }
+    r.value = std::move(v);
+    return r;
+}
+
+std::string toJsonText(const JsonValue& v) {
+    std::string out;
+    write(v, out);
+    return out;
+}
+
+} // namespace kt::engine

@@ -1,0 +1,84 @@
+#pragma once
+// JSON documents as values: read with simdjson, kept as an ordered tree (objects keep the order
+// of their keys; a repeated key keeps its first place and its last value), written back as text.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace kt::engine {
+
+class JsonValue {
+public:
+    enum class Type { Null, Bool, Int, UInt, Double, String, Array, Object };
+    using Array = std::vector<JsonValue>;
+    using Member = std::pair<std::string, JsonValue>;
+    using Object = std::vector<Member>;
+
+    JsonValue() = default;
+    JsonValue(std::nullptr_t) {}
+    JsonValue(bool b) : m_v(b) {}
+    JsonValue(int v) : m_v(static_cast<int64_t>(v)) {}
+    JsonValue(int64_t v) : m_v(v) {}
+    JsonValue(uint64_t v);
+    JsonValue(double v) : m_v(v) {}
+    JsonValue(const char* s) : m_v(std::string(s)) {}
+    JsonValue(std::string s) : m_v(std::move(s)) {}
+    JsonValue(std::string_view s) : m_v(std::string(s)) {}
+    static JsonValue array() { return JsonValue(Array{}); }
+    static JsonValue object() { return JsonValue(Object{}); }
+
+    Type type() const { return static_cast<Type>(m_v.index()); }
+    bool isNull() const { return type() == Type::Null; }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isNumber() const { return type() == Type::Int || type() == Type::UInt || type() == Type::Double; }
+    bool isIntegral() const { return type() == Type::Int || type() == Type::UInt; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
+
+    // Typed reads; a value of another type answers the fallback.
+    bool asBool(bool fallback = false) const;
+    int64_t asInt(int64_t fallback = 0) const;
+    uint64_t asUInt(uint64_t fallback = 0) const;
+    double asDouble(double fallback = 0.0) const;
+    const std::string& asString() const; // empty for a non-string
+    std::string stringOr(std::string_view fallback) const;
+
+    const Array& items() const;     // empty for a non-array
+    const Object& members() const;  // empty for a non-object
+    size_t size() const;
+    const JsonValue* get(std::string_view key) const; // object member, or none
+    const JsonValue* at(size_t i) const;              // array element, or none
+
+    // Building.
+    JsonValue& set(std::string key, JsonValue v); // object: replaces in place or appends
+    JsonValue& push(JsonValue v);                 // array
+    Array& mutableItems();
+    Object& mutableMembers();
+
+    friend bool operator==(const JsonValue& a, const JsonValue& b) { return a.m_v == b.m_v; }
+
+private:
+    explicit JsonValue(Array a) : m_v(std::move(a)) {}
+    explicit JsonValue(Object o) : m_v(std::move(o)) {}
+    std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string, Array, Object> m_v;
+};
+
+struct JsonParseResult {
+    std::optional<JsonValue> value;
+    std::string error; // empty on success
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Strips a UTF-8 byte-order mark; invalid UTF-8, a syntax error or nesting deeper than 256 levels
+// fail with a message.
+JsonParseResult parseJson(std::string_view text);
+// Compact text; non-finite numbers are written as null.
+std::string toJsonText(const JsonValue& v);
+
+} // namespace kt::engine
