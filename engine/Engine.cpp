@@ -174,10 +174,10 @@ bool Engine::applyYield(Routine& r, Yield y) {
         r.step = nullptr;
         return false;
     case Yield::Kind::Seconds:
-        r.resumeScaled = static_cast<double>(Time::timeMicros()) + std::max(0.0, r.wait.seconds) * 1e6;
+        r.resumeScaled = static_cast<double>(Time::timeMicros() + std::llround(std::max(0.0, r.wait.seconds) * 1e6));
         break;
     case Yield::Kind::RealSeconds:
-        r.resumeReal = static_cast<double>(Time::realtimeMicros()) + std::max(0.0, r.wait.seconds) * 1e6;
+        r.resumeReal = static_cast<double>(Time::realtimeMicros() + std::llround(std::max(0.0, r.wait.seconds) * 1e6));
         break;
     default:
         break;

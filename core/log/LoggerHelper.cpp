@@ -9,6 +9,7 @@
 #include <execinfo.h>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -139,15 +140,25 @@ std::string LoggerHelper::callerText(std::string_view sig) {
         }
     }
     std::string_view qualified = head.substr(start);
-    std::string_view method = qualified;
-    std::string_view cls = "Global";
-    auto last = qualified.rfind("::");
-    if (last != std::string_view::npos) {
-        method = qualified.substr(last + 2);
-        std::string_view scope = qualified.substr(0, last);
-        auto prev = scope.rfind("::");
-        cls = prev == std::string_view::npos ? scope : scope.substr(prev + 2);
+    // Split at the scope separators outside template arguments.
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    angle = 0;
+    for (size_t i = 0; i + 1 < qualified.size(); ++i) {
+        char c = qualified[i];
+        if (c == '<') {
+            ++angle;
+        } else if (c == '>') {
+            --angle;
+        } else if (c == ':' && qualified[i + 1] == ':' && angle == 0) {
+            parts.push_back(qualified.substr(from, i - from));
+            from = i + 2;
+            ++i;
+        }
     }
+    parts.push_back(qualified.substr(from));
+    std::string_view method = parts.back();
+    std::string_view cls = parts.size() >= 2 ? parts[parts.size() - 2] : std::string_view("Global");
     return std::string(cls) + "." + std::string(method) + "(): ";
 }
 

@@ -1,0 +1,101 @@
+#include "core/BaseManager.h"
+#include "core/KetravoBehaviour.h"
+#include "core/tests/CoreFixture.h"
+#include "engine/Time.h"
+
+#include <gtest/gtest.h>
+
+using namespace kt;
+
+namespace {
+
+class AlphaManager : public BaseManager<AlphaManager> {};
+class BetaManager : public BaseManager<BetaManager> {};
+
+class Host : public KetravoBehaviour {};
+
+class OnlyDestroy : public KetravoBehaviour {
+public:
+    int* destroyed = nullptr;
+    void _OnDestroy() override { ++*destroyed; }
+};
+
+struct CountingTween : BaseTween {
+    int updates = 0, finishes = 0, endAfter = 1;
+    bool isEnd() override { return updates >= endAfter; }
+    void onUpdate() override { ++updates; }
+    void onFininsh() override { ++finishes; }
+};
+
+class RegistryTest : public kt::testing::CoreTest {
+protected:
+    Host* host() { return engine::GameObject::Create("host")->AddComponent<Host>(); }
+};
+
+TEST_F(RegistryTest, InstanceIsSingleAndRecordedOnceWhileTheListExists) {
+    Global::m_managerList.emplace();
+    auto a = AlphaManager::Instance();
+    EXPECT_EQ(AlphaManager::Instance(), a);
+    ASSERT_EQ(Global::m_managerList->size(), 1u);
+    auto b = BetaManager::Instance();
+    a->doClean();
+    EXPECT_NE(AlphaManager::Instance(), a);
+    EXPECT_EQ(BetaManager::Instance(), b);
+    EXPECT_EQ(Global::m_managerList->size(), 3u); // the dropped one stays listed
+    Global::m_managerList.reset();
+    b->doClean();
+    EXPECT_NE(BetaManager::Instance(), b); // made outside a set-up: works, not recorded
+    AlphaManager::Instance()->doClean();
+    BetaManager::Instance()->doClean();
+}
+
+TEST_F(RegistryTest, DelayCallRunsOnALaterFrameOnScaledTimeAndDiesWithItsObject) {
+    Host* h = host();
+    int fired = 0;
+    h->DelayCall(0, [&] { ++fired; });
+    EXPECT_EQ(fired, 0);
+    frame();
+    EXPECT_EQ(fired, 1);
+
+    h->DelayCall(0.05f, [&] { ++fired; });
+    engine::Time::setTimeScale(0);
+    frames(20);
+    EXPECT_EQ(fired, 1);
+    engine::Time::setTimeScale(1);
+    frames(5);
+    EXPECT_EQ(fired, 2);
+
+    Host* doomed = host();
+    doomed->DelayCall(0.05f, [&] { ++fired; });
+    engine::Object::Destroy(doomed->gameObject());
+    frames(5);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(RegistryTest, StartTweenStepsOncePerFrameAndFinishesOnce) {
+    Host* h = host();
+    auto quick = std::make_shared<CountingTween>();
+    h->StartTween(quick);
+    EXPECT_EQ(quick->updates, 1);
+    EXPECT_EQ(quick->finishes, 1);
+
+    auto slow = std::make_shared<CountingTween>();
+    slow->endAfter = 3;
+    engine::Time::setTimeScale(0); // tweens step whatever the scale
+    h->StartTween(slow);
+    frames(5);
+    EXPECT_EQ(slow->updates, 3);
+    EXPECT_EQ(slow->finishes, 1);
+}
+
+TEST_F(RegistryTest, OnlyTheOverriddenHookActs) {
+    int destroyed = 0;
+    auto* b = engine::GameObject::Create("x")->AddComponent<OnlyDestroy>();
+    b->destroyed = &destroyed;
+    frames(2);
+    engine::Object::Destroy(b->gameObject());
+    frame();
+    EXPECT_EQ(destroyed, 1);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "core/util/UtilsGame.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kt;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+class UtilsGameTest : public kt::testing::EngineTest {};
+
+TEST_F(UtilsGameTest, HeadingsAndTolerances) {
+    struct Case {
+        Vector3 to;
+        float deg;
+    };
+    for (const Case& c : {Case{{1, 0, 1}, 45}, Case{{0, 0, 1}, 360}, Case{{0, 0, -1}, 180}, Case{{-1, 0, 0}, 270},
+                          Case{{0, 0, 0}, 180}, Case{{1, 0, 0}, 90}}) {
+        EXPECT_NEAR(UtilsGame::caclLookAtAngleY({0, 0, 0}, c.to), c.deg, 1e-3) << c.to.x << "," << c.to.z;
+    }
+    EXPECT_TRUE(UtilsGame::floatEqual(1.0f, 1.00005f));
+    EXPECT_TRUE(UtilsGame::floatBigger(1.0011f, 1.0f));
+    EXPECT_FALSE(UtilsGame::floatBigger(1.0005f, 1.0f));
+    EXPECT_TRUE(UtilsGame::floatZero(-0.0001f));
+    EXPECT_FALSE(UtilsGame::floatZero(0.00011f));
+}
+
+TEST_F(UtilsGameTest, CircleCentre) {
+    Vector3 c = UtilsGame::GetCenter({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+    EXPECT_FLOAT_EQ(c.x, 1);
+    EXPECT_FLOAT_EQ(c.y, 1);
+    EXPECT_FLOAT_EQ(c.z, 0);
+    Vector3 bad = UtilsGame::GetCenter({0, 0, 0}, {1, 0, 0}, {2, 0, 0});
+    EXPECT_FALSE(std::isfinite(bad.x));
+}
+
+TEST_F(UtilsGameTest, TagStripping) {
+    for (auto [in, out] : {std::pair{"[ff0000]Sword[-]", "Sword"}, {"plain", "plain"}, {"[00ff00]", ""},
+                           {"a]b", "b"}, {"[c]x]y", "x"}, {"", ""}}) {
+        EXPECT_EQ(UtilsGame::GetOrigionStr(in), out) << in;
+    }
+}
+
+TEST_F(UtilsGameTest, TreeSearchActivationAndLayers) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* first = GameObject::Create("first", root);
+    GameObject* deep = GameObject::Create("bone", first);
+    GameObject* second = GameObject::Create("second", root);
+    GameObject::Create("bone", second);
+    EXPECT_EQ(UtilsGame::GetChild(root->transform(), "bone"), deep->transform());
+    EXPECT_EQ(UtilsGame::GetChild(root->transform(), "first/bone"), deep->transform());
+    EXPECT_EQ(UtilsGame::GetChild(root->transform(), "none"), nullptr);
+
+    deep->SetActive(false);
+    UtilsGame::SetChildActive(root->transform(), false);
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(deep->activeSelf()); // its own flag untouched
+    UtilsGame::SetActive(root->transform());
+    EXPECT_TRUE(deep->activeInHierarchy());
+
+    UtilsGame::SetObjectLayer(5, root);
+    EXPECT_EQ(deep->layer(), 5);
+    UtilsGame::SetObjectLayer(5, nullptr);
+
+    auto* ps = deep->AddComponent<engine::ParticleSystem>();
+    UtilsGame::setParticelScale(root, 2.0f);
+    EXPECT_FLOAT_EQ(ps->startSizeMultiplier, 2.0f);
+    EXPECT_EQ(UtilsGame::addComponent<engine::ParticleSystem>(deep), ps);
+}
+
+TEST_F(UtilsGameTest, BubbleSortIsStableAndEndsEvenOnANonStrictTest) {
+    std::vector<std::pair<int, char>> v{{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}};
+    std::function<bool(const std::pair<int, char>&, const std::pair<int, char>&)> byKey =
+        [](auto& a, auto& b) { return a.first > b.first; };
+    UtilsGame::bubblesort(v, byKey);
+    EXPECT_EQ(v, (std::vector<std::pair<int, char>>{{1, 'b'}, {2, 'd'}, {3, 'a'}, {3, 'c'}}));
+    std::vector<int> w{1, 1, 1};
+    std::function<bool(const int&, const int&)> always = [](const int&, const int&) { return true; };
+    UtilsGame::bubblesort(w, always); // would swap forever; bounded instead
+    EXPECT_EQ(w.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "core/util/UtilsGame.h"
+
+#include <cmath>
+
+namespace kt {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+Transform* UtilsGame::GetChild(Transform* transform, std::string_view boneName) {
+    if (!transform) {
+        return nullptr;
+    }
+    if (Transform* hit = transform->Find(boneName)) {
+        return hit;
+    }
+    for (size_t i = 0; i < transform->childCount(); ++i) {
+        if (Transform* hit = GetChild(transform->GetChild(i), boneName)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void UtilsGame::SetActive(Transform* transform) {
+    if (!transform) {
+        return;
+    }
+    engine::Ref<Transform> self(transform);
+    transform->gameObject()->SetActive(true);
+    for (size_t i = 0; self && i < transform->childCount(); ++i) {
+        SetActive(transform->GetChild(i));
+    }
+}
+
+void UtilsGame::SetChildActive(Transform* transform, bool active) {
+    if (!transform) {
+        return;
+    }
+    std::vector<engine::Ref<GameObject>> kids;
+    for (size_t i = 0; i < transform->childCount(); ++i) {
+        kids.emplace_back(transform->gameObject()->child(i));
+    }
+    for (auto& k : kids) {
+        if (GameObject* g = k.get()) {
+            g->SetActive(active);
+        }
+    }
+}
+
+void UtilsGame::SetObjectLayer(int layer, GameObject* obj) {
+    if (!obj || obj->isDestroyPending()) {
+        return;
+    }
+    obj->setLayer(layer);
+    for (size_t i = 0; i < obj->childCount(); ++i) {
+        SetObjectLayer(layer, obj->child(i));
+    }
+}
+
+void UtilsGame::setParticelScale(GameObject* go, float scale) {
+    if (!go) {
+        return;
+    }
+    std::vector<engine::ParticleSystem*> particles;
+    go->GetComponentsInChildren(particles, false);
+    SetParticleScale(scale, &particles, nullptr);
+}
+
+void UtilsGame::SetParticleScale(float ScaleFactor, const std::vector<engine::ParticleSystem*>* particles,
+                                 const std::vector<engine::TrailRenderer*>* trails) {
+    if (particles) {
+        for (auto* p : *particles) {
+            if (p) {
+                p->startSpeedMultiplier *= ScaleFactor;
+                p->startSizeMultiplier *= ScaleFactor;
+                p->gravityModifierMultiplier *= ScaleFactor;
+            }
+        }
+    }
+    if (trails) {
+        for (auto* t : *trails) {
+            if (t) {
+                t->startWidth *= ScaleFactor;
+                t->endWidth *= ScaleFactor;
+            }
+        }
+    }
+}
+
+bool UtilsGame::floatZero(float distance) { return distance >= -0.0001f && distance <= 0.0001f; }
+
+bool UtilsGame::floatEqual(float f1, float f2) {
+    float d = f1 - f2;
+    return d >= -0.0001f && d <= 0.0001f;
+}
+
+bool UtilsGame::floatBigger(float f1, float f2) {
+    float d = f1 - f2;
+    return static_cast<double>(d) > 0.001;
+}
+
+float UtilsGame::caclLookAtAngleY(Vector3 curPos, Vector3 lookPos) {
+    Vector3 d = (lookPos - curPos).normalized();
+    if (d.x > 0) {
+        return Vector3::Angle(d, Vector3::forward());
+    }
+    return Vector3::Angle(d, Vector3::back()) + 180.0f;
+}
+
+float UtilsGame::countDeterminant(float a11, float a12, float a13, float a21, float a22, float a23, float a31,
+                                  float a32, float a33) {
+    return a11 * a22 * a33 + a21 * a32 * a13 + a12 * a23 * a31 - a13 * a22 * a31 - a23 * a32 * a11 - a12 * a21 * a33;
+}
+
+Vector3 UtilsGame::GetCenter(Vector3 p0, Vector3 p1, Vector3 p2) {
+    Vector3 a = p1 - p0;
+    Vector3 b = p2 - p0;
+    Vector3 n = Vector3::Cross(a, b);
+    float r1 = Vector3::Dot(a, p0 + p1) / 2.0f;
+    float r2 = Vector3::Dot(b, p0 + p2) / 2.0f;
+    float r3 = Vector3::Dot(n, p0);
+    float det = countDeterminant(a.x, a.y, a.z, b.x, b.y, b.z, n.x, n.y, n.z);
+    float dx = countDeterminant(r1, a.y, a.z, r2, b.y, b.z, r3, n.y, n.z);
+    float dy = countDeterminant(a.x, r1, a.z, b.x, r2, b.z, n.x, r3, n.z);
+    float dz = countDeterminant(a.x, a.y, r1, b.x, b.y, r2, n.x, n.y, r3);
+    return {dx / det, dy / det, dz / det};
+}
+
+std::string UtilsGame::GetOrigionStr(std::string_view text) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        size_t open = text.find('[', start);
+        std::string_view piece = text.substr(start, open == std::string_view::npos ? std::string_view::npos : open - start);
+        // Within a piece, keep what follows the first "]" (up to a second one), else the whole piece.
+        size_t close = piece.find(']');
+        if (close == std::string_view::npos) {
+            out += piece;
+        } else {
+            size_t next = piece.find(']', close + 1);
+            out += piece.substr(close + 1, next == std::string_view::npos ? std::string_view::npos : next - close - 1);
+        }
+        if (open == std::string_view::npos) {
+            break;
+        }
+        start = open + 1;
+    }
+    return out;
+}
+
+} // namespace kt
