@@ -1,0 +1,67 @@
+#include "app/AppMain.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+using namespace kt::app;
+
+namespace {
+
+TEST(AppOptions, CommandLine) {
+    Options o = parseOptions({"--data-dir", "/tmp/x", "--seconds", "2.5"});
+    EXPECT_TRUE(o.error.empty());
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_TRUE(parseOptions({"--help"}).help);
+    EXPECT_TRUE(parseOptions({"--version"}).version);
+    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"},
+                                                          {"--frobnicate"}, {"--data-dir"}}) {
+        EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
+    }
+}
+
+class AppRun : public kt::testing::EngineTest {
+protected:
+    std::string logOf(const std::string& dir) {
+        std::string text;
+        for (auto& e : std::filesystem::directory_iterator(dir + "/files/log")) {
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            text += ss.str();
+        }
+        return text;
+    }
+};
+
+TEST_F(AppRun, RunsForTheGivenTimeAndLogsItsStartAndStop) {
+    std::string dir = (tempDir() / "app").string();
+    Options o;
+    o.dataDir = dir;
+    o.seconds = 0.3;
+    EXPECT_EQ(run(o), 0);
+    std::string log = logOf(dir);
+    EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
+    EXPECT_NE(log.find("managers set up"), std::string::npos);
+    EXPECT_NE(log.find("stopping after"), std::string::npos);
+}
+
+TEST_F(AppRun, StopsCleanlyOnSigterm) {
+    std::string dir = (tempDir() / "app").string();
+    Options o;
+    o.dataDir = dir;
+    std::thread killer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::raise(SIGTERM);
+    });
+    int code = run(o);
+    killer.join();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(logOf(dir).find("stopping after"), std::string::npos);
+}
+
+} // namespace
