@@ -24,7 +24,9 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-extern "C" void onSignal(int) { g_stop.store(true); }
+extern "C" void onSignal(int) {
+    g_stop.store(true);
+}
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -50,7 +52,9 @@ std::string usage() {
            "  --help           print this text and exit\n";
 }
 
-std::string versionText() { return std::string("ketravo ") + KT_VERSION; }
+std::string versionText() {
+    return std::string("ketravo ") + KT_VERSION;
+}
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -91,7 +95,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-void requestStop() { g_stop.store(true); }
+void requestStop() {
+    g_stop.store(true);
+}
 
 int run(const Options& options) {
     namespace fs = std::filesystem;
@@ -114,8 +120,7 @@ int run(const Options& options) {
 
     LoggerHelper::Init();
     LoggerHelper::InfoF("{} starting; data folder {}", versionText(), base);
-    std::fprintf(stdout, "%s running; log in %s\n", versionText().c_str(),
-                 LoggerHelper::currentLogFilePath().c_str());
+    std::fprintf(stdout, "%s running; log in %s\n", versionText().c_str(), LoggerHelper::currentLogFilePath().c_str());
     std::fflush(stdout);
 
     engine::Engine& eng = engine::Engine::instance();
@@ -135,7 +140,8 @@ int run(const Options& options) {
         last = now;
         eng.runFrame(ms);
         ++frames;
-        auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double, std::milli>(kFrameMs));
+        auto next =
+            now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double, std::milli>(kFrameMs));
         std::this_thread::sleep_until(next);
     }
 

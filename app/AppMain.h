@@ -9,9 +9,9 @@ namespace kt::app {
 struct Options {
     bool help = false;
     bool version = false;
-    std::string dataDir;            // empty: the user's data folder
-    std::optional<double> seconds;  // run this long, then stop cleanly
-    std::string error;              // a bad command line
+    std::string dataDir;           // empty: the user's data folder
+    std::optional<double> seconds; // run this long, then stop cleanly
+    std::string error;             // a bad command line
 };
 
 Options parseOptions(const std::vector<std::string>& args);

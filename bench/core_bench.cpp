@@ -14,7 +14,8 @@ namespace {
 
 void freshEngine() {
     engine::Engine::instance().reset();
-    engine::Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
+    engine::Application::setPersistentDataPath(
+        (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
 }
 
 // One scheduler pass over N jobs, each due every frame (the worst case: every listener runs).

@@ -14,8 +14,7 @@ namespace detail {
 void logBadArg(size_t index, size_t count, const char* wanted, const char* held);
 }
 
-template <class T>
-T argAt(const Args& args, size_t i, T fallback = T{}) {
+template <class T> T argAt(const Args& args, size_t i, T fallback = T{}) {
     if (i >= args.size()) {
         detail::logBadArg(i, args.size(), typeid(T).name(), "nothing");
         return fallback;
@@ -28,8 +27,7 @@ T argAt(const Args& args, size_t i, T fallback = T{}) {
 }
 
 // Present and of type T.
-template <class T>
-bool argIs(const Args& args, size_t i) {
+template <class T> bool argIs(const Args& args, size_t i) {
     return i < args.size() && std::any_cast<T>(&args[i]) != nullptr;
 }
 

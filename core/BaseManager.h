@@ -20,8 +20,7 @@ public:
 // next clean-up); a manager made outside that window still works but is not recorded.
 void recordManager(const std::shared_ptr<IBaseManager>& manager);
 
-template <class T>
-class BaseManager : public IBaseManager {
+template <class T> class BaseManager : public IBaseManager {
 public:
     static std::shared_ptr<T> Instance() {
         if (!m_instance) {

@@ -11,8 +11,7 @@
 
 namespace kt {
 
-template <class K, class V, class Hash = std::hash<K>>
-class OrderedMap {
+template <class K, class V, class Hash = std::hash<K>> class OrderedMap {
 public:
     size_t size() const { return m_index.size(); }
     bool empty() const { return m_index.empty(); }
@@ -63,16 +62,14 @@ public:
     }
 
     // Visits live entries in enumeration order. The map must not change during the visit.
-    template <class F>
-    void forEach(F&& f) {
+    template <class F> void forEach(F&& f) {
         for (auto& s : m_slots) {
             if (s.value) {
                 f(s.value->first, s.value->second);
             }
         }
     }
-    template <class F>
-    void forEach(F&& f) const {
+    template <class F> void forEach(F&& f) const {
         for (auto& s : m_slots) {
             if (s.value) {
                 f(s.value->first, s.value->second);

@@ -61,6 +61,7 @@ private:
     bool m_isPause = false;
     bool m_isStop = false;
     bool m_isLooping = false;
+
 protected:
     int32_t m_handler_index = 0;
 

@@ -133,7 +133,9 @@ void Application::Quit() {
     st().quits++;
 }
 
-bool Application::quitRequested() { return quitCount() > 0; }
+bool Application::quitRequested() {
+    return quitCount() > 0;
+}
 
 int Application::quitCount() {
     std::lock_guard lock(st().mu);

@@ -5,9 +5,13 @@
 
 namespace kt::engine {
 
-Behaviour::~Behaviour() { Engine::instance().unregisterBehaviour(this); }
+Behaviour::~Behaviour() {
+    Engine::instance().unregisterBehaviour(this);
+}
 
-void Behaviour::onAttached() { Engine::instance().registerBehaviour(this); }
+void Behaviour::onAttached() {
+    Engine::instance().registerBehaviour(this);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return m_enabled && !m_destroyed && gameObject() && gameObject()->activeInHierarchy();
@@ -84,8 +88,12 @@ Coroutine Behaviour::StartCoroutine(RoutineStep step) {
     return Engine::instance().startRoutine(this, std::move(step));
 }
 
-void Behaviour::StopCoroutine(Coroutine handle) { Engine::instance().stopRoutine(handle); }
+void Behaviour::StopCoroutine(Coroutine handle) {
+    Engine::instance().stopRoutine(handle);
+}
 
-void Behaviour::StopAllCoroutines() { Engine::instance().stopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() {
+    Engine::instance().stopRoutinesOf(this);
+}
 
 } // namespace kt::engine

@@ -13,9 +13,13 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& factories() {
 }
 } // namespace
 
-void ComponentRegistry::registerType(std::string name, Factory factory) { factories()[std::move(name)] = std::move(factory); }
+void ComponentRegistry::registerType(std::string name, Factory factory) {
+    factories()[std::move(name)] = std::move(factory);
+}
 
-bool ComponentRegistry::has(std::string_view name) { return factories().find(name) != factories().end(); }
+bool ComponentRegistry::has(std::string_view name) {
+    return factories().find(name) != factories().end();
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) {
     auto it = factories().find(name);

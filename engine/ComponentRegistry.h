@@ -13,8 +13,7 @@ class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     static void registerType(std::string name, Factory factory);
-    template <class T>
-    static void registerType(std::string name) {
+    template <class T> static void registerType(std::string name) {
         registerType(std::move(name), [] { return std::make_unique<T>(); });
     }
     static bool has(std::string_view name);

@@ -12,15 +12,25 @@ namespace {
 int32_t g_nextInstanceId = 1;
 }
 
-Object::Object() : m_anchor(std::make_shared<Anchor>()), m_instanceId(g_nextInstanceId++) { m_anchor->obj = this; }
+Object::Object() : m_anchor(std::make_shared<Anchor>()), m_instanceId(g_nextInstanceId++) {
+    m_anchor->obj = this;
+}
 
-Object::~Object() { m_anchor->obj = nullptr; }
+Object::~Object() {
+    m_anchor->obj = nullptr;
+}
 
-void Object::Destroy(Object* obj, double delaySeconds) { Engine::instance().scheduleDestroy(obj, delaySeconds); }
+void Object::Destroy(Object* obj, double delaySeconds) {
+    Engine::instance().scheduleDestroy(obj, delaySeconds);
+}
 
-void Object::DestroyImmediate(Object* obj) { Engine::instance().destroyImmediate(obj); }
+void Object::DestroyImmediate(Object* obj) {
+    Engine::instance().destroyImmediate(obj);
+}
 
-void Object::DontDestroyOnLoad(Object* obj) { Engine::instance().dontDestroyOnLoad(obj); }
+void Object::DontDestroyOnLoad(Object* obj) {
+    Engine::instance().dontDestroyOnLoad(obj);
+}
 
 Engine& Engine::instance() {
     // Never destroyed: behaviours may still reach the engine while the process exits.
@@ -74,8 +84,7 @@ void Engine::compactBehaviours() {
     m_behaviourHoles = 0;
 }
 
-template <class F>
-void Engine::forEachBehaviour(F&& f) {
+template <class F> void Engine::forEachBehaviour(F&& f) {
     // Behaviours added during the pass wait for their Start on a later frame.
     const size_t n = m_behaviours.size();
     for (size_t i = 0; i < n && i < m_behaviours.size(); ++i) {
@@ -224,8 +233,8 @@ void Engine::stopRoutinesOf(const Behaviour* owner) {
 }
 
 size_t Engine::runningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(),
-                                             [](const auto& r) { return !r->finished && r->owner; }));
+    return static_cast<size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto& r) { return !r->finished && r->owner; }));
 }
 
 bool Engine::isRoutineRunning(Coroutine handle) const {
@@ -353,7 +362,6 @@ void Engine::dontDestroyOnLoad(Object* obj) {
     go->setSceneTree(m_dontDestroy.get());
     m_dontDestroy.get()->m_roots.push_back(std::move(owned));
 }
-
 
 void Engine::unloadScene(Scene* s) {
     if (!s || s == m_dontDestroy.get()) {

@@ -49,8 +49,7 @@ public:
     using ExceptionHandler = std::function<void(const std::exception& e, const std::string& where)>;
     void setExceptionHandler(ExceptionHandler h) { m_exceptionHandler = std::move(h); }
     void reportException(const std::exception& e, const std::string& where);
-    template <class F>
-    void guarded(const char* where, F&& f) {
+    template <class F> void guarded(const char* where, F&& f) {
         try {
             f();
         } catch (const std::exception& e) {
@@ -85,8 +84,7 @@ private:
     void stepRoutines();
     void processDestroys();
     void compactBehaviours();
-    template <class F>
-    void forEachBehaviour(F&& f);
+    template <class F> void forEachBehaviour(F&& f);
 
     struct Routine {
         uint64_t id;

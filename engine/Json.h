@@ -49,8 +49,8 @@ public:
     const std::string& asString() const; // empty for a non-string
     std::string stringOr(std::string_view fallback) const;
 
-    const Array& items() const;     // empty for a non-array
-    const Object& members() const;  // empty for a non-object
+    const Array& items() const;    // empty for a non-array
+    const Object& members() const; // empty for a non-object
     size_t size() const;
     const JsonValue* get(std::string_view key) const; // object member, or none
     const JsonValue* at(size_t i) const;              // array element, or none

@@ -56,15 +56,13 @@ public:
 };
 
 // Weak handle to an engine object. It turns false once the object is destroyed.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : m_anchor(p ? p->anchor() : nullptr), m_ptr(p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_anchor(other.anchorPtr()), m_ptr(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_anchor(other.anchorPtr()), m_ptr(other.get()) {}
 
     T* get() const { return (m_anchor && m_anchor->obj) ? m_ptr : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -91,8 +89,7 @@ private:
     T* m_ptr = nullptr;
 };
 
-template <class T, class U>
-Ref<T> refCast(const Ref<U>& r) {
+template <class T, class U> Ref<T> refCast(const Ref<U>& r) {
     return Ref<T>(dynamic_cast<T*>(r.get()));
 }
 

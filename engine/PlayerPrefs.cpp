@@ -107,8 +107,8 @@ struct Store {
         sqlite3_stmt* up = nullptr;
         sqlite3_stmt* del = nullptr;
         ok = ok &&
-             sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, ival, fval, sval) VALUES (?,?,?,?,?)",
-                                -1, &up, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, ival, fval, sval) VALUES (?,?,?,?,?)", -1,
+                                &up, nullptr) == SQLITE_OK &&
              sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
         for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
             const std::string& key = *it;
@@ -148,8 +148,7 @@ Store& store() {
     return s;
 }
 
-template <class T>
-std::optional<T> get(std::string_view key) {
+template <class T> std::optional<T> get(std::string_view key) {
     Store& s = store();
     std::lock_guard lock(s.mu);
     s.ensureOpen();
@@ -183,9 +182,15 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     return get<int32_t>(key).value_or(defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) { put(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return get<float>(key).value_or(defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { put(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    put(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return get<float>(key).value_or(defaultValue);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    put(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     auto v = get<std::string>(key);

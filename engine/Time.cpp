@@ -39,18 +39,42 @@ int32_t systemLocalOffset() {
 
 } // namespace
 
-double Time::time() { return static_cast<double>(st().scaledMicros) / 1e6; }
-int64_t Time::timeMicros() { return st().scaledMicros; }
-double Time::deltaTime() { return static_cast<double>(st().deltaScaledMicros) / 1e6; }
-int64_t Time::deltaTimeMicros() { return st().deltaScaledMicros; }
-double Time::realtimeSinceStartup() { return static_cast<double>(st().realMicros.load()) / 1e6; }
-int64_t Time::realtimeMicros() { return st().realMicros.load(); }
-double Time::unscaledDeltaTime() { return static_cast<double>(st().deltaRealMicros) / 1e6; }
-double Time::smoothDeltaTime() { return st().smoothDelta; }
-uint64_t Time::frameCount() { return st().frames; }
-double Time::timeScale() { return st().scale; }
-void Time::setTimeScale(double scale) { st().scale = (std::isfinite(scale) && scale > 0) ? scale : 0.0; }
-double Time::fixedDeltaTime() { return st().fixedDelta; }
+double Time::time() {
+    return static_cast<double>(st().scaledMicros) / 1e6;
+}
+int64_t Time::timeMicros() {
+    return st().scaledMicros;
+}
+double Time::deltaTime() {
+    return static_cast<double>(st().deltaScaledMicros) / 1e6;
+}
+int64_t Time::deltaTimeMicros() {
+    return st().deltaScaledMicros;
+}
+double Time::realtimeSinceStartup() {
+    return static_cast<double>(st().realMicros.load()) / 1e6;
+}
+int64_t Time::realtimeMicros() {
+    return st().realMicros.load();
+}
+double Time::unscaledDeltaTime() {
+    return static_cast<double>(st().deltaRealMicros) / 1e6;
+}
+double Time::smoothDeltaTime() {
+    return st().smoothDelta;
+}
+uint64_t Time::frameCount() {
+    return st().frames;
+}
+double Time::timeScale() {
+    return st().scale;
+}
+void Time::setTimeScale(double scale) {
+    st().scale = (std::isfinite(scale) && scale > 0) ? scale : 0.0;
+}
+double Time::fixedDeltaTime() {
+    return st().fixedDelta;
+}
 void Time::setFixedDeltaTime(double seconds) {
     if (std::isfinite(seconds) && seconds > 0.0001) {
         st().fixedDelta = seconds;
@@ -80,7 +104,9 @@ void Time::setWallClock(int64_t utcMs, int32_t localOffsetSeconds) {
     s.systemWallClock = false;
 }
 
-void Time::useSystemWallClock() { st().systemWallClock = true; }
+void Time::useSystemWallClock() {
+    st().systemWallClock = true;
+}
 
 void Time::advanceFrame(int64_t realMicros) {
     State& s = st();

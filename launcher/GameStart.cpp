@@ -16,8 +16,12 @@ std::vector<GameStart::StartStep>& startSteps() {
 }
 } // namespace
 
-void GameStart::addStartStep(StartStep step) { startSteps().push_back(std::move(step)); }
-void GameStart::clearStartSteps() { startSteps().clear(); }
+void GameStart::addStartStep(StartStep step) {
+    startSteps().push_back(std::move(step));
+}
+void GameStart::clearStartSteps() {
+    startSteps().clear();
+}
 
 void GameStart::_Awake() {
     s_instance = engine::Ref<GameStart>(this);

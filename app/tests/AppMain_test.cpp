@@ -18,8 +18,8 @@ TEST(AppOptions, CommandLine) {
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_TRUE(parseOptions({"--version"}).version);
-    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"},
-                                                          {"--frobnicate"}, {"--data-dir"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--frobnicate"}, {"--data-dir"}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
 }

@@ -191,6 +191,8 @@ void LogWriter::Write(const std::string& text) {
     }
 }
 
-void LogWriter::flushAll() { LogWorker::instance().flush(); }
+void LogWriter::flushAll() {
+    LogWorker::instance().flush();
+}
 
 } // namespace kt

@@ -41,7 +41,9 @@ std::shared_ptr<LogWriter> currentWriter() {
     return s.writer;
 }
 
-bool enabled(LogLevel l) { return (st().levels.load(std::memory_order_relaxed) & static_cast<uint32_t>(l)) != 0; }
+bool enabled(LogLevel l) {
+    return (st().levels.load(std::memory_order_relaxed) & static_cast<uint32_t>(l)) != 0;
+}
 
 std::string callerPart(bool show, const std::source_location& loc) {
     if (!show || engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) {
@@ -168,7 +170,9 @@ void LoggerHelper::Init() {
     st().writer = std::move(w);
 }
 
-uint32_t LoggerHelper::Mask(LogLevel level) { return Mask(static_cast<uint32_t>(level)); }
+uint32_t LoggerHelper::Mask(LogLevel level) {
+    return Mask(static_cast<uint32_t>(level));
+}
 
 uint32_t LoggerHelper::Mask(uint32_t bits) {
     uint32_t cur = st().levels.load();
@@ -180,9 +184,15 @@ uint32_t LoggerHelper::Mask(uint32_t bits) {
     return cur;
 }
 
-uint32_t LoggerHelper::CurrentLogLevels() { return st().levels.load(); }
-bool LoggerHelper::isEnabled(LogLevel level) { return enabled(level); }
-bool LoggerHelper::debugWanted() { return !st().filterActive.load() && enabled(LogLevel::DEBUG); }
+uint32_t LoggerHelper::CurrentLogLevels() {
+    return st().levels.load();
+}
+bool LoggerHelper::isEnabled(LogLevel level) {
+    return enabled(level);
+}
+bool LoggerHelper::debugWanted() {
+    return !st().filterActive.load() && enabled(LogLevel::DEBUG);
+}
 
 void LoggerHelper::Debug(std::string_view message, bool isShowStack, int32_t /*user*/, std::source_location loc) {
     if (!debugWanted()) {
@@ -286,9 +296,13 @@ void LoggerHelper::setReportException(ReportExceptionDelegate d) {
     st().report = std::move(d);
 }
 
-uint64_t LoggerHelper::debugIndex() { return st().index.load(); }
+uint64_t LoggerHelper::debugIndex() {
+    return st().index.load();
+}
 
-void LoggerHelper::Flush() { LogWriter::flushAll(); }
+void LoggerHelper::Flush() {
+    LogWriter::flushAll();
+}
 
 std::string LoggerHelper::currentLogFilePath() {
     std::lock_guard lock(st().mu);

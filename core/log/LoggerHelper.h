@@ -18,23 +18,26 @@ namespace kt {
 
 enum class LogLevel : uint32_t { NONE = 0, DEBUG = 1, INFO = 2, WARNING = 4, ERROR = 8, EXCEPT = 16, CRITICAL = 32 };
 
-constexpr uint32_t operator|(LogLevel a, LogLevel b) { return static_cast<uint32_t>(a) | static_cast<uint32_t>(b); }
-constexpr uint32_t operator|(uint32_t a, LogLevel b) { return a | static_cast<uint32_t>(b); }
+constexpr uint32_t operator|(LogLevel a, LogLevel b) {
+    return static_cast<uint32_t>(a) | static_cast<uint32_t>(b);
+}
+constexpr uint32_t operator|(uint32_t a, LogLevel b) {
+    return a | static_cast<uint32_t>(b);
+}
 
 // A format string that also remembers where the log call stands.
-template <class... A>
-struct LogFormat {
+template <class... A> struct LogFormat {
     fmt::format_string<A...> fmt;
     std::source_location loc;
     template <class S>
-        requires std::is_convertible_v<const S&, std::string_view>
+    requires std::is_convertible_v<const S&, std::string_view>
     consteval LogFormat(const S& s, std::source_location l = std::source_location::current()) : fmt(s), loc(l) {}
 };
 
 class LoggerHelper {
 public:
-    using ReportExceptionDelegate = std::function<void(const std::string& name, const std::string& message,
-                                                       const std::string& stackTrace)>;
+    using ReportExceptionDelegate =
+        std::function<void(const std::string& name, const std::string& message, const std::string& stackTrace)>;
 
     // Makes a new writer (opens the day's file, deletes old files). A later call replaces it.
     static void Init();
@@ -58,26 +61,22 @@ public:
     static void Except(const std::exception_ptr& ex, std::string_view message = {});
 
     // Formatting variants: nothing is formatted when the level is off.
-    template <class... A>
-    static void DebugF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
+    template <class... A> static void DebugF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
         if (debugWanted()) {
             Debug(fmt::format(f.fmt, std::forward<A>(args)...), true, 0, f.loc);
         }
     }
-    template <class... A>
-    static void InfoF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
+    template <class... A> static void InfoF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
         if (isEnabled(LogLevel::INFO)) {
             Info(fmt::format(f.fmt, std::forward<A>(args)...), true, f.loc);
         }
     }
-    template <class... A>
-    static void WarningF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
+    template <class... A> static void WarningF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
         if (isEnabled(LogLevel::WARNING)) {
             Warning(fmt::format(f.fmt, std::forward<A>(args)...), true, f.loc);
         }
     }
-    template <class... A>
-    static void ErrorF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
+    template <class... A> static void ErrorF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {
         if (isEnabled(LogLevel::ERROR)) {
             Error(fmt::format(f.fmt, std::forward<A>(args)...), false, f.loc);
         }

@@ -45,8 +45,8 @@ TEST_F(EventBusTest, ChangesDuringADispatchAreDeferred) {
     int32_t later = 0, self = 0, fresh = 0;
     self = bus().register_(T::ITEM_ADD, [&](const Args&) {
         log.push_back("self");
-        bus().unregister(self);   // not called again
-        bus().unregister(later);  // not yet visited: skipped now
+        bus().unregister(self);  // not called again
+        bus().unregister(later); // not yet visited: skipped now
         if (!fresh) {
             fresh = bus().register_(T::ITEM_ADD, [&](const Args&) { log.push_back("fresh"); });
             int32_t gone = bus().register_(T::ITEM_ADD, [&](const Args&) { log.push_back("gone"); });

@@ -135,7 +135,8 @@ TEST_F(LoggerTest, EntriesFromManyThreadsReachTheFileInCallOrderPerThread) {
 TEST_F(LoggerTest, CallerTextOfSignatures) {
     EXPECT_EQ(LoggerHelper::callerText("void kt::NetWorkManager::trySendTcpConnect()"),
               "NetWorkManager.trySendTcpConnect(): ");
-    EXPECT_EQ(LoggerHelper::callerText("std::vector<int> kt::A<std::map<int, int> >::get(int) const"), "A<std::map<int, int> >.get(): ");
+    EXPECT_EQ(LoggerHelper::callerText("std::vector<int> kt::A<std::map<int, int> >::get(int) const"),
+              "A<std::map<int, int> >.get(): ");
     EXPECT_EQ(LoggerHelper::callerText("int main()"), "Global.main(): ");
 }
 

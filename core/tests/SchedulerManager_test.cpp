@@ -29,7 +29,8 @@ TEST_F(SchedulerTest, IntervalsFireAtMostOncePerPassAndDropTheRemainder) {
         int32_t interval;
         std::vector<int> fires;
     };
-    const Case cases[] = {{0, {1, 2, 3, 4, 5, 6}}, {5, {1, 2, 3, 4, 5, 6}}, {16, {2, 4, 6}}, {20, {2, 4, 6}}, {30, {3, 6}}};
+    const Case cases[] = {
+        {0, {1, 2, 3, 4, 5, 6}}, {5, {1, 2, 3, 4, 5, 6}}, {16, {2, 4, 6}}, {20, {2, 4, 6}}, {30, {3, 6}}};
     for (const Case& c : cases) {
         std::vector<int> fired;
         int frameNo = 0;

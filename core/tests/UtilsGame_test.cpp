@@ -37,8 +37,12 @@ TEST_F(UtilsGameTest, CircleCentre) {
 }
 
 TEST_F(UtilsGameTest, TagStripping) {
-    for (auto [in, out] : {std::pair{"[ff0000]Sword[-]", "Sword"}, {"plain", "plain"}, {"[00ff00]", ""},
-                           {"a]b", "b"}, {"[c]x]y", "x"}, {"", ""}}) {
+    for (auto [in, out] : {std::pair{"[ff0000]Sword[-]", "Sword"},
+                           {"plain", "plain"},
+                           {"[00ff00]", ""},
+                           {"a]b", "b"},
+                           {"[c]x]y", "x"},
+                           {"", ""}}) {
         EXPECT_EQ(UtilsGame::GetOrigionStr(in), out) << in;
     }
 }
@@ -73,8 +77,9 @@ TEST_F(UtilsGameTest, TreeSearchActivationAndLayers) {
 
 TEST_F(UtilsGameTest, BubbleSortIsStableAndEndsEvenOnANonStrictTest) {
     std::vector<std::pair<int, char>> v{{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}};
-    std::function<bool(const std::pair<int, char>&, const std::pair<int, char>&)> byKey =
-        [](auto& a, auto& b) { return a.first > b.first; };
+    std::function<bool(const std::pair<int, char>&, const std::pair<int, char>&)> byKey = [](auto& a, auto& b) {
+        return a.first > b.first;
+    };
     UtilsGame::bubblesort(v, byKey);
     EXPECT_EQ(v, (std::vector<std::pair<int, char>>{{1, 'b'}, {2, 'd'}, {3, 'a'}, {3, 'c'}}));
     std::vector<int> w{1, 1, 1};

@@ -35,8 +35,8 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 }
 
 int32_t saturate32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::string twoDigits(int64_t v) {
@@ -63,15 +63,21 @@ DateTime DateTime::fromEpochSeconds(int64_t seconds) {
     return t;
 }
 
-int32_t TimeUtils::GetTime() { return saturate32(engine::Time::utcNowMs() / 1000); }
+int32_t TimeUtils::GetTime() {
+    return saturate32(engine::Time::utcNowMs() / 1000);
+}
 
 int64_t TimeUtils::GetTimeStampMS64(bool isreal) {
     return (isreal ? engine::Time::realtimeMicros() : engine::Time::timeMicros()) / 1000;
 }
 
-int32_t TimeUtils::GetTimeStampMS(bool isreal) { return saturate32(GetTimeStampMS64(isreal)); }
+int32_t TimeUtils::GetTimeStampMS(bool isreal) {
+    return saturate32(GetTimeStampMS64(isreal));
+}
 
-DateTime TimeUtils::getDateTime(int64_t ts) { return DateTime::fromEpochSeconds(ts); }
+DateTime TimeUtils::getDateTime(int64_t ts) {
+    return DateTime::fromEpochSeconds(ts);
+}
 
 std::string TimeUtils::formatTime(std::string_view format, int64_t ts) {
     DateTime t = getDateTime(ts);
@@ -120,7 +126,9 @@ std::string TimeUtils::formatTime(int64_t timeSec) {
     return twoDigits(timeSec / 3600) + ":" + twoDigits(timeSec % 3600 / 60) + ":" + twoDigits(timeSec % 60);
 }
 
-std::string TimeUtils::formatShotTime(int64_t timeSec) { return twoDigits(timeSec / 60) + ":" + twoDigits(timeSec % 60); }
+std::string TimeUtils::formatShotTime(int64_t timeSec) {
+    return twoDigits(timeSec / 60) + ":" + twoDigits(timeSec % 60);
+}
 
 int64_t TimeUtils::getUnixTimeInt(const DateTime& time) {
     // The device offset is the one the wall clock reports now, so a local date-time maps to its

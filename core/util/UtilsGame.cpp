@@ -89,7 +89,9 @@ void UtilsGame::SetParticleScale(float ScaleFactor, const std::vector<engine::Pa
     }
 }
 
-bool UtilsGame::floatZero(float distance) { return distance >= -0.0001f && distance <= 0.0001f; }
+bool UtilsGame::floatZero(float distance) {
+    return distance >= -0.0001f && distance <= 0.0001f;
+}
 
 bool UtilsGame::floatEqual(float f1, float f2) {
     float d = f1 - f2;
@@ -133,7 +135,8 @@ std::string UtilsGame::GetOrigionStr(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t open = text.find('[', start);
-        std::string_view piece = text.substr(start, open == std::string_view::npos ? std::string_view::npos : open - start);
+        std::string_view piece =
+            text.substr(start, open == std::string_view::npos ? std::string_view::npos : open - start);
         // Within a piece, keep what follows the first "]" (up to a second one), else the whole piece.
         size_t close = piece.find(']');
         if (close == std::string_view::npos) {

@@ -24,8 +24,7 @@ public:
     static void SetChildActive(engine::Transform* transform, bool active);
     // The render layer of `obj` and every descendant, parents first; nothing for an absent object.
     static void SetObjectLayer(int layer, engine::GameObject* obj);
-    template <class T>
-    static T* addComponent(engine::GameObject* obj) {
+    template <class T> static T* addComponent(engine::GameObject* obj) {
         return obj ? obj->GetOrAddComponent<T>() : nullptr;
     }
 

@@ -79,7 +79,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsTurnFalse) {
     EXPECT_FALSE(rref);
     EXPECT_TRUE(ref == nullptr);
     // The last frame still updated it, then disabled and destroyed it.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.EndOfFrame", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.EndOfFrame", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_THROW(rref->enabled(), MissingReferenceError);
 }
 
@@ -98,9 +99,8 @@ TEST_F(LifecycleTest, AThrowingUpdateDoesNotStopTheOthers) {
     go->AddComponent<Thrower>();
     go->AddComponent<Recorder>();
     std::vector<std::string> caught;
-    engine().setExceptionHandler([&](const std::exception& e, const std::string& where) {
-        caught.push_back(where + ":" + e.what());
-    });
+    engine().setExceptionHandler(
+        [&](const std::exception& e, const std::string& where) { caught.push_back(where + ":" + e.what()); });
     frames(2);
     EXPECT_EQ(caught.size(), 2u);
     EXPECT_EQ(caught[0], "Update:boom");

@@ -42,7 +42,8 @@ TEST_F(RoutinesTest, ScaledWaitsFreezeAtTimeScaleZeroAndRealWaitsDoNot) {
     int scaled = 0, real = 0;
     int s1 = 0, s2 = 0;
     host()->StartCoroutine([&]() -> Yield { return s1++ == 0 ? Yield::waitSeconds(0.05) : (++scaled, Yield::done()); });
-    host()->StartCoroutine([&]() -> Yield { return s2++ == 0 ? Yield::waitRealSeconds(0.05) : (++real, Yield::done()); });
+    host()->StartCoroutine(
+        [&]() -> Yield { return s2++ == 0 ? Yield::waitRealSeconds(0.05) : (++real, Yield::done()); });
     Time::setTimeScale(0);
     frames(10);
     EXPECT_EQ(scaled, 0);
@@ -65,8 +66,14 @@ TEST_F(RoutinesTest, ZeroSecondWaitResumesNextFrameNotInsideTheCall) {
 
 TEST_F(RoutinesTest, StoppedByHandleByStopAllAndWithTheirObject) {
     int a = 0, b = 0, c = 0;
-    Coroutine ha = host()->StartCoroutine([&] { ++a; return Yield::nextFrame(); });
-    host()->StartCoroutine([&] { ++b; return Yield::nextFrame(); });
+    Coroutine ha = host()->StartCoroutine([&] {
+        ++a;
+        return Yield::nextFrame();
+    });
+    host()->StartCoroutine([&] {
+        ++b;
+        return Yield::nextFrame();
+    });
     host()->StopCoroutine(ha);
     frame();
     EXPECT_EQ(a, 1);
@@ -75,7 +82,10 @@ TEST_F(RoutinesTest, StoppedByHandleByStopAllAndWithTheirObject) {
     frame();
     EXPECT_EQ(b, 2);
 
-    host()->StartCoroutine([&] { ++c; return Yield::nextFrame(); });
+    host()->StartCoroutine([&] {
+        ++c;
+        return Yield::nextFrame();
+    });
     host()->gameObject()->SetActive(false);
     host()->gameObject()->SetActive(true);
     frame();
@@ -89,7 +99,10 @@ TEST_F(RoutinesTest, RefusedOnAnInactiveObjectAndEndedByItsDestruction) {
     EXPECT_FALSE(refused);
     host()->gameObject()->SetActive(true);
     int n = 0;
-    host()->StartCoroutine([&] { ++n; return Yield::nextFrame(); });
+    host()->StartCoroutine([&] {
+        ++n;
+        return Yield::nextFrame();
+    });
     Object::Destroy(host()->gameObject());
     frame(); // stepped once more before the end-of-frame destruction
     frame();
@@ -107,7 +120,10 @@ TEST_F(RoutinesTest, AThrowingStepEndsOnlyItsRoutine) {
         first = false;
         return Yield::nextFrame();
     });
-    host()->StartCoroutine([&] { ++good; return Yield::nextFrame(); });
+    host()->StartCoroutine([&] {
+        ++good;
+        return Yield::nextFrame();
+    });
     int reported = 0;
     engine().setExceptionHandler([&](const std::exception&, const std::string&) { ++reported; });
     frames(3);
@@ -118,7 +134,8 @@ TEST_F(RoutinesTest, AThrowingStepEndsOnlyItsRoutine) {
 TEST_F(RoutinesTest, WaitUntilIsCheckedEachFrame) {
     bool ready = false;
     int done = 0, n = 0;
-    host()->StartCoroutine([&]() -> Yield { return n++ == 0 ? Yield::waitUntil([&] { return ready; }) : (++done, Yield::done()); });
+    host()->StartCoroutine(
+        [&]() -> Yield { return n++ == 0 ? Yield::waitUntil([&] { return ready; }) : (++done, Yield::done()); });
     frames(3);
     EXPECT_EQ(done, 0);
     ready = true;
