@@ -47,7 +47,7 @@ struct LocalStamp {
 
     // "yyyy-MM-dd HH:mm:ss,fff"
     std::string text() const {
-        char buf[32];
+        char buf[64];
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d,%03d", year, month, day, hour, minute, second,
                       millis);
         return buf;
