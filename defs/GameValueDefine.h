@@ -1,0 +1,74 @@
+#pragma once
+// Effect and model ids, attribute-point limits, rates and hero-choice kinds. Equal values in
+// different groups number different things.
+#include <cstdint>
+#include <string_view>
+
+namespace kt {
+
+class GameValueDefine {
+public:
+    // Effect ids.
+    static constexpr int32_t EFFECT_ID_SKILL_CAST_PLAYER = 100000;
+    static constexpr int32_t EFFECT_ID_MALE_CREATE = 100001;
+    static constexpr int32_t EFFECT_ID_MALE_CREATE_FOLLOW = 100002;
+    static constexpr int32_t EFFECT_ID_FEMALE_CREATE = 100003;
+    static constexpr int32_t EFFECT_ID_FEMALE_CREATE_FOLLOW = 100004;
+    static constexpr int32_t EFFECT_ID_SKILL_CAST_MONSTER = 100005;
+    static constexpr int32_t EFFECT_ID_SKILL_CALL_MONSTER = 100006;
+    static constexpr int32_t EFFECT_ID_DYNAMIC_DISPARE = 100007;
+    static constexpr int32_t EFFECT_ID_BLOCK = 100008;
+    static constexpr int32_t EFFECT_ID_PATA_CREATURE = 100010;
+    static constexpr int32_t EFFECT_ID_GUILD_BATTLESHOW = 100012;
+    static constexpr int32_t EFFECT_ID_SUCKAP = 100011;
+
+    // Model and field ids.
+    static constexpr int32_t ITEM_MODEL_GUILDCARD_ID = 100010;
+    static constexpr int32_t ROBMINE_FIELD_ID = 100001;
+    static constexpr int32_t MODEL_ID_LIBRARY_MODEL = 12801;
+
+    // Action-point attack show.
+    static constexpr int32_t HERO_AP_ATTACK_PROTOID = 6018;
+    static constexpr int32_t HERO_AP_ATTACK_MODELID = 156;
+    static constexpr int32_t HERO_AP_ATTACK_ADVANCEMODELID = 1056;
+    static constexpr int32_t HERO_AP_ATTACK_EFFECT_ID = 30104;
+    static constexpr int32_t HERO_AP_ATTACK_ADVANCE_EFFECT_ID = 30146;
+
+    // Attribute points.
+    static constexpr int32_t MAX_ADD_POINT_NUM = 500;
+    static constexpr int32_t MAX_ITEM_ADD_POINT_NUM = 500;
+    static constexpr int32_t ATTR_POINT_LEVEL_RATE = 2;
+    static constexpr int32_t MULTI_USE_NUM = 10;
+
+    // Rates and flags.
+    static constexpr int32_t ATTR_EFFECT_PERCENT = 1000;
+    static constexpr int32_t COMMON_PROTO_CONST_VALUE = 10000;
+    static constexpr int32_t ROLE_FIRST_JOIN_GAME = 1;
+
+    // Row keys of common_data_proto.
+    static constexpr std::string_view COMMON_DATA_VALUE = "1";
+    static constexpr std::string_view ADD_POINT_DATA_VALUE = "1";
+    static constexpr std::string_view COMMON_DATA_PROTO_MAXLORDLEVEL = "2";
+    static constexpr std::string_view COMMON_DATA_PROTO_MAXHEROLEVEL = "3";
+
+    enum class MULTI_USE_TYPE : int32_t {
+        ADD_POINT = 0,
+    };
+
+    enum class BUYWND_MAXCOUNT_RESULT : int32_t {
+        NORMAL = 0,
+        MAX_ADD_POINT_NUM = 1,
+        MAX_ADD_SUPER_POINT_NUM = 2,
+    };
+
+    enum class CHOOSE_HERO_TYPE : int32_t {
+        RIDE_LEVELUP = 0,
+        HERO_UNPACK = 1,
+        HERO_TRANSFER = 2,
+        HERO_EXCHANGE = 3,
+        HERO_DIRECT_TRANSFER = 4,
+        HERO_DIRECT_TRANSFER_PROTO = 5,
+    };
+};
+
+} // namespace kt
