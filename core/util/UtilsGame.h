@@ -4,15 +4,66 @@
 #include "engine/Math.h"
 #include "engine/Particles.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kt {
 
+// Where the device identifier comes from. On the phone these are the system's telephony and
+// secure-settings calls and the activity's own id; `std::nullopt` stands for a call that failed.
+struct DeviceIdSources {
+    std::function<std::optional<std::string>()> telephonyDeviceId;
+    std::function<std::optional<std::string>()> androidId;
+    std::function<std::optional<std::string>()> activityUUID;
+    std::string wifiAddressPath = "/sys/class/net/wlan0/address";
+};
+
 class UtilsGame {
 public:
+    // Hashing, encryption, codings and identifiers.
+
+    // MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+    static std::string MD5Encrypt(std::string_view strText);
+    // The digest's bytes 4 to 11 as 16 upper-case hex digits.
+    static std::string MD5Encrypt16(std::string_view ConvertString);
+    // DES-CBC with PKCS#7 padding under the first 8 characters of the key, as Base64. A failure is
+    // logged and answers the empty text: the plain input is never handed back as if encrypted.
+    static std::string EncryptDES(std::string_view encryptString, std::string_view encryptKey);
+    // The inverse, under the same first 8 characters of the key; a failure is logged and answers
+    // the empty text.
+    static std::string DecryptDES(std::string_view decryptString, std::string_view decryptKey);
+    static std::optional<std::string> tryEncryptDES(std::string_view encryptString, std::string_view encryptKey);
+    static std::optional<std::string> tryDecryptDES(std::string_view decryptString, std::string_view decryptKey);
+    // The initialisation vector of the DES functions, a setting of the system.
+    static void setDesIV(const std::array<uint8_t, 8>& iv);
+    static std::array<uint8_t, 8> desIV();
+
+    // Every UTF-8 byte as "%" and two lower-case hex digits.
+    static std::string UrlEncode(std::string_view str);
+    // Every UTF-8 byte as two lower-case hex digits.
+    static std::string UrlEncode2(std::string_view str);
+    // The inverse of UrlEncode2; an odd last character is ignored, invalid UTF-8 becomes U+FFFD.
+    // None for a pair that is not hexadecimal.
+    static std::optional<std::string> UrlDecode(std::string_view str);
+    // Percent-encoding of a query value (RFC 3986 unreserved characters kept).
+    static std::string UrlEscapeQueryValue(std::string_view str);
+
+    // The device identifier sent to the servers, computed once per run (32 lower-case hex digits).
+    static std::string DeviceId();
+    static std::string generateDeviceUniqueIdentifier(bool oldBehavior);
+    static std::string getUUID();
+    static void setDeviceIdSources(DeviceIdSources sources);
+    static const std::vector<std::string>& blackList();
+    // The decimal text of the next web request number: "0", "1", ...
+    static std::string GetUniqueID();
+    // Forgets the cached identifier and restarts the request numbers (tests, restart of the process).
+    static void resetIdentity();
+
     // Object trees.
 
     // The first transform named `boneName` below `transform`: a direct child (or "a/b" path) wins,
