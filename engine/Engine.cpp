@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/Asset.h"
 #include "engine/Console.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -421,6 +423,9 @@ void Engine::reset() {
             m_dontDestroy->m_roots.pop_back();
         }
     }
+    // Loaded assets go before the behaviour list, so template behaviours leave it properly.
+    AssetStore::clear();
+    PrefabIO::resetState();
     m_routines.clear();
     m_hooks.clear();
     m_destroys.clear();

@@ -3,13 +3,18 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/Particles.h"
+#include "engine/Prefab.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kt::engine {
 
-GameObject::GameObject(std::string name) { m_name = std::move(name); }
+GameObject::GameObject(std::string name) {
+    m_name = std::move(name);
+}
 
 GameObject::~GameObject() {
     // Children first, then components; callbacks already ran in destroyNow.
@@ -32,6 +37,62 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         s->m_roots.push_back(std::move(go));
     }
     return raw;
+}
+
+GameObject* GameObject::createRoot(Scene* scene, std::string name) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->m_transform = raw->AddComponent<Transform>();
+    raw->m_scene = scene;
+    raw->m_activeInHierarchy = !scene->isTemplate();
+    scene->m_roots.push_back(std::move(go));
+    return raw;
+}
+
+bool GameObject::parentActive() const {
+    if (m_parent) {
+        return m_parent->m_activeInHierarchy;
+    }
+    return !(m_scene && m_scene->isTemplate());
+}
+
+namespace {
+std::unordered_map<std::type_index, GameObject::AutoAddFactory>& autoAddRegistry() {
+    static std::unordered_map<std::type_index, GameObject::AutoAddFactory> reg = [] {
+        std::unordered_map<std::type_index, GameObject::AutoAddFactory> r;
+        r.emplace(typeid(ParticleSystem), [](GameObject& g) -> Component* { return g.AddComponent<ParticleSystem>(); });
+        r.emplace(typeid(TrailRenderer), [](GameObject& g) -> Component* { return g.AddComponent<TrailRenderer>(); });
+        return r;
+    }();
+    return reg;
+}
+} // namespace
+
+void GameObject::registerAutoAdd(std::type_index type, AutoAddFactory factory) {
+    autoAddRegistry()[type] = std::move(factory);
+}
+
+bool GameObject::isAutoAddable(std::type_index type) {
+    return autoAddRegistry().count(type) != 0;
+}
+
+Component* GameObject::blankAutoAdd(std::type_index type) {
+    if (m_destroying) {
+        return nullptr;
+    }
+    auto& reg = autoAddRegistry();
+    auto it = reg.find(type);
+    if (it == reg.end()) {
+        return nullptr;
+    }
+    AutoAddFactory factory = it->second; // the factory may register more types
+    Component* added = nullptr;
+    Engine::instance().guarded("blank component", [&] { added = factory(*this); });
+    if (added) {
+        added->m_autoAdded = true;
+        PrefabIO::recordBlankComponent(*this, *added);
+    }
+    return added;
 }
 
 GameObject* Scene::findRoot(std::string_view name, bool activeOnly) const {
@@ -64,11 +125,57 @@ GameObject* GameObject::Find(std::string_view path) {
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
+    GameObject* found = findChildExact(path);
+    if (found || path.empty()) {
+        return found;
+    }
+    if (m_blank && !m_destroying) {
+        return const_cast<GameObject*>(this)->blankCreatePath(path);
+    }
+    if (m_origin && !m_origin->blank) {
+        PrefabIO::reportMissingChild(*this, path);
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::blankCreatePath(std::string_view path) {
+    GameObject* cur = this;
+    size_t pos = 0;
+    while (cur) {
+        size_t slash = path.find('/', pos);
+        std::string_view part =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        if (part.empty()) {
+            return nullptr;
+        }
+        GameObject* next = cur->findChildExact(part);
+        if (!next) {
+            if (!cur->m_blank) {
+                // A real node below a blank one keeps the strict rule.
+                return cur->findChild(path.substr(pos));
+            }
+            next = Create(std::string(part), cur);
+            next->m_blank = true;
+            next->m_origin = cur->m_origin;
+            next->m_layer = cur->m_layer;
+            PrefabIO::recordBlankChild(*next);
+        }
+        if (slash == std::string_view::npos) {
+            return next;
+        }
+        cur = next;
+        pos = slash + 1;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::findChildExact(std::string_view path) const {
     const GameObject* cur = this;
     size_t pos = 0;
     while (cur) {
         size_t slash = path.find('/', pos);
-        std::string_view part = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        std::string_view part =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
         GameObject* next = nullptr;
         for (auto& ch : cur->m_children) {
             if (ch->name() == part) {
@@ -89,7 +196,9 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
     return m_parent ? m_parent->m_children : m_scene->m_roots;
 }
 
-size_t GameObject::siblingCount() const { return const_cast<GameObject*>(this)->siblings().size(); }
+size_t GameObject::siblingCount() const {
+    return const_cast<GameObject*>(this)->siblings().size();
+}
 
 int GameObject::siblingIndex() const {
     auto& sib = const_cast<GameObject*>(this)->siblings();
@@ -158,7 +267,7 @@ void GameObject::setParent(GameObject* newParent) {
     } else {
         target->m_roots.push_back(std::move(self));
     }
-    bool now = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+    bool now = m_activeSelf && parentActive();
     if (now != m_activeInHierarchy) {
         propagateActive(now);
     }
@@ -169,7 +278,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_activeSelf = active;
-    bool now = active && (!m_parent || m_parent->m_activeInHierarchy);
+    bool now = active && parentActive();
     if (now != m_activeInHierarchy) {
         propagateActive(now);
     }
@@ -277,7 +386,9 @@ void GameObject::destroyNow() {
     }
 }
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return m_gameObject ? m_gameObject->transform() : nullptr;
+}
 
 void Component::destroyNow() {
     if (!m_gameObject) {

@@ -3,9 +3,12 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace kt::engine {
@@ -13,6 +16,15 @@ namespace kt::engine {
 class Component;
 class Transform;
 class Scene;
+
+// Where an object came from: the prefab path it was loaded or copied from, and whether that prefab
+// was missing from the content (a blank). Objects made in code have none.
+struct PrefabOrigin {
+    std::string path;
+    bool blank = false;
+    // For a copy of a node below a prefab's root: that node's path inside the prefab.
+    std::string base;
+};
 
 class GameObject final : public Object {
 public:
@@ -29,7 +41,11 @@ public:
     size_t childCount() const { return m_children.size(); }
     GameObject* child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
     // A direct child by name, or a path of names separated by "/" walked through direct children.
+    // Under a blank node the missing children are created (blank too); under a node of a real
+    // prefab a miss logs an error naming the prefab and the path. Objects made in code just miss.
     GameObject* findChild(std::string_view path) const;
+    // The same walk, never creating and never logging.
+    GameObject* findChildExact(std::string_view path) const;
     // Moves this object under `newParent` (nullptr: a root of its scene) as its last child.
     void setParent(GameObject* newParent);
     int siblingIndex() const;
@@ -46,16 +62,45 @@ public:
     // Marks objects that a prefab's blank mode made, so look-ups under them may create children.
     bool isBlank() const { return m_blank; }
     void setBlank(bool blank) { m_blank = blank; }
+    // The prefab this object was loaded or copied from; none for objects made in code.
+    const PrefabOrigin* prefabOrigin() const { return m_origin.get(); }
+    const std::shared_ptr<const PrefabOrigin>& prefabOriginPtr() const { return m_origin; }
+
+    // Component types that a blank node adds when it is asked for one it lacks: the toolkit's
+    // widgets and the engine's own components. Windows, cells and other system behaviours are
+    // never registered here. The factory adds the component to the object and returns it.
+    using AutoAddFactory = std::function<Component*(GameObject&)>;
+    static void registerAutoAdd(std::type_index type, AutoAddFactory factory);
+    template <class T>
+    static void registerAutoAdd() {
+        registerAutoAdd(typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); });
+    }
+    static bool isAutoAddable(std::type_index type);
 
     template <class T, class... A>
+
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         attach(std::move(c));
         return raw;
     }
+    // On a blank node a missing component of an auto-addable type is added.
     template <class T>
     T* GetComponent() const {
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        if (m_blank) {
+            return dynamic_cast<T*>(const_cast<GameObject*>(this)->blankAutoAdd(typeid(T)));
+        }
+        return nullptr;
+    }
+    // Never adds anything, also on a blank node.
+    template <class T>
+    T* findComponent() const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -103,7 +148,13 @@ private:
     friend class Component;
     friend class Engine;
     friend class Scene;
+    friend class PrefabIO;
     explicit GameObject(std::string name);
+    // A root of `scene` (a template scene keeps its roots inactive in the hierarchy).
+    static GameObject* createRoot(Scene* scene, std::string name);
+    bool parentActive() const;
+    Component* blankAutoAdd(std::type_index type);
+    GameObject* blankCreatePath(std::string_view path);
     void attach(std::unique_ptr<Component> c);
     void destroyNow() override;
     void removeComponent(Component* c);
@@ -124,6 +175,7 @@ private:
     bool m_destroying = false;
     bool m_blank = false;
     int m_layer = 0;
+    std::shared_ptr<const PrefabOrigin> m_origin;
 };
 
 class JsonValue;
@@ -142,6 +194,8 @@ public:
     T* GetComponent() const {
         return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr;
     }
+    // Added by a blank node on demand rather than by a prefab or by code.
+    bool autoAdded() const { return m_autoAdded; }
 
 protected:
     friend class GameObject;
@@ -155,7 +209,9 @@ protected:
     void destroyNow() override;
 
 private:
+    friend class PrefabIO;
     GameObject* m_gameObject = nullptr;
+    bool m_autoAdded = false;
 };
 
 class Transform final : public Component {

@@ -1,0 +1,195 @@
+#include "engine/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kt::engine {
+
+bool isSafeRelativePath(std::string_view rel) {
+    if (rel.empty() || rel.size() > 1024 || rel.front() == '/') {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t slash = rel.find('/', start);
+        std::string_view part =
+            rel.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        for (char c : part) {
+            auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u == 0x7f || c == '\\' || c == ':') {
+                return false;
+            }
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> resolveUnder(std::string_view base, std::string_view rel) {
+    if (!isSafeRelativePath(rel)) {
+        return std::nullopt;
+    }
+    std::string out(base);
+    if (!out.empty() && out.back() != '/') {
+        out.push_back('/');
+    }
+    out.append(rel);
+    return out;
+}
+
+ReadResult readWholeFile(const std::string& path, uint64_t maxBytes) {
+    ReadResult r;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.error = "cannot open " + path + ": " + std::strerror(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.error = "not a regular file: " + path;
+        return r;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        r.error = "file too large: " + path;
+        return r;
+    }
+    r.bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < r.bytes.size()) {
+        ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (got != r.bytes.size()) {
+        r.bytes.clear();
+        r.error = "short read: " + path;
+    }
+    return r;
+}
+
+bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    std::filesystem::path p(path);
+    if (p.filename().empty()) {
+        return fail("no file name in " + path);
+    }
+    std::error_code ec;
+    if (p.has_parent_path()) {
+        std::filesystem::create_directories(p.parent_path(), ec);
+        if (ec) {
+            return fail("cannot create folder " + p.parent_path().string() + ": " + ec.message());
+        }
+    }
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000000ULL);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return fail("cannot create " + tmp + ": " + std::strerror(errno));
+    }
+    const auto* b = static_cast<const uint8_t*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, b + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            std::string why = std::strerror(errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail("write failed for " + tmp + ": " + why);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail("fsync failed for " + tmp + ": " + why);
+    }
+    ::close(fd);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail("cannot rename onto " + path + ": " + why);
+    }
+    if (p.has_parent_path()) {
+        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
+    return true;
+}
+
+std::string_view fileExtension(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = last.find_last_of('.');
+    return dot == std::string_view::npos ? std::string_view{} : last.substr(dot + 1);
+}
+
+std::string_view fileStem(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = last.find_last_of('.');
+    return dot == std::string_view::npos ? last : last.substr(0, dot);
+}
+
+std::string toLowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+std::string redactUrl(std::string_view url) {
+    size_t cut = url.find_first_of("?#");
+    std::string_view head = url.substr(0, cut);
+    size_t scheme = head.find("://");
+    if (scheme == std::string_view::npos) {
+        return std::string(head);
+    }
+    size_t hostStart = scheme + 3;
+    size_t pathStart = head.find('/', hostStart);
+    std::string_view authority =
+        head.substr(hostStart, pathStart == std::string_view::npos ? std::string_view::npos : pathStart - hostStart);
+    size_t at = authority.find_last_of('@');
+    std::string out(head.substr(0, hostStart));
+    out.append(at == std::string_view::npos ? authority : authority.substr(at + 1));
+    if (pathStart != std::string_view::npos) {
+        out.append(head.substr(pathStart));
+    }
+    return out;
+}
+
+} // namespace kt::engine

@@ -1,0 +1,47 @@
+#pragma once
+// File helpers shared by the asset code: safe relative paths, whole-file reads with a size cap,
+// and whole-or-nothing writes (temporary file in the same folder, flush, fsync, rename).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::engine {
+
+// A relative path of plain components: not empty, no leading "/" or "\", no "\" at all, no ".."
+// or "." component, no empty component, no NUL or other control character, at most 1024 bytes.
+// Names from manifests, archives and servers must pass this before they touch the disk.
+bool isSafeRelativePath(std::string_view rel);
+
+// `base` + "/" + `rel` when `rel` is safe; none otherwise.
+std::optional<std::string> resolveUnder(std::string_view base, std::string_view rel);
+
+struct ReadResult {
+    std::vector<uint8_t> bytes;
+    std::string error; // empty on success
+    bool ok() const { return error.empty(); }
+};
+// Reads a whole regular file; refuses one larger than `maxBytes`.
+ReadResult readWholeFile(const std::string& path, uint64_t maxBytes = UINT64_C(1) << 31);
+
+// Writes `data` to `path` whole or not at all. Creates missing parent folders. On failure the old
+// file (if any) is untouched and `error` (when given) says why.
+bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+inline bool writeFileAtomic(const std::string& path, const std::vector<uint8_t>& data, std::string* error = nullptr) {
+    return writeFileAtomic(path, data.data(), data.size(), error);
+}
+inline bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr) {
+    return writeFileAtomic(path, data.data(), data.size(), error);
+}
+
+// The extension after the last "." of the last component, without the dot ("" when none).
+std::string_view fileExtension(std::string_view path);
+// The last component without its extension ("a/b/itemCell.prefab" gives "itemCell").
+std::string_view fileStem(std::string_view path);
+std::string toLowerAscii(std::string_view s);
+
+// "scheme://host/path" without user info, query or fragment, for log lines.
+std::string redactUrl(std::string_view url);
+
+} // namespace kt::engine
