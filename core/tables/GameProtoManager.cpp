@@ -1,0 +1,312 @@
+#include "core/tables/GameProtoManager.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/tables/MiniJsonHelper.h"
+#include "core/tables/TableLanguage.h"
+#include "core/tables/TableLoadServices.h"
+#include "core/tables/TablesConfig.h"
+#include "engine/PlayerPrefs.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace kt {
+
+namespace {
+
+constexpr double kLanguageCheckTimeout = 10.0;
+
+std::string mainFilePath(const std::string& name) {
+    return "GameData/" + name + ".bytes";
+}
+
+std::string overlayFilePath(const std::string& name, const std::string& code) {
+    return "GameData/" + name + "_language_" + code + ".bytes";
+}
+
+// Query values are percent-encoded, whatever they hold.
+std::string percentEncode(std::string_view s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
+
+std::string withoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
+
+template <class F> void guardedCall(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, what);
+    } catch (...) {
+        LoggerHelper::Except(std::runtime_error("unknown exception"), what);
+    }
+}
+
+} // namespace
+
+GameProtoManager::GameProtoManager() {
+    std::weak_ptr<bool> alive = m_alive;
+    Proto::TablesConfig::getTable = [this, alive](const std::string& name) -> Proto::Iproto* {
+        return alive.expired() ? nullptr : getProtoByTableName(name);
+    };
+}
+
+GameProtoManager::~GameProtoManager() {
+    // The hook must not outlive the tables it answers; a newer loader's hook is left alone.
+    m_alive.reset();
+}
+
+Proto::Iproto* GameProtoManager::getProtoByTableName(const std::string& tbName) const {
+    const auto* held = protos.find(tbName);
+    return held ? held->get() : nullptr;
+}
+
+void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress) {
+    m_onLoaded = std::move(onLoaded);
+    m_progress = std::move(progress);
+    const auto& names = Proto::TablesConfig::tableNames;
+    m_Count = static_cast<int32_t>(names.size());
+    m_CurNum = 0;
+    m_failed = false;
+    m_failedFiles.clear();
+    if (m_Count < 1) {
+        return;
+    }
+    m_phase = Phase::Main;
+    std::weak_ptr<bool> alive = m_alive;
+    for (std::string_view n : names) {
+        std::string name(n);
+        TableLoadServices::loadText(mainFilePath(name), [this, alive, name](std::optional<std::string> text) {
+            if (!alive.expired()) {
+                onMainFile(name, std::move(text));
+            }
+        });
+    }
+}
+
+void GameProtoManager::onMainFile(const std::string& name, std::optional<std::string> text) {
+    const std::string path = mainFilePath(name);
+    try {
+        if (!text) {
+            throw std::runtime_error(fmt::format("table file {} could not be loaded", path));
+        }
+        std::unique_ptr<Proto::Iproto>* held = protos.find(name);
+        if (held == nullptr || !*held) {
+            std::unique_ptr<Proto::Iproto> made;
+            if (Proto::TablesConfig::createTable) {
+                made = Proto::TablesConfig::createTable(name);
+            }
+            if (!made) {
+                throw std::runtime_error(fmt::format("no table class named Proto.{}", name));
+            }
+            held = &protos.put(name, std::move(made));
+        }
+        (*held)->LoadFromJson(std::move(*text));
+        TableLoadServices::releaseAsset(path);
+        ++m_CurNum;
+        reportProgress(static_cast<float>(static_cast<double>(m_CurNum) / (2.0 * m_Count)));
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, "table loading");
+        countFailure(path, ex.what());
+        showRestartDlg();
+    }
+    checkMainComplete();
+}
+
+void GameProtoManager::countFailure(const std::string& what, const std::string& reason) {
+    m_failedFiles.push_back(what + " (" + reason + ")");
+}
+
+void GameProtoManager::checkMainComplete() {
+    if (m_phase != Phase::Main) {
+        return;
+    }
+    if (m_CurNum == m_Count && m_onLoaded) {
+        m_init = true;
+        m_phase = Phase::LanguageCheck;
+        checkLanByIp();
+        return;
+    }
+    if (!m_failedFiles.empty() && m_CurNum + static_cast<int32_t>(m_failedFiles.size()) >= m_Count) {
+        failPhase("main");
+    }
+}
+
+void GameProtoManager::failPhase(const char* phase) {
+    m_failed = true;
+    m_phase = Phase::Done;
+    std::string list;
+    for (const auto& f : m_failedFiles) {
+        list += (list.empty() ? "" : "; ") + f;
+    }
+    LoggerHelper::ErrorF("Table loading failed in the {} phase: {} of {} file(s) could not be loaded: {}", phase,
+                         m_failedFiles.size(), m_Count, list);
+}
+
+void GameProtoManager::checkLanByIp() {
+    const bool hadSetting = engine::PlayerPrefs::HasKey(TableLanguage::SETTING_KEY);
+    guardedCall("table loading: language choice", [] { TableLanguage::init(); });
+    if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
+        std::string address = TableLoadServices::configValue("SETTING", "CONFIG_OF_CHECK_LAN_URL");
+        if (!address.empty()) {
+            std::string url = address + "?lan=" + percentEncode(std::to_string(TableLanguage::current())) +
+                              "&syslan=" + percentEncode("Unknown");
+            LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
+            std::weak_ptr<bool> alive = m_alive;
+            TableLoadServices::webGet(url, kLanguageCheckTimeout,
+                                      [this, alive](bool ok, const std::string& text, const std::string& error) {
+                                          if (!alive.expired()) {
+                                              onLanguageAnswer(ok, text, error);
+                                          }
+                                      });
+            return;
+        }
+    }
+    loadLanguageData();
+}
+
+void GameProtoManager::onLanguageAnswer(bool ok, const std::string& text, const std::string& error) {
+    if (!ok) {
+        LoggerHelper::Error("table loading: the language check failed: " + error, true);
+        loadLanguageData();
+        return;
+    }
+    // An answer that cannot be used leaves the language as it is.
+    if (auto obj = MiniJsonHelper::ToObject(text)) {
+        std::string result;
+        JsonError err;
+        const auto* lanValue = obj->get("lan");
+        int32_t lan = 0;
+        if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
+            MiniJsonHelper::ToInt(lanValue, lan, err)) {
+            std::optional<int32_t> open;
+            if (Proto::TablesConfig::languageOpenFlag) {
+                guardedCall("table loading: language table",
+                            [&] { open = Proto::TablesConfig::languageOpenFlag(lan); });
+            }
+            if (open && *open == 1) {
+                TableLanguage::setLan(lan);
+            }
+        }
+    }
+    loadLanguageData();
+}
+
+void GameProtoManager::afterSwitchLan() {
+    loadLanguageData();
+}
+
+void GameProtoManager::loadLanguageData() {
+    const int32_t lan = TableLanguage::current();
+    const std::string code = TableLanguage::getLanShort(lan, true);
+    const auto& names = Proto::TablesConfig::tableNames;
+    m_Count = static_cast<int32_t>(names.size());
+    m_CurNum = 0;
+    m_failedFiles.clear();
+    if (m_Count < 1) {
+        return;
+    }
+    m_phase = Phase::Overlay;
+    std::weak_ptr<bool> alive = m_alive;
+    for (std::string_view n : names) {
+        std::string name(n);
+        Proto::Iproto* table = getProtoByTableName(name);
+        bool wanted = false;
+        if (table != nullptr) {
+            guardedCall("table loading: language test", [&] { wanted = table->checkSupportLan(lan); });
+        }
+        if (wanted) {
+            std::string path = overlayFilePath(name, code);
+            TableLoadServices::loadText(path, [this, alive, name, path](std::optional<std::string> text) {
+                if (!alive.expired()) {
+                    onOverlayFile(name, path, std::move(text));
+                }
+            });
+        } else {
+            ++m_CurNum;
+            reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));
+            checkOverlayComplete();
+        }
+    }
+}
+
+void GameProtoManager::onOverlayFile(const std::string& name, const std::string& path,
+                                     std::optional<std::string> text) {
+    try {
+        if (!text) {
+            throw std::runtime_error(fmt::format("overlay file {} could not be loaded", path));
+        }
+        Proto::Iproto* table = getProtoByTableName(name);
+        if (table == nullptr) {
+            throw std::runtime_error(fmt::format("no table held under {}", name));
+        }
+        table->LoadLanDataFromJson(std::move(*text));
+        TableLoadServices::releaseAsset(path);
+        ++m_CurNum;
+        reportProgress(static_cast<float>(static_cast<double>(m_CurNum + m_Count) / (2.0 * m_Count)));
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, "table loading");
+        countFailure(path, ex.what());
+        showRestartDlg();
+    }
+    checkOverlayComplete();
+}
+
+void GameProtoManager::checkOverlayComplete() {
+    if (m_phase != Phase::Overlay) {
+        return;
+    }
+    if (m_CurNum == m_Count && m_onLoaded) {
+        m_init = true;
+        m_phase = Phase::Done;
+        callLoaded();
+        return;
+    }
+    if (!m_failedFiles.empty() && m_CurNum + static_cast<int32_t>(m_failedFiles.size()) >= m_Count) {
+        failPhase("overlay");
+    }
+}
+
+void GameProtoManager::reportProgress(float value) {
+    if (m_progress) {
+        guardedCall("table loading: progress callback", [&] { m_progress(value); });
+    }
+}
+
+void GameProtoManager::callLoaded() {
+    guardedCall("table loading: completion callback", [&] { m_onLoaded(); });
+}
+
+void GameProtoManager::showRestartDlg() {
+    if (m_showRestartDlg) {
+        return;
+    }
+    m_showRestartDlg = true;
+    RestartDialogRequest request;
+    request.info = "[AFC3FF]" +
+                   TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") + "[-]";
+    request.buttonText = TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+    // The button must not reach this manager: the restart drops it.
+    request.onButton = [] { TableLoadServices::restartGame(); };
+    guardedCall("table loading: restart dialog", [&] { TableLoadServices::showTopDialog(request); });
+}
+
+void GameProtoManager::doDestory() {
+    protos.forEach([](const std::string&, std::unique_ptr<Proto::Iproto>& t) {
+        if (t) {
+            t->resetInstance();
+        }
+    });
+}
+
+} // namespace kt

@@ -1,0 +1,223 @@
+#include "core/tables/MiniJsonHelper.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <simdjson.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kt {
+namespace {
+
+using Kind = JsonErrorKind;
+
+// Every case runs on both value representations: the engine tree and the simdjson document.
+struct Both {
+    explicit Both(const std::string& json) : text(json) {
+        auto r = engine::parseJson(json);
+        EXPECT_TRUE(r) << json;
+        tree = *r.value;
+        auto err = parser.parse(text).get(element);
+        EXPECT_FALSE(err) << json;
+    }
+    std::string text;
+    engine::JsonValue tree;
+    simdjson::dom::parser parser;
+    simdjson::dom::element element;
+};
+
+template <class T, class F> void expectBoth(const std::string& json, F conv, std::variant<T, Kind> want) {
+    Both b(json);
+    T fromTree{}, fromDoc{};
+    JsonError e1, e2;
+    bool ok1 = conv(&b.tree, fromTree, e1);
+    bool ok2 = conv(&b.element, fromDoc, e2);
+    EXPECT_EQ(ok1, ok2) << json;
+    if (std::holds_alternative<Kind>(want)) {
+        EXPECT_FALSE(ok1) << json;
+        EXPECT_EQ(e1.kind, std::get<Kind>(want)) << json << ": " << e1.message;
+        EXPECT_EQ(e2.kind, std::get<Kind>(want)) << json << ": " << e2.message;
+        EXPECT_FALSE(e1.message.empty());
+    } else {
+        ASSERT_TRUE(ok1) << json << ": " << e1.message;
+        EXPECT_EQ(fromTree, std::get<T>(want)) << json;
+        EXPECT_EQ(fromDoc, std::get<T>(want)) << json;
+    }
+}
+
+#define CONV(fn) [](const auto* v, auto& out, JsonError& e) { return MiniJsonHelper::fn(v, out, e); }
+
+TEST(MiniJsonHelper, IntegersGoThroughTheTextForm) {
+    struct Case {
+        const char* json;
+        std::variant<int32_t, Kind> want;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"\"12\"", 12},
+        {"12.0", 12},
+        {"1e2", 100},
+        {"\" -3 \"", -3},
+        {"\"+5\"", 5},
+        {"-2147483648", INT32_MIN},
+        {"2.0000000000000004", 2}, // its 15-digit text is "2"
+        {"1.5", Kind::Format},
+        {"\"abc\"", Kind::Format},
+        {"\"\"", Kind::Format},
+        {"\"1 2\"", Kind::Format},
+        {"true", Kind::Format},
+        {"1e15", Kind::Format}, // written "1E+15"
+        {"null", Kind::NullObject},
+        {"2147483648", Kind::Overflow},
+        {"\"-2147483649\"", Kind::Overflow},
+        {"18446744073709551615", Kind::Overflow},
+        {"[1]", Kind::Type},
+        {"{}", Kind::Type},
+    };
+    for (const auto& c : cases) {
+        expectBoth<int32_t>(c.json, CONV(ToInt), c.want);
+    }
+    expectBoth<int64_t>("2147483648", CONV(ToInt64), int64_t{2147483648});
+    expectBoth<int64_t>("\"-9223372036854775808\"", CONV(ToInt64), INT64_MIN);
+    expectBoth<int64_t>("9223372036854775808", CONV(ToInt64), Kind::Overflow);
+    expectBoth<int64_t>("123456789012345.0", CONV(ToInt64), int64_t{123456789012345});
+}
+
+TEST(MiniJsonHelper, FloatsAndTexts) {
+    struct FCase {
+        const char* json;
+        std::variant<float, Kind> want;
+    };
+    const FCase floats[] = {
+        {"1.5", 1.5f},
+        {"\"2.5\"", 2.5f},
+        {"2", 2.0f},
+        {"\"1e3\"", 1000.0f},
+        {"\" .5 \"", 0.5f},
+        {"\"-1.\"", -1.0f},
+        {"0.1", 0.1f},
+        {"\"abc\"", Kind::Format},
+        {"\"--1\"", Kind::Format},
+        {"\"1e\"", Kind::Format},
+        {"true", Kind::Format},
+        {"null", Kind::NullObject},
+        {"\"1e400\"", Kind::Overflow},
+        {"\"1e-400\"", 0.0f},
+        {"[]", Kind::Type},
+    };
+    for (const auto& c : floats) {
+        expectBoth<float>(c.json, CONV(ToFloat), c.want);
+    }
+    // Beyond the float range the narrowing gives infinity instead of undefined behaviour.
+    expectBoth<float>("1e300", CONV(ToFloat), std::numeric_limits<float>::infinity());
+
+    struct SCase {
+        const char* json;
+        std::variant<std::string, Kind> want;
+    };
+    const SCase texts[] = {
+        {"\"a\"", std::string("a")},
+        {"1", std::string("1")},
+        {"-7", std::string("-7")},
+        {"3.0", std::string("3")},
+        {"2.5", std::string("2.5")},
+        {"0.1", std::string("0.1")},
+        {"1e20", std::string("1E+20")},
+        {"1e-5", std::string("1E-05")},
+        {"0.30000000000000004", std::string("0.3")},
+        {"true", std::string("True")},
+        {"false", std::string("False")},
+        {"null", Kind::NullObject},
+        {"[]", Kind::Type},
+        {"{}", Kind::Type},
+    };
+    for (const auto& c : texts) {
+        expectBoth<std::string>(c.json, CONV(ToString), c.want);
+    }
+}
+
+TEST(MiniJsonHelper, FlatListsTakeALoneValueAsOneElement) {
+    using IL = std::vector<int32_t>;
+    expectBoth<IL>("[1,\"2\",3.0]", CONV(ToIntList), IL{1, 2, 3});
+    expectBoth<IL>("7", CONV(ToIntList), IL{7});
+    expectBoth<IL>("\"5\"", CONV(ToIntList), IL{5});
+    expectBoth<IL>("null", CONV(ToIntList), IL{});
+    expectBoth<IL>("[]", CONV(ToIntList), IL{});
+    expectBoth<IL>("[1,null]", CONV(ToIntList), Kind::NullObject);
+    expectBoth<IL>("[1,\"x\"]", CONV(ToIntList), Kind::Format);
+    expectBoth<IL>("[[1]]", CONV(ToIntList), Kind::Type);
+    expectBoth<IL>("true", CONV(ToIntList), Kind::Format);
+    expectBoth<IL>("{}", CONV(ToIntList), Kind::Type);
+
+    using FL = std::vector<float>;
+    expectBoth<FL>("2", CONV(ToFloatList), FL{2.0f});
+    expectBoth<FL>("2.5", CONV(ToFloatList), FL{2.5f});
+    expectBoth<FL>("[1,\"2.5\"]", CONV(ToFloatList), FL{1.0f, 2.5f});
+    expectBoth<FL>("null", CONV(ToFloatList), FL{});
+    expectBoth<FL>("[null]", CONV(ToFloatList), Kind::NullObject);
+
+    using SL = std::vector<std::string>;
+    expectBoth<SL>("\"a\"", CONV(ToStringList), SL{"a"});
+    expectBoth<SL>("[1,\"b\"]", CONV(ToStringList), SL{"1", "b"});
+    expectBoth<SL>("7", CONV(ToStringList), SL{"7"});
+    expectBoth<SL>("null", CONV(ToStringList), SL{});
+    expectBoth<SL>("[null]", CONV(ToStringList), Kind::NullObject);
+    expectBoth<SL>("{}", CONV(ToStringList), Kind::Type);
+}
+
+TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItem) {
+    using ILL = MiniJsonHelper::IntListList;
+    auto il = [](std::vector<int32_t> v) { return std::optional(Proto::IntegerList::WrapIntegerList(std::move(v))); };
+    expectBoth<ILL>("[[1,2],3,[4]]", CONV(ToIntListList), ILL{il({1, 2}), std::nullopt, il({4})});
+    expectBoth<ILL>("[[1],5]", CONV(ToIntListList), ILL{il({1}), std::nullopt});
+    expectBoth<ILL>("[[]]", CONV(ToIntListList), ILL{il({})});
+    for (const char* notArray : {"{}", "\"x\"", "5", "null"}) {
+        expectBoth<ILL>(notArray, CONV(ToIntListList), ILL{});
+    }
+    expectBoth<ILL>("[[1,\"a\"]]", CONV(ToIntListList), Kind::Format);
+
+    using SLL = MiniJsonHelper::StringListList;
+    auto sl = [](std::vector<std::string> v) { return std::optional(Proto::StringList::WrapStringList(std::move(v))); };
+    expectBoth<SLL>("[[\"x\"],\"y\",null]", CONV(ToStringListList), SLL{sl({"x"}), sl({"y"}), std::nullopt});
+    expectBoth<SLL>("{}", CONV(ToStringListList), SLL{});
+}
+
+TEST(MiniJsonHelper, Vector2NeverFails) {
+    struct Case {
+        const char* json;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"{\"x\":1.5}", 1.5f, 0.0f},
+        {"{\"x\":\"a\",\"y\":2}", 0.0f, 2.0f},
+        {"{\"x\":1,\"x\":3}", 3.0f, 0.0f}, // a repeated member: the last value
+        {"null", 0.0f, 0.0f},
+        {"[1,2]", 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        Both b(c.json);
+        for (auto v : {MiniJsonHelper::ToVector2(&b.tree), MiniJsonHelper::ToVector2(&b.element)}) {
+            EXPECT_EQ(v.x, c.x) << c.json;
+            EXPECT_EQ(v.y, c.y) << c.json;
+        }
+    }
+    EXPECT_EQ(MiniJsonHelper::ToVector2(static_cast<const engine::JsonValue*>(nullptr)).x, 0.0f);
+}
+
+TEST(MiniJsonHelper, ToObjectAnswersOnlyAnObject) {
+    auto obj = MiniJsonHelper::ToObject("\xEF\xBB\xBF{\"b\":1,\"a\":2}");
+    ASSERT_TRUE(obj);
+    ASSERT_EQ(obj->members().size(), 2u);
+    EXPECT_EQ(obj->members()[0].first, "b");
+    JsonError err;
+    EXPECT_FALSE(MiniJsonHelper::ToObject("[1]", &err));
+    EXPECT_EQ(err.kind, Kind::Type);
+    EXPECT_FALSE(MiniJsonHelper::ToObject("{", &err));
+    EXPECT_EQ(err.kind, Kind::Parse);
+    EXPECT_FALSE(MiniJsonHelper::ToObject("{\"a\":\"\xC3\x28\"}", &err));
+    EXPECT_EQ(err.kind, Kind::Parse);
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,33 @@
+#include "tables/TableRegistry.h"
+
+#include "core/tables/TablesConfig.h"
+#include "tables/language.h"
+
+#include <unordered_map>
+
+namespace Proto {
+
+std::unique_ptr<Iproto> createTableByName(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const TableEntry*> m;
+        for (const auto& e : allTables()) {
+            m.emplace(e.desc->name, &e);
+        }
+        return m;
+    }();
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second->create();
+}
+
+void installTables() {
+    TablesConfig::createTable = [](std::string_view name) { return createTableByName(name); };
+    TablesConfig::languageOpenFlag = [](int32_t lan) -> std::optional<int32_t> {
+        const auto* row = mutil_language_setting::Instance().Find(static_cast<int64_t>(lan));
+        if (row == nullptr) {
+            return std::nullopt;
+        }
+        return row->isopen;
+    };
+}
+
+} // namespace Proto
