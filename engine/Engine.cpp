@@ -3,7 +3,9 @@
 #include "engine/Asset.h"
 #include "engine/Console.h"
 #include "engine/Prefab.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/WebRequest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -413,6 +415,8 @@ Scene* Engine::addScene(const std::string& name, int buildIndex, bool makeActive
 
 void Engine::reset() {
     m_inFrame = false;
+    WebRequests::reset();
+    SceneLoader::reset();
     while (!m_scenes.empty()) {
         unloadScene(m_scenes.back().get());
     }

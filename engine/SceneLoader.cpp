@@ -1,0 +1,166 @@
+#include "engine/SceneLoader.h"
+
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Prefab.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace kt::engine {
+namespace {
+
+struct LoaderState {
+    std::unordered_map<std::string, std::string> registered;
+    std::vector<std::shared_ptr<AsyncOperation>> pending;
+    std::set<std::string> warnedBlank;
+    int frames = 3;
+    int hookId = 0;
+    int nextBuildIndex = 1;
+};
+
+LoaderState& st() {
+    static auto* s = new LoaderState();
+    return *s;
+}
+
+std::optional<std::string> findSceneFile(std::string_view name) {
+    std::string n(name);
+    if (!isSafeRelativePath(n)) {
+        return std::nullopt;
+    }
+    std::string file = n + "." + std::string(SceneLoader::SCENE_EXTENSION);
+    for (const std::string& candidate :
+         {Application::resourcesPath() + "/Scenes/" + file, Application::resourcesPath() + "/" + file}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SceneLoader::sceneExists(std::string_view name) {
+    return st().registered.count(std::string(name)) != 0 || findSceneFile(name).has_value();
+}
+
+void SceneLoader::registerScene(std::string name, std::string jsonText) {
+    st().registered[std::move(name)] = std::move(jsonText);
+}
+
+void SceneLoader::setLoadFrames(int frames) {
+    st().frames = std::max(1, frames);
+}
+
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->m_name = std::string(name);
+    op->m_additive = mode == LoadSceneMode::Additive;
+    LoaderState& s = st();
+    s.pending.push_back(op);
+    if (s.hookId == 0) {
+        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    }
+    return op;
+}
+
+void SceneLoader::poll() {
+    LoaderState& s = st();
+    auto ops = s.pending; // completion callbacks may start more loads
+    for (auto& op : ops) {
+        if (op->m_done) {
+            continue;
+        }
+        ++op->m_step;
+        if (op->m_step < s.frames) {
+            op->m_progress = static_cast<float>(op->m_step) / static_cast<float>(s.frames);
+            continue;
+        }
+        finish(*op);
+        if (op->m_completed) {
+            auto cb = std::move(op->m_completed);
+            Engine::instance().guarded("scene loaded", [&] { cb(*op); });
+        }
+    }
+    std::erase_if(s.pending, [](const std::shared_ptr<AsyncOperation>& op) { return op->m_done; });
+}
+
+void SceneLoader::finish(AsyncOperation& op) {
+    LoaderState& s = st();
+    op.m_done = true;
+    op.m_progress = 1.0f;
+    std::string text;
+    bool found = false;
+    if (auto it = s.registered.find(op.m_name); it != s.registered.end()) {
+        text = it->second;
+        found = true;
+    } else if (auto file = findSceneFile(op.m_name)) {
+        ReadResult r = readWholeFile(*file, UINT64_C(256) << 20);
+        if (!r.ok()) {
+            Console::error("scene " + op.m_name + ": " + r.error);
+            return;
+        }
+        text.assign(r.bytes.begin(), r.bytes.end());
+        found = true;
+    }
+    JsonValue roots = JsonValue::array();
+    if (found) {
+        auto doc = parseJson(text);
+        if (!doc || !(doc.value->isObject() || doc.value->isArray())) {
+            Console::error("scene " + op.m_name + ": not a scene document" + (doc ? "" : ": " + doc.error));
+            return;
+        }
+        if (doc.value->isArray()) {
+            roots = *doc.value;
+        } else if (const JsonValue* r = doc.value->get("roots"); r && r->isArray()) {
+            roots = *r;
+        }
+    } else if (PrefabIO::blankMode()) {
+        if (s.warnedBlank.insert(op.m_name).second) {
+            Console::warning("scene missing from the content, loading an empty one: " + op.m_name);
+        }
+    } else {
+        Console::error("no scene named " + op.m_name);
+        return;
+    }
+    Engine& eng = Engine::instance();
+    Scene* previous = eng.activeScene();
+    Scene* scene = op.m_additive ? eng.addScene(op.m_name, s.nextBuildIndex++, false)
+                                 : eng.replaceScenes(op.m_name, s.nextBuildIndex++);
+    // Roots are placed into the new scene, whichever scene is active.
+    Scene* keepActive = op.m_additive ? previous : scene;
+    eng.setActiveScene(scene);
+    std::string base = "Scenes/" + op.m_name + "." + std::string(SCENE_EXTENSION);
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const JsonValue& node = *roots.at(i);
+        AssetRef<GameObject> tpl = PrefabIO::parse(base, toJsonText(node), nullptr);
+        if (!tpl) {
+            continue;
+        }
+        if (GameObject* go = Instantiate(tpl.get())) {
+            go->setName(tpl->name());
+        }
+    }
+    eng.setActiveScene(keepActive);
+    op.m_ok = true;
+}
+
+void SceneLoader::reset() {
+    LoaderState& s = st();
+    s.registered.clear();
+    s.pending.clear();
+    s.warnedBlank.clear();
+    s.frames = 3;
+    s.hookId = 0;
+    s.nextBuildIndex = 1;
+}
+
+} // namespace kt::engine

@@ -1,0 +1,579 @@
+#include "engine/WebRequest.h"
+
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <mutex>
+#include <unordered_map>
+
+namespace kt::engine {
+namespace {
+
+constexpr uint64_t DEFAULT_MAX_RESPONSE = UINT64_C(256) << 20;
+
+struct WebState {
+    std::shared_ptr<WebTransport> transport;
+    std::vector<std::shared_ptr<WebJob>> fileJobs; // read directly on the next poll
+    std::vector<std::weak_ptr<WebJob>> netJobs;
+    uint64_t maxBytes = DEFAULT_MAX_RESPONSE;
+    int hookId = 0;
+};
+
+WebState& ws() {
+    static auto* s = new WebState();
+    return *s;
+}
+
+std::string percentEncode(std::string_view s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// The local file a URL names directly, if it names one.
+std::optional<std::string> directPath(const std::string& url) {
+    if (url.rfind("file://", 0) == 0) {
+        return url.substr(7);
+    }
+    if (!url.empty() && url.front() == '/') {
+        return url;
+    }
+    return std::nullopt;
+}
+
+bool isHttp(const std::string& url) {
+    std::string lower = toLowerAscii(url.substr(0, 8));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
+const char* reasonPhrase(int32_t status) {
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "HTTP Error";
+    }
+}
+
+} // namespace
+
+std::string WWWForm::encoded() const {
+    std::string out;
+    for (auto& [k, v] : m_fields) {
+        if (!out.empty()) {
+            out.push_back('&');
+        }
+        out += percentEncode(k);
+        out.push_back('=');
+        out += percentEncode(v);
+    }
+    return out;
+}
+
+// WWW
+
+std::shared_ptr<WWW> WWW::make(std::string url, std::shared_ptr<WebJob> job) {
+    std::shared_ptr<WWW> w(new WWW());
+    w->m_url = std::move(url);
+    w->m_job = std::move(job);
+    WebRequests::launch(w->m_job);
+    return w;
+}
+
+std::shared_ptr<WWW> WWW::Get(std::string url) {
+    auto job = std::make_shared<WebJob>();
+    job->url = url;
+    return make(std::move(url), std::move(job));
+}
+
+std::shared_ptr<WWW> WWW::Post(std::string url, const WWWForm& form) {
+    auto job = std::make_shared<WebJob>();
+    job->method = WebJob::Method::Post;
+    job->url = url;
+    std::string body = form.encoded();
+    job->body.assign(body.begin(), body.end());
+    job->headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    return make(std::move(url), std::move(job));
+}
+
+std::shared_ptr<WWW> WWW::Post(std::string url, std::vector<uint8_t> body, const std::optional<WebHeaders>& headers) {
+    auto job = std::make_shared<WebJob>();
+    job->method = WebJob::Method::Post;
+    job->url = url;
+    job->body = std::move(body);
+    if (headers) {
+        job->headers = *headers;
+    }
+    return make(std::move(url), std::move(job));
+}
+
+WWW::~WWW() {
+    Dispose();
+}
+
+bool WWW::isDone() const {
+    return !m_disposed && m_job->done;
+}
+
+std::optional<std::string> WWW::error() const {
+    return m_disposed ? std::nullopt : m_job->error;
+}
+
+float WWW::progress() const {
+    if (m_disposed) {
+        return 0.0f;
+    }
+    return m_job->done ? 1.0f : m_job->progress;
+}
+
+int32_t WWW::responseCode() const {
+    return m_disposed ? 0 : m_job->status;
+}
+
+const std::vector<uint8_t>& WWW::bytes() const {
+    static const std::vector<uint8_t> none;
+    return (m_disposed || !m_job->done) ? none : m_job->response;
+}
+
+std::string WWW::text() const {
+    const auto& b = bytes();
+    size_t skip = (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) ? 3 : 0;
+    return std::string(reinterpret_cast<const char*>(b.data()) + skip, b.size() - skip);
+}
+
+std::unique_ptr<AssetBundle> WWW::assetBundle() const {
+    if (!isDone() || error()) {
+        return nullptr;
+    }
+    return AssetBundle::LoadFromMemory(bytes());
+}
+
+AssetRef<AudioClip> WWW::audioClip() const {
+    if (!isDone() || error()) {
+        return {};
+    }
+    std::string name = redactUrl(m_url);
+    size_t slash = name.find_last_of('/');
+    name = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (toLowerAscii(fileExtension(name)) != "wav" && toLowerAscii(fileExtension(name)) != "ogg") {
+        name += ".mp3";
+    }
+    return AssetStore::fromBytes(name, bytes(), nullptr).as<AudioClip>();
+}
+
+void WWW::Dispose() {
+    if (m_disposed) {
+        return;
+    }
+    m_disposed = true;
+    if (m_job) {
+        WebRequests::abandon(*m_job);
+        m_job->response.clear();
+        m_job->response.shrink_to_fit();
+    }
+}
+
+// WebRequests
+
+void WebRequests::setTransport(std::shared_ptr<WebTransport> transport) {
+    ws().transport = std::move(transport);
+}
+
+std::shared_ptr<WebTransport> WebRequests::transport() {
+    WebState& s = ws();
+    if (!s.transport) {
+        s.transport = makeCurlTransport();
+    }
+    return s.transport;
+}
+
+void WebRequests::setMaxResponseBytes(uint64_t bytes) {
+    ws().maxBytes = std::max<uint64_t>(1, bytes);
+}
+
+uint64_t WebRequests::maxResponseBytes() {
+    return ws().maxBytes;
+}
+
+size_t WebRequests::runningCount() {
+    WebState& s = ws();
+    size_t n = s.fileJobs.size();
+    for (auto& w : s.netJobs) {
+        if (auto j = w.lock(); j && !j->done && !j->cancelled) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+void WebRequests::launch(const std::shared_ptr<WebJob>& job) {
+    WebState& s = ws();
+    if (s.hookId == 0) {
+        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    }
+    if (directPath(job->url) || !isHttp(job->url)) {
+        s.fileJobs.push_back(job);
+        return;
+    }
+    s.netJobs.push_back(job);
+    Engine::instance().guarded("web request", [&] { transport()->start(job); });
+}
+
+void WebRequests::abandon(WebJob& job) {
+    if (job.cancelled) {
+        return;
+    }
+    job.cancelled = true;
+    WebState& s = ws();
+    std::erase_if(s.fileJobs, [&](const std::shared_ptr<WebJob>& j) { return j.get() == &job; });
+    if (!job.done && s.transport) {
+        Engine::instance().guarded("web cancel", [&] { s.transport->cancel(job); });
+    }
+}
+
+void WebRequests::poll() {
+    WebState& s = ws();
+    auto files = std::move(s.fileJobs);
+    s.fileJobs.clear();
+    for (auto& job : files) {
+        if (job->cancelled) {
+            continue;
+        }
+        auto path = directPath(job->url);
+        if (!path) {
+            job->error = "unsupported URL: " + redactUrl(job->url);
+        } else if (job->method == WebJob::Method::Post) {
+            job->error = "cannot post to a local file: " + *path;
+        } else {
+            ReadResult r = readWholeFile(*path, s.maxBytes);
+            if (r.ok()) {
+                job->response = std::move(r.bytes);
+                job->status = 200;
+            } else {
+                job->error = r.error;
+            }
+        }
+        job->progress = 1.0f;
+        job->done = true;
+    }
+    if (s.transport) {
+        Engine::instance().guarded("web poll", [&] { s.transport->poll(); });
+    }
+    std::erase_if(s.netJobs, [](const std::weak_ptr<WebJob>& w) {
+        auto j = w.lock();
+        return !j || j->done || j->cancelled;
+    });
+}
+
+void WebRequests::reset() {
+    WebState& s = ws();
+    for (auto& w : s.netJobs) {
+        if (auto j = w.lock()) {
+            j->cancelled = true;
+            if (s.transport && !j->done) {
+                s.transport->cancel(*j);
+            }
+        }
+    }
+    s.netJobs.clear();
+    s.fileJobs.clear();
+    s.transport.reset();
+    s.maxBytes = DEFAULT_MAX_RESPONSE;
+    s.hookId = 0;
+}
+
+// libcurl
+
+namespace {
+
+class CurlTransport final : public WebTransport {
+public:
+    CurlTransport() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        m_multi = curl_multi_init();
+    }
+    ~CurlTransport() override {
+        for (auto& [easy, t] : m_transfers) {
+            curl_multi_remove_handle(m_multi, easy);
+            finishTransfer(easy, t);
+        }
+        m_transfers.clear();
+        curl_multi_cleanup(m_multi);
+    }
+
+    void start(const std::shared_ptr<WebJob>& job) override {
+        CURL* easy = curl_easy_init();
+        if (!easy) {
+            job->error = "cannot start a transfer";
+            job->done = true;
+            return;
+        }
+        Transfer t;
+        t.job = job;
+        t.cap = WebRequests::maxResponseBytes();
+        auto& tr = m_transfers[easy] = std::move(t);
+        tr.errbuf[0] = '\0';
+        curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        bool https = toLowerAscii(job->url.substr(0, 8)) == "https://";
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.cap));
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "ketravo");
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, tr.errbuf);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransport::onWrite);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &tr);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransport::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &tr);
+        if (job->method == WebJob::Method::Post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job->body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                             job->body.empty() ? "" : reinterpret_cast<const char*>(job->body.data()));
+            tr.headers = curl_slist_append(tr.headers, "Expect:");
+        }
+        for (auto& [k, v] : job->headers) {
+            // A header line is one line: a value carrying a line break is refused.
+            if (k.find_first_of("\r\n:") != std::string::npos || v.find_first_of("\r\n") != std::string::npos) {
+                Console::error("web request: header refused: " + k);
+                continue;
+            }
+            tr.headers = curl_slist_append(tr.headers, (k + ": " + v).c_str());
+        }
+        if (tr.headers) {
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, tr.headers);
+        }
+        curl_multi_add_handle(m_multi, easy);
+    }
+
+    void cancel(WebJob& job) override {
+        for (auto it = m_transfers.begin(); it != m_transfers.end(); ++it) {
+            if (it->second.job.get() == &job) {
+                curl_multi_remove_handle(m_multi, it->first);
+                finishTransfer(it->first, it->second);
+                m_transfers.erase(it);
+                return;
+            }
+        }
+    }
+
+    void poll() override {
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) {
+                continue;
+            }
+            CURL* easy = msg->easy_handle;
+            CURLcode result = msg->data.result;
+            auto it = m_transfers.find(easy);
+            if (it == m_transfers.end()) {
+                curl_multi_remove_handle(m_multi, easy);
+                curl_easy_cleanup(easy);
+                continue;
+            }
+            Transfer& t = it->second;
+            WebJob& job = *t.job;
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            job.status = static_cast<int32_t>(status);
+            if (result != CURLE_OK) {
+                if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                    job.error = "response larger than " + std::to_string(t.cap) + " bytes";
+                } else {
+                    std::string detail = t.errbuf[0] ? std::string(": ") + t.errbuf : std::string();
+                    job.error = std::string(curl_easy_strerror(result)) + detail;
+                }
+                job.response.clear();
+            } else if (status >= 400) {
+                job.error = std::to_string(status) + " " + reasonPhrase(job.status);
+            }
+            job.progress = 1.0f;
+            job.done = true;
+            curl_multi_remove_handle(m_multi, easy);
+            finishTransfer(easy, t);
+            m_transfers.erase(it);
+        }
+    }
+
+private:
+    struct Transfer {
+        std::shared_ptr<WebJob> job;
+        curl_slist* headers = nullptr;
+        uint64_t cap = 0;
+        bool tooLarge = false;
+        char errbuf[CURL_ERROR_SIZE] = {};
+    };
+
+    static size_t onWrite(char* data, size_t size, size_t n, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        size_t bytes = size * n;
+        if (t->job->response.size() + bytes > t->cap) {
+            t->tooLarge = true;
+            return 0;
+        }
+        t->job->response.insert(t->job->response.end(), data, data + bytes);
+        return bytes;
+    }
+
+    static int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+        auto* t = static_cast<Transfer*>(user);
+        if (dltotal > 0) {
+            t->job->progress =
+                std::clamp(static_cast<float>(static_cast<double>(dlnow) / static_cast<double>(dltotal)), 0.0f, 0.99f);
+        }
+        return 0;
+    }
+
+    static void finishTransfer(CURL* easy, Transfer& t) {
+        curl_easy_cleanup(easy);
+        if (t.headers) {
+            curl_slist_free_all(t.headers);
+            t.headers = nullptr;
+        }
+    }
+
+    CURLM* m_multi = nullptr;
+    std::unordered_map<CURL*, Transfer> m_transfers;
+};
+
+} // namespace
+
+std::shared_ptr<WebTransport> makeCurlTransport() {
+    return std::make_shared<CurlTransport>();
+}
+
+// Fake
+
+void FakeWebTransport::respond(std::string url, Response r) {
+    m_scripts.emplace_back(std::move(url), std::move(r));
+}
+
+void FakeWebTransport::respondText(std::string url, std::string_view body, int32_t afterPolls) {
+    Response r;
+    r.body.assign(body.begin(), body.end());
+    r.afterPolls = afterPolls;
+    respond(std::move(url), std::move(r));
+}
+
+void FakeWebTransport::fail(std::string url, std::string error, int32_t afterPolls) {
+    Response r;
+    r.error = std::move(error);
+    r.afterPolls = afterPolls;
+    respond(std::move(url), std::move(r));
+}
+
+void FakeWebTransport::hang(std::string url) {
+    Response r;
+    r.never = true;
+    respond(std::move(url), std::move(r));
+}
+
+void FakeWebTransport::start(const std::shared_ptr<WebJob>& job) {
+    m_seen.push_back({job->method, job->url, job->body, job->headers});
+    const Response* found = nullptr;
+    for (auto it = m_scripts.rbegin(); it != m_scripts.rend() && !found; ++it) {
+        if (it->first == job->url) {
+            found = &it->second;
+        }
+    }
+    size_t best = 0;
+    for (auto it = m_scripts.rbegin(); it != m_scripts.rend() && !found; ++it) {
+        const std::string& pat = it->first;
+        if (!pat.empty() && pat.back() == '*' && job->url.rfind(pat.substr(0, pat.size() - 1), 0) == 0 &&
+            pat.size() > best) {
+            best = pat.size();
+        }
+    }
+    if (!found && best > 0) {
+        for (auto it = m_scripts.rbegin(); it != m_scripts.rend(); ++it) {
+            if (it->first.size() == best && it->first.back() == '*' &&
+                job->url.rfind(it->first.substr(0, best - 1), 0) == 0) {
+                found = &it->second;
+                break;
+            }
+        }
+    }
+    Response r;
+    if (found) {
+        r = *found;
+    } else {
+        r.status = 404;
+    }
+    m_live.push_back({job, std::move(r), 0});
+}
+
+void FakeWebTransport::cancel(WebJob& job) {
+    std::erase_if(m_live, [&](const Live& l) { return l.job.get() == &job; });
+}
+
+void FakeWebTransport::poll() {
+    for (auto& l : m_live) {
+        if (l.r.never) {
+            continue;
+        }
+        ++l.polls;
+        WebJob& job = *l.job;
+        if (l.polls < l.r.afterPolls) {
+            job.progress = static_cast<float>(l.polls) / static_cast<float>(l.r.afterPolls);
+            continue;
+        }
+        job.status = l.r.status;
+        if (l.r.error) {
+            job.error = l.r.error;
+        } else if (l.r.status >= 400) {
+            job.error = std::to_string(l.r.status) + " " + reasonPhrase(l.r.status);
+        } else if (l.r.body.size() > WebRequests::maxResponseBytes()) {
+            job.error = "response larger than " + std::to_string(WebRequests::maxResponseBytes()) + " bytes";
+        } else {
+            job.response = l.r.body;
+        }
+        job.progress = 1.0f;
+        job.done = true;
+    }
+    std::erase_if(m_live, [](const Live& l) { return l.job->done; });
+}
+
+} // namespace kt::engine

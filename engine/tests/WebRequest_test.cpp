@@ -1,0 +1,111 @@
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/WebRequest.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace kt::engine;
+
+namespace {
+
+class WebRequestTest : public kt::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        fake = std::make_shared<FakeWebTransport>();
+        WebRequests::setTransport(fake);
+    }
+    std::shared_ptr<FakeWebTransport> fake;
+};
+
+TEST_F(WebRequestTest, LocalFilesAreReadOnTheNextPollNeverInsideTheCall) {
+    auto path = tempDir() / "streaming/config.ini";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "\xEF\xBB\xBF[SETTING]";
+    for (std::string url : {"file://" + path.string(), path.string()}) {
+        auto w = WWW::Get(url);
+        EXPECT_FALSE(w->isDone());
+        frame();
+        ASSERT_TRUE(w->isDone()) << url;
+        EXPECT_FALSE(w->error());
+        EXPECT_EQ(w->text(), "[SETTING]");
+        EXPECT_EQ(w->url(), url);
+    }
+    auto missing = WWW::Get("file:///no/such/file");
+    frame();
+    ASSERT_TRUE(missing->error());
+    auto odd = WWW::Get("ftp://host/x");
+    frame();
+    ASSERT_TRUE(odd->error());
+    EXPECT_NE(odd->error()->find("unsupported URL"), std::string::npos);
+    EXPECT_TRUE(fake->requests().empty());
+}
+
+TEST_F(WebRequestTest, ScriptedAnswersArriveAfterTheirPollsWithProgress) {
+    FakeWebTransport::Response r;
+    r.body = {'o', 'k'};
+    r.afterPolls = 4;
+    fake->respond("https://cdn.example.com/*", r);
+    fake->respond("https://cdn.example.com/gone", {404, {}, std::nullopt, 1, false});
+    fake->fail("https://down.example.com/", "Couldn't connect to server");
+    auto w = WWW::Get("https://cdn.example.com/a?b=1");
+    auto gone = WWW::Get("https://cdn.example.com/gone");
+    auto down = WWW::Get("https://down.example.com/");
+    frames(2);
+    EXPECT_FALSE(w->isDone());
+    EXPECT_FLOAT_EQ(w->progress(), 0.5f);
+    EXPECT_EQ(*gone->error(), "404 Not Found");
+    EXPECT_EQ(*down->error(), "Couldn't connect to server");
+    frames(2);
+    ASSERT_TRUE(w->isDone());
+    EXPECT_EQ(w->text(), "ok");
+    EXPECT_EQ(w->progress(), 1.0f);
+    EXPECT_EQ(fake->requests()[0].url, "https://cdn.example.com/a?b=1");
+}
+
+TEST_F(WebRequestTest, PostsCarryTheirBodyAndHeaders) {
+    fake->respondText("https://api.example.com/*", "{}");
+    WWWForm form;
+    form.AddField("account", "a b&c");
+    form.AddField("pwd", "x=y");
+    auto f = WWW::Post("https://api.example.com/login", form);
+    auto b = WWW::Post("https://api.example.com/web_cmd", {1, 2, 3},
+                       WebHeaders{{"Content-Type", "application/octet-stream"}});
+    auto n = WWW::Post("https://api.example.com/raw", {9}, std::nullopt);
+    frame();
+    ASSERT_EQ(fake->requests().size(), 3u);
+    auto& formSeen = fake->requests()[0];
+    EXPECT_EQ(formSeen.method, WebJob::Method::Post);
+    EXPECT_EQ(std::string(formSeen.body.begin(), formSeen.body.end()), "account=a%20b%26c&pwd=x%3Dy");
+    EXPECT_EQ(fake->requests()[1].body, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(fake->requests()[1].headers.at(0).second, "application/octet-stream");
+    EXPECT_TRUE(fake->requests()[2].headers.empty());
+    EXPECT_TRUE(f->isDone() && b->isDone() && n->isDone());
+}
+
+TEST_F(WebRequestTest, DisposeAbandonsAndResponsesAreCapped) {
+    fake->hang("https://slow.example.com/x");
+    auto w = WWW::Get("https://slow.example.com/x");
+    frame();
+    EXPECT_EQ(fake->running(), 1u);
+    w->Dispose();
+    EXPECT_EQ(fake->running(), 0u);
+    EXPECT_FALSE(w->isDone());
+    EXPECT_TRUE(w->bytes().empty());
+
+    WebRequests::setMaxResponseBytes(3);
+    fake->respondText("https://big.example.com/x", "four");
+    auto big = WWW::Get("https://big.example.com/x");
+    auto path = tempDir() / "big.bin";
+    std::ofstream(path) << "four";
+    auto local = WWW::Get(path.string());
+    frame();
+    ASSERT_TRUE(big->error());
+    EXPECT_NE(big->error()->find("larger than 3 bytes"), std::string::npos);
+    EXPECT_TRUE(big->bytes().empty());
+    ASSERT_TRUE(local->error());
+}
+
+} // namespace
