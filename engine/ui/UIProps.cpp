@@ -1,0 +1,162 @@
+#include "engine/ui/UIProps.h"
+
+#include <cmath>
+
+namespace kt::engine::ui::props {
+
+namespace {
+bool finiteNumber(const JsonValue* v, double& out) {
+    if (!v || !v->isNumber()) {
+        return false;
+    }
+    double d = v->asDouble();
+    if (!std::isfinite(d)) {
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+// Floats outside this range are treated as broken content.
+constexpr double LIMIT = 1e9;
+
+bool readFloats(const JsonValue* v, float* out, size_t minCount, size_t maxCount) {
+    if (!v || !v->isArray() || v->size() < minCount || v->size() > maxCount) {
+        return false;
+    }
+    for (size_t i = 0; i < v->size(); ++i) {
+        double d;
+        if (!finiteNumber(v->at(i), d) || std::fabs(d) > LIMIT) {
+            return false;
+        }
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+} // namespace
+
+float getFloat(const JsonValue& p, std::string_view key, float fallback) {
+    double d;
+    if (!finiteNumber(p.get(key), d) || std::fabs(d) > LIMIT) {
+        return fallback;
+    }
+    return static_cast<float>(d);
+}
+
+int getInt(const JsonValue& p, std::string_view key, int fallback) {
+    double d;
+    if (!finiteNumber(p.get(key), d) || std::fabs(d) > 2147483647.0) {
+        return fallback;
+    }
+    return static_cast<int>(d);
+}
+
+bool getBool(const JsonValue& p, std::string_view key, bool fallback) {
+    const JsonValue* v = p.get(key);
+    return v && v->isBool() ? v->asBool() : fallback;
+}
+
+std::string getString(const JsonValue& p, std::string_view key, std::string_view fallback) {
+    const JsonValue* v = p.get(key);
+    return v && v->isString() ? v->asString() : std::string(fallback);
+}
+
+Vector2 getVec2(const JsonValue& p, std::string_view key, Vector2 fallback) {
+    float f[2];
+    return readFloats(p.get(key), f, 2, 2) ? Vector2{f[0], f[1]} : fallback;
+}
+
+Vector3 getVec3(const JsonValue& p, std::string_view key, Vector3 fallback) {
+    float f[3] = {0, 0, 0};
+    const JsonValue* v = p.get(key);
+    if (!readFloats(v, f, 2, 3)) {
+        return fallback;
+    }
+    return {f[0], f[1], v->size() == 3 ? f[2] : fallback.z};
+}
+
+Vector4 getVec4(const JsonValue& p, std::string_view key, Vector4 fallback) {
+    float f[4];
+    return readFloats(p.get(key), f, 4, 4) ? Vector4{f[0], f[1], f[2], f[3]} : fallback;
+}
+
+bool parseHexColor(std::string_view text, Color& out) {
+    if (text.size() != 6 && text.size() != 8) {
+        return false;
+    }
+    int bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < text.size(); i += 2) {
+        int hi = hexDigit(text[i]);
+        int lo = hexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        bytes[i / 2] = hi * 16 + lo;
+    }
+    out = Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
+    return true;
+}
+
+Color getColor(const JsonValue& p, std::string_view key, Color fallback) {
+    const JsonValue* v = p.get(key);
+    if (!v) {
+        return fallback;
+    }
+    if (v->isString()) {
+        Color c;
+        return parseHexColor(v->asString(), c) ? c : fallback;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!readFloats(v, f, 3, 4)) {
+        return fallback;
+    }
+    return {f[0], f[1], f[2], f[3]};
+}
+
+JsonValue vec2(Vector2 v) {
+    JsonValue a = JsonValue::array();
+    a.push(static_cast<double>(v.x));
+    a.push(static_cast<double>(v.y));
+    return a;
+}
+
+JsonValue vec3(Vector3 v) {
+    JsonValue a = JsonValue::array();
+    a.push(static_cast<double>(v.x));
+    a.push(static_cast<double>(v.y));
+    a.push(static_cast<double>(v.z));
+    return a;
+}
+
+JsonValue vec4(Vector4 v) {
+    JsonValue a = JsonValue::array();
+    a.push(static_cast<double>(v.x));
+    a.push(static_cast<double>(v.y));
+    a.push(static_cast<double>(v.z));
+    a.push(static_cast<double>(v.w));
+    return a;
+}
+
+JsonValue color(Color c) {
+    JsonValue a = JsonValue::array();
+    a.push(static_cast<double>(c.r));
+    a.push(static_cast<double>(c.g));
+    a.push(static_cast<double>(c.b));
+    a.push(static_cast<double>(c.a));
+    return a;
+}
+
+} // namespace kt::engine::ui::props

@@ -1,0 +1,99 @@
+#include "engine/ui/UIRegistration.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Json.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/SpringPosition.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+
+#include <typeinfo>
+
+namespace kt::engine::ui {
+
+namespace {
+
+template <class T> void byName(const char* name) {
+    if (!ComponentRegistry::has(name)) {
+        ComponentRegistry::registerType<T>(name);
+    }
+}
+
+template <class T> void autoAdd() {
+    if (!GameObject::isAutoAddable(typeid(T))) {
+        GameObject::registerAutoAdd<T>();
+    }
+}
+
+// Adds T; an auto-added component of exactly type Base on the object gives T its state and goes.
+template <class T, class Base> void autoAddReplacing() {
+    if (GameObject::isAutoAddable(typeid(T))) {
+        return;
+    }
+    GameObject::registerAutoAdd(typeid(T), [](GameObject& go) -> Component* {
+        Base* base = nullptr;
+        for (auto& c : go.components()) {
+            Component* comp = c.get();
+            if (comp->autoAdded() && typeid(*comp) == typeid(Base)) {
+                base = static_cast<Base*>(comp);
+                break;
+            }
+        }
+        T* t = go.AddComponent<T>();
+        if (base) {
+            JsonValue props = JsonValue::object();
+            base->saveProperties(props);
+            t->loadProperties(props);
+            Object::DestroyImmediate(base);
+        }
+        return t;
+    });
+}
+
+} // namespace
+
+void registerComponents() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    byName<UIWidget>("UIWidget");
+    byName<UISprite>("UISprite");
+    byName<UILabel>("UILabel");
+    byName<UITexture>("UITexture");
+    byName<UIPanel>("UIPanel");
+    byName<UIRoot>("UIRoot");
+    byName<UICamera>("UICamera");
+    byName<BoxCollider>("BoxCollider");
+    byName<UIEventListener>("UIEventListener");
+    byName<UIInput>("UIInput");
+    byName<SpringPosition>("SpringPosition");
+
+    autoAdd<UIWidget>();
+    autoAddReplacing<UISprite, UIWidget>();
+    autoAddReplacing<UILabel, UIWidget>();
+    autoAddReplacing<UITexture, UIWidget>();
+    autoAdd<UIPanel>();
+    autoAdd<BoxCollider>();
+    autoAdd<UIEventListener>();
+    autoAdd<UIInput>();
+    autoAdd<SpringPosition>();
+}
+
+namespace {
+// Any program that links the widgets knows them before its first prefab loads.
+const bool g_registered = [] {
+    registerComponents();
+    return true;
+}();
+} // namespace
+
+} // namespace kt::engine::ui

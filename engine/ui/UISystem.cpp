@@ -1,0 +1,246 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/ui/TouchInput.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRegistration.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt::engine::ui {
+
+namespace {
+
+struct Token {};
+std::weak_ptr<Token> g_token;
+uint64_t g_fillStamp = 0;
+int g_screenW = 1136;
+int g_screenH = 640;
+float g_dpi = 160.0f;
+
+struct PanelWork {
+    UIPanel* panel;
+    size_t order;
+    std::vector<UIWidget*> widgets;
+};
+
+struct FillState {
+    std::vector<PanelWork> panels;
+    std::vector<UIRect*> rects;
+};
+
+FillState& state() {
+    static FillState s;
+    return s;
+}
+
+std::vector<UIPanel*>& panelList() {
+    static std::vector<UIPanel*> l;
+    return l;
+}
+
+void walk(FillState& st, GameObject* go, int panelIdx, float alpha) {
+    if (!go->activeInHierarchy()) {
+        return;
+    }
+    st.rects.clear();
+    for (auto& c : go->components()) {
+        if (auto* r = dynamic_cast<UIRect*>(c.get())) {
+            if (r->isActiveAndEnabled()) {
+                st.rects.push_back(r);
+            }
+        }
+    }
+    if (!st.rects.empty()) {
+        // The panel first: widgets beside it belong to it and fade with it.
+        for (UIRect* r : st.rects) {
+            if (r->rectKind() == UIRect::Kind::Panel) {
+                auto* p = static_cast<UIPanel*>(r);
+                alpha *= p->alpha();
+                panelIdx = static_cast<int>(st.panels.size());
+                st.panels.push_back({p, st.panels.size(), {}});
+                break;
+            }
+        }
+        float childAlpha = alpha;
+        bool first = true;
+        for (UIRect* r : st.rects) {
+            if (r->rectKind() != UIRect::Kind::Widget) {
+                continue;
+            }
+            auto* w = static_cast<UIWidget*>(r);
+            float a = alpha * w->alpha();
+            UISystem::setPassAlpha(w, a);
+            if (first) {
+                childAlpha = a;
+                first = false;
+            }
+            if (panelIdx >= 0) {
+                st.panels[static_cast<size_t>(panelIdx)].widgets.push_back(w);
+            }
+        }
+        alpha = childAlpha;
+    }
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        walk(st, go->child(i), panelIdx, alpha);
+    }
+}
+
+void walkScene(FillState& st, Scene* s) {
+    if (!s) {
+        return;
+    }
+    for (size_t i = 0; i < s->rootCount(); ++i) {
+        walk(st, s->root(i), -1, 1.0f);
+    }
+}
+
+} // namespace
+
+void UISystem::setPassAlpha(UIWidget* w, float a) {
+    w->m_passAlpha = a;
+}
+
+void UISystem::forgetPanel(UIWidget* w) {
+    w->m_drawCall.panel = nullptr;
+    w->m_drawStamp = 0;
+}
+
+void UISystem::ensure() {
+    if (!g_token.expired()) {
+        return;
+    }
+    registerComponents();
+    // First use, or the engine was reset (which drops every hook): start a fresh run.
+    auto token = std::make_shared<Token>();
+    g_token = token;
+    TouchInput::clear();
+    Screen::reset();
+    UIRoot::setClipRatio(1.778f);
+    UICamera::resetState();
+    UIInput::resetState();
+    panelList().clear();
+    Engine& eng = Engine::instance();
+    eng.addHook(FramePhase::Input, [token] { UICamera::processInput(); });
+    eng.addHook(FramePhase::Fill, [token] { UISystem::fill(); });
+}
+
+uint64_t UISystem::fillStamp() {
+    return g_fillStamp;
+}
+
+float UISystem::pixelSizeAdjustment() {
+    UIRoot* r = UIRoot::first();
+    return r ? r->pixelSizeAdjustment() : 1.0f;
+}
+
+void UISystem::fill() {
+    ++g_fillStamp;
+    FillState& st = state();
+    st.panels.clear();
+    Engine& eng = Engine::instance();
+    walkScene(st, eng.dontDestroyScene());
+    for (auto& s : eng.scenes()) {
+        walkScene(st, s.get());
+    }
+    std::stable_sort(st.panels.begin(), st.panels.end(),
+                     [](const PanelWork& a, const PanelWork& b) { return a.panel->depth() < b.panel->depth(); });
+    auto& plist = panelList();
+    plist.clear();
+    int queue = st.panels.empty() ? 3000 : st.panels.front().panel->startingRenderQueue();
+    for (auto& pw : st.panels) {
+        UIPanel* p = pw.panel;
+        plist.push_back(p);
+        p->m_widgets.clear();
+        std::stable_sort(pw.widgets.begin(), pw.widgets.end(),
+                         [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+        if (p->renderQueue() == UIPanel::RenderQueue::StartAt) {
+            queue = p->startingRenderQueue();
+        }
+        for (UIWidget* w : pw.widgets) {
+            if (!w->drawsGeometry() || w->m_passAlpha <= 0.001f) {
+                continue;
+            }
+            // A label lays its text out first (that may mark it changed).
+            eng.guarded("widget layout", [w] { w->ensureLayout(); });
+            if (w->m_changed || w->m_builtAlpha != w->m_passAlpha) {
+                w->m_changed = false;
+                w->m_builtAlpha = w->m_passAlpha;
+                w->m_verts.clear();
+                w->m_uvs.clear();
+                w->m_cols.clear();
+                Ref<UIWidget> alive(w);
+                eng.guarded("widget fill", [&] { w->onFill(w->m_verts, w->m_uvs, w->m_cols); });
+                ++w->m_builds;
+                if (alive && w->onPostFill) {
+                    auto cb = w->onPostFill;
+                    eng.guarded("post-fill callback", [&] { cb(w, w->m_verts, w->m_uvs, w->m_cols); });
+                }
+                if (!alive) {
+                    continue;
+                }
+            }
+            if (w->m_verts.empty()) {
+                continue;
+            }
+            w->m_drawStamp = g_fillStamp;
+            w->m_drawCall.panel = p;
+            if (p->renderQueue() == UIPanel::RenderQueue::Explicit) {
+                w->m_drawCall.renderQueue = p->startingRenderQueue();
+            } else {
+                w->m_drawCall.renderQueue = queue++;
+            }
+            p->m_widgets.push_back(w);
+        }
+    }
+}
+
+const std::vector<UIPanel*>& UIPanel::list() {
+    return panelList();
+}
+
+// Screen
+
+int Screen::width() {
+    return g_screenW;
+}
+int Screen::height() {
+    return g_screenH;
+}
+
+void Screen::setSize(int width, int height) {
+    UISystem::ensure();
+    if (width < 1 || height < 1) {
+        Console::error("Screen: a size of " + std::to_string(width) + " x " + std::to_string(height) +
+                       " is refused; the screen stays " + std::to_string(g_screenW) + " x " +
+                       std::to_string(g_screenH));
+        return;
+    }
+    g_screenW = width;
+    g_screenH = height;
+    UIRoot::updateAll();
+}
+
+float Screen::dpi() {
+    return g_dpi;
+}
+void Screen::setDpi(float dpi) {
+    UISystem::ensure();
+    g_dpi = dpi > 0 ? dpi : g_dpi;
+}
+
+void Screen::reset() {
+    g_screenW = 1136;
+    g_screenH = 640;
+    g_dpi = 160.0f;
+    UIRoot::updateAll();
+}
+
+} // namespace kt::engine::ui

@@ -1,0 +1,105 @@
+#pragma once
+// The toolkit's text engine: UTF-8 walking, the rich-text markup, the deterministic font-metric
+// model, line wrapping and glyph layout. Nothing is rasterised; what it computes (printed sizes,
+// line breaks, pen positions, colours) is what a person would see.
+//
+// Metric model (dynamic fonts): every character advances by a ratio of the font size:
+//   0   for combining marks, zero-width characters and the bidirectional controls;
+//   1.0 for wide characters (CJK ideographs and symbols, kana, hangul, full-width forms);
+//   0.5 for everything else (Latin, Greek, Cyrillic, Arabic, digits, punctuation, spaces).
+// A bitmap font (UIFont) gives its own advances per character, scaled from its base size, and
+// falls back on the model above for characters it lacks.
+// spacingX is added between two consecutive characters that advance; a line's width is the sum of
+// its advances plus spacingX for each gap. A line is fontSize high; lines are spacingY apart.
+//
+// Markup (when encoding is on) is drawn with zero width:
+//   [rrggbb] [rrggbbaa]  colour (the alpha code multiplies the label's alpha), [-] ends it;
+//   [b] [/b] [i] [/i] [u] [/u] [s] [/s] [sub] [/sub] [sup] [/sup]  style codes;
+//   [[]  a literal "[" (the escape that keeps player-written text from opening markup).
+// Anything else in square brackets is plain text.
+#include "engine/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::engine::ui {
+
+class UIFont;
+
+namespace text {
+
+// The next code point at `i` (advanced past it); an invalid byte reads as U+FFFD and advances by one.
+char32_t nextCodePoint(std::string_view s, size_t& i);
+void appendUtf8(std::string& out, char32_t c);
+// Length in UTF-16 code units, the unit character limits count in.
+size_t utf16Length(std::string_view s);
+// The longest prefix of at most `maxUnits` UTF-16 units that ends on a code point boundary.
+std::string truncateUtf16(std::string_view s, size_t maxUnits);
+size_t codePointCount(std::string_view s);
+
+// The characters that get no glyph: "\f\n\r\t\v", U+0085 and the Unicode separators (Zs, Zl, Zp).
+bool isWhitespace(char32_t c);
+bool isWide(char32_t c);
+bool isZeroWidth(char32_t c);
+// The metric model's ratio for a character (0, 0.5 or 1).
+float advanceRatio(char32_t c);
+
+struct MarkupState {
+    std::vector<Color> colors; // the stack; never empty
+    int bold = 0, italic = 0, underline = 0, strike = 0, sub = 0, sup = 0;
+    explicit MarkupState(Color base) { colors.push_back(base); }
+    Color color() const { return colors.back(); }
+};
+
+// When s[i] starts a markup code, its length in bytes (applied to `state` when given); else 0.
+// An escape "[[]" reports its length too and `literal` (when given) is set to true.
+size_t parseCode(std::string_view s, size_t i, MarkupState* state, bool* literal = nullptr);
+// The text without its markup codes, escapes turned back into "[".
+std::string stripMarkup(std::string_view s);
+// Player-written text made safe to embed in markup: every "[" becomes the escape "[[]".
+std::string escapeMarkup(std::string_view s);
+
+struct Settings {
+    const UIFont* font = nullptr; // a bitmap font, or none for the metric model
+    int fontSize = 16;
+    float spacingX = 0;
+    float spacingY = 0;
+    bool encoding = true;
+    float advance(char32_t c) const;
+    float lineHeight() const { return static_cast<float>(fontSize); }
+};
+
+struct WrapOptions {
+    float width = 0;           // <= 0: no limit
+    float height = 0;          // <= 0: no limit
+    int maxLines = 0;          // <= 0: no limit
+    bool wordWrap = true;      // break at the last space (or beside a wide character) that fits; else at the character
+    bool reopenMarkup = false; // close open colour and style codes before each inserted break and reopen them after
+};
+
+// Inserts line breaks so that every line fits the width. A space at a break becomes the break.
+// Lines beyond the height or the line count are cut. Returns false when text had to be cut.
+bool wrap(const Settings& s, std::string_view text, const WrapOptions& opt, std::string& out);
+
+struct Glyph {
+    char32_t ch = 0;
+    size_t byteIndex = 0; // in the laid-out text
+    float x0 = 0, x1 = 0; // pen positions from the start of the line
+    int line = 0;
+    Color color;
+    bool underline = false, strike = false, bold = false, italic = false;
+};
+
+struct Printed {
+    std::vector<Glyph> glyphs;     // the visible characters, in text order
+    std::vector<float> lineWidths; // one per line
+    Vector2 size;                  // widest line, and the height of all lines
+};
+
+// Lays out a text whose only breaks are its "\n"s.
+void print(const Settings& s, std::string_view text, Color base, Printed& out);
+Vector2 printedSize(const Settings& s, std::string_view text);
+
+} // namespace text
+} // namespace kt::engine::ui

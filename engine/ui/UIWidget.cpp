@@ -1,0 +1,256 @@
+#include "engine/ui/UIWidget.h"
+
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProps.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt::engine::ui {
+
+namespace {
+constexpr std::array<std::string_view, 3> ASPECT_NAMES = {"Free", "BasedOnWidth", "BasedOnHeight"};
+constexpr int MAX_SIDE = 1 << 20;
+
+int clampSide(int v) {
+    return std::clamp(v, 0, MAX_SIDE);
+}
+} // namespace
+
+UIWidget::~UIWidget() {
+    // Leave the drawn list of the panel of the last pass, so that it never holds a dead widget.
+    if (m_drawStamp == UISystem::fillStamp() && m_drawCall.panel) {
+        auto& ws = const_cast<std::vector<UIWidget*>&>(m_drawCall.panel->widgets());
+        std::erase(ws, this);
+    }
+}
+
+int UIWidget::width() const {
+    ensureLayout();
+    return m_width;
+}
+
+int UIWidget::height() const {
+    ensureLayout();
+    return m_height;
+}
+
+void UIWidget::setSizeRaw(int w, int h) {
+    w = clampSide(w);
+    h = clampSide(h);
+    if (w != m_width || h != m_height) {
+        m_width = w;
+        m_height = h;
+        m_changed = true;
+    }
+}
+
+void UIWidget::setWidth(int w) {
+    w = clampSide(w);
+    int h = m_height;
+    if (m_keepAspect != AspectRatioSource::Free && m_aspectRatio > 0) {
+        h = roundToInt(w / m_aspectRatio);
+    }
+    setSizeRaw(w, h);
+}
+
+void UIWidget::setHeight(int h) {
+    h = clampSide(h);
+    int w = m_width;
+    if (m_keepAspect != AspectRatioSource::Free) {
+        w = roundToInt(h * m_aspectRatio);
+    }
+    setSizeRaw(w, h);
+}
+
+void UIWidget::setDimensions(int w, int h) {
+    switch (m_keepAspect) {
+    case AspectRatioSource::Free:
+        setSizeRaw(w, h);
+        break;
+    case AspectRatioSource::BasedOnWidth:
+        setWidth(w);
+        break;
+    case AspectRatioSource::BasedOnHeight:
+        setHeight(h);
+        break;
+    }
+}
+
+void UIWidget::setRawPivot(Pivot p) {
+    if (p != m_pivot) {
+        m_pivot = p;
+        m_changed = true;
+    }
+}
+
+void UIWidget::setPivot(Pivot p) {
+    if (p == m_pivot) {
+        return;
+    }
+    Transform* t = transform();
+    Vector3 before = t->TransformPoint(localCorners()[0]);
+    m_pivot = p;
+    m_changed = true;
+    Vector3 after = t->TransformPoint(localCorners()[0]);
+    // The corner moves by (after - before) in the parent's space: move the widget back by that.
+    Transform* parent = t->parent();
+    Vector3 b = parent ? parent->InverseTransformPoint(before) : before;
+    Vector3 a = parent ? parent->InverseTransformPoint(after) : after;
+    Vector3 pos = t->localPosition();
+    t->setLocalPosition({pos.x + (b.x - a.x), pos.y + (b.y - a.y), pos.z});
+}
+
+void UIWidget::setDepth(int d) {
+    if (d != m_depth) {
+        m_depth = d;
+        m_changed = true;
+    }
+}
+
+void UIWidget::setColor(Color c) {
+    if (!(c == m_color)) {
+        m_color = c;
+        m_changed = true;
+    }
+}
+
+void UIWidget::setAlpha(float a) {
+    if (!std::isfinite(a)) {
+        a = 0.0f;
+    }
+    if (a != m_color.a) {
+        m_color.a = a;
+        m_changed = true;
+    }
+}
+
+float UIWidget::finalAlpha() const {
+    const GameObject* go = gameObject();
+    UIRect* up = nullptr;
+    for (auto& c : go->components()) {
+        if (auto* p = dynamic_cast<UIPanel*>(c.get())) {
+            up = p;
+            break;
+        }
+    }
+    if (!up) {
+        up = UIRect::parentRect(go);
+    }
+    return m_color.a * (up ? up->finalAlpha() : 1.0f);
+}
+
+void UIWidget::setKeepAspectRatio(AspectRatioSource k) {
+    if (k != AspectRatioSource::Free && m_keepAspect == AspectRatioSource::Free) {
+        m_aspectRatio = m_height > 0 ? static_cast<float>(m_width) / static_cast<float>(m_height) : 1.0f;
+    }
+    m_keepAspect = k;
+}
+
+void UIWidget::setAspectRatio(float r) {
+    if (std::isfinite(r) && r > 0) {
+        m_aspectRatio = r;
+    }
+}
+
+void UIWidget::setDrawRegion(Vector4 r) {
+    auto c = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    Vector4 n{c(r.x), c(r.y), c(r.z), c(r.w)};
+    if (!(n == m_drawRegion)) {
+        m_drawRegion = n;
+        m_changed = true;
+    }
+}
+
+Corners UIWidget::localCorners() const {
+    Vector2 po = pivotOffset();
+    float w = static_cast<float>(width());
+    float h = static_cast<float>(height());
+    float x0 = -po.x * w;
+    float y0 = -po.y * h;
+    float x1 = x0 + w;
+    float y1 = y0 + h;
+    return {Vector3{x0, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}, Vector3{x1, y0, 0}};
+}
+
+Corners UIWidget::worldCorners() const {
+    Corners c = localCorners();
+    Transform* t = transform();
+    for (auto& v : c) {
+        v = t->TransformPoint(v);
+    }
+    return c;
+}
+
+Vector4 UIWidget::drawingDimensions() const {
+    Vector2 po = pivotOffset();
+    float w = static_cast<float>(width());
+    float h = static_cast<float>(height());
+    float x0 = -po.x * w;
+    float y0 = -po.y * h;
+    return {x0 + w * m_drawRegion.x, y0 + h * m_drawRegion.y, x0 + w * m_drawRegion.z, y0 + h * m_drawRegion.w};
+}
+
+UIPanel* UIWidget::panel() const {
+    return UIPanel::find(gameObject());
+}
+
+const UIDrawCall* UIWidget::drawCall() const {
+    return m_drawStamp != 0 && m_drawStamp == UISystem::fillStamp() ? &m_drawCall : nullptr;
+}
+
+bool UIWidget::isVisible() const {
+    const UIDrawCall* dc = drawCall();
+    if (!dc) {
+        return false;
+    }
+    UIPanel* p = dc->panel;
+    if (!p || !p->hasClipping()) {
+        return true;
+    }
+    // Visible when the widget's rectangle overlaps the clip region, in the panel's space.
+    Corners wc = worldCorners();
+    Transform* pt = p->transform();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto& v : wc) {
+        Vector3 l = pt->InverseTransformPoint(v);
+        minX = std::min(minX, l.x);
+        minY = std::min(minY, l.y);
+        maxX = std::max(maxX, l.x);
+        maxY = std::max(maxY, l.y);
+    }
+    Vector4 r = p->finalClipRegion();
+    return maxX >= r.x - r.z * 0.5f && minX <= r.x + r.z * 0.5f && maxY >= r.y - r.w * 0.5f && minY <= r.y + r.w * 0.5f;
+}
+
+Color UIWidget::drawColor() const {
+    Color c = m_color;
+    c.a = m_passAlpha;
+    return c;
+}
+
+void UIWidget::loadProperties(const JsonValue& p) {
+    m_pivot = props::getEnum(p, "pivot", m_pivot, props::PIVOT_NAMES);
+    m_depth = props::getInt(p, "depth", m_depth);
+    m_color = props::getColor(p, "color", m_color);
+    m_color.a = props::getFloat(p, "alpha", m_color.a);
+    m_keepAspect = props::getEnum(p, "keepAspectRatio", m_keepAspect, ASPECT_NAMES);
+    setAspectRatio(props::getFloat(p, "aspectRatio", m_aspectRatio));
+    setSizeRaw(props::getInt(p, "width", m_width), props::getInt(p, "height", m_height));
+    m_changed = true;
+}
+
+void UIWidget::saveProperties(JsonValue& p) const {
+    p.set("width", m_width);
+    p.set("height", m_height);
+    p.set("pivot", std::string(props::enumName(m_pivot, props::PIVOT_NAMES)));
+    p.set("depth", m_depth);
+    p.set("color", props::color(m_color));
+    if (m_keepAspect != AspectRatioSource::Free) {
+        p.set("keepAspectRatio", std::string(props::enumName(m_keepAspect, ASPECT_NAMES)));
+        p.set("aspectRatio", static_cast<double>(m_aspectRatio));
+    }
+}
+
+} // namespace kt::engine::ui

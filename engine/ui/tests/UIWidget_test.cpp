@@ -1,0 +1,172 @@
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/tests/UITestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kt::engine;
+using namespace kt::engine::ui;
+
+namespace {
+
+class UIWidgetTest : public kt::testing::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        auto atlas = UIAtlas::fromJson(R"({"name":"Common","sprites":[
+            {"name":"bg","w":648,"h":100},{"name":"icon","w":64,"h":32,"border":[1,2,3,4]}]})",
+                                       "test");
+        ASSERT_TRUE(atlas);
+        UIAtlas::registerAtlas(atlas);
+    }
+    UISprite* sprite(GameObject* parent, const char* name, int depth) {
+        auto* s = child(parent, name)->AddComponent<UISprite>();
+        s->setAtlasName("Common");
+        s->setSpriteName("icon");
+        s->setDepth(depth);
+        return s;
+    }
+};
+
+TEST_F(UIWidgetTest, SpriteNativeSizeAndAspectLock) {
+    UISprite* s = sprite(layer, "s", 0);
+    EXPECT_EQ(s->nativeSize(), Vector2(64, 32));
+    s->setSpriteName("bg");
+    s->makePixelPerfect();
+    EXPECT_EQ(s->width(), 648);
+    EXPECT_EQ(s->height(), 100);
+    s->setKeepAspectRatio(UIWidget::AspectRatioSource::BasedOnWidth);
+    s->setWidth(640);
+    EXPECT_EQ(s->height(), 99); // 640 / 6.48 = 98.77
+    // An unknown picture has no natural size and leaves the size alone.
+    s->setSpriteName("nothing");
+    EXPECT_EQ(s->nativeSize(), Vector2(0, 0));
+    s->makePixelPerfect();
+    EXPECT_EQ(s->width(), 640);
+    EXPECT_EQ(UIAtlas::find("Common")->getSprite("icon")->borderTop, 4);
+}
+
+TEST_F(UIWidgetTest, PivotCornersAndPivotChangeKeepsTheRectangle) {
+    UISprite* s = sprite(layer, "s", 0);
+    s->setDimensions(100, 40);
+    s->transform()->setLocalPosition({10, 20, 0});
+    Corners c = s->localCorners();
+    EXPECT_EQ(c[0], Vector3(-50, -20, 0));
+    EXPECT_EQ(c[2], Vector3(50, 20, 0));
+    Vector3 before = s->worldCorners()[0];
+    s->setPivot(Pivot::TopRight);
+    EXPECT_EQ(s->transform()->localPosition(), Vector3(60, 40, 0));
+    Vector3 after = s->worldCorners()[0];
+    EXPECT_NEAR(after.x, before.x, 1e-6);
+    EXPECT_NEAR(after.y, before.y, 1e-6);
+    s->setRawPivot(Pivot::BottomLeft);
+    EXPECT_EQ(s->transform()->localPosition(), Vector3(60, 40, 0));
+    EXPECT_EQ(s->localCorners()[0], Vector3(0, 0, 0));
+}
+
+TEST_F(UIWidgetTest, RenderQueuesFollowPanelThenWidgetDepth) {
+    GameObject* front = child(layer, "front");
+    auto* frontPanel = front->AddComponent<UIPanel>();
+    frontPanel->setDepth(1);
+    UISprite* a5 = sprite(front, "a5", 5);
+    UISprite* a2 = sprite(front, "a2", 2);
+    UISprite* b9 = sprite(layer, "b9", 9); // in the layer's panel, depth 0
+    auto* plain = child(layer, "plain")->AddComponent<UIWidget>();
+    frame();
+    ASSERT_TRUE(b9->drawCall());
+    EXPECT_EQ(b9->drawCall()->renderQueue, 3000);
+    EXPECT_EQ(a2->drawCall()->renderQueue, 3001);
+    EXPECT_EQ(a5->drawCall()->renderQueue, 3002);
+    EXPECT_EQ(a5->drawCall()->panel, frontPanel);
+    EXPECT_EQ(plain->drawCall(), nullptr); // draws nothing
+    ASSERT_EQ(frontPanel->widgets().size(), 2u);
+    EXPECT_EQ(frontPanel->widgets()[0], a2);
+
+    b9->gameObject()->SetActive(false);
+    a5->setAlpha(0);
+    frame();
+    EXPECT_EQ(b9->drawCall(), nullptr);
+    EXPECT_EQ(a5->drawCall(), nullptr);
+    EXPECT_EQ(a2->drawCall()->renderQueue, 3000);
+
+    // Outside any panel nothing is drawn.
+    UISprite* loose = sprite(nullptr, "loose", 0);
+    frame();
+    EXPECT_EQ(loose->drawCall(), nullptr);
+}
+
+TEST_F(UIWidgetTest, InheritedAlphaReachesTheGeometry) {
+    panel->setAlpha(0.5f);
+    auto* parentWidget = child(layer, "p")->AddComponent<UIWidget>();
+    parentWidget->setAlpha(0.5f);
+    UISprite* s = sprite(parentWidget->gameObject(), "s", 0);
+    EXPECT_FLOAT_EQ(s->finalAlpha(), 0.25f);
+    frame();
+    ASSERT_EQ(s->colors().size(), 4u);
+    EXPECT_FLOAT_EQ(s->colors()[0].a, 0.25f);
+    int builds = s->geometryBuilds();
+    panel->setAlpha(1.0f);
+    frame();
+    EXPECT_EQ(s->geometryBuilds(), builds + 1);
+    EXPECT_FLOAT_EQ(s->colors()[0].a, 0.5f);
+}
+
+TEST_F(UIWidgetTest, FilledSpritesAndTextures) {
+    UISprite* s = sprite(layer, "s", 0);
+    s->setDimensions(100, 10);
+    s->setRawPivot(Pivot::Left);
+    s->setType(UISprite::Type::Filled);
+    s->setFillDirection(UISprite::FillDirection::Horizontal);
+    s->setFillAmount(0.25f);
+    frame();
+    EXPECT_EQ(s->vertices()[2].x, 25.0f);
+    s->setFillAmount(std::nanf(""));
+    EXPECT_EQ(s->fillAmount(), 0.0f);
+    frame();
+    EXPECT_EQ(s->drawCall(), nullptr);
+
+    auto* t = child(layer, "t")->AddComponent<UITexture>();
+    frame();
+    EXPECT_EQ(t->drawCall(), nullptr); // no texture yet
+    t->setMainTexture(std::make_shared<RenderTexture>(512, 256, 24));
+    t->makePixelPerfect();
+    frame();
+    EXPECT_EQ(t->width(), 512);
+    EXPECT_NE(t->drawCall(), nullptr);
+}
+
+TEST_F(UIWidgetTest, ClippingPanelVisibilityAndCorners) {
+    panel->setClipping(UIPanel::Clipping::SoftClip);
+    panel->setBaseClipRegion({0, 0, 200, 100});
+    panel->setClipOffset({50, 0});
+    UISprite* inside = sprite(layer, "in", 0);
+    UISprite* outside = sprite(layer, "out", 0);
+    outside->transform()->setLocalPosition({-200, 0, 0});
+    frame();
+    EXPECT_TRUE(inside->isVisible());
+    EXPECT_FALSE(outside->isVisible());
+    Corners c = panel->localCorners();
+    EXPECT_EQ(c[0], Vector3(-50, -50, 0));
+    EXPECT_EQ(c[2], Vector3(150, 50, 0));
+    EXPECT_EQ(panel->viewSize(), Vector2(200, 100));
+    // Without clipping the view is the interface screen.
+    panel->setClipping(UIPanel::Clipping::None);
+    EXPECT_EQ(panel->viewSize(), Vector2(1136, 640));
+}
+
+TEST_F(UIWidgetTest, AtlasFilesAreChecked) {
+    EXPECT_FALSE(UIAtlas::fromJson(R"({"name":"A","sprites":[{"name":"x","w":-1,"h":2}]})", "bad"));
+    EXPECT_FALSE(UIAtlas::fromJson(R"({"name":"A","sprites":[{"name":"x","w":1,"h":2,"border":[1]}]})", "bad"));
+    EXPECT_FALSE(UIAtlas::fromJson(R"({"sprites":[]})", "bad"));
+    auto a = UIAtlas::fromJson(R"({"name":"A","sprites":[{"name":"b","w":1,"h":1},{"name":"a","w":2,"h":2},
+                                  {"name":"b","w":9,"h":9},{"name":"ab","w":3,"h":3}]})",
+                               "dup");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getSprite("b")->width, 1);
+    EXPECT_EQ(a->getListOfSprites(), (std::vector<std::string>{"b", "a", "ab"}));
+    EXPECT_EQ(a->getListOfSprites("a"), (std::vector<std::string>{"a", "ab"}));
+}
+
+} // namespace
