@@ -1,0 +1,23 @@
+#pragma once
+// Arabic text for display by a renderer that draws left to right: letters take their joined
+// presentation forms (ICU's Arabic shaping, lam-alef ligatures included), vowel marks are left
+// out, digits stay Western, and each line is put in visual order (ICU's bidirectional
+// algorithm, with mirrored brackets). The widget toolkit's inline markup ("[ff0000]", "[-]",
+// "[b]", "[url=..]" ...) keeps enclosing the same characters, and format items such as "{0}" or
+// "{1:00}" come out unchanged, so they can still be filled after shaping.
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+class ArabicSupport {
+public:
+    ArabicSupport() = delete;
+
+    // A text with no right-to-left character (or that is not valid UTF-8) comes back unchanged.
+    static std::string shape(std::string_view text);
+    // Whether any character lies in the Arabic block U+0600..U+06FF.
+    static bool hasArabicLetters(std::string_view text);
+};
+
+} // namespace kt
