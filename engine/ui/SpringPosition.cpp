@@ -42,6 +42,7 @@ void SpringPosition::Update() {
 }
 
 void SpringPosition::loadProperties(const JsonValue& p) {
+    props::loadEnabled(*this, p);
     target = props::getVec3(p, "target", target);
     strength = props::getFloat(p, "strength", strength);
     worldSpace = props::getBool(p, "worldSpace", worldSpace);
@@ -49,6 +50,7 @@ void SpringPosition::loadProperties(const JsonValue& p) {
 }
 
 void SpringPosition::saveProperties(JsonValue& p) const {
+    props::saveEnabled(*this, p);
     p.set("target", props::vec3(target));
     p.set("strength", static_cast<double>(strength));
     if (worldSpace) {

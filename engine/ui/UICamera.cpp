@@ -451,6 +451,7 @@ void UICamera::resetState() {
 }
 
 void UICamera::loadProperties(const JsonValue& p) {
+    props::loadEnabled(*this, p);
     setOrthographicSize(props::getFloat(p, "orthographicSize", m_orthoSize));
     m_mirrored = props::getBool(p, "mirrored", m_mirrored);
     m_depth = props::getFloat(p, "depth", m_depth);
@@ -459,6 +460,7 @@ void UICamera::loadProperties(const JsonValue& p) {
 }
 
 void UICamera::saveProperties(JsonValue& p) const {
+    props::saveEnabled(*this, p);
     p.set("orthographicSize", static_cast<double>(m_orthoSize));
     if (m_mirrored) {
         p.set("mirrored", true);

@@ -190,6 +190,7 @@ void UIInput::OnSelect(bool selected) {
 }
 
 void UIInput::loadProperties(const JsonValue& p) {
+    props::loadEnabled(*this, p);
     m_value = props::getString(p, "value", m_value);
     m_defaultText = props::getString(p, "defaultText", m_defaultText);
     m_limit = std::max(0, props::getInt(p, "characterLimit", m_limit));
@@ -199,6 +200,7 @@ void UIInput::loadProperties(const JsonValue& p) {
 }
 
 void UIInput::saveProperties(JsonValue& p) const {
+    props::saveEnabled(*this, p);
     if (!m_value.empty()) {
         p.set("value", m_value);
     }

@@ -184,6 +184,7 @@ UIPanel* UIPanel::find(const GameObject* go) {
 }
 
 void UIPanel::loadProperties(const JsonValue& p) {
+    props::loadEnabled(*this, p);
     m_depth = props::getInt(p, "depth", m_depth);
     setAlpha(props::getFloat(p, "alpha", m_alpha));
     m_clipping = props::getEnum(p, "clipping", m_clipping, CLIPPING_NAMES);
@@ -195,6 +196,7 @@ void UIPanel::loadProperties(const JsonValue& p) {
 }
 
 void UIPanel::saveProperties(JsonValue& p) const {
+    props::saveEnabled(*this, p);
     p.set("depth", m_depth);
     p.set("alpha", static_cast<double>(m_alpha));
     p.set("clipping", std::string(props::enumName(m_clipping, CLIPPING_NAMES)));

@@ -1,5 +1,7 @@
 #include "engine/ui/UIProps.h"
 
+#include "engine/Prefab.h"
+
 #include <cmath>
 
 namespace kt::engine::ui::props {
@@ -124,6 +126,29 @@ Color getColor(const JsonValue& p, std::string_view key, Color fallback) {
         return fallback;
     }
     return {f[0], f[1], f[2], f[3]};
+}
+
+void loadEnabled(Behaviour& b, const JsonValue& p) {
+    b.setEnabled(getBool(p, "enabled", b.enabled()));
+}
+
+void saveEnabled(const Behaviour& b, JsonValue& p) {
+    if (!b.enabled()) {
+        p.set("enabled", false);
+    }
+}
+
+void loadLink(const JsonValue& p, std::string_view key, std::function<void(GameObject*)> set) {
+    const JsonValue* v = p.get(key);
+    if (v && v->isString() && !v->asString().empty() && PrefabLinks::active()) {
+        PrefabLinks::resolve(v->asString(), std::move(set));
+    }
+}
+
+void saveLink(JsonValue& p, std::string_view key, const GameObject* target) {
+    if (target) {
+        p.set(std::string(key), PrefabLinks::pathOf(target));
+    }
 }
 
 JsonValue vec2(Vector2 v) {

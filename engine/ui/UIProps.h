@@ -2,11 +2,13 @@
 // Reading and writing the properties of toolkit components in prefabs. Every read takes a
 // fallback: a missing key or a value of the wrong type keeps the component's current value, and
 // numbers from content are checked (no NaN, sizes bounded) before they are used.
+#include "engine/Behaviour.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/ui/UIMath.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,14 @@ JsonValue vec2(Vector2 v);
 JsonValue vec3(Vector3 v);
 JsonValue vec4(Vector4 v);
 JsonValue color(Color c);
+
+// A behaviour's enabled flag ("enabled", written only when off).
+void loadEnabled(Behaviour& b, const JsonValue& p);
+void saveEnabled(const Behaviour& b, JsonValue& p);
+
+// Links to other objects of the same prefab (see PrefabLinks): "key" names the object.
+void loadLink(const JsonValue& p, std::string_view key, std::function<void(GameObject*)> set);
+void saveLink(JsonValue& p, std::string_view key, const GameObject* target);
 
 inline constexpr std::array<std::string_view, 9> PIVOT_NAMES = {
     "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"};

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/SpringPosition.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -76,6 +77,11 @@ void registerComponents() {
     byName<UIEventListener>("UIEventListener");
     byName<UIInput>("UIInput");
     byName<SpringPosition>("SpringPosition");
+    byName<TweenPosition>("TweenPosition");
+    byName<TweenScale>("TweenScale");
+    byName<TweenAlpha>("TweenAlpha");
+    byName<TweenRotation>("TweenRotation");
+    byName<TweenColor>("TweenColor");
 
     autoAdd<UIWidget>();
     autoAddReplacing<UISprite, UIWidget>();
@@ -86,6 +92,11 @@ void registerComponents() {
     autoAdd<UIEventListener>();
     autoAdd<UIInput>();
     autoAdd<SpringPosition>();
+    autoAdd<TweenPosition>();
+    autoAdd<TweenScale>();
+    autoAdd<TweenAlpha>();
+    autoAdd<TweenRotation>();
+    autoAdd<TweenColor>();
 }
 
 namespace {

@@ -231,6 +231,7 @@ Color UIWidget::drawColor() const {
 }
 
 void UIWidget::loadProperties(const JsonValue& p) {
+    props::loadEnabled(*this, p);
     m_pivot = props::getEnum(p, "pivot", m_pivot, props::PIVOT_NAMES);
     m_depth = props::getInt(p, "depth", m_depth);
     m_color = props::getColor(p, "color", m_color);
@@ -242,6 +243,7 @@ void UIWidget::loadProperties(const JsonValue& p) {
 }
 
 void UIWidget::saveProperties(JsonValue& p) const {
+    props::saveEnabled(*this, p);
     p.set("width", m_width);
     p.set("height", m_height);
     p.set("pivot", std::string(props::enumName(m_pivot, props::PIVOT_NAMES)));
