@@ -4,6 +4,10 @@
 // put inside "[...]" of rich-text markup; a colour has components in 0..1.
 #include "engine/Math.h"
 
+namespace kt::engine::ui {
+class UILabel;
+}
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -107,6 +111,13 @@ public:
     static std::string_view getQualityColor(int32_t quality);
     // The colour code of an outpost or stage name by the colour type of its table row.
     static std::string_view getFieldNameColor(int32_t type);
+
+    // Gradient and eight-direction outline in the colours of an attack type: 1 physical, any
+    // other magic.
+    static void setAttackTypeColor(engine::ui::UILabel* label, int32_t type);
+    // Gradient and eight-direction outline in the colours of a line-up position type: 1 front,
+    // 2 back, 3 all; any other type has colours of its own.
+    static void setPosTypeColor(engine::ui::UILabel* label, int32_t type);
 };
 
 } // namespace kt

@@ -1,5 +1,8 @@
 #include "defs/ChatColor.h"
 #include "defs/ColorDefine.h"
+#include "engine/GameObject.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,50 @@ TEST(ColorDefineTest, FieldNameColours) {
     }
     EXPECT_EQ(ChatColor::CHAT_TEAM_CHANNEL, ChatColor::CHAT_ROLE_NAME);
     EXPECT_EQ(ChatColor::CHAT_ROLE_CONTENT, "EFC47F");
+}
+
+class LabelStyleTest : public kt::testing::EngineTest {
+protected:
+    engine::ui::UILabel* label() { return engine::GameObject::Create("label")->AddComponent<engine::ui::UILabel>(); }
+};
+
+TEST_F(LabelStyleTest, AttackAndPositionTypeStyles) {
+    using detail::colorRgb;
+    using engine::ui::UILabel;
+    struct Case {
+        bool attack; // else position type
+        int32_t type;
+        uint32_t top, bottom, edge;
+        float distance;
+    };
+    const Case cases[] = {
+        {true, 1, 0xFFF228, 0xE36262, 0x431F1F, 1.5f},  // physical
+        {true, 2, 0x28FCFF, 0x25B9EB, 0x261F43, 1.5f},  // magic
+        {true, 0, 0x28FCFF, 0x25B9EB, 0x261F43, 1.5f},  // anything else is magic too
+        {false, 1, 0xC8FFF6, 0x07FFAC, 0x191600, 2.0f}, // front
+        {false, 2, 0xCCFBFF, 0x1E96F0, 0x191602, 2.0f}, // back
+        {false, 3, 0xFEFDE0, 0xFF7817, 0x1B1500, 2.0f}, // all
+        {false, 4, 0xFFFF9A, 0xFFC600, 0x360D00, 2.0f}, // the lord and anything else
+        {false, 0, 0xFFFF9A, 0xFFC600, 0x360D00, 2.0f},
+    };
+    for (const auto& c : cases) {
+        UILabel* l = label();
+        if (c.attack) {
+            ColorDefine::setAttackTypeColor(l, c.type);
+        } else {
+            ColorDefine::setPosTypeColor(l, c.type);
+        }
+        SCOPED_TRACE(::testing::Message() << (c.attack ? "attack " : "position ") << c.type);
+        EXPECT_TRUE(l->applyGradient());
+        EXPECT_EQ(l->effectStyle(), UILabel::Effect::Outline8);
+        EXPECT_EQ(l->effectDistance(), engine::Vector2(c.distance, c.distance));
+        EXPECT_EQ(l->gradientTop(), colorRgb(c.top));
+        EXPECT_EQ(l->gradientBottom(), colorRgb(c.bottom));
+        EXPECT_EQ(l->effectColor(), colorRgb(c.edge));
+    }
+    // A missing label is logged and left alone.
+    ColorDefine::setAttackTypeColor(nullptr, 1);
+    ColorDefine::setPosTypeColor(nullptr, 1);
 }
 
 } // namespace
