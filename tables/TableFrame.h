@@ -156,11 +156,13 @@ public:
     // Nothing is pending: Instance() can hand the table out as it is.
     bool settled() const { return m_settled; }
 
+    // Untyped access, for code driven by the descriptor.
+    const void* findRaw(std::string_view key) const;
+    const std::vector<void*>& rowsRaw() const { return m_rows; }
+
 protected:
     explicit TableBase(const TableDesc& desc);
 
-    const void* findRaw(std::string_view key) const;
-    const std::vector<void*>& rowsRaw() const { return m_rows; }
     void* addNewRaw();
     void delRaw(std::string_view key);
     // A stand-in answered when a table cannot be reached: settled, with no rows.

@@ -1,0 +1,127 @@
+// A configuration table document from outside: parsed as a table of every column type, applied
+// as its overlay in Arabic, and every member value run through every converter and the shaper.
+#include "core/log/LoggerHelper.h"
+#include "core/tables/MiniJsonHelper.h"
+#include "core/tables/TableLanguage.h"
+#include "tables/ArabicShaper.h"
+#include "tables/ListFieldHelper.h"
+#include "tables/TableFrame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <simdjson.h>
+#include <string>
+
+namespace {
+
+struct fuzz_protoItem {
+    std::string id;
+    std::string name;
+    std::string des;
+    int32_t level = 0;
+    int64_t hp = 0;
+    float scale = 0;
+    std::vector<int32_t> list;
+    Proto::IntegerListList rewards;
+    std::vector<std::string> tags;
+    std::vector<float> floats;
+};
+using Proto::ColumnDesc;
+using Proto::ColumnType;
+constexpr ColumnDesc kColumns[] = {
+    {"name", ColumnType::String, offsetof(fuzz_protoItem, name), true, true},
+    {"des", ColumnType::String, offsetof(fuzz_protoItem, des), true, false},
+    {"level", ColumnType::Int32, offsetof(fuzz_protoItem, level), false, false},
+    {"hp", ColumnType::Int64, offsetof(fuzz_protoItem, hp), false, false},
+    {"scale", ColumnType::Float, offsetof(fuzz_protoItem, scale), false, false},
+    {"list", ColumnType::IntList, offsetof(fuzz_protoItem, list), false, false},
+    {"rewards", ColumnType::IntListList, offsetof(fuzz_protoItem, rewards), false, false},
+    {"tags", ColumnType::StringList, offsetof(fuzz_protoItem, tags), false, false},
+    {"floats", ColumnType::FloatList, offsetof(fuzz_protoItem, floats), false, false},
+};
+class fuzz_proto final : public Proto::Table<fuzz_proto, fuzz_protoItem> {
+public:
+    static constexpr std::string_view kName = "fuzz_proto";
+    static const Proto::TableDesc s_desc;
+    fuzz_proto() : Table(s_desc) {}
+};
+const Proto::TableDesc fuzz_proto::s_desc =
+    Proto::makeTableDesc<fuzz_protoItem>("fuzz_proto", kColumns, Proto::LanguageSet::AllButEnglish, true);
+
+template <class V> void everyConverter(const V* v) {
+    using kt::MiniJsonHelper;
+    kt::JsonError err;
+    int32_t i = 0;
+    int64_t l = 0;
+    float f = 0;
+    std::string s;
+    std::vector<int32_t> il;
+    std::vector<float> fl;
+    std::vector<std::string> sl;
+    MiniJsonHelper::IntListList ill;
+    MiniJsonHelper::StringListList sll;
+    MiniJsonHelper::ToInt(v, i, err);
+    MiniJsonHelper::ToInt64(v, l, err);
+    MiniJsonHelper::ToFloat(v, f, err);
+    if (MiniJsonHelper::ToString(v, s, err)) {
+        Proto::ArabicShaper::shape(s);
+        Proto::ArabicShaper::shape(s, true, true);
+        Proto::ListFieldHelper::ToIntList(s, il, err);
+        Proto::ListFieldHelper::ToFloatList(s, fl, err);
+        Proto::ListFieldHelper::ToIntListList(s, ill, err);
+        Proto::ListFieldHelper::ToStringListList(s);
+    }
+    MiniJsonHelper::ToVector2(v);
+    MiniJsonHelper::ToIntList(v, il, err);
+    MiniJsonHelper::ToFloatList(v, fl, err);
+    MiniJsonHelper::ToStringList(v, sl, err);
+    MiniJsonHelper::ToIntListList(v, ill, err);
+    MiniJsonHelper::ToStringListList(v, sll, err);
+}
+
+bool quietLog() {
+    // The target must not fill a log file with every malformed input.
+    kt::LoggerHelper::Mask(kt::LogLevel::DEBUG | kt::LogLevel::INFO | kt::LogLevel::WARNING | kt::LogLevel::ERROR |
+                           kt::LogLevel::EXCEPT);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = quietLog();
+    (void)quiet;
+    std::string text(reinterpret_cast<const char*>(data), size);
+
+    // The document as a table, then as its own overlay in Arabic.
+    kt::TableLanguage::setProvider({[] { return int32_t(kt::TableLanguage::AR); }, nullptr, nullptr, nullptr});
+    fuzz_proto table;
+    table.LoadFromJson(text);
+    table.lazy_load();
+    table.LoadLanDataFromJson(text);
+    table.lazy_load();
+    table.ListItem([](const fuzz_protoItem& r) { Proto::ArabicShaper::shape(r.name); });
+    kt::TableLanguage::reset();
+
+    // Every converter on every member value, from both readers.
+    if (auto obj = kt::MiniJsonHelper::ToObject(text)) {
+        for (const auto& [key, value] : obj->members()) {
+            everyConverter(&value);
+            for (const auto& [k2, inner] : value.members()) {
+                everyConverter(&inner);
+            }
+        }
+    }
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (!parser.parse(text).get(root)) {
+        everyConverter(&root);
+        simdjson::dom::object obj;
+        if (!root.get_object().get(obj)) {
+            for (auto field : obj) {
+                everyConverter(&field.value);
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,351 @@
+#include "tables/ArabicShaper.h"
+#include "tables/TableFrame.h"
+#include "tables/language.h"
+#include "tables/tests/TableTestSupport.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace Proto {
+
+// A table with one column of every type, overlaid in every language but English: `name` is
+// also shaped, `des` is not.
+struct test_protoItem {
+    std::string id;
+    std::string name;
+    std::string des;
+    int32_t level = 0;
+    int64_t hp = 0;
+    float scale = 0;
+    std::vector<int32_t> list;
+    IntegerListList rewards;
+    std::vector<std::string> tags;
+    std::vector<float> floats;
+};
+constexpr ColumnDesc kTestColumns[] = {
+    {"name", ColumnType::String, offsetof(test_protoItem, name), true, true},
+    {"des", ColumnType::String, offsetof(test_protoItem, des), true, false},
+    {"level", ColumnType::Int32, offsetof(test_protoItem, level), false, false},
+    {"hp", ColumnType::Int64, offsetof(test_protoItem, hp), false, false},
+    {"scale", ColumnType::Float, offsetof(test_protoItem, scale), false, false},
+    {"list", ColumnType::IntList, offsetof(test_protoItem, list), false, false},
+    {"rewards", ColumnType::IntListList, offsetof(test_protoItem, rewards), false, false},
+    {"tags", ColumnType::StringList, offsetof(test_protoItem, tags), false, false},
+    {"floats", ColumnType::FloatList, offsetof(test_protoItem, floats), false, false},
+};
+class test_proto final : public Table<test_proto, test_protoItem> {
+public:
+    static constexpr std::string_view kName = "test_proto";
+    static const TableDesc s_desc;
+    test_proto() : Table(s_desc) {}
+};
+const TableDesc test_proto::s_desc =
+    makeTableDesc<test_protoItem>("test_proto", kTestColumns, LanguageSet::AllButEnglish, true);
+
+namespace {
+
+// A row with every column; `extra` is spliced into the object as given.
+std::string row(const std::string& id, const std::string& name, int level, const std::string& extra = "") {
+    return fmt::format(R"("{}":{{"name":"{}","des":"d{}","level":{},"hp":1,"scale":1.5,"list":[1],"rewards":[[1,2]],)"
+                       R"("tags":"a","floats":[0.5]{}}})",
+                       id, name, id, level, extra);
+}
+std::string doc(std::initializer_list<std::string> rows) {
+    std::string s = "{";
+    for (const auto& r : rows) {
+        s += (s.size() > 1 ? "," : "") + r;
+    }
+    return s + "}";
+}
+
+class TableFrameTest : public testing::TableTest {
+protected:
+    test_proto& feedTest(std::string json, std::string overlay = {}) {
+        auto t = std::make_unique<test_proto>();
+        test_proto* raw = t.get();
+        t->LoadFromJson(std::move(json));
+        if (!overlay.empty()) {
+            t->LoadLanDataFromJson(std::move(overlay));
+        }
+        hold("test_proto", std::move(t));
+        return *raw;
+    }
+};
+
+TEST_F(TableFrameTest, RowsKeepFileOrderAndExactIds) {
+    feedTest(doc({row("3", "c", 3), row("1", "a", 1), row("2", "b", 2), row("3", "c2", 33), row("01", "z", 9)}));
+    auto& t = test_proto::Instance();
+    ASSERT_EQ(t.Count(), 4);
+    std::vector<std::string> order;
+    t.ListItem([&](const test_protoItem& r) { order.push_back(r.id); });
+    EXPECT_EQ(order, (std::vector<std::string>{"3", "1", "2", "01"}));
+    // A repeated id: the first place, the last values.
+    EXPECT_EQ(t.First()->id, "3");
+    EXPECT_EQ(t.First()->level, 33);
+    EXPECT_EQ(t.Last()->id, "01");
+    EXPECT_EQ(t.Find("01")->level, 9);
+    EXPECT_EQ(t.Find("1")->level, 1);
+    EXPECT_EQ(t.Find(2)->name, "b");
+    EXPECT_EQ(t.Find("4"), nullptr);
+    EXPECT_EQ(t.Find(""), nullptr);
+    std::vector<std::string> walked;
+    t.ToDictionary();
+    for (const auto& r : t.table()) {
+        walked.push_back(r.id);
+    }
+    EXPECT_EQ(walked, order);
+    EXPECT_EQ(&test_proto::Instance(), &t);
+    EXPECT_EQ(t.parseCount(), 1u);
+    EXPECT_TRUE(t.jsonData().empty()); // the text is dropped once parsed
+}
+
+TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
+    std::string text = R"({"\u0031":{"name":7,"des":"x","level":"12","hp":2147483648,"scale":"2.5","list":5,)"
+                       R"("rewards":[[1,2],3,[4]],"tags":[1,"b"],"floats":2,"unused":{"deep":[1]}}})";
+    feedTest(text);
+    const auto* r = test_proto::Instance().Find("1");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->name, "7");
+    EXPECT_EQ(r->level, 12);
+    EXPECT_EQ(r->hp, 2147483648);
+    EXPECT_EQ(r->scale, 2.5f);
+    EXPECT_EQ(r->list, std::vector<int32_t>{5});
+    ASSERT_EQ(r->rewards.size(), 3u);
+    EXPECT_EQ(r->rewards[0]->list, (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(r->rewards[1].has_value());
+    EXPECT_EQ(r->rewards[2]->at(0), 4);
+    EXPECT_EQ(r->rewards[2]->at(5), 0); // a short list reads as 0, logged
+    EXPECT_EQ(r->tags, (std::vector<std::string>{"1", "b"}));
+    EXPECT_EQ(r->floats, std::vector<float>{2.0f});
+}
+
+TEST_F(TableFrameTest, RepeatedColumnsBomAndExtraMembers) {
+    // The first of two members of one column is never converted, so its bad value does not fail.
+    std::string text = "\xEF\xBB\xBF" + doc({row("1", "a", 1, R"(,"level":"bad","level":4,"other":null)")});
+    feedTest(text);
+    auto& t = test_proto::Instance();
+    ASSERT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.Find("1")->level, 4);
+    EXPECT_FALSE(t.parseFailed());
+}
+
+TEST_F(TableFrameTest, AnEmptyDocumentHasNoRows) {
+    feedTest("{}");
+    auto& t = test_proto::Instance();
+    EXPECT_EQ(t.Count(), 0);
+    EXPECT_EQ(t.First(), nullptr);
+    EXPECT_EQ(t.Last(), nullptr);
+    EXPECT_EQ(t.Find("1"), nullptr);
+    EXPECT_FALSE(t.parseFailed());
+}
+
+TEST_F(TableFrameTest, ABadTextIsLoggedOnceAndAnswersNoRows) {
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"", "the text is empty"},
+        {"{\"1\":", "GameData/test_proto.bytes"},
+        {"[1,2]", "the top level is not an object"},
+        {"null", "the top level is not an object"},
+        {doc({row("1", "a", 1), "\"2\":null"}), "row '2' is not an object"},
+        {doc({"\"5\":{\"name\":\"x\"}"}), "row '5' has no column 'des'"},
+        {doc({row("7", "a", 1, R"(,"level":1.5)")}), "row '7' column 'level': '1.5' is not an integer"},
+        {doc({row("8", "a", 1, R"(,"list":[1,null])")}), "element 1: null value"},
+        {doc({row("9", "\xC3\x28", 1)}), "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const size_t before = logText().size();
+        auto& fed = feedTest(c.text);
+        auto& t = test_proto::Instance();
+        EXPECT_EQ(&t, &fed);
+        EXPECT_EQ(t.Count(), 0) << c.reason;
+        EXPECT_TRUE(t.parseFailed()) << c.reason;
+        test_proto::Instance();
+        test_proto::Instance().Find("1");
+        EXPECT_EQ(t.parseCount(), 1u) << "parsed again: " << c.reason;
+        std::string log = logText().substr(before);
+        EXPECT_EQ(count(log, "Table test_proto: GameData/test_proto.bytes cannot be read"), 1u) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        test_proto::Instance().resetInstance();
+    }
+    // A new text is parsed again.
+    auto& fresh = feedTest(doc({row("1", "a", 1)}));
+    EXPECT_EQ(test_proto::Instance().Count(), 1);
+    EXPECT_EQ(fresh.parseCount(), 1u);
+}
+
+TEST_F(TableFrameTest, RowsHandedOutStayValidAcrossANewText) {
+    auto& t = feedTest(doc({row("1", "old", 1)}));
+    const test_protoItem* held = test_proto::Instance().Find("1");
+    ASSERT_NE(held, nullptr);
+    t.LoadFromJson(doc({row("1", "new", 2), row("2", "b", 3)}));
+    EXPECT_EQ(test_proto::Instance().Count(), 2);
+    EXPECT_EQ(test_proto::Instance().Find("1")->name, "new");
+    EXPECT_NE(test_proto::Instance().Find("1"), held);
+    EXPECT_EQ(held->name, "old"); // the replaced row is still alive
+    t.LoadFromJson("not json");
+    EXPECT_EQ(test_proto::Instance().Count(), 0);
+    EXPECT_EQ(held->name, "old");
+}
+
+TEST_F(TableFrameTest, InstanceWithoutALoadedTableAnswersAnEmptyStandIn) {
+    auto hook = TablesConfig::getTable;
+    TablesConfig::getTable = nullptr;
+    auto& a = test_proto::Instance();
+    EXPECT_EQ(a.Count(), 0);
+    EXPECT_EQ(a.Find("1"), nullptr);
+    test_proto::Instance();
+    EXPECT_EQ(count(logText(), "Table test_proto was asked for before it was loaded (no table loader)"), 1u);
+
+    // Nothing was cached: once the table is held, the next call finds it.
+    TablesConfig::getTable = hook;
+    EXPECT_EQ(test_proto::Instance().Count(), 0);
+    feedTest(doc({row("1", "a", 1)}));
+    EXPECT_EQ(test_proto::Instance().Count(), 1);
+    EXPECT_NE(&test_proto::Instance(), &a);
+
+    // An object of another class under the name is refused.
+    test_proto::Instance().resetInstance();
+    hold("test_proto", createTableByName("noteword"));
+    EXPECT_EQ(test_proto::Instance().Count(), 0);
+    EXPECT_NE(logText().find("Table test_proto: the loader holds an object of another class"), std::string::npos);
+}
+
+TEST_F(TableFrameTest, ADeadTableIsNeverReachedThroughTheCache) {
+    feedTest(doc({row("1", "a", 1)}));
+    EXPECT_EQ(test_proto::Instance().Count(), 1);
+    drop("test_proto"); // the loader went away without a reset
+    EXPECT_EQ(test_proto::Instance().Count(), 0);
+}
+
+TEST_F(TableFrameTest, OverlayReplacesOnlyItsColumnsOfKnownRows) {
+    kt::TableLanguage::setLan(kt::TableLanguage::FR);
+    std::string overlay = R"({"9":{"name":"x"},"8":null,"1":{"name":"un","level":"7","zzz":1},"2":{"des":"deux"}})";
+    feedTest(doc({row("1", "one", 1), row("2", "two", 2), row("3", "three", 3)}), overlay);
+    auto& t = test_proto::Instance();
+    EXPECT_EQ(t.Find("1")->name, "un");
+    EXPECT_EQ(t.Find("1")->des, "d1");
+    EXPECT_EQ(t.Find("1")->level, 1);
+    EXPECT_EQ(t.Find("2")->name, "two");
+    EXPECT_EQ(t.Find("2")->des, "deux");
+    EXPECT_EQ(t.Find("3")->name, "three");
+    EXPECT_TRUE(t.isInitLan());
+    EXPECT_FALSE(t.lanData().empty()); // kept after use
+
+    // A new overlay applies to the parsed rows without a new parse.
+    t.LoadLanDataFromJson(R"({"3":{"name":"trois"}})");
+    EXPECT_EQ(test_proto::Instance().Find("3")->name, "trois");
+    EXPECT_EQ(test_proto::Instance().Find("1")->name, "un");
+    EXPECT_EQ(t.parseCount(), 1u);
+}
+
+TEST_F(TableFrameTest, ABadOverlayIsLoggedOnceAndChangesNothing) {
+    const std::string bad[] = {
+        R"({"1":{"name":"un"},"2":null})",         // null for a known row
+        R"({"1":{"name":"un"},"2":{"des":null}})", // null text
+        R"({"1":{"name":"un"},"2":5})",            // neither object nor null
+        R"([1])",
+        R"({"1":)",
+    };
+    for (const auto& overlay : bad) {
+        const size_t before = logText().size();
+        kt::TableLanguage::setLan(kt::TableLanguage::AR);
+        feedTest(doc({row("1", "one", 1), row("2", "two", 2)}), overlay);
+        auto& t = test_proto::Instance();
+        EXPECT_EQ(t.Find("1")->name, "one") << overlay;
+        EXPECT_FALSE(t.isInitLan());
+        EXPECT_TRUE(t.overlayFailed());
+        test_proto::Instance();
+        std::string log = logText().substr(before);
+        EXPECT_EQ(count(log, "overlay GameData/test_proto_language_ar.bytes cannot be applied"), 1u) << log;
+        t.resetInstance();
+    }
+}
+
+TEST_F(TableFrameTest, ArabicShapesEveryRowOnceAndOnlyItsShapedColumns) {
+    const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // "marhaba"
+    const std::string shaped = ArabicShaper::shape(hello);
+    ASSERT_NE(shaped, hello);
+    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    std::string overlay = fmt::format(R"({{"1":{{"name":"{0}","des":"{0}"}}}})", hello);
+    auto& t = feedTest(doc({row("1", "x", 1), row("2", hello, 2)}), overlay);
+    auto& inst = test_proto::Instance();
+    EXPECT_EQ(inst.Find("1")->name, shaped); // overlaid, then shaped
+    EXPECT_EQ(inst.Find("1")->des, hello);   // overlaid, not a shaped column
+    EXPECT_EQ(inst.Find("2")->name, shaped); // no overlay row, still shaped
+
+    // Another overlay pass shapes only what it replaced: a shaped text is not reversed again.
+    t.LoadLanDataFromJson(fmt::format(R"({{"1":{{"name":"{}"}}}})", hello + " 2"));
+    EXPECT_EQ(test_proto::Instance().Find("2")->name, shaped);
+    EXPECT_EQ(test_proto::Instance().Find("1")->name, ArabicShaper::shape(hello + " 2"));
+
+    // Other languages shape nothing.
+    kt::TableLanguage::setLan(kt::TableLanguage::FR);
+    feedTest(doc({row("2", hello, 2)}));
+    EXPECT_EQ(test_proto::Instance().Find("2")->name, hello);
+}
+
+TEST_F(TableFrameTest, LocalizationIsNeverShapedAtLoad) {
+    const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
+    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    std::string text = fmt::format(R"({{"K":{{"word":"{}"}}}})", hello);
+    feed("localization", text, text);
+    feed("noteword", R"({"1":{"word":"x"}})", fmt::format(R"({{"1":{{"word":"{}"}}}})", hello));
+    EXPECT_EQ(localization::Instance().Find("K")->word, hello);
+    EXPECT_EQ(noteword::Instance().Find("1")->word, ArabicShaper::shape(hello));
+}
+
+TEST_F(TableFrameTest, LanguageTestsHaveFourForms) {
+    struct Probe : TableBase {
+        explicit Probe(const TableDesc& d) : TableBase(d) {}
+        void resetInstance() override {}
+    };
+    struct Case {
+        LanguageSet set;
+        std::vector<int32_t> yes, no;
+    };
+    const Case cases[] = {
+        {LanguageSet::None, {}, {0, 1, 2, 11, 19}},
+        {LanguageSet::AllButEnglish, {2, 11, 19}, {0, 1, 20, -2}},
+        {LanguageSet::AllButEnglishMa, {2, 18}, {1, 19, 20}},
+        {LanguageSet::ChineseOnly, {11}, {1, 2, 12, 19}},
+    };
+    for (const auto& c : cases) {
+        TableDesc d = test_proto::s_desc;
+        d.languages = c.set;
+        Probe p(d);
+        for (int32_t l : c.yes) {
+            EXPECT_TRUE(p.checkSupportLan(l)) << l;
+        }
+        for (int32_t l : c.no) {
+            EXPECT_FALSE(p.checkSupportLan(l)) << l;
+        }
+    }
+    test_proto t;
+    EXPECT_EQ(t.getTxtName(), "test_proto.txt");
+    EXPECT_EQ(test_proto::getClassName(), "test_proto");
+}
+
+TEST_F(TableFrameTest, NewKeysFollowTheHighestNumericId) {
+    feedTest(doc({row("1", "a", 1), row("2", "a", 1), row("5", "a", 1), row("4", "a", 1), row("3_2", "a", 1)}));
+    auto& t = test_proto::Instance();
+    EXPECT_EQ(t.MaxItemKey(), 5);
+    EXPECT_EQ(t.AddNew()->id, "6");
+    EXPECT_EQ(t.MaxItemKey(), 6);
+    EXPECT_EQ(t.Count(), 6);
+    t.Del("2");
+    t.Del("");
+    t.Del("zzz");
+    EXPECT_EQ(t.Count(), 5);
+    EXPECT_EQ(t.Find("2"), nullptr);
+
+    feedTest(doc({row("9", "a", 1), row("10", "a", 1)}));
+    EXPECT_EQ(test_proto::Instance().MaxItemKey(), 10); // numbers, not texts
+    feedTest("{}");
+    EXPECT_EQ(test_proto::Instance().AddNew()->id, "1");
+}
+
+} // namespace
+} // namespace Proto

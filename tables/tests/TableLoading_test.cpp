@@ -1,0 +1,107 @@
+#include "core/tables/GameProtoManager.h"
+#include "core/tables/TableLoadServices.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "tables/AllTables.h"
+#include "tables/ArabicShaper.h"
+#include "tables/tests/TableTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace Proto {
+namespace {
+
+// The shipped sample content, loaded the way start-up loads it.
+class TableLoadingTest : public testing::TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        kt::TableLoadServices::reset();
+        kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
+        installTables();
+    }
+    void TearDown() override {
+        kt::TableLoadServices::reset();
+        TablesConfig::createTable = nullptr;
+        TablesConfig::languageOpenFlag = nullptr;
+        TableTest::TearDown();
+    }
+    // Runs frames until the load completes; answers the frames it took.
+    int load(kt::GameProtoManager& mgr) {
+        bool done = false;
+        mgr.initAllTables([&] { done = true; }, nullptr);
+        int frames = 0;
+        while (!done && !mgr.isLoadFailed() && frames < 20) {
+            frame();
+            ++frames;
+        }
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(mgr.isLoadFailed());
+        return frames;
+    }
+};
+
+TEST_F(TableLoadingTest, EnglishStartUpLoadsEveryTableInAFewFrames) {
+    kt::GameProtoManager mgr;
+    EXPECT_LE(load(mgr), 3);
+    EXPECT_EQ(mgr.tableCount(), 242u);
+    // Every generated table parses its sample file.
+    for (const auto& e : allTables()) {
+        auto* t = dynamic_cast<TableBase*>(mgr.getProtoByTableName(std::string(e.desc->name)));
+        ASSERT_NE(t, nullptr) << e.desc->name;
+        EXPECT_FALSE(t->isInit()) << "parsed at start-up: " << e.desc->name;
+        t->lazy_load();
+        EXPECT_TRUE(t->isInit()) << e.desc->name;
+        EXPECT_GT(t->Count(), 0) << e.desc->name;
+    }
+    // Rows the readers rely on.
+    EXPECT_NE(map_proto::Instance().Find(10002), nullptr);
+    EXPECT_NE(misc_common_proto::Instance().Find("1"), nullptr);
+    EXPECT_EQ(mutil_language_setting::Instance().Count(), 19);
+    EXPECT_EQ(res_type_proto::Instance().Count(), 26);
+    EXPECT_EQ(build_com_proto::Instance().Count(), 11);
+    EXPECT_EQ(item_proto::Instance().Find(31)->name, "Wooden Sword");
+    EXPECT_EQ(TablesConfig::languageOpenFlag(2), std::optional<int32_t>(1));
+    EXPECT_EQ(TablesConfig::languageOpenFlag(3), std::optional<int32_t>(0));
+    EXPECT_EQ(TablesConfig::languageOpenFlag(99), std::nullopt);
+}
+
+TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {
+    kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 2);
+    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    kt::GameProtoManager mgr;
+    load(mgr);
+    const auto* sword = item_proto::Instance().Find(31);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->name, ArabicShaper::shape("سيف خشبي"));
+    EXPECT_NE(sword->name, "سيف خشبي");
+    // Colour markup survives shaping.
+    EXPECT_EQ(sword->simple_des.rfind("[ffffff]", 0), 0u) << sword->simple_des;
+    EXPECT_NE(sword->simple_des.find("[-]"), std::string::npos);
+    // A row the overlay does not cover is still shaped (English text has nothing to reorder).
+    EXPECT_EQ(item_proto::Instance().Find(300100)->name, "Alchemy Speed-up");
+    // Placeholders stay fillable in shaped texts; localization keeps its texts for shaping on fetch.
+    const auto& mail = noteword::Instance().Find(3)->word;
+    EXPECT_NE(mail.find("{0}"), std::string::npos);
+    EXPECT_NE(mail.find("{1}"), std::string::npos);
+    EXPECT_EQ(localization::Instance().Find("COMMON_COUNT_TIME_STR")->word, "{0} متبقي");
+    // An overlaid column that is not shaped.
+    EXPECT_EQ(servant_hero_proto::Instance().Find(1)->des, "رامية سريعة.");
+    EXPECT_EQ(servant_hero_proto::Instance().Find(1)->name, ArabicShaper::shape("آريا"));
+}
+
+TEST_F(TableLoadingTest, RestartDropsTheCachesAndANewLoaderFeedsNewTables) {
+    auto mgr = std::make_shared<kt::GameProtoManager>();
+    load(*mgr);
+    const auto* before = &item_proto::Instance();
+    mgr->doDestory();
+    mgr.reset();
+    kt::GameProtoManager next;
+    load(next);
+    EXPECT_NE(&item_proto::Instance(), before);
+    EXPECT_EQ(item_proto::Instance().Find(31)->name, "Wooden Sword");
+}
+
+} // namespace
+} // namespace Proto
