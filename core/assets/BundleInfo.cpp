@@ -1,0 +1,437 @@
+#include "core/assets/BundleInfo.h"
+
+#include "core/assets/FileUtils.h"
+#include "core/assets/ResourceManager.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Time.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <nettle/md5.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace kt {
+namespace {
+
+constexpr size_t COPY_BUFFER = 1048576;
+
+ResourceManager& index() {
+    return *ResourceManager::Instance();
+}
+
+// Each component percent-encoded, the "/" between them kept.
+std::string encodePath(const std::string& name) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~' || c == '/') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+bool isMd5Hex(const std::string& v) {
+    if (v.size() != 32) {
+        return false;
+    }
+    for (char c : v) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+BundleInfo::BundleInfo(std::string name) : bundleName(std::move(name)) {
+    m_filepath = FileUtils::getSaveFilePath() + bundleName;
+    std::error_code ec;
+    m_statu = std::filesystem::exists(m_filepath, ec) ? ResStatu::READY : ResStatu::NULL_;
+}
+
+BundleInfo::~BundleInfo() {
+    *m_alive = false;
+    if (m_www) {
+        m_www->Dispose();
+    }
+}
+
+void BundleInfo::obtBundle() {
+    ++m_refCount;
+    if (m_statu == ResStatu::READY && !m_bundle) {
+        tryCreateFromFile();
+    }
+}
+
+void BundleInfo::releaseBundle() {
+    if (m_refCount <= 0) {
+        // One release too many: logged, and the count stays at 0 so the next holder still counts.
+        LoggerHelper::Error(bundleName + " bundle holder count should greater than 0", true);
+        return;
+    }
+    if (--m_refCount == 0) {
+        releaseTruly();
+    }
+}
+
+void BundleInfo::onloaded() {
+    if (RelationNum == 1) {
+        releaseTruly();
+    }
+}
+
+float BundleInfo::getProgress() const {
+    switch (m_statu) {
+    case ResStatu::WEB_LOADING:
+    case ResStatu::INNER_LOADING:
+        return m_www ? m_www->progress() * 0.9f : 0.0f;
+    case ResStatu::READY:
+    case ResStatu::COMPLETE:
+        return 1.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void BundleInfo::setErrorTag(int32_t errorNumber) {
+    m_errno = errorNumber;
+    m_errortime = 0.0f;
+    if (errorNumber != 0) {
+        m_statu = ResStatu::ERROR;
+    }
+}
+
+bool BundleInfo::onUpdate() {
+    ResourceManager& rm = index();
+    switch (m_statu) {
+    case ResStatu::NULL_: {
+        std::string inner = rm.getInnerFileVersion(bundleName);
+        std::string newest = rm.getFileVersion(bundleName);
+        if (inner == newest && !newest.empty()) {
+            m_url = FileUtils::getAppFilePath(bundleName);
+            m_statu = ResStatu::INNER_LOADING;
+            m_isFromWeb = false;
+        } else {
+            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" + encodePath(bundleName);
+            DownloadSize = rm.getFileDownloadSize(bundleName);
+            m_statu = ResStatu::WEB_LOADING;
+            m_isFromWeb = true;
+        }
+        int64_t needed = rm.getFileReleaseSize(bundleName);
+        int64_t freeBytes = -1;
+        try {
+            freeBytes = FileUtils::getFreeSpace(FileUtils::getSaveFilePath());
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "free space of the save folder");
+        }
+        if (needed < freeBytes) {
+            LoggerHelper::DebugF("download:{} saveto:{}", engine::redactUrl(m_url), m_filepath);
+            m_www = engine::WWW::Get(m_url);
+            startFetch();
+        } else {
+            m_statu = ResStatu::ERROR;
+            m_errno = ResourceManager::ERRNO_WRITE_ERROR;
+            m_errortime = 0.0f;
+        }
+        return false;
+    }
+    case ResStatu::WEB_LOADING:
+    case ResStatu::INNER_LOADING:
+        return false;
+    case ResStatu::READY:
+        return tryCreateFromFile();
+    case ResStatu::ERROR:
+        m_errortime += static_cast<float>(engine::Time::deltaTime());
+        if (m_errortime > ResourceManager::RETRY_TIME) {
+            if (m_errno == ResourceManager::ERRNO_WRITE_ERROR && m_www && m_www->isDone() && !m_www->error()) {
+                m_errno = 0;
+                m_errortime = 0.0f;
+                std::shared_ptr<engine::WWW> keep = m_www;
+                saveDownLoadDatas(keep->bytes());
+            } else {
+                m_statu = ResStatu::NULL_;
+                m_errno = 0;
+                m_errortime = 0.0f;
+                if (m_www) {
+                    m_www->Dispose();
+                    m_www.reset();
+                }
+            }
+        }
+        return false;
+    case ResStatu::COMPLETE:
+        return true;
+    }
+    return false;
+}
+
+void BundleInfo::startFetch() {
+    std::weak_ptr<bool> alive = m_alive;
+    std::shared_ptr<engine::WWW> request = m_www;
+    bool first = true;
+    engine::Behaviour* host = index().routineHost();
+    m_fetch = host->StartCoroutine([this, alive, request, first]() mutable -> engine::Yield {
+        auto live = alive.lock();
+        if (!live || !*live || m_www != request || request->isDisposed()) {
+            return engine::Yield::done();
+        }
+        if (first) {
+            first = false;
+            std::weak_ptr<engine::WWW> weak = request;
+            return engine::Yield::waitUntil([weak] {
+                auto w = weak.lock();
+                return !w || w->isDone() || w->isDisposed();
+            });
+        }
+        if (!request->isDone()) {
+            return engine::Yield::waitSeconds(0.1);
+        }
+        loadFileWWW();
+        return engine::Yield::done();
+    });
+}
+
+void BundleInfo::loadFileWWW() {
+    std::shared_ptr<engine::WWW> keep = m_www;
+    if (auto err = keep->error()) {
+        onDownLoadError(*err);
+    } else {
+        saveDownLoadDatas(keep->bytes());
+    }
+}
+
+void BundleInfo::onDownLoadError(const std::string& error) {
+    m_errortime = 0.0f;
+    m_statu = ResStatu::ERROR;
+    m_errno = ResourceManager::ERRNO_WEB_ERROR;
+    LoggerHelper::Error("Error:Bundle Load" + engine::redactUrl(m_url) + " Error:" + error, true);
+    if (m_www) {
+        m_www->Dispose();
+        m_www.reset();
+    }
+}
+
+void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
+    bool ok = false;
+    bool retryable = true;
+    std::string why;
+    if (m_isFromWeb) {
+        LoggerHelper::DebugF("download fin:{} saveto:{}", engine::redactUrl(m_url), m_filepath);
+        ok = unZipAndSave(bytes, why, retryable);
+    } else {
+        ok = FileUtils::saveFile(m_filepath, bytes);
+    }
+    if (!ok && !retryable) {
+        // Content that can never be saved is fetched anew instead of saved again.
+        onDownLoadError(why);
+        return;
+    }
+    if (!ok) {
+        m_errortime = 0.0f;
+        m_statu = ResStatu::ERROR;
+        m_errno = ResourceManager::ERRNO_WRITE_ERROR;
+        LoggerHelper::Error("Error:Bundle Load Write Error:" + m_filepath + (why.empty() ? "" : " (" + why + ")"),
+                            true);
+        return;
+    }
+    if (m_www) {
+        m_www->Dispose();
+        m_www.reset();
+    }
+    m_statu = ResStatu::READY;
+}
+
+bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& why, bool& retryable) {
+    ResourceManager& rm = index();
+    const Version::VersionFile* entry = rm.getFileVerionInfo(bundleName);
+    retryable = false;
+    if (entry && entry->size > 0 && bytes.size() != entry->size) {
+        why = "the download has " + std::to_string(bytes.size()) + " bytes, the manifest says " +
+              std::to_string(entry->size);
+        return false;
+    }
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze) : nullptr;
+    if (!za) {
+        why = std::string("the download is not a zip archive: ") + zip_error_strerror(&ze);
+        if (src) {
+            zip_source_free(src);
+        }
+        zip_error_fini(&ze);
+        return false;
+    }
+    zip_error_fini(&ze);
+    struct Closer {
+        zip_t* za;
+        ~Closer() { zip_discard(za); }
+    } closer{za};
+    if (zip_get_num_entries(za, 0) < 1) {
+        why = "the archive is empty";
+        return false;
+    }
+    const uint64_t cap = rm.getFileReleaseSize(bundleName);
+    retryable = true;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(m_filepath).parent_path(), ec);
+    if (ec) {
+        why = "cannot create the folder: " + ec.message();
+        return false;
+    }
+    const std::string tmp = m_filepath + ".dtmp";
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
+        return false;
+    }
+    auto abandon = [&](std::string text, bool canRetry) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        why = std::move(text);
+        retryable = canRetry;
+        return false;
+    };
+    zip_file_t* zf = zip_fopen_index(za, 0, 0);
+    if (!zf) {
+        return abandon("cannot read the archive's first entry", false);
+    }
+    std::vector<uint8_t> buffer(COPY_BUFFER);
+    md5_ctx md5;
+    md5_init(&md5);
+    uint64_t total = 0;
+    while (true) {
+        zip_int64_t n = zip_fread(zf, buffer.data(), buffer.size());
+        if (n < 0) {
+            zip_fclose(zf);
+            return abandon("the archive's first entry is damaged", false);
+        }
+        if (n == 0) {
+            break;
+        }
+        total += static_cast<uint64_t>(n);
+        if (total > cap) {
+            zip_fclose(zf);
+            return abandon("the unpacked file is larger than the manifest allows (" + std::to_string(cap) + " bytes)",
+                           false);
+        }
+        md5_update(&md5, static_cast<size_t>(n), buffer.data());
+        size_t done = 0;
+        while (done < static_cast<size_t>(n)) {
+            ssize_t w = ::write(fd, buffer.data() + done, static_cast<size_t>(n) - done);
+            if (w < 0 && errno == EINTR) {
+                continue;
+            }
+            if (w <= 0) {
+                zip_fclose(zf);
+                return abandon(std::string("write failed: ") + std::strerror(errno), true);
+            }
+            done += static_cast<size_t>(w);
+        }
+    }
+    zip_fclose(zf);
+    buffer.clear();
+    buffer.shrink_to_fit();
+    if (::fsync(fd) != 0) {
+        return abandon(std::string("fsync failed: ") + std::strerror(errno), true);
+    }
+    ::close(fd);
+    if (entry && isMd5Hex(entry->version)) {
+        uint8_t digest[MD5_DIGEST_SIZE];
+        md5_digest(&md5, MD5_DIGEST_SIZE, digest);
+        static const char* hex = "0123456789abcdef";
+        std::string got;
+        for (uint8_t b : digest) {
+            got.push_back(hex[b >> 4]);
+            got.push_back(hex[b & 15]);
+        }
+        if (got != engine::toLowerAscii(entry->version)) {
+            ::unlink(tmp.c_str());
+            why = "the unpacked file's digest " + got + " is not the manifest's " + entry->version;
+            retryable = false;
+            return false;
+        }
+    }
+    if (::rename(tmp.c_str(), m_filepath.c_str()) != 0) {
+        why = std::string("cannot rename the unpacked file: ") + std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool BundleInfo::tryCreateFromFile() {
+    if (m_statu != ResStatu::READY) {
+        return false;
+    }
+    if (m_bundle) {
+        return true;
+    }
+    try {
+        m_bundle = engine::AssetBundle::LoadFromFile(m_filepath);
+    } catch (const std::exception& e) {
+        LoggerHelper::Error(std::string("Load Bundle with Exception:") + e.what(), true);
+    }
+    if (m_bundle) {
+        return true;
+    }
+    const std::string& save = FileUtils::getSaveFilePath();
+    if (m_filepath.compare(0, save.size(), save) == 0 && engine::isSafeRelativePath(m_filepath.substr(save.size()))) {
+        FileUtils::delFile(m_filepath);
+    }
+    m_statu = ResStatu::NULL_;
+    return false;
+}
+
+void BundleInfo::releaseTruly() {
+    if (m_bundle) {
+        m_bundle->Unload(false);
+        m_bundle.reset();
+    }
+}
+
+void BundleInfo::loadFileFromCache(std::shared_ptr<engine::WWW> request) {
+    if (!request) {
+        return;
+    }
+    m_www = std::move(request);
+    std::weak_ptr<bool> alive = m_alive;
+    std::shared_ptr<engine::WWW> req = m_www;
+    index().routineHost()->StartCoroutine([this, alive, req]() -> engine::Yield {
+        auto live = alive.lock();
+        if (!live || !*live || m_www != req || req->isDisposed()) {
+            return engine::Yield::done();
+        }
+        if (!req->isDone()) {
+            return engine::Yield::waitSeconds(0.1);
+        }
+        if (auto err = req->error()) {
+            onDownLoadError(*err);
+            return engine::Yield::done();
+        }
+        m_bundle = req->assetBundle();
+        if (!m_bundle) {
+            onDownLoadError("the response is not an asset bundle");
+            return engine::Yield::done();
+        }
+        m_statu = ResStatu::COMPLETE;
+        return engine::Yield::done();
+    });
+}
+
+} // namespace kt

@@ -1,0 +1,80 @@
+#pragma once
+// One asset bundle file: where it comes from (the save folder, the application package or the
+// content server), bringing it into the save folder, opening it, counting its holders and
+// unloading it. Stepped by the bundle resources that need it, once per frame.
+#include "engine/AssetBundle.h"
+#include "engine/Coroutine.h"
+#include "engine/WebRequest.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+enum class ResStatu : int32_t { NULL_ = 0, WEB_LOADING = 1, INNER_LOADING = 2, READY = 3, ERROR = 4, COMPLETE = 5 };
+
+class BundleInfo {
+public:
+    // `name` must already be a safe relative path (the index refuses any other).
+    explicit BundleInfo(std::string name);
+    ~BundleInfo();
+    BundleInfo(const BundleInfo&) = delete;
+    BundleInfo& operator=(const BundleInfo&) = delete;
+
+    std::string bundleName;
+    int32_t RelationNum = 0;
+    std::vector<std::string> depences;
+    uint32_t DownloadSize = 0;
+
+    engine::AssetBundle* Bundle() const { return m_bundle.get(); }
+    ResStatu Statu() const { return m_statu; }
+    int32_t Errno() const { return m_errno; }
+    int32_t refCount() const { return m_refCount; }
+    const std::string& filepath() const { return m_filepath; }
+    const std::string& url() const { return m_url; }
+    bool isFromWeb() const { return m_isFromWeb; }
+    float errorTime() const { return m_errortime; }
+    const std::shared_ptr<engine::WWW>& request() const { return m_www; }
+
+    // One more holder; a saved bundle is opened at once.
+    void obtBundle();
+    // One holder less; the last one unloads the bundle (the file stays).
+    void releaseBundle();
+    // After a resource took its asset out: a bundle that serves one resource path only is unloaded.
+    void onloaded();
+    float getProgress() const;
+    // Advances the state by one frame; true when the bundle is open and usable.
+    bool onUpdate();
+    void setErrorTag(int32_t errorNumber);
+    // Takes the bundle straight from a finished request, without writing a file (state COMPLETE).
+    void loadFileFromCache(std::shared_ptr<engine::WWW> request);
+
+private:
+    bool tryCreateFromFile();
+    void releaseTruly();
+    void startFetch();
+    void loadFileWWW();
+    void saveDownLoadDatas(const std::vector<uint8_t>& bytes);
+    // Empty on success; otherwise why the archive was refused (and whether saving may be retried).
+    bool unZipAndSave(const std::vector<uint8_t>& bytes, std::string& why, bool& retryable);
+    void onDownLoadError(const std::string& error);
+
+    std::unique_ptr<engine::AssetBundle> m_bundle;
+    ResStatu m_statu = ResStatu::NULL_;
+    int32_t m_errno = 0;
+    int32_t m_refCount = 0;
+    std::string m_filepath;
+    std::string m_url;
+    std::shared_ptr<engine::WWW> m_www;
+    bool m_isFromWeb = false;
+    float m_errortime = 0.0f;
+    engine::Coroutine m_fetch;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+    friend class ResourceManager;
+    uint32_t m_visitStamp = 0; // used while the index is built
+};
+
+} // namespace kt

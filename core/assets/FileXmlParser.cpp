@@ -1,0 +1,113 @@
+#include "core/assets/FileXmlParser.h"
+
+#include <pugixml.hpp>
+
+namespace kt::Version {
+namespace {
+
+// Unsigned 32-bit decimal; none for anything else.
+std::optional<uint32_t> parseU32(const char* s) {
+    if (!s || !*s) {
+        return std::nullopt;
+    }
+    uint64_t v = 0;
+    for (const char* p = s; *p; ++p) {
+        if (*p < '0' || *p > '9') {
+            return std::nullopt;
+        }
+        v = v * 10 + static_cast<uint64_t>(*p - '0');
+        if (v > UINT32_MAX) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<uint32_t>(v);
+}
+
+struct Walk {
+    FileXmlParser* self;
+    std::unordered_map<std::string, VersionFile>& dict;
+    uint32_t& count;
+    uint32_t& total;
+    uint32_t& space;
+    std::string error;
+
+    // The walk of one level stops at its first child that is not an element.
+    bool level(const pugi::xml_node& parent, const std::string& prefix, int depth) {
+        if (depth > 64) {
+            error = "folders nested too deep";
+            return false;
+        }
+        for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
+            if (n.type() != pugi::node_element) {
+                break;
+            }
+            if (pugi::xml_attribute dir = n.attribute(FileXmlParser::n_key)) {
+                if (!level(n, prefix + dir.value() + "/", depth + 1)) {
+                    return false;
+                }
+                continue;
+            }
+            VersionFile vf;
+            vf.version = n.attribute(FileXmlParser::v_key).value();
+            auto s = parseU32(n.attribute(FileXmlParser::s_key).value());
+            std::string key = prefix + n.attribute(FileXmlParser::u_key).value();
+            if (!s) {
+                error = "bad size on disk for " + key;
+                return false;
+            }
+            vf.spaceSize = *s;
+            vf.priority = std::string_view(n.attribute(FileXmlParser::p_key).value()) == "1";
+            const char* z = n.attribute(FileXmlParser::z_key).value();
+            uint32_t zv = 0;
+            if (z && *z) {
+                auto parsed = parseU32(z);
+                if (!parsed) {
+                    error = "bad download size for " + key;
+                    return false;
+                }
+                zv = *parsed;
+            }
+            vf.size = zv;
+            dict[key] = vf;
+            space += vf.spaceSize; // unsigned: wraps modulo 2^32
+            total += zv;
+            ++count;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool FileXmlParser::parseFile(std::string_view bytes, std::string* error) {
+    m_fileInfoDict.clear();
+    pugi::xml_document doc;
+    pugi::xml_parse_result r =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
+    if (!r) {
+        if (error) {
+            *error = std::string("files.xml: ") + r.description() + " at offset " + std::to_string(r.offset);
+        }
+        return false;
+    }
+    pugi::xml_node root = doc.child("fs");
+    if (!root) {
+        return true;
+    }
+    m_smallVersion = root.attribute(v_key).value();
+    Walk w{this, m_fileInfoDict, m_fileCount, m_fileTotalByte, m_fileSpaceUsageBytes, {}};
+    if (!w.level(root, "", 0)) {
+        if (error) {
+            *error = "files.xml: " + w.error;
+        }
+        return false;
+    }
+    return true;
+}
+
+const VersionFile* FileXmlParser::getValue(std::string_view key) const {
+    auto it = m_fileInfoDict.find(std::string(key));
+    return it == m_fileInfoDict.end() ? nullptr : &it->second;
+}
+
+} // namespace kt::Version
