@@ -1,0 +1,298 @@
+// Configuration tables on synthetic content of realistic size: about 20 MB of table files over
+// the generated tables (the largest, item_proto, about 2.5 MB) and about 5 MB of Arabic overlays,
+// written once into a temporary folder and read through the stand-in asset service.
+//
+// README: what each benchmark measures, and the targets (from a first run on a 15-core
+// machine, RelWithDebInfo; a result more than twice the target is a regression to look at)
+//   BM_StartupTablePhase/<lan>  initAllTables to the completion callback: read every file,
+//                               create and register every table, request the overlays; nothing is
+//                               parsed. Counter `frames` = frames the load took.
+//                               Targets: EN <= 40 ms, AR <= 50 ms, frames <= 3.
+//   BM_ParseAll/<lan>           first access of every table after a load (parse, overlay, Arabic
+//                               shaping). Targets: EN <= 120 ms, AR <= 220 ms.
+//   BM_FirstAccessLargest       first Instance() of item_proto (parse of its 2.5 MB).
+//                               Target <= 10 ms per MB.
+//   BM_Find*                    Find by text id (hit, miss) and by integer id. Target <= 60 ns.
+//   BM_InstanceFastPath         Instance() once the table is ready. Target <= 5 ns.
+// First run (15 cores, page cache warm, load average 14): StartupTablePhase EN 17 ms (1 frame),
+// AR 19 ms (2 frames, with 5.3 MB of overlays); ParseAll EN 54 ms, AR 135 ms; FirstAccessLargest
+// 3.8 ms (1.5 ms/MB); FindHit 16 ns, FindMiss 11 ns, FindInt 33 ns; InstanceFastPath 0.4 ns.
+#include "core/log/LoggerHelper.h"
+#include "core/tables/GameProtoManager.h"
+#include "core/tables/TableLanguage.h"
+#include "core/tables/TableLoadServices.h"
+#include "core/tables/TablesConfig.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "tables/AllTables.h"
+#include "tables/TableRegistry.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Proto;
+
+// Share of the 20 MB per table; every generated table gets at least the default share.
+const std::map<std::string_view, double> kShare = {
+    {"item_proto", 2.5},       {"localization", 2.4},          {"active_skill_proto", 1.6},
+    {"creature_proto", 1.4},   {"servant_hero_proto", 1.0},    {"model_config", 1.0},
+    {"buff_proto", 0.9},       {"effect_proto", 0.9},          {"effect_display_proto", 0.7},
+    {"map_monsterproto", 0.6}, {"building_effect_proto", 0.6}, {"item_box_proto", 0.6},
+    {"noteword", 0.5},         {"scenario_proto", 0.4},        {"map_box_proto", 0.4},
+};
+constexpr double kDefaultShare = 0.2; // MB
+constexpr size_t kItemTarget = 2'500'000;
+
+const char* kArabicWords[] = {"سيف", "ذهب", "بطل", "مدينة", "قلعة", "حرب", "سحر", "درع", "ملك", "نار"};
+
+std::string latinText(std::mt19937& rng, int words) {
+    static const char* kWords[] = {"sword", "gold", "hero", "city", "castle", "war", "magic", "shield", "king", "fire"};
+    std::string s;
+    for (int i = 0; i < words; ++i) {
+        s += (i ? " " : "") + std::string(kWords[rng() % 10]);
+    }
+    return s;
+}
+
+std::string arabicText(std::mt19937& rng, int words, bool markup) {
+    std::string s = markup ? "[ffcc00]" : "";
+    for (int i = 0; i < words; ++i) {
+        s += (i ? " " : "") + std::string(kArabicWords[rng() % 10]);
+    }
+    if (markup) {
+        s += "[-] {0}";
+    }
+    return s;
+}
+
+std::string cell(ColumnType t, std::mt19937& rng) {
+    switch (t) {
+    case ColumnType::Int32:
+        return std::to_string(rng() % 100000);
+    case ColumnType::Int64:
+        return std::to_string(uint64_t(rng()) * 1000);
+    case ColumnType::Float:
+        return fmt::format("{}.{}", rng() % 100, rng() % 100);
+    case ColumnType::String:
+        return "\"" + latinText(rng, 1 + int(rng() % 6)) + "\"";
+    case ColumnType::IntList:
+        return fmt::format("[{},{},{}]", rng() % 1000, rng() % 1000, rng() % 1000);
+    case ColumnType::FloatList:
+        return fmt::format("[{}.5,{}.25,{}.0]", rng() % 100, rng() % 100, rng() % 100);
+    case ColumnType::StringList:
+        return fmt::format("[\"{}\",\"{}\"]", latinText(rng, 1), latinText(rng, 1));
+    case ColumnType::IntListList:
+        return fmt::format("[[{},{}],[{},{}]]", rng() % 400000, rng() % 100, rng() % 30, rng() % 10000);
+    }
+    return "null";
+}
+
+struct Content {
+    fs::path root;
+    size_t mainBytes = 0;
+    size_t overlayBytes = 0;
+};
+
+// Written once per process.
+const Content& content() {
+    static const Content c = [] {
+        Content out;
+        out.root = fs::temp_directory_path() / fmt::format("kt_tables_bench_{}", ::getpid());
+        fs::create_directories(out.root / "GameData");
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(content().root, ec);
+        });
+        std::mt19937 rng(42);
+        std::map<std::string_view, const TableDesc*> byName;
+        for (const auto& e : allTables()) {
+            byName[e.desc->name] = e.desc;
+        }
+        for (std::string_view name : TablesConfig::tableNames) {
+            std::string file = (out.root / "GameData" / (std::string(name) + ".bytes")).string();
+            auto it = byName.find(name);
+            if (it == byName.end()) {
+                std::ofstream(file) << "{}";
+                continue;
+            }
+            const TableDesc& d = *it->second;
+            auto share = kShare.count(name) ? kShare.at(name) : kDefaultShare;
+            const size_t target = name == "item_proto" ? kItemTarget : size_t(share * 1'000'000);
+            std::string text = "{";
+            std::string overlay = "{";
+            bool hasOverlay = d.languages != LanguageSet::None;
+            for (int id = 1; text.size() < target; ++id) {
+                std::string row = fmt::format("{}\"{}\":{{", id > 1 ? "," : "", id);
+                std::string ov;
+                for (size_t c = 0; c < d.columns.size(); ++c) {
+                    row += fmt::format("{}\"{}\":{}", c ? "," : "", d.columns[c].name, cell(d.columns[c].type, rng));
+                    if (d.columns[c].overlay) {
+                        ov += fmt::format("{}\"{}\":\"{}\"", ov.empty() ? "" : ",", d.columns[c].name,
+                                          arabicText(rng, 2 + int(rng() % 5), rng() % 4 == 0));
+                    }
+                }
+                text += row + "}";
+                if (hasOverlay) {
+                    overlay += fmt::format("{}\"{}\":{{{}}}", id > 1 ? "," : "", id, ov);
+                }
+            }
+            text += "}";
+            overlay += "}";
+            std::ofstream(file) << text;
+            out.mainBytes += text.size();
+            if (hasOverlay) {
+                std::ofstream(out.root / "GameData" / (std::string(name) + "_language_ar.bytes")) << overlay;
+                out.overlayBytes += overlay.size();
+            }
+        }
+        return out;
+    }();
+    return c;
+}
+
+void setUp() {
+    static bool once = [] {
+        auto data = fs::temp_directory_path() / fmt::format("kt_tables_bench_data_{}", ::getpid());
+        fs::create_directories(data);
+        kt::engine::Application::setPersistentDataPath(data.string());
+        kt::LoggerHelper::Mask(kt::LogLevel::DEBUG | kt::LogLevel::INFO | kt::LogLevel::WARNING);
+        installTables();
+        return true;
+    }();
+    (void)once;
+    kt::engine::Application::setResourcesPath(content().root.string());
+    kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
+}
+
+// A full start-up load; answers the frames it took.
+int loadAll(kt::GameProtoManager& mgr) {
+    bool done = false;
+    mgr.initAllTables([&] { done = true; }, nullptr);
+    int frames = 0;
+    while (!done && frames < 100) {
+        kt::engine::Engine::instance().runFrame(16);
+        ++frames;
+    }
+    return frames;
+}
+
+void BM_StartupTablePhase(benchmark::State& state) {
+    setUp();
+    kt::TableLanguage::setLan(static_cast<int32_t>(state.range(0)));
+    int frames = 0;
+    for (auto _ : state) {
+        kt::GameProtoManager mgr;
+        frames = loadAll(mgr);
+    }
+    state.counters["frames"] = frames;
+    state.counters["MB"] = double(content().mainBytes) / 1e6;
+    state.SetLabel(state.range(0) == 2 ? "AR" : "EN");
+    kt::TableLanguage::reset();
+}
+BENCHMARK(BM_StartupTablePhase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAll(benchmark::State& state) {
+    setUp();
+    kt::TableLanguage::setLan(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto mgr = std::make_unique<kt::GameProtoManager>();
+        loadAll(*mgr);
+        state.ResumeTiming();
+        for (std::string_view n : TablesConfig::tableNames) {
+            mgr->getProtoByTableName(std::string(n))->lazy_load();
+        }
+        state.PauseTiming();
+        mgr.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(content().mainBytes + (state.range(0) == 2 ? content().overlayBytes : 0)) / 1e6;
+    state.SetLabel(state.range(0) == 2 ? "AR" : "EN");
+    kt::TableLanguage::reset();
+}
+BENCHMARK(BM_ParseAll)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_FirstAccessLargest(benchmark::State& state) {
+    setUp();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto mgr = std::make_unique<kt::GameProtoManager>();
+        loadAll(*mgr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(item_proto::Instance().Count());
+        state.PauseTiming();
+        mgr.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(kItemTarget) / 1e6;
+}
+BENCHMARK(BM_FirstAccessLargest)->Unit(benchmark::kMillisecond);
+
+struct Loaded {
+    std::unique_ptr<kt::GameProtoManager> mgr;
+    Loaded() {
+        setUp();
+        mgr = std::make_unique<kt::GameProtoManager>();
+        loadAll(*mgr);
+        item_proto::Instance();
+    }
+};
+Loaded& loaded() {
+    static Loaded l;
+    return l;
+}
+
+void BM_FindHit(benchmark::State& state) {
+    loaded();
+    const auto& t = item_proto::Instance();
+    std::vector<std::string> keys;
+    for (int i = 1; i <= 1024; ++i) {
+        keys.push_back(std::to_string(i));
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.Find(keys[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_FindHit);
+
+void BM_FindMiss(benchmark::State& state) {
+    loaded();
+    const auto& t = item_proto::Instance();
+    const std::string key = "99999999";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.Find(key));
+    }
+}
+BENCHMARK(BM_FindMiss);
+
+void BM_FindInt(benchmark::State& state) {
+    loaded();
+    const auto& t = item_proto::Instance();
+    int64_t id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.Find(id));
+        id = (id & 1023) + 1;
+    }
+}
+BENCHMARK(BM_FindInt);
+
+void BM_InstanceFastPath(benchmark::State& state) {
+    loaded();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&item_proto::Instance());
+    }
+}
+BENCHMARK(BM_InstanceFastPath);
+
+} // namespace
