@@ -1,0 +1,101 @@
+#include "protocol/NetMsgWriter.h"
+#include "protocol/PacketDecoder.h"
+#include "protocol/messages.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using QZNetLib::PacketDecoder;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes bodyOf(const qz_net::base_message& m) {
+    auto p = QZNetLib::NetMsgWriter().MakeStream(m);
+    EXPECT_TRUE(p);
+    return Bytes(p->begin() + 2, p->end());
+}
+
+// Flag 1, then the zlib stream of the id and the fields.
+Bytes compressed(const Bytes& plainBody, int level = 6) {
+    uLongf n = compressBound(static_cast<uLong>(plainBody.size()));
+    Bytes z(n);
+    EXPECT_EQ(compress2(z.data(), &n, plainBody.data() + 1, static_cast<uLong>(plainBody.size() - 1), level), Z_OK);
+    z.resize(n);
+    z.insert(z.begin(), 1);
+    return z;
+}
+
+TEST(PacketDecoder, PlainAndCompressedBodiesDecodeAlike) {
+    qz_net::tcp_connect_s2c push("127.0.0.1", 4400, 1);
+    Bytes plain = bodyOf(push);
+    PacketDecoder dec;
+    auto a = dec.decode(plain);
+    ASSERT_TRUE(a) << a.error;
+    EXPECT_EQ(a.msgId, 40u);
+    auto b = dec.decode(compressed(plain));
+    ASSERT_TRUE(b) << b.error;
+    EXPECT_EQ(b.message->debugString(), a.message->debugString());
+    EXPECT_EQ(dynamic_cast<qz_net::tcp_connect_s2c&>(*b.message).server_port, 4400);
+
+    // Any non-zero flag means compressed; the decoder's state carries over between packets.
+    Bytes other = compressed(bodyOf(qz_net::user_request_info_s2c(77)), 9);
+    other[0] = 0x80;
+    auto c = dec.decode(other);
+    ASSERT_TRUE(c) << c.error;
+    EXPECT_EQ(dynamic_cast<qz_net::user_request_info_s2c&>(*c.message).sn, 77u);
+}
+
+TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
+    PacketDecoder dec(4096);
+    Bytes good = bodyOf(qz_net::user_request_info_s2c(5));
+    struct Case {
+        const char* what;
+        Bytes body;
+        const char* error;
+    };
+    Bytes requestId = bodyOf(qz_net::heart_beat_c2s(1000));
+    Bytes shortField(good.begin(), good.end() - 1);
+    Bytes broken = compressed(good);
+    broken[3] ^= 0xFF;
+    Bytes cutStream = compressed(good);
+    cutStream.pop_back();
+    Bytes bomb(1, 0);
+    bomb.resize(8000, 0);
+    bomb = compressed(bomb);
+    for (const Case& c : {Case{"empty", {}, "too short"}, Case{"flag only", {0}, "too short"},
+                          Case{"flag and half an id", {0, 0}, "too short"},
+                          Case{"a request's id", requestId, "no server message has the id 46"},
+                          Case{"an unused id", {0, 0x07, 0x08}, "no server message has the id 1800"},
+                          Case{"a field cut short", shortField, "user_request_info_s2c did not decode"},
+                          Case{"a stream that does not inflate", broken, "does not inflate"},
+                          Case{"a stream cut short", cutStream, "ends before its stream"},
+                          Case{"a stream past the cap", bomb, "exceeds the cap of 4096"}}) {
+        auto r = dec.decode(c.body);
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+    }
+    // And the decoder still works afterwards.
+    EXPECT_TRUE(dec.decode(compressed(good)));
+    EXPECT_TRUE(dec.decode(good));
+}
+
+TEST(PacketDecoder, InflateUpToTheCapExactly) {
+    PacketDecoder dec(1000);
+    Bytes out;
+    std::string err;
+    // compressed() drops the first byte (the flag place) of what it is given.
+    Bytes exact{0};
+    exact.insert(exact.end(), 1000, 0x41);
+    Bytes z = compressed(exact);
+    ASSERT_TRUE(dec.inflate(std::span<const uint8_t>(z).subspan(1), out, err)) << err;
+    EXPECT_EQ(out, Bytes(1000, 0x41));
+    Bytes over{0};
+    over.insert(over.end(), 1001, 0x41);
+    Bytes z2 = compressed(over);
+    EXPECT_FALSE(dec.inflate(std::span<const uint8_t>(z2).subspan(1), out, err));
+    EXPECT_TRUE(out.empty());
+}
+
+} // namespace
