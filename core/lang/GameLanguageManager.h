@@ -1,0 +1,74 @@
+#pragma once
+// The current game language: chosen on a first start from the device's language, kept in the
+// device key-value store, switched on the player's request, and asked by display code (Arabic?
+// Chinese? dates in plain numbers? which short code in file names?).
+#include "core/config/AppConfig.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kt {
+
+class GameLanguageManager {
+public:
+    using ELanguage = kt::ELanguage;
+    // Called with the error text when a switch could not load any configuration file.
+    using FailureCall = std::function<void(const std::string& error)>;
+
+    // Created on first use; lives for the whole process, across game restarts.
+    static GameLanguageManager& Instance();
+
+    // The switch of the language choice; when off, init does nothing.
+    static inline bool isOpen = true;
+    static constexpr const char* LanguageSettingKey = "LanguageSettingKey";
+
+    ELanguage Lan() const { return m_currentLan; }
+    bool isArabic() const { return m_currentLan == ELanguage::AR; }
+    bool isChineseLan() const { return m_currentLan == ELanguage::ZH_CN || m_currentLan == ELanguage::ZH_TW; }
+    // Chinese and Korean write dates with plain numbers.
+    bool isSpecialDateFormat() const;
+    // Whether the device store holds a chosen language.
+    bool isInit() const;
+
+    // The first-start choice (run once the main table files are in): the saved language, or the
+    // device's; a language the language table does not mark open becomes English. The result is
+    // saved and handed to the launcher's language record.
+    void init();
+    // The engine's system-language name; on Android an "Unknown" is refined by the locale code.
+    std::string getSystemLanguage() const;
+    // Malay when the device locale's ISO 639-2 code starts with "may" or "msa", else English.
+    ELanguage getUnknownLanguage() const;
+    // Makes `lan` current and saves it in the device store.
+    void setLan(ELanguage lan);
+    // The player's switch: the language is saved, then its configuration file is merged (the
+    // English one when it cannot be had). `onSuccess` runs once that is done; if no file can be
+    // had at all, `onFailure` runs with the error, so the caller never waits in vain.
+    void switchLanguage(ELanguage lan, std::function<void()> onSuccess, FailureCall onFailure = {});
+
+    // "ar", "ko" ... "ma"; Indonesian is "id" for data files and "in" otherwise; anything else "en".
+    static std::string getLanShort(ELanguage lan, bool isData);
+    static std::string getLanShort(int32_t lan, bool isData);
+    // On Android the default locale's ISO 639-2 code; empty elsewhere.
+    static std::string getISO3Language();
+    // False only when SETTING/CONFIG_OF_MUTIL_LANGUAGE_OFF is exactly "1".
+    static bool SupportMutilLan();
+
+    // The platform's answer to "the default locale's ISO 639-2 code" (Android bridge).
+    static void setISO3LanguageSource(std::function<std::string()> source);
+    // The launcher's language record update run after a first-start choice; by default the
+    // record takes the saved language.
+    static void setLauncherLanguageInit(std::function<void()> init);
+    // Back to English and the default hooks (tests).
+    static void resetForTests();
+
+private:
+    GameLanguageManager();
+    void installServices();
+    void resetConfig(ELanguage lan, std::function<void()> onDone, FailureCall onFailure);
+    static std::string getConfigExtPath(ELanguage lan);
+
+    ELanguage m_currentLan = ELanguage::EN;
+};
+
+} // namespace kt

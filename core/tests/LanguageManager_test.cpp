@@ -1,0 +1,80 @@
+#include "core/lang/ArabicSupport.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/lang/LanguageManager.h"
+#include "core/tests/CoreFixture.h"
+#include "engine/Console.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using kt::ELanguage;
+using kt::GameLanguageManager;
+using kt::LanguageManager;
+
+namespace {
+
+class LanguageManagerTest : public kt::testing::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        GameLanguageManager::resetForTests();
+        LanguageManager::setWordLookup([this](std::string_view key) -> const std::string* {
+            auto it = words.find(std::string(key));
+            return it == words.end() ? nullptr : &it->second;
+        });
+        if (LanguageManager::hasInstance()) {
+            LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart
+        }
+        lm = LanguageManager::Instance();
+    }
+    void TearDown() override {
+        LanguageManager::setWordLookup(nullptr);
+        kt::ToolkitLocalization::reset();
+        GameLanguageManager::resetForTests();
+        CoreTest::TearDown();
+    }
+    std::map<std::string, std::string> words = {
+        {"HELLO", "Hello {0}, you have {1:D2} mails"},
+        {"PLAIN", "Plain {0}"},
+        {"EMPTY", ""},
+        {"POINTS", "{0} نقطة"},
+    };
+    std::shared_ptr<LanguageManager> lm;
+};
+
+TEST_F(LanguageManagerTest, LooksUpShapesAndFills) {
+    EXPECT_EQ(lm->getLanStr("HELLO", {std::string("Ann"), 3}), "Hello Ann, you have 03 mails");
+    EXPECT_EQ(lm->getLanStr("PLAIN"), "Plain {0}"); // no arguments: not formatted
+    EXPECT_EQ(lm->getLanStr("EMPTY", {1}), "");
+    EXPECT_EQ(lm->getLanStr("MISSING", {1}), "");
+    EXPECT_EQ(lm->getLanStr(""), "");
+
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    // The word is shaped first; the argument goes in as it is.
+    const std::string shaped = kt::ArabicSupport::shape("{0} نقطة");
+    ASSERT_NE(shaped.find("{0}"), std::string::npos);
+    std::string want = shaped;
+    want.replace(want.find("{0}"), 3, "سلام");
+    EXPECT_EQ(lm->getLanStr("POINTS", {std::string("سلام")}), want);
+}
+
+TEST_F(LanguageManagerTest, TheToolkitGetsNoDataAndTheDeveloperCheckReportsDifferences) {
+    EXPECT_EQ(kt::ToolkitLocalization::language, "ChineseSimple");
+    ASSERT_TRUE(kt::ToolkitLocalization::loadFunction);
+    EXPECT_TRUE(kt::ToolkitLocalization::loadFunction("any").empty());
+
+    kt::engine::Console::setCapture(true);
+    kt::ToolkitLocalization::dictionary.put("NOPE", {"a", "b"});
+    kt::ToolkitLocalization::dictionary.put("PLAIN", {"a"});
+    kt::ToolkitLocalization::dictionary.put("HELLO", {"zh", "Hello"});
+    kt::ToolkitLocalization::dictionary.put("EMPTY", {"zh", ""});
+    lm->test();
+    auto lines = kt::engine::Console::captured();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "NOPE not find in table");
+    EXPECT_EQ(lines[1].text, "PLAIN en not find");
+    EXPECT_EQ(lines[2].text, "HELLO not match txt:Hello table:Hello {0}, you have {1:D2} mails");
+    EXPECT_EQ(lines[2].type, kt::engine::LogType::Error);
+}
+
+} // namespace
