@@ -1,12 +1,18 @@
 #include "core/tables/TableLoadServices.h"
 
+#include "core/assets/AssetManager.h"
+#include "core/assets/ResourceManager.h"
+#include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/web/WWWLoader.h"
 #include "engine/Application.h"
+#include "engine/Asset.h"
 #include "engine/Engine.h"
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <utility>
 
 namespace kt {
@@ -14,6 +20,8 @@ namespace kt {
 namespace {
 
 TableLoadServices::Hooks g_hooks;
+// Paths handed out by the asset manager and not yet released, with their counts.
+std::map<std::string, int> g_fromAssetManager;
 
 // Stand-in deliveries: everything asked for in one frame is answered in the next frame's
 // system pass.
@@ -101,12 +109,42 @@ void TableLoadServices::loadText(const std::string& path, TextDone done) {
         g_hooks.loadText(path, std::move(done));
         return;
     }
+    // The asset manager serves what the bundle index holds; a table outside every bundle is read
+    // from the packaged resources folder.
+    AssetManager* assets = AssetManager::Instance();
+    if (assets != nullptr && ResourceManager::Instance()->checkBundleExistByResName(path)) {
+        ++g_fromAssetManager[path];
+        assets->getResource(
+            path,
+            [path, done = std::move(done)](const AssetObject& obj) {
+                auto text = obj.as<engine::TextAsset>();
+                if (!text) {
+                    LoggerHelper::ErrorF("table loading: {} is not a text asset", path);
+                    done(std::nullopt);
+                    return;
+                }
+                done(text->text());
+            },
+            nullptr, false);
+        return;
+    }
     pending().post([path, done = std::move(done)] { done(readPackagedText(path)); });
 }
 
 void TableLoadServices::releaseAsset(const std::string& path) {
     if (g_hooks.releaseAsset) {
         g_hooks.releaseAsset(path);
+        return;
+    }
+    auto it = g_fromAssetManager.find(path);
+    if (it == g_fromAssetManager.end()) {
+        return;
+    }
+    if (--it->second == 0) {
+        g_fromAssetManager.erase(it);
+    }
+    if (AssetManager* assets = AssetManager::Instance()) {
+        assets->release(path);
     }
 }
 
@@ -115,11 +153,28 @@ void TableLoadServices::webGet(const std::string& url, double timeoutSeconds, We
         g_hooks.webGet(url, timeoutSeconds, std::move(done));
         return;
     }
+    if (WWWLoader* web = WWWLoader::Instance()) {
+        auto key = std::make_shared<std::string>();
+        auto shared = std::make_shared<WebDone>(std::move(done));
+        *key = web->load(
+            url,
+            [key, shared](const std::shared_ptr<engine::WWW>& request) {
+                std::string text = request ? request->text() : std::string();
+                if (WWWLoader* w = WWWLoader::Instance()) {
+                    w->disposeByKey(*key);
+                }
+                (*shared)(true, text, {});
+            },
+            [shared](const std::string& error) { (*shared)(false, {}, error.empty() ? "timed out" : error); },
+            static_cast<float>(timeoutSeconds));
+        return;
+    }
     pending().post([done = std::move(done)] { done(false, {}, "no web loader"); });
 }
 
 std::string TableLoadServices::configValue(const std::string& section, const std::string& key) {
-    return g_hooks.configValue ? g_hooks.configValue(section, key) : std::string();
+    return g_hooks.configValue ? g_hooks.configValue(section, key)
+                               : ConfigFileParser::Instance().getValue(section, key);
 }
 
 bool TableLoadServices::showTopDialog(const RestartDialogRequest& request) {
@@ -162,6 +217,7 @@ void TableLoadServices::setHooks(Hooks hooks) {
 
 void TableLoadServices::reset() {
     g_hooks = {};
+    g_fromAssetManager.clear();
     pending().clear();
 }
 

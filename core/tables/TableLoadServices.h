@@ -2,9 +2,10 @@
 // What table loading needs of the services around it: text assets, one web request, two
 // configuration values, the top dialog and a way to restart the game. Each is a hook that the
 // owning service installs at set-up; until it does, a plain stand-in serves:
-//   - text assets are read from the packaged resources folder and delivered on the next frame;
-//   - a web request fails on the next frame;
-//   - configuration values are empty;
+//   - text assets come from the asset manager when a bundle holds them, else from the packaged
+//     resources folder, delivered on the next frame;
+//   - web requests go through the web loader, or fail on the next frame when there is none;
+//   - configuration values come from the configuration file parser;
 //   - the dialog is not shown (logged);
 //   - a restart quits the application so that its host can start it again.
 #include <functional>

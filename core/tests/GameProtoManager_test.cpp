@@ -3,7 +3,9 @@
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TableLoadServices.h"
 #include "core/tables/TablesConfig.h"
+#include "core/tests/AssetsFixture.h"
 #include "core/tests/CoreFixture.h"
+#include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 
@@ -376,6 +378,66 @@ TEST_F(GameProtoManagerTest, StandInAssetsComeFromThePackagedFolderOnALaterFrame
     EXPECT_EQ(made["item_proto"]->json, "{}");
     EXPECT_TRUE(mgr.isLoadFailed());
     EXPECT_EQ(dialogs.size(), 1u);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// The real services behind the stand-ins: the asset manager for what the bundle index holds,
+// the packaged folder for the rest, and the web loader.
+class TableServicesTest : public testing::AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        TableLoadServices::reset();
+    }
+    void TearDown() override {
+        TableLoadServices::reset();
+        AssetsTest::TearDown();
+    }
+};
+
+TEST_F(TableServicesTest, TextsComeFromBundlesOrThePackagedFolder) {
+    writeSaved("data/tables.bundle", testing::bundleBytes({{"GameData/item_proto.bytes", "{\"31\":{}}"}}));
+    index(R"(<root><resource><r p="GameData/item_proto.bytes" b="data/tables.bundle"/></resource>)"
+          R"(<bundle><b f="data/tables.bundle"/></bundle></root>)");
+    auto packaged = tempDir() / "res" / "GameData";
+    std::filesystem::create_directories(packaged);
+    std::ofstream(packaged / "map_proto.bytes") << "{}";
+    engine::Application::setResourcesPath((tempDir() / "res").string());
+
+    std::optional<std::string> fromBundle, fromFolder, missing = std::string("unset");
+    TableLoadServices::loadText("GameData/item_proto.bytes", [&](auto t) { fromBundle = std::move(t); });
+    TableLoadServices::loadText("GameData/map_proto.bytes", [&](auto t) { fromFolder = std::move(t); });
+    TableLoadServices::loadText("GameData/none.bytes", [&](auto t) { missing = std::move(t); });
+    EXPECT_FALSE(fromBundle);
+    ASSERT_TRUE(runUntil([&] { return fromBundle.has_value() && fromFolder.has_value() && !missing; }));
+    EXPECT_EQ(*fromBundle, "{\"31\":{}}");
+    EXPECT_EQ(*fromFolder, "{}");
+    size_t held = AssetManager::recordCount();
+    EXPECT_GT(held, 0u);
+    TableLoadServices::releaseAsset("GameData/item_proto.bytes");
+    TableLoadServices::releaseAsset("GameData/map_proto.bytes");
+    EXPECT_EQ(AssetManager::recordCount(), held - 1);
+}
+
+TEST_F(TableServicesTest, TheLanguageCheckGoesThroughTheWebLoader) {
+    engine::GameObject::Create("Loader")->AddComponent<WWWLoader>();
+    fake->respondText("https://lan.test/check?lan=1&syslan=Unknown", R"({"result":"ok","lan":3})");
+    fake->fail("https://lan.test/down*", "connection refused");
+    std::vector<std::string> answers;
+    for (const char* url : {"https://lan.test/check?lan=1&syslan=Unknown", "https://lan.test/down"}) {
+        TableLoadServices::webGet(url, 10.0, [&](bool ok, const std::string& text, const std::string& error) {
+            answers.push_back((ok ? "ok:" : "error:") + (ok ? text : error));
+        });
+    }
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[0], R"(ok:{"result":"ok","lan":3})");
+    EXPECT_NE(answers[1].find("error:"), std::string::npos);
+    EXPECT_EQ(WWWLoader::Instance()->inFlight(), 0u);
 }
 
 } // namespace
