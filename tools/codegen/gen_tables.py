@@ -35,6 +35,8 @@ Usage:
         writes DIR/<stem>.h and DIR/<stem>.cpp for one schema file;
     gen_tables.py --names TableNames.inc --out DIR --registry FILE.tbl...
         checks the whole set and writes DIR/TableList.cpp and DIR/AllTables.h.
+    gen_tables.py --selftest
+        checks that malformed schemas are refused.
 Files are rewritten only when their content changes.
 """
 
@@ -307,7 +309,64 @@ def check_set(schema_paths, names):
             raise SchemaError(f"schema file name '{s}' is not usable")
 
 
+SELFTEST_BAD = {
+    "overlay on a number": "table t key=decimal lang=2..19\n    a i32 overlay\n",
+    "rtl without overlay": "table t key=decimal lang=2..19\n    a str rtl\n    b str overlay\n",
+    "lang without overlay": "table t key=decimal lang=2..19\n    a str\n",
+    "overlay without lang": "table t key=decimal\n    a str overlay\n",
+    "unknown type": "table t key=decimal\n    a int\n",
+    "unknown key": "table t key=number\n    a i32\n",
+    "repeated column": "table t key=decimal\n    a i32\n    a str\n",
+    "keyword column": "table t key=decimal\n    delete i32\n",
+    "implicit id": "table t key=decimal\n    id str\n",
+    "unindented column": "table t key=decimal\na i32\n",
+    "column outside a table": "    a i32\n",
+    "not in the list": "table u key=decimal\n    a i32\n",
+}
+
+
+def selftest():
+    import tempfile
+
+    failures = []
+    with tempfile.TemporaryDirectory() as d:
+        names = os.path.join(d, "names.inc")
+        with open(names, "w") as f:
+            f.write('"t",\n"v",\n')
+        good = os.path.join(d, "good.tbl")
+        with open(good, "w") as f:
+            f.write("table t key=decimal lang=2..18\n    a str overlay rtl\n    b i32[][]\n")
+        for what, text in SELFTEST_BAD.items():
+            path = os.path.join(d, "bad.tbl")
+            with open(path, "w") as f:
+                f.write(text)
+            try:
+                for t in parse_schema(path):
+                    if t.name not in read_names(names):
+                        raise SchemaError("not in the list")
+                failures.append(f"accepted: {what}")
+            except SchemaError:
+                pass
+        twice = os.path.join(d, "twice.tbl")
+        with open(twice, "w") as f:
+            f.write("table t key=decimal\n    a i32\n")
+        try:
+            check_set([good, twice], set(read_names(names)))
+            failures.append("accepted: a table in two files")
+        except SchemaError:
+            pass
+        tables = parse_schema(good)
+        src = emit_source("good", tables, good)
+        if "LanguageSet::AllButEnglishMa" not in src or "ColumnType::IntListList" not in src:
+            failures.append("good schema emitted wrongly")
+    for f in failures:
+        print(f"gen_tables selftest: {f}", file=sys.stderr)
+    return 1 if failures else 0
+
+
 def main():
+    if sys.argv[1:] == ["--selftest"]:
+        return selftest()
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--names", required=True)
     ap.add_argument("--out", required=True)
