@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -229,9 +230,17 @@ public:
         auto r = std::to_chars(buf, buf + sizeof(buf), id);
         return Find(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
     }
+    // Every row in file order. A callback that adds or removes rows of this table is not
+    // supported; walking by position keeps it from reading freed memory all the same.
     template <class F> void ListItem(F&& func) const {
-        for (void* r : rowsRaw()) {
-            func(*static_cast<const Row*>(r));
+        if constexpr (std::is_same_v<std::decay_t<F>, ListItemCall>) {
+            if (!func) {
+                return;
+            }
+        }
+        const auto& rows = rowsRaw();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            func(*static_cast<const Row*>(rows[i]));
         }
     }
     const Row* First() const { return rowsRaw().empty() ? nullptr : static_cast<const Row*>(rowsRaw().front()); }
