@@ -236,7 +236,7 @@ private:
         }
         for (size_t v = 0; v < line.size(); ++v) {
             const Cell& cell = line[static_cast<size_t>(v2l[v])];
-            char32_t ch = static_cast<char32_t>(visual[v]);
+            auto ch = static_cast<char32_t>(visual[v]);
             if (ch == kFill) {
                 continue; // the second half of a ligature
             }

@@ -75,8 +75,8 @@ static_assert(kHeaderSize >= sizeof(uint32_t) && kHeaderSize % alignof(std::max_
 class TableBase::RowArena {
 public:
     explicit RowArena(const TableDesc& d) : m_desc(d) {
-        uint32_t align = std::max<uint32_t>(d.rowAlign, alignof(std::max_align_t));
-        m_stride = (kHeaderSize + d.rowSize + align - 1) / align * align;
+        size_t align = std::max<size_t>(d.rowAlign, alignof(std::max_align_t));
+        m_stride = (size_t{kHeaderSize} + d.rowSize + align - 1) / align * align;
     }
     ~RowArena() {
         for (void* r : m_made) {

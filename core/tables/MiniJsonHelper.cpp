@@ -429,7 +429,7 @@ std::string MiniJsonHelper::doubleText(double d) {
     if (n <= 0) {
         return "0";
     }
-    return std::string(buf.data(), static_cast<size_t>(n));
+    return {buf.data(), static_cast<size_t>(n)};
 }
 
 bool MiniJsonHelper::parseInt32(std::string_view text, int32_t& out, JsonError& err) {
@@ -446,7 +446,7 @@ float MiniJsonHelper::narrowToFloat(double d) {
     }
     // Half an ulp above the largest float: from there on round-to-nearest gives infinity.
     constexpr double kOverflow = 3.4028235677973366e38;
-    constexpr double kMax = double(std::numeric_limits<float>::max());
+    constexpr auto kMax = static_cast<double>(std::numeric_limits<float>::max());
     double a = std::fabs(d);
     if (a >= kOverflow) {
         return d < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
