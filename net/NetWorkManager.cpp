@@ -1,0 +1,335 @@
+#include "net/NetWorkManager.h"
+
+#include "net/HttpClientManager.h"
+#include "net/NetHooks.h"
+#include "net/NetSettings.h"
+#include "net/ServerGateMgr.h"
+
+#include "core/Global.h"
+#include "core/SchedulerManager.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using QZNetLib::NetMsgHandler;
+using QZNetLib::NetWorkState;
+
+NetWorkManager::NetWorkManager()
+    : m_pump(QZNetLib::MessagePump::Instance()), m_dispatch(QZNetLib::NetMsgDispatch::Instance()),
+      m_nor_socket(std::make_shared<QZNetLib::CSocket>(QZNetLib::SocketFunctionType::E_NOR_TCP, m_pump)) {
+    m_nor_socket->RegistNetWorkStateListener(
+        [this](NetWorkState state, const std::string& ip, uint16_t port) { onTcpNetStatu(state, ip, port); });
+    auto own = [this](uint32_t id, NetMsgHandler h) {
+        m_ownHandlers.emplace_back(id, h);
+        m_dispatch->AddHandler(id, std::move(h));
+    };
+    own(qz_net::tcp_connect_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_connect_s2c));
+    own(qz_net::tcp_connect_success_s2c::MSG_ID,
+        NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_connect_success_s2c));
+    own(qz_net::tcp_server_disconnect_s2c::MSG_ID,
+        NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_server_disconnect_s2c));
+    own(qz_net::tcp_serial_number_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_serial_number_s2c));
+    own(qz_net::heart_beat_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_heart_beat_s2c));
+    own(qz_net::user_request_info_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_user_request_info_s2c));
+    StartTimer();
+}
+
+NetWorkManager::~NetWorkManager() {
+    StopTimer();
+    for (const auto& [id, h] : m_ownHandlers) {
+        m_dispatch->RemoveHandler(id, h);
+    }
+    if (m_nor_socket) {
+        m_nor_socket->UnRegistNetWorkStateListener();
+        m_nor_socket->ReleaseSocket();
+    }
+}
+
+HttpClientManager* NetWorkManager::http() {
+    return Global::httpClietnMgr ? Global::httpClietnMgr.get() : nullptr;
+}
+
+void NetWorkManager::StartTimer() {
+    if (!Global::schedulerMgr) {
+        LoggerHelper::Warning("network jobs not started: there is no scheduler", false);
+        return;
+    }
+    if (m_scheduler && m_scheduler.get() != Global::schedulerMgr.get()) {
+        StopTimer();
+    }
+    m_scheduler = Global::schedulerMgr;
+    if (m_tcpHandler == 0) {
+        m_tcpHandler = m_scheduler->register_(
+            [this](int32_t, int32_t) {
+                if (m_nor_socket) {
+                    m_nor_socket->update();
+                }
+            },
+            TCP_WATCHDOG_MS, true);
+    }
+    if (m_httpHandler == 0) {
+        m_httpHandler = m_scheduler->register_([this](int32_t, int32_t) { pumpStep(); }, PUMP_MS, true);
+    }
+}
+
+void NetWorkManager::StopTimer() {
+    if (m_scheduler) {
+        if (m_tcpHandler) {
+            m_scheduler->unregister(m_tcpHandler);
+        }
+        if (m_httpHandler) {
+            m_scheduler->unregister(m_httpHandler);
+        }
+    }
+    m_tcpHandler = 0;
+    m_httpHandler = 0;
+}
+
+void NetWorkManager::pumpStep() {
+    if (m_nor_socket) {
+        m_nor_socket->dispatchReports();
+    }
+    m_pump->proMsg([this](const qz_net::MessagePtr& msg) { ReceiveMsg(msg); });
+}
+
+void NetWorkManager::SendMsg(const qz_net::base_message* msg, bool isLock, bool needKey) {
+    if (Global::gameState == GameState::STOP) {
+        return;
+    }
+    HttpClientManager* channel = http();
+    if (!channel) {
+        LoggerHelper::ErrorF("request {} not sent: there is no HTTP channel", msg ? msg->messageName() : "heartbeat");
+        return;
+    }
+    std::optional<std::vector<uint8_t>> packet;
+    if (msg) {
+        // Framed before it is numbered, so a request that cannot be sent never locks the screen.
+        packet = QZNetLib::NetMsgWriter().MakeStream(*msg);
+        if (!packet) {
+            LoggerHelper::ErrorF("request {} ({}) not sent: it does not fit a packet", msg->messageName(), msg->msgid);
+            return;
+        }
+    }
+    uint32_t sn = channel->genSn();
+    recordRequestMsg(sn, isLock);
+    channel->SendPacket(sn, packet ? &*packet : nullptr, needKey);
+}
+
+void NetWorkManager::recordRequestMsg(uint32_t sn, bool isLock) {
+    for (const WaitMsg& w : m_recordList) {
+        if (w.p_sn == sn) {
+            return;
+        }
+    }
+    m_recordList.push_back(WaitMsg{sn, isLock});
+    if (isLock) {
+        NetHooks::ShowLoading(LoadingType::MSG);
+    }
+}
+
+void NetWorkManager::unlockMsg(uint32_t sn) {
+    if (HttpClientManager* channel = http()) {
+        channel->deleteMsg(sn);
+    }
+    std::erase_if(m_recordList, [sn](const WaitMsg& w) { return w.p_sn == sn; });
+    bool locked = std::any_of(m_recordList.begin(), m_recordList.end(), [](const WaitMsg& w) { return w.p_isLock; });
+    if (!locked) {
+        if (m_isShowError) {
+            m_isShowError = false;
+            if (NetHooks::get().hideWindow) {
+                NetHooks::get().hideWindow("top_dialog");
+            }
+        }
+        NetHooks::HideLoading(LoadingType::MSG);
+    }
+}
+
+void NetWorkManager::AddHandler(uint32_t msgId, NetMsgHandler handler, const std::vector<uint32_t>& /*msgIdList*/) {
+    m_dispatch->AddHandler(msgId, std::move(handler));
+}
+
+void NetWorkManager::RemoveHandler(uint32_t msgId, const NetMsgHandler& handler) {
+    m_dispatch->RemoveHandler(msgId, handler);
+}
+
+bool NetWorkManager::ReceiveMsg(const qz_net::MessagePtr& msg) {
+    if (!msg || Global::gameState == GameState::STOP) {
+        return false;
+    }
+    return m_dispatch->DispatchEvnet(*msg);
+}
+
+void NetWorkManager::SetHttpServer(const std::string& serverIp, const std::string& serverPort) {
+    LoggerHelper::DebugF("{}sss{}", serverIp, serverPort);
+    if (HttpClientManager* channel = http()) {
+        channel->SetHttpServer(serverIp, serverPort);
+    }
+}
+
+void NetWorkManager::SendNorTcpMsg(const qz_net::base_message& msg) {
+    if (m_nor_socket && m_nor_socket->IsConnected()) {
+        m_nor_socket->SendMsg(msg);
+    }
+}
+
+void NetWorkManager::ForceHeartBeat() {
+    if (m_nor_socket && m_nor_socket->IsConnected()) {
+        m_nor_socket->sendHeartBeat(engine::Time::realtimeSinceStartup());
+    }
+}
+
+void NetWorkManager::setNetSensitive() {
+    if (HttpClientManager* channel = http()) {
+        channel->SetHttpHeartTime(SENSITIVE_HEARTBEAT_S);
+    }
+}
+
+void NetWorkManager::removeNetSensitive() {
+    if (HttpClientManager* channel = http()) {
+        channel->SetHttpHeartTime(HttpClientManager::HTTP_DEFAULT_HEARTBEAT_TIME_S);
+    }
+}
+
+void NetWorkManager::clear() {
+    m_recordList.clear();
+    if (HttpClientManager* channel = http()) {
+        channel->clearAll();
+    }
+    if (m_nor_socket) {
+        m_nor_socket->UnRegistNetWorkStateListener();
+        m_nor_socket->ReleaseSocket();
+        m_nor_socket.reset();
+    }
+    StopTimer();
+}
+
+void NetWorkManager::onHttpRequestError() {
+    bool locked = std::any_of(m_recordList.begin(), m_recordList.end(), [](const WaitMsg& w) { return w.p_isLock; });
+    if (locked) {
+        showReconnectDialog();
+    } else if (HttpClientManager* channel = http()) {
+        channel->reTrySend();
+    }
+}
+
+void NetWorkManager::showReconnectDialog() {
+    NetHooks::HideLoading(LoadingType::MSG);
+    m_isShowError = true;
+    std::weak_ptr<NetWorkManager> weak = weak_from_this();
+    TopDialogRequest req;
+    req.text = NetHooks::lanStr("NetWork_RECONNECT_TIP_STR");
+    req.rightText = NetHooks::lanStr("NetWork_RECONNECT_CONTINUE");
+    req.onRight = [weak] {
+        if (auto self = weak.lock()) {
+            self->onReconnectContinue();
+        }
+    };
+    req.leftText = NetHooks::lanStr("DIALOG_RETURN_LOGIN");
+    req.onLeft = [weak] {
+        if (auto self = weak.lock()) {
+            self->onReconnectReturn();
+        }
+    };
+    bool shown = NetHooks::get().showTopDialog && NetHooks::get().showTopDialog(std::move(req));
+    if (!shown) {
+        m_isShowError = false;
+        NetHooks::ShowLoading(LoadingType::MSG);
+        if (HttpClientManager* channel = http()) {
+            channel->reTrySend();
+        }
+    }
+}
+
+void NetWorkManager::onReconnectContinue() {
+    m_isShowError = false;
+    NetHooks::ShowLoading(LoadingType::MSG);
+    ServerGateMgr& gates = ServerGateMgr::Instance();
+    if (gates.isOpen()) {
+        gates.serverDiscountHook();
+    } else if (NetHooks::get().serverDiscountHook) {
+        HttpClientManager* channel = http();
+        NetHooks::get().serverDiscountHook(channel ? channel->getIp() : std::string());
+    }
+    auto retry = [] {
+        if (HttpClientManager* channel = http()) {
+            channel->reTrySend();
+        }
+    };
+    if (NetHooks::get().checkServerConnected) {
+        NetHooks::get().checkServerConnected(retry);
+    } else {
+        retry();
+    }
+}
+
+void NetWorkManager::onReconnectReturn() {
+    m_isShowError = false;
+    if (NetHooks::get().restartGame) {
+        NetHooks::get().restartGame(false);
+    }
+}
+
+void NetWorkManager::onTcpNetStatu(NetWorkState state, const std::string& /*ip*/, uint16_t /*port*/) {
+    LoggerHelper::DebugF("NetWork Tcp onState{}", QZNetLib::netWorkStateName(state));
+    if (state == NetWorkState::NETWORK_STATE_CONNECTED) {
+        trySendTcpConnect();
+    } else if (state == NetWorkState::NETWORK_STATE_DISCONNECT && m_nor_socket) {
+        m_nor_socket->startReConnect();
+    }
+}
+
+void NetWorkManager::trySendTcpConnect() {
+    LoggerHelper::Debug("NetWork Tcp trySendTcpConnect");
+    if (!m_nor_socket) {
+        return;
+    }
+    qz_net::tcp_connect_c2s msg;
+    msg.conn_type = 1;
+    msg.roleid = NetHooks::role();
+    msg.account = NetHooks::uid();
+    msg.key = "";
+    HttpClientManager* channel = http();
+    msg.sign = channel ? channel->commandKey() : NetSettings::commandKey();
+    msg.sn = m_tcpSn;
+    m_nor_socket->SendMsg(msg);
+}
+
+void NetWorkManager::recv_tcp_connect_s2c(const qz_net::tcp_connect_s2c& msg) {
+    if (msg.conn_type != 1 || !m_nor_socket) {
+        return;
+    }
+    m_nor_socket->StartConnect(msg.server_ip, msg.server_port);
+}
+
+void NetWorkManager::recv_tcp_connect_success_s2c(const qz_net::tcp_connect_success_s2c&) {
+    NetHooks::HideLoading(LoadingType::TCP_CONNECT);
+}
+
+void NetWorkManager::recv_tcp_server_disconnect_s2c(const qz_net::tcp_server_disconnect_s2c& msg) {
+    LoggerHelper::Info("tcp_server_disconnect_s2c reason = " + msg.reason);
+    if (m_nor_socket) {
+        m_nor_socket->ReleaseSocket();
+    }
+}
+
+void NetWorkManager::recv_tcp_serial_number_s2c(const qz_net::tcp_serial_number_s2c& msg) {
+    m_tcpSn = msg.sn;
+    if (m_nor_socket) {
+        m_nor_socket->SendMsg(qz_net::tcp_serial_number_ack_c2s(msg.sn));
+    }
+}
+
+void NetWorkManager::recv_heart_beat_s2c(const qz_net::heart_beat_s2c&) {
+    if (m_nor_socket) {
+        m_nor_socket->onHeartBeatRecv();
+    }
+}
+
+void NetWorkManager::recv_user_request_info_s2c(const qz_net::user_request_info_s2c& msg) {
+    unlockMsg(msg.sn);
+}
+
+} // namespace kt
