@@ -5,14 +5,20 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/SpringPosition.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragDrop.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 
 #include <typeinfo>
@@ -82,6 +88,20 @@ void registerComponents() {
     byName<TweenAlpha>("TweenAlpha");
     byName<TweenRotation>("TweenRotation");
     byName<TweenColor>("TweenColor");
+    byName<UIButtonColor>("UIButtonColor");
+    byName<UIButton>("UIButton");
+    byName<UIToggle>("UIToggle");
+    byName<UIProgressBar>("UIProgressBar");
+    byName<UISlider>("UISlider");
+    byName<UIScrollBar>("UIScrollBar");
+    byName<UIScrollView>("UIScrollView");
+    byName<UIDragScrollView>("UIDragScrollView");
+    byName<SpringPanel>("SpringPanel");
+    byName<UIGrid>("UIGrid");
+    byName<UIWidgetContainer>("UIWidgetContainer");
+    byName<UIDragDropItem>("UIDragDropItem");
+    byName<UIDragDropContainer>("UIDragDropContainer");
+    byName<UIDragDropRoot>("UIDragDropRoot");
 
     autoAdd<UIWidget>();
     autoAddReplacing<UISprite, UIWidget>();
@@ -97,6 +117,17 @@ void registerComponents() {
     autoAdd<TweenAlpha>();
     autoAdd<TweenRotation>();
     autoAdd<TweenColor>();
+    autoAdd<UIButtonColor>();
+    autoAddReplacing<UIButton, UIButtonColor>();
+    autoAdd<UIToggle>();
+    autoAdd<UIProgressBar>();
+    autoAddReplacing<UISlider, UIProgressBar>();
+    autoAddReplacing<UIScrollBar, UIProgressBar>();
+    autoAdd<UIScrollView>();
+    autoAdd<UIDragScrollView>();
+    autoAdd<SpringPanel>();
+    autoAdd<UIGrid>();
+    autoAdd<UIDragDropContainer>();
 }
 
 namespace {

@@ -1,0 +1,182 @@
+#include "engine/Console.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/tests/UITestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace kt::engine;
+using namespace kt::engine::ui;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records every notification it gets, prefixed by its object's name.
+class Recorder : public Behaviour, public UIEventReceiver {
+public:
+    void OnPress(bool p) override { log(p ? "press" : "release"); }
+    void OnClick() override { log("click"); }
+    void OnDragStart() override { log("dragstart"); }
+    void OnDrag(Vector2 d) override { log("drag " + std::to_string(int(d.x)) + "," + std::to_string(int(d.y))); }
+    void OnDragEnd() override { log("dragend"); }
+    void OnDrop(GameObject* g) override { log("drop " + (g ? g->name() : std::string("-"))); }
+    void OnHover(bool o) override { log(o ? "hover" : "unhover"); }
+    void OnSelect(bool s) override { log(s ? "select" : "deselect"); }
+
+private:
+    void log(const std::string& what) { g_events.push_back(gameObject()->name() + " " + what); }
+};
+
+class TouchTest : public kt::testing::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        g_events.clear();
+    }
+    // A touchable widget with a recorder.
+    GameObject* target(GameObject* parent, const char* name, Vector3 pos, int depth, int w = 100, int h = 100) {
+        GameObject* go = child(parent, name, pos);
+        auto* widget = go->AddComponent<UIWidget>();
+        widget->setDepth(depth);
+        widget->setDimensions(w, h);
+        BoxCollider::addWidgetCollider(go);
+        go->AddComponent<Recorder>();
+        return go;
+    }
+    GameObject* window(const char* name, int depth) {
+        GameObject* go = child(layer, name);
+        go->AddComponent<UIPanel>()->setDepth(depth);
+        return go;
+    }
+};
+
+TEST_F(TouchTest, TopmostColliderWinsByPanelThenWidgetDepth) {
+    // A lower window with a large button, and a top window with a button and a screen-wide
+    // click-outside collider at widget depth -10.
+    GameObject* low = window("low", 1);
+    target(low, "lowButton", {0, 0, 0}, 50, 800, 600);
+    GameObject* top = window("top", 21);
+    target(top, "topButton", {0, 0, 0}, 5);
+    target(top, "outside", {0, 0, 0}, -10, 3 * 1136, 3 * 640);
+
+    EXPECT_EQ(UICamera::raycast(px(0, 0))->name(), "topButton");
+    EXPECT_EQ(UICamera::raycast(px(200, 0))->name(), "outside");
+    tap(px(200, 0));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"outside select", "outside press", "outside release", "outside click"}));
+    // Within one panel the widget depth decides, whatever the order of creation.
+    GameObject* a = target(top, "a", {300, 0, 0}, 7);
+    GameObject* b = target(top, "b", {300, 0, 0}, 6);
+    (void)b;
+    EXPECT_EQ(UICamera::raycast(px(300, 0)), a);
+    // Inactive objects and disabled colliders are not hit.
+    a->SetActive(false);
+    EXPECT_EQ(UICamera::raycast(px(300, 0))->name(), "b");
+    b->findComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(UICamera::raycast(px(300, 0))->name(), "outside");
+}
+
+TEST_F(TouchTest, ReleaseOutsideGivesNoClickButReachesThePressedObject) {
+    target(layer, "button", {0, 0, 0}, 1);
+    target(layer, "other", {300, 0, 0}, 1);
+    TouchInput::touchDown(3, px(0, 0));
+    frame();
+    TouchInput::touchMove(3, px(300, 0));
+    frame();
+    TouchInput::touchUp(3, px(300, 0));
+    frame();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"button select", "button press", "button dragstart", "button drag 300,0",
+                                        "button release", "button dragend", "other drop button"}));
+}
+
+TEST_F(TouchTest, SmallMovesStillClickAndDragsGoToThePressedObject) {
+    target(layer, "button", {0, 0, 0}, 1);
+    TouchInput::touchDown(1, px(0, 0));
+    TouchInput::touchMove(1, px(6, 0)); // within the 10-pixel threshold
+    frame();
+    TouchInput::touchUp(1, px(8, 0));
+    frame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"button select", "button press", "button release", "button click"}));
+    g_events.clear();
+    TouchInput::touchDown(1, px(0, 0));
+    frame();
+    TouchInput::touchMove(1, px(8, 0));
+    frame();
+    TouchInput::touchMove(1, px(12, 0)); // past 10: the first drag carries the whole travel
+    frame();
+    TouchInput::touchMove(1, px(200, 50)); // off the button: still its drag
+    frame();
+    TouchInput::touchUp(1, px(200, 50));
+    frame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"button press", "button dragstart", "button drag 12,0",
+                                                  "button drag 188,50", "button release", "button dragend"}));
+}
+
+TEST_F(TouchTest, ClippingPanelsHideWhatLiesOutsideTheirRegion) {
+    GameObject* list = window("list", 5);
+    auto* p = list->findComponent<UIPanel>();
+    p->setClipping(UIPanel::Clipping::SoftClip);
+    p->setBaseClipRegion({0, 0, 200, 200});
+    target(layer, "behind", {250, 0, 0}, 0);
+    target(list, "cell", {250, 0, 0}, 3); // scrolled out of view
+    target(list, "visible", {0, 0, 0}, 3);
+    EXPECT_EQ(UICamera::raycast(px(250, 0))->name(), "behind");
+    EXPECT_EQ(UICamera::raycast(px(0, 0))->name(), "visible");
+    p->setClipOffset({250, 0});
+    EXPECT_EQ(UICamera::raycast(px(250, 0))->name(), "cell");
+}
+
+TEST_F(TouchTest, MirroredCameraHitsTheMirrorImage) {
+    target(layer, "left", {-300, 0, 0}, 1);
+    EXPECT_EQ(UICamera::raycast(px(-300, 0))->name(), "left");
+    camera->setMirrored(true);
+    EXPECT_EQ(UICamera::raycast(px(-300, 0)), nullptr);
+    EXPECT_EQ(UICamera::raycast(px(300, 0))->name(), "left");
+    EXPECT_EQ(UICamera::screenPointOf(layer->findChild("left")), px(300, 0));
+}
+
+TEST_F(TouchTest, MouseHoverSelectionAndListenerAssignment) {
+    GameObject* a = target(layer, "a", {0, 0, 0}, 1);
+    target(layer, "b", {300, 0, 0}, 1);
+    TouchInput::mouseMove(px(0, 0));
+    frame();
+    EXPECT_TRUE(UICamera::isHighlighted(a));
+    TouchInput::mouseMove(px(300, 0));
+    frame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a hover", "a unhover", "b hover"}));
+    g_events.clear();
+    tap(px(0, 0));
+    TouchInput::touchDown(2, px(-400, 0)); // on nothing: the selection is cleared
+    frame();
+    TouchInput::touchUp(2);
+    frame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a select", "a press", "a release", "a click", "a deselect"}));
+    EXPECT_EQ(UICamera::selectedObject(), nullptr);
+
+    int first = 0, second = 0;
+    UIEventListener::get(a)->onClick = [&](GameObject*) { ++first; };
+    UIEventListener::get(a)->onClick = [&](GameObject* go) {
+        EXPECT_EQ(go, a);
+        ++second;
+    };
+    EXPECT_EQ(UIEventListener::get(a), a->findComponent<UIEventListener>());
+    tap(px(0, 0));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TouchTest, AThrowingHandlerDoesNotStopTheOthers) {
+    GameObject* a = target(layer, "a", {0, 0, 0}, 1);
+    UIEventListener::get(a)->onPress = [](GameObject*, bool) { throw std::runtime_error("broken handler"); };
+    Console::setCapture(true);
+    tap(px(0, 0));
+    EXPECT_EQ(g_events.back(), "a click");
+    EXPECT_TRUE(Console::contains("broken handler"));
+}
+
+} // namespace
