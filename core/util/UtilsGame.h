@@ -120,6 +120,60 @@ public:
             }
         }
     }
+
+    // ---- Store links, folder zip and host addresses (UtilsGameLinks.cpp) ----
+
+    // What the links need of the platform: the app's activity (a call it cannot serve throws, and
+    // the browser is used instead), the distribution channel, and the host rotation of the
+    // configuration's host list (the next host after the last one used for a service address).
+    struct StoreLinkServices {
+        std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
+        std::function<void()> openMarketActivity;
+        std::function<bool()> isGooglePlayChannel;
+        std::function<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
+    };
+    static void setStoreLinkServices(StoreLinkServices services);
+    // The address of the market-link request in flight or last failed; empty once one answered.
+    static inline std::string lastMarketReqUrl;
+    // The review page used when the configuration names none.
+    static inline std::string defaultReviewUrl = "https://apps.apple.com/app/ketravo?action=write-review";
+    // Schemes besides http and https that a store link may open.
+    static inline std::vector<std::string> storeSchemes = {"market", "itms-apps"};
+
+    static void openFacebookFunsUrl();
+    static void openMarket();
+    // Asks the market-link service which page to open for `url`; errors retry on the next host.
+    static void openMarket(const std::string& url);
+    static void openMarketCore(const std::string& url);
+    static bool isMycardSupport();
+    static bool isBluePaySupport();
+    static void writeReview();
+
+    // Zip archive of a folder: every folder below it (names ending in "/"), then every file, by
+    // their paths relative to it. The file is replaced whole or not at all. False with `error`
+    // set on failure.
+    static bool CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel,
+                                  std::string* error = nullptr);
+    static bool CompressDirectory(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel,
+                                  std::string* error = nullptr);
+    // Unpacks an archive into a folder. Entries with absolute names, ".." components, links, or
+    // more bytes than the limits allow are refused (logged, not written); each file is replaced
+    // whole or not at all. False with `error` set when the archive cannot be read or written.
+    static bool DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath,
+                                      std::string* error = nullptr);
+    static bool DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath,
+                                      std::string* error = nullptr);
+    static inline uint64_t maxUnzipEntryBytes = uint64_t(256) << 20;
+    static inline uint64_t maxUnzipTotalBytes = uint64_t(1) << 30;
+
+    // `input` with the first `oldValue` at or after `startAt` replaced by `newValue`.
+    static std::string ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
+                                    size_t startAt);
+    // The first IPv4 address of a host in dotted-decimal text; none (logged) when resolution
+    // fails, none when the host has no IPv4 address.
+    static std::optional<std::string> GetIPAddressString(const std::string& hostName);
+    // The same as four bytes; a failed resolution throws std::runtime_error.
+    static std::optional<std::array<uint8_t, 4>> GetIPAddress(const std::string& hostName);
 };
 
 } // namespace kt

@@ -1,0 +1,687 @@
+// Store links, folder zip and host addresses.
+#include "core/util/UtilsGame.h"
+
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/web/WWWLoader.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fmt/format.h>
+#include <netdb.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace fs = std::filesystem;
+
+namespace kt {
+
+namespace {
+
+constexpr float kMarketWaitSeconds = 10.0f;
+
+UtilsGame::StoreLinkServices& services() {
+    static UtilsGame::StoreLinkServices s;
+    return s;
+}
+
+std::string setting(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+// Only web pages and the store's own links are opened; a link from a server answer could name
+// any scheme otherwise.
+bool openableLink(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        return false;
+    }
+    const std::string scheme = lowerAscii(std::string_view(url).substr(0, colon));
+    if (scheme == "http" || scheme == "https") {
+        return url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+    }
+    const auto& extra = UtilsGame::storeSchemes;
+    return std::find(extra.begin(), extra.end(), scheme) != extra.end();
+}
+
+void openLink(const std::string& url) {
+    if (!openableLink(url)) {
+        LoggerHelper::Error("store link refused, not a web or store address: " + engine::redactUrl(url));
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+// The reply's "type": a number or a text holding a decimal number.
+std::optional<int64_t> replyType(const engine::JsonValue& v) {
+    if (v.isIntegral()) {
+        return v.asInt();
+    }
+    if (v.type() == engine::JsonValue::Type::Double) {
+        const double d = v.asDouble();
+        if (d >= -9.0e15 && d <= 9.0e15 && d == static_cast<double>(static_cast<int64_t>(d))) {
+            return static_cast<int64_t>(d);
+        }
+        return std::nullopt;
+    }
+    if (v.isString()) {
+        std::string_view t = v.asString();
+        while (!t.empty() && t.front() == ' ') {
+            t.remove_prefix(1);
+        }
+        while (!t.empty() && t.back() == ' ') {
+            t.remove_suffix(1);
+        }
+        int64_t n = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
+void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
+    const std::string body = www->text();
+    if (WWWLoader* l = WWWLoader::Instance()) {
+        l->dispose(www->url());
+    }
+    engine::JsonParseResult doc = engine::parseJson(body);
+    const engine::JsonValue* type = doc && doc.value->isObject() ? doc.value->get("type") : nullptr;
+    const engine::JsonValue* url = doc && doc.value->isObject() ? doc.value->get("url") : nullptr;
+    const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
+    if (!kind || !url || !url->isString()) {
+        // Nothing is opened; the address stays the last one asked.
+        LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
+        return;
+    }
+    if (*kind == 1) {
+        UtilsGame::openMarketCore(url->asString());
+    } else {
+        openLink(url->asString());
+    }
+    UtilsGame::lastMarketReqUrl.clear();
+}
+
+// Unpacking.
+
+// `name` placed under `root`, or none when it is absolute, climbs out with "..", or holds
+// control characters.
+std::optional<fs::path> destinationOf(const fs::path& root, std::string name) {
+    while (!name.empty() && name.back() == '/') {
+        name.pop_back();
+    }
+    if (name.empty() || name.size() > 4096 || name[0] == '/' || name[0] == '\\') {
+        return std::nullopt;
+    }
+    if (name.size() >= 2 && name[1] == ':') {
+        return std::nullopt; // a drive letter
+    }
+    size_t start = 0;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && static_cast<unsigned char>(name[i]) < 0x20) {
+            return std::nullopt;
+        }
+        if (i == name.size() || name[i] == '/' || name[i] == '\\') {
+            if (name.compare(start, i - start, "..") == 0 && i - start == 2) {
+                return std::nullopt;
+            }
+            start = i + 1;
+        }
+    }
+    fs::path dest = (root / fs::path(name)).lexically_normal();
+    auto r = root.begin();
+    auto d = dest.begin();
+    for (; r != root.end() && !r->empty(); ++r, ++d) {
+        if (d == dest.end() || *r != *d) {
+            return std::nullopt;
+        }
+    }
+    if (dest == root) {
+        return std::nullopt;
+    }
+    return dest;
+}
+
+bool isLinkEntry(zip_t* z, zip_uint64_t index) {
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attr = 0;
+    if (zip_file_get_external_attributes(z, index, 0, &opsys, &attr) != 0) {
+        return false;
+    }
+    return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
+}
+
+struct UnzipBudget {
+    uint64_t total = 0;
+};
+
+// Streams one entry into a temporary file beside `dest` and renames it into place.
+bool writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudget& budget, std::string& why) {
+    zip_file_t* zf = zip_fopen_index(z, index, 0);
+    if (!zf) {
+        why = zip_strerror(z);
+        return false;
+    }
+    const std::string tmp = dest.string() + ".ktmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        zip_fclose(zf);
+        return false;
+    }
+    bool ok = true;
+    uint64_t written = 0;
+    char buf[2048];
+    for (;;) {
+        zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+        if (n < 0) {
+            why = zip_file_strerror(zf);
+            ok = false;
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        written += static_cast<uint64_t>(n);
+        budget.total += static_cast<uint64_t>(n);
+        if (written > UtilsGame::maxUnzipEntryBytes || budget.total > UtilsGame::maxUnzipTotalBytes) {
+            why = "more bytes than the unzip limit allows";
+            ok = false;
+            break;
+        }
+        const char* p = buf;
+        auto left = static_cast<size_t>(n);
+        while (left > 0) {
+            ssize_t w = ::write(fd, p, left);
+            if (w < 0 && errno == EINTR) {
+                continue;
+            }
+            if (w <= 0) {
+                why = std::strerror(errno);
+                ok = false;
+                break;
+            }
+            p += w;
+            left -= static_cast<size_t>(w);
+        }
+        if (!ok) {
+            break;
+        }
+    }
+    zip_fclose(zf);
+    if (ok && ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), dest.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+    }
+    return ok;
+}
+
+bool unzipAll(zip_t* z, const std::string& targetPath, std::string* error) {
+    std::error_code ec;
+    const fs::path root = fs::absolute(fs::path(targetPath), ec).lexically_normal();
+    UnzipBudget budget;
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            if (error) {
+                *error = zip_strerror(z);
+            }
+            return false;
+        }
+        std::string name = st.name;
+        const bool folder = !name.empty() && name.back() == '/';
+        if (folder && name[0] == '\\') {
+            name = UtilsGame::ReplaceFirst(name, "\\", "", 0);
+        }
+        std::optional<fs::path> dest = destinationOf(root, name);
+        if (!dest) {
+            LoggerHelper::Error("unzip: entry refused, it would leave the target folder: " + name);
+            continue;
+        }
+        if (isLinkEntry(z, index)) {
+            LoggerHelper::Error("unzip: link entry refused: " + name);
+            continue;
+        }
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > UtilsGame::maxUnzipEntryBytes) {
+            LoggerHelper::Error("unzip: entry refused, larger than the unzip limit: " + name);
+            continue;
+        }
+        fs::create_directories(folder ? *dest : dest->parent_path(), ec);
+        if (ec) {
+            if (error) {
+                *error = "cannot make folder for " + name + ": " + ec.message();
+            }
+            return false;
+        }
+        if (folder) {
+            continue;
+        }
+        std::string why;
+        if (!writeEntry(z, index, *dest, budget, why)) {
+            if (budget.total > UtilsGame::maxUnzipTotalBytes) {
+                if (error) {
+                    *error = "the archive holds more bytes than the unzip limit allows";
+                }
+                return false;
+            }
+            if (why == "more bytes than the unzip limit allows") {
+                LoggerHelper::Error("unzip: entry refused, larger than the unzip limit: " + name);
+                continue;
+            }
+            if (error) {
+                *error = "cannot write " + name + ": " + why;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool unzipFrom(zip_source_t* src, const std::string& targetPath, std::string* error) {
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &ze);
+    if (!z) {
+        if (error) {
+            *error = std::string("not a readable zip archive: ") + zip_error_strerror(&ze);
+        }
+        zip_error_fini(&ze);
+        zip_source_free(src);
+        return false;
+    }
+    zip_error_fini(&ze);
+    const bool ok = unzipAll(z, targetPath, error);
+    zip_discard(z); // read only: nothing to write back; this also frees the source
+    return ok;
+}
+
+// Packing.
+
+struct PackList {
+    std::vector<std::string> folders; // relative, "/"-separated
+    std::vector<std::string> files;
+};
+
+bool listFolder(const fs::path& root, PackList& out, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        why = "not a folder: " + root.string();
+        return false;
+    }
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = it->path().lexically_relative(root).generic_string();
+        if (it->is_directory(ec)) {
+            out.folders.push_back(rel);
+        } else if (it->is_regular_file(ec)) {
+            out.files.push_back(rel);
+        }
+    }
+    if (ec) {
+        why = "cannot list " + root.string() + ": " + ec.message();
+        return false;
+    }
+    // Directory listings have no order of their own; a fixed one keeps archives comparable.
+    std::sort(out.folders.begin(), out.folders.end());
+    std::sort(out.files.begin(), out.files.end());
+    return true;
+}
+
+bool packToBytes(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel, std::string& why) {
+    std::error_code ec;
+    const fs::path root = fs::absolute(fs::path(sourcePath), ec).lexically_normal();
+    PackList list;
+    if (!listFolder(root, list, why)) {
+        return false;
+    }
+    const int level = std::clamp(zipLevel, 0, 9);
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!mem) {
+        why = zip_error_strerror(&ze);
+        zip_error_fini(&ze);
+        return false;
+    }
+    zip_source_keep(mem);
+    zip_t* z = zip_open_from_source(mem, ZIP_TRUNCATE, &ze);
+    if (!z) {
+        why = zip_error_strerror(&ze);
+        zip_error_fini(&ze);
+        zip_source_free(mem);
+        zip_source_free(mem);
+        return false;
+    }
+    zip_error_fini(&ze);
+    bool ok = true;
+    for (const std::string& d : list.folders) {
+        if (zip_dir_add(z, d.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
+            why = zip_strerror(z);
+            ok = false;
+            break;
+        }
+    }
+    for (size_t i = 0; ok && i < list.files.size(); ++i) {
+        const std::string full = (root / list.files[i]).string();
+        zip_source_t* fsrc = zip_source_file(z, full.c_str(), 0, -1);
+        zip_int64_t idx = fsrc ? zip_file_add(z, list.files[i].c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (idx < 0) {
+            why = zip_strerror(z);
+            if (fsrc) {
+                zip_source_free(fsrc);
+            }
+            ok = false;
+            break;
+        }
+        const zip_int32_t method = level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        if (zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), method, static_cast<zip_uint32_t>(level)) !=
+            0) {
+            why = zip_strerror(z);
+            ok = false;
+        }
+    }
+    if (ok && zip_close(z) != 0) {
+        why = zip_strerror(z);
+        ok = false;
+    }
+    if (!ok) {
+        zip_discard(z);
+        zip_source_free(mem);
+        return false;
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(mem, &st) != 0 || zip_source_open(mem) != 0) {
+        why = "cannot read the packed archive";
+        zip_source_free(mem);
+        return false;
+    }
+    target.resize(static_cast<size_t>(st.size));
+    const zip_int64_t got = target.empty() ? 0 : zip_source_read(mem, target.data(), target.size());
+    zip_source_close(mem);
+    zip_source_free(mem);
+    if (got < 0 || static_cast<size_t>(got) != target.size()) {
+        why = "cannot read the packed archive";
+        target.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void UtilsGame::setStoreLinkServices(StoreLinkServices s) {
+    services() = std::move(s);
+}
+
+void UtilsGame::openFacebookFunsUrl() {
+    const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
+    const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
+    try {
+        if (!services().openFacebookIntent) {
+            throw std::runtime_error("no activity");
+        }
+        services().openFacebookIntent(url, id);
+        return;
+    } catch (const std::exception& e) {
+        LoggerHelper::Warning(std::string("fan page: the social app cannot open it (") + e.what() +
+                              "), using the browser");
+    }
+    engine::Application::OpenURL(url);
+}
+
+void UtilsGame::openMarket() {
+    openMarket(setting("CONFIG_OF_MARKET_URL"));
+}
+
+void UtilsGame::openMarket(const std::string& url) {
+    std::string service = setting("CONFIG_OF_MARKET_URL");
+    if (!lastMarketReqUrl.empty() && services().fetchUrl) {
+        try {
+            service = services().fetchUrl(service, lastMarketReqUrl);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "market link host rotation");
+        }
+    }
+    lastMarketReqUrl = service;
+    if (service.empty()) {
+        openMarketCore(url);
+        return;
+    }
+    WWWLoader* loader = WWWLoader::Instance();
+    if (!loader) {
+        LoggerHelper::Error("market link: no web loader; opening the link directly");
+        openMarketCore(url);
+        return;
+    }
+    loader->load(
+        service + "&url=" + UrlEscapeQueryValue(url), onMarketReply,
+        [url](const std::string& /*error*/) { openMarket(url); }, kMarketWaitSeconds);
+}
+
+void UtilsGame::openMarketCore(const std::string& url) {
+    bool googlePlay = false;
+    if (!isMycardSupport() && !isBluePaySupport() && services().isGooglePlayChannel) {
+        try {
+            googlePlay = services().isGooglePlayChannel();
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "distribution channel");
+        }
+    }
+    if (googlePlay) {
+        try {
+            if (!services().openMarketActivity) {
+                throw std::runtime_error("no activity");
+            }
+            services().openMarketActivity();
+            return;
+        } catch (const std::exception& e) {
+            LoggerHelper::Warning(std::string("store page: the store app cannot open it (") + e.what() +
+                                  "), using the link");
+        }
+    }
+    openLink(url);
+}
+
+bool UtilsGame::isMycardSupport() {
+    return setting("CONFIG_OF_SUPPORT_MYCARD") == "1";
+}
+
+bool UtilsGame::isBluePaySupport() {
+    return setting("CONFIG_OF_SUPPORT_BLUEPAY") == "1";
+}
+
+void UtilsGame::writeReview() {
+    std::string url = setting("CONFIG_OF_IOS_REVIEW_URL");
+    engine::Application::OpenURL(url.empty() ? defaultReviewUrl : url);
+}
+
+bool UtilsGame::CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel,
+                                  std::string* error) {
+    std::vector<uint8_t> bytes;
+    if (!CompressDirectory(bytes, sourcePath, zipLevel, error)) {
+        return false;
+    }
+    std::string why;
+    if (!engine::writeFileAtomic(outputFilePath, bytes, &why)) {
+        LoggerHelper::Error("zip: cannot write " + outputFilePath + ": " + why);
+        if (error) {
+            *error = why;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool UtilsGame::CompressDirectory(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel,
+                                  std::string* error) {
+    target.clear();
+    std::string why;
+    if (!packToBytes(target, sourcePath, zipLevel, why)) {
+        LoggerHelper::Error("zip: cannot pack " + sourcePath + ": " + why);
+        if (error) {
+            *error = why;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool UtilsGame::DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath,
+                                      std::string* error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(zipFilePath, ec)) {
+        LoggerHelper::Error("Zip不存在: " + zipFilePath, true);
+        if (error) {
+            *error = "no such archive";
+        }
+        return false;
+    }
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_file_create(zipFilePath.c_str(), 0, -1, &ze);
+    if (!src) {
+        if (error) {
+            *error = zip_error_strerror(&ze);
+        }
+        zip_error_fini(&ze);
+        return false;
+    }
+    zip_error_fini(&ze);
+    std::string why;
+    const bool ok = unzipFrom(src, targetPath, &why);
+    if (!ok) {
+        LoggerHelper::Error("unzip: " + zipFilePath + ": " + why);
+        if (error) {
+            *error = why;
+        }
+    }
+    return ok;
+}
+
+bool UtilsGame::DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath,
+                                      std::string* error) {
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(source.data(), source.size(), 0, &ze);
+    if (!src) {
+        if (error) {
+            *error = zip_error_strerror(&ze);
+        }
+        zip_error_fini(&ze);
+        return false;
+    }
+    zip_error_fini(&ze);
+    std::string why;
+    const bool ok = unzipFrom(src, targetPath, &why);
+    if (!ok) {
+        LoggerHelper::Error("unzip: " + why);
+        if (error) {
+            *error = why;
+        }
+    }
+    return ok;
+}
+
+std::string UtilsGame::ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
+                                    size_t startAt) {
+    if (oldValue.empty() || startAt > input.size()) {
+        return input;
+    }
+    const size_t pos = input.find(oldValue, startAt);
+    if (pos == std::string::npos) {
+        return input;
+    }
+    std::string out = input;
+    out.replace(pos, oldValue.size(), newValue);
+    return out;
+}
+
+namespace {
+struct AddrInfoFree {
+    void operator()(addrinfo* a) const { freeaddrinfo(a); }
+};
+
+// The first IPv4 address of the host; none when it has none. Throws when resolution fails.
+std::optional<in_addr> firstIPv4(const std::string& hostName) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* raw = nullptr;
+    const int rc = getaddrinfo(hostName.c_str(), nullptr, &hints, &raw);
+    if (rc != 0) {
+        throw std::runtime_error(rc == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(rc));
+    }
+    std::unique_ptr<addrinfo, AddrInfoFree> list(raw);
+    for (addrinfo* a = list.get(); a; a = a->ai_next) {
+        if (a->ai_family == AF_INET && a->ai_addr) {
+            return reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> UtilsGame::GetIPAddressString(const std::string& hostName) {
+    try {
+        std::optional<in_addr> a = firstIPv4(hostName);
+        if (!a) {
+            return std::nullopt;
+        }
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &*a, text, sizeof text);
+        return std::string(text);
+    } catch (const std::exception& e) {
+        LoggerHelper::Error("dns host:" + hostName + " error:" + e.what(), true);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::array<uint8_t, 4>> UtilsGame::GetIPAddress(const std::string& hostName) {
+    std::optional<in_addr> a = firstIPv4(hostName);
+    if (!a) {
+        return std::nullopt;
+    }
+    std::array<uint8_t, 4> out{};
+    std::memcpy(out.data(), &a->s_addr, 4); // network order: the first byte is the first number
+    return out;
+}
+
+} // namespace kt
