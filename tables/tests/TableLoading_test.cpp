@@ -46,14 +46,15 @@ TEST_F(TableLoadingTest, EnglishStartUpLoadsEveryTableInAFewFrames) {
     kt::GameProtoManager mgr;
     EXPECT_LE(load(mgr), 3);
     EXPECT_EQ(mgr.tableCount(), 242u);
-    // Every generated table parses its sample file.
+    // Every generated table parses its sample file (an empty one for tables whose sample rows
+    // come with the full content).
     for (const auto& e : allTables()) {
         auto* t = dynamic_cast<TableBase*>(mgr.getProtoByTableName(std::string(e.desc->name)));
         ASSERT_NE(t, nullptr) << e.desc->name;
         EXPECT_FALSE(t->isInit()) << "parsed at start-up: " << e.desc->name;
         t->lazy_load();
         EXPECT_TRUE(t->isInit()) << e.desc->name;
-        EXPECT_GT(t->Count(), 0) << e.desc->name;
+        EXPECT_FALSE(t->parseFailed()) << e.desc->name;
     }
     // Rows the readers rely on.
     EXPECT_NE(map_proto::Instance().Find(10002), nullptr);

@@ -159,8 +159,17 @@ TEST_F(TableSchemaTest, OverlaysAgreeWithTheLoadersRule) {
         }
         EXPECT_EQ(anyOverlay, d.languages != LanguageSet::None);
         auto t = e.create();
-        EXPECT_EQ(t->checkSupportLan(2), kAllButEnglish.count(d.name) != 0);
-        EXPECT_FALSE(t->checkSupportLan(1));
+        for (int32_t lan : {1, 2, 11, 18, 19, 20}) {
+            bool want = false;
+            if (kAllButEnglish.count(d.name) != 0) {
+                want = lan >= 2 && lan <= 19;
+            } else if (d.name == "skill_school_proto") {
+                want = lan >= 2 && lan <= 18;
+            } else if (d.name == "bar_draw_proto") {
+                want = lan == 11;
+            }
+            EXPECT_EQ(t->checkSupportLan(lan), want) << lan;
+        }
         EXPECT_EQ(d.shapeArabic, d.name != "localization");
     }
 }
