@@ -135,7 +135,7 @@ void UISprite::loadProperties(const JsonValue& p) {
     UIWidget::loadProperties(p);
     setAtlasName(props::getString(p, "atlas", m_atlasName));
     setSpriteName(props::getString(p, "spriteName", m_spriteName));
-    m_type = props::getEnum(p, "type", m_type, TYPE_NAMES);
+    m_type = props::getEnum(p, "spriteType", m_type, TYPE_NAMES);
     m_flip = props::getEnum(p, "flip", m_flip, FLIP_NAMES);
     m_fillDirection = props::getEnum(p, "fillDirection", m_fillDirection, FILL_NAMES);
     setFillAmount(props::getFloat(p, "fillAmount", m_fillAmount));
@@ -146,7 +146,7 @@ void UISprite::saveProperties(JsonValue& p) const {
     UIWidget::saveProperties(p);
     p.set("atlas", m_atlasName);
     p.set("spriteName", m_spriteName);
-    p.set("type", std::string(props::enumName(m_type, TYPE_NAMES)));
+    p.set("spriteType", std::string(props::enumName(m_type, TYPE_NAMES)));
     if (m_flip != Flip::Nothing) {
         p.set("flip", std::string(props::enumName(m_flip, FLIP_NAMES)));
     }
