@@ -1,5 +1,5 @@
 // Configuration tables on synthetic content of realistic size: about 20 MB of table files over
-// the generated tables (the largest, item_proto, about 2.5 MB) and about 5 MB of Arabic overlays,
+// the generated tables (the largest, item_proto, about 2.5 MB) and about 5.5 MB of Arabic overlays,
 // written once into a temporary folder and read through the stand-in asset service.
 //
 // README: what each benchmark measures, and the targets (from a first run on a 15-core
@@ -14,9 +14,10 @@
 //                               Target <= 10 ms per MB.
 //   BM_Find*                    Find by text id (hit, miss) and by integer id. Target <= 60 ns.
 //   BM_InstanceFastPath         Instance() once the table is ready. Target <= 5 ns.
-// First run (15 cores, page cache warm, load average 14): StartupTablePhase EN 17 ms (1 frame),
-// AR 19 ms (2 frames, with 5.3 MB of overlays); ParseAll EN 54 ms, AR 135 ms; FirstAccessLargest
-// 3.8 ms (1.5 ms/MB); FindHit 16 ns, FindMiss 11 ns, FindInt 33 ns; InstanceFastPath 0.4 ns.
+// First runs (15 cores, page cache warm, a loaded machine): StartupTablePhase EN 4-17 ms
+// (1 frame), AR 5-19 ms (2 frames, with 5.5 MB of overlays); ParseAll EN 54-57 ms, AR 135-155 ms;
+// FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
+// 33 ns; InstanceFastPath 0.5 ns.
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLanguage.h"
@@ -28,6 +29,7 @@
 #include "tables/AllTables.h"
 #include "tables/TableRegistry.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +52,7 @@ const std::map<std::string_view, double> kShare = {
     {"map_monsterproto", 0.6}, {"building_effect_proto", 0.6}, {"item_box_proto", 0.6},
     {"noteword", 0.5},         {"scenario_proto", 0.4},        {"map_box_proto", 0.4},
 };
-constexpr double kDefaultShare = 0.2; // MB
+constexpr double kTotalMb = 20.0; // what the tables without a share of their own divide between them
 constexpr size_t kItemTarget = 2'500'000;
 
 const char* kArabicWords[] = {"سيف", "ذهب", "بطل", "مدينة", "قلعة", "حرب", "سحر", "درع", "ملك", "نار"};
@@ -115,9 +117,13 @@ const Content& content() {
         });
         std::mt19937 rng(42);
         std::map<std::string_view, const TableDesc*> byName;
+        double fixedMb = 0;
         for (const auto& e : allTables()) {
             byName[e.desc->name] = e.desc;
+            fixedMb += kShare.count(e.desc->name) ? kShare.at(e.desc->name) : 0.0;
         }
+        const size_t rest = byName.size() > kShare.size() ? byName.size() - kShare.size() : 1;
+        const double defaultShare = std::max(0.005, (kTotalMb - fixedMb) / double(rest));
         for (std::string_view name : TablesConfig::tableNames) {
             std::string file = (out.root / "GameData" / (std::string(name) + ".bytes")).string();
             auto it = byName.find(name);
@@ -126,7 +132,7 @@ const Content& content() {
                 continue;
             }
             const TableDesc& d = *it->second;
-            auto share = kShare.count(name) ? kShare.at(name) : kDefaultShare;
+            auto share = kShare.count(name) ? kShare.at(name) : defaultShare;
             const size_t target = name == "item_proto" ? kItemTarget : size_t(share * 1'000'000);
             std::string text = "{";
             std::string overlay = "{";
