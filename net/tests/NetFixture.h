@@ -172,6 +172,9 @@ protected:
         h.roleId = [this] { return roleId; };
     }
     void TearDown() override {
+        if (transport) {
+            transport->answer = ScriptedTransport().answer; // tests' answers may capture their locals
+        }
         if (Global::netWorkMgr) {
             Global::netWorkMgr->clear();
         }
