@@ -19,6 +19,8 @@ bool ContentServer::start() {
     }
     m_stopping = false;
     m_server = std::make_unique<httplib::Server>();
+    // An idle kept-alive connection must not hold stop() up for long.
+    m_server->set_keep_alive_timeout(1);
     m_server->Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         std::string rel = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
         {

@@ -43,6 +43,7 @@ protected:
         ASSERT_TRUE(server->start());
     }
     void TearDown() override {
+        engine::WebRequests::reset(); // closes the client's kept-alive connections first
         server->stop();
         AssetsTest::TearDown();
     }
