@@ -1,0 +1,123 @@
+// Per-frame costs of the widget toolkit: the fill pass over a large window, and running tweens.
+#include "engine/Engine.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+using namespace kt::engine;
+using namespace kt::engine::ui;
+
+namespace {
+
+GameObject* freshInterface() {
+    Engine::instance().reset();
+    GameObject* root = GameObject::Create("UIRoot");
+    root->AddComponent<UIRoot>();
+    GameObject::Create("Camera", root)->AddComponent<UICamera>();
+    GameObject* layer = GameObject::Create("WndLayer", root);
+    layer->AddComponent<UIPanel>();
+    return layer;
+}
+
+// A window of `count` widgets: rows of a sprite and a label, in groups of twenty under sub-panels
+// (a list-like tree five levels deep).
+std::vector<UILabel*> buildWindow(GameObject* layer, int count) {
+    GameObject* wnd = GameObject::Create("Wnd", layer);
+    wnd->AddComponent<UIPanel>()->setDepth(21);
+    std::vector<UILabel*> labels;
+    GameObject* group = nullptr;
+    for (int i = 0; i < count; i += 2) {
+        if (i % 40 == 0) {
+            group = GameObject::Create("group", wnd);
+            group->AddComponent<UIPanel>()->setDepth(22 + i / 40);
+        }
+        GameObject* cell = GameObject::Create("cell", group);
+        auto* s = GameObject::Create("bg", cell)->AddComponent<UISprite>();
+        s->setSpriteName("cell_bg");
+        s->setDepth(1);
+        auto* l = GameObject::Create("name", cell)->AddComponent<UILabel>();
+        l->setText("Item " + std::to_string(i) + " [ffcc00]x12[-]");
+        l->setFontSize(20);
+        l->setDepth(2);
+        labels.push_back(l);
+    }
+    UISystem::fill();
+    return labels;
+}
+
+// The fill pass of a window of 2,000 widgets where nothing changed: ordering and draw calls only.
+void BM_FillPassStatic(benchmark::State& state) {
+    GameObject* layer = freshInterface();
+    buildWindow(layer, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        UISystem::fill();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Engine::instance().reset();
+}
+BENCHMARK(BM_FillPassStatic)->Arg(2000);
+
+// The same window with a tenth of its labels given new text every frame (layout and geometry).
+void BM_FillPassChanging(benchmark::State& state) {
+    GameObject* layer = freshInterface();
+    std::vector<UILabel*> labels = buildWindow(layer, static_cast<int>(state.range(0)));
+    int64_t n = 0;
+    for (auto _ : state) {
+        for (size_t i = static_cast<size_t>(n % 10); i < labels.size(); i += 10) {
+            labels[i]->setText("Item " + std::to_string(n) + " [ffcc00]x" + std::to_string(i) + "[-]");
+        }
+        ++n;
+        UISystem::fill();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Engine::instance().reset();
+}
+BENCHMARK(BM_FillPassChanging)->Arg(2000);
+
+// A whole frame with 100 active tweens of the five kinds on widgets (the fill pass included).
+void BM_FrameWith100Tweens(benchmark::State& state) {
+    GameObject* layer = freshInterface();
+    for (int i = 0; i < 100; ++i) {
+        GameObject* go = GameObject::Create("tip", layer);
+        go->AddComponent<UISprite>()->setSpriteName("tip");
+        UITweener* t = nullptr;
+        switch (i % 5) {
+        case 0:
+            t = go->AddComponent<TweenPosition>();
+            break;
+        case 1:
+            t = go->AddComponent<TweenScale>();
+            break;
+        case 2:
+            t = go->AddComponent<TweenAlpha>();
+            break;
+        case 3:
+            t = go->AddComponent<TweenRotation>();
+            break;
+        default:
+            t = go->AddComponent<TweenColor>();
+            break;
+        }
+        t->style = UITweener::Style::PingPong;
+        t->duration = 0.5f + 0.01f * static_cast<float>(i);
+        t->method = UITweener::Method::EaseInOut;
+    }
+    Engine& eng = Engine::instance();
+    eng.runFrame(16);
+    for (auto _ : state) {
+        eng.runFrame(16);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+    eng.reset();
+}
+BENCHMARK(BM_FrameWith100Tweens);
+
+} // namespace
