@@ -3,7 +3,8 @@
 #include "protocol/NetMsgReader.h"
 #include "protocol/NetMsgWriter.h"
 #include "protocol/PacketDecoder.h"
-#include "protocol/messages.h"
+#include "protocol/connection.h"
+#include "protocol/heartbeat_world_init.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

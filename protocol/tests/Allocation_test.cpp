@@ -1,7 +1,7 @@
 // A count read from the wire must never decide how much is allocated before the data is there:
 // decoding a list that claims 65,535 elements from a few bytes allocates next to nothing.
 #include "protocol/MessageTable.h"
-#include "protocol/messages.h"
+#include "protocol/heartbeat_world_init.h"
 #include "protocol/tests/SampleFiller.h"
 
 #include <atomic>

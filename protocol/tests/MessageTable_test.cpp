@@ -1,5 +1,5 @@
 #include "protocol/MessageTable.h"
-#include "protocol/messages.h"
+#include "protocol/role_entry.h"
 #include "protocol/tests/SampleFiller.h"
 
 #include <gtest/gtest.h>

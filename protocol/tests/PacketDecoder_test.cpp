@@ -1,6 +1,8 @@
 #include "protocol/NetMsgWriter.h"
 #include "protocol/PacketDecoder.h"
-#include "protocol/messages.h"
+#include "protocol/connection.h"
+#include "protocol/heartbeat_world_init.h"
+#include "protocol/login_request_info.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
