@@ -107,6 +107,16 @@ Vector2 UICamera::worldToScreenPoint(Vector3 world) const {
     return {m_mirrored ? w - x : x, y};
 }
 
+Vector3 UICamera::viewportToWorldPoint(Vector2 vp) const {
+    return screenToWorldPoint(
+        {vp.x * static_cast<float>(Screen::width()), vp.y * static_cast<float>(Screen::height())});
+}
+
+Vector2 UICamera::worldToViewportPoint(Vector3 world) const {
+    Vector2 px = worldToScreenPoint(world);
+    return {px.x / static_cast<float>(Screen::width()), px.y / static_cast<float>(Screen::height())};
+}
+
 Corners UICamera::worldCorners() const {
     Vector3 c = transform()->position();
     float halfH = m_orthoSize;

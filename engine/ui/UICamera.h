@@ -69,6 +69,9 @@ public:
 
     Vector3 screenToWorldPoint(Vector2 px) const;
     Vector2 worldToScreenPoint(Vector3 world) const;
+    // Viewport points run from (0, 0) at the bottom left of the screen to (1, 1) at the top right.
+    Vector3 viewportToWorldPoint(Vector2 vp) const;
+    Vector2 worldToViewportPoint(Vector3 world) const;
     // The screen's corners in world space: bottom-left, top-left, top-right, bottom-right.
     Corners worldCorners() const;
     // The topmost object this camera hits at a pixel.

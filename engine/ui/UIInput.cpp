@@ -197,6 +197,8 @@ void UIInput::loadProperties(const JsonValue& p) {
     m_inputType = props::getEnum(p, "inputType", m_inputType, INPUT_NAMES);
     m_onReturn = props::getEnum(p, "onReturnKey", m_onReturn, RETURN_NAMES);
     m_hideInput = props::getBool(p, "hideInput", m_hideInput);
+    props::loadLink(p, "label",
+                    [this](GameObject* go) { m_label = Ref<UILabel>(go ? go->findComponent<UILabel>() : nullptr); });
 }
 
 void UIInput::saveProperties(JsonValue& p) const {
@@ -216,6 +218,9 @@ void UIInput::saveProperties(JsonValue& p) const {
     }
     if (m_hideInput) {
         p.set("hideInput", true);
+    }
+    if (UILabel* l = m_label.get()) {
+        props::saveLink(p, "label", l->gameObject());
     }
 }
 

@@ -39,12 +39,35 @@ template <class T> void autoAdd() {
     }
 }
 
+// Something a finger must reach: a blank node that gets it also gets a widget (when it has none)
+// and a collider fitted to it, through blank mode itself so that the recorder sees them.
+void makeTouchable(GameObject& go) {
+    go.GetComponent<UIWidget>();
+    bool had = go.findComponent<BoxCollider>() != nullptr;
+    go.GetComponent<BoxCollider>();
+    if (!had) {
+        BoxCollider::updateWidgetCollider(&go);
+    }
+}
+
+template <class T> void autoAddTouchable() {
+    if (!GameObject::isAutoAddable(typeid(T))) {
+        GameObject::registerAutoAdd(typeid(T), [](GameObject& go) -> Component* {
+            makeTouchable(go);
+            return go.AddComponent<T>();
+        });
+    }
+}
+
 // Adds T; an auto-added component of exactly type Base on the object gives T its state and goes.
-template <class T, class Base> void autoAddReplacing() {
+template <class T, class Base, bool TOUCHABLE = false> void autoAddReplacing() {
     if (GameObject::isAutoAddable(typeid(T))) {
         return;
     }
     GameObject::registerAutoAdd(typeid(T), [](GameObject& go) -> Component* {
+        if constexpr (TOUCHABLE) {
+            makeTouchable(go);
+        }
         Base* base = nullptr;
         for (auto& c : go.components()) {
             Component* comp = c.get();
@@ -109,8 +132,8 @@ void registerComponents() {
     autoAddReplacing<UITexture, UIWidget>();
     autoAdd<UIPanel>();
     autoAdd<BoxCollider>();
-    autoAdd<UIEventListener>();
-    autoAdd<UIInput>();
+    autoAddTouchable<UIEventListener>();
+    autoAddTouchable<UIInput>();
     autoAdd<SpringPosition>();
     autoAdd<TweenPosition>();
     autoAdd<TweenScale>();
@@ -118,13 +141,13 @@ void registerComponents() {
     autoAdd<TweenRotation>();
     autoAdd<TweenColor>();
     autoAdd<UIButtonColor>();
-    autoAddReplacing<UIButton, UIButtonColor>();
-    autoAdd<UIToggle>();
+    autoAddReplacing<UIButton, UIButtonColor, true>();
+    autoAddTouchable<UIToggle>();
     autoAdd<UIProgressBar>();
-    autoAddReplacing<UISlider, UIProgressBar>();
-    autoAddReplacing<UIScrollBar, UIProgressBar>();
+    autoAddReplacing<UISlider, UIProgressBar, true>();
+    autoAddReplacing<UIScrollBar, UIProgressBar, true>();
     autoAdd<UIScrollView>();
-    autoAdd<UIDragScrollView>();
+    autoAddTouchable<UIDragScrollView>();
     autoAdd<SpringPanel>();
     autoAdd<UIGrid>();
     autoAdd<UIDragDropContainer>();

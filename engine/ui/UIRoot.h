@@ -37,6 +37,7 @@ public:
 
     // Roots in the order they were made.
     static const std::vector<UIRoot*>& list();
+    // The first root on an active object (else the first made).
     static UIRoot* first();
     // The root above (or on) an object, else the first root.
     static UIRoot* findFor(const GameObject* go);

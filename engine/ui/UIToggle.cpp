@@ -6,6 +6,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
 
+#include <algorithm>
+
 namespace kt::engine::ui {
 
 namespace {
@@ -35,7 +37,17 @@ UIToggle* UIToggle::getActiveToggle(int group) {
 void UIToggle::onAttached() {
     UIWidgetContainer::onAttached();
     UISystem::ensure();
-    toggles().push_back(this);
+}
+
+void UIToggle::OnEnable() {
+    // Only live toggles form groups: templates and inactive copies stay out.
+    if (std::find(toggles().begin(), toggles().end(), this) == toggles().end()) {
+        toggles().push_back(this);
+    }
+}
+
+void UIToggle::OnDisable() {
+    std::erase(toggles(), this);
 }
 
 UIToggle::~UIToggle() {

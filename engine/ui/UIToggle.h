@@ -22,6 +22,7 @@ public:
     CallbackList onChange;
 
     static UIToggle* current();
+    // Among the enabled toggles on active objects.
     static UIToggle* getActiveToggle(int group);
     static const std::vector<UIToggle*>& list();
 
@@ -45,6 +46,8 @@ public:
 protected:
     void onAttached() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void showMark(bool instant);

@@ -210,8 +210,11 @@ TEST_F(PrefabsTest, BlankModeAddsToolkitComponentsOnlyAndUpgradesPlainWidgets) {
     EXPECT_EQ(title->GetComponent<UIWidget>(), label);
     // Other toolkit types are added; system behaviours never are.
     GameObject* btn = wnd->findChild("top/closeBtn");
-    EXPECT_NE(btn->GetComponent<UIButton>(), nullptr);
-    EXPECT_NE(btn->GetComponent<BoxCollider>(), nullptr);
+    auto* button = btn->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    // A blank button can be tapped: it came with a widget and a fitted collider.
+    ASSERT_NE(btn->findComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(btn->findComponent<BoxCollider>()->size(), Vector3(100, 100, 0));
     EXPECT_NE(wnd->findChild("list")->GetComponent<UIScrollView>(), nullptr);
     EXPECT_EQ(wnd->GetComponent<SomeWnd>(), nullptr);
     // Looking through children never fabricates.
@@ -224,6 +227,7 @@ TEST_F(PrefabsTest, BlankModeAddsToolkitComponentsOnlyAndUpgradesPlainWidgets) {
     EXPECT_NE(dumped.find("titleLb"), std::string::npos) << dumped;
     EXPECT_NE(dumped.find("UILabel"), std::string::npos) << dumped;
     EXPECT_NE(dumped.find("UIButton"), std::string::npos) << dumped;
+    EXPECT_NE(dumped.find("BoxCollider"), std::string::npos) << dumped;
 }
 
 TEST_F(PrefabsTest, RealPrefabsAreStrict) {

@@ -138,6 +138,12 @@ TEST_F(TouchTest, MirroredCameraHitsTheMirrorImage) {
     EXPECT_EQ(UICamera::raycast(px(-300, 0)), nullptr);
     EXPECT_EQ(UICamera::raycast(px(300, 0))->name(), "left");
     EXPECT_EQ(UICamera::screenPointOf(layer->findChild("left")), px(300, 0));
+    // Viewport points: the left widget shows at 568 + 300 of 1136 pixels.
+    Vector2 vp = camera->worldToViewportPoint(layer->findChild("left")->transform()->position());
+    EXPECT_FLOAT_EQ(vp.x, 868.0f / 1136.0f);
+    EXPECT_FLOAT_EQ(vp.y, 0.5f);
+    Vector3 back = camera->viewportToWorldPoint(vp);
+    EXPECT_NEAR(back.x, -300.0f * 2 / 640, 1e-6);
 }
 
 TEST_F(TouchTest, MouseHoverSelectionAndListenerAssignment) {
