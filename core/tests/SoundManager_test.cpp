@@ -245,8 +245,10 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
     EXPECT_EQ(webRequests(a), 2);
 
     // A saved voice is read from its file and not saved again.
-    snd->playChatVoice(b);
+    int fromFile = 0;
+    snd->playChatVoice(b, [&] { ++fromFile; });
     frames(5, 100);
+    EXPECT_EQ(fromFile, 1);
     EXPECT_EQ(webRequests(b), 1);
     EXPECT_EQ(snd->savedVoices().size(), 2u);
     EXPECT_EQ(fake->requests().size(), 3u); // the saved file did not go through the transport
