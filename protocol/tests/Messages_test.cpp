@@ -133,6 +133,10 @@ TEST(GeneratedMessages, FieldsSharingARecordNameKeepTheirTypes) {
     static_assert(std::is_same_v<decltype(ai.item_attr), qz_net::i>); // beside the record item_attr
     // Embedded records exist from the start, and list fields are empty, not absent.
     EXPECT_TRUE(th.battle_data.attack.empty());
+    // A message without fields decodes from no bytes at all.
+    PacketStream none(Bytes{});
+    EXPECT_TRUE(qz_net::hero_attr_exchange_refresh_c2s::frompacket(none));
+    EXPECT_TRUE(qz_net::force_letter_add_board_message_success_s2c::frompacket(none));
     EXPECT_EQ(encode(qz_net::arena_records_list_s2c()), (Bytes{0, 0, 0, 0x04, 0xD8, 0x00, 0x00}));
 }
 
