@@ -28,6 +28,7 @@ UIPanel::~UIPanel() {
     // A destroyed panel leaves the last pass's list at once, and its widgets forget it.
     auto& l = const_cast<std::vector<UIPanel*>&>(list());
     std::erase(l, this);
+    UISystem::forgetDuringFill(this);
     for (UIWidget* w : m_widgets) {
         UISystem::forgetPanel(w);
     }

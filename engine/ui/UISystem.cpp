@@ -21,6 +21,7 @@ namespace {
 struct Token {};
 std::weak_ptr<Token> g_token;
 uint64_t g_fillStamp = 0;
+bool g_inFill = false;
 int g_screenW = 1136;
 int g_screenH = 640;
 float g_dpi = 160.0f;
@@ -142,6 +143,13 @@ float UISystem::pixelSizeAdjustment() {
 }
 
 void UISystem::fill() {
+    if (g_inFill) {
+        return; // asked for from inside the pass (a callback): the running pass is the one
+    }
+    struct InFill {
+        InFill() { g_inFill = true; }
+        ~InFill() { g_inFill = false; }
+    } inFill;
     ++g_fillStamp;
     FillState& st = state();
     st.panels.clear();
@@ -154,18 +162,25 @@ void UISystem::fill() {
                      [](const PanelWork& a, const PanelWork& b) { return a.panel->depth() < b.panel->depth(); });
     auto& plist = panelList();
     plist.clear();
-    int queue = st.panels.empty() ? 3000 : st.panels.front().panel->startingRenderQueue();
     for (auto& pw : st.panels) {
-        UIPanel* p = pw.panel;
-        plist.push_back(p);
-        p->m_widgets.clear();
+        plist.push_back(pw.panel);
+        pw.panel->m_widgets.clear();
         std::stable_sort(pw.widgets.begin(), pw.widgets.end(),
                          [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+    }
+    int queue = st.panels.empty() ? 3000 : st.panels.front().panel->startingRenderQueue();
+    // Callbacks below may destroy widgets and panels: their destructors clear their slots here.
+    for (size_t pi = 0; pi < st.panels.size(); ++pi) {
+        UIPanel* p = st.panels[pi].panel;
+        if (!p) {
+            continue;
+        }
         if (p->renderQueue() == UIPanel::RenderQueue::StartAt) {
             queue = p->startingRenderQueue();
         }
-        for (UIWidget* w : pw.widgets) {
-            if (!w->drawsGeometry() || w->m_passAlpha <= 0.001f) {
+        for (size_t wi = 0; wi < st.panels[pi].widgets.size() && st.panels[pi].panel; ++wi) {
+            UIWidget* w = st.panels[pi].widgets[wi];
+            if (!w || !w->drawsGeometry() || w->m_passAlpha <= 0.001f) {
                 continue;
             }
             // A label lays its text out first (that may mark it changed).
@@ -183,7 +198,7 @@ void UISystem::fill() {
                     auto cb = w->onPostFill;
                     eng.guarded("post-fill callback", [&] { cb(w, w->m_verts, w->m_uvs, w->m_cols); });
                 }
-                if (!alive) {
+                if (!alive || !st.panels[pi].panel) {
                     continue;
                 }
             }
@@ -198,6 +213,30 @@ void UISystem::fill() {
                 w->m_drawCall.renderQueue = queue++;
             }
             p->m_widgets.push_back(w);
+        }
+    }
+}
+
+void UISystem::forgetDuringFill(UIWidget* w) {
+    if (!g_inFill) {
+        return;
+    }
+    for (auto& pw : state().panels) {
+        for (auto& slot : pw.widgets) {
+            if (slot == w) {
+                slot = nullptr;
+            }
+        }
+    }
+}
+
+void UISystem::forgetDuringFill(UIPanel* p) {
+    if (!g_inFill) {
+        return;
+    }
+    for (auto& pw : state().panels) {
+        if (pw.panel == p) {
+            pw.panel = nullptr;
         }
     }
 }

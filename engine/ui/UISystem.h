@@ -27,6 +27,8 @@ public:
     // Fill pass internals.
     static void setPassAlpha(class UIWidget* w, float a);
     static void forgetPanel(class UIWidget* w);
+    static void forgetDuringFill(class UIWidget* w);
+    static void forgetDuringFill(class UIPanel* p);
 };
 
 // The device screen in pixels, never 0 (1136 x 640 until set).

@@ -19,6 +19,7 @@ int clampSide(int v) {
 } // namespace
 
 UIWidget::~UIWidget() {
+    UISystem::forgetDuringFill(this);
     // Leave the drawn list of the panel of the last pass, so that it never holds a dead widget.
     if (m_drawStamp == UISystem::fillStamp() && m_drawCall.panel) {
         auto& ws = const_cast<std::vector<UIWidget*>&>(m_drawCall.panel->widgets());

@@ -156,6 +156,28 @@ TEST_F(UIWidgetTest, ClippingPanelVisibilityAndCorners) {
     EXPECT_EQ(panel->viewSize(), Vector2(1136, 640));
 }
 
+TEST_F(UIWidgetTest, CallbacksMayDestroyWidgetsAndPanelsDuringTheFill) {
+    GameObject* wnd = child(layer, "wnd");
+    wnd->AddComponent<UIPanel>()->setDepth(2);
+    UISprite* first = sprite(wnd, "first", 0);
+    UISprite* second = sprite(wnd, "second", 1);
+    UISprite* later = sprite(layer, "later", 0);
+    (void)second;
+    first->onPostFill = [&](UIWidget*, auto&, auto&, auto&) {
+        Object::DestroyImmediate(wnd->findChild("second"));
+        UISystem::fill(); // a nested pass is ignored
+    };
+    frame();
+    EXPECT_EQ(wnd->findChildExact("second"), nullptr);
+    EXPECT_NE(later->drawCall(), nullptr);
+    first->onPostFill = [&](UIWidget*, auto&, auto&, auto&) { Object::DestroyImmediate(wnd); };
+    first->markChanged();
+    frame();
+    EXPECT_EQ(layer->findChildExact("wnd"), nullptr);
+    EXPECT_EQ(UIPanel::list().size(), 1u);
+    frame();
+}
+
 TEST_F(UIWidgetTest, AtlasFilesAreChecked) {
     EXPECT_FALSE(UIAtlas::fromJson(R"({"name":"A","sprites":[{"name":"x","w":-1,"h":2}]})", "bad"));
     EXPECT_FALSE(UIAtlas::fromJson(R"({"name":"A","sprites":[{"name":"x","w":1,"h":2,"border":[1]}]})", "bad"));
