@@ -97,7 +97,9 @@ std::string nonFinite(double d) {
     return d < 0 ? "-Infinity" : "Infinity";
 }
 
-// |value| with `decimals` digits after the point, split into its integer and fraction digits.
+// |value| rounded half away from zero to `decimals` digits after the point, from its shortest
+// decimal form of 7 (single) or 15 (double) significant digits, as the invariant culture does;
+// split into its integer and fraction digits.
 void fixedParts(const Number& n, int decimals, bool percent, std::string& intPart, std::string& fracPart) {
     if (n.isInt) {
         intPart = std::to_string(n.mag);
@@ -107,11 +109,52 @@ void fixedParts(const Number& n, int decimals, bool percent, std::string& intPar
         fracPart.assign(static_cast<size_t>(decimals), '0');
         return;
     }
-    double v = std::fabs(n.d) * (percent ? 100.0 : 1.0);
-    std::string s = fmt::format("{:.{}f}", v, decimals);
-    size_t dot = s.find('.');
-    intPart = dot == std::string::npos ? s : s.substr(0, dot);
-    fracPart = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    const double v = std::fabs(n.d) * (percent ? 100.0 : 1.0);
+    if (v == 0.0 || !std::isfinite(v)) {
+        intPart = "0";
+        fracPart.assign(static_cast<size_t>(decimals), '0');
+        return;
+    }
+    const int significant = n.single && !percent ? 7 : 15;
+    const std::string e = fmt::format("{:.{}e}", v, significant - 1);
+    const size_t ePos = e.find('e');
+    std::string digits;
+    for (size_t i = 0; i < ePos; ++i) {
+        if (e[i] != '.') {
+            digits += e[i];
+        }
+    }
+    long point = std::strtol(e.c_str() + ePos + 1, nullptr, 10) + 1; // digits before the point
+    if (point <= 0) {
+        digits.insert(0, static_cast<size_t>(1 - point), '0');
+        point = 1;
+    }
+    if (digits.size() < static_cast<size_t>(point)) {
+        digits.append(static_cast<size_t>(point) - digits.size(), '0');
+    }
+    const size_t keep = static_cast<size_t>(point) + static_cast<size_t>(decimals);
+    if (digits.size() > keep) {
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        if (up) {
+            size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i == 0) {
+                digits.insert(0, "1");
+                ++point;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+    } else {
+        digits.append(keep - digits.size(), '0');
+    }
+    intPart = digits.substr(0, static_cast<size_t>(point));
+    const size_t lead = intPart.find_first_not_of('0');
+    intPart = lead == std::string::npos ? "0" : intPart.substr(lead);
+    fracPart = digits.substr(static_cast<size_t>(point));
 }
 
 bool allZero(const std::string& s) {
