@@ -125,6 +125,8 @@ bool GameServerPeer::start() {
     m_httpPort = static_cast<uint16_t>(port);
 
     auto& srv = m_http->server;
+    // One request per connection: nothing waits on a kept-alive connection when the peer stops.
+    srv.set_keep_alive_max_count(1);
     srv.Post("/web_cmd", [this](const httplib::Request& req, httplib::Response& res) {
         std::string error;
         HttpFaults f = httpFaults();
