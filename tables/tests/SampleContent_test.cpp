@@ -132,6 +132,8 @@ bool canonicalDecimal(const std::string& s) {
 // Every table parses its sample document, with the overlay of each shipped language, and has
 // rows; an empty document parses too.
 TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDocument) {
+    // Every registered name has its generated class.
+    EXPECT_EQ(allTables().size(), TablesConfig::tableNames.size());
     for (int32_t lan : {kt::TableLanguage::EN, kt::TableLanguage::AR, kt::TableLanguage::ZH_CN}) {
         load(lan);
         for (const auto& e : allTables()) {
