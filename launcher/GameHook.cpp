@@ -66,6 +66,10 @@ void GameHook::setTableReset(std::function<void()> reset) {
     hooks().tableReset = std::move(reset);
 }
 
+std::function<void()> GameHook::tableReset() {
+    return hooks().tableReset;
+}
+
 void GameHook::initMgr() {
     Global::m_managerList.emplace();
     initInstance();

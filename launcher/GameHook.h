@@ -22,6 +22,7 @@ public:
     static void setFiller(std::string_view field, std::function<void()> fill);
     // The table manager's reset of every loaded table.
     static void setTableReset(std::function<void()> reset);
+    static std::function<void()> tableReset();
     // The registry fields filled by initInstance, in order.
     static const std::vector<std::string>& fillOrder();
 };

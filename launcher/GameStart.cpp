@@ -4,6 +4,7 @@
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Engine.h"
+#include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ void GameStart::clearStartSteps() {
 }
 
 void GameStart::_Awake() {
+    wireCoreServices();
     s_instance = engine::Ref<GameStart>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
 }

@@ -2,6 +2,8 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
+#include "core/lang/LanguageManager.h"
+#include "core/tables/GameProtoManager.h"
 #include "core/tests/CoreFixture.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -21,8 +23,21 @@ public:
 
 class GameStartTest : public kt::testing::CoreTest {
 protected:
+    // Singletons outlive a test; each test starts without the ones the set-up makes.
+    static void dropSingletons() {
+        if (EventCenterManager::hasInstance()) {
+            EventCenterManager::Instance()->doClean();
+        }
+        if (GameProtoManager::hasInstance()) {
+            GameProtoManager::Instance()->doClean();
+        }
+        if (LanguageManager::hasInstance()) {
+            LanguageManager::Instance()->doClean();
+        }
+    }
     void SetUp() override {
         CoreTest::SetUp();
+        dropSingletons();
         g_cleaned.clear();
         GameHook::setFiller("soundMgr", [] { m_sound = SoundStub::Instance(); });
     }
@@ -32,9 +47,7 @@ protected:
         if (SoundStub::hasInstance()) {
             SoundStub::Instance()->doClean();
         }
-        if (EventCenterManager::hasInstance()) {
-            EventCenterManager::Instance()->doClean();
-        }
+        dropSingletons();
         CoreTest::TearDown();
     }
     GameStart* makeGameStart() { return engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); }
@@ -49,10 +62,12 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     EXPECT_FALSE(Global::schedulerMgr->isStopped());
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     ASSERT_TRUE(Global::m_managerList);
-    // soundMgr comes before eventcenterMgr in the set-up order
-    ASSERT_EQ(Global::m_managerList->size(), 2u);
+    // in the set-up order: soundMgr, gameProtoMgr, languageMgr, ..., eventcenterMgr
+    ASSERT_EQ(Global::m_managerList->size(), 4u);
     EXPECT_EQ((*Global::m_managerList)[0], m_sound);
-    EXPECT_EQ((*Global::m_managerList)[1], Global::eventcenterMgr);
+    EXPECT_EQ((*Global::m_managerList)[1], std::static_pointer_cast<IBaseManager>(Global::gameProtoMgr));
+    EXPECT_EQ((*Global::m_managerList)[2], std::static_pointer_cast<IBaseManager>(Global::languageMgr));
+    EXPECT_EQ((*Global::m_managerList)[3], Global::eventcenterMgr);
     // a second start reuses the scheduler
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);
@@ -81,7 +96,7 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_NE(Global::eventcenterMgr, oldBus);
     EXPECT_NE(m_sound, oldSound);
     EXPECT_EQ(gs->startCount(), 2);
-    EXPECT_EQ(Global::m_managerList->size(), 2u);
+    EXPECT_EQ(Global::m_managerList->size(), 4u);
     EXPECT_EQ(engine::Engine::instance().activeScene()->name(), "Login");
     EXPECT_TRUE(GameStart::Instance()); // survives the scene change
     frame();
@@ -89,19 +104,19 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
 }
 
 TEST_F(GameStartTest, CleanUpResetsTablesOnlyWhenTheTableManagerIsSet) {
+    auto wired = GameHook::tableReset();
     int resets = 0;
     GameHook::setTableReset([&] { ++resets; });
     GameHook::initMgr();
+    Global::gameProtoMgr.reset();
     GameHook::doClean();
     EXPECT_EQ(resets, 0);
     EXPECT_FALSE(Global::m_managerList);
-    // Any non-empty handle marks the table manager as set; it is never dereferenced here.
-    auto owner = std::make_shared<int>(0);
-    Global::gameProtoMgr = std::shared_ptr<GameProtoManager>(owner, reinterpret_cast<GameProtoManager*>(owner.get()));
-    GameHook::initMgr();
+    GameHook::initMgr(); // fills the table manager again
+    ASSERT_TRUE(Global::gameProtoMgr);
     GameHook::doClean();
     EXPECT_EQ(resets, 1);
-    GameHook::setTableReset(nullptr);
+    GameHook::setTableReset(wired);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "launcher/CoreWiring.h"
+
+#include "core/Global.h"
+#include "core/dev/DebugGUIWnd.h"
+#include "core/lang/LanguageManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/tables/GameProtoManager.h"
+#include "core/tables/TableLoadServices.h"
+#include "defs/ResourceTypeDefine.h"
+#include "launcher/GameHook.h"
+#include "launcher/GameStart.h"
+#include "tables/TableRegistry.h"
+#include "tables/language.h"
+#include "tables/map_scene.h"
+#include "tables/resource_model.h"
+
+namespace kt {
+
+void wireCoreServices() {
+    static bool wired = false;
+    if (wired) {
+        return;
+    }
+    wired = true;
+
+    Proto::installTables();
+    DebugGUIWnd::registerType();
+
+    LanguageManager::setWordLookup([](std::string_view key) -> const std::string* {
+        const auto* row = Proto::localization::Instance().Find(key);
+        return row ? &row->word : nullptr;
+    });
+
+    SoundManager::Services sound;
+    sound.mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
+        const auto* row = Proto::map_proto::Instance().Find(std::string_view(mapId));
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->music;
+    };
+    SoundManager::setServices(std::move(sound));
+
+    ResourceTypeDefine::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+        const auto* row = Proto::res_type_proto::Instance().Find(static_cast<int64_t>(type));
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->icon;
+    });
+
+    GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
+    GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
+    GameHook::setFiller("languageMgr", [] { Global::languageMgr = LanguageManager::Instance(); });
+    GameHook::setTableReset([] {
+        if (Global::gameProtoMgr) {
+            Global::gameProtoMgr->doDestory();
+        }
+    });
+
+    TableLoadServices::Hooks hooks;
+    hooks.restartGame = [] {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->restartGame(false);
+        }
+    };
+    TableLoadServices::setHooks(std::move(hooks));
+}
+
+} // namespace kt
