@@ -1,0 +1,386 @@
+#pragma once
+// Shared set-up of the window framework tests: the interface root from a small fixture, the
+// scheduler, the window manager with its backdrops and title templates, and recording doubles of
+// every service the framework calls. Asset loads complete on the next frame unless held.
+#include "core/BaseManager.h"
+#include "core/Global.h"
+#include "core/SchedulerManager.h"
+#include "core/assets/PathManager.h"
+#include "core/config/AppConfig.h"
+#include "core/tests/CoreFixture.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Prefab.h"
+#include "engine/ui/TouchInput.h"
+#include "engine/ui/UIRegistration.h"
+#include "engine/ui/UISystem.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(KT_FIXTURES_DIR) + "/" + name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every call the framework makes into its neighbours, as short texts.
+using CallLog = std::shared_ptr<std::vector<std::string>>;
+
+class FakeAssets final : public IUIAssets {
+public:
+    struct Request {
+        std::vector<std::string> names;
+        AssetsLoaded many;
+        AssetLoaded one;
+        uint64_t frame;
+    };
+
+    FakeAssets() {
+        m_hook = engine::Engine::instance().addHook(engine::FramePhase::Systems, [this] {
+            if (!hold) {
+                completeReady();
+            }
+        });
+    }
+    ~FakeAssets() override { engine::Engine::instance().removeHook(m_hook); }
+
+    void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
+        requests.push_back(names);
+        pending.push_back({names, std::move(loaded), nullptr, engine::Engine::instance().frameCount()});
+    }
+    void getResource(const std::string& name, AssetLoaded loaded) override {
+        requests.push_back({name});
+        pending.push_back({{name}, nullptr, std::move(loaded), engine::Engine::instance().frameCount()});
+    }
+    void release(const engine::Object* obj) override { releasedObjects.push_back(obj); }
+    void release(const std::string& name) override { releasedNames.push_back(name); }
+    void unloadUnusedAssets() override { ++unloads; }
+
+    // The template a path loads as: its fixture, else the default fixture, else a blank.
+    AssetObject objectFor(const std::string& path) {
+        if (path.empty() || failing.count(path)) {
+            return {};
+        }
+        auto it = templates.find(path);
+        if (it != templates.end()) {
+            return AssetObject(it->second.get());
+        }
+        auto f = fixtures.find(path);
+        std::string file = f != fixtures.end() ? f->second : defaultFixture;
+        engine::AssetRef<engine::GameObject> t;
+        if (!file.empty()) {
+            std::string err;
+            t = engine::PrefabIO::parse(path, readFixture(file), &err);
+        } else {
+            t = engine::PrefabIO::blank(path);
+        }
+        templates[path] = t;
+        return AssetObject(t.get());
+    }
+
+    // Completes every request made before this frame.
+    void completeReady() {
+        const uint64_t now = engine::Engine::instance().frameCount();
+        std::vector<Request> ready;
+        std::vector<Request> later;
+        for (auto& r : pending) {
+            (r.frame < now ? ready : later).push_back(std::move(r));
+        }
+        pending = std::move(later);
+        for (auto& r : ready) {
+            deliver(r);
+        }
+    }
+    // Completes every pending request now.
+    void completeAll() {
+        auto all = std::move(pending);
+        pending.clear();
+        for (auto& r : all) {
+            deliver(r);
+        }
+    }
+
+    bool hold = false;
+    std::map<std::string, std::string> fixtures;
+    std::string defaultFixture = "Wnd.prefab";
+    std::set<std::string> failing;
+    std::vector<Request> pending;
+    std::vector<std::vector<std::string>> requests;
+    std::vector<const engine::Object*> releasedObjects;
+    std::vector<std::string> releasedNames;
+    int unloads = 0;
+    std::map<std::string, engine::AssetRef<engine::GameObject>> templates;
+
+private:
+    void deliver(Request& r) {
+        if (r.many) {
+            std::vector<AssetObject> objs;
+            for (auto& n : r.names) {
+                objs.push_back(objectFor(n));
+            }
+            r.many(objs);
+        } else if (r.one) {
+            r.one(objectFor(r.names.front()));
+        }
+    }
+    int m_hook = 0;
+};
+
+class RecordingServices final : public IGuideService,
+                                public IFunctionOpenService,
+                                public IUICenterService,
+                                public ILoadingService,
+                                public ICameraService,
+                                public ICaptureService,
+                                public IFlyWordService,
+                                public ISoundService,
+                                public ILanguageService {
+public:
+    explicit RecordingServices(CallLog log) : calls(std::move(log)) {}
+
+    bool getIsGuiding() override { return guiding; }
+    void stopGuide() override { add("guide.stop"); }
+    void HideCurGuideShow() override { add("guide.hide"); }
+    void ShowCurGuideShow() override { add("guide.show"); }
+    void execuitNextGuide() override { add("guide.next"); }
+    void adjustPos() override { add("guide.adjust"); }
+
+    bool checkWndCanopenandFly(const std::string& n) override {
+        if (locked.count(n)) {
+            add("unlock tip " + n);
+            return false;
+        }
+        return true;
+    }
+
+    void setMainUIVisible(bool v) override {
+        mainUIVisible = v;
+        add(std::string("hud ") + (v ? "on" : "off"));
+    }
+    void setMainUILayerActive(bool v) override { mainUILayer = v; }
+
+    void ShowLoading(LoadingKind t, const Args& a) override { add("loading.show " + describe(t, a)); }
+    void HideLoading(LoadingKind t, const Args& a) override { add("loading.hide " + describe(t, a)); }
+
+    engine::Behaviour* GetUIRootCamera() override { return uiCamera.get(); }
+    engine::Behaviour* GetWorldCamera() override { return worldCamera.get(); }
+    void setWorldCameraShow(bool s) override { worldCameraShown = s; }
+
+    engine::ui::TexturePtr Capture(engine::Behaviour* camera, float blur, int32_t down, int32_t it) override {
+        std::string who = !camera                       ? "none"
+                          : camera == worldCamera.get() ? "world"
+                          : camera == uiCamera.get()    ? "ui"
+                                                        : "?";
+        bool enabled = camera && camera->enabled();
+        add("capture " + who + (enabled ? "" : "(off)") + " " + std::to_string(static_cast<int>(blur)) + "," +
+            std::to_string(down) + "," + std::to_string(it));
+        return std::make_shared<engine::ui::Texture>("shot", 568, 320);
+    }
+
+    void StopFlyObjectEffect() override { ++stopFly; }
+    void playUIEffectSound(const std::string& f, bool) override { add("sound " + f); }
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>&) override {
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            return std::nullopt;
+        }
+        return it->second;
+    }
+
+    // Calls matching a prefix.
+    std::vector<std::string> callsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (auto& c : *calls) {
+            if (c.rfind(prefix, 0) == 0) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+
+    CallLog calls;
+    bool guiding = false;
+    std::set<std::string> locked;
+    bool mainUIVisible = true;
+    bool mainUILayer = true;
+    bool worldCameraShown = true;
+    engine::Ref<engine::Behaviour> uiCamera;
+    engine::Ref<engine::Behaviour> worldCamera;
+    int stopFly = 0;
+    std::map<std::string, std::string> texts;
+
+private:
+    void add(std::string s) { calls->push_back(std::move(s)); }
+    static std::string describe(LoadingKind t, const Args& a) {
+        std::string s = std::to_string(static_cast<int>(t));
+        if (argIs<std::string>(a, 0)) {
+            s += ":" + std::any_cast<std::string>(a[0]);
+        }
+        return s;
+    }
+};
+
+// A window that records what the manager tells it.
+class TestWnd : public BaseWnd {
+public:
+    std::vector<Args> reopens;
+    std::vector<bool> visibility;
+    int loadFins = 0;
+    void reOpenWnd(const Args& list) override { reopens.push_back(list); }
+    void onSetWndVisible(bool v) override { visibility.push_back(v); }
+    void onLoadFin() override { ++loadFins; }
+};
+
+// Backdrop doubles.
+class TestBlackWnd : public BlackWndBase {
+public:
+    std::vector<float> values;
+    void setBlackValue(float v) override { values.push_back(v); }
+};
+class TestBlurWnd : public BlurWndBase {
+public:
+    std::vector<engine::ui::TexturePtr> textures;
+    void setBlurTexture(engine::ui::TexturePtr t) override { textures.push_back(std::move(t)); }
+};
+
+class WndTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        engine::ui::registerComponents();
+        engine::ui::Screen::setSize(1136, 640);
+        AppConfig::Language = ELanguage::EN;
+        UIServices::reset();
+        calls = std::make_shared<std::vector<std::string>>();
+        services = std::make_shared<RecordingServices>(calls);
+        assets = std::make_shared<FakeAssets>();
+        UIServices::setGuide(services);
+        UIServices::setFunctionOpen(services);
+        UIServices::setUICenter(services);
+        UIServices::setLoading(services);
+        UIServices::setCamera(services);
+        UIServices::setCapture(services);
+        UIServices::setFlyWord(services);
+        UIServices::setSound(services);
+        UIServices::setLanguage(services);
+        UIServices::setAssets(assets);
+        UIServices::factories().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
+        UIServices::factories().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
+
+        engine::GameObject* host = engine::GameObject::Create("GameStart");
+        scheduler = host->AddComponent<SchedulerManager>();
+        Global::schedulerMgr = scheduler;
+        Global::m_managerList.emplace();
+
+        std::string err;
+        rootTemplate = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"), &err);
+        ASSERT_TRUE(rootTemplate) << err;
+        rootGo = engine::Instantiate(rootTemplate.get());
+        rootGo->setName("UIRoot");
+        Global::uiMgr = UIManager::Instance();
+        Global::uiMgr->start();
+
+        pw = PopWindowManager::Instance();
+        Global::popWndMgr = pw;
+        backdropTemplate = engine::PrefabIO::parse("Backdrop.prefab", readFixture("Backdrop.prefab"), &err);
+        pw->createBlurLayer(backdropTemplate.get());
+        pw->createBlackLayer(backdropTemplate.get());
+        titleTemplate =
+            engine::PrefabIO::parse("BaseWndTitleNode.prefab", readFixture("BaseWndTitleNode.prefab"), &err);
+        pw->createBaseWndGos(titleTemplate.get(), nullptr, nullptr);
+    }
+
+    void TearDown() override {
+        dropManagers();
+        windows.clear();
+        UIServices::reset();
+        services.reset();
+        assets.reset();
+        AppConfig::Language = ELanguage::EN;
+        CoreTest::TearDown();
+    }
+
+    static void dropManagers() {
+        if (DialogManager::hasInstance()) {
+            DialogManager::Instance()->doClean();
+        }
+        if (AsynPanelManager::hasInstance()) {
+            AsynPanelManager::Instance()->doClean();
+        }
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+        if (UIManager::hasInstance()) {
+            UIManager::Instance()->doClean();
+        }
+    }
+
+    engine::GameObject* wndLayer() { return uiManager().wndLayer.get(); }
+
+    // Registers a test window under `layer` (the window layer by default) that records its opens.
+    void registerWnd(const std::string& name, engine::GameObject* layer = nullptr) {
+        engine::Ref<engine::GameObject> parent = layer ? layer : wndLayer();
+        pw->registFunc(
+            name,
+            [this, name, parent](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+                openArgs[name].push_back(list);
+                engine::GameObject* go = engine::Instantiate(objs.at(0), parent.get());
+                TestWnd* w = go->AddComponent<TestWnd>();
+                windows[name] = w;
+                return w;
+            },
+            [this, name](const Args&) {
+                ++closes[name];
+                if (auto it = windows.find(name); it != windows.end() && it->second) {
+                    it->second->toDestory();
+                }
+            });
+    }
+
+    // Opens and runs frames until the window shows (or a limit).
+    TestWnd* openShown(const std::string& name, const Args& list = {}) {
+        pw->open(name, list);
+        for (int i = 0; i < 10 && !pw->getWndByname(name); ++i) {
+            frame();
+        }
+        return wnd(name);
+    }
+
+    TestWnd* wnd(const std::string& name) {
+        auto it = windows.find(name);
+        return it == windows.end() ? nullptr : it->second.get();
+    }
+
+    std::vector<std::string> callsLike(const std::string& prefix) const { return services->callsStartingWith(prefix); }
+
+    CallLog calls;
+    std::shared_ptr<RecordingServices> services;
+    std::shared_ptr<FakeAssets> assets;
+    SchedulerManager* scheduler = nullptr;
+    engine::AssetRef<engine::GameObject> rootTemplate;
+    engine::AssetRef<engine::GameObject> backdropTemplate;
+    engine::AssetRef<engine::GameObject> titleTemplate;
+    engine::GameObject* rootGo = nullptr;
+    std::shared_ptr<PopWindowManager> pw;
+    std::map<std::string, engine::Ref<TestWnd>> windows;
+    std::map<std::string, std::vector<Args>> openArgs;
+    std::map<std::string, int> closes;
+};
+
+} // namespace kt::testing

@@ -1,0 +1,170 @@
+#include "ui/windows/AsynPanelManager.h"
+
+#include "core/SchedulerManager.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
+#include "ui/windows/UIServices.h"
+
+#include <exception>
+
+namespace kt {
+namespace {
+
+template <class F> void guardedCall(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LoggerHelper::Except(e, where);
+    }
+}
+
+} // namespace
+
+AsynPanelManager::AsynPanelManager() : m_token(std::make_shared<Token>(Token{this})) {
+    if (SchedulerManager* s = Global::schedulerMgr.get()) {
+        std::weak_ptr<Token> weak = m_token;
+        m_scheduler = s;
+        m_job = s->register_(
+            [weak](int32_t, int32_t) {
+                if (auto t = weak.lock()) {
+                    guardedCall("panel queue", [&] { t->self->update(); });
+                }
+            },
+            0, true);
+    } else {
+        LoggerHelper::Error("panel manager: there is no scheduler; queued panels will not load");
+    }
+}
+
+AsynPanelManager::~AsynPanelManager() {
+    if (m_scheduler && m_job != 0) {
+        m_scheduler->unregister(m_job);
+    }
+}
+
+bool AsynPanelManager::isCurrent() const {
+    return hasInstance() && Instance().get() == this;
+}
+
+void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction,
+                                const Args& list) {
+    std::string name(panelname);
+    if (m_loadingPanels.contains(name)) {
+        return;
+    }
+    auto req = std::make_shared<PanelStruct>();
+    req->name = std::move(name);
+    req->ownername = std::string(ownername);
+    req->parames = list;
+    req->fincall = std::move(finaction);
+    m_toShowPanels.push_back(std::move(req));
+}
+
+void AsynPanelManager::update() {
+    while (!m_toShowPanels.empty() && !m_isLoadingPanel) {
+        std::shared_ptr<PanelStruct> head = m_toShowPanels.front();
+        // A panel the path table does not know would load nothing and never complete, holding
+        // up every panel behind it: that request fails here and the queue goes on.
+        if (!pathManager().getWndPanelPrefabPath(head->name)) {
+            LoggerHelper::ErrorF("panel {} of {} is not a known panel; its request is dropped", head->name,
+                                 head->ownername);
+            m_toShowPanels.pop_front();
+            continue;
+        }
+        loadWndPrefab(head);
+    }
+}
+
+void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request) {
+    m_isLoadingPanel = true;
+    std::vector<std::string> paths =
+        pathManager().getWndPanelPrefabPath(request->name).value_or(std::vector<std::string>{});
+    m_loadingPanels.put(request->name, true);
+    const uint64_t load = ++m_nextLoad;
+    m_inflightLoad = load;
+    std::weak_ptr<Token> weak = m_token;
+    UIServices::assets().getResources(paths, [weak, load](const std::vector<AssetObject>& objects) {
+        if (auto t = weak.lock()) {
+            guardedCall("panel layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
+        }
+    });
+    std::vector<std::string>* booked = m_addedpanelResPath.find(request->ownername);
+    if (!booked) {
+        booked = &m_addedpanelResPath.put(request->ownername, {});
+    }
+    booked->push_back(request->name);
+}
+
+void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
+    // A load started before a restart finds no request of its own here.
+    if (!isCurrent() || load != m_inflightLoad || m_toShowPanels.empty()) {
+        LoggerHelper::Debug("panel manager: a panel load of an earlier session completed; ignored", false);
+        return;
+    }
+    std::vector<engine::GameObject*> gos;
+    gos.reserve(objects.size());
+    for (const AssetObject& o : objects) {
+        gos.push_back(dynamic_cast<engine::GameObject*>(o.get()));
+    }
+    std::shared_ptr<PanelStruct> req = m_toShowPanels.front();
+    m_toShowPanels.pop_front();
+    m_isLoadingPanel = false;
+    m_inflightLoad = 0;
+    m_loadingPanels.erase(req->name);
+    if (req->isDispose) {
+        for (const AssetObject& o : objects) {
+            if (o) {
+                UIServices::assets().release(o.get());
+            }
+        }
+        return;
+    }
+    if (req->fincall) {
+        guardedCall("panel loaded", [&] { req->fincall(gos, req->parames); });
+    }
+}
+
+void AsynPanelManager::DestroyPanelByWnd(std::string_view ownername) {
+    const std::string owner(ownername);
+    auto copy = m_toShowPanels;
+    for (auto& req : copy) {
+        if (req->ownername == owner) {
+            destroyPanel(req->name);
+        }
+    }
+    if (const std::vector<std::string>* booked = m_addedpanelResPath.find(owner)) {
+        std::vector<std::string> panels = *booked;
+        for (const std::string& p : panels) {
+            releasePanel(p);
+        }
+        m_addedpanelResPath.erase(owner);
+    }
+}
+
+void AsynPanelManager::destroyPanel(const std::string& panelname) {
+    for (auto it = m_toShowPanels.begin(); it != m_toShowPanels.end(); ++it) {
+        if ((*it)->name != panelname) {
+            continue;
+        }
+        if (m_loadingPanels.contains(panelname)) {
+            (*it)->isDispose = true;
+        } else {
+            m_toShowPanels.erase(it);
+        }
+        return;
+    }
+}
+
+void AsynPanelManager::releasePanel(const std::string& panelName) {
+    if (auto paths = pathManager().getWndPanelPrefabPath(panelName)) {
+        for (const std::string& path : *paths) {
+            UIServices::assets().release(path);
+        }
+    }
+}
+
+const std::vector<std::string>* AsynPanelManager::bookedPanels(std::string_view ownername) const {
+    return m_addedpanelResPath.find(std::string(ownername));
+}
+
+} // namespace kt

@@ -1,0 +1,78 @@
+#pragma once
+// Sub-panel layouts of tabbed windows, loaded when a tab is first shown: one load at a time on
+// the scheduler, each booked under the window that owns it, whose destruction cancels its
+// pending panels and lets go of every panel layout loaded for it.
+#include "core/Args.h"
+#include "core/BaseManager.h"
+#include "core/OrderedMap.h"
+#include "core/assets/AssetType.h"
+#include "engine/GameObject.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+class SchedulerManager;
+
+class AsynPanelManager : public BaseManager<AsynPanelManager> {
+public:
+    // The loaded layouts (one per layout path, in path order; none where an entry is not a scene
+    // object) and the request's arguments.
+    using OpenPanel = std::function<void(const std::vector<engine::GameObject*>& objs, const Args& list)>;
+
+    struct PanelStruct {
+        std::string name;
+        std::string ownername;
+        Args parames;
+        bool isDispose = false;
+        OpenPanel fincall;
+    };
+
+    AsynPanelManager();
+    ~AsynPanelManager() override;
+
+    // Ignored while that panel is loading; otherwise queued (a panel queued but not yet loading
+    // can be queued again).
+    void AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction, const Args& list);
+    void DestroyPanelByWnd(std::string_view ownername);
+
+    // The queue tick (a scheduler job that runs once per frame, also while the game is paused).
+    void update();
+
+    // State, for tests and tools.
+    bool isLoadingPanel() const { return m_isLoadingPanel; }
+    size_t queuedCount() const { return m_toShowPanels.size(); }
+    const std::deque<std::shared_ptr<PanelStruct>>& queue() const { return m_toShowPanels; }
+    // The panels whose load was started for an owner, in start order; none when it has none.
+    const std::vector<std::string>* bookedPanels(std::string_view ownername) const;
+
+private:
+    struct Token {
+        AsynPanelManager* self;
+    };
+
+    bool isCurrent() const;
+    void loadWndPrefab(const std::shared_ptr<PanelStruct>& request);
+    void loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects);
+    void destroyPanel(const std::string& panelname);
+    void releasePanel(const std::string& panelName);
+
+    std::deque<std::shared_ptr<PanelStruct>> m_toShowPanels;
+    OrderedMap<std::string, bool> m_loadingPanels;
+    bool m_isLoadingPanel = false;
+    OrderedMap<std::string, std::vector<std::string>> m_addedpanelResPath;
+
+    std::shared_ptr<Token> m_token;
+    engine::Ref<SchedulerManager> m_scheduler;
+    int32_t m_job = 0;
+    uint64_t m_nextLoad = 0;
+    uint64_t m_inflightLoad = 0;
+};
+
+} // namespace kt

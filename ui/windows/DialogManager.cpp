@@ -1,0 +1,286 @@
+#include "ui/windows/DialogManager.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Prefab.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <fmt/format.h>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+
+// The text form of an argument.
+std::string anyText(const std::any& a) {
+    if (const auto* s = std::any_cast<std::string>(&a)) {
+        return *s;
+    }
+    if (const auto* s = std::any_cast<const char*>(&a)) {
+        return *s ? std::string(*s) : std::string();
+    }
+    if (const auto* s = std::any_cast<std::string_view>(&a)) {
+        return std::string(*s);
+    }
+    if (const auto* v = std::any_cast<int32_t>(&a)) {
+        return std::to_string(*v);
+    }
+    if (const auto* v = std::any_cast<int64_t>(&a)) {
+        return std::to_string(*v);
+    }
+    if (const auto* v = std::any_cast<float>(&a)) {
+        return fmt::format("{}", *v);
+    }
+    if (const auto* v = std::any_cast<double>(&a)) {
+        return fmt::format("{}", *v);
+    }
+    if (const auto* v = std::any_cast<bool>(&a)) {
+        return *v ? "True" : "False";
+    }
+    return {};
+}
+
+// A copy of the first loaded layout under a layer of the interface root.
+GameObject* instantiateFirst(const std::vector<GameObject*>& objs, const engine::Ref<GameObject>& layer,
+                             std::string_view wndName) {
+    if (objs.empty() || !objs.front()) {
+        LoggerHelper::ErrorF("window {}: its layout did not load", wndName);
+        return nullptr;
+    }
+    return engine::Instantiate(objs.front(), layer.get());
+}
+
+// The window component a factory adds, or a plain window when no factory is installed.
+template <class F, class... A>
+BaseWnd* addWindow(const F& factory, std::string_view wndName, GameObject& go, A&&... args) {
+    if (factory) {
+        return factory(go, std::forward<A>(args)...);
+    }
+    LoggerHelper::ErrorF("window {}: no window component is installed; a plain window stands in", wndName);
+    return go.AddComponent<BaseWnd>();
+}
+
+void destroyAndForget(engine::Ref<BaseWnd>& wnd) {
+    if (wnd) {
+        wnd->toDestory();
+    }
+    wnd.reset();
+}
+
+template <class T> T argOr(const Args& list, size_t i, T fallback) {
+    return argIs<T>(list, i) ? std::any_cast<T>(list[i]) : fallback;
+}
+
+} // namespace
+
+void DialogVo::init(const DialogArgs& args, int32_t type) {
+    dialogType = type;
+    showBtnType = args.showBtnType;
+    IsshowcloseBtn = args.IsShowcloseBtn;
+    IsBanding = args.IsBanding;
+    btnLeftstr = args.btnLeftstr;
+    btnRightstr = args.btnRightstr;
+    btnMidstr = args.btnMidstr;
+    btnLeftFunc = args.btnLeftFunc;
+    btnRightFunc = args.btnRightFunc;
+    btnMidFunc = args.btnMidFunc;
+    closeFunc = args.closeFunc;
+    info = args.info;
+    isAutoClose = args.isAutoClose;
+}
+
+DialogManager& dialogManager() {
+    if (Global::dialogMgr) {
+        return *Global::dialogMgr;
+    }
+    return *DialogManager::Instance();
+}
+
+DialogManager::DialogManager() {
+    PopWindowManager& pw = popWindowManager();
+    // The handlers live in the window manager; they reach this manager only while it exists.
+    auto token = std::make_shared<DialogManager*>(this);
+    m_token = token;
+    std::weak_ptr<DialogManager*> weak = token;
+    auto self = [weak]() -> DialogManager* {
+        auto t = weak.lock();
+        return t ? *t : nullptr;
+    };
+
+    pw.registFunc(
+        WndNameDefine::COMMON_DIALOG,
+        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+            DialogManager* m = self();
+            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_DIALOG);
+            if (!m || !go) {
+                return nullptr;
+            }
+            auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
+            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
+            m->m_commonDialog = w;
+            return w;
+        },
+        [self](const Args&) {
+            if (DialogManager* m = self()) {
+                destroyAndForget(m->m_commonDialog);
+                m->queueStep();
+            }
+        });
+
+    pw.registFunc(
+        WndNameDefine::COMMON_RESANDTIME_COST,
+        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+            DialogManager* m = self();
+            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_RESANDTIME_COST);
+            if (!m || !go) {
+                return nullptr;
+            }
+            std::any data = list.empty() ? std::any() : list[0];
+            BaseWnd* w =
+                addWindow(UIServices::factories().resAndTimeCostWnd, WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
+            m->m_resandtimecostwnd = w;
+            return w;
+        },
+        [self](const Args&) {
+            if (DialogManager* m = self()) {
+                destroyAndForget(m->m_resandtimecostwnd);
+            }
+        });
+
+    pw.registFunc(
+        WndNameDefine::MULTI_USE_WND,
+        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+            DialogManager* m = self();
+            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::MULTI_USE_WND);
+            if (!m || !go) {
+                return nullptr;
+            }
+            std::any vo = list.empty() ? std::any() : list[0];
+            auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
+            auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
+            auto close = argOr<std::function<void()>>(list, 3, nullptr);
+            BaseWnd* w = addWindow(UIServices::factories().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo, chosen,
+                                   changed, close);
+            m->m_multiUseWnd = w;
+            return w;
+        },
+        [self](const Args&) {
+            if (DialogManager* m = self()) {
+                destroyAndForget(m->m_multiUseWnd);
+            }
+        });
+
+    pw.registFunc(
+        WndNameDefine::TOP_DIALOG,
+        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+            DialogManager* m = self();
+            GameObject* go = instantiateFirst(objs, uiManager().msgLayer, WndNameDefine::TOP_DIALOG);
+            if (!m || !go) {
+                return nullptr;
+            }
+            auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
+            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
+            m->m_topDialog = w;
+            return w;
+        },
+        [self](const Args&) {
+            if (DialogManager* m = self()) {
+                if (m->m_topDialog) {
+                    m->m_topDialog->toDestory();
+                }
+                UIServices::guide().ShowCurGuideShow();
+                m->m_topDialog.reset();
+            }
+        });
+
+    auto rewardOpen = [self](bool random) {
+        return [self, random](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+            DialogManager* m = self();
+            std::string_view name = random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME
+                                           : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
+            GameObject* go = instantiateFirst(objs, uiManager().wndLayer, name);
+            if (!m || !go) {
+                return nullptr;
+            }
+            GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
+            int32_t type = argOr<int32_t>(list, 0, 0);
+            Args params = argOr<Args>(list, 1, Args{});
+            auto& factory =
+                random ? UIServices::factories().boxRewardWithRandomWnd : UIServices::factories().boxRewardWnd;
+            BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
+            (random ? m->m_commonboxrewardrandomwnd : m->m_commonboxrewardwnd) = w;
+            return w;
+        };
+    };
+    pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, rewardOpen(false), [self](const Args&) {
+        if (DialogManager* m = self()) {
+            destroyAndForget(m->m_commonboxrewardwnd);
+        }
+    });
+    pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, rewardOpen(true), [self](const Args&) {
+        if (DialogManager* m = self()) {
+            destroyAndForget(m->m_commonboxrewardrandomwnd);
+        }
+    });
+}
+
+void DialogManager::ShowCommonDialog(const DialogArgs& args) {
+    auto vo = std::make_shared<DialogVo>();
+    vo->init(args, DialogVo::DIALOG_TYPE_COMMON);
+    m_msgBoxList.push_back(std::move(vo));
+    if (!popWindowManager().isOpen(WndNameDefine::COMMON_DIALOG)) {
+        queueStep();
+    }
+}
+
+void DialogManager::queueStep() {
+    if (m_msgBoxList.empty()) {
+        return;
+    }
+    std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
+    // The entry leaves the list whatever the window manager does with the open.
+    m_msgBoxList.pop_front();
+    popWindowManager().open(WndNameDefine::COMMON_DIALOG, Args{vo});
+}
+
+DialogArgs DialogManager::twoButtons(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
+                                     const Args& list) {
+    DialogArgs a;
+    a.info = infoStr;
+    a.btnLeftFunc = std::move(okFunc);
+    a.btnRightFunc = std::move(cancelFunc);
+    if (!list.empty()) {
+        a.btnLeftstr = anyText(list[0]);
+    }
+    if (list.size() > 1) {
+        a.btnRightstr = anyText(list[1]);
+    }
+    return a;
+}
+
+void DialogManager::showDialog(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
+                               const Args& list) {
+    ShowCommonDialog(twoButtons(infoStr, std::move(okFunc), std::move(cancelFunc), list));
+}
+
+bool DialogManager::ShowTopDialog(const DialogArgs& args) {
+    auto vo = std::make_shared<DialogVo>();
+    vo->init(args, DialogVo::DIALOG_TYPE_TOP);
+    PopWindowManager& pw = popWindowManager();
+    if (pw.isOpen(WndNameDefine::TOP_DIALOG)) {
+        return false;
+    }
+    pw.open(WndNameDefine::TOP_DIALOG, Args{vo});
+    return true;
+}
+
+void DialogManager::showTopDialog(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
+                                  const Args& list) {
+    ShowTopDialog(twoButtons(infoStr, std::move(okFunc), std::move(cancelFunc), list));
+}
+
+} // namespace kt

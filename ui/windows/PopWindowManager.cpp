@@ -1,0 +1,656 @@
+#include "ui/windows/PopWindowManager.h"
+
+#include "core/SchedulerManager.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Prefab.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+
+template <class F> void guardedCall(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LoggerHelper::Except(e, where);
+    }
+}
+
+bool onHideMainUI(std::string_view n) {
+    return WndNameDefine::WNDS_HIDE_MAIN_UI.contains(n);
+}
+bool onCameraClose(std::string_view n) {
+    return WndNameDefine::WNDS_CAMERA_CLOSE.contains(n);
+}
+bool onMainUILayerClose(std::string_view n) {
+    return WndNameDefine::WNDS_MAINUI_LAYER_CLOSE.contains(n);
+}
+
+Args nameArgs(const std::string& name) {
+    return Args{name};
+}
+
+// The panel right on an object (never added, also on a blank node).
+engine::ui::UIPanel* panelOn(const GameObject* go) {
+    return go ? go->findComponent<engine::ui::UIPanel>() : nullptr;
+}
+
+} // namespace
+
+PopWindowManager& popWindowManager() {
+    if (Global::popWndMgr) {
+        return *Global::popWndMgr;
+    }
+    return *PopWindowManager::Instance();
+}
+
+PopWindowManager::PopWindowManager() : m_token(std::make_shared<Token>(Token{this})) {
+    if (SchedulerManager* s = Global::schedulerMgr.get()) {
+        std::weak_ptr<Token> weak = m_token;
+        m_scheduler = s;
+        m_job = s->register_(
+            [weak](int32_t, int32_t) {
+                if (auto t = weak.lock()) {
+                    guardedCall("window queue", [&] { t->self->update(); });
+                }
+            },
+            0, true);
+    } else {
+        LoggerHelper::Error("window manager: there is no scheduler; queued windows will not load");
+    }
+}
+
+PopWindowManager::~PopWindowManager() {
+    if (m_scheduler && m_job != 0) {
+        m_scheduler->unregister(m_job);
+    }
+}
+
+bool PopWindowManager::isCurrent() const {
+    return hasInstance() && Instance().get() == this;
+}
+
+bool PopWindowManager::registFunc(std::string_view wndName, OpenWnd openHandler, CloseWnd closeHandler) {
+    if (wndName.empty()) {
+        return false;
+    }
+    if (!openHandler || !closeHandler) {
+        LoggerHelper::Error("openHandler or closeHandler cannot be null", true);
+        return false;
+    }
+    std::string name(wndName);
+    if (m_openFuncDict.contains(name) || m_closeFuncDict.contains(name)) {
+        LoggerHelper::ErrorF("window handlers of {} are registered already; the first registration stays", name);
+        return false;
+    }
+    m_openFuncDict.put(name, std::move(openHandler));
+    m_closeFuncDict.put(name, std::move(closeHandler));
+    return true;
+}
+
+WndStruct* PopWindowManager::findQueued(std::string_view wndName) {
+    for (auto& ws : m_toShowWnds) {
+        if (ws->name == wndName) {
+            return ws.get();
+        }
+    }
+    return nullptr;
+}
+
+const WndStruct* PopWindowManager::queued(std::string_view wndName) const {
+    return const_cast<PopWindowManager*>(this)->findQueued(wndName);
+}
+
+bool PopWindowManager::isShowing(std::string_view wndName) const {
+    return m_showingWnds.contains(std::string(wndName));
+}
+
+BaseWnd* PopWindowManager::showing(std::string_view wndName) const {
+    const engine::Ref<BaseWnd>* w = m_showingWnds.find(std::string(wndName));
+    return w ? w->get() : nullptr;
+}
+
+BaseWnd* PopWindowManager::getWndByname(std::string_view wndName) const {
+    return showing(wndName);
+}
+
+bool PopWindowManager::isOpen(std::string_view wndName) const {
+    return queued(wndName) != nullptr || isShowing(wndName);
+}
+
+bool PopWindowManager::isHaveOpenWnd() const {
+    return !m_toShowWnds.empty() || !m_showingWnds.empty();
+}
+
+int32_t PopWindowManager::orderOf(std::string_view wndName) const {
+    const int32_t* o = m_showingWndsorder.find(std::string(wndName));
+    return o ? *o : 0;
+}
+
+std::vector<std::string> PopWindowManager::showingNames() const {
+    return m_showingWnds.keys();
+}
+
+void PopWindowManager::open(std::string_view wndName, const Args& list) {
+    if (!isgosready) {
+        LoggerHelper::Error("Goes Is not Ready ", true);
+        return;
+    }
+    std::string name(wndName);
+    if (!m_openFuncDict.contains(name)) {
+        LoggerHelper::Error("window handlers unregister  wndName=" + name, true);
+        return;
+    }
+    if (!UIServices::functionOpen().checkWndCanopenandFly(name)) {
+        return;
+    }
+    if (name != WndNameDefine::GUIDE_WND_NAME) {
+        UIServices::flyWord().StopFlyObjectEffect();
+    }
+    if (isOpen(name)) {
+        onOpenWnd(name);
+        if (WndStruct* q = findQueued(name)) {
+            q->isDispose = false;
+        }
+        if (BaseWnd* wnd = showing(name)) {
+            guardedCall("window reopen", [&] { wnd->reOpenWnd(list); });
+        }
+        return;
+    }
+    auto ws = std::make_shared<WndStruct>();
+    ws->name = name;
+    ws->parames = list;
+    resortShowDipth(name);
+    UIServices::loading().ShowLoading(LoadingKind::OPEN_WND, nameArgs(name));
+    m_toShowWnds.push_back(std::move(ws));
+    setBlurTexture(name);
+}
+
+void PopWindowManager::update() {
+    if (!m_toShowWnds.empty() && !m_isLoadingWnd) {
+        loadWndPrefab(m_toShowWnds.front()->name);
+    }
+}
+
+void PopWindowManager::loadWndPrefab(const std::string& wndName) {
+    m_isLoadingWnd = true;
+    std::vector<std::string> paths = pathManager().getWndPrefabPath(wndName);
+    m_loadingWnds.put(wndName, true);
+    const uint64_t load = ++m_nextLoad;
+    m_inflightLoad = load;
+    std::weak_ptr<Token> weak = m_token;
+    UIServices::assets().getResources(paths, [weak, load](const std::vector<AssetObject>& objects) {
+        if (auto t = weak.lock()) {
+            guardedCall("window layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
+        }
+    });
+}
+
+void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
+    // A load started before a restart or a clean-up finds nothing of its own here any more.
+    if (!isCurrent() || load != m_inflightLoad || m_toShowWnds.empty()) {
+        LoggerHelper::Debug("window manager: a layout load of an earlier session completed; ignored", false);
+        return;
+    }
+    std::vector<GameObject*> gos;
+    gos.reserve(objects.size());
+    for (const AssetObject& o : objects) {
+        gos.push_back(dynamic_cast<GameObject*>(o.get()));
+    }
+    std::shared_ptr<WndStruct> ws = m_toShowWnds.front();
+    m_toShowWnds.pop_front();
+    m_isLoadingWnd = false;
+    m_inflightLoad = 0;
+    m_loadingWnds.erase(ws->name);
+    const std::string name = ws->name;
+    UIServices::loading().HideLoading(LoadingKind::OPEN_WND, nameArgs(name));
+
+    auto releaseObjects = [&] {
+        for (const AssetObject& o : objects) {
+            if (o) {
+                UIServices::assets().release(o.get());
+            }
+        }
+    };
+    if (ws->isDispose) {
+        cleanonClose(name);
+        releaseObjects();
+        return;
+    }
+    BaseWnd* wnd = nullptr;
+    if (const OpenWnd* handler = m_openFuncDict.find(name)) {
+        OpenWnd fn = *handler;
+        guardedCall("window open handler", [&] { wnd = fn(gos, ws->parames); });
+    }
+    if (!wnd) {
+        LoggerHelper::ErrorF("window {}: its open handler gave no window; the open is dropped", name);
+        cleanonClose(name);
+        releaseObjects();
+        return;
+    }
+    m_showingWnds.put(name, engine::Ref<BaseWnd>(wnd));
+    wnd->setMyWndname(name);
+    guardedCall("window completed open", [&] { wnd->completedOpen(); });
+    onOpenWnd(name);
+    if (WndNameDefine::WNDS_OPEN_EFFECTS.contains(name)) {
+        if (BaseWnd* w = showing(name)) {
+            addOpenEffect(w);
+        }
+    }
+    if (anyActiveShowingIn(onHideMainUI)) {
+        UIServices::uiCenter().setMainUIVisible(false);
+    }
+}
+
+void PopWindowManager::addOpenEffect(BaseWnd* wnd) {
+    GameObject* go = wnd->gameObject();
+    auto* ts = go->findComponent<engine::ui::TweenScale>();
+    if (!ts) {
+        ts = go->AddComponent<engine::ui::TweenScale>();
+    }
+    ts->onFinished.clear();
+    ts->from = engine::Vector3(0.2f, 0.2f, 0.2f);
+    ts->to = engine::Vector3::one();
+    ts->duration = 0.1f;
+    ts->delay = 0.0f;
+    ts->method = engine::ui::UITweener::Method::Linear;
+    ts->ignoreTimeScale = false;
+    ts->resetToBeginning();
+    // The first tween of its kind takes its start value at once.
+    ts->sample(0.0f, false);
+    ts->playForward();
+}
+
+void PopWindowManager::hide(std::string_view wndName, const Args& list) {
+    std::string name(wndName);
+    if (WndStruct* q = findQueued(name)) {
+        q->isDispose = true;
+        return;
+    }
+    if (!isShowing(name)) {
+        return;
+    }
+    if (!m_closeFuncDict.contains(name)) {
+        LoggerHelper::Error("Window operate handlers unregister!!!  windowName= " + name, true);
+        return;
+    }
+    BaseWnd* wnd = showing(name);
+    if (wnd && WndNameDefine::WNDS_CLOSE_EFFECTS.contains(name)) {
+        addCloseEffect(wnd, name, list);
+    } else {
+        doCloseWnd(name, list);
+    }
+}
+
+void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, const Args& list) {
+    GameObject* go = wnd->gameObject();
+    std::vector<engine::ui::BoxCollider*> colliders;
+    go->GetComponentsInChildren(colliders, true);
+    for (auto* c : colliders) {
+        c->setEnabled(false);
+    }
+    auto* ts = go->findComponent<engine::ui::TweenScale>();
+    if (!ts) {
+        ts = go->AddComponent<engine::ui::TweenScale>();
+    }
+    ts->from = engine::Vector3::one();
+    ts->to = engine::Vector3(0.4f, 0.4f, 0.4f);
+    ts->duration = 0.1f;
+    ts->delay = 0.0f;
+    std::weak_ptr<Token> weak = m_token;
+    ts->setOnFinished([weak, wndName, list] {
+        if (auto t = weak.lock()) {
+            guardedCall("window close effect", [&] { t->self->doCloseWnd(wndName, list); });
+        }
+    });
+    // From the start, so that the effect lasts its 0.1 s also after an open effect has ended.
+    ts->resetToBeginning();
+    ts->playForward();
+}
+
+void PopWindowManager::doCloseWnd(const std::string& wndName, const Args& list) {
+    if (!isShowing(wndName)) {
+        return;
+    }
+    CloseWnd closeFn;
+    if (const CloseWnd* f = m_closeFuncDict.find(wndName)) {
+        closeFn = *f;
+    }
+    engine::Ref<BaseWnd> wnd = *m_showingWnds.find(wndName);
+    m_showingWnds.erase(wndName);
+    cleanonClose(wndName);
+    if (closeFn) {
+        guardedCall("window close handler", [&] { closeFn(list); });
+    }
+    releaseLayerWnd(wnd.get());
+    releaseWnd(wndName);
+    reorderDepth();
+    if (!anyActiveShowingIn(onHideMainUI)) {
+        UIServices::uiCenter().setMainUIVisible(true);
+    }
+    UIServices::assets().unloadUnusedAssets();
+}
+
+void PopWindowManager::cleanonClose(const std::string& wndName) {
+    m_showingWndsorder.erase(wndName);
+    onHideWnd(wndName);
+}
+
+void PopWindowManager::releaseWnd(const std::string& wndName) {
+    for (const std::string& path : pathManager().getWndPrefabPath(wndName)) {
+        UIServices::assets().release(path);
+    }
+}
+
+void PopWindowManager::releaseLayerWnd(BaseWnd* wnd) {
+    if (!wnd || !panelOn(wnd->gameObject())) {
+        return;
+    }
+    if (GameObject* parent = wnd->gameObject()->parent()) {
+        m_layerGoDict.erase(parent->GetInstanceID());
+    }
+}
+
+void PopWindowManager::hideAll() {
+    for (const std::string& name : m_showingWnds.keys()) {
+        if (!isShowing(name)) {
+            continue;
+        }
+        // Out of the table before its handler runs, as a close does, so that what the handler
+        // opens is queued anew.
+        m_showingWnds.erase(name);
+        if (const CloseWnd* f = m_closeFuncDict.find(name)) {
+            CloseWnd fn = *f;
+            guardedCall("window close handler", [&] { fn({}); });
+            releaseWnd(name);
+        }
+    }
+    m_showingWnds.clear();
+    m_showingWndsorder.clear();
+    m_openFirstWnds.clear();
+    for (auto& ws : m_toShowWnds) {
+        ws->isDispose = true;
+    }
+    UIServices::uiCenter().setMainUIVisible(true);
+    UIServices::uiCenter().setMainUILayerActive(true);
+    UIServices::camera().setWorldCameraShow(true);
+    if (m_blurGo) {
+        m_blurGo->SetActive(false);
+    }
+    if (m_blackGo) {
+        m_blackGo->SetActive(false);
+    }
+}
+
+void PopWindowManager::hideAllWithOutUIWnd() {
+    for (const std::string& name : m_showingWnds.keys()) {
+        if (WndNameDefine::WNDS_SCENE_UI_WND.contains(name) || name == WndNameDefine::GUIDE_WND_NAME) {
+            continue;
+        }
+        hide(name, {});
+    }
+}
+
+void PopWindowManager::onOpenWnd(const std::string& wndName) {
+    if (WndNameDefine::WNDS_FIRST_LEVEL.contains(wndName)) {
+        if (!m_openFirstWnds.empty() && isShowing(m_openFirstWnds.back())) {
+            onSetWndVisible(m_openFirstWnds.back(), false);
+        }
+        auto it = std::find(m_openFirstWnds.begin(), m_openFirstWnds.end(), wndName);
+        if (it != m_openFirstWnds.end()) {
+            std::iter_swap(it, m_openFirstWnds.end() - 1);
+        } else {
+            m_openFirstWnds.push_back(wndName);
+        }
+        if (isShowing(m_openFirstWnds.back())) {
+            onSetWndVisible(m_openFirstWnds.back(), true);
+        }
+    }
+    resortShowDipth(wndName);
+    reorderDepth();
+    onDoHideOrShow();
+}
+
+void PopWindowManager::onSetWndVisible(const std::string& wndName, bool visible) {
+    if (BaseWnd* wnd = showing(wndName)) {
+        wnd->gameObject()->SetActive(visible);
+        guardedCall("window visibility", [&] { wnd->onSetWndVisible(visible); });
+    }
+    onDoHideOrShow();
+}
+
+void PopWindowManager::onHideWnd(const std::string& wndName) {
+    std::erase(m_openFirstWnds, wndName);
+    if (!m_openFirstWnds.empty()) {
+        const std::string top = m_openFirstWnds.back();
+        engine::Ref<BaseWnd> wnd = showing(top);
+        if (wnd && !wnd->gameObject()->activeInHierarchy()) {
+            onSetWndVisible(top, true);
+            if (wnd) {
+                guardedCall("window reopen", [&] { wnd->reOpenWnd({}); });
+            }
+        }
+    }
+    onDoHideOrShow();
+}
+
+void PopWindowManager::resortShowDipth(const std::string& wndName) {
+    m_showingWndsorder.erase(wndName);
+    std::vector<std::pair<std::string, int32_t>> entries;
+    entries.reserve(m_showingWndsorder.size());
+    m_showingWndsorder.forEach([&](const std::string& k, int32_t v) { entries.emplace_back(k, v); });
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    m_showingWndsorder.clear();
+    int32_t next = 1;
+    for (auto& e : entries) {
+        m_showingWndsorder.put(e.first, next++);
+    }
+    m_showingWndsorder.put(wndName, next);
+}
+
+void PopWindowManager::reorderDepth() {
+    BaseWnd* topBlack = nullptr;
+    int32_t blackDepth = 0;
+    BaseWnd* topBlur = nullptr;
+    int32_t blurDepth = 0;
+    for (const std::string& name : m_showingWndsorder.keys()) {
+        BaseWnd* wnd = showing(name);
+        const int32_t* order = m_showingWndsorder.find(name);
+        if (!wnd || !order) {
+            continue;
+        }
+        GameObject* go = wnd->gameObject();
+        const engine::ui::UIPanel* layerPanel = panelOn(go->parent());
+        const int32_t d = (layerPanel ? layerPanel->depth() : 0) + *order * 20 + 1;
+        if (go->activeSelf()) {
+            if (WndNameDefine::WNDS_BLACK_SCRREN.contains(name) && (!topBlack || d > blackDepth)) {
+                topBlack = wnd;
+                blackDepth = d;
+            }
+            if (WndNameDefine::WNDS_BLUR_SCRREN.contains(name) && (!topBlur || d > blurDepth)) {
+                topBlur = wnd;
+                blurDepth = d;
+            }
+        }
+        engine::Ref<BaseWnd> keep(wnd);
+        guardedCall("window depth", [&] { keep->setDepth(d); });
+    }
+    if (m_blackGo) {
+        if (topBlack) {
+            if (engine::ui::UIPanel* p = panelOn(m_blackGo.get())) {
+                p->setDepth(blackDepth - 1);
+                m_blackGo->SetActive(true);
+                if (m_blackwnd) {
+                    m_blackwnd->setBlackValue(getMaxBlackValue());
+                }
+            }
+        } else {
+            m_blackGo->SetActive(false);
+        }
+    }
+    if (m_blurGo) {
+        if (topBlur) {
+            if (engine::ui::UIPanel* p = panelOn(m_blurGo.get())) {
+                p->setDepth(blurDepth - 2);
+            }
+            m_blurGo->SetActive(true);
+        } else {
+            m_blurGo->SetActive(false);
+        }
+    }
+}
+
+float PopWindowManager::getBlackValue(std::string_view wndName) {
+    static constexpr std::string_view DARKEST[] = {
+        "BoxSuccessWnd", "ServerGiftRobSuccessWnd",  "BoxSuccesswithTitleWnd",
+        "RoleLevelWnd",  "GoldEggOtherRewardTipWnd", "RidePreWnd"};
+    if (std::find(std::begin(DARKEST), std::end(DARKEST), wndName) != std::end(DARKEST)) {
+        return 230.0f / 255.0f;
+    }
+    if (wndName == "GuildFuncWnd" || wndName == "GuildActivityWnd") {
+        return 220.0f / 255.0f;
+    }
+    return 210.0f / 255.0f;
+}
+
+float PopWindowManager::getMaxBlackValue() const {
+    float best = 0.0f;
+    m_showingWnds.forEach(
+        [&](const std::string& name, const engine::Ref<BaseWnd>&) { best = std::max(best, getBlackValue(name)); });
+    return best;
+}
+
+void PopWindowManager::onDoHideOrShow() {
+    UIServices::camera().setWorldCameraShow(!anyActiveShowingIn(onCameraClose));
+    UIServices::uiCenter().setMainUILayerActive(!anyActiveShowingIn(onMainUILayerClose));
+}
+
+bool PopWindowManager::anyActiveShowingIn(bool (*listed)(std::string_view)) const {
+    bool found = false;
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (!found && listed(name) && wnd && wnd->gameObject()->activeSelf()) {
+            found = true;
+        }
+    });
+    return found;
+}
+
+void PopWindowManager::setBlurTexture(const std::string& wndName) {
+    if (!WndNameDefine::WNDS_BLUR_SCRREN.contains(wndName)) {
+        return;
+    }
+    ICameraService& cams = UIServices::camera();
+    ICaptureService& cap = UIServices::capture();
+    engine::ui::TexturePtr tex;
+    engine::Behaviour* world = cams.GetWorldCamera();
+    if (!WndNameDefine::WNDS_MUST_MAIN_BLUR_SCRREN.contains(wndName)) {
+        if (world && world->enabled()) {
+            tex = cap.Capture(world, 2.0f, 0, 1);
+        } else {
+            tex = cap.Capture(cams.GetUIRootCamera(), 4.0f, 3, 2);
+        }
+    } else {
+        const bool wasOff = world && !world->enabled();
+        if (wasOff) {
+            world->setEnabled(true);
+        }
+        tex = cap.Capture(world, 2.0f, 0, 1);
+        if (wasOff) {
+            world->setEnabled(false);
+        }
+    }
+    if (m_blurwnd) {
+        m_blurwnd->setBlurTexture(tex);
+    }
+}
+
+void PopWindowManager::createBackdrop(GameObject* tmpl, bool blur) {
+    if (blur ? m_blurGo : m_blackGo) {
+        return;
+    }
+    if (!tmpl) {
+        LoggerHelper::ErrorF("window manager: no {} backdrop template", blur ? "blur" : "black");
+        return;
+    }
+    GameObject* layer = uiManager().wndLayer.get();
+    if (!layer) {
+        LoggerHelper::Error("window manager: the backdrops need the window layer");
+    }
+    GameObject* go = engine::Instantiate(tmpl, layer);
+    if (!go) {
+        return;
+    }
+    UIFactories& f = UIServices::factories();
+    if (blur) {
+        m_blurGo = go;
+        if (f.blurWnd) {
+            m_blurwnd = f.blurWnd(*go);
+        }
+    } else {
+        m_blackGo = go;
+        if (f.blackWnd) {
+            m_blackwnd = f.blackWnd(*go);
+        }
+    }
+    go->SetActive(false);
+}
+
+void PopWindowManager::createBlurLayer(GameObject* blurTemplate) {
+    createBackdrop(blurTemplate, true);
+}
+
+void PopWindowManager::createBlackLayer(GameObject* blackTemplate) {
+    createBackdrop(blackTemplate, false);
+}
+
+void PopWindowManager::createBaseWndGos(GameObject* title, GameObject* buyTitleThree, GameObject* buyTitleTwo) {
+    p_wndtitleGo = title;
+    p_buytitleThreeGo = buyTitleThree;
+    p_buytitleTwoGo = buyTitleTwo;
+    isgosready = true;
+}
+
+void PopWindowManager::OnClean() {
+    m_openFuncDict.clear();
+    m_closeFuncDict.clear();
+    m_showingWnds.clear();
+    m_toShowWnds.clear();
+    m_loadingWnds.clear();
+    m_showingWndsorder.clear();
+    m_openFirstWnds.clear();
+    // The load in flight, if any, is now an earlier session's: it is ignored when it completes.
+    m_isLoadingWnd = false;
+    m_inflightLoad = 0;
+}
+
+void PopWindowManager::closeSameLayerWnd(BaseWnd* window, std::string_view name) {
+    if (!window || !panelOn(window->gameObject())) {
+        LoggerHelper::Warning("wnd:" + std::string(name) +
+                              "  set depth fail!!! get uipanel component is null check wnd Prefab");
+        return;
+    }
+    GameObject* parent = window->gameObject()->parent();
+    if (!panelOn(parent)) {
+        return;
+    }
+    const int32_t key = parent->GetInstanceID();
+    if (const std::string* recorded = m_layerGoDict.find(key)) {
+        std::string previous = *recorded;
+        hide(previous, {});
+    }
+    m_layerGoDict.put(key, std::string(name));
+}
+
+} // namespace kt
