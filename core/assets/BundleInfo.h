@@ -74,7 +74,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     friend class ResourceManager;
-    uint32_t m_visitStamp = 0; // used while the index is built
+    // Used while the index is built: the records `depences` names, and the walk's visit mark.
+    std::vector<BundleInfo*> m_depRecords;
+    uint32_t m_visitStamp = 0;
 };
 
 } // namespace kt

@@ -113,33 +113,15 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
         m_bundles.emplace(f, std::move(info));
     }
     // Dependencies resolved once, so the walks below only follow pointers.
-    std::unordered_map<const BundleInfo*, std::vector<BundleInfo*>> deps;
     for (BundleInfo* b : added) {
-        auto& list = deps[b];
         for (auto& name : b->depences) {
             auto it = m_bundles.find(name);
             if (it == m_bundles.end()) {
                 return fail(error, "bundle " + name + " (a dependency of " + b->bundleName + ") is not listed");
             }
-            list.push_back(it->second.get());
+            b->m_depRecords.push_back(it->second.get());
         }
     }
-    auto depsOf = [&](BundleInfo* b) -> const std::vector<BundleInfo*>* {
-        auto it = deps.find(b);
-        if (it != deps.end()) {
-            return &it->second;
-        }
-        // A bundle of an earlier build: resolve its names now.
-        auto& list = deps[b];
-        for (auto& name : b->depences) {
-            auto found = m_bundles.find(name);
-            if (found == m_bundles.end()) {
-                return nullptr;
-            }
-            list.push_back(found->second.get());
-        }
-        return &list;
-    };
     struct Frame {
         BundleInfo* b;
         size_t next;
@@ -162,13 +144,9 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
         visit(it->second.get());
         while (!stack.empty()) {
             Frame& top = stack.back();
-            const std::vector<BundleInfo*>* d = depsOf(top.b);
-            if (!d) {
-                stack.clear();
-                return fail(error, "a dependency of " + top.b->bundleName + " is not listed");
-            }
-            if (top.next < d->size()) {
-                BundleInfo* next = (*d)[top.next++];
+            const std::vector<BundleInfo*>& d = top.b->m_depRecords;
+            if (top.next < d.size()) {
+                BundleInfo* next = d[top.next++];
                 if (next->m_visitStamp != stamp) {
                     visit(next);
                 }
