@@ -171,5 +171,21 @@ TEST_F(ContentServerTest, PackagedBundlesAreCopiedWithoutTheServer) {
     EXPECT_TRUE(server->requests().empty());
 }
 
+// The shipped content packs, and each of its prefabs loads (unknown widget kinds are only logged).
+TEST(ShippedContent, PacksAndEveryPrefabParses) {
+    auto out = kt::testing::makeTempDir("shipped");
+    auto r = ContentPacker::pack(std::string(KT_SOURCE_DIR) + "/content", (out / "packed").string(), "1");
+    ASSERT_TRUE(r.ok()) << r.error;
+    for (auto& e : std::filesystem::recursive_directory_iterator(std::string(KT_SOURCE_DIR) + "/content")) {
+        if (e.path().extension() == ".prefab") {
+            auto bytes = engine::readWholeFile(e.path().string());
+            std::string err;
+            EXPECT_TRUE(engine::PrefabIO::parse(e.path().filename().string(), testing::asString(bytes.bytes), &err))
+                << e.path() << ": " << err;
+        }
+    }
+    engine::Engine::instance().reset();
+}
+
 } // namespace
 } // namespace kt
