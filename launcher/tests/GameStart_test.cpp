@@ -5,6 +5,7 @@
 #include "core/lang/LanguageManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tests/CoreFixture.h"
+#include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 
@@ -37,6 +38,7 @@ protected:
     }
     void SetUp() override {
         CoreTest::SetUp();
+        wireCoreServices(); // before the stub below replaces the sound manager's filler
         dropSingletons();
         g_cleaned.clear();
         GameHook::setFiller("soundMgr", [] { m_sound = SoundStub::Instance(); });
