@@ -4,6 +4,7 @@
 #include "core/assets/BaseResource.h"
 #include "core/assets/FileUtils.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Console.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/SceneLoader.h"
@@ -209,7 +210,7 @@ bool ResourceManager::checkBundleExistByResName(std::string_view resName) const 
 void ResourceManager::getBundleByResName(std::string_view resName, std::vector<BundleInfo*>& bundles) const {
     auto it = m_resource2Bundles.find(engine::toLowerAscii(resName));
     if (it == m_resource2Bundles.end()) {
-        LoggerHelper::Error("no res :" + std::string(resName));
+        engine::Console::error("no res :" + std::string(resName));
         return;
     }
     bundles.insert(bundles.end(), it->second.begin(), it->second.end());

@@ -186,7 +186,7 @@ TEST_F(AssetManagerTest, RequestsForNothingOrForUnindexedPathsStillComplete) {
     EXPECT_TRUE(done);
     EXPECT_FALSE(none);
     EXPECT_EQ(res("GameData/not_indexed.bytes"), nullptr);
-    EXPECT_NE(logText().find("no res :GameData/not_indexed.bytes"), std::string::npos);
+    EXPECT_TRUE(engine::Console::contains("no res :GameData/not_indexed.bytes"));
     EXPECT_EQ(loader().pendingCount(), 0u);
 }
 

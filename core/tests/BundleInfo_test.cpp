@@ -195,6 +195,19 @@ TEST_F(BundleInfoTest, DownloadsThatDoNotMatchTheManifestAreRefusedAndFetchedAne
     }
 }
 
+TEST_F(BundleInfoTest, ABundleTakenStraightFromARequestIsComplete) {
+    fake->respond("https://cdn.test/cache", {200, bundle, std::nullopt, 2, false});
+    b->loadFileFromCache(engine::WWW::Get("https://cdn.test/cache"));
+    EXPECT_NE(b->Statu(), ResStatu::COMPLETE);
+    for (int i = 0; i < 20 && b->Statu() != ResStatu::COMPLETE; ++i) {
+        frame(16);
+    }
+    ASSERT_EQ(b->Statu(), ResStatu::COMPLETE);
+    EXPECT_TRUE(b->onUpdate());
+    EXPECT_TRUE(b->Bundle()->Contains("Assets/QxResources/Prefabs/a.prefab"));
+    EXPECT_FALSE(std::filesystem::exists(b->filepath()));
+}
+
 TEST_F(BundleInfoTest, ASavedFileThatDoesNotOpenIsDeletedAndFetchedAgain) {
     writeSaved("ui/a.bundle", {'b', 'a', 'd'});
     ResourceManager::resetInstance();

@@ -60,7 +60,7 @@ TEST_F(ResourceIndexTest, BundleListsAreDepthFirstPreOrderWithCyclesAndSharedBun
     engine::Console::clearCaptured();
     EXPECT_FALSE(rm().checkBundleExistByResName("nothing.png"));
     EXPECT_TRUE(listOf("nothing.png").empty());
-    EXPECT_NE(logText().find("no res :nothing.png"), std::string::npos);
+    EXPECT_TRUE(engine::Console::contains("no res :nothing.png"));
 }
 
 TEST_F(ResourceIndexTest, ManifestsThatBreakTheRulesAreRefused) {
