@@ -1,0 +1,102 @@
+#include "core/assets/PathManager.h"
+#include "ui/tests/UiTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class AsynPanelManagerTest : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        panels = AsynPanelManager::Instance();
+        Global::asynpanelMgr = panels;
+    }
+    // A callback that records "owner:panel:tag" and the first loaded object.
+    AsynPanelManager::OpenPanel recorder(std::string label) {
+        return [this, label](const std::vector<engine::GameObject*>& objs, const Args& list) {
+            delivered.push_back(label + (argIs<std::string>(list, 0) ? ":" + std::any_cast<std::string>(list[0]) : ""));
+            firstObjects.push_back(objs.empty() ? nullptr : objs[0]);
+        };
+    }
+    std::vector<std::string> pathsOf(const std::string& panel) { return *pathManager().getWndPanelPrefabPath(panel); }
+
+    std::shared_ptr<AsynPanelManager> panels;
+    std::vector<std::string> delivered;
+    std::vector<engine::GameObject*> firstObjects;
+};
+
+TEST_F(AsynPanelManagerTest, RequestsLoadOneAtATimeAndASecondRequestWhileLoadingIsIgnored) {
+    panels->AddPanel("Attribute", "RoleWnd", recorder("a1"), {std::string("tab1")});
+    panels->AddPanel("Attribute", "RoleWnd", recorder("a2"), {});
+    panels->AddPanel("Advance", "RideWnd", recorder("b"), {});
+    frame(); // the first load starts
+    EXPECT_TRUE(panels->isLoadingPanel());
+    panels->AddPanel("Attribute", "RoleWnd", recorder("ignored"), {});
+    EXPECT_EQ(panels->queuedCount(), 3u);
+    frames(8);
+    // Both queued requests for the same panel call back, in call order, one load after the other.
+    EXPECT_THAT(delivered, ElementsAre("a1:tab1", "a2", "b"));
+    EXPECT_NE(firstObjects[0], nullptr);
+    EXPECT_EQ(assets->requests.size(), 3u);
+    EXPECT_THAT(*panels->bookedPanels("RoleWnd"), ElementsAre("Attribute", "Attribute"));
+}
+
+TEST_F(AsynPanelManagerTest, DestroyingTheOwnerWhileItsPanelLoadsCancelsAndReleasesOnce) {
+    assets->hold = true;
+    panels->AddPanel("Attribute", "RoleWnd", recorder("role"), {});
+    panels->AddPanel("MainMagic", "RoleWnd", recorder("queued"), {});
+    panels->AddPanel("Advance", "RideWnd", recorder("ride"), {});
+    frame();
+    ASSERT_TRUE(panels->isLoadingPanel());
+    panels->DestroyPanelByWnd("RoleWnd");
+    // The queued one left at once; the loading one waits for its completion.
+    EXPECT_EQ(panels->queuedCount(), 2u);
+    // Its paths are released by name (nothing is loaded under them yet) and the owner forgotten.
+    EXPECT_EQ(assets->releasedNames, pathsOf("Attribute"));
+    EXPECT_EQ(panels->bookedPanels("RoleWnd"), nullptr);
+    assets->completeAll();
+    EXPECT_THAT(delivered, IsEmpty());
+    EXPECT_EQ(assets->releasedObjects.size(), pathsOf("Attribute").size());
+    assets->hold = false;
+    frames(3);
+    EXPECT_THAT(delivered, ElementsAre("ride"));
+
+    // A loaded panel is released per path once; a second call does nothing.
+    assets->releasedNames.clear();
+    panels->DestroyPanelByWnd("RideWnd");
+    panels->DestroyPanelByWnd("RideWnd");
+    EXPECT_EQ(assets->releasedNames, pathsOf("Advance"));
+}
+
+TEST_F(AsynPanelManagerTest, AnUnknownPanelFailsItsRequestWithoutHoldingUpTheQueue) {
+    panels->AddPanel("NoSuchPanel", "RoleWnd", recorder("unknown"), {});
+    panels->AddPanel("Attribute", "RoleWnd", recorder("known"), {});
+    frames(3);
+    EXPECT_THAT(delivered, ElementsAre("known"));
+    EXPECT_FALSE(panels->isLoadingPanel());
+    EXPECT_NE(logText().find("NoSuchPanel of RoleWnd is not a known panel"), std::string::npos);
+}
+
+TEST_F(AsynPanelManagerTest, ALoadThatCompletesAfterARestartDoesNothing) {
+    assets->hold = true;
+    panels->AddPanel("Attribute", "RoleWnd", recorder("old"), {});
+    frame();
+    auto old = panels;
+    old->doClean();
+    panels = AsynPanelManager::Instance();
+    ASSERT_NE(old, panels);
+    panels->AddPanel("Advance", "RideWnd", recorder("new"), {});
+    frame();
+    assets->completeAll();
+    EXPECT_THAT(delivered, ElementsAre("new"));
+    EXPECT_TRUE(old->isLoadingPanel());
+    EXPECT_FALSE(panels->isLoadingPanel());
+}
+
+} // namespace
+} // namespace kt::testing

@@ -1,0 +1,151 @@
+#include "defs/WndNameDefine.h"
+#include "ui/tests/UiTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TestMessageBox : public BaseWnd {
+public:
+    std::shared_ptr<DialogVo> vo;
+};
+
+class DialogManagerTest : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        UIServices::factories().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+            auto* box = go.AddComponent<TestMessageBox>();
+            box->vo = vo;
+            shown.push_back(vo ? vo->info : "(none)");
+            return box;
+        };
+        dialogs = DialogManager::Instance();
+        Global::dialogMgr = dialogs;
+    }
+    static DialogArgs withInfo(const std::string& info) {
+        DialogArgs a;
+        a.info = info;
+        return a;
+    }
+    TestMessageBox* common() { return static_cast<TestMessageBox*>(pw->getWndByname(WndNameDefine::COMMON_DIALOG)); }
+
+    std::shared_ptr<DialogManager> dialogs;
+    std::vector<std::string> shown;
+};
+
+TEST_F(DialogManagerTest, CommonDialogsShowOneAfterAnotherOldestFirst) {
+    dialogs->ShowCommonDialog(withInfo("one"));
+    dialogs->ShowCommonDialog(withInfo("two"));
+    dialogs->ShowCommonDialog(withInfo("three"));
+    EXPECT_EQ(dialogs->waitingCount(), 2u);
+    frames(3);
+    ASSERT_THAT(shown, ElementsAre("one"));
+    EXPECT_EQ(common()->vo->dialogType, DialogVo::DIALOG_TYPE_COMMON);
+    EXPECT_EQ(common()->gameObject()->parent(), uiManager().popWndLayer.get());
+    for (const char* next : {"two", "three"}) {
+        const size_t before = shown.size();
+        pw->hide(WndNameDefine::COMMON_DIALOG, {});
+        frames(5); // still shrinking: the next one waits
+        EXPECT_EQ(shown.size(), before);
+        frames(10);
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back(), next);
+    }
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+}
+
+TEST_F(DialogManagerTest, ShowDialogTakesButtonTextsFromTheList) {
+    bool ok = false;
+    dialogs->showDialog("info", [&](MessageResult) { ok = true; }, nullptr, {std::string("Yes")});
+    frames(3);
+    ASSERT_NE(common(), nullptr);
+    const DialogVo& vo = *common()->vo;
+    EXPECT_EQ(vo.btnLeftstr, "Yes");
+    EXPECT_EQ(vo.btnRightstr, "");
+    EXPECT_EQ(vo.showBtnType, DialogShowBtnType::TWO);
+    EXPECT_TRUE(vo.isAutoClose);
+    vo.btnLeftFunc(MessageResult{});
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(DialogManagerTest, ASecondTopDialogIsRefusedWhileOneIsInFlight) {
+    EXPECT_TRUE(dialogs->ShowTopDialog(withInfo("top")));
+    EXPECT_FALSE(dialogs->ShowTopDialog(withInfo("refused")));
+    frames(3);
+    EXPECT_THAT(shown, ElementsAre("top"));
+    BaseWnd* top = dialogs->topDialog();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject()->parent(), uiManager().msgLayer.get());
+    EXPECT_THAT(callsLike("guide.hide"), ElementsAre("guide.hide"));
+    pw->hide(WndNameDefine::TOP_DIALOG, {});
+    frames(12);
+    EXPECT_EQ(dialogs->topDialog(), nullptr);
+    EXPECT_THAT(callsLike("guide.show"), ElementsAre("guide.show"));
+    EXPECT_TRUE(dialogs->ShowTopDialog(withInfo("again")));
+}
+
+TEST_F(DialogManagerTest, HideAllLosesTheNextDialogAndTheRestWaitForTheNextRequest) {
+    dialogs->ShowCommonDialog(withInfo("one"));
+    dialogs->ShowCommonDialog(withInfo("two"));
+    dialogs->ShowCommonDialog(withInfo("three"));
+    frames(3);
+    pw->hideAll();
+    frames(5);
+    EXPECT_THAT(shown, ElementsAre("one"));
+    EXPECT_EQ(dialogs->waitingCount(), 1u);
+    dialogs->ShowCommonDialog(withInfo("four"));
+    frames(3);
+    EXPECT_THAT(shown, ElementsAre("one", "three"));
+    EXPECT_EQ(dialogs->waitingCount(), 1u);
+}
+
+TEST_F(DialogManagerTest, SkipChoiceOfTheCostConfirmationToggles) {
+    EXPECT_FALSE(dialogs->getResAndTimeTag());
+    dialogs->m_resandtimetagchoose = !dialogs->m_resandtimetagchoose;
+    dialogs->m_resandtimetagchoose = !dialogs->m_resandtimetagchoose;
+    EXPECT_FALSE(dialogs->getResAndTimeTag());
+    dialogs->setResAndTimeTagChoose(true);
+    EXPECT_TRUE(dialogs->getResAndTimeTag());
+}
+
+TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone) {
+    struct Got {
+        engine::GameObject* item = nullptr;
+        int32_t type = -1;
+        size_t params = 0;
+    } reward;
+    UIServices::factories().boxRewardWnd = [&](engine::GameObject& go, engine::GameObject* item, int32_t type,
+                                               const Args& params) {
+        reward = {item, type, params.size()};
+        return go.AddComponent<BaseWnd>();
+    };
+    int chosen = 0;
+    bool hadClose = true;
+    UIServices::factories().multiUseWnd = [&](engine::GameObject& go, const std::any&,
+                                              std::function<void(int32_t)> onChosen, std::function<void(int32_t)>,
+                                              std::function<void()> close) {
+        if (onChosen) {
+            onChosen(7);
+        }
+        hadClose = static_cast<bool>(close);
+        return go.AddComponent<BaseWnd>();
+    };
+    pw->open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, {int32_t(3), Args{1, 2}});
+    std::function<void(int32_t)> onChosen = [&](int32_t n) { chosen = n; };
+    pw->open(WndNameDefine::MULTI_USE_WND, {std::string("vo"), onChosen, nullptr, std::string("not a callback")});
+    frames(6);
+    ASSERT_NE(reward.item, nullptr);
+    EXPECT_EQ(reward.type, 3);
+    EXPECT_EQ(reward.params, 2u);
+    EXPECT_EQ(chosen, 7);
+    EXPECT_FALSE(hadClose);
+    EXPECT_EQ(pw->getWndByname(WndNameDefine::MULTI_USE_WND)->gameObject()->parent(), uiManager().popWndLayer.get());
+    EXPECT_EQ(pw->getWndByname(WndNameDefine::COMMON_BOX_REWARD_WND_NAME)->gameObject()->parent(), wndLayer());
+}
+
+} // namespace
+} // namespace kt::testing
