@@ -8,12 +8,18 @@ Line-oriented text, UTF-8:
 
     # a comment (also after a field: "  sn u32  # serial number")
     record NAME
-    c2s ID NAME
-    s2c ID NAME
+    c2s ID NAME [answers=ID,...] [channel=post|tcp|both]
+    s2c ID NAME [answers=ID,...] [push] [channel=post|tcp|both]
       FIELD TYPE [secret] [cpp=NAME]
 
 - `record`, `c2s` and `s2c` open a record, a request or a server message. A message's name ends in
   its direction (`_c2s` or `_s2c`); ids are decimal, 1 to 65,535, one per message.
+- `answers=` pairs a message with the messages it answers, which travel the other way: for a server
+  message the requests after which the server sends it (the list its handler is registered with),
+  for a request the server messages it replies to (where the server speaks first). `push` marks a
+  server message that the server also sends unasked. `channel=` says where a message travels: the
+  posted request channel, only the push connection, or either; requests default to `post`, server
+  messages to `both`.
 - Field lines are indented and list the fields in wire order.
 - TYPE is one of u8 i16 u16 i32 u32 i64 str, a record's name, or any of these followed by [] for a
   list (u16 count, then the elements). `kvobject` is the hand-written typed attribute.
@@ -24,11 +30,13 @@ Line-oriented text, UTF-8:
 
 Checks (any failure stops the build, naming the file and line): syntax, unique ids and names over
 all files, direction suffixes, unique field names, defined records, no cycles among records, no
-C++ name left that the compiler would reject.
+C++ name left that the compiler would reject, `answers=` naming only messages of the other
+direction (each once), `push` only on server messages.
 
 Output (into --out):
-    records.h           every record, in dependency order
-    <family>.h/.cpp     the family's messages; the bodies of its records and messages
+    records.h           every record, in dependency order, and the `Channel` of the messages
+    <family>.h/.cpp     the family's messages, each with its CHANNEL, PUSH, ANSWERS and REPLIES (the
+                        messages that answer it); the bodies of its records and messages
     messages.h          every family header
     MessageTable.cpp    the id-to-decoder table, a dense array filled at compile time
     tests/samples*.{h,cpp}   per message, a sample filled with non-default values (test support)
@@ -70,9 +78,10 @@ RENAMES = {"errno": "err_no"}
 RESERVED_MEMBERS = set(
     """MSG_ID NAME MIN_WIRE msgid encode decode frompacket release dispatch addMessageListener
     messageName appendDebug debugString toPacket toByteArray writeHeader std qz_net size_t uint8_t int16_t
-    uint16_t int32_t uint32_t int64_t uint64_t""".split()
+    uint16_t int32_t uint32_t int64_t uint64_t CHANNEL PUSH ANSWERS REPLIES""".split()
 )
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+CHANNELS = {"post": "Post", "tcp": "Tcp", "both": "Both"}
 
 
 class SchemaError(Exception):
@@ -101,6 +110,10 @@ class Klass:
         self.family = family
         self.where = where
         self.fields = []
+        self.answers = []  # ids of the messages this one answers
+        self.replies = []  # ids of the messages that answer this one (filled by check)
+        self.push = False
+        self.channel = "both" if kind == "s2c" else "post"
 
     @property
     def is_message(self):
@@ -125,7 +138,7 @@ def parse_file(path, family):
                         raise SchemaError("%s: expected 'record NAME'" % where)
                     cur = Klass("record", words[1], None, family, where)
                 elif head in ("c2s", "s2c"):
-                    if len(words) != 3:
+                    if len(words) < 3:
                         raise SchemaError("%s: expected '%s ID NAME'" % (where, head))
                     if not words[1].isdigit():
                         raise SchemaError("%s: message id '%s' is not a number" % (where, words[1]))
@@ -135,6 +148,7 @@ def parse_file(path, family):
                     cur = Klass(head, words[2], msg_id, family, where)
                     if not cur.name.endswith("_" + head):
                         raise SchemaError("%s: %s message '%s' must end in _%s" % (where, head, cur.name, head))
+                    parse_message_options(cur, words[3:], where)
                 else:
                     raise SchemaError("%s: unknown line '%s'" % (where, line.strip()))
                 if not IDENT.match(cur.name):
@@ -167,6 +181,32 @@ def parse_file(path, family):
     return classes
 
 
+def parse_message_options(k, opts, where):
+    seen = set()
+    for o in opts:
+        key = o.split("=", 1)[0]
+        if key in seen:
+            raise SchemaError("%s: option '%s' is given twice" % (where, key))
+        seen.add(key)
+        if o == "push":
+            if k.kind != "s2c":
+                raise SchemaError("%s: only a server message can be a push" % where)
+            k.push = True
+        elif o.startswith("answers="):
+            for part in o[8:].split(","):
+                if not part.isdigit():
+                    raise SchemaError("%s: answered id '%s' is not a number" % (where, part))
+                if int(part) in k.answers:
+                    raise SchemaError("%s: '%s' answers %s twice" % (where, k.name, part))
+                k.answers.append(int(part))
+        elif o.startswith("channel="):
+            if o[8:] not in CHANNELS:
+                raise SchemaError("%s: channel '%s' is not one of %s" % (where, o[8:], ", ".join(CHANNELS)))
+            k.channel = o[8:]
+        else:
+            raise SchemaError("%s: unknown message option '%s'" % (where, o))
+
+
 def cpp_field_name(f):
     name = f.cpp or f.wire
     if f.cpp is None:
@@ -195,6 +235,15 @@ def check(classes):
                 raise SchemaError("%s: id %d is already taken by '%s'" % (k.where, k.id, by_id[k.id].name))
             by_id[k.id] = k
     for k in classes:
+        for a in k.answers:
+            other = by_id.get(a)
+            if other is None:
+                raise SchemaError("%s: '%s' answers id %d, which no message has" % (k.where, k.name, a))
+            if other.kind == k.kind:
+                raise SchemaError("%s: '%s' answers '%s', which travels the same way" % (k.where, k.name, other.name))
+            other.replies.append(k.id)
+    for k in classes:
+        k.replies.sort()
         seen = {}
         for f in k.fields:
             f.cpp_name = cpp_field_name(f)
@@ -331,6 +380,12 @@ def emit_message_decl(k):
     lines = ["struct %s final : ::qz_net::base_message {" % k.name,
              "    static constexpr uint32_t MSG_ID = %d;" % k.id,
              '    static constexpr const char* NAME = "%s";' % k.name,
+             "    static constexpr ::qz_net::Channel CHANNEL = ::qz_net::Channel::%s;" % CHANNELS[k.channel],
+             "    static constexpr bool PUSH = %s;" % ("true" if k.push else "false"),
+             "    static constexpr std::array<uint32_t, %d> ANSWERS{%s};" % (
+                 len(k.answers), ", ".join(str(a) for a in k.answers)),
+             "    static constexpr std::array<uint32_t, %d> REPLIES{%s};" % (
+                 len(k.replies), ", ".join(str(a) for a in k.replies)),
              "    static const ::qz_net::MessageDesc DESC;"]
     lines += [member_decl(f) for f in k.fields]
     lines += [""] + special_decls(k) + ctor_decl(k)
@@ -395,7 +450,9 @@ def emit_records_h(records, by_name):
     memo = {}
     lines = ["#pragma once", ALL_NOTE, "// Every record of the protocol, each after the records it holds.",
              '#include "protocol/Descriptor.h"', '#include "protocol/kvobject.h"', "",
-             "#include <cstdint>", "#include <string>", "#include <vector>", "", "namespace qz_net {", ""]
+             "#include <cstdint>", "#include <string>", "#include <vector>", "", "namespace qz_net {", "",
+             "// Where a message travels: the posted request channel, only the push connection, or either.",
+             "enum class Channel : uint8_t { Post, Tcp, Both };", ""]
     for k in records:
         lines += emit_record_decl(k, by_name, memo)
         lines.append("")
@@ -405,7 +462,7 @@ def emit_records_h(records, by_name):
 
 def emit_family_h(family, messages):
     lines = ["#pragma once", HEADER_NOTE % (family + ".msg"), '#include "protocol/records.h"', "",
-             "#include <memory>", "", "namespace qz_net {", ""]
+             "#include <array>", "#include <memory>", "", "namespace qz_net {", ""]
     for k in messages:
         lines += emit_message_decl(k)
         lines.append("")

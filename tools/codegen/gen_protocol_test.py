@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that gen_protocol.py refuses broken schemas with a message naming the file and line, and
-spells C++-reserved names differently while keeping their wire names."""
+"""Checks that gen_protocol.py refuses broken schemas with a message naming the file and line,
+spells C++-reserved names differently while keeping their wire names, and carries each message's
+pairing, push mark and channel into its class."""
 
 import os
 import subprocess
@@ -50,6 +51,13 @@ class SchemaChecks(unittest.TestCase):
             ({"a.msg": "  x u8\n"}, "field outside a record or message"),
             ({"a.msg": "s2c 3 a_s2c\n  m a_s2c\n"}, "'a_s2c' is a message, not a record"),
             ({"a.msg": "table t\n"}, "a.msg:1: unknown line"),
+            ({"a.msg": "s2c 3 a_s2c answers=9\n"}, "a.msg:1: 'a_s2c' answers id 9, which no message has"),
+            ({"a.msg": GOOD + "s2c 4 b_s2c answers=3\n"}, "a.msg:7: 'b_s2c' answers 'a_s2c', which travels the same way"),
+            ({"a.msg": GOOD + "s2c 4 b_s2c answers=2,2\n"}, "'b_s2c' answers 2 twice"),
+            ({"a.msg": "c2s 2 a_c2s push\n"}, "a.msg:1: only a server message can be a push"),
+            ({"a.msg": "c2s 2 a_c2s channel=udp\n"}, "channel 'udp' is not one of post, tcp, both"),
+            ({"a.msg": "c2s 2 a_c2s channel=tcp channel=post\n"}, "option 'channel' is given twice"),
+            ({"a.msg": "c2s 2 a_c2s secret\n"}, "unknown message option 'secret'"),
         ]
         for files, expected in cases:
             with self.subTest(expected=expected):
@@ -66,6 +74,24 @@ class SchemaChecks(unittest.TestCase):
         self.assertIn('{"errno", offsetof(a_s2c, err_no)', gen["a.cpp"])
         self.assertIn('{"auto", offsetof(a_s2c, auto_)', gen["a.cpp"])
         self.assertIn('{"sign", offsetof(a_s2c, sign), ::qz_net::WireType::Str, false, true', gen["a.cpp"])
+
+    def test_pairing_push_and_channel_reach_the_classes(self):
+        code, err, gen = run({"a.msg": "c2s 2 a_c2s channel=tcp\ns2c 3 a_s2c answers=2 push\ns2c 4 b_s2c answers=2\n"
+                                       "s2c 5 hello_s2c\nc2s 6 hello_c2s answers=5\n"})
+        self.assertEqual(code, 0, err)
+        h = gen["a.h"]
+        self.assertIn("enum class Channel : uint8_t { Post, Tcp, Both };", gen["records.h"])
+        c2s = h[h.index("struct a_c2s"):h.index("struct a_s2c")]
+        self.assertIn("CHANNEL = ::qz_net::Channel::Tcp;", c2s)
+        self.assertIn("std::array<uint32_t, 0> ANSWERS{};", c2s)
+        self.assertIn("std::array<uint32_t, 2> REPLIES{3, 4};", c2s)
+        s2c = h[h.index("struct a_s2c"):h.index("struct b_s2c")]
+        self.assertIn("CHANNEL = ::qz_net::Channel::Both;", s2c)  # server messages default to either channel
+        self.assertIn("static constexpr bool PUSH = true;", s2c)
+        self.assertIn("std::array<uint32_t, 1> ANSWERS{2};", s2c)
+        hello = h[h.index("struct hello_c2s"):]
+        self.assertIn("CHANNEL = ::qz_net::Channel::Post;", hello)
+        self.assertIn("std::array<uint32_t, 1> ANSWERS{5};", hello)
 
     def test_records_come_after_what_they_hold_and_types_are_qualified(self):
         code, err, gen = run({"a.msg": "record outer\n  inner inner\n  inner_list inner[]\nrecord inner\n  x u8\n"
