@@ -194,7 +194,9 @@ void runPending(LinkContext& ctx) {
     for (int round = 0; round < 8 && !ctx.pending.empty(); ++round) {
         auto pending = std::move(ctx.pending);
         ctx.pending.clear();
-        for (auto& [link, set] : pending) {
+        for (auto& entry : pending) {
+            const auto& link = entry.first;
+            auto& set = entry.second;
             GameObject* target = resolveLink(ctx, link);
             if (!target && !link.empty()) {
                 Console::error(fmt::format("prefab {}: link '{}' names no object", ctx.path, link));

@@ -45,7 +45,7 @@ bool enabled(LogLevel l) {
     return (st().levels.load(std::memory_order_relaxed) & static_cast<uint32_t>(l)) != 0;
 }
 
-std::string callerPart(bool show, const std::source_location& loc) {
+std::string callerPart(bool show, const SourceLocation& loc) {
     if (!show || engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) {
         return show ? "unknown" : "";
     }
@@ -194,7 +194,7 @@ bool LoggerHelper::debugWanted() {
     return !st().filterActive.load() && enabled(LogLevel::DEBUG);
 }
 
-void LoggerHelper::Debug(std::string_view message, bool isShowStack, int32_t /*user*/, std::source_location loc) {
+void LoggerHelper::Debug(std::string_view message, bool isShowStack, int32_t /*user*/, SourceLocation loc) {
     if (!debugWanted()) {
         return;
     }
@@ -203,19 +203,19 @@ void LoggerHelper::Debug(std::string_view message, bool isShowStack, int32_t /*u
         LogLevel::DEBUG, true, false);
 }
 
-void LoggerHelper::Info(std::string_view message, bool isShowStack, std::source_location loc) {
+void LoggerHelper::Info(std::string_view message, bool isShowStack, SourceLocation loc) {
     if (enabled(LogLevel::INFO)) {
         Log(" [INFO]: " + callerPart(isShowStack, loc) + std::string(message), LogLevel::INFO, true, false);
     }
 }
 
-void LoggerHelper::Warning(std::string_view message, bool isShowStack, std::source_location loc) {
+void LoggerHelper::Warning(std::string_view message, bool isShowStack, SourceLocation loc) {
     if (enabled(LogLevel::WARNING)) {
         Log(" [WARNING]: " + callerPart(isShowStack, loc) + std::string(message), LogLevel::WARNING, true, false);
     }
 }
 
-void LoggerHelper::Error(std::string_view message, bool isShowStack, std::source_location) {
+void LoggerHelper::Error(std::string_view message, bool isShowStack, SourceLocation) {
     if (enabled(LogLevel::ERROR)) {
         Log(" [ERROR]: " + std::string(message) + "\n" + stackPart(isShowStack), LogLevel::ERROR, true, false);
     }

@@ -9,7 +9,7 @@
 #include <exception>
 #include <fmt/format.h>
 #include <functional>
-#include <source_location>
+#include "core/log/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,10 +28,10 @@ constexpr uint32_t operator|(uint32_t a, LogLevel b) {
 // A format string that also remembers where the log call stands.
 template <class... A> struct LogFormat {
     fmt::format_string<A...> fmt;
-    std::source_location loc;
+    SourceLocation loc;
     template <class S>
     requires std::is_convertible_v<const S&, std::string_view>
-    consteval LogFormat(const S& s, std::source_location l = std::source_location::current()) : fmt(s), loc(l) {}
+    consteval LogFormat(const S& s, SourceLocation l = SourceLocation::current()) : fmt(s), loc(l) {}
 };
 
 class LoggerHelper {
@@ -48,13 +48,13 @@ public:
     static bool isEnabled(LogLevel level);
 
     static void Debug(std::string_view message, bool isShowStack = true, int32_t user = 0,
-                      std::source_location loc = std::source_location::current());
+                      SourceLocation loc = SourceLocation::current());
     static void Info(std::string_view message, bool isShowStack = true,
-                     std::source_location loc = std::source_location::current());
+                     SourceLocation loc = SourceLocation::current());
     static void Warning(std::string_view message, bool isShowStack = true,
-                        std::source_location loc = std::source_location::current());
+                        SourceLocation loc = SourceLocation::current());
     static void Error(std::string_view message, bool isShowStack = false,
-                      std::source_location loc = std::source_location::current());
+                      SourceLocation loc = SourceLocation::current());
     // Written at CRITICAL when EXCEPT is enabled: the message (when given), then the exception's
     // own message and the stack trace of its innermost nested exception.
     static void Except(const std::exception& ex, std::string_view message = {});
