@@ -26,7 +26,7 @@ namespace {
 
 std::string errnoText(int err) {
     char buf[128];
-    return std::string(strerror_r(err, buf, sizeof buf));
+    return {strerror_r(err, buf, sizeof buf)};
 }
 
 bool parseIPv4(const std::string& ip, in_addr& out) {
@@ -322,9 +322,9 @@ size_t CSocket::queuedCount() {
     return m_sendQueue.size();
 }
 
-void CSocket::RegistNetWorkStateListener(NetWorkStateCallBack listener) {
+void CSocket::RegistNetWorkStateListener(const NetWorkStateCallBack& listener) {
     if (listener) {
-        m_socketStateCallBack.push_back(std::move(listener));
+        m_socketStateCallBack.push_back(listener);
     }
 }
 

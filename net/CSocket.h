@@ -66,7 +66,7 @@ public:
     // Ends the connection and both threads, empties the send queue and the reader; CLOSED, with no
     // state report.
     void ReleaseSocket();
-    void RegistNetWorkStateListener(NetWorkStateCallBack listener);
+    void RegistNetWorkStateListener(const NetWorkStateCallBack& listener);
     void UnRegistNetWorkStateListener();
 
     // The watchdog step, every 5 s on the main thread.

@@ -115,7 +115,7 @@ void ServerGateMgr::get(const std::string& url, float timeout, std::function<voi
         std::move(onError), timeout);
 }
 
-void ServerGateMgr::init(std::function<void()> callback) {
+void ServerGateMgr::init(const std::function<void()>& callback) {
     auto done = [callback] {
         if (callback) {
             callback();
@@ -242,7 +242,7 @@ void ServerGateMgr::serverDiscountHook() {
 }
 
 void ServerGateMgr::checkServerConnected(const std::string& host,
-                                         std::function<void(const std::string&, int32_t)> callback) {
+                                         const std::function<void(const std::string&, int32_t)>& callback) {
     int32_t start = TimeUtils::GetTimeStampMS(false);
     std::string url = host + "/checklink";
     get(
@@ -261,7 +261,7 @@ void ServerGateMgr::checkServerConnectedOneByOne(std::function<void(bool)> callb
     probeFrom(std::make_shared<std::function<void(bool)>>(std::move(callback)), index);
 }
 
-void ServerGateMgr::probeFrom(std::shared_ptr<std::function<void(bool)>> callback, size_t index) {
+void ServerGateMgr::probeFrom(const std::shared_ptr<std::function<void(bool)>>& callback, size_t index) {
     if (!_isOpen) {
         (*callback)(false);
         return;
@@ -294,7 +294,7 @@ void ServerGateMgr::checkServerConnected(std::function<void(bool)> callback) {
     probeAll(cb, std::move(order), 0);
 }
 
-void ServerGateMgr::probeAll(std::shared_ptr<std::function<void(bool)>> callback, std::vector<std::string> order,
+void ServerGateMgr::probeAll(const std::shared_ptr<std::function<void(bool)>>& callback, std::vector<std::string> order,
                              size_t index) {
     if (index >= order.size()) {
         (*callback)(true);

@@ -34,7 +34,7 @@ public:
                                       std::function<void(const std::string& error)> onError)>;
 
     // Fetches the gate list; calls back when done, whatever the outcome.
-    void init(std::function<void()> callback);
+    void init(const std::function<void()>& callback);
     bool isOpen() const { return _isOpen; }
     // The address of the fastest gate, none without gates.
     std::optional<std::string> getBestDomain();
@@ -44,7 +44,8 @@ public:
     // Probes every gate in order of response time; true as above.
     void checkServerConnected(std::function<void(bool)> callback);
     // Probes one gate: calls back with its address and its response time (`timeout` on failure).
-    void checkServerConnected(const std::string& host, std::function<void(const std::string&, int32_t)> callback);
+    void checkServerConnected(const std::string& host,
+                              const std::function<void(const std::string&, int32_t)>& callback);
     // Marks the best gate down.
     void serverDiscountHook();
     void setDomainConnectTime(const std::string& doMain, int32_t time);
@@ -63,8 +64,9 @@ private:
     static bool acceptableGateUrl(const std::string& url);
     void get(const std::string& url, float timeout, std::function<void(const std::string&)> onText,
              std::function<void(const std::string&)> onError);
-    void probeFrom(std::shared_ptr<std::function<void(bool)>> callback, size_t index);
-    void probeAll(std::shared_ptr<std::function<void(bool)>> callback, std::vector<std::string> order, size_t index);
+    void probeFrom(const std::shared_ptr<std::function<void(bool)>>& callback, size_t index);
+    void probeAll(const std::shared_ptr<std::function<void(bool)>>& callback, std::vector<std::string> order,
+                  size_t index);
 
     std::vector<GateDomain> domains;
     bool _isOpen = true;

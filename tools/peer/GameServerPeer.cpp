@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <ranges>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ std::vector<uint8_t> GameServerPeer::frame(const qz_net::base_message& msg, bool
     }
     // id and fields into one zlib stream behind the flag 1.
     const uint8_t* src = packet->data() + 3;
-    uLong srcLen = static_cast<uLong>(packet->size() - 3);
+    auto srcLen = static_cast<uLong>(packet->size() - 3);
     uLongf outLen = compressBound(srcLen);
     std::vector<uint8_t> out(3 + outLen);
     if (compress2(out.data() + 3, &outLen, src, srcLen, Z_BEST_SPEED) != Z_OK) {
@@ -444,7 +445,7 @@ void GameServerPeer::tcpAcceptLoop() {
     }
 }
 
-void GameServerPeer::tcpReadLoop(std::shared_ptr<Conn> conn) {
+void GameServerPeer::tcpReadLoop(const std::shared_ptr<Conn>& conn) {
     QZNetLib::NetMsgReader reader([this, conn](std::vector<uint8_t>&& body) { onTcpPacket(conn, body); });
     std::vector<uint8_t> buf(65536);
     while (!m_stopping) {
@@ -549,10 +550,10 @@ bool GameServerPeer::writeTo(const std::shared_ptr<Conn>& conn, const std::vecto
 
 std::shared_ptr<GameServerPeer::Conn> GameServerPeer::current() {
     std::lock_guard lock(m_mu);
-    for (auto it = m_conns.rbegin(); it != m_conns.rend(); ++it) {
-        std::lock_guard w((*it)->writeMu);
-        if (!(*it)->closed) {
-            return *it;
+    for (const auto& conn : std::views::reverse(m_conns)) {
+        std::lock_guard w(conn->writeMu);
+        if (!conn->closed) {
+            return conn;
         }
     }
     return nullptr;

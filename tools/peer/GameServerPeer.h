@@ -144,7 +144,7 @@ private:
 
     std::optional<std::vector<uint8_t>> handleBatch(const std::string& body, int gate, std::string& error);
     void tcpAcceptLoop();
-    void tcpReadLoop(std::shared_ptr<Conn> conn);
+    void tcpReadLoop(const std::shared_ptr<Conn>& conn);
     void onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet);
     bool writeTo(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& bytes);
     std::shared_ptr<Conn> current();
