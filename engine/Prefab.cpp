@@ -276,7 +276,7 @@ AssetRef<GameObject> PrefabIO::parse(std::string_view path, std::string_view jso
     ctx.loadRoot = root;
     {
         ContextScope scope(&ctx);
-        buildNode(root, top, p, std::make_shared<const PrefabOrigin>(PrefabOrigin{p, false}), "");
+        buildNode(root, top, p, std::make_shared<const PrefabOrigin>(PrefabOrigin{p, false, {}}), "");
         runPending(ctx);
     }
     return AssetRef<GameObject>(root);
@@ -366,7 +366,7 @@ AssetRef<GameObject> PrefabIO::blank(std::string_view path) {
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
     GameObject* root = GameObject::createRoot(prefab->templateScene(), std::string(fileStem(p)));
     root->m_blank = true;
-    root->m_origin = std::make_shared<const PrefabOrigin>(PrefabOrigin{p, true});
+    root->m_origin = std::make_shared<const PrefabOrigin>(PrefabOrigin{p, true, {}});
     s.record(p);
     s.blanks[p] = Ref<GameObject>(root);
     return AssetRef<GameObject>(root);

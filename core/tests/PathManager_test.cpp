@@ -61,6 +61,7 @@ TEST(PathManagerTest, EachFurtherTemplateStandsInAsManyListsAsRegistered) {
         total += static_cast<size_t>(n);
     }
     EXPECT_EQ(lists.size(), PathManager::FURTHER_TEMPLATE_COUNT);
+    EXPECT_EQ(total, 242u); // the sum of the registered list counts
 }
 
 TEST(PathManagerTest, FixedRules) {

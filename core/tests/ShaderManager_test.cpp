@@ -19,9 +19,8 @@ protected:
                                                      {"Font/FZPW.ttf", "p"}};
         writeSaved("base.bundle", bundleBytes(assets));
         std::string xml = "<root><resource>";
-        for (const std::string& p :
-             {"Shader/ui/MobileBlur.shader", "Font/FZHJT.TTF", "Font/FZHJTJC.ttf", "Font/FZPW.ttf"}) {
-            xml += "<r p=\"" + p + "\" b=\"base.bundle\"/>";
+        for (const char* p : {"Shader/ui/MobileBlur.shader", "Font/FZHJT.TTF", "Font/FZHJTJC.ttf", "Font/FZPW.ttf"}) {
+            xml += "<r p=\"" + std::string(p) + "\" b=\"base.bundle\"/>";
         }
         xml += "</resource><bundle><b f=\"base.bundle\"/></bundle></root>";
         index(xml);
