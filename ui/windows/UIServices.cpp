@@ -3,7 +3,9 @@
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
+#include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Asset.h"
 #include "engine/Engine.h"
 
@@ -54,15 +56,25 @@ public:
     void StopFlyObjectEffect() override {}
 };
 
-class NoSound final : public ISoundService {
+// The session's sound manager, when there is one.
+class SessionSound final : public ISoundService {
 public:
-    void playUIEffectSound(const std::string&, bool) override {}
+    void playUIEffectSound(const std::string& file, bool isLoop) override {
+        if (Global::soundMgr) {
+            Global::soundMgr->playUIEffectSound(file, isLoop, nullptr);
+        }
+    }
 };
 
-class NoLanguage final : public ILanguageService {
+// The session's language manager; every key is unknown without one.
+class SessionLanguage final : public ILanguageService {
 public:
-    std::optional<std::string> getLanStr(const std::string&, const std::vector<std::string>&) override {
-        return std::nullopt;
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) override {
+        if (!Global::languageMgr) {
+            return std::nullopt;
+        }
+        Args args(params.begin(), params.end());
+        return Global::languageMgr->getLanStr(key, args);
     }
 };
 
@@ -165,10 +177,10 @@ IFlyWordService& UIServices::flyWord() {
     return pick<IFlyWordService, NoFlyWord>(slots().flyWord);
 }
 ISoundService& UIServices::sound() {
-    return pick<ISoundService, NoSound>(slots().sound);
+    return pick<ISoundService, SessionSound>(slots().sound);
 }
 ILanguageService& UIServices::language() {
-    return pick<ILanguageService, NoLanguage>(slots().language);
+    return pick<ILanguageService, SessionLanguage>(slots().language);
 }
 IUIAssets& UIServices::assets() {
     return pick<IUIAssets, AssetManagerAssets>(slots().assets);

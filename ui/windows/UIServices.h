@@ -5,9 +5,9 @@
 // subsystems that it adds to its objects (backdrops, title bars, the shared dialog windows).
 //
 // Each is installed by its owner at set-up. Until it is, a plain stand-in answers: no tutorial
-// runs, every window may open, nothing is shown or switched, there is no camera, texts are
-// unknown, assets come from the asset manager (when there is one), and a component that has no
-// factory is not added (a window without one is a plain window, logged).
+// runs, every window may open, nothing is shown or switched, there is no camera; sound, texts
+// and assets come from the session's sound, language and asset managers when there are such; a
+// component that has no factory is not added (a window without one is a plain window, logged).
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"

@@ -1,0 +1,71 @@
+#include "core/tables/TableLoadServices.h"
+#include "defs/WndNameDefine.h"
+#include "net/NetHooks.h"
+#include "ui/tests/UiTestSupport.h"
+#include "ui/windows/LowerLayerHooks.h"
+
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+class MessageBoxDouble : public BaseWnd {
+public:
+    std::shared_ptr<DialogVo> vo;
+};
+
+class LowerLayerHooksTest : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        UIServices::factories().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+            auto* box = go.AddComponent<MessageBoxDouble>();
+            box->vo = std::move(vo);
+            return box;
+        };
+        installLowerLayerHooks();
+    }
+    void TearDown() override {
+        TableLoadServices::reset();
+        NetHooks::reset();
+        WndTest::TearDown();
+    }
+    MessageBoxDouble* top() { return static_cast<MessageBoxDouble*>(pw->getWndByname(WndNameDefine::TOP_DIALOG)); }
+};
+
+TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheDialogService) {
+    RestartDialogRequest restart{"Please restart", "OK", nullptr};
+    bool pressed = false;
+    restart.onButton = [&] { pressed = true; };
+    // Before the session's dialog service exists nothing is shown.
+    EXPECT_FALSE(TableLoadServices::showTopDialog(restart));
+
+    Global::dialogMgr = DialogManager::Instance();
+    EXPECT_TRUE(TableLoadServices::showTopDialog(restart));
+    TopDialogRequest net;
+    net.text = "Reconnect?";
+    EXPECT_FALSE(NetHooks::get().showTopDialog(net)); // one is in flight already
+    frames(3);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->vo->showBtnType, DialogShowBtnType::ONE);
+    EXPECT_EQ(top()->vo->btnMidstr, "OK");
+    top()->vo->btnMidFunc(MessageResult{});
+    EXPECT_TRUE(pressed);
+
+    NetHooks::get().hideWindow(std::string(WndNameDefine::TOP_DIALOG));
+    frames(12);
+    EXPECT_EQ(top(), nullptr);
+    bool right = false;
+    net.rightText = "Retry";
+    net.onRight = [&] { right = true; };
+    EXPECT_TRUE(NetHooks::get().showTopDialog(net));
+    frames(3);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->vo->info, "Reconnect?");
+    EXPECT_EQ(top()->vo->btnRightstr, "Retry");
+    top()->vo->btnRightFunc(MessageResult{});
+    EXPECT_TRUE(right);
+}
+
+} // namespace
+} // namespace kt::testing

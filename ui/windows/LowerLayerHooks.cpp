@@ -1,0 +1,68 @@
+#include "ui/windows/LowerLayerHooks.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/tables/TableLoadServices.h"
+#include "net/NetHooks.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+namespace {
+
+DialogCallback forward(std::function<void()> fn) {
+    return [fn = std::move(fn)](MessageResult) {
+        if (fn) {
+            fn();
+        }
+    };
+}
+
+// The session's dialog service; none before the set-up made it.
+DialogManager* sessionDialogs() {
+    if (!Global::dialogMgr) {
+        LoggerHelper::Warning("a dialog was asked for before the dialog service exists; it is not shown", false);
+    }
+    return Global::dialogMgr.get();
+}
+
+} // namespace
+
+void installLowerLayerHooks() {
+    TableLoadServices::Hooks tables;
+    tables.showTopDialog = [](const RestartDialogRequest& r) {
+        DialogManager* dialogs = sessionDialogs();
+        if (!dialogs) {
+            return false;
+        }
+        DialogArgs a;
+        a.info = r.info;
+        a.showBtnType = DialogShowBtnType::ONE;
+        a.btnMidstr = r.buttonText;
+        a.btnMidFunc = forward(r.onButton);
+        return dialogs->ShowTopDialog(a);
+    };
+    TableLoadServices::setHooks(std::move(tables));
+
+    NetHooks& net = NetHooks::get();
+    net.showTopDialog = [](TopDialogRequest r) {
+        DialogManager* dialogs = sessionDialogs();
+        if (!dialogs) {
+            return false;
+        }
+        DialogArgs a;
+        a.info = std::move(r.text);
+        a.btnLeftstr = std::move(r.leftText);
+        a.btnLeftFunc = forward(std::move(r.onLeft));
+        a.btnRightstr = std::move(r.rightText);
+        a.btnRightFunc = forward(std::move(r.onRight));
+        return dialogs->ShowTopDialog(a);
+    };
+    net.hideWindow = [](const std::string& windowName) {
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hide(windowName, {});
+        }
+    };
+}
+
+} // namespace kt
