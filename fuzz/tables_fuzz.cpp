@@ -3,7 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 #include "tables/ListFieldHelper.h"
 #include "tables/TableFrame.h"
 
@@ -64,8 +64,8 @@ template <class V> void everyConverter(const V* v) {
     MiniJsonHelper::ToInt64(v, l, err);
     MiniJsonHelper::ToFloat(v, f, err);
     if (MiniJsonHelper::ToString(v, s, err)) {
-        Proto::ArabicShaper::shape(s);
-        Proto::ArabicShaper::shape(s, true, true);
+        kt::ArabicSupport::shape(s);
+        kt::ArabicSupport::shape(s, true, true);
         Proto::ListFieldHelper::ToIntList(s, il, err);
         Proto::ListFieldHelper::ToFloatList(s, fl, err);
         Proto::ListFieldHelper::ToIntListList(s, ill, err);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table.lazy_load();
     table.LoadLanDataFromJson(text);
     table.lazy_load();
-    table.ListItem([](const fuzz_protoItem& r) { Proto::ArabicShaper::shape(r.name); });
+    table.ListItem([](const fuzz_protoItem& r) { kt::ArabicSupport::shape(r.name); });
     kt::TableLanguage::reset();
 
     // Every converter on every member value, from both readers.

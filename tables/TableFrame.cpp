@@ -4,7 +4,7 @@
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -439,7 +439,7 @@ void TableBase::process_ar() {
                 continue;
             }
             auto& text = *reinterpret_cast<std::string*>(static_cast<char*>(row) + rtl[k]->offset);
-            text = ArabicShaper::shape(text, false, false);
+            text = kt::ArabicSupport::shape(text, false, false);
             mask |= 1U << k;
         }
     }

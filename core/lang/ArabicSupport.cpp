@@ -1,12 +1,7 @@
 #include "core/lang/ArabicSupport.h"
 
-#include "core/log/LoggerHelper.h"
-
 #include <cstdint>
-#include <memory>
-#include <unicode/ubidi.h>
-#include <unicode/uchar.h>
-#include <unicode/ushape.h>
+#include <fribidi.h>
 #include <utf8.h>
 #include <vector>
 
@@ -14,152 +9,178 @@ namespace kt {
 
 namespace {
 
-constexpr char16_t kObjectReplacement = 0xFFFC;
+constexpr char32_t kObjectReplacement = 0xFFFC;
+constexpr char32_t kFill = 0xFEFF;
 
-bool isVowelMark(char16_t c) {
-    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
-}
+struct StyleEntry {
+    std::u32string open;
+    std::u32string close;
+    bool closed = false;
+};
 
-bool isHex(char16_t c) {
+// One logical character of a line: a real character, or a placeholder standing for `text`.
+struct Cell {
+    char32_t ch;
+    uint32_t style;      // index into the interned style stacks
+    int32_t placeholder; // index into placeholders, or -1
+};
+
+bool isHex(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool isRightToLeft(UChar32 c) {
-    UCharDirection d = u_charDirection(c);
-    return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
+bool isVowelMark(char32_t c) {
+    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
 }
 
+bool isRightToLeft(char32_t c) {
+    FriBidiCharType t = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
+    return t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL;
+}
+
+// The closing form of a toolkit tag that starts at `s[i]`, with `len` set to the tag's length;
+// empty when no tag starts there. Closers answer themselves with `isCloser` set.
 struct TagMatch {
     size_t len = 0;
+    std::u32string close; // for an opener
     bool isCloser = false;
-    std::u16string close; // for an opener
-    std::u16string kind;  // what a closer closes ("-" for colours)
+    std::u32string kind; // what a closer closes ("-" for colours)
 };
 
-// A toolkit tag starting at s[i]: colours "[rrggbb]" / "[rrggbbaa]" closed by "[-]", the
-// simple styles "[b]" .. "[/b]", and links "[url=..]" .. "[/url]".
-TagMatch matchTag(const std::u16string& s, size_t i) {
+TagMatch matchTag(const std::u32string& s, size_t i) {
     TagMatch m;
-    if (s[i] != u'[') {
+    if (s[i] != '[') {
         return m;
     }
-    size_t end = s.find(u']', i + 1);
-    if (end == std::u16string::npos || end - i > 64) {
+    size_t end = s.find(']', i + 1);
+    if (end == std::u32string::npos || end - i > 64) {
         return m;
     }
-    const std::u16string body = s.substr(i + 1, end - i - 1);
-    const size_t len = end - i + 1;
-    bool allHex = !body.empty();
-    for (char16_t c : body) {
-        allHex = allHex && isHex(c);
+    std::u32string body = s.substr(i + 1, end - i - 1);
+    auto allHex = [&] {
+        for (char32_t c : body) {
+            if (!isHex(c)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    static const std::u32string kSimple[] = {U"b", U"i", U"u", U"s", U"sub", U"sup", U"c"};
+    if ((body.size() == 6 || body.size() == 8) && allHex()) {
+        m.len = end - i + 1;
+        m.close = U"[-]";
+        m.kind = U"-";
+        return m;
     }
-    if ((body.size() == 6 || body.size() == 8) && allHex) {
-        return TagMatch{len, false, u"[-]", u"-"};
+    if (body == U"-") {
+        m.len = 3;
+        m.isCloser = true;
+        m.kind = U"-";
+        return m;
     }
-    if (body == u"-") {
-        return TagMatch{len, true, {}, u"-"};
-    }
-    static const std::u16string kSimple[] = {u"b", u"i", u"u", u"s", u"sub", u"sup", u"c"};
     for (const auto& k : kSimple) {
         if (body == k) {
-            return TagMatch{len, false, u"[/" + k + u"]", k};
+            m.len = end - i + 1;
+            m.close = U"[/" + k + U"]";
+            m.kind = k;
+            return m;
         }
-        if (body.size() == k.size() + 1 && body[0] == u'/' && body.compare(1, k.size(), k) == 0) {
-            return TagMatch{len, true, {}, k};
+        if (body.size() == k.size() + 1 && body[0] == '/' && body.compare(1, k.size(), k) == 0) {
+            m.len = end - i + 1;
+            m.isCloser = true;
+            m.kind = k;
+            return m;
         }
     }
-    if (body.rfind(u"url=", 0) == 0) {
-        return TagMatch{len, false, u"[/url]", u"url"};
+    if (body.rfind(U"url=", 0) == 0) {
+        m.len = end - i + 1;
+        m.close = U"[/url]";
+        m.kind = U"url";
+        return m;
     }
-    if (body == u"/url") {
-        return TagMatch{len, true, {}, u"url"};
+    if (body == U"/url") {
+        m.len = end - i + 1;
+        m.isCloser = true;
+        m.kind = U"url";
+        return m;
     }
     return m;
 }
 
-// "{digits}" or "{digits<anything but braces>}": a format item kept whole.
-size_t matchItem(const std::u16string& s, size_t i) {
-    if (s[i] != u'{') {
+// "{digits}" or "{digits:format}".
+size_t matchPlaceholder(const std::u32string& s, size_t i) {
+    if (s[i] != '{') {
         return 0;
     }
     size_t j = i + 1;
-    while (j < s.size() && s[j] >= u'0' && s[j] <= u'9') {
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
         ++j;
     }
     if (j == i + 1) {
         return 0;
     }
-    while (j < s.size() && s[j] != u'}' && s[j] != u'{' && s[j] != u'\n') {
+    if (j < s.size() && s[j] == ':') {
         ++j;
+        while (j < s.size() && s[j] != '}' && s[j] != '{' && s[j] != '\n') {
+            ++j;
+        }
     }
-    return j < s.size() && s[j] == u'}' ? j - i + 1 : 0;
+    if (j < s.size() && s[j] == '}') {
+        return j - i + 1;
+    }
+    return 0;
 }
-
-struct Cell {
-    char16_t ch;
-    uint32_t style; // index of the open-tag stack
-    int32_t item;   // index of a kept item, or -1
-};
-
-struct StyleEntry {
-    std::u16string open;
-    std::u16string close;
-    std::u16string kind;
-    bool closed = false;
-};
-
-struct BidiCloser {
-    void operator()(UBiDi* b) const { ubidi_close(b); }
-};
 
 class Shaper {
 public:
-    Shaper() { m_stacks.emplace_back(); }
+    Shaper(bool showVowels, bool hinduDigits) : m_showVowels(showVowels), m_hinduDigits(hinduDigits) {
+        m_stacks.emplace_back(); // style 0: nothing open
+    }
 
-    bool run(const std::u16string& text, std::u16string& out) {
+    std::u32string run(const std::u32string& text) {
         tokenize(text);
+        std::u32string out;
         for (size_t l = 0; l < m_lines.size(); ++l) {
             if (l > 0) {
-                out += u'\n';
+                out += U'\n';
             }
-            if (!emitLine(m_lines[l], out)) {
-                return false;
-            }
+            emitLine(m_lines[l], out);
         }
-        return true;
+        return out;
     }
 
 private:
-    void tokenize(const std::u16string& s) {
-        std::vector<uint32_t> open;
+    void tokenize(const std::u32string& s) {
+        std::vector<uint32_t> open; // entry indices, innermost last
         m_lines.emplace_back();
         uint32_t style = 0;
         for (size_t i = 0; i < s.size();) {
-            const char16_t c = s[i];
-            if (c == u'\n') {
+            char32_t c = s[i];
+            if (c == '\n') {
                 m_lines.emplace_back();
                 ++i;
                 continue;
             }
-            if (size_t n = matchItem(s, i)) {
-                m_items.push_back(s.substr(i, n));
-                m_lines.back().push_back({kObjectReplacement, style, int32_t(m_items.size() - 1)});
+            if (size_t n = matchPlaceholder(s, i)) {
+                m_placeholders.push_back(s.substr(i, n));
+                m_lines.back().push_back({kObjectReplacement, style, int32_t(m_placeholders.size() - 1)});
                 i += n;
                 continue;
             }
             TagMatch t = matchTag(s, i);
             if (t.len > 0 && !t.isCloser) {
-                m_entries.push_back({s.substr(i, t.len), t.close, t.kind, false});
+                m_entries.push_back({s.substr(i, t.len), t.close, false});
+                m_entryKinds.push_back(t.kind);
                 open.push_back(uint32_t(m_entries.size() - 1));
                 style = intern(open);
                 i += t.len;
                 continue;
             }
-            if (t.len > 0) {
+            if (t.len > 0 && t.isCloser) {
                 // Closes the innermost open tag of its kind; a stray closer stays as text.
                 bool closed = false;
                 for (size_t k = open.size(); k-- > 0;) {
-                    if (m_entries[open[k]].kind == t.kind) {
+                    if (m_entryKinds[open[k]] == t.kind) {
                         m_entries[open[k]].closed = true;
                         open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
                         closed = true;
@@ -172,9 +193,14 @@ private:
                     continue;
                 }
             }
-            if (!isVowelMark(c)) {
-                m_lines.back().push_back({c, style, -1});
+            if (!m_showVowels && isVowelMark(c)) {
+                ++i;
+                continue;
             }
+            if (m_hinduDigits && c >= '0' && c <= '9') {
+                c = 0x0660 + (c - '0');
+            }
+            m_lines.back().push_back({c, style, -1});
             ++i;
         }
     }
@@ -189,71 +215,46 @@ private:
         return uint32_t(m_stacks.size() - 1);
     }
 
-    bool emitLine(const std::vector<Cell>& line, std::u16string& out) {
-        const int32_t n = static_cast<int32_t>(line.size());
+    void emitLine(const std::vector<Cell>& line, std::u32string& out) {
         std::vector<uint32_t> emitted;
-        if (n == 0) {
-            return true;
-        }
-        std::u16string logical(line.size(), u'\0');
+        std::vector<FriBidiChar> logical(line.size());
         for (size_t i = 0; i < line.size(); ++i) {
-            logical[i] = line[i].ch;
+            logical[i] = static_cast<FriBidiChar>(line[i].ch);
         }
-        // Joined forms; a lam-alef pair becomes one ligature and a space the shaper generates,
-        // which is dropped below so every cell keeps its place.
-        std::u16string shaped(line.size(), u'\0');
-        UErrorCode err = U_ZERO_ERROR;
-        u_shapeArabic(reinterpret_cast<const UChar*>(logical.data()), n, reinterpret_cast<UChar*>(shaped.data()), n,
-                      U_SHAPE_LETTERS_SHAPE | U_SHAPE_LAMALEF_NEAR | U_SHAPE_TEXT_DIRECTION_LOGICAL, &err);
-        if (U_FAILURE(err)) {
-            return false;
-        }
-        std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_openSized(n, 0, &err));
-        if (U_FAILURE(err)) {
-            return false;
-        }
-        ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(shaped.data()), n, UBIDI_DEFAULT_LTR, nullptr, &err);
-        std::vector<int32_t> map(line.size());
-        ubidi_getVisualMap(bidi.get(), map.data(), &err);
-        if (U_FAILURE(err)) {
-            return false;
-        }
-        // A surrogate pair inside a right-to-left run comes out reversed: put it back in order.
-        for (size_t v = 0; v + 1 < map.size(); ++v) {
-            const int32_t a = map[v];
-            const int32_t b = map[v + 1];
-            if (b == a - 1 && U16_IS_TRAIL(shaped[static_cast<size_t>(a)]) &&
-                U16_IS_LEAD(shaped[static_cast<size_t>(b)])) {
-                std::swap(map[v], map[v + 1]);
-                ++v;
+        std::vector<FriBidiChar> visual(line.size() + 1);
+        std::vector<FriBidiStrIndex> v2l(line.size() + 1);
+        if (!line.empty()) {
+            FriBidiParType dir = FRIBIDI_PAR_ON;
+            if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(line.size()), &dir, visual.data(),
+                                 nullptr, v2l.data(), nullptr)) {
+                // Shaping failed: keep logical order.
+                for (size_t i = 0; i < line.size(); ++i) {
+                    visual[i] = logical[i];
+                    v2l[i] = static_cast<FriBidiStrIndex>(i);
+                }
             }
         }
-        for (int32_t l : map) {
-            const auto li = static_cast<size_t>(l);
-            const Cell& cell = line[li];
-            char16_t ch = shaped[li];
-            if (ch == u' ' && logical[li] != u' ') {
-                continue; // the space a ligature freed
+        for (size_t v = 0; v < line.size(); ++v) {
+            const Cell& cell = line[static_cast<size_t>(v2l[v])];
+            auto ch = static_cast<char32_t>(visual[v]);
+            if (ch == kFill) {
+                continue; // the second half of a ligature
             }
             switchStyle(emitted, m_stacks[cell.style], out);
-            if (cell.item >= 0) {
-                out += m_items[static_cast<size_t>(cell.item)];
-                continue;
+            if (cell.placeholder >= 0) {
+                out += m_placeholders[static_cast<size_t>(cell.placeholder)];
+            } else {
+                out += ch;
             }
-            if ((ubidi_getLevelAt(bidi.get(), l) & 1) != 0 && !U16_IS_SURROGATE(ch)) {
-                ch = static_cast<char16_t>(u_charMirror(ch));
-            }
-            out += ch;
         }
         // Close what the text itself closes; a tag it leaves open stays open.
         while (!emitted.empty() && m_entries[emitted.back()].closed) {
             out += m_entries[emitted.back()].close;
             emitted.pop_back();
         }
-        return true;
     }
 
-    void switchStyle(std::vector<uint32_t>& emitted, const std::vector<uint32_t>& want, std::u16string& out) {
+    void switchStyle(std::vector<uint32_t>& emitted, const std::vector<uint32_t>& want, std::u32string& out) {
         size_t common = 0;
         while (common < emitted.size() && common < want.size() && emitted[common] == want[common]) {
             ++common;
@@ -268,9 +269,12 @@ private:
         }
     }
 
+    bool m_showVowels;
+    bool m_hinduDigits;
     std::vector<StyleEntry> m_entries;
+    std::vector<std::u32string> m_entryKinds;
     std::vector<std::vector<uint32_t>> m_stacks;
-    std::vector<std::u16string> m_items;
+    std::vector<std::u32string> m_placeholders;
     std::vector<std::vector<Cell>> m_lines;
 };
 
@@ -287,40 +291,31 @@ bool ArabicSupport::hasArabicLetters(std::string_view text) {
     return false;
 }
 
-std::string ArabicSupport::shape(std::string_view text) {
+std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hinduDigits) {
     if (text.empty()) {
         return {};
     }
-    std::u16string wide;
+    std::u32string wide;
     try {
         wide.reserve(text.size());
-        utf8::utf8to16(text.begin(), text.end(), std::back_inserter(wide));
+        utf8::utf8to32(text.begin(), text.end(), std::back_inserter(wide));
     } catch (const utf8::exception&) {
-        return std::string(text);
+        return std::string(text); // not UTF-8: nothing to shape
     }
     bool anyRtl = false;
-    const auto len = static_cast<int32_t>(wide.size());
-    for (int32_t i = 0; i < len && !anyRtl;) {
-        UChar32 c;
-        U16_NEXT(wide.data(), i, len, c);
-        anyRtl = isRightToLeft(c);
+    for (char32_t c : wide) {
+        if (isRightToLeft(c)) {
+            anyRtl = true;
+            break;
+        }
     }
-    if (!anyRtl) {
+    if (!anyRtl && !hinduDigits) {
         return std::string(text);
     }
-    std::u16string shaped;
-    shaped.reserve(wide.size() + 8);
-    if (!Shaper().run(wide, shaped)) {
-        LoggerHelper::Error("Arabic shaping failed; the text is shown as it is");
-        return std::string(text);
-    }
+    std::u32string shaped = Shaper(showVowels, hinduDigits).run(wide);
     std::string out;
-    out.reserve(shaped.size() * 3);
-    try {
-        utf8::utf16to8(shaped.begin(), shaped.end(), std::back_inserter(out));
-    } catch (const utf8::exception&) {
-        return std::string(text);
-    }
+    out.reserve(shaped.size() * 2);
+    utf8::utf32to8(shaped.begin(), shaped.end(), std::back_inserter(out));
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <charconv>
@@ -488,15 +488,15 @@ TEST_F(SampleContentTest, ArabicAndChineseOverlaysReachTheirColumns) {
     load(kt::TableLanguage::AR);
     const auto* outpost = wild_outpost_proto::Instance().Find(101);
     ASSERT_NE(outpost, nullptr);
-    EXPECT_EQ(outpost->name, ArabicShaper::shape("معسكر العفاريت"));
+    EXPECT_EQ(outpost->name, kt::ArabicSupport::shape("معسكر العفاريت"));
     EXPECT_NE(outpost->name, "معسكر العفاريت");
     EXPECT_EQ(outpost->des, "العفاريت تسد الطريق."); // overlaid, not shaped
     const auto* skill = skill_proto::Instance().Find(2);
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->name, ArabicShaper::shape("مطر السهام"));
+    EXPECT_EQ(skill->name, kt::ArabicSupport::shape("مطر السهام"));
     EXPECT_EQ(skill->desc, "تسقط السهام على كل الأعداء.");
     EXPECT_EQ(skill->icon, "skill_arrow_rain");
-    EXPECT_EQ(skill_school_proto::Instance().Find(2)->detailtype, ArabicShaper::shape("هجوم"));
+    EXPECT_EQ(skill_school_proto::Instance().Find(2)->detailtype, kt::ArabicSupport::shape("هجوم"));
     // A row the overlay leaves alone keeps its English text.
     EXPECT_EQ(wild_outpost_proto::Instance().Find(201)->name, "Trial of the King");
     // The tavern's draws have a Chinese overlay only.

@@ -1,4 +1,4 @@
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 #include "tables/TableFrame.h"
 #include "tables/language.h"
 #include "tables/tests/TableTestSupport.h"
@@ -266,7 +266,7 @@ TEST_F(TableFrameTest, ABadOverlayIsLoggedOnceAndChangesNothing) {
 
 TEST_F(TableFrameTest, ArabicShapesEveryRowOnceAndOnlyItsShapedColumns) {
     const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // "marhaba"
-    const std::string shaped = ArabicShaper::shape(hello);
+    const std::string shaped = kt::ArabicSupport::shape(hello);
     ASSERT_NE(shaped, hello);
     kt::TableLanguage::setLan(kt::TableLanguage::AR);
     std::string overlay = fmt::format(R"({{"1":{{"name":"{0}","des":"{0}"}}}})", hello);
@@ -279,7 +279,7 @@ TEST_F(TableFrameTest, ArabicShapesEveryRowOnceAndOnlyItsShapedColumns) {
     // Another overlay pass shapes only what it replaced: a shaped text is not reversed again.
     t.LoadLanDataFromJson(fmt::format(R"({{"1":{{"name":"{}"}}}})", hello + " 2"));
     EXPECT_EQ(test_proto::Instance().Find("2")->name, shaped);
-    EXPECT_EQ(test_proto::Instance().Find("1")->name, ArabicShaper::shape(hello + " 2"));
+    EXPECT_EQ(test_proto::Instance().Find("1")->name, kt::ArabicSupport::shape(hello + " 2"));
 
     // Other languages shape nothing.
     kt::TableLanguage::setLan(kt::TableLanguage::FR);
@@ -294,7 +294,7 @@ TEST_F(TableFrameTest, LocalizationIsNeverShapedAtLoad) {
     feed("localization", text, text);
     feed("noteword", R"({"1":{"word":"x"}})", fmt::format(R"({{"1":{{"word":"{}"}}}})", hello));
     EXPECT_EQ(localization::Instance().Find("K")->word, hello);
-    EXPECT_EQ(noteword::Instance().Find("1")->word, ArabicShaper::shape(hello));
+    EXPECT_EQ(noteword::Instance().Find("1")->word, kt::ArabicSupport::shape(hello));
 }
 
 TEST_F(TableFrameTest, LanguageTestsHaveFourForms) {

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {
     load(mgr);
     const auto* sword = item_proto::Instance().Find(31);
     ASSERT_NE(sword, nullptr);
-    EXPECT_EQ(sword->name, ArabicShaper::shape("سيف خشبي"));
+    EXPECT_EQ(sword->name, kt::ArabicSupport::shape("سيف خشبي"));
     EXPECT_NE(sword->name, "سيف خشبي");
     // Colour markup survives shaping.
     EXPECT_EQ(sword->simple_des.rfind("[ffffff]", 0), 0u) << sword->simple_des;
@@ -89,7 +89,7 @@ TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {
     EXPECT_EQ(localization::Instance().Find("COMMON_COUNT_TIME_STR")->word, "{0} متبقي");
     // An overlaid column that is not shaped.
     EXPECT_EQ(servant_hero_proto::Instance().Find(1)->des, "رامية سريعة.");
-    EXPECT_EQ(servant_hero_proto::Instance().Find(1)->name, ArabicShaper::shape("آريا"));
+    EXPECT_EQ(servant_hero_proto::Instance().Find(1)->name, kt::ArabicSupport::shape("آريا"));
 }
 
 TEST_F(TableLoadingTest, RestartDropsTheCachesAndANewLoaderFeedsNewTables) {

@@ -1,10 +1,10 @@
-#include "tables/ArabicShaper.h"
+#include "core/lang/ArabicSupport.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
 #include <utf8.h>
 
-namespace Proto {
+namespace kt {
 namespace {
 
 std::string u8(std::u32string_view s) {
@@ -17,7 +17,7 @@ std::string u8(std::u32string_view s) {
 const std::string kHello = u8(U"\u0645\u0631\u062D\u0628\u0627");
 const std::string kHelloShaped = u8(U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3");
 
-TEST(ArabicShaper, ShapesAndReordersKeepingMarkupAndPlaceholders) {
+TEST(ArabicSupportForms, ShapesAndReordersKeepingMarkupAndPlaceholders) {
     struct Case {
         std::string in;
         std::string want;
@@ -41,16 +41,16 @@ TEST(ArabicShaper, ShapesAndReordersKeepingMarkupAndPlaceholders) {
         {"\xC3\x28 broken", "\xC3\x28 broken"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ArabicShaper::shape(c.in), c.want) << c.in;
+        EXPECT_EQ(ArabicSupport::shape(c.in), c.want) << c.in;
     }
 }
 
-TEST(ArabicShaper, OptionsForVowelsAndDigits) {
-    EXPECT_EQ(ArabicShaper::shape(kHello + " 12", false, true), u8(U"\u0661\u0662 ") + kHelloShaped);
-    EXPECT_EQ(ArabicShaper::shape(kHello + " 12"), "12 " + kHelloShaped);
+TEST(ArabicSupportForms, OptionsForVowelsAndDigits) {
+    EXPECT_EQ(ArabicSupport::shape(kHello + " 12", false, true), u8(U"\u0661\u0662 ") + kHelloShaped);
+    EXPECT_EQ(ArabicSupport::shape(kHello + " 12"), "12 " + kHelloShaped);
     // With vowels shown the mark stays in the text.
-    EXPECT_NE(ArabicShaper::shape(u8(U"\u0645\u064E\u0631"), true, false).find(u8(U"\u064E")), std::string::npos);
+    EXPECT_NE(ArabicSupport::shape(u8(U"\u0645\u064E\u0631"), true, false).find(u8(U"\u064E")), std::string::npos);
 }
 
 } // namespace
-} // namespace Proto
+} // namespace kt
