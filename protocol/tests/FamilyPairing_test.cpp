@@ -67,7 +67,8 @@ TEST(FamilyPairing, IrregularPairsPushesAndChannels) {
         {pairingOf<qz_net::heart_beat_c2s>(), {}, {47}, false, Channel::Tcp},
         {pairingOf<qz_net::heart_beat_s2c>(), {46}, {}, false, Channel::Tcp},
         {pairingOf<qz_net::tcp_serial_number_ack_c2s>(), {}, {}, false, Channel::Tcp},
-        {pairingOf<qz_net::tcp_connect_s2c>(), {}, {}, true, Channel::Both},
+        // The address of the push connection comes before the connection, in a posted reply.
+        {pairingOf<qz_net::tcp_connect_s2c>(), {}, {}, true, Channel::Post},
         {pairingOf<qz_net::update_loading_c2s>(), {}, {}, false, Channel::Both},
         // A league war overview is answered by the guild war's overview.
         {pairingOf<qz_net::guild_war_battle_overview_s2c>(), {1979, 3730}, {}, false, Channel::Both},
