@@ -1,16 +1,8 @@
 #include "net/NetSettings.h"
 
-#include <mutex>
+#include "net/NetBuildSettings.h"
 
-#ifndef KT_NET_COMMAND_KEY
-#define KT_NET_COMMAND_KEY "qmvtrlkzpaxhcwnbsdoyeufgij"
-#endif
-#ifndef KT_NET_SIGN_SALT
-#define KT_NET_SIGN_SALT "k7Tq!v2Rz#p9Lm4@xW"
-#endif
-#ifndef KT_NET_GATE_HOST
-#define KT_NET_GATE_HOST "gate.ketravo.invalid"
-#endif
+#include <mutex>
 
 namespace kt {
 
