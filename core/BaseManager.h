@@ -16,17 +16,26 @@ public:
     virtual void doClean() {}
 };
 
-// Appends a new manager to Global::m_managerList when the list exists (between a set-up and the
-// next clean-up); a manager made outside that window still works but is not recorded.
-void recordManager(const std::shared_ptr<IBaseManager>& manager);
+// A manager joins Global::m_managerList when the list exists (between a set-up and the next
+// clean-up), at the place its construction began, so managers that its constructor makes come
+// after it; a manager made outside that window still works but is not recorded.
+size_t reserveManagerSlot();
+void fillManagerSlot(size_t slot, const std::shared_ptr<IBaseManager>& manager);
 
 template <class T> class BaseManager : public IBaseManager {
 public:
     static std::shared_ptr<T> Instance() {
         if (!m_instance) {
-            auto made = std::make_shared<T>();
+            const size_t slot = reserveManagerSlot();
+            std::shared_ptr<T> made;
+            try {
+                made = std::make_shared<T>();
+            } catch (...) {
+                fillManagerSlot(slot, nullptr);
+                throw;
+            }
             m_instance = made;
-            recordManager(made);
+            fillManagerSlot(slot, made);
         }
         return m_instance;
     }

@@ -9,6 +9,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
 #include "tables/map_scene.h"
@@ -51,6 +52,7 @@ void wireCoreServices() {
 
     GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
     GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
+    GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });
     GameHook::setFiller("languageMgr", [] { Global::languageMgr = LanguageManager::Instance(); });
     GameHook::setTableReset([] {
         if (Global::gameProtoMgr) {

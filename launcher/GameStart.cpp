@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
+#include "net/HttpClientManager.h"
 
 #include <vector>
 
@@ -40,6 +41,8 @@ void GameStart::StartGame(bool restart) {
     auto* scheduler = gameObject()->GetOrAddComponent<SchedulerManager>();
     Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
     scheduler->start();
+    auto* http = gameObject()->GetOrAddComponent<HttpClientManager>();
+    Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
     GameHook::initMgr();
     Global::gameState = GameState::LOADING;
     ++m_startCount;
@@ -78,6 +81,10 @@ void GameStart::restartGame(bool kickedOut) {
             engine::Object::DestroyImmediate(s);
         }
         Global::schedulerMgr.reset();
+        if (auto* h = Global::httpClietnMgr.get()) {
+            engine::Object::DestroyImmediate(h);
+        }
+        Global::httpClietnMgr.reset();
         GameHook::doClean();
         m_restarting = false;
         StartGame(true);

@@ -11,8 +11,8 @@ class GameStart : public KetravoBehaviour {
 public:
     static GameStart* Instance() { return s_instance.get(); }
 
-    // Adds (or reuses) the scheduler on this object and starts it, sets up every manager and
-    // enters LOADING.
+    // Adds (or reuses) the scheduler and the HTTP client on this object, starts the scheduler,
+    // sets up every manager and enters LOADING.
     void StartGame(bool restart);
     // Stops the scheduler and this behaviour's routines, loads the login scene and, once it is
     // loaded, drops the scheduler, cleans the registry and starts the game again.

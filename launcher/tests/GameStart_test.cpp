@@ -8,6 +8,9 @@
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "net/MessagePump.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,15 @@ protected:
         }
         if (LanguageManager::hasInstance()) {
             LanguageManager::Instance()->doClean();
+        }
+        if (NetWorkManager::hasInstance()) {
+            NetWorkManager::Instance()->doClean();
+        }
+        if (QZNetLib::MessagePump::hasInstance()) {
+            QZNetLib::MessagePump::Instance()->doClean();
+        }
+        if (QZNetLib::NetMsgDispatch::hasInstance()) {
+            QZNetLib::NetMsgDispatch::Instance()->doClean();
         }
     }
     void SetUp() override {
@@ -64,12 +76,18 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     EXPECT_FALSE(Global::schedulerMgr->isStopped());
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     ASSERT_TRUE(Global::m_managerList);
-    // in the set-up order: soundMgr, gameProtoMgr, languageMgr, ..., eventcenterMgr
-    ASSERT_EQ(Global::m_managerList->size(), 4u);
-    EXPECT_EQ((*Global::m_managerList)[0], m_sound);
-    EXPECT_EQ((*Global::m_managerList)[1], std::static_pointer_cast<IBaseManager>(Global::gameProtoMgr));
-    EXPECT_EQ((*Global::m_managerList)[2], std::static_pointer_cast<IBaseManager>(Global::languageMgr));
-    EXPECT_EQ((*Global::m_managerList)[3], Global::eventcenterMgr);
+    ASSERT_TRUE(Global::httpClietnMgr);
+    // In the set-up order: soundMgr, gameProtoMgr, languageMgr, netWorkMgr (with the pump and the
+    // dispatcher its constructor makes, after it), ..., eventcenterMgr.
+    ASSERT_EQ(Global::m_managerList->size(), 7u);
+    const auto& list = *Global::m_managerList;
+    EXPECT_EQ(list[0], m_sound);
+    EXPECT_EQ(list[1], std::static_pointer_cast<IBaseManager>(Global::gameProtoMgr));
+    EXPECT_EQ(list[2], std::static_pointer_cast<IBaseManager>(Global::languageMgr));
+    EXPECT_EQ(list[3], std::static_pointer_cast<IBaseManager>(Global::netWorkMgr));
+    EXPECT_EQ(list[4], std::static_pointer_cast<IBaseManager>(QZNetLib::MessagePump::Instance()));
+    EXPECT_EQ(list[5], std::static_pointer_cast<IBaseManager>(QZNetLib::NetMsgDispatch::Instance()));
+    EXPECT_EQ(list[6], Global::eventcenterMgr);
     // a second start reuses the scheduler
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);
@@ -98,7 +116,8 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_NE(Global::eventcenterMgr, oldBus);
     EXPECT_NE(m_sound, oldSound);
     EXPECT_EQ(gs->startCount(), 2);
-    EXPECT_EQ(Global::m_managerList->size(), 4u);
+    EXPECT_EQ(Global::m_managerList->size(), 7u);
+    EXPECT_TRUE(Global::httpClietnMgr);
     EXPECT_EQ(engine::Engine::instance().activeScene()->name(), "Login");
     EXPECT_TRUE(GameStart::Instance()); // survives the scene change
     frame();
