@@ -1,6 +1,7 @@
 #include "core/assets/PathManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -212,7 +213,7 @@ TEST_F(BaseWndTest, NewBaseWndSetsUpOnceAndItsCloseButtonClosesTheNamedWindow) {
         "ExplainTip",
         [this](const std::vector<GameObject*>& objs, const Args&) -> BaseWnd* {
             auto* w = engine::Instantiate(objs.at(0), wndLayer())->AddComponent<CountingWnd>();
-            w->m_closeBtn = w->gameObject()->findChild("btn");
+            w->m_closeBtn = w->gameObject()->findChild("btn")->findComponent<engine::ui::UIButton>();
             w->closeName = "ExplainTip";
             return w;
         },
@@ -279,7 +280,7 @@ TEST_F(BaseWndTest, TitleBarSetsItselfUpOnFirstUse) {
     title->setResType(3, 4, 0);
     ASSERT_TRUE(title->m_init);
     EXPECT_EQ(title->p_titleLb.get(), go->findChild("titleLb")->findComponent<engine::ui::UILabel>());
-    EXPECT_EQ(title->p_closeBtn.get(), go->findChild("closebgsp/btnClose"));
+    EXPECT_EQ(title->p_closeBtn.get(), go->findChild("closebgsp/btnClose")->findComponent<engine::ui::UIButton>());
     auto* res = go->findChild("buyform/BuyTitleTwo")->findComponent<TestTopTitle>();
     ASSERT_NE(res, nullptr);
     EXPECT_THAT(res->args, ElementsAre(3, 4, 0, 0, 0));

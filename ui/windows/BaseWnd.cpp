@@ -5,6 +5,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -318,7 +319,7 @@ void NewBaseWnd::registEvent() {
         return;
     }
     engine::Ref<NewBaseWnd> self(this);
-    engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
+    engine::ui::UIEventListener::get(m_closeBtn->gameObject())->onPress = [self](GameObject*, bool pressed) {
         if (pressed || !self) {
             return;
         }
@@ -359,7 +360,9 @@ void BaseWndTitle::init() {
     if (GameObject* lb = go->findChild("titleLb")) {
         p_titleLb = lb->GetComponent<engine::ui::UILabel>();
     }
-    p_closeBtn = go->findChild("closebgsp/btnClose");
+    if (GameObject* btn = go->findChild("closebgsp/btnClose")) {
+        p_closeBtn = btn->GetComponent<engine::ui::UIButton>();
+    }
     if (GameObject* res = go->findChild("buyform/BuyTitleTwo")) {
         if (auto& make = UIServices::factories().topTitle) {
             p_restitle = make(*res);

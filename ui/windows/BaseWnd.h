@@ -17,6 +17,7 @@
 namespace kt {
 
 namespace engine::ui {
+class UIButton;
 class UILabel;
 class UIPanel;
 class UIWidget;
@@ -96,8 +97,8 @@ private:
 
 class NewBaseWnd : public BaseWnd {
 public:
-    // The close button's object (found by the subclass).
-    engine::Ref<engine::GameObject> m_closeBtn;
+    // The close button (found by the subclass).
+    engine::Ref<engine::ui::UIButton> m_closeBtn;
     engine::Ref<QVGridList> m_grid;
     bool m_isinit = false;
     bool m_ishavedata = false;
@@ -116,8 +117,7 @@ public:
 class BaseWndTitle : public KetravoBehaviour {
 public:
     engine::Ref<engine::ui::UILabel> p_titleLb;
-    // The close button's object.
-    engine::Ref<engine::GameObject> p_closeBtn;
+    engine::Ref<engine::ui::UIButton> p_closeBtn;
     engine::Ref<TopTitleBase> p_restitle;
     bool m_init = false;
 
