@@ -1,6 +1,7 @@
 #include "launcher/CoreWiring.h"
 
 #include "core/Global.h"
+#include "core/assets/PathManager.h"
 #include "core/dev/DebugGUIWnd.h"
 #include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
@@ -50,6 +51,7 @@ void wireCoreServices() {
         return row->icon;
     });
 
+    GameHook::setFiller("pathMgr", [] { Global::pathMgr = PathManager::Instance(); });
     GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
     GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
     GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });

@@ -2,7 +2,9 @@
 
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
+#include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/web/WWWLoader.h"
 #include "engine/Engine.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
@@ -29,6 +31,10 @@ void GameStart::_Awake() {
     wireCoreServices();
     s_instance = engine::Ref<GameStart>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
+    // The web loader and the asset manager live on this object across every restart; the asset
+    // manager puts itself and the resource index in the registry.
+    Global::loader = engine::Ref<WWWLoader>(gameObject()->GetOrAddComponent<WWWLoader>());
+    gameObject()->GetOrAddComponent<AssetManager>();
 }
 
 void GameStart::_OnDestroy() {
