@@ -15,6 +15,12 @@
 #include "tables/language.h"
 #include "tables/map_scene.h"
 #include "tables/resource_model.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/LowerLayerHooks.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 namespace kt {
 
@@ -54,6 +60,10 @@ void wireCoreServices() {
     GameHook::setFiller("pathMgr", [] { Global::pathMgr = PathManager::Instance(); });
     GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
     GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
+    GameHook::setFiller("popWndMgr", [] { Global::popWndMgr = PopWindowManager::Instance(); });
+    GameHook::setFiller("asynpanelMgr", [] { Global::asynpanelMgr = AsynPanelManager::Instance(); });
+    GameHook::setFiller("uiMgr", [] { Global::uiMgr = UIManager::Instance(); });
+    GameHook::setFiller("dialogMgr", [] { Global::dialogMgr = DialogManager::Instance(); });
     GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });
     GameHook::setFiller("languageMgr", [] { Global::languageMgr = LanguageManager::Instance(); });
     GameHook::setTableReset([] {
@@ -61,6 +71,10 @@ void wireCoreServices() {
             Global::gameProtoMgr->doDestory();
         }
     });
+
+    // The table loader and the network layer show dialogs and close windows through the framework.
+    installLowerLayerHooks();
+    UIServices::factories().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
 
     TableLoadServices::Hooks hooks;
     hooks.restartGame = [] {

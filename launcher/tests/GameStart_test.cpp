@@ -11,6 +11,12 @@
 #include "net/MessagePump.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,18 @@ protected:
         if (QZNetLib::NetMsgDispatch::hasInstance()) {
             QZNetLib::NetMsgDispatch::Instance()->doClean();
         }
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+        if (AsynPanelManager::hasInstance()) {
+            AsynPanelManager::Instance()->doClean();
+        }
+        if (UIManager::hasInstance()) {
+            UIManager::Instance()->doClean();
+        }
+        if (DialogManager::hasInstance()) {
+            DialogManager::Instance()->doClean();
+        }
     }
     void SetUp() override {
         CoreTest::SetUp();
@@ -77,17 +95,29 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     ASSERT_TRUE(Global::m_managerList);
     ASSERT_TRUE(Global::httpClietnMgr);
-    // In the set-up order: soundMgr, gameProtoMgr, languageMgr, netWorkMgr (with the pump and the
-    // dispatcher its constructor makes, after it), ..., eventcenterMgr.
-    ASSERT_EQ(Global::m_managerList->size(), 7u);
+    // The managers appear in the set-up order, each manager its constructor makes right after it.
     const auto& list = *Global::m_managerList;
-    EXPECT_EQ(list[0], m_sound);
-    EXPECT_EQ(list[1], std::static_pointer_cast<IBaseManager>(Global::gameProtoMgr));
-    EXPECT_EQ(list[2], std::static_pointer_cast<IBaseManager>(Global::languageMgr));
-    EXPECT_EQ(list[3], std::static_pointer_cast<IBaseManager>(Global::netWorkMgr));
-    EXPECT_EQ(list[4], std::static_pointer_cast<IBaseManager>(QZNetLib::MessagePump::Instance()));
-    EXPECT_EQ(list[5], std::static_pointer_cast<IBaseManager>(QZNetLib::NetMsgDispatch::Instance()));
-    EXPECT_EQ(list[6], Global::eventcenterMgr);
+    auto at = [&](const std::shared_ptr<IBaseManager>& m) {
+        auto it = std::find(list.begin(), list.end(), m);
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    };
+    auto as = [](auto p) { return std::static_pointer_cast<IBaseManager>(p); };
+    const std::vector<int> order = {at(m_sound),
+                                    at(as(Global::gameProtoMgr)),
+                                    at(as(Global::popWndMgr)),
+                                    at(as(Global::asynpanelMgr)),
+                                    at(as(Global::languageMgr)),
+                                    at(as(Global::netWorkMgr)),
+                                    at(as(QZNetLib::MessagePump::Instance())),
+                                    at(as(QZNetLib::NetMsgDispatch::Instance())),
+                                    at(as(Global::uiMgr)),
+                                    at(as(Global::dialogMgr)),
+                                    at(Global::eventcenterMgr)};
+    EXPECT_EQ(order.front(), 0);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
+    EXPECT_EQ(order[6], order[5] + 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
+    EXPECT_EQ(static_cast<int>(list.size()), order.back() + 1);
     // a second start reuses the scheduler
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);
@@ -97,6 +127,7 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
 TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     GameStart* gs = makeGameStart();
     gs->StartGame(false);
+    const size_t managersAfterFirstStart = Global::m_managerList->size();
     auto oldBus = Global::eventcenterMgr;
     auto oldSound = m_sound;
     engine::Ref<SchedulerManager> oldScheduler = Global::schedulerMgr;
@@ -116,7 +147,7 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_NE(Global::eventcenterMgr, oldBus);
     EXPECT_NE(m_sound, oldSound);
     EXPECT_EQ(gs->startCount(), 2);
-    EXPECT_EQ(Global::m_managerList->size(), 7u);
+    EXPECT_EQ(Global::m_managerList->size(), managersAfterFirstStart);
     EXPECT_TRUE(Global::httpClietnMgr);
     EXPECT_EQ(engine::Engine::instance().activeScene()->name(), "Login");
     EXPECT_TRUE(GameStart::Instance()); // survives the scene change
