@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // The document as a table, then as its own overlay in Arabic.
-    kt::TableLanguage::setProvider({[] { return int32_t(kt::TableLanguage::AR); }, nullptr, nullptr, nullptr});
+    kt::TableLanguage::setProvider({[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
     fuzz_proto table;
     table.LoadFromJson(text);
     table.lazy_load();

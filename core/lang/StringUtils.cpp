@@ -1,4 +1,5 @@
 #include "core/lang/StringUtils.h"
+#include "engine/Hex.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
@@ -29,19 +30,6 @@ int base64Value(char c) {
     }
     if (c == '/') {
         return 63;
-    }
-    return -1;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
     }
     return -1;
 }
@@ -157,7 +145,7 @@ std::optional<std::string> StringUtils::UnicodeToString(std::string_view text) {
         const std::string_view g = text.substr(i + (prefixed ? 2 : 0), 4);
         uint32_t unit = 0;
         for (char c : g) {
-            const int h = hexValue(c);
+            const int h = engine::hexDigitValue(c);
             if (h < 0) {
                 engine::Console::error("UnicodeToString: not a hexadecimal group: " +
                                        std::string(text.substr(i, group)));

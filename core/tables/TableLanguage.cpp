@@ -8,7 +8,7 @@
 namespace kt {
 
 namespace {
-int32_t g_current = TableLanguage::EN;
+int32_t g_current = TableLanguage::lan(ELanguage::EN);
 TableLanguage::Provider g_provider;
 } // namespace
 
@@ -39,10 +39,10 @@ std::string TableLanguage::systemLanguage() {
 std::string TableLanguage::getLanShort(int32_t lan, bool isData) {
     static constexpr std::array<const char*, 20> kCodes = {"en", "en", "ar", "ko", "ja", "fr", "ru", "de", "tr", "es",
                                                            "pt", "zh", "tw", "id", "vn", "th", "it", "du", "po", "ma"};
-    if (lan < 1 || lan > MA) {
+    if (lan < 1 || lan > TableLanguage::lan(ELanguage::MA)) {
         return "en";
     }
-    if (lan == INA && !isData) {
+    if (lan == TableLanguage::lan(ELanguage::INA) && !isData) {
         return "in";
     }
     return kCodes[static_cast<size_t>(lan)];
@@ -53,7 +53,7 @@ void TableLanguage::setProvider(Provider p) {
 }
 
 void TableLanguage::reset() {
-    g_current = EN;
+    g_current = lan(ELanguage::EN);
     g_provider = {};
 }
 

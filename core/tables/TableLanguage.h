@@ -2,7 +2,9 @@
 // The game language as table loading and the tables see it: the current language number, the
 // start-up choice, and the short codes of the overlay files. The language service takes these
 // over through a provider when it is set up; until then a plain value serves, English at start.
+#include "core/config/AppConfig.h"
 #include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -12,27 +14,8 @@ class TableLanguage {
 public:
     TableLanguage() = delete;
 
-    enum ELanguage : int32_t {
-        EN = 1,
-        AR = 2,
-        KO = 3,
-        JA = 4,
-        FR = 5,
-        RU = 6,
-        DE = 7,
-        TR = 8,
-        ES = 9,
-        PT = 10,
-        ZH_CN = 11,
-        ZH_TW = 12,
-        INA = 13,
-        VN = 14,
-        TH = 15,
-        IT = 16,
-        DU = 17,
-        PO = 18,
-        MA = 19
-    };
+    // The game's language number (ELanguage) as the integer the table code stores and compares.
+    static constexpr int32_t lan(ELanguage l) { return static_cast<int32_t>(l); }
     static constexpr const char* SETTING_KEY = "LanguageSettingKey";
 
     struct Provider {
@@ -46,7 +29,7 @@ public:
     };
 
     static int32_t current();
-    static bool isArabic() { return current() == AR; }
+    static bool isArabic() { return current() == lan(ELanguage::AR); }
     static void setLan(int32_t lan);
     static void init();
     static std::string systemLanguage();

@@ -1,6 +1,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
+#include "engine/Hex.h"
 #include "engine/SystemInfo.h"
 
 #include <algorithm>
@@ -215,22 +216,10 @@ std::string UtilsGame::UrlEncode2(std::string_view str) {
 }
 
 std::optional<std::string> UtilsGame::UrlDecode(std::string_view str) {
-    auto val = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     std::string bytes;
     bytes.reserve(str.size() / 2);
     for (size_t i = 0; i + 1 < str.size(); i += 2) {
-        int hi = val(str[i]), lo = val(str[i + 1]);
+        int hi = engine::hexDigitValue(str[i]), lo = engine::hexDigitValue(str[i + 1]);
         if (hi < 0 || lo < 0) {
             LoggerHelper::ErrorF("hex text has a pair that is not hexadecimal at {}", i);
             return std::nullopt;

@@ -1,4 +1,5 @@
 #include "engine/ui/UIProps.h"
+#include "engine/Hex.h"
 
 #include "engine/Prefab.h"
 
@@ -36,18 +37,6 @@ bool readFloats(const JsonValue* v, float* out, size_t minCount, size_t maxCount
     return true;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 } // namespace
 
 float getFloat(const JsonValue& p, std::string_view key, float fallback) {
@@ -101,8 +90,8 @@ bool parseHexColor(std::string_view text, Color& out) {
     }
     int bytes[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = hexDigit(text[i]);
-        int lo = hexDigit(text[i + 1]);
+        int hi = engine::hexDigitValue(text[i]);
+        int lo = engine::hexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0) {
             return false;
         }

@@ -1,4 +1,5 @@
 #include "engine/ui/UIText.h"
+#include "engine/Hex.h"
 
 #include "engine/ui/UIFont.h"
 
@@ -147,23 +148,10 @@ float advanceRatio(char32_t c) {
 }
 
 namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool readHex(std::string_view s, size_t at, size_t n, int* bytes) {
     for (size_t k = 0; k < n; k += 2) {
-        int hi = hexDigit(s[at + k]);
-        int lo = hexDigit(s[at + k + 1]);
+        int hi = engine::hexDigitValue(s[at + k]);
+        int lo = engine::hexDigitValue(s[at + k + 1]);
         if (hi < 0 || lo < 0) {
             return false;
         }

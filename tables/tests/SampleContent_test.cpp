@@ -134,7 +134,7 @@ bool canonicalDecimal(const std::string& s) {
 TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDocument) {
     // Every registered name has its generated class.
     EXPECT_EQ(allTables().size(), TablesConfig::tableNames.size());
-    for (int32_t lan : {kt::TableLanguage::EN, kt::TableLanguage::AR, kt::TableLanguage::ZH_CN}) {
+    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR), kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
         load(lan);
         for (const auto& e : allTables()) {
             SCOPED_TRACE(fmt::format("{} in {}", e.desc->name, lan));
@@ -160,7 +160,7 @@ TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDoc
 
 // Readers turn the ids of tables keyed by numbers back into 32-bit integers.
 TEST_F(SampleContentTest, NumericKeysAreCanonicalDecimalText) {
-    load(kt::TableLanguage::EN);
+    load(kt::TableLanguage::lan(kt::ELanguage::EN));
     std::set<std::string> numeric;
     for (const auto& f : std::filesystem::directory_iterator(std::string(KT_SOURCE_DIR) + "/tables/schema")) {
         std::ifstream in(f.path());
@@ -185,7 +185,7 @@ TEST_F(SampleContentTest, NumericKeysAreCanonicalDecimalText) {
 // Ids in one table name rows of another. Reward lists hold [id, count] pairs where ids up to 30
 // are resource types and larger ids items; text keys name rows of the language strings.
 TEST_F(SampleContentTest, IdsNamedAcrossTablesHaveTheirRows) {
-    load(kt::TableLanguage::EN);
+    load(kt::TableLanguage::lan(kt::ELanguage::EN));
     constexpr const char* REWARD = "reward";
     struct Link {
         const char* table;
@@ -362,7 +362,7 @@ TEST_F(SampleContentTest, IdsNamedAcrossTablesHaveTheirRows) {
 
 // Rows the readers take without a fallback, and numbered rows that readers walk or count.
 TEST_F(SampleContentTest, RowsTheReadersCountOnArePresent) {
-    load(kt::TableLanguage::EN);
+    load(kt::TableLanguage::lan(kt::ELanguage::EN));
     auto has = [&](std::string_view name, const std::string& id) { return table(name).findRaw(id) != nullptr; };
     const std::map<std::string_view, std::vector<std::string>> fixed = {
         {"common_data_proto", {"1", "2", "3", "4", "5", "6", "7", "101", "102", "103", "104"}},
@@ -485,7 +485,7 @@ TEST_F(SampleContentTest, RowsTheReadersCountOnArePresent) {
 
 // The overlays reach the columns the schema marks, shaped only where it says so.
 TEST_F(SampleContentTest, ArabicAndChineseOverlaysReachTheirColumns) {
-    load(kt::TableLanguage::AR);
+    load(kt::TableLanguage::lan(kt::ELanguage::AR));
     const auto* outpost = wild_outpost_proto::Instance().Find(101);
     ASSERT_NE(outpost, nullptr);
     EXPECT_EQ(outpost->name, kt::ArabicSupport::shape("معسكر العفاريت"));
@@ -502,7 +502,7 @@ TEST_F(SampleContentTest, ArabicAndChineseOverlaysReachTheirColumns) {
     // The tavern's draws have a Chinese overlay only.
     EXPECT_EQ(bar_draw_proto::Instance().Find(1)->name, "Normal Recruit");
 
-    load(kt::TableLanguage::ZH_CN);
+    load(kt::TableLanguage::lan(kt::ELanguage::ZH_CN));
     EXPECT_EQ(bar_draw_proto::Instance().Find(1)->name, "普通招募");
     EXPECT_EQ(wild_outpost_proto::Instance().Find(101)->name, "哥布林营地");
     EXPECT_EQ(skill_school_proto::Instance().Find(2)->detailtype, "攻击");

@@ -221,7 +221,7 @@ TEST_F(TableFrameTest, ADeadTableIsNeverReachedThroughTheCache) {
 }
 
 TEST_F(TableFrameTest, OverlayReplacesOnlyItsColumnsOfKnownRows) {
-    kt::TableLanguage::setLan(kt::TableLanguage::FR);
+    kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::FR));
     std::string overlay = R"({"9":{"name":"x"},"8":null,"1":{"name":"un","level":"7","zzz":1},"2":{"des":"deux"}})";
     feedTest(doc({row("1", "one", 1), row("2", "two", 2), row("3", "three", 3)}), overlay);
     auto& t = test_proto::Instance();
@@ -251,7 +251,7 @@ TEST_F(TableFrameTest, ABadOverlayIsLoggedOnceAndChangesNothing) {
     };
     for (const auto& overlay : bad) {
         const size_t before = logText().size();
-        kt::TableLanguage::setLan(kt::TableLanguage::AR);
+        kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::AR));
         feedTest(doc({row("1", "one", 1), row("2", "two", 2)}), overlay);
         auto& t = test_proto::Instance();
         EXPECT_EQ(t.Find("1")->name, "one") << overlay;
@@ -268,7 +268,7 @@ TEST_F(TableFrameTest, ArabicShapesEveryRowOnceAndOnlyItsShapedColumns) {
     const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // "marhaba"
     const std::string shaped = kt::ArabicSupport::shape(hello);
     ASSERT_NE(shaped, hello);
-    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::AR));
     std::string overlay = fmt::format(R"({{"1":{{"name":"{0}","des":"{0}"}}}})", hello);
     auto& t = feedTest(doc({row("1", "x", 1), row("2", hello, 2)}), overlay);
     auto& inst = test_proto::Instance();
@@ -282,14 +282,14 @@ TEST_F(TableFrameTest, ArabicShapesEveryRowOnceAndOnlyItsShapedColumns) {
     EXPECT_EQ(test_proto::Instance().Find("1")->name, kt::ArabicSupport::shape(hello + " 2"));
 
     // Other languages shape nothing.
-    kt::TableLanguage::setLan(kt::TableLanguage::FR);
+    kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::FR));
     feedTest(doc({row("2", hello, 2)}));
     EXPECT_EQ(test_proto::Instance().Find("2")->name, hello);
 }
 
 TEST_F(TableFrameTest, LocalizationIsNeverShapedAtLoad) {
     const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
-    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::AR));
     std::string text = fmt::format(R"({{"K":{{"word":"{}"}}}})", hello);
     feed("localization", text, text);
     feed("noteword", R"({"1":{"word":"x"}})", fmt::format(R"({{"1":{{"word":"{}"}}}})", hello));

@@ -70,7 +70,7 @@ TEST_F(TableLoadingTest, EnglishStartUpLoadsEveryTableInAFewFrames) {
 
 TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {
     kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 2);
-    kt::TableLanguage::setLan(kt::TableLanguage::AR);
+    kt::TableLanguage::setLan(kt::TableLanguage::lan(kt::ELanguage::AR));
     kt::GameProtoManager mgr;
     load(mgr);
     const auto* sword = item_proto::Instance().Find(31);
