@@ -1,4 +1,5 @@
 #include "core/lang/GameLanguageManager.h"
+#include "core/Guarded.h"
 
 #include "core/assets/FileUtils.h"
 #include "core/config/ConfigFileParser.h"
@@ -70,14 +71,6 @@ ELanguage mapSystemLanguage(std::string_view sys, const GameLanguageManager& mgr
         }
     }
     return mgr.getUnknownLanguage();
-}
-
-template <class F> void guardedCall(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        LoggerHelper::Except(ex, what);
-    }
 }
 
 } // namespace

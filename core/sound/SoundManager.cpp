@@ -1,4 +1,5 @@
 #include "core/sound/SoundManager.h"
+#include "core/Guarded.h"
 
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
@@ -50,14 +51,6 @@ bool isWebUrl(const std::string& url) {
         return url.size() > p.size();
     };
     return starts("http://") || starts("https://");
-}
-
-template <class F> void guardedCall(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, what);
-    }
 }
 
 } // namespace

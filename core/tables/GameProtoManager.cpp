@@ -1,4 +1,5 @@
 #include "core/tables/GameProtoManager.h"
+#include "core/Guarded.h"
 
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
@@ -40,16 +41,6 @@ std::string percentEncode(std::string_view s) {
 
 std::string withoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
-}
-
-template <class F> void guardedCall(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        LoggerHelper::Except(ex, what);
-    } catch (...) {
-        LoggerHelper::Except(std::runtime_error("unknown exception"), what);
-    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/windows/AsynPanelManager.h"
 
+#include "core/Guarded.h"
+
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -8,39 +10,11 @@
 #include <exception>
 
 namespace kt {
-namespace {
-
-template <class F> void guardedCall(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, where);
-    }
-}
-
-} // namespace
-
 AsynPanelManager::AsynPanelManager() : m_token(std::make_shared<Token>(Token{this})) {
-    if (SchedulerManager* s = Global::schedulerMgr.get()) {
-        std::weak_ptr<Token> weak = m_token;
-        m_scheduler = s;
-        m_job = s->register_(
-            [weak](int32_t, int32_t) {
-                if (auto t = weak.lock()) {
-                    guardedCall("panel queue", [&] { t->self->update(); });
-                }
-            },
-            0, true);
-    } else {
-        LoggerHelper::Error("panel manager: there is no scheduler; queued panels will not load");
-    }
+    m_job.start([this](int32_t, int32_t) { update(); }, 0, true, "panel queue");
 }
 
-AsynPanelManager::~AsynPanelManager() {
-    if (m_scheduler && m_job != 0) {
-        m_scheduler->unregister(m_job);
-    }
-}
+AsynPanelManager::~AsynPanelManager() = default;
 
 bool AsynPanelManager::isCurrent() const {
     return hasInstance() && Instance().get() == this;

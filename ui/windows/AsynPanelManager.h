@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
+#include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 
@@ -69,8 +70,7 @@ private:
     OrderedMap<std::string, std::vector<std::string>> m_addedpanelResPath;
 
     std::shared_ptr<Token> m_token;
-    engine::Ref<SchedulerManager> m_scheduler;
-    int32_t m_job = 0;
+    ScheduledJob m_job;
     uint64_t m_nextLoad = 0;
     uint64_t m_inflightLoad = 0;
 };

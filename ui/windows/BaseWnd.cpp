@@ -1,4 +1,5 @@
 #include "ui/windows/BaseWnd.h"
+#include "core/Guarded.h"
 
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -51,14 +52,6 @@ Vector3 pointBaseOnUIRoot(const GameObject* go, Vector3 v) {
         v = v + p->transform()->localPosition();
     }
     return v;
-}
-
-template <class F> void guardedCall(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, where);
-    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/windows/PopWindowManager.h"
 
+#include "core/Guarded.h"
+
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -19,14 +21,6 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-
-template <class F> void guardedCall(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, where);
-    }
-}
 
 bool onHideMainUI(std::string_view n) {
     return WndNameDefine::WNDS_HIDE_MAIN_UI.contains(n);
@@ -57,26 +51,10 @@ PopWindowManager& popWindowManager() {
 }
 
 PopWindowManager::PopWindowManager() : m_token(std::make_shared<Token>(Token{this})) {
-    if (SchedulerManager* s = Global::schedulerMgr.get()) {
-        std::weak_ptr<Token> weak = m_token;
-        m_scheduler = s;
-        m_job = s->register_(
-            [weak](int32_t, int32_t) {
-                if (auto t = weak.lock()) {
-                    guardedCall("window queue", [&] { t->self->update(); });
-                }
-            },
-            0, true);
-    } else {
-        LoggerHelper::Error("window manager: there is no scheduler; queued windows will not load");
-    }
+    m_job.start([this](int32_t, int32_t) { update(); }, 0, true, "window queue");
 }
 
-PopWindowManager::~PopWindowManager() {
-    if (m_scheduler && m_job != 0) {
-        m_scheduler->unregister(m_job);
-    }
-}
+PopWindowManager::~PopWindowManager() = default;
 
 bool PopWindowManager::isCurrent() const {
     return hasInstance() && Instance().get() == this;

@@ -9,6 +9,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
+#include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 
@@ -85,7 +86,7 @@ public:
     std::vector<std::string> showingNames() const;
     engine::GameObject* blurBackdrop() const { return m_blurGo.get(); }
     engine::GameObject* blackBackdrop() const { return m_blackGo.get(); }
-    int32_t schedulerJob() const { return m_job; }
+    int32_t schedulerJob() const { return m_job.handle(); }
 
 private:
     struct Token {
@@ -129,8 +130,7 @@ private:
     engine::Ref<BlackWndBase> m_blackwnd;
 
     std::shared_ptr<Token> m_token;
-    engine::Ref<SchedulerManager> m_scheduler;
-    int32_t m_job = 0;
+    ScheduledJob m_job;
     // Each layout load gets a number; a completion whose number is not the one in flight (after
     // OnClean) is ignored.
     uint64_t m_nextLoad = 0;

@@ -1,0 +1,56 @@
+#include "core/Global.h"
+#include "core/ScheduledJob.h"
+#include "core/tests/CoreFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace kt;
+
+namespace {
+
+class ScheduledJobTest : public kt::testing::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Global::schedulerMgr =
+            engine::Ref<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
+    }
+};
+
+TEST_F(ScheduledJobTest, RunsUntilItsHolderGoesEvenWhenTheHolderGoesMidPass) {
+    auto holder = std::make_unique<ScheduledJob>();
+    int runs = 0;
+    // A job earlier in the pass drops the holder; the held job must not run in that same pass.
+    ScheduledJob killer;
+    bool kill = false;
+    killer.start(
+        [&](int32_t, int32_t) {
+            if (kill) {
+                holder.reset();
+            }
+        },
+        0, false, "killer");
+    holder->start([&](int32_t, int32_t) { ++runs; }, 0, false, "counted");
+    frame();
+    EXPECT_EQ(runs, 1);
+    kill = true;
+    frame();
+    frame();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Global::schedulerMgr->jobCount(), 1u);
+}
+
+TEST_F(ScheduledJobTest, WithoutASchedulerItLogsAndOutlivesTheSchedulerSafely) {
+    ScheduledJob job;
+    int runs = 0;
+    ASSERT_TRUE(job.start([&](int32_t, int32_t) { ++runs; }, 0, false, "survivor"));
+    engine::Object::DestroyImmediate(Global::schedulerMgr.get());
+    EXPECT_FALSE(job.running());
+    job.stop(); // no scheduler left to unregister from: nothing happens
+    Global::schedulerMgr.reset();
+    EXPECT_FALSE(job.start([&](int32_t, int32_t) { ++runs; }, 0, false, "orphan"));
+    EXPECT_NE(logText().find("orphan: there is no scheduler"), std::string::npos);
+}
+
+} // namespace
