@@ -18,6 +18,9 @@
 #ifndef KT_VERSION
 #define KT_VERSION "0.0.0"
 #endif
+#ifndef KT_CONTENT_DIR
+#define KT_CONTENT_DIR "content"
+#endif
 
 namespace kt::app {
 namespace {
@@ -111,6 +114,9 @@ int run(const Options& options) {
         return 1;
     }
     engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
+    // The packaged content the client ships with.
+    engine::Application::setResourcesPath(KT_CONTENT_DIR);
+    engine::Application::setStreamingAssetsPath(KT_CONTENT_DIR);
     engine::Application::setVersion(KT_VERSION);
     engine::Time::useSystemWallClock();
 

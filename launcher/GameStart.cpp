@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
+#include "core/tables/GameProtoManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Engine.h"
@@ -54,6 +55,14 @@ void GameStart::StartGame(bool restart) {
     ++m_startCount;
     LoggerHelper::InfoF("game {}: {} managers set up", restart ? "restarted" : "started",
                         Global::m_managerList ? Global::m_managerList->size() : 0);
+    if (Global::gameProtoMgr) {
+        Global::gameProtoMgr->initAllTables(
+            [] {
+                LoggerHelper::InfoF("configuration tables loaded: {}",
+                                    Global::gameProtoMgr ? Global::gameProtoMgr->tableCount() : 0);
+            },
+            nullptr);
+    }
     for (auto& step : startSteps()) {
         try {
             step(restart);

@@ -47,6 +47,7 @@ TEST_F(AppRun, RunsForTheGivenTimeAndLogsItsStartAndStop) {
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
     EXPECT_NE(log.find("managers set up"), std::string::npos);
+    EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos);
     EXPECT_NE(log.find("stopping after"), std::string::npos);
 }
 
