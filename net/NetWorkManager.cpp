@@ -57,35 +57,24 @@ void NetWorkManager::StartTimer() {
         LoggerHelper::Warning("network jobs not started: there is no scheduler", false);
         return;
     }
-    if (m_scheduler && m_scheduler.get() != Global::schedulerMgr.get()) {
-        StopTimer();
-    }
-    m_scheduler = Global::schedulerMgr;
-    if (m_tcpHandler == 0) {
-        m_tcpHandler = m_scheduler->register_(
+    // Both jobs belong to this manager: they stop with it, also in the middle of a pass.
+    if (!m_tcpJob.running()) {
+        m_tcpJob.start(
             [this](int32_t, int32_t) {
                 if (m_nor_socket) {
                     m_nor_socket->update();
                 }
             },
-            TCP_WATCHDOG_MS, true);
+            TCP_WATCHDOG_MS, true, "tcp watchdog");
     }
-    if (m_httpHandler == 0) {
-        m_httpHandler = m_scheduler->register_([this](int32_t, int32_t) { pumpStep(); }, PUMP_MS, true);
+    if (!m_httpJob.running()) {
+        m_httpJob.start([this](int32_t, int32_t) { pumpStep(); }, PUMP_MS, true, "message pump");
     }
 }
 
 void NetWorkManager::StopTimer() {
-    if (m_scheduler) {
-        if (m_tcpHandler) {
-            m_scheduler->unregister(m_tcpHandler);
-        }
-        if (m_httpHandler) {
-            m_scheduler->unregister(m_httpHandler);
-        }
-    }
-    m_tcpHandler = 0;
-    m_httpHandler = 0;
+    m_tcpJob.stop();
+    m_httpJob.stop();
 }
 
 void NetWorkManager::pumpStep() {

@@ -13,6 +13,7 @@
 #include "protocol/login_request_info.h"
 
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,7 +87,7 @@ public:
     const std::vector<WaitMsg>& records() const { return m_recordList; }
     bool isShowError() const { return m_isShowError; }
     uint32_t tcpSn() const { return m_tcpSn; }
-    bool timersRunning() const { return m_tcpHandler != 0 && m_httpHandler != 0; }
+    bool timersRunning() const { return m_tcpJob.running() && m_httpJob.running(); }
     QZNetLib::MessagePump& pump() { return *m_pump; }
     QZNetLib::NetMsgDispatch& dispatcher() { return *m_dispatch; }
 
@@ -105,10 +106,9 @@ private:
     std::vector<WaitMsg> m_recordList;
     bool m_isShowError = false;
     uint32_t m_tcpSn = 0;
-    int32_t m_tcpHandler = 0;
-    int32_t m_httpHandler = 0;
+    ScheduledJob m_tcpJob;
+    ScheduledJob m_httpJob;
     // The scheduler the jobs were registered with.
-    engine::Ref<SchedulerManager> m_scheduler;
     std::vector<std::pair<uint32_t, QZNetLib::NetMsgHandler>> m_ownHandlers;
 };
 

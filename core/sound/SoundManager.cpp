@@ -76,9 +76,7 @@ SoundManager::~SoundManager() {
     if (p_soundmgr == this) {
         p_soundmgr = nullptr;
     }
-    if (m_SchedulerHandler != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_SchedulerHandler);
-    }
+    m_updateJob.stop();
 }
 
 void SoundManager::init() {
@@ -99,19 +97,8 @@ void SoundManager::init() {
         AudioCenter::load(p);
     }
     // The chat flag must be cleared once a voice message ends, or music stays off for good.
-    if (Global::schedulerMgr) {
-        if (m_SchedulerHandler != 0) {
-            Global::schedulerMgr->unregister(m_SchedulerHandler);
-        }
-        std::weak_ptr<bool> alive = m_alive;
-        m_SchedulerHandler = Global::schedulerMgr->register_(
-            [this, alive](int32_t elapsed, int32_t now) {
-                if (!alive.expired()) {
-                    onUpdate(elapsed, now);
-                }
-            },
-            UPDATE_INTERVAL_MS, true);
-    } else {
+    if (!m_updateJob.start([this](int32_t elapsed, int32_t now) { onUpdate(elapsed, now); }, UPDATE_INTERVAL_MS, true,
+                           "sound update")) {
         LoggerHelper::Warning("sound: no scheduler; music will not come back after a voice message");
     }
 }

@@ -6,6 +6,7 @@
 // effects on and off. Voice messages are downloaded and kept in a small local cache.
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
+#include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/AudioSource.h"
 
@@ -134,7 +135,7 @@ private:
     std::vector<std::string> m_recordSounds;
     float m_sceneVolume = 1.0f;
     float m_effectVolume = 1.0f;
-    int32_t m_SchedulerHandler = 0;
+    ScheduledJob m_updateJob;
     // The looping music a voice message interrupted, played again when the message ends.
     std::string m_musicBeforeVoice;
     // Late completions for a manager that is gone see the token expired.
