@@ -1,0 +1,363 @@
+#include "ui/effects/UIParticleEffectManager.h"
+
+#include "core/SchedulerManager.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "engine/Particles.h"
+#include "engine/Prefab.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UISortBehaviour.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kt {
+namespace {
+
+template <class F> void guardedCall(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LoggerHelper::Except(e, where);
+    }
+}
+
+UIEffectHooks& hookSlots() {
+    static UIEffectHooks hooks;
+    return hooks;
+}
+
+void defaultParticleScale(engine::GameObject* go, float factor, bool scaleObject) {
+    if (!go) {
+        return;
+    }
+    std::vector<engine::ParticleSystem*> particles;
+    std::vector<engine::TrailRenderer*> trails;
+    go->GetComponentsInChildren(particles, true);
+    go->GetComponentsInChildren(trails, true);
+    UtilsGame::SetParticleScale(factor, &particles, &trails);
+    if (scaleObject) {
+        go->transform()->setLocalScale(go->transform()->localScale() * factor);
+    }
+}
+
+} // namespace
+
+UIEffectHooks& UIEffectHooks::get() {
+    return hookSlots();
+}
+
+void UIEffectHooks::reset() {
+    hookSlots() = UIEffectHooks{};
+}
+
+void UIEffectHooks::restrict(engine::GameObject* effect) {
+    if (auto& f = hookSlots().restrictParticles) {
+        f(effect);
+    }
+}
+
+void UIEffectHooks::scaleParticles(engine::GameObject* effect, float factor, bool scaleObject) {
+    if (auto& f = hookSlots().setParticleScale) {
+        f(effect, factor, scaleObject);
+    } else {
+        defaultParticleScale(effect, factor, scaleObject);
+    }
+}
+
+UIParticleEffectManager& uiEffectManager() {
+    if (Global::uiEffectMgr) {
+        return *Global::uiEffectMgr;
+    }
+    return *UIParticleEffectManager::Instance();
+}
+
+UIParticleEffectManager::UIParticleEffectManager() : m_token(std::make_shared<Token>(Token{this})) {
+    registerUIEffectComponents();
+    UIEffect::uiEffectMgr = this;
+}
+
+UIParticleEffectManager::~UIParticleEffectManager() {
+    if (UIEffect::uiEffectMgr == this) {
+        UIEffect::uiEffectMgr = nullptr;
+    }
+    if (m_scheduler && m_job != 0) {
+        m_scheduler->unregister(m_job);
+    }
+}
+
+void UIParticleEffectManager::start() {
+    m_listUIEffectObj.clear();
+    m_rubbish.clear();
+    m_handler_index = 0;
+    // A second start on the same manager keeps one job, so life times never count twice.
+    if (m_scheduler && m_job != 0) {
+        m_scheduler->unregister(m_job);
+        m_job = 0;
+    }
+    SchedulerManager* s = Global::schedulerMgr.get();
+    if (!s) {
+        LoggerHelper::Error("interface effects: there is no scheduler; effect life times will not run");
+        return;
+    }
+    m_scheduler = s;
+    std::weak_ptr<Token> weak = m_token;
+    m_job = s->register_(
+        [weak](int32_t elapsed, int32_t now) {
+            if (auto t = weak.lock()) {
+                guardedCall("interface effect life times", [&] { t->self->onUpdate(elapsed, now); });
+            }
+        },
+        0, false);
+}
+
+int32_t UIParticleEffectManager::addUIParticleFX(const std::string& wndName, const std::string& tagName,
+                                                 const std::string& fxName, engine::GameObject* parent, int32_t lifeMs,
+                                                 float x, float y, float z, bool isDup, std::function<void()> callback,
+                                                 engine::ui::UIWidget* topWidget, int32_t rqAdd, float scale,
+                                                 bool scaleNormalised, bool clipToPanel) {
+    return addUIParticleFXWithChange(wndName, tagName, fxName, parent, lifeMs, x, y, z, isDup, std::move(callback),
+                                     topWidget, rqAdd, scale, scaleNormalised, clipToPanel, true, 1.0f);
+}
+
+int32_t UIParticleEffectManager::addUIParticleFXWithChange(const std::string& wndName, const std::string& tagName,
+                                                           const std::string& fxName, engine::GameObject* parent,
+                                                           int32_t lifeMs, float x, float y, float z, bool isDup,
+                                                           std::function<void()> callback,
+                                                           engine::ui::UIWidget* topWidget, int32_t rqAdd, float scale,
+                                                           bool scaleNormalised, bool clipToPanel, bool isOneScale,
+                                                           float modelScale) {
+    if (!isDup && isHasDup(wndName, tagName, fxName)) {
+        return 0;
+    }
+    if (!topWidget && parent) {
+        topWidget = parent->findComponent<engine::ui::UIWidget>();
+    }
+    if (!topWidget) {
+        LoggerHelper::ErrorF("addUIParticleFX not uiWidget uiTopSet:{} fx:{}", parent ? parent->name() : "null",
+                             fxName);
+    }
+    const int32_t key = gen_key();
+    if (key == 0) {
+        return 0;
+    }
+    m_listUIEffectObj.push_back(std::make_shared<UIParticleFX>(wndName, fxName, lifeMs, key, tagName));
+
+    std::weak_ptr<Token> weak = m_token;
+    engine::Ref<engine::GameObject> parentRef(parent);
+    engine::Ref<engine::ui::UIWidget> topRef(topWidget);
+    const std::string path = PathManager::getUIEffectsPath(fxName);
+    UIServices::assets().getResource(path, [weak, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised,
+                                            clipToPanel, isOneScale, modelScale, path,
+                                            callback = std::move(callback)](const AssetObject& obj) {
+        auto t = weak.lock();
+        if (!t) {
+            // The manager went with a restart: the asset is nobody's any more.
+            if (obj) {
+                UIServices::assets().release(obj.get());
+            }
+            return;
+        }
+        guardedCall("interface effect load", [&] {
+            t->self->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
+                              isOneScale, modelScale, callback);
+        });
+    });
+    return key;
+}
+
+void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engine::Ref<engine::GameObject> parent,
+                                       engine::Ref<engine::ui::UIWidget> topWidget, float x, float y, float z,
+                                       int32_t rqAdd, float scale, bool scaleNormalised, bool clipToPanel,
+                                       bool isOneScale, float modelScale, const std::function<void()>& callback) {
+    std::shared_ptr<UIParticleFX> fx = getFXByKey(key);
+    if (!fx) {
+        if (asset) {
+            UIServices::assets().release(asset);
+        }
+        return;
+    }
+    if (!asset) {
+        LoggerHelper::ErrorF("interface effect {} did not load", fx->p_fxName);
+        return;
+    }
+    if (!parent) {
+        // The parent went while the effect loaded: there is nowhere to show it. The record stays
+        // until it is removed, like the records of effects whose parents go later.
+        UIServices::assets().release(asset);
+        return;
+    }
+    engine::GameObject* go = engine::Instantiate(asset, parent.get());
+    if (!go) {
+        LoggerHelper::ErrorF("interface effect {} is not a scene object", fx->p_fxName);
+        UIServices::assets().release(asset);
+        return;
+    }
+    UIEffectHooks::restrict(go);
+    go->setName(fx->p_fxName);
+    engine::Transform* tf = go->transform();
+    tf->setLocalPosition({x, y, z});
+    tf->setLocalEulerAngles(engine::Vector3::zero());
+    if (scale == 1.0f) {
+        tf->setLocalScale(engine::Vector3::one());
+        UIEffectHooks::scaleParticles(go, UIScreen::Instance().GetChangeScale(), false);
+    } else if (scaleNormalised) {
+        tf->setLocalScale({modelScale, modelScale, modelScale});
+        UIEffectHooks::scaleParticles(go, scale, isOneScale);
+    }
+    fx->p_go = go;
+    UISortBehaviour* sort = go->findComponent<UISortBehaviour>();
+    if (!sort) {
+        sort = go->AddComponent<UISortBehaviour>();
+    }
+    if (clipToPanel && topWidget) {
+        sort->isRect = true;
+        sort->init(topWidget.get(), rqAdd);
+    } else {
+        sort->init(topWidget.get(), rqAdd);
+    }
+    if (fx->p_useAble < 1) {
+        go->SetActive(false);
+    }
+    if (callback) {
+        guardedCall("interface effect callback", callback);
+    }
+}
+
+int32_t UIParticleEffectManager::gen_key() {
+    for (int32_t tries = 0; tries < MAX_HANDLER_INDEX; ++tries) {
+        m_handler_index = m_handler_index > MAX_HANDLER_INDEX - 1 ? 1 : m_handler_index + 1;
+        if (!getFXByKey(m_handler_index)) {
+            return m_handler_index;
+        }
+    }
+    LoggerHelper::Error("interface effects: every key is in use");
+    return 0;
+}
+
+void UIParticleEffectManager::removeFX(const std::shared_ptr<UIParticleFX>& fx) {
+    if (engine::GameObject* go = fx->p_go.get()) {
+        engine::Object::Destroy(go);
+    }
+    UIServices::assets().release(PathManager::getUIEffectsPath(fx->p_fxName));
+    auto it = std::find(m_listUIEffectObj.begin(), m_listUIEffectObj.end(), fx);
+    if (it != m_listUIEffectObj.end()) {
+        m_listUIEffectObj.erase(it);
+    }
+}
+
+void UIParticleEffectManager::removeFXByKey(int32_t key) {
+    if (auto fx = getFXByKey(key)) {
+        removeFX(fx);
+    }
+}
+
+void UIParticleEffectManager::removeAllByWndName(const std::string& wndName, const std::string& tagName) {
+    for (auto& fx : getUIParticlesByWndName(wndName, tagName)) {
+        removeFX(fx);
+    }
+}
+
+void UIParticleEffectManager::hideItem(UIParticleFX& fx) {
+    --fx.p_useAble;
+    if (fx.p_useAble <= 0) {
+        if (engine::GameObject* go = fx.p_go.get()) {
+            go->SetActive(false);
+        }
+    }
+}
+
+void UIParticleEffectManager::showItem(UIParticleFX& fx) {
+    ++fx.p_useAble;
+    if (fx.p_useAble >= 1) {
+        if (engine::GameObject* go = fx.p_go.get()) {
+            // Off and on again restarts the particles.
+            go->SetActive(false);
+            go->SetActive(true);
+        }
+    }
+}
+
+void UIParticleEffectManager::hideByKey(int32_t key) {
+    if (auto fx = getFXByKey(key)) {
+        hideItem(*fx);
+    }
+}
+
+void UIParticleEffectManager::showByKey(int32_t key) {
+    if (auto fx = getFXByKey(key)) {
+        showItem(*fx);
+    }
+}
+
+void UIParticleEffectManager::hideAllByWndName(const std::string& wndName, const std::string& tagName) {
+    for (auto& fx : getUIParticlesByWndName(wndName, tagName)) {
+        hideItem(*fx);
+    }
+}
+
+void UIParticleEffectManager::showAllByWndName(const std::string& wndName, const std::string& tagName) {
+    for (auto& fx : getUIParticlesByWndName(wndName, tagName)) {
+        showItem(*fx);
+    }
+}
+
+bool UIParticleEffectManager::isHide(int32_t key) {
+    auto fx = getFXByKey(key);
+    return fx && fx->isHide();
+}
+
+std::shared_ptr<UIParticleEffectManager::UIParticleFX> UIParticleEffectManager::getFXByKey(int32_t key) const {
+    for (const auto& fx : m_listUIEffectObj) {
+        if (fx->p_key == key) {
+            return fx;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<UIParticleEffectManager::UIParticleFX>>
+UIParticleEffectManager::getUIParticlesByWndName(const std::string& wndName, const std::string& tagName) const {
+    std::vector<std::shared_ptr<UIParticleFX>> out;
+    for (const auto& fx : m_listUIEffectObj) {
+        if (fx->p_wndName == wndName && (tagName.empty() || fx->p_tagName == tagName)) {
+            out.push_back(fx);
+        }
+    }
+    return out;
+}
+
+bool UIParticleEffectManager::isHasDup(const std::string& wndName, const std::string& tagName,
+                                       const std::string& fxName) const {
+    return std::any_of(m_listUIEffectObj.begin(), m_listUIEffectObj.end(), [&](const auto& fx) {
+        return fx->p_wndName == wndName && fx->p_tagName == tagName && fx->p_fxName == fxName;
+    });
+}
+
+void UIParticleEffectManager::onCloseWnd(const std::string& /*wndName*/) {}
+
+void UIParticleEffectManager::onUpdate(int32_t elapsed, int32_t /*now*/) {
+    if (m_listUIEffectObj.empty()) {
+        return;
+    }
+    for (const auto& fx : m_listUIEffectObj) {
+        if (fx->p_duration >= 1) {
+            // Widened so that a long frame cannot wrap the count.
+            int64_t left = static_cast<int64_t>(fx->p_duration) - elapsed;
+            fx->p_duration = static_cast<int32_t>(std::max<int64_t>(left, -1));
+            if (left <= 0) {
+                m_rubbish.push_back(fx->p_key);
+            }
+        }
+    }
+    auto rubbish = std::move(m_rubbish);
+    m_rubbish.clear();
+    for (int32_t key : rubbish) {
+        removeFXByKey(key);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,70 @@
+#pragma once
+// What the floating texts ask of the subsystems around them: the battle flow and the loading
+// overlay (whether a battle scene is up or a scene loading), the main interface (where flying
+// icons go), the purchase windows that some server errors open, the item rules (attribute
+// texts and icons), the world camera (where battle numbers appear) and the rich-text rules
+// (link markup removed from broadcasts).
+//
+// Each is installed by its owner at set-up. Until then a plain stand-in answers: no battle, no
+// scene loading (unless the network layer's loading hook says so), no target for icons (they
+// wait), purchase windows are only logged, attribute texts are the key and the signed change,
+// there is no world camera (battle numbers are dropped), and texts keep their links.
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kt {
+
+struct FlyWordHooks {
+    std::function<bool()> isInbattleScene;
+    std::function<bool()> isInSceneLoading;
+
+    // Where the icon of an item or resource flies on the main interface; none while the main
+    // interface is not loaded. The target pulses when an icon arrives.
+    std::function<engine::Transform*(int32_t id)> getTargetTransformByItemid;
+    std::function<void(int32_t id)> flyResCallBack;
+
+    // Purchase paths of the server errors (the flag: opened by the player's own action).
+    std::function<void(bool ownAction)> openBuyMoneyWnd;
+    std::function<void(bool ownAction)> openBuyGoldWnd;
+    std::function<void(bool ownAction)> openBuyPhysicalWnd;
+    std::function<void(bool ownAction)> openBuyStoneWnd;
+    std::function<void(bool ownAction)> openGetScoreTipWnd;
+    std::function<void(int32_t leftType)> openBuyChallengeWnd;
+
+    // Item rules.
+    std::function<std::string(int32_t key, int64_t change)> getAttrChangeStr;
+    std::function<std::string(int32_t type, int64_t value)> getAttrEffectStr;
+    std::function<std::string(int32_t id)> getIconPath;
+    std::function<bool(int32_t id)> getIsResProto;
+    std::function<bool(int32_t key)> isTimeAttrKey;
+
+    // A world point as a viewport point of the current world camera; none without a camera.
+    std::function<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
+
+    // The text with every link replaced by its shown text.
+    std::function<std::string(const std::string& text)> textWithoutLinks;
+
+    static FlyWordHooks& get();
+    // Every hook back to its stand-in (tests, and a fresh set-up).
+    static void reset();
+
+    // Calls that fall back to the stand-ins.
+    static bool inBattleScene();
+    static bool inSceneLoading();
+    static engine::Transform* targetOf(int32_t id);
+    static void pulseTarget(int32_t id);
+    static std::string attrChangeStr(int32_t key, int64_t change);
+    static std::string attrEffectStr(int32_t type, int64_t value);
+    static std::string iconPath(int32_t id);
+    static bool isResProto(int32_t id);
+    static bool isTimeAttr(int32_t key);
+    static std::optional<engine::Vector2> worldViewport(engine::Vector3 world);
+    static std::string withoutLinks(const std::string& text);
+};
+
+} // namespace kt

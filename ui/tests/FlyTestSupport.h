@@ -1,0 +1,119 @@
+#pragma once
+// Set-up of the floating-text and effect tests: the window framework's test set-up, the real
+// floating-text templates of the content folder served by the fake assets, a clean set of
+// neighbour hooks, and helpers to look at what ended up on the message layer.
+#include "core/assets/PathManager.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Prefab.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/tests/UiTestSupport.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline std::string readContent(const std::string& relative) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + relative);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class FlyTest : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        FlyWordHooks::reset();
+        UIEffectHooks::reset();
+        for (const char* name :
+             {"SysgoTips", "FlyAttrsTips", "FlyBlood", "FlyResTips", "UIEffectContainer", "BroadCastTips"}) {
+            useContentTemplate(name);
+        }
+        ResourceTypeDefine::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+            if (type < 1 || type > 26) {
+                return std::nullopt;
+            }
+            return "res_" + std::to_string(type);
+        });
+    }
+    void TearDown() override {
+        if (FlyWordManager::hasInstance()) {
+            FlyWordManager::Instance()->doClean();
+        }
+        if (UIParticleEffectManager::hasInstance()) {
+            UIParticleEffectManager::Instance()->doClean();
+        }
+        ResourceTypeDefine::setResIconLookup(nullptr);
+        FlyWordHooks::reset();
+        UIEffectHooks::reset();
+        WndTest::TearDown();
+    }
+
+    // Serves "Prefabs/UI/<name>.prefab" from the content folder.
+    void useContentTemplate(const std::string& name) {
+        const std::string path = PathManager::getUIPrefabPath(name);
+        std::string err;
+        auto t = engine::PrefabIO::parse(path, readContent("Prefabs/UI/" + name + ".prefab"), &err);
+        ASSERT_TRUE(t) << name << ": " << err;
+        assets->templates[path] = t;
+    }
+    // Serves a fixture of this folder under a path.
+    void useFixture(const std::string& path, const std::string& fixture) {
+        std::string err;
+        auto t = engine::PrefabIO::parse(path, readFixture(fixture), &err);
+        ASSERT_TRUE(t) << fixture << ": " << err;
+        assets->templates[path] = t;
+    }
+
+    // A started service whose templates have arrived.
+    FlyWordManager& startedFly() {
+        Global::flyWordMgr = FlyWordManager::Instance();
+        Global::flyWordMgr->start();
+        frame();
+        return *Global::flyWordMgr;
+    }
+
+    engine::GameObject* msgLayer() { return uiManager().msgLayer.get(); }
+
+    // Live children of a layer whose name starts with `prefix`.
+    static std::vector<engine::GameObject*> childrenNamed(engine::GameObject* parent, const std::string& prefix) {
+        std::vector<engine::GameObject*> out;
+        for (size_t i = 0; parent && i < parent->childCount(); ++i) {
+            engine::GameObject* c = parent->child(i);
+            if (c && !c->isDestroyPending() && c->name().rfind(prefix, 0) == 0) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+
+    // The texts of the row pieces of a tip, in order.
+    static std::vector<std::string> rowTexts(engine::GameObject* tip) {
+        std::vector<std::string> out;
+        engine::GameObject* pos = tip->findChildExact("pos");
+        for (size_t i = 0; pos && i < pos->childCount(); ++i) {
+            if (auto* l = pos->child(i)->findComponent<engine::ui::UILabel>()) {
+                out.push_back(l->text());
+            } else if (auto* s = pos->child(i)->findComponent<engine::ui::UISprite>()) {
+                out.push_back("<" + s->spriteName() + ">");
+            }
+        }
+        return out;
+    }
+
+    // Runs frames of `ms` until `seconds` of game time have passed.
+    void runFor(double seconds, double ms = 10.0) {
+        const int n = static_cast<int>(seconds * 1000.0 / ms + 0.5);
+        frames(n, ms);
+    }
+};
+
+} // namespace kt::testing
