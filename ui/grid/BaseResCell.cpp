@@ -1,0 +1,60 @@
+#include "ui/grid/BaseResCell.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UILabel.h"
+#include "ui/grid/QVDragScrollView.h"
+
+#include <string>
+
+namespace kt {
+
+namespace {
+constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.0f, 1.0f};
+constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};
+} // namespace
+
+void BaseResCell::init() {
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* lb = go->findChild("resLb")) {
+        m_resLb = engine::Ref<engine::ui::UILabel>(lb->GetComponent<engine::ui::UILabel>());
+    }
+    if (engine::GameObject* icon = go->findChild("ressp")) {
+        if (ResCellServices::addResTips) {
+            try {
+                m_resTip = engine::Ref<BaseResTipsBase>(ResCellServices::addResTips(*icon));
+            } catch (const std::exception& e) {
+                LoggerHelper::Except(e, "resource cell tip");
+            }
+        }
+        // A drag on the icon scrolls the list around the cell.
+        icon->AddComponent<QVDragScrollView>();
+    }
+    m_init = true;
+}
+
+void BaseResCell::setResData(int32_t restype, int64_t resnum) {
+    m_restype = restype;
+    m_resnum = resnum;
+    if (!m_init) {
+        init();
+    }
+    if (m_resTip) {
+        m_resTip->setProtoId(m_restype, TIP_OFFSET, true);
+    }
+    if (m_resLb) {
+        m_resLb->setText(std::to_string(m_resnum));
+    }
+    updateIsPriceEnough();
+}
+
+void BaseResCell::updateIsPriceEnough() {
+    if (!m_init || !p_iscost || !m_resLb) {
+        return;
+    }
+    const int32_t key = ResourceTypeDefine::getTabType(m_restype);
+    const int64_t owned = ResCellServices::attrValueInt64 ? ResCellServices::attrValueInt64(key) : 0;
+    m_resLb->setColor(owned < m_resnum ? NOT_ENOUGH : ENOUGH);
+}
+
+} // namespace kt

@@ -1,0 +1,26 @@
+#include "ui/grid/GridRegistration.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/grid/GridList.h"
+#include "ui/grid/GridSlider.h"
+#include "ui/grid/QVDragScrollView.h"
+
+namespace kt {
+
+namespace {
+template <class T> void byName(const char* name) {
+    if (!engine::ComponentRegistry::has(name)) {
+        engine::ComponentRegistry::registerType<T>(name);
+    }
+}
+} // namespace
+
+void registerGridComponents() {
+    byName<GridList>("GridList");
+    byName<NewGridList>("NewGridList");
+    byName<GridCell>("GridCell");
+    byName<GridSlider>("GridSlider");
+    byName<QVDragScrollView>("QVDragScrollView");
+}
+
+} // namespace kt

@@ -1,0 +1,255 @@
+#include "core/config/AppConfig.h"
+#include "ui/tests/GridTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace kt::testing {
+namespace {
+
+using engine::Vector3;
+
+class QVGridListMotionTest : public GridTest {
+protected:
+    // One column of cells 100 high over a 300 x 443 view.
+    QVGridList* verticalList(int items, int h = 443) {
+        makeGrid(300, h, [](QVGridList& g) {
+            g.direction = vertical();
+            g.totaladd = false;
+            g.cellW = 300;
+            g.cellH = 100;
+        });
+        grid->SetData(makeItems(items));
+        grid->OnPageChangeed.add([this] { ++pageChanges; });
+        return grid;
+    }
+    // Pages of one cell 100 wide over a 300-wide view.
+    QVGridList* horizontalList(int items, bool smooth = false) {
+        makeGrid(300, 100, [smooth](QVGridList& g) {
+            g.direction = horizontal();
+            g.cellW = 100;
+            g.cellH = 100;
+            g.smoothDrag = smooth;
+        });
+        grid->SetData(makeItems(items));
+        grid->OnPageChangeed.add([this] { ++pageChanges; });
+        return grid;
+    }
+    void release(float noMoveTime = 0.5f) { grid->Press(false, noMoveTime); }
+    void TearDown() override {
+        AppConfig::Language = ELanguage::EN;
+        GridTest::TearDown();
+    }
+    int pageChanges = 0;
+};
+
+TEST_F(QVGridListMotionTest, AFlickIsClampedToTheMaximumMomentumAndCoastsForItsLengthOverTheSpeed) {
+    verticalList(100);
+    grid->setDampenMove(15, 70, 50);
+    grid->Press(true, 0);
+    grid->setMomentum({0, 90, 0});
+    release(0);
+    ASSERT_TRUE(grid->isCoasting());
+    EXPECT_FLOAT_EQ(grid->momentum().y, 70);
+    // 70 / 15 s = 4.67 s over 70 x 50 = 3,500 units.
+    frames(460);
+    EXPECT_TRUE(grid->isCoasting());
+    frames(10);
+    EXPECT_FALSE(grid->isCoasting());
+    EXPECT_NEAR(pos().y, 3500, 1.0);
+    // The cells followed the coast.
+    EXPECT_THAT(shownIds(), ::testing::UnorderedElementsAre(34, 35, 36, 37, 38, 39));
+}
+
+TEST_F(QVGridListMotionTest, OnlyAQuickReleaseWithEnoughMomentumCoasts) {
+    struct Case {
+        float noMoveTime;
+        float momentum;
+        bool coasts;
+    };
+    const Case cases[] = {{0.1f, 10, false}, {0.3f, 10, false}, {0.05f, 0.05f, false}, {0.05f, 0.06f, true}};
+    verticalList(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.noMoveTime << " s, momentum " << c.momentum);
+        grid->Press(true, 0);
+        grid->setMomentum({0, c.momentum, 0});
+        release(c.noMoveTime);
+        EXPECT_EQ(grid->isCoasting(), c.coasts);
+        grid->ClearInertiaMove(false);
+    }
+}
+
+TEST_F(QVGridListMotionTest, MomentumDecaysEachIdleFrameByTheRealFrameTime) {
+    verticalList(100);
+    grid->setMomentum({0, 10, 0});
+    frames(10, 10);
+    EXPECT_NEAR(grid->momentum().y, 10 * std::pow(0.973, 100), 1e-3);
+}
+
+TEST_F(QVGridListMotionTest, AHorizontalGridAtItsStartSpringsBackToItThroughAPageChange) {
+    horizontalList(10);
+    grid->Press(true, 0);
+    release();
+    EXPECT_TRUE(grid->isTweening());
+    double t = runUntil([&] { return pageChanges > 0; }, 1000);
+    EXPECT_NEAR(t, 150, 10);
+    EXPECT_FLOAT_EQ(pos().x, 0);
+    EXPECT_FALSE(grid->isTweening());
+}
+
+TEST_F(QVGridListMotionTest, DraggingPastTheTopStopsAtTheAllowanceAndSpringsBack) {
+    verticalList(100);
+    grid->Press(true, 0);
+    for (int i = 0; i < 3; ++i) {
+        grid->Drag({0, -50});
+    }
+    EXPECT_FLOAT_EQ(pos().y, -100);
+    release();
+    double t = runUntil([&] { return pageChanges > 0; }, 1000);
+    EXPECT_NEAR(t, 150, 10);
+    EXPECT_FLOAT_EQ(pos().y, 0);
+}
+
+TEST_F(QVGridListMotionTest, ACoastThatReachesTheEndBorderStopsThereAndSpringsBack) {
+    verticalList(20);
+    grid->setDampenMove(15, 70, 50);
+    grid->Press(true, 0);
+    grid->setMomentum({0, 70, 0});
+    release(0);
+    runUntil([&] { return pageChanges > 0; }, 6000);
+    EXPECT_FALSE(grid->isCoasting());
+    // The end: the content height 2,000 less the view.
+    EXPECT_FLOAT_EQ(pos().y, 2000 - 443);
+    EXPECT_THAT(shownIds(), ::testing::UnorderedElementsAre(18, 19, 14, 15, 16, 17));
+}
+
+TEST_F(QVGridListMotionTest, TweenToPageIsClampedToThePagesThatFit) {
+    struct Case {
+        int page;
+        int crtPage;
+        float x;
+    };
+    // Ten pages of 100 in a 300-wide view: page 8 is the last that fits at the left edge.
+    const Case cases[] = {{10, 8, -700}, {0, 1, 0}, {15, 8, -700}, {4, 4, -300}};
+    horizontalList(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const int before = pageChanges;
+        grid->TweentoPage(c.page, 0.15f, false, 0.1f, 2);
+        EXPECT_EQ(grid->CrtPage(), c.crtPage);
+        runUntil([&] { return pageChanges > before; }, 1000);
+        EXPECT_FLOAT_EQ(pos().x, c.x);
+    }
+}
+
+TEST_F(QVGridListMotionTest, TweenToPageWithAnOvershootPassesTheTargetAndComesBack) {
+    verticalList(100);
+    float highest = 0;
+    grid->TweentoPage(3, 0.15f, true, 0.1f, 5);
+    double t = runUntil(
+        [&] {
+            highest = std::max(highest, pos().y);
+            return pageChanges > 0;
+        },
+        1000);
+    EXPECT_FLOAT_EQ(highest, 205);
+    EXPECT_FLOAT_EQ(pos().y, 200);
+    EXPECT_NEAR(t, 250, 20);
+    EXPECT_EQ(pageChanges, 1);
+}
+
+TEST_F(QVGridListMotionTest, DirectSetPageJumpsAndRaisesThePageChangeAtOnce) {
+    horizontalList(10);
+    grid->DirectSetPage(5);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_FLOAT_EQ(pos().x, -400);
+    EXPECT_EQ(grid->CrtPage(), 5);
+    grid->DirectToIndex(9);
+    EXPECT_EQ(grid->CrtPage(), 8);
+    EXPECT_FLOAT_EQ(pos().x, -700);
+    EXPECT_TRUE(grid->getIsRightToEnd());
+}
+
+TEST_F(QVGridListMotionTest, APressDuringATweenOnlyStopsItAndDragsAreIgnoredWhileItRuns) {
+    horizontalList(10);
+    grid->TweentoPage(5, 0.15f, false, 0.1f, 2);
+    grid->Drag({-50, 0});
+    EXPECT_FLOAT_EQ(pos().x, 0);
+    frames(5);
+    const float midway = pos().x;
+    EXPECT_LT(midway, 0);
+    EXPECT_GT(midway, -400);
+    grid->Press(true, 0);
+    EXPECT_FALSE(grid->isTweening());
+    frames(30);
+    EXPECT_FLOAT_EQ(pos().x, midway);
+    EXPECT_EQ(pageChanges, 0);
+    grid->Drag({-50, 0});
+    EXPECT_FLOAT_EQ(pos().x, midway - 50);
+}
+
+TEST_F(QVGridListMotionTest, WithArabicADragToTheRightMovesAHorizontalGridLeft) {
+    horizontalList(10);
+    AppConfig::Language = ELanguage::AR;
+    grid->Press(true, 0);
+    grid->Drag({50, 0});
+    EXPECT_FLOAT_EQ(pos().x, -50);
+    AppConfig::Language = ELanguage::EN;
+    grid->Drag({30, 0});
+    EXPECT_FLOAT_EQ(pos().x, -20);
+}
+
+TEST_F(QVGridListMotionTest, AListOfOnePageExactlyOneViewHighEndsOnPageZero) {
+    makeGrid(300, 400, [](QVGridList& g) {
+        g.direction = vertical();
+        g.cellH = 100;
+        g.rowNum = 4;
+    });
+    grid->SetData(makeItems(4));
+    grid->Press(true, 0);
+    release();
+    EXPECT_FALSE(grid->isTweening());
+    EXPECT_EQ(grid->CrtPage(), 0);
+}
+
+TEST_F(QVGridListMotionTest, SnappingTakesThePageTheDragWentPastHalfTheAllowanceInto) {
+    struct Case {
+        float drag;
+        int page;
+        float x;
+    };
+    // The allowance is one cell (100): past 50 the next page is taken.
+    const Case cases[] = {{-70, 2, -100}, {-30, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        horizontalList(10, true);
+        grid->Press(true, 0);
+        grid->Drag({c.drag, 0});
+        release(0);
+        EXPECT_FALSE(grid->isCoasting());
+        EXPECT_EQ(grid->CrtPage(), c.page);
+        runUntil([&] { return !grid->isTweening(); }, 1000);
+        EXPECT_FLOAT_EQ(pos().x, c.x);
+        engine::Object::DestroyImmediate(wnd);
+        pageChanges = 0;
+    }
+}
+
+TEST_F(QVGridListMotionTest, ViewQueriesOfAHorizontalGrid) {
+    horizontalList(10);
+    grid->DirectSetPage(3);
+    // x = -200: columns 2, 3 and 4 show.
+    EXPECT_FALSE(grid->getCellIsInView(1));
+    EXPECT_TRUE(grid->getCellIsInView(2));
+    EXPECT_TRUE(grid->getCellIsInView(4));
+    EXPECT_FALSE(grid->getCellIsInView(5));
+    EXPECT_EQ(grid->getInViewIndex(1), 2);
+    // Page 5 (x = -400) shows columns 4 to 6.
+    EXPECT_EQ(grid->getInViewIndex(6), 5);
+    EXPECT_EQ(grid->getInViewIndex(3), 3);
+    EXPECT_FALSE(grid->getIsLeftToEnd());
+}
+
+} // namespace
+} // namespace kt::testing

@@ -1,0 +1,356 @@
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UISprite.h"
+#include "ui/grid/QVGridTag.h"
+#include "ui/tests/GridTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+using engine::GameObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class QVGridListTest : public GridTest {
+protected:
+    // A vertical pool of one column, cells 100 high, over a 300 x 443 view.
+    QVGridList* verticalPool(int w = 300, int h = 443) {
+        return makeGrid(w, h, [](QVGridList& g) {
+            g.direction = vertical();
+            g.totaladd = false;
+            g.cellW = 300;
+            g.cellH = 100;
+        });
+    }
+};
+
+TEST_F(QVGridListTest, APoolHoldsTheCellsOfTheViewPlusOneLineWhateverTheDataLength) {
+    struct Case {
+        QVGridList::ScrollDirection dir;
+        int rowNum, colNum, w, h, items, cells;
+    };
+    // Vertical: 1 x (ceil(443 / 100) + 1); horizontal: 2 rows x (ceil(250 / 100) + 1).
+    const Case cases[] = {
+        {vertical(), 1, 1, 300, 443, 0, 6},     {vertical(), 1, 1, 300, 443, 3, 6},
+        {vertical(), 1, 1, 300, 443, 100, 6},   {vertical(), 1, 1, 300, 443, 100000, 6},
+        {vertical(), 1, 3, 300, 400, 50, 15},   {horizontal(), 2, 1, 250, 200, 7, 8},
+        {horizontal(), 2, 1, 250, 200, 500, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "items " << c.items << " cells " << c.cells);
+        makeGrid(c.w, c.h, [&](QVGridList& g) {
+            g.direction = c.dir;
+            g.totaladd = false;
+            g.cellW = 100;
+            g.cellH = 100;
+            g.rowNum = c.rowNum;
+            g.colNum = c.colNum;
+        });
+        grid->SetData(makeItems(c.items));
+        EXPECT_EQ(grid->getCellsNum(), c.cells);
+        EXPECT_EQ(activeCells(), std::min(c.items, c.cells));
+        engine::Object::DestroyImmediate(wnd);
+    }
+}
+
+TEST_F(QVGridListTest, InitMeasuresTheViewAndBuildsTheClipRegionAndTouchWidget) {
+    verticalPool(300, 443);
+    EXPECT_FLOAT_EQ(grid->m_width, 300);
+    EXPECT_FLOAT_EQ(grid->m_height, 443);
+    auto* panel = list->findComponent<engine::ui::UIPanel>();
+    EXPECT_EQ(panel->clipping(), engine::ui::UIPanel::Clipping::SoftClip);
+    auto r = panel->baseClipRegion();
+    EXPECT_FLOAT_EQ(r.x, 150);
+    EXPECT_FLOAT_EQ(r.y, -221.5f);
+    GameObject* touch = list->findChildExact("touchwidget");
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->findComponent<engine::ui::UIWidget>()->depth(), 1);
+    auto* box = touch->findComponent<engine::ui::BoxCollider>();
+    EXPECT_FLOAT_EQ(box->center().x, 150);
+    EXPECT_FLOAT_EQ(box->center().y, -221);
+    // The allowance defaults to one cell pitch of the axis.
+    EXPECT_EQ(grid->changePageDis, 100);
+    EXPECT_EQ(grid->container()->pivot(), engine::ui::Pivot::TopLeft);
+}
+
+TEST_F(QVGridListTest, AnEmptyArrayShowsNothingWithOnePage) {
+    verticalPool();
+    grid->SetData(makeItems(10));
+    grid->SetData(GridDataList{});
+    EXPECT_EQ(activeCells(), 0);
+    EXPECT_EQ(grid->MaxPage(), 1);
+
+    // An absent array clears and stops: pages are 0.
+    grid->SetData(std::nullopt);
+    EXPECT_EQ(grid->MaxPage(), 0);
+    EXPECT_EQ(grid->getDatas(), nullptr);
+}
+
+TEST_F(QVGridListTest, DataBeforeInitWaitsForInitWhichShowsItFromTheStartWithoutSelection) {
+    makeGrid(
+        300, 443,
+        [](QVGridList& g) {
+            g.direction = vertical();
+            g.cellH = 100;
+        },
+        true, false);
+    grid->SetData(makeItems(4), 2, true, false);
+    EXPECT_EQ(grid->getCellsNum(), 0);
+    content->transform()->setLocalPosition({0, 50, 0});
+    grid->init();
+    EXPECT_EQ(grid->getCellsNum(), 4);
+    EXPECT_EQ(pos().y, 0);
+    EXPECT_EQ(grid->m_firstSelectIndex, 0);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(cell(i)->clicks, 0);
+    }
+    EXPECT_THAT(*log, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(QVGridListTest, ATemplateByNameShowsTheCellsWhenItsLoadCompletesWithTheCallsSelection) {
+    assets->fixtures["UI/Test/GridCell.prefab"] = "GridCell.prefab";
+    makeGrid(
+        300, 443,
+        [](QVGridList& g) {
+            g.direction = vertical();
+            g.cellH = 100;
+            g.cellPrefab = "UI/Test/GridCell";
+        },
+        false);
+    grid->SetData(makeItems(20), 3, true, true);
+    EXPECT_TRUE(grid->isLoadingPrefab());
+    EXPECT_EQ(grid->getCellsNum(), 0);
+    // A second call while it loads asks for nothing more.
+    grid->SetData(makeItems(20), 3, true, true);
+    frame();
+    ASSERT_EQ(assets->requests.size(), 1u);
+    EXPECT_THAT(assets->requests[0], ElementsAre("UI/Test/GridCell.prefab"));
+    EXPECT_EQ(grid->getCellsNum(), 20);
+    EXPECT_EQ(cell(2)->clicks, 1);
+    EXPECT_EQ(grid->CrtPage(), 3);
+
+    // The template loaded by name goes back by name with the grid.
+    engine::Object::DestroyImmediate(wnd);
+    EXPECT_THAT(assets->releasedNames, ElementsAre("UI/Test/GridCell.prefab"));
+}
+
+TEST_F(QVGridListTest, ATemplateLoadThatGivesNothingIsNotAskedForAgainOnItsOwn) {
+    assets->failing.insert("UI/Missing.prefab");
+    makeGrid(
+        300, 443,
+        [](QVGridList& g) {
+            g.direction = vertical();
+            g.cellPrefab = "UI/Missing.prefab";
+        },
+        false);
+    grid->SetData(makeItems(5));
+    frames(5);
+    EXPECT_EQ(assets->requests.size(), 1u);
+    EXPECT_EQ(grid->getCellsNum(), 0);
+    EXPECT_FALSE(grid->isLoadingPrefab());
+    EXPECT_THAT(logText(), ::testing::HasSubstr("gave no object"));
+    // The owner's next call tries once more.
+    grid->SetData(makeItems(5));
+    frames(3);
+    EXPECT_EQ(assets->requests.size(), 2u);
+}
+
+TEST_F(QVGridListTest, NoTemplateAndNoNameWarnsAndMakesNoCell) {
+    makeGrid(300, 443, nullptr, false);
+    grid->SetData(makeItems(5));
+    frames(2);
+    EXPECT_EQ(grid->getCellsNum(), 0);
+    EXPECT_TRUE(assets->requests.empty());
+    EXPECT_THAT(logText(), ::testing::HasSubstr("cell prefab name cannot be null!!!!"));
+}
+
+TEST_F(QVGridListTest, AGridDestroyedWhileItsTemplateLoadsGivesTheTemplateBack) {
+    assets->fixtures["UI/Test/GridCell.prefab"] = "GridCell.prefab";
+    makeGrid(
+        300, 443, [](QVGridList& g) { g.cellPrefab = "UI/Test/GridCell.prefab"; }, false);
+    grid->SetData(makeItems(3));
+    engine::Object::DestroyImmediate(wnd);
+    frame();
+    EXPECT_THAT(assets->releasedNames, ElementsAre("UI/Test/GridCell.prefab"));
+}
+
+TEST_F(QVGridListTest, ASelectIndexClicksItsCellAndJumpsToItsPage) {
+    verticalPool();
+    int pageChanges = 0;
+    grid->OnPageChangeed.add([&] { ++pageChanges; });
+    grid->SetData(makeItems(20), 3, true, true);
+    // Item 3 is data index 2; after the jump to page 3 ÷ 1 its pool cell is cells[2].
+    EXPECT_EQ(cell(2)->clicks, 1);
+    EXPECT_EQ(idOf(cell(2)->data), 2);
+    EXPECT_EQ(grid->CrtPage(), 3);
+    EXPECT_FLOAT_EQ(pos().y, 200);
+    EXPECT_EQ(pageChanges, 1);
+}
+
+TEST_F(QVGridListTest, ScrollingAPoolByOneLineRefreshesExactlyTheLineThatEntered) {
+    verticalPool();
+    grid->SetData(makeItems(20));
+    EXPECT_THAT(shownIds(), ElementsAre(0, 1, 2, 3, 4, 5));
+    log->clear();
+    grid->Drag({0, 100});
+    EXPECT_THAT(*log, ElementsAre(6));
+    EXPECT_THAT(shownIds(), ElementsAre(6, 1, 2, 3, 4, 5));
+    // The cell of item 6 took the place of the line below the view.
+    EXPECT_FLOAT_EQ(grid->getAllCells()[0]->transform()->localPosition().y, -10 - 600);
+    log->clear();
+    grid->Drag({0, -100});
+    EXPECT_THAT(*log, ElementsAre(0));
+    EXPECT_THAT(shownIds(), ElementsAre(0, 1, 2, 3, 4, 5));
+    // A move within the same lines refreshes nothing.
+    log->clear();
+    grid->Drag({0, 40});
+    EXPECT_THAT(*log, IsEmpty());
+}
+
+TEST_F(QVGridListTest, AJumpFarAwayRefreshesEveryLineOfTheView) {
+    verticalPool();
+    grid->SetData(makeItems(100));
+    log->clear();
+    grid->DirectSetPage(50);
+    EXPECT_FLOAT_EQ(pos().y, 4900);
+    EXPECT_EQ(log->size(), 6u);
+    EXPECT_THAT(shownIds(), ::testing::UnorderedElementsAre(49, 50, 51, 52, 53, 54));
+}
+
+TEST_F(QVGridListTest, AddAndRemoveInOneCellPerItemModeRenumberTheCellsAfterThem) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.direction = vertical();
+        g.cellH = 100;
+    });
+    GridDataList items;
+    for (int id : {10, 30, 40}) {
+        items.emplace_back(std::make_shared<Item>(Item{id, 0}));
+    }
+    grid->SetData(items);
+    auto byId = [](const GridData& a, const GridData& b) { return idOf(a) < idOf(b); };
+    GridData twenty = std::make_shared<Item>(Item{20, 0});
+    grid->AddData(twenty, false, byId);
+    ASSERT_EQ(grid->getCellsNum(), 4);
+    std::vector<int> ids, indices;
+    for (size_t i = 0; i < 4; ++i) {
+        ids.push_back(idOf(cell(i)->data));
+        indices.push_back(cell(i)->index);
+    }
+    EXPECT_THAT(ids, ElementsAre(10, 20, 30, 40));
+    EXPECT_THAT(indices, ElementsAre(0, 1, 2, 3));
+    // Only the new cell counts as first placed.
+    EXPECT_EQ(cell(1)->posFinishes, 1);
+    EXPECT_EQ(cell(2)->posFinishes, 1);
+    EXPECT_FLOAT_EQ(grid->getAllCells()[1]->transform()->localPosition().y, -110);
+
+    grid->RemoveCellByData(twenty);
+    frame();
+    ASSERT_EQ(grid->getCellsNum(), 3);
+    EXPECT_EQ(idOf(cell(1)->data), 30);
+    EXPECT_EQ(cell(1)->index, 1);
+    EXPECT_EQ(cell(2)->index, 2);
+    EXPECT_FLOAT_EQ(grid->getAllCells()[1]->transform()->localPosition().y, -110);
+    // An item that is not in the data, and an index outside it, change nothing.
+    grid->RemoveCellByData(std::make_shared<Item>(Item{99, 0}));
+    grid->RemoveChildCellByIndex(3);
+    EXPECT_EQ(grid->getCellsNum(), 3);
+    EXPECT_EQ(grid->GetCellByIndex(3), nullptr);
+    EXPECT_EQ(grid->GetCellById(GridDataId(int64_t{40})), cell(2));
+    EXPECT_EQ(grid->GetCellById(GridDataId()), nullptr);
+}
+
+TEST_F(QVGridListTest, ReOrderCellsMovesTheExistingCellsIntoTheSortedOrder) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.direction = vertical();
+        g.cellH = 100;
+    });
+    GridDataList items;
+    for (int id : {3, 1, 2}) {
+        items.emplace_back(std::make_shared<Item>(Item{id, 0}));
+    }
+    grid->SetData(items);
+    const auto before = grid->getAllCells();
+    const int made = created;
+    grid->ReOrderCells([](const GridData& a, const GridData& b) { return idOf(a) < idOf(b); });
+    frame();
+    EXPECT_EQ(created, made);
+    ASSERT_EQ(grid->getCellsNum(), 3);
+    EXPECT_EQ(grid->getAllCells()[0], before[1]);
+    EXPECT_EQ(grid->getAllCells()[1], before[2]);
+    EXPECT_EQ(grid->getAllCells()[2], before[0]);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(static_cast<bool>(before[i]));
+        EXPECT_EQ(cell(i)->index, static_cast<int>(i));
+        EXPECT_EQ(idOf(cell(i)->data), static_cast<int>(i) + 1);
+        EXPECT_FLOAT_EQ(grid->getAllCells()[i]->transform()->localPosition().y, -10.0f - 100.0f * i);
+    }
+}
+
+TEST_F(QVGridListTest, UpdateComponentSizeChangesClipAndTouchAreaButNotTheCells) {
+    verticalPool();
+    grid->SetData(makeItems(20));
+    grid->UpdateComponentSize(201, 301);
+    auto r = list->findComponent<engine::ui::UIPanel>()->baseClipRegion();
+    EXPECT_FLOAT_EQ(r.x, 100);
+    EXPECT_FLOAT_EQ(r.y, -150);
+    EXPECT_FLOAT_EQ(r.z, 201);
+    EXPECT_FLOAT_EQ(r.w, 301);
+    auto* box = list->findChildExact("touchwidget")->findComponent<engine::ui::BoxCollider>();
+    EXPECT_FLOAT_EQ(box->center().x, 100);
+    EXPECT_FLOAT_EQ(box->center().y, -150);
+    EXPECT_FLOAT_EQ(box->size().y, 301);
+    EXPECT_EQ(grid->getCellsNum(), 6);
+}
+
+TEST_F(QVGridListTest, AnIrregularVerticalGridStacksCellsByTheirContentHeights) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.direction = vertical();
+        g.irregularity = true;
+        g.cellH = 100;
+    });
+    GridDataList items;
+    for (int h : {60, 170, 60}) {
+        items.emplace_back(std::make_shared<Item>(Item{h, h}));
+    }
+    grid->SetData(items);
+    ASSERT_EQ(grid->getCellsNum(), 3);
+    EXPECT_FLOAT_EQ(grid->getAllCells()[0]->transform()->localPosition().y, -10);
+    EXPECT_FLOAT_EQ(grid->getAllCells()[1]->transform()->localPosition().y, -70);
+    EXPECT_FLOAT_EQ(grid->getAllCells()[2]->transform()->localPosition().y, -240);
+    EXPECT_EQ(grid->container()->height(), 290);
+}
+
+TEST_F(QVGridListTest, ThePageTagFollowsTheDataAndTheCurrentPage) {
+    makeGrid(
+        100, 100, [](QVGridList& g) { g.cellW = 100; }, true, false);
+    GameObject* tagGo = engine::GameObject::Create("tags", wnd);
+    GameObject* tpl = engine::GameObject::Create("tag", tagGo);
+    tpl->AddComponent<engine::ui::UISprite>();
+    tpl->SetActive(false);
+    auto* tag = tagGo->AddComponent<QVGridTag>();
+    tag->Init(tpl->findComponent<engine::ui::UISprite>(), "dot", "dotOn", 30);
+    grid->init(nullptr, tag);
+    grid->SetData(makeItems(4), 2, false, true);
+    ASSERT_EQ(tag->tags().size(), 4u);
+    EXPECT_EQ(tag->tags()[1]->spriteName(), "dotOn");
+    grid->DirectSetPage(3);
+    EXPECT_EQ(tag->tags()[2]->spriteName(), "dotOn");
+    EXPECT_EQ(tag->tags()[1]->spriteName(), "dot");
+}
+
+TEST_F(QVGridListTest, ACellComponentIsAddedWhenTheSubscriberAddsNone) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.OnCreateCell.clear();
+        g.OnCreateCell.add([](GameObject*) { throw std::runtime_error("broken subscriber"); });
+    });
+    grid->SetData(makeItems(2));
+    ASSERT_EQ(grid->getCellsNum(), 2);
+    for (auto& c : grid->getAllCells()) {
+        EXPECT_NE(c->findComponent<QVBaseCell>(), nullptr);
+    }
+    EXPECT_THAT(logText(), ::testing::HasSubstr("broken subscriber"));
+}
+
+} // namespace
+} // namespace kt::testing
