@@ -1,0 +1,131 @@
+#pragma once
+// Shared set-up of the tests of tabs, bars, buttons, text pieces, utilities and animation
+// components: a small interface (root of manual height 640, its camera, one panel on a
+// 1136 x 640 screen, so one pixel is one unit), the interface's behaviours registered, and every
+// installed service put back after each test.
+#include "core/config/AppConfig.h"
+#include "core/sound/SoundManager.h"
+#include "core/tests/CoreFixture.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/TouchInput.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/widgets/WidgetRegistration.h"
+#include "ui/windows/UIServices.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+// Language texts by key; a text's "{0}" is replaced by the first parameter.
+class FakeLanguage final : public ILanguageService {
+public:
+    std::map<std::string, std::string> texts;
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) override {
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            return std::nullopt;
+        }
+        std::string s = it->second;
+        if (auto at = s.find("{0}"); at != std::string::npos && !params.empty()) {
+            s.replace(at, 3, params[0]);
+        }
+        return s;
+    }
+};
+
+class FakeMainChar final : public IMainCharAttrs {
+public:
+    std::map<int32_t, int64_t> attrs;
+    int64_t maxPhy = 0;
+    int64_t getAttrValueInt64(int32_t key) override { return attrs.count(key) ? attrs[key] : 0; }
+    int64_t getMaxPhyValue() override { return maxPhy; }
+};
+
+class WidgetTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        registerWidgetComponents();
+        engine::ui::Screen::setSize(1136, 640);
+        AppConfig::Language = ELanguage::EN;
+        UIServices::reset();
+        rootGo = engine::GameObject::Create("UIRoot");
+        rootGo->AddComponent<engine::ui::UIRoot>();
+        engine::GameObject* cam = engine::GameObject::Create("Camera", rootGo);
+        cam->AddComponent<engine::ui::UICamera>();
+        layer = engine::GameObject::Create("Layer", rootGo);
+        panel = layer->AddComponent<engine::ui::UIPanel>();
+    }
+
+    void TearDown() override {
+        UIServices::reset();
+        UIUtils::setMainCharAttrs(nullptr);
+        ResourceTypeDefine::setResIconLookup(nullptr);
+        IBaseSoundManager::p_soundmgr = nullptr;
+        engine::ui::UIAtlas::unregisterAll();
+        AppConfig::Language = ELanguage::EN;
+        CoreTest::TearDown();
+    }
+
+    engine::GameObject* child(engine::GameObject* parent, const char* name, engine::Vector3 pos = {}) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent ? parent : layer);
+        go->transform()->setLocalPosition(pos);
+        return go;
+    }
+
+    // A sprite with a collider fitted to it, carrying T.
+    template <class T> T* touchable(const char* name, engine::Vector3 pos, engine::GameObject* parent = nullptr) {
+        engine::GameObject* go = child(parent, name, pos);
+        auto* s = go->AddComponent<engine::ui::UISprite>();
+        s->setSpriteName("btn");
+        s->setDimensions(100, 60);
+        engine::ui::BoxCollider::addWidgetCollider(go);
+        return go->AddComponent<T>();
+    }
+
+    // Interface units to screen pixels (the layer sits at the screen centre).
+    static engine::Vector2 px(float x, float y) { return {568.0f + x, 320.0f + y}; }
+    static engine::Vector2 px(const engine::GameObject* go) { return engine::ui::UICamera::screenPointOf(go); }
+
+    void press(const engine::GameObject* go, int finger = 1) {
+        engine::ui::TouchInput::touchDown(finger, px(go));
+        frame();
+    }
+    void release(engine::Vector2 at, int finger = 1) {
+        engine::ui::TouchInput::touchUp(finger, at);
+        frame();
+    }
+    void tap(const engine::GameObject* go, int finger = 1) {
+        engine::Vector2 at = px(go);
+        press(go, finger);
+        release(at, finger);
+    }
+
+    std::shared_ptr<FakeLanguage> useLanguage() {
+        auto lang = std::make_shared<FakeLanguage>();
+        UIServices::setLanguage(lang);
+        return lang;
+    }
+    std::shared_ptr<FakeMainChar> useMainChar() {
+        auto mc = std::make_shared<FakeMainChar>();
+        UIUtils::setMainCharAttrs(mc);
+        return mc;
+    }
+
+    engine::GameObject* rootGo = nullptr;
+    engine::GameObject* layer = nullptr;
+    engine::ui::UIPanel* panel = nullptr;
+};
+
+} // namespace kt::testing
