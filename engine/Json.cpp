@@ -1,8 +1,10 @@
 #include "engine/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <simdjson.h>
+#include <unordered_map>
 
 namespace kt::engine {
 
@@ -184,33 +186,39 @@ bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& 
             return false;
         }
         members.reserve(obj.size());
+        constexpr size_t kIndexFrom = 32;
+        // Both hold views of the keys in the parser's buffer, which outlives the conversion.
+        std::vector<std::string_view> seen;
+        std::unordered_map<std::string_view, size_t> index;
         for (auto field : obj) {
             JsonValue v;
             if (!convert(field.value, v, depth + 1, err)) {
                 return false;
             }
             std::string_view key = field.key;
-            bool replaced = false;
-            // A repeated key keeps its first place and takes the later value.
-            if (members.size() < 64) {
-                for (auto& m : members) {
-                    if (m.first == key) {
-                        m.second = std::move(v);
-                        replaced = true;
-                        break;
-                    }
-                }
-            } else {
-                for (auto& m : members) {
-                    if (m.first.size() == key.size() && m.first == key) {
-                        m.second = std::move(v);
-                        replaced = true;
-                        break;
-                    }
+            // A repeated key keeps its first place and takes the later value. Large objects (table
+            // documents hold thousands of rows) find repeats through an index, small ones by a walk.
+            if (members.size() >= kIndexFrom && index.empty()) {
+                for (size_t i = 0; i < seen.size(); ++i) {
+                    index.emplace(seen[i], i);
                 }
             }
-            if (!replaced) {
-                members.emplace_back(std::string(key), std::move(v));
+            if (!index.empty()) {
+                if (auto it = index.find(key); it != index.end()) {
+                    members[it->second].second = std::move(v);
+                    continue;
+                }
+            } else {
+                auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+                if (same != members.end()) {
+                    same->second = std::move(v);
+                    continue;
+                }
+            }
+            members.emplace_back(std::string(key), std::move(v));
+            seen.push_back(key);
+            if (!index.empty()) {
+                index.emplace(key, members.size() - 1);
             }
         }
         return true;

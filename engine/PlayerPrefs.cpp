@@ -24,7 +24,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
-    size_t limit = 1024 * 1024;
+    size_t limit = size_t{1024} * 1024;
 
     ~Store() {
         if (db) {
@@ -258,7 +258,7 @@ void PlayerPrefs::close() {
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
-    s.limit = 1024 * 1024;
+    s.limit = size_t{1024} * 1024;
 }
 
 } // namespace kt::engine

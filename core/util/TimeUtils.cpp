@@ -48,8 +48,8 @@ std::string twoDigits(int64_t v) {
 } // namespace
 
 int64_t DateTime::toEpochSeconds() const {
-    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-           minute * 60 + second;
+    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
 }
 
 DateTime DateTime::fromEpochSeconds(int64_t seconds) {

@@ -38,3 +38,18 @@ TEST(Json, TypedReadsFallBack) {
     EXPECT_EQ(o.get("missing"), nullptr);
     EXPECT_EQ(toJsonText(o), "{\"n\":5,\"s\":\"t\\n\\\"q\\\"\"}");
 }
+
+TEST(Json, RepeatedKeysInALargeObject) {
+    std::string doc = "{";
+    for (int i = 0; i < 100; ++i) {
+        doc += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    }
+    doc += "\"k5\":\"late\",\"k99\":-1,\"new\":1}";
+    auto r = parseJson(doc);
+    ASSERT_TRUE(r) << r.error;
+    ASSERT_EQ(r.value->members().size(), 101u);
+    EXPECT_EQ(r.value->members()[5].first, "k5");
+    EXPECT_EQ(r.value->get("k5")->asString(), "late");
+    EXPECT_EQ(r.value->get("k99")->asInt(), -1);
+    EXPECT_EQ(r.value->members().back().first, "new");
+}
