@@ -126,9 +126,9 @@ void UIEffect::saveProperties(engine::JsonValue& props) const {
 
 void UIModel::_Awake() {
     KetravoBehaviour::_Awake();
-    // Pushed back along its own z axis, behind the widgets it sits among.
+    // Pushed back 200 interface units along its own z axis, behind the widgets it sits among.
     engine::Transform* tf = transform();
-    tf->setPosition(tf->position() + tf->rotation() * engine::Vector3(0.0f, 0.0f, 200.0f));
+    tf->setLocalPosition(tf->localPosition() + tf->localRotation() * engine::Vector3(0.0f, 0.0f, 200.0f));
     if (PrefabPath.empty()) {
         return;
     }

@@ -101,6 +101,7 @@ public:
 
     size_t effectCount() const { return m_listUIEffectObj.size(); }
     int32_t lastKey() const { return m_handler_index; }
+    void setHandlerIndexForTests(int32_t index) { m_handler_index = index; }
 
 private:
     int32_t gen_key();

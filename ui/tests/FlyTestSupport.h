@@ -4,11 +4,13 @@
 // neighbour hooks, and helpers to look at what ended up on the message layer.
 #include "core/assets/PathManager.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/effects/UISortBehaviour.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/tests/UiTestSupport.h"
@@ -114,6 +116,49 @@ protected:
         const int n = static_cast<int>(seconds * 1000.0 / ms + 0.5);
         frames(n, ms);
     }
+};
+
+// Counts how often its object was switched on (a restart of an effect's particles).
+class EnableProbe : public engine::Behaviour {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+    std::string_view typeName() const override { return "EnableProbe"; }
+};
+
+// The effect tests: the fixture effect "FxGlow" under every effect path, and a sprite to sort
+// against on the message layer.
+class EffectTest : public FlyTest {
+protected:
+    void SetUp() override {
+        FlyTest::SetUp();
+        if (!engine::ComponentRegistry::has("EnableProbe")) {
+            engine::ComponentRegistry::registerType<EnableProbe>("EnableProbe");
+        }
+        registerUIEffectComponents();
+        assets->defaultFixture = "FxGlow.prefab";
+        mgr = UIParticleEffectManager::Instance();
+        Global::uiEffectMgr = mgr;
+        mgr->start();
+        holder = engine::GameObject::Create("icon", msgLayer());
+        widget = holder->AddComponent<engine::ui::UISprite>();
+        widget->setSpriteName("icon_gold");
+    }
+    void TearDown() override {
+        mgr.reset();
+        FlyTest::TearDown();
+    }
+
+    // A sprite drawn before every widget of the message layer.
+    void addEarlierSprite() {
+        auto* s =
+            engine::GameObject::Create("early", uiManager().mainUILayer.get())->AddComponent<engine::ui::UISprite>();
+        s->setSpriteName("bg");
+    }
+
+    std::shared_ptr<UIParticleEffectManager> mgr;
+    engine::GameObject* holder = nullptr;
+    engine::ui::UISprite* widget = nullptr;
 };
 
 } // namespace kt::testing
