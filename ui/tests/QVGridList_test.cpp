@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace kt::testing {
 namespace {
 
@@ -337,6 +339,77 @@ TEST_F(QVGridListTest, ThePageTagFollowsTheDataAndTheCurrentPage) {
     grid->DirectSetPage(3);
     EXPECT_EQ(tag->tags()[2]->spriteName(), "dotOn");
     EXPECT_EQ(tag->tags()[1]->spriteName(), "dot");
+}
+
+TEST_F(QVGridListTest, AFingerOnTheTouchWidgetScrollsTheList) {
+    verticalPool();
+    grid->SetData(makeItems(20));
+    // The view's top left is the screen centre; (150, -100) lies between the cells' colliders.
+    const engine::Vector2 at{568 + 150, 320 - 100};
+    engine::ui::TouchInput::touchDown(1, at);
+    frame();
+    engine::ui::TouchInput::touchMove(1, at + engine::Vector2(0, 60));
+    frame();
+    EXPECT_FLOAT_EQ(pos().y, 60);
+    engine::ui::TouchInput::touchUp(1, at + engine::Vector2(0, 60));
+    frame();
+    EXPECT_TRUE(grid->isCoasting());
+}
+
+TEST_F(QVGridListTest, APlainGridHasNoTouchWidgetHoldsOnePageAndDoesNotMove) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.onlyGrid = true;
+        g.totaladd = false;
+        g.direction = vertical();
+        g.colNum = 2;
+        g.rowNum = 3;
+        g.cellW = 100;
+        g.cellH = 100;
+        g.m_height = 300;
+    });
+    EXPECT_EQ(list->findChildExact("touchwidget"), nullptr);
+    grid->SetData(makeItems(20));
+    EXPECT_EQ(grid->getCellsNum(), 6);
+    grid->Drag({0, 50});
+    grid->Press(false, 0);
+    EXPECT_FLOAT_EQ(pos().y, 0);
+}
+
+TEST_F(QVGridListTest, AGridThatCannotBeDraggedHidesItsTouchWidgetAndIgnoresTouches) {
+    verticalPool();
+    engine::Object::DestroyImmediate(wnd);
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.direction = vertical();
+        g.cellH = 100;
+        g.canDrag = false;
+    });
+    grid->SetData(makeItems(20));
+    EXPECT_FALSE(list->findChildExact("touchwidget")->activeSelf());
+    grid->Drag({0, 50});
+    EXPECT_FLOAT_EQ(pos().y, 0);
+}
+
+TEST_F(QVGridListTest, ZeroPitchesViewsAndSpeedsDivideByNothing) {
+    makeGrid(0, 0, [](QVGridList& g) {
+        g.direction = vertical();
+        g.totaladd = false;
+        g.cellW = 0;
+        g.cellH = 0;
+        g.colNum = 0;
+        g.rowNum = 0;
+        g.setDampenMove(0, 70, 50);
+    });
+    grid->SetData(makeItems(10), 4, true, false);
+    grid->Drag({0, 30});
+    grid->setMomentum({0, 40, 0});
+    grid->Press(false, 0);
+    frames(5);
+    EXPECT_FALSE(grid->isCoasting());
+    grid->TweentoPage(3, 0.15f, true, 0.1f, 5);
+    frames(40);
+    grid->DirectSetPage(2);
+    EXPECT_GE(grid->getCellsNum(), 1);
+    EXPECT_TRUE(std::isfinite(pos().y));
 }
 
 TEST_F(QVGridListTest, ACellComponentIsAddedWhenTheSubscriberAddsNone) {
