@@ -10,7 +10,7 @@ using engine::ui::TweenAlpha;
 
 void BlinkTween::_Awake() {
     KetravoBehaviour::_Awake();
-    TweenAlpha* t = gameObject()->findComponent<TweenAlpha>();
+    auto* t = gameObject()->findComponent<TweenAlpha>();
     if (!t) {
         t = gameObject()->AddComponent<TweenAlpha>();
     }

@@ -13,7 +13,7 @@ void CountDownTween::_Awake() {
 
 void CountDownTween::turn() {
     index = (index + 1) % 2;
-    TweenRotation* t = gameObject()->findComponent<TweenRotation>();
+    auto* t = gameObject()->findComponent<TweenRotation>();
     if (!t) {
         t = gameObject()->AddComponent<TweenRotation>();
     }

@@ -23,7 +23,7 @@ void QVTweenColor::cache() {
     }
     mCached = true;
     engine::GameObject* go = gameObject();
-    engine::ui::UIWidget* w = go->findComponent<engine::ui::UIWidget>();
+    auto* w = go->findComponent<engine::ui::UIWidget>();
     if (!w) {
         std::vector<engine::ui::UIWidget*> below;
         go->GetComponentsInChildren(below, false);
@@ -65,7 +65,7 @@ void QVTweenColor::_OnEnable() {
     }
 }
 
-void QVTweenColor::start() {
+void QVTweenColor::start() { // NOLINT(bugprone-virtual-near-miss): the flash restart, not the engine hook
     if (!enabled()) {
         setEnabled(true);
     } else {
@@ -82,13 +82,13 @@ void QVTweenColor::Update() {
     }
     double ms = std::ceil(e * 1000.0);
     double is = std::ceil(static_cast<double>(interval) * 1000.0);
-    if (!std::isfinite(ms) || !std::isfinite(is) || is < 1.0 || ms < 0.0) {
+    if (!std::isfinite(ms) || !std::isfinite(is) || is < 1.0 || ms < 0.0 || ms > 9.0e18 || is > 9.0e18) {
         // Without an interval nothing flashes.
         setValue(backcolor);
         return;
     }
-    const int64_t m = static_cast<int64_t>(ms);
-    const int64_t i = static_cast<int64_t>(is);
+    const auto m = static_cast<int64_t>(ms);
+    const auto i = static_cast<int64_t>(is);
     float t = 1.0f - static_cast<float>(m % i) / static_cast<float>(i);
     setValue(lerp(from, backcolor, t));
 }

@@ -48,7 +48,7 @@ void QVTweenScale::Update() {
             if (i > 0 && !(from == tweens[static_cast<size_t>(i) - 1])) {
                 from = tweens[static_cast<size_t>(i) - 1];
             }
-            const float f = static_cast<float>((e - s) / t);
+            const auto f = static_cast<float>((e - s) / t);
             setValue(from * (1.0f - f) + tweens[static_cast<size_t>(i)] * f);
             return;
         }

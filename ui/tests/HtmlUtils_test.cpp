@@ -43,11 +43,11 @@ TEST_F(HtmlUtilsTest, RemovingLinksKeepsTheirShownTextAndTheTextAround) {
         const char* out;
     } cases[] = {
         {"no links at all", "no links at all"},
-        {"Hi <a href={\"id\":1}>Ann</a>, and <A HREF={\"id\":2}>Bob</A>!", "Hi Ann, and Bob!"},
+        {R"(Hi <a href={"id":1}>Ann</a>, and <A HREF={"id":2}>Bob</A>!)", "Hi Ann, and Bob!"},
         // A piece with no ">" before its "</a>" keeps only that part.
         {"x<a href=broken</a>tail", "xbroken"},
         // A parameter holding ">" is cut at its first ">".
-        {"<a href={\"t\":\"a>b\"}>Ann</a>", "b\"}"},
+        {R"(<a href={"t":"a>b"}>Ann</a>)", R"(b"})"},
         {"", ""},
     };
     for (const auto& c : cases) {

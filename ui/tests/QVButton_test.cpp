@@ -87,7 +87,7 @@ TEST_F(QVButtonTest, QVButtonHandsDragAndPressOnAfterItsColourStates) {
         seen.push_back(std::string(p ? "press " : "release ") +
                        (btn->state() == engine::ui::UIButtonColor::State::Pressed ? "pressed" : "not pressed"));
     };
-    btn->DragHandler = [&](engine::Vector2 d) { seen.push_back(d.x > 0 ? "drag right" : "drag"); };
+    btn->DragHandler = [&](engine::Vector2 d) { seen.emplace_back(d.x > 0 ? "drag right" : "drag"); };
     press(btn->gameObject());
     TouchInput::touchMove(1, px(btn->gameObject()) + engine::Vector2(30, 0));
     frame();
@@ -119,9 +119,9 @@ TEST_F(QVButtonTest, LongPressRepeatsWhileHeldAndATapIsAShortPress) {
     std::vector<std::string> calls;
     lp->p_pressAction = [&](GameObject* go, bool v) {
         EXPECT_EQ(go, lp->gameObject());
-        calls.push_back(v ? "press true" : "press false");
+        calls.emplace_back(v ? "press true" : "press false");
     };
-    lp->p_finishAction = [&](GameObject*, bool v) { calls.push_back(v ? "finish true" : "finish false"); };
+    lp->p_finishAction = [&](GameObject*, bool v) { calls.emplace_back(v ? "finish true" : "finish false"); };
 
     tap(lp->gameObject());
     EXPECT_EQ(calls, (std::vector<std::string>{"press false", "finish false"}));

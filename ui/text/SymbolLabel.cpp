@@ -25,16 +25,16 @@ SymbolLabel::ResTipsAttacher& resTipsAttacher() {
 
 // A marker of one or two word characters (letters, marks, decimal digits, connectors).
 const RE2& oneCharMarker() {
-    static const RE2 re("<[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]>");
+    static const RE2 re(R"(<[\p{L}\p{Mn}\p{Nd}\p{Pc}]>)");
     return re;
 }
 const RE2& twoCharMarker() {
-    static const RE2 re("<[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]{2}>");
+    static const RE2 re(R"(<[\p{L}\p{Mn}\p{Nd}\p{Pc}]{2}>)");
     return re;
 }
 // A line feed or any whitespace character: exactly the characters that get no glyph.
 const RE2& whitespace() {
-    static const RE2 re("\\n|[\\f\\n\\r\\t\\v\\x{85}\\p{Z}]");
+    static const RE2 re(R"(\n|[\f\n\r\t\v\x{85}\p{Z}])");
     return re;
 }
 
@@ -58,7 +58,7 @@ std::vector<SymbolMatch> findAll(const RE2& re, const std::string& text) {
     re2::StringPiece m;
     size_t pos = 0;
     while (pos <= text.size() && re.Match(input, pos, text.size(), RE2::UNANCHORED, &m, 1)) {
-        size_t b = static_cast<size_t>(m.data() - text.data());
+        auto b = static_cast<size_t>(m.data() - text.data());
         size_t e = b + m.size();
         out.push_back({cpAt[b], cpAt[e] - cpAt[b], std::string(m.data(), m.size())});
         pos = e > b ? e : b + 1;
@@ -201,7 +201,7 @@ void SymbolLabel::SymbolOffset(std::vector<engine::Vector3>& verts, std::vector<
     if (verts.empty()) {
         return;
     }
-    const int64_t count = static_cast<int64_t>(verts.size());
+    const auto count = static_cast<int64_t>(verts.size());
     auto has = [count](int64_t v) { return v >= 0 && v < count; };
     for (size_t i = 0; i < m_realMatchs.size() && i < m_ressps.size(); ++i) {
         const SymbolMatch& m = m_realMatchs[i];

@@ -238,7 +238,7 @@ void UIUtils::changeSpriteToFixNormal(UISprite* sprite, float scale) {
     sprite->makePixelPerfect();
     sprite->setKeepAspectRatio(engine::ui::UIWidget::AspectRatioSource::BasedOnWidth);
     // The width after the pixel-perfect step: the natural width, or the size kept for an unknown picture.
-    float natural = static_cast<float>(sprite->width());
+    auto natural = static_cast<float>(sprite->width());
     sprite->setWidth(ceilWidth(natural * scale * 640.0f / 648.0f));
 }
 
@@ -246,7 +246,7 @@ void UIUtils::changeSpriteToNowFix(UISprite* sprite, const std::string& spritena
     if (!sprite) {
         return;
     }
-    const float shown = static_cast<float>(sprite->width());
+    const auto shown = static_cast<float>(sprite->width());
     const float w1 = sprite->nativeSize().x;
     sprite->setType(UISprite::Type::Simple);
     sprite->setSpriteName(spritename);
@@ -308,7 +308,8 @@ void UIUtils::adjustFightLbBg(engine::ui::UILabel* fightlb, UISprite* bgsp) {
     fightlb->processText();
     const int lw = fightlb->width();
     engine::Transform* bt = bgsp->transform();
-    float x = fightlb->transform()->localPosition().x + static_cast<float>(lw / 2);
+    const int half = lw / 2; // whole units, as the layout rule says
+    float x = fightlb->transform()->localPosition().x + static_cast<float>(half);
     bt->setLocalPosition({x, bt->localPosition().y, 0});
     bgsp->setWidth(std::max(140, 2 * lw));
 }

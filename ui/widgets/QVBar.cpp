@@ -72,7 +72,7 @@ void QVBar::showLabel(int64_t n) {
 
 void QVBar::tick() {
     if (ishaveLabel) {
-        float endnum = static_cast<float>(m_endnum);
+        auto endnum = static_cast<float>(m_endnum);
         m_nownum = std::min(endnum, m_nownum + (endnum - m_startnum) / m_count);
         double shown = std::trunc(static_cast<double>(m_nownum));
         showLabel(std::isfinite(shown) ? static_cast<int64_t>(std::clamp(shown, -9.0e18, 9.0e18)) : 0);

@@ -193,7 +193,7 @@ void QVLongPressButton::onPress(bool pressed) {
 }
 
 void QVLongPressButton::Update() {
-    const float dt = static_cast<float>(engine::Time::deltaTime());
+    const auto dt = static_cast<float>(engine::Time::deltaTime());
     engine::Ref<QVLongPressButton> self(this);
     if (m_ispress && !m_ispressAction) {
         m_pressduratime += dt;
