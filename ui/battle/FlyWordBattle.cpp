@@ -4,14 +4,15 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/BattleDefine.h"
 #include "defs/SpellEffectDefine.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "tables/buff_effect.h"
-#include "ui/fly/FlyTweenUtil.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using flytween::Method;
+using Method = UIUtils::Method;
 using B = BattleDefine;
 
 int64_t argOr(const std::vector<int64_t>& args, size_t i) {
@@ -256,8 +257,8 @@ void FlyWordManager::destoryBattleflys() {
 
 void FlyWordManager::addBloodScaleTween(GameObject* go, float time) {
     const float half = time / 2.0f;
-    flytween::addScaleTween(go, 0, half, 0.0f, 1.0f, BLOOD_SCALE_BIG_VALUE, Method::Linear);
-    flytween::addScaleTween(go, 1, half, half, BLOOD_SCALE_BIG_VALUE, 1.0f, Method::Linear);
+    UIUtils::addScaleTween(go, 0, half, 0.0f, 1.0f, BLOOD_SCALE_BIG_VALUE, Method::Linear);
+    UIUtils::addScaleTween(go, 1, half, half, BLOOD_SCALE_BIG_VALUE, 1.0f, Method::Linear);
 }
 
 engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const BattleFly& fly) {
@@ -274,29 +275,29 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
         setShown(buff, true);
         picked = buff;
         addBloodScaleTween(go, BLOOD_TOTAL_SCALE_TIME);
-        flytween::addpositionTween(go, 0, BLOOD_TOTAL_SCALE_TIME, Method::Linear, BLOOD_BUFF_FLY_TIME,
-                                   BLOOD_POSITION_TARGET, 0.0f);
-        fade = flytween::addAlphaTween(go, 0, BLOOD_TOTAL_SCALE_TIME, BLOOD_BUFF_FLY_TIME, 1.0f, 0.0f);
+        UIUtils::addpositionTween(go, 0, BLOOD_TOTAL_SCALE_TIME, Method::Linear, BLOOD_BUFF_FLY_TIME,
+                                  BLOOD_POSITION_TARGET, 0.0f);
+        fade = UIUtils::addAlphaTween(go, 0, BLOOD_TOTAL_SCALE_TIME, BLOOD_BUFF_FLY_TIME, 1.0f, 0.0f);
     } else {
         setShown(blood, true);
         setShown(buff, false);
         picked = blood;
         const int64_t kind = argOr(fly.args, 0);
         if (kind == B::HP_EFFECT_TYPE_MISS || kind == B::HP_EFFECT_TYPE_IMMU) {
-            flytween::addpositionTween(go, 0, 0.0f, Method::Linear, BLOOD_ALPHA_TIME, BLOOD_POSITION_TARGET, 0.0f);
-            fade = flytween::addAlphaTween(go, 0, 0.0f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
+            UIUtils::addpositionTween(go, 0, 0.0f, Method::Linear, BLOOD_ALPHA_TIME, BLOOD_POSITION_TARGET, 0.0f);
+            fade = UIUtils::addAlphaTween(go, 0, 0.0f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
         } else {
             const bool fromLord = argOr(fly.args, 2) == 1;
             if ((kind == B::HP_EFFECT_TYPE_CRITICAL || kind == B::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO) && !fromLord) {
                 // A critical hit of another unit stays big.
-                flytween::addScaleTween(go, 0, 0.1f, 0.0f, 1.0f, BLOOD_SCALE_BIG_VALUE, Method::Linear);
+                UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 1.0f, BLOOD_SCALE_BIG_VALUE, Method::Linear);
             } else {
                 addBloodScaleTween(go, BLOOD_TOTAL_SCALE_TIME);
             }
             engine::Vector3 p = tf->localPosition();
             tf->setLocalPosition({p.x, p.y + BLOOD_CRITICAL_HEIGHT, p.z});
-            flytween::addpositionTween(go, 0, 0.4f, Method::EaseIn, BLOOD_ALPHA_TIME, BLOOD_POSITION_TARGET, 0.0f);
-            fade = flytween::addAlphaTween(go, 0, 0.4f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
+            UIUtils::addpositionTween(go, 0, 0.4f, Method::EaseIn, BLOOD_ALPHA_TIME, BLOOD_POSITION_TARGET, 0.0f);
+            fade = UIUtils::addAlphaTween(go, 0, 0.4f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
         }
         if (wordKey(kind)) {
             setShown(blood, false);

@@ -8,6 +8,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/windows/UIServices.h"
 
 #include <exception>
@@ -49,7 +50,7 @@ void FlyBroadCastLabel::setString(const std::string& text) {
         LoggerHelper::Error("broadcast line: the template lacks its window or its label");
         return;
     }
-    label->setText(FlyWordHooks::withoutLinks(text));
+    label->setText(HtmlUtils::getWidgetEventTextWithoutEvent(text));
     label->processText();
     const float L = static_cast<float>(label->width());
     const float W = static_cast<float>(window->width());

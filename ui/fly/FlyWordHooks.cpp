@@ -91,9 +91,4 @@ std::optional<engine::Vector2> FlyWordHooks::worldViewport(engine::Vector3 world
     return f ? f(world) : std::nullopt;
 }
 
-std::string FlyWordHooks::withoutLinks(const std::string& text) {
-    auto& f = slots().textWithoutLinks;
-    return f ? f(text) : text;
-}
-
 } // namespace kt

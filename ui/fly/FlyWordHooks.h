@@ -2,13 +2,12 @@
 // What the floating texts ask of the subsystems around them: the battle flow and the loading
 // overlay (whether a battle scene is up or a scene loading), the main interface (where flying
 // icons go), the purchase windows that some server errors open, the item rules (attribute
-// texts and icons), the world camera (where battle numbers appear) and the rich-text rules
-// (link markup removed from broadcasts).
+// texts and icons) and the world camera (where battle numbers appear).
 //
 // Each is installed by its owner at set-up. Until then a plain stand-in answers: no battle, no
 // scene loading (unless the network layer's loading hook says so), no target for icons (they
 // wait), purchase windows are only logged, attribute texts are the key and the signed change,
-// there is no world camera (battle numbers are dropped), and texts keep their links.
+// and there is no world camera (battle numbers are dropped).
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -46,9 +45,6 @@ struct FlyWordHooks {
     // A world point as a viewport point of the current world camera; none without a camera.
     std::function<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
 
-    // The text with every link replaced by its shown text.
-    std::function<std::string(const std::string& text)> textWithoutLinks;
-
     static FlyWordHooks& get();
     // Every hook back to its stand-in (tests, and a fresh set-up).
     static void reset();
@@ -64,7 +60,6 @@ struct FlyWordHooks {
     static bool isResProto(int32_t id);
     static bool isTimeAttr(int32_t key);
     static std::optional<engine::Vector2> worldViewport(engine::Vector3 world);
-    static std::string withoutLinks(const std::string& text);
 };
 
 } // namespace kt

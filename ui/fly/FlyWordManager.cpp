@@ -15,11 +15,11 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITools.h"
 #include "ui/effects/UIParticleEffectManager.h"
-#include "ui/fly/FlyTweenUtil.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordLabel.h"
 #include "ui/root/UIManager.h"
 #include "ui/tween/Bezier.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using flytween::Method;
+using Method = UIUtils::Method;
 
 constexpr const char* TIPS_TEMPLATE = "SysgoTips";
 constexpr const char* ATTRS_TEMPLATE = "FlyAttrsTips";
@@ -241,12 +241,12 @@ GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y, void (Fl
         return nullptr;
     }
     GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
-    flytween::addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
-    flytween::addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
-    flytween::addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
-    flytween::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
-    flytween::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
-    auto* last = flytween::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
+    UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
+    UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
+    UIUtils::addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
+    UIUtils::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
+    UIUtils::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
+    auto* last = UIUtils::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
     std::weak_ptr<Token> weak = m_token;
     engine::Ref<GameObject> ref(go);
     last->setOnFinished([weak, ref, remove] {
@@ -415,10 +415,10 @@ void FlyWordManager::updateAttrs() {
             label->setColor(ColorDefine::UnFinishConditionColor);
         }
     }
-    flytween::addScaleTween(go, 0, 0.1f, 0.0f, 0.5f, 1.4f, Method::Linear);
-    flytween::addScaleTween(go, 1, 0.1f, 0.1f, 1.4f, 1.0f, Method::Linear);
-    flytween::addpositionTween(go, 0, 0.1f, Method::EaseOut, 5.6f, 400.0f, 0.0f);
-    auto* fade = flytween::addAlphaTween(go, 0, 1.2f, 1.0f, 1.0f, 0.0f);
+    UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.5f, 1.4f, Method::Linear);
+    UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.4f, 1.0f, Method::Linear);
+    UIUtils::addpositionTween(go, 0, 0.1f, Method::EaseOut, 5.6f, 400.0f, 0.0f);
+    auto* fade = UIUtils::addAlphaTween(go, 0, 1.2f, 1.0f, 1.0f, 0.0f);
     std::weak_ptr<Token> weak = m_token;
     engine::Ref<GameObject> ref(go);
     fade->setOnFinished([weak, ref] {

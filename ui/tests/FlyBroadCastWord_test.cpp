@@ -32,8 +32,7 @@ protected:
 };
 
 TEST_F(FlyBroadCastWordTest, ATextScrollsAt100UnitsASecondThroughTheWindow) {
-    FlyWordHooks::get().textWithoutLinks = [](const std::string& t) { return t.substr(0, 40); };
-    line->showBroadCastTips(letters(40) + "<a href={}>link</a>");
+    line->showBroadCastTips(letters(30) + "<a href={\"id\":3}>" + letters(10) + "</a>");
     ASSERT_TRUE(line->getIsBroadCastIng());
     engine::ui::UILabel* label = shownLabel();
     ASSERT_TRUE(label);
