@@ -66,6 +66,14 @@ TEST_F(FlyBroadCastWordTest, TheNextTextStartsOnTheSameLineWhenTheFirstHasLeft) 
     EXPECT_EQ(line->line(), first.get());
     EXPECT_EQ(shownLabel()->text(), "second");
     EXPECT_EQ(line->waiting(), 0u);
+
+    // A third text arriving while the second scrolls follows it when it has gone (6.6 s).
+    line->showBroadCastTips("third");
+    frames(659, 10);
+    EXPECT_EQ(shownLabel()->text(), "second");
+    frame(10);
+    EXPECT_EQ(shownLabel()->text(), "third");
+    EXPECT_EQ(line->line(), first.get());
 }
 
 TEST_F(FlyBroadCastWordTest, TextsWaitDuringABattleAndScrollWhenTheSceneChangeEnds) {
