@@ -48,7 +48,7 @@ void GridList::Awake() {
 
 void GridList::ReSetCollider() {
     GameObject* go = gameObject();
-    UIPanel* panel = go->GetComponent<UIPanel>();
+    auto* panel = go->GetComponent<UIPanel>();
     if (!panel) {
         panel = go->AddComponent<UIPanel>();
     }

@@ -31,7 +31,7 @@ std::vector<UISprite*> PageFlags::dots() const {
 
 void PageFlags::initComponent() {
     if (!m_bgSp) {
-        UISprite* bg = gameObject()->GetComponent<UISprite>();
+        auto* bg = gameObject()->GetComponent<UISprite>();
         if (!bg) {
             LoggerHelper::Warning("please set bg for PageFlag!!!");
             return;
@@ -65,8 +65,9 @@ void PageFlags::initComponent() {
             }
         }
         dot->gameObject()->SetActive(true);
-        engine::Vector3 pos{static_cast<float>(m_cx + i * widthGap - (widthGap * (m_maxPage - 1)) / 2),
-                            static_cast<float>(-m_cy), 0};
+        // Whole units: the half spread is an integer division.
+        const int halfSpread = (widthGap * (m_maxPage - 1)) / 2;
+        engine::Vector3 pos{static_cast<float>(m_cx + i * widthGap - halfSpread), static_cast<float>(-m_cy), 0};
         dot->transform()->setLocalPosition(pos);
         m_posList.push_back(pos);
     }

@@ -49,6 +49,11 @@ int floorInt(double v) {
 int ceilInt(double v) {
     return toInt(std::ceil(v));
 }
+// Half of a whole size, in whole units (the integer halves of the layouts).
+float halfUnits(int v) {
+    const int half = v / 2;
+    return static_cast<float>(half);
+}
 int clampSize(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max()));
 }
@@ -178,7 +183,7 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
             LoggerHelper::ErrorF("grid list {}: the content has no parent to carry the clipping panel",
                                  content->name());
         } else {
-            UIPanel* panel = holder->GetComponent<UIPanel>();
+            auto* panel = holder->GetComponent<UIPanel>();
             if (!panel) {
                 panel = holder->AddComponent<UIPanel>();
             }
@@ -196,7 +201,7 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
             w->setDimensions(toInt(m_width), toInt(m_height));
             auto* box = touch->AddComponent<engine::ui::BoxCollider>();
             box->setSize({m_width, m_height, 0});
-            box->setCenter({static_cast<float>(toInt(m_width) / 2), static_cast<float>(-(toInt(m_height) / 2)), 0});
+            box->setCenter({halfUnits(toInt(m_width)), -halfUnits(toInt(m_height)), 0});
             touch->AddComponent<QVDragScrollView>()->scrollView = Ref<QVGridList>(this);
             if (othergrid) {
                 touch->AddComponent<QVDragScrollView>()->scrollView = Ref<QVGridList>(othergrid);
@@ -206,7 +211,7 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
             }
         }
     }
-    UIWidget* w = content->GetComponent<UIWidget>();
+    auto* w = content->GetComponent<UIWidget>();
     if (!w) {
         w = content->AddComponent<UIWidget>();
     }
@@ -224,8 +229,8 @@ void QVGridList::setDampenMove(float ds, float mm, float ma) {
 
 void QVGridList::UpdateComponentSize(int width, int height) {
     if (m_panel) {
-        m_panel->setBaseClipRegion({static_cast<float>(width / 2), static_cast<float>(-(height / 2)),
-                                    static_cast<float>(width), static_cast<float>(height)});
+        m_panel->setBaseClipRegion(
+            {halfUnits(width), -halfUnits(height), static_cast<float>(width), static_cast<float>(height)});
     }
     m_width = static_cast<float>(width);
     m_height = static_cast<float>(height);
@@ -235,7 +240,7 @@ void QVGridList::UpdateComponentSize(int width, int height) {
         }
         if (auto* box = touch->findComponent<engine::ui::BoxCollider>()) {
             box->setSize({m_width, m_height, 0});
-            box->setCenter({static_cast<float>(width / 2), static_cast<float>(-(height / 2)), 0});
+            box->setCenter({halfUnits(width), -halfUnits(height), 0});
         }
     }
 }
@@ -250,7 +255,7 @@ void QVGridList::setContainerSize(int width, int height) {
 // ---- data ----
 
 void QVGridList::computeCounts() {
-    const double len = static_cast<double>(dataLength());
+    const auto len = static_cast<double>(dataLength());
     m_maxPage = std::max(1, ceilInt(len / (static_cast<double>(cols()) * static_cast<double>(rows()))));
     if (isVertical()) {
         m_maxRow = ceilInt(len / static_cast<double>(cols()));
@@ -523,8 +528,8 @@ void QVGridList::InitCellPos(bool isfirst, int newadd) {
     const size_t poolSize = m_cells.size();
     int placed = 0;
     int64_t contentLength = 0;
-    float runX = static_cast<float>(m_startX);
-    float runY = static_cast<float>(m_startY);
+    auto runX = static_cast<float>(m_startX);
+    auto runY = static_cast<float>(m_startY);
     for (int j = view[0]; j <= view[1]; ++j) {
         for (int k = 0; k < per; ++k) {
             const int i = k + j * per;

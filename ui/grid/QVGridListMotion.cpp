@@ -117,7 +117,7 @@ void QVGridList::OnDrag(Vector2 delta) {
     const Vector3 p = position();
     const float x = p.x;
     const float y = p.y;
-    const float a = static_cast<float>(changePageDis);
+    const auto a = static_cast<float>(changePageDis);
     const float W = containerW();
     const float H = containerH();
     switch (dir) {
@@ -231,7 +231,7 @@ void QVGridList::ClearInertiaMove(bool isneedreinitpage) {
 bool QVGridList::checkanddobeyondborderX(float x, bool iswithchangedis) {
     const float a = iswithchangedis ? static_cast<float>(changePageDis) : 0.0f;
     const float W = containerW();
-    const float risk = static_cast<float>(m_riskdis);
+    const auto risk = static_cast<float>(m_riskdis);
     if (x >= a || W - m_width - risk <= 0) {
         m_tweenTargetPos.x = 0;
         m_crtPage = 1;
@@ -248,7 +248,7 @@ bool QVGridList::checkanddobeyondborderX(float x, bool iswithchangedis) {
 bool QVGridList::checkanddobeyondborderY(float y, bool iswithchangedis) {
     const float a = iswithchangedis ? static_cast<float>(changePageDis) : 0.0f;
     const float H = containerH();
-    const float risk = static_cast<float>(m_riskdis);
+    const auto risk = static_cast<float>(m_riskdis);
     if (y < -a) {
         m_tweenTargetPos.y = 0;
         return true;
@@ -331,7 +331,8 @@ int QVGridList::pageLimit(int page) {
 
 void QVGridList::MoveToAlign() {
     const float P = pageLength();
-    const float h = static_cast<float>(changePageDis / 2);
+    const int halfAllowance = changePageDis / 2;
+    const auto h = static_cast<float>(halfAllowance);
     const Vector3 pos = position();
     int page = 0;
     if (isVertical()) {
@@ -520,7 +521,7 @@ int QVGridList::getInViewIndex(int index) const {
         return 1;
     }
     const float x = position().x;
-    const float w = static_cast<float>(pitchW());
+    const auto w = static_cast<float>(pitchW());
     if (x + static_cast<float>(index * cellW) < 0) {
         return index + 1;
     }

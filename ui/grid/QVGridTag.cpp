@@ -43,7 +43,8 @@ void QVGridTag::resetPos() {
     const int a = std::max(0, n - 1);
     for (int j = 0; j < n; ++j) {
         if (m_tags[j]) {
-            float x = static_cast<float>(-(a * p_cellwidth) / 2 + j * p_cellwidth);
+            const int halfRow = (a * p_cellwidth) / 2;
+            const auto x = static_cast<float>(-halfRow + j * p_cellwidth);
             m_tags[j]->transform()->setLocalPosition({x, 0, 0});
         }
     }

@@ -43,7 +43,7 @@ protected:
         w->setDimensions(400, 400);
         w->setDepth(1);
         go->AddComponent<engine::ui::BoxCollider>()->setSize({400, 400, 0});
-        RecArea* a = go->AddComponent<RecArea>();
+        auto* a = go->AddComponent<RecArea>();
         a->p_multiTouch = multi;
         return a;
     }

@@ -11,8 +11,8 @@ using ::testing::ElementsAre;
 class OrderCell : public NewQVBaseCell {
 public:
     std::vector<std::string> steps;
-    void registEvent() override { steps.push_back("regist"); }
-    void initCell() override { steps.push_back("show"); }
+    void registEvent() override { steps.emplace_back("regist"); }
+    void initCell() override { steps.emplace_back("show"); }
 };
 
 class QVBaseCellTest : public GridTest {};
