@@ -15,7 +15,11 @@
 #include "tables/language.h"
 #include "tables/map_scene.h"
 #include "tables/resource_model.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/LowerLayerHooks.h"
@@ -33,6 +37,9 @@ void wireCoreServices() {
 
     Proto::installTables();
     DebugGUIWnd::registerType();
+    // Layouts may name the framework's own behaviours; copies keep them.
+    registerWidgetComponents();
+    registerUIEffectComponents();
 
     LanguageManager::setWordLookup([](std::string_view key) -> const std::string* {
         const auto* row = Proto::localization::Instance().Find(key);
@@ -54,7 +61,7 @@ void wireCoreServices() {
         if (!row) {
             return std::nullopt;
         }
-        return row->icon;
+        return row->smallicon;
     });
 
     GameHook::setFiller("pathMgr", [] { Global::pathMgr = PathManager::Instance(); });
@@ -62,6 +69,8 @@ void wireCoreServices() {
     GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
     GameHook::setFiller("popWndMgr", [] { Global::popWndMgr = PopWindowManager::Instance(); });
     GameHook::setFiller("asynpanelMgr", [] { Global::asynpanelMgr = AsynPanelManager::Instance(); });
+    GameHook::setFiller("flyWordMgr", [] { Global::flyWordMgr = FlyWordManager::Instance(); });
+    GameHook::setFiller("uiEffectMgr", [] { Global::uiEffectMgr = UIParticleEffectManager::Instance(); });
     GameHook::setFiller("uiMgr", [] { Global::uiMgr = UIManager::Instance(); });
     GameHook::setFiller("dialogMgr", [] { Global::dialogMgr = DialogManager::Instance(); });
     GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });
