@@ -18,6 +18,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridRegistration.h"
 #include "ui/root/UIManager.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/AsynPanelManager.h"
@@ -39,6 +40,7 @@ void wireCoreServices() {
     DebugGUIWnd::registerType();
     // Layouts may name the framework's own behaviours; copies keep them.
     registerWidgetComponents();
+    registerGridComponents();
     registerUIEffectComponents();
 
     LanguageManager::setWordLookup([](std::string_view key) -> const std::string* {
