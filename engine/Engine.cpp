@@ -16,13 +16,9 @@ namespace {
 int32_t g_nextInstanceId = 1;
 }
 
-Object::Object() : m_anchor(std::make_shared<Anchor>()), m_instanceId(g_nextInstanceId++) {
-    m_anchor->obj = this;
-}
+Object::Object() : m_instanceId(g_nextInstanceId++) {}
 
-Object::~Object() {
-    m_anchor->obj = nullptr;
-}
+Object::~Object() = default;
 
 void Object::Destroy(Object* obj, double delaySeconds) {
     Engine::instance().scheduleDestroy(obj, delaySeconds);

@@ -1,0 +1,20 @@
+#include "core/Services.h"
+
+namespace kt::detail {
+
+namespace {
+std::set<const void*>& reported() {
+    static std::set<const void*> s;
+    return s;
+}
+} // namespace
+
+bool firstMissingReport(const void* hook) {
+    return reported().insert(hook).second;
+}
+
+void forgetMissingReports() {
+    reported().clear();
+}
+
+} // namespace kt::detail
