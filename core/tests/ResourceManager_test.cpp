@@ -164,6 +164,20 @@ TEST(FileXmlParserTest, FoldersCountersDuplicatesAndFailures) {
         EXPECT_EQ(r.error().kind, ErrorKind::Format) << bad;
         EXPECT_EQ(r.error().message.rfind("files.xml: ", 0), 0u) << r.error().message;
     }
+    std::string deep = "<fs>";
+    for (int i = 0; i < 70; ++i) {
+        deep += "<dir n=\"d\">";
+    }
+    deep += "<d u=\"a\" s=\"1\"/>";
+    for (int i = 0; i < 70; ++i) {
+        deep += "</dir>";
+    }
+    deep += "</fs>";
+    Version::FileXmlParser nested;
+    Status tooDeep = nested.parseFile(std::string_view(deep));
+    ASSERT_FALSE(tooDeep);
+    EXPECT_EQ(tooDeep.error().kind, ErrorKind::Range);
+    EXPECT_EQ(tooDeep.error().message, "files.xml: folders nested too deep");
 }
 
 } // namespace
