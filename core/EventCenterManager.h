@@ -4,49 +4,61 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/EventCenterDefine.h"
-#include "core/OrderedMap.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
+#include <unordered_map>
 
 namespace kt {
 
 using ObserverListener = std::function<void(const Args& list)>;
 
-struct EventJobStruct {
-    int32_t p_handler = 0;
-    EventCenterType p_eventtype{};
-    ObserverListener p_listener;
-};
-
 class EventCenterManager : public BaseManager<EventCenterManager> {
 public:
     const int32_t MAX_HANDLER_INDEX = 10000000;
 
-    // (`register` itself is a C++ keyword.) A listener registered during a dispatch is first
-    // called by the next dispatch.
+    EventCenterManager();
+
+    // (`register` itself is a C++ keyword.) Handles run from 1 up and wrap, skipping handles in
+    // use; 0 when every handle is taken. A listener registered during a dispatch is first called
+    // by the next dispatch, also when dispatches nest.
     int32_t register_(EventCenterType evnettype, ObserverListener listener);
     // A listener unregistered during a dispatch is not called for the rest of it.
     void unregister(int32_t handler);
-    // Calls every listener of the type with `list`, all with the same array.
+    // The same as register_, with the listener held by the connection: it goes when the connection
+    // does.
+    engine::Connection connect(EventCenterType evnettype, ObserverListener listener);
+    // Calls every listener of the type with `list`, all with the same array, in registration order.
     void disPatch(EventCenterType eventtype, const Args& list);
     void disPatch(EventCenterType eventtype) { disPatch(eventtype, emptyArgs()); }
 
-    size_t listenerCount() const { return m_observers.size(); }
+    size_t listenerCount() const { return m_slotOfHandle.size(); }
     bool isLooping() const { return m_depth > 0; }
     static const Args& emptyArgs();
 
-private:
-    int32_t GetHandlerIndex();
+    // The handle the next registration counts on from.
+    void setHandlerIndexForTests(int32_t index) { m_hander_index = index; }
 
-    OrderedMap<int32_t, EventJobStruct> m_observers;
+private:
+    struct Handles;
+
+    int32_t GetHandlerIndex();
+    // The handle of a registration and its slot in the signal, or 0.
+    int32_t add(EventCenterType type, ObserverListener listener, uint64_t& slot);
+    void removeSlot(uint64_t slot);
+
+    // Every listener of every type in one signal, so that registration order and the deferral of
+    // new listeners hold across types, also when a listener dispatches another type.
+    engine::Signal<EventCenterType, const Args&> m_signal{"event bus"};
+    // A handle is in use while it is here.
+    std::unordered_map<int32_t, uint64_t> m_slotOfHandle;
+    std::unordered_map<uint64_t, int32_t> m_handleOfSlot;
+    // What connections cut through; it goes with the bus.
+    std::shared_ptr<Handles> m_handles;
     int32_t m_hander_index = 0;
-    // A depth rather than a flag, so a dispatch started by a listener does not apply the pending
-    // lists while the outer dispatch is still walking the map.
     int m_depth = 0;
-    std::vector<EventJobStruct> m_loopAdd;
-    std::vector<int32_t> m_loopDel;
 };
 
 } // namespace kt
