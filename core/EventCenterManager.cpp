@@ -2,18 +2,28 @@
 
 #include "core/log/LoggerHelper.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 namespace kt {
 
-// Connection ids are signal slots, never reused, so a connection kept after its handle was
-// unregistered by number cannot cut a later listener that got the same handle.
 struct EventCenterManager::Handles final : engine::ConnectionTarget {
     explicit Handles(EventCenterManager& owner) : bus(owner) {}
-    void disconnectSlot(uint64_t id) override { bus.removeSlot(id); }
-    bool isSlotConnected(uint64_t id) const override { return bus.m_signal.contains(id); }
+    void disconnectSlot(uint64_t id) override {
+        auto it = bus.m_handleOfConnection.find(id);
+        if (it == bus.m_handleOfConnection.end()) {
+            return;
+        }
+        const int32_t handle = it->second;
+        bus.m_handleOfConnection.erase(it);
+        bus.unregister(handle);
+    }
+    bool isSlotConnected(uint64_t id) const override {
+        auto it = bus.m_handleOfConnection.find(id);
+        return it != bus.m_handleOfConnection.end() && bus.holds(it->second);
+    }
     EventCenterManager& bus;
 };
 
@@ -30,7 +40,7 @@ int32_t EventCenterManager::GetHandlerIndex() {
             m_hander_index = 0;
         }
         ++m_hander_index;
-        if (!m_slotOfHandle.contains(m_hander_index)) {
+        if (!m_observers.contains(m_hander_index)) {
             return m_hander_index;
         }
     }
@@ -38,62 +48,84 @@ int32_t EventCenterManager::GetHandlerIndex() {
     return 0;
 }
 
-int32_t EventCenterManager::add(EventCenterType type, ObserverListener listener, uint64_t& slot) {
-    const int32_t handle = GetHandlerIndex();
-    if (handle == 0) {
-        return 0;
+bool EventCenterManager::holds(int32_t handle) const {
+    if (std::find(m_loopDel.begin(), m_loopDel.end(), handle) != m_loopDel.end()) {
+        return false;
     }
-    slot = m_signal.add([handle, type, listener = std::move(listener)](EventCenterType fired, const Args& list) {
-        if (fired != type || !listener) {
-            return;
-        }
-        // One broken listener must not keep the others from hearing the event.
-        try {
-            listener(list);
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "event listener " + std::to_string(handle));
-        } catch (...) {
-            LoggerHelper::Except(std::runtime_error("unknown exception"), "event listener " + std::to_string(handle));
-        }
-    });
-    m_slotOfHandle.emplace(handle, slot);
-    m_handleOfSlot.emplace(slot, handle);
-    return handle;
+    return m_observers.contains(handle) ||
+           std::any_of(m_loopAdd.begin(), m_loopAdd.end(), [&](const EventJobStruct& j) { return j.p_handler == handle; });
 }
 
 int32_t EventCenterManager::register_(EventCenterType evnettype, ObserverListener listener) {
-    uint64_t slot = 0;
-    return add(evnettype, std::move(listener), slot);
+    int32_t handle = GetHandlerIndex();
+    if (handle == 0) {
+        return 0;
+    }
+    // A free handle may still be named by the connection of a listener unregistered by number;
+    // forget it, so that connection cannot cut the listener that gets the handle now.
+    std::erase_if(m_handleOfConnection, [handle](const auto& entry) { return entry.second == handle; });
+    EventJobStruct job{handle, evnettype, std::move(listener)};
+    if (m_depth > 0) {
+        m_loopAdd.push_back(std::move(job));
+    } else {
+        m_observers.put(handle, std::move(job));
+    }
+    return handle;
 }
 
 engine::Connection EventCenterManager::connect(EventCenterType evnettype, ObserverListener listener) {
-    uint64_t slot = 0;
-    if (add(evnettype, std::move(listener), slot) == 0) {
+    const int32_t handle = register_(evnettype, std::move(listener));
+    if (handle == 0) {
         return {};
     }
-    return engine::Connection(m_handles, slot);
+    const uint64_t id = m_nextConnection++;
+    m_handleOfConnection.emplace(id, handle);
+    return engine::Connection(m_handles, id);
 }
 
 void EventCenterManager::unregister(int32_t handler) {
-    if (auto it = m_slotOfHandle.find(handler); it != m_slotOfHandle.end()) {
-        removeSlot(it->second);
+    if (m_depth > 0) {
+        m_loopDel.push_back(handler);
+    } else {
+        m_observers.erase(handler);
     }
-}
-
-void EventCenterManager::removeSlot(uint64_t slot) {
-    auto it = m_handleOfSlot.find(slot);
-    if (it == m_handleOfSlot.end()) {
-        return;
-    }
-    m_slotOfHandle.erase(it->second);
-    m_handleOfSlot.erase(it);
-    m_signal.remove(slot);
 }
 
 void EventCenterManager::disPatch(EventCenterType eventtype, const Args& list) {
     ++m_depth;
-    m_signal.emit(eventtype, list);
-    --m_depth;
+    m_observers.forEach([&](const int32_t& h, EventJobStruct& job) {
+        if (job.p_eventtype != eventtype || !job.p_listener) {
+            return;
+        }
+        if (std::find(m_loopDel.begin(), m_loopDel.end(), h) != m_loopDel.end()) {
+            return;
+        }
+        // One broken listener must not keep the others from hearing the event.
+        try {
+            job.p_listener(list);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "event listener " + std::to_string(h));
+        } catch (...) {
+            LoggerHelper::Except(std::runtime_error("unknown exception"), "event listener " + std::to_string(h));
+        }
+    });
+    if (--m_depth > 0) {
+        return;
+    }
+    // Additions first, then removals: a listener added and removed in one dispatch ends up absent.
+    auto added = std::move(m_loopAdd);
+    m_loopAdd.clear();
+    for (auto& job : added) {
+        if (!m_observers.contains(job.p_handler)) {
+            int32_t h = job.p_handler;
+            m_observers.put(h, std::move(job));
+        }
+    }
+    auto removed = std::move(m_loopDel);
+    m_loopDel.clear();
+    for (int32_t h : removed) {
+        m_observers.erase(h);
+    }
 }
 
 } // namespace kt

@@ -1,19 +1,31 @@
 #pragma once
 // The event bus: a feature announces a change of city or bag data to whatever windows are open,
 // without knowing them. Dispatch is synchronous on the main thread.
+//
+// The bus keeps its own ordered table rather than a plain signal: listeners are visited in the
+// table's order, where a listener put in after removals takes the most recently freed place, and
+// windows may rely on that order.
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/EventCenterDefine.h"
+#include "core/OrderedMap.h"
 #include "engine/Signal.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace kt {
 
 using ObserverListener = std::function<void(const Args& list)>;
+
+struct EventJobStruct {
+    int32_t p_handler = 0;
+    EventCenterType p_eventtype{};
+    ObserverListener p_listener;
+};
 
 class EventCenterManager : public BaseManager<EventCenterManager> {
 public:
@@ -21,20 +33,19 @@ public:
 
     EventCenterManager();
 
-    // (`register` itself is a C++ keyword.) Handles run from 1 up and wrap, skipping handles in
-    // use; 0 when every handle is taken. A listener registered during a dispatch is first called
-    // by the next dispatch, also when dispatches nest.
+    // (`register` itself is a C++ keyword.) A listener registered during a dispatch is first called
+    // by the next dispatch.
     int32_t register_(EventCenterType evnettype, ObserverListener listener);
     // A listener unregistered during a dispatch is not called for the rest of it.
     void unregister(int32_t handler);
-    // The same as register_, with the listener held by the connection: it goes when the connection
-    // does.
+    // register_ with the listener held by the connection: it is unregistered when the connection
+    // goes. A connection never cuts a later listener that was given the same handle.
     engine::Connection connect(EventCenterType evnettype, ObserverListener listener);
-    // Calls every listener of the type with `list`, all with the same array, in registration order.
+    // Calls every listener of the type with `list`, all with the same array.
     void disPatch(EventCenterType eventtype, const Args& list);
     void disPatch(EventCenterType eventtype) { disPatch(eventtype, emptyArgs()); }
 
-    size_t listenerCount() const { return m_slotOfHandle.size(); }
+    size_t listenerCount() const { return m_observers.size(); }
     bool isLooping() const { return m_depth > 0; }
     static const Args& emptyArgs();
 
@@ -45,20 +56,20 @@ private:
     struct Handles;
 
     int32_t GetHandlerIndex();
-    // The handle of a registration and its slot in the signal, or 0.
-    int32_t add(EventCenterType type, ObserverListener listener, uint64_t& slot);
-    void removeSlot(uint64_t slot);
+    bool holds(int32_t handle) const;
 
-    // Every listener of every type in one signal, so that registration order and the deferral of
-    // new listeners hold across types, also when a listener dispatches another type.
-    engine::Signal<EventCenterType, const Args&> m_signal{"event bus"};
-    // A handle is in use while it is here.
-    std::unordered_map<int32_t, uint64_t> m_slotOfHandle;
-    std::unordered_map<uint64_t, int32_t> m_handleOfSlot;
-    // What connections cut through; it goes with the bus.
-    std::shared_ptr<Handles> m_handles;
+    OrderedMap<int32_t, EventJobStruct> m_observers;
     int32_t m_hander_index = 0;
+    // A depth rather than a flag, so a dispatch started by a listener does not apply the pending
+    // lists while the outer dispatch is still walking the map.
     int m_depth = 0;
+    std::vector<EventJobStruct> m_loopAdd;
+    std::vector<int32_t> m_loopDel;
+
+    // Connections are numbered apart from handles (handles are reused), and cut through this.
+    std::shared_ptr<Handles> m_handles;
+    std::unordered_map<uint64_t, int32_t> m_handleOfConnection;
+    uint64_t m_nextConnection = 1;
 };
 
 } // namespace kt

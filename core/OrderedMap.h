@@ -1,7 +1,8 @@
 #pragma once
 // A hash map that enumerates in insertion order, where an entry put in after removals takes
-// the place of the most recently removed entry first. The scheduler's visiting order is defined
-// by exactly this rule, so neither std::map nor std::unordered_map may decide it.
+// the place of the most recently removed entry first. The scheduler's and the event bus's
+// visiting order is defined by exactly this rule, so neither std::map nor std::unordered_map
+// may decide it.
 #include <cstddef>
 #include <optional>
 #include <unordered_map>

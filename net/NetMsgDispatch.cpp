@@ -50,8 +50,14 @@ void NetMsgDispatch::RemoveHandler(uint32_t msgId, const NetMsgHandler& handler)
     for (size_t i = hs.entries.size(); i-- > 0;) {
         const auto& [slot, registered] = hs.entries[i];
         if (hs.signal.contains(slot) && registered.sameAs(handler)) {
-            hs.signal.remove(slot);
+            const uint64_t cut = slot;
             hs.entries.erase(hs.entries.begin() + static_cast<std::ptrdiff_t>(i));
+            // A dispatch under way still calls every handler it began with.
+            if (m_depth > 0) {
+                m_pendingCuts.emplace_back(msgId, cut);
+            } else {
+                hs.signal.remove(cut);
+            }
             return;
         }
     }
@@ -62,13 +68,28 @@ bool NetMsgDispatch::DispatchEvnet(const qz_net::base_message& msg) {
     if (it == Events.end() || it->second.signal.empty()) {
         return false;
     }
+    ++m_depth;
     it->second.signal.emit(msg);
+    if (--m_depth == 0 && !m_pendingCuts.empty()) {
+        auto cuts = std::move(m_pendingCuts);
+        m_pendingCuts.clear();
+        for (const auto& [id, slot] : cuts) {
+            if (auto h = Events.find(id); h != Events.end()) {
+                h->second.signal.remove(slot);
+            }
+        }
+    }
     return true;
 }
 
 size_t NetMsgDispatch::handlerCount(uint32_t msgId) const {
     auto it = Events.find(msgId);
-    return it == Events.end() ? 0 : it->second.signal.size();
+    if (it == Events.end()) {
+        return 0;
+    }
+    const Handlers& hs = it->second;
+    return static_cast<size_t>(
+        std::count_if(hs.entries.begin(), hs.entries.end(), [&hs](const auto& e) { return hs.signal.contains(e.first); }));
 }
 
 } // namespace QZNetLib

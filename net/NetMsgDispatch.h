@@ -85,9 +85,13 @@ public:
     void RemoveHandler(uint32_t msgId, const NetMsgHandler& handler);
     // Calls every handler of the message's id; false when the id has none. A handler that throws is
     // logged at EXCEPT and the next one still runs. A handler added during the call first runs for
-    // the next message; one removed during it does not run for the rest of it.
+    // the next message; one removed by RemoveHandler during it still runs in it (the call works on
+    // the handlers it began with), while one whose connection is cut or whose owner goes does not.
     bool DispatchEvnet(const qz_net::base_message& msg);
-    void clear() { Events.clear(); }
+    void clear() {
+        Events.clear();
+        m_pendingCuts.clear();
+    }
 
     size_t handlerCount(uint32_t msgId) const;
 
@@ -120,6 +124,9 @@ private:
     kt::engine::Connection connect(uint32_t msgId, NetMsgHandler handler, const kt::engine::Anchored* owner);
 
     std::unordered_map<uint32_t, Handlers> Events;
+    int m_depth = 0;
+    // Removals asked for during a dispatch, applied when it ends.
+    std::vector<std::pair<uint32_t, uint64_t>> m_pendingCuts;
 };
 
 } // namespace QZNetLib

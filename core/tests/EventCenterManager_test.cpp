@@ -39,13 +39,13 @@ TEST_F(EventBusTest, ListenersOfTheTypeRunInOrderWithTheSameArray) {
     bus().disPatch(T::TECH_START_GRADE);
     EXPECT_TRUE(calls.empty());
 
-    // A listener registered after a removal comes after every earlier one.
+    // A listener registered after a removal takes the most recently freed place.
     bus().unregister(first);
     bus().register_(T::ITEM_UPDATE, [&](const Args& a) { calls.emplace_back(3, &a); });
     bus().disPatch(T::ITEM_UPDATE, args);
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].first, 2);
-    EXPECT_EQ(calls[1].first, 3);
+    EXPECT_EQ(calls[0].first, 3);
+    EXPECT_EQ(calls[1].first, 2);
 }
 
 TEST_F(EventBusTest, HandlesStartAtOneWrapBackToOneAndSkipThoseInUse) {

@@ -104,7 +104,7 @@ TEST_F(PumpTest, HandlersRunInRegistrationOrderAndAreRemovedOneRegistrationAtATi
     EXPECT_EQ(logText().find("tcp_server_disconnect_s2c"), std::string::npos); // dropped without a line
 }
 
-TEST_F(PumpTest, AHandlerAddedDuringADispatchWaitsForTheNextAndOneRemovedIsNotCalled) {
+TEST_F(PumpTest, ADispatchCallsTheHandlersItBeganWithAndChangesTakeEffectAfterIt) {
     QZNetLib::NetMsgDispatch d;
     NetMsgHandler later([this](const qz_net::base_message&) { rec.seen.push_back("later"); });
     NetMsgHandler added([this](const qz_net::base_message&) { rec.seen.push_back("added"); });
@@ -119,7 +119,7 @@ TEST_F(PumpTest, AHandlerAddedDuringADispatchWaitsForTheNextAndOneRemovedIsNotCa
     d.AddHandler(21, later);
     qz_net::user_request_info_s2c ack(1);
     d.DispatchEvnet(ack);
-    EXPECT_EQ(rec.seen, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"first", "later"}));
     rec.seen.clear();
     d.DispatchEvnet(ack);
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"first", "added"}));
