@@ -20,6 +20,7 @@
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RootHooks.h"
 #include "ui/windows/UIServices.h"
 
 #include <fstream>
@@ -282,6 +283,7 @@ protected:
         UIServices::setAssets(assets);
         UIServices::factories().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
         UIServices::factories().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
+        installRootHooks();
 
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         scheduler = host->AddComponent<SchedulerManager>();
