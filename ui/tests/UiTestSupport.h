@@ -52,13 +52,12 @@ public:
     };
 
     FakeAssets() {
-        m_hook = engine::Engine::instance().addHook(engine::FramePhase::Systems, [this] {
+        m_hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] {
             if (!hold) {
                 completeReady();
             }
         });
     }
-    ~FakeAssets() override { engine::Engine::instance().removeHook(m_hook); }
 
     void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
         requests.push_back(names);
@@ -139,7 +138,7 @@ private:
             r.one(objectFor(r.names.front()));
         }
     }
-    int m_hook = 0;
+    engine::Connection m_hook;
 };
 
 class RecordingServices final : public IGuideService,
