@@ -53,13 +53,12 @@ public:
     };
 
     FakeAssets() {
-        m_hook = engine::Engine::instance().addHook(engine::FramePhase::Systems, [this] {
+        m_hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] {
             if (!hold) {
                 completeReady();
             }
         });
     }
-    ~FakeAssets() override { engine::Engine::instance().removeHook(m_hook); }
 
     void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
         requests.push_back(names);
@@ -140,7 +139,7 @@ private:
             r.one(objectFor(r.names.front()));
         }
     }
-    int m_hook = 0;
+    engine::Connection m_hook;
 };
 
 class RecordingServices final : public IGuideService,
