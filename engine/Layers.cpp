@@ -6,9 +6,21 @@ namespace kt::engine {
 namespace {
 // The engine's built-in layers, then the project's own from 8 on.
 constexpr std::array<std::string_view, LayerMask::COUNT> kNames = {
-    "Default",   "TransparentFX", "Ignore Raycast", "",         "Water",           "UI",
-    "",          "",              "Character",      "CharacterEffect", "UIModel", "UIEffect",
-    "SceneEffect", "Ignor_Character", "Ignor_CharacterEffect",
+    "Default",
+    "TransparentFX",
+    "Ignore Raycast",
+    "",
+    "Water",
+    "UI",
+    "",
+    "",
+    "Character",
+    "CharacterEffect",
+    "UIModel",
+    "UIEffect",
+    "SceneEffect",
+    "Ignor_Character",
+    "Ignor_CharacterEffect",
 };
 } // namespace
 

@@ -183,8 +183,7 @@ void ActionController::onStateUpdate(const engine::AnimatorStateInfo& stateInfo)
     }
 }
 
-void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall,
-                                        float time) {
+void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time) {
     cancelSpecial();
     const auto* row = Proto::special_skill_action_proto::Instance().Find(static_cast<int64_t>(specialactionId));
     if (!row) {

@@ -46,8 +46,8 @@ public:
 
     void init(engine::Animator* animator, ActionOwner* go);
     void setActionCall();
-    void setAction(const std::string& action, FinCall onActionFin, float finTime, bool crossFade,
-                   float durationTime, float speed);
+    void setAction(const std::string& action, FinCall onActionFin, float finTime, bool crossFade, float durationTime,
+                   float speed);
     std::pair<std::string, FinCall> getCurAction() const { return {m_action, m_actionFinCall}; }
     bool hasAction(const std::string& action) const;
     bool isAction(const std::string& action) const;

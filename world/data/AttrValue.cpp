@@ -15,8 +15,8 @@ constexpr double kInt64Lo = -9223372036854775808.0;
 constexpr double kInt64HiEx = 9223372036854775808.0;
 
 [[noreturn]] void overflow(const char* target) {
-    throw ConvertError(ConvertError::Kind::Overflow, fmt::format("Value was either too large or too small for an {}.",
-                                                                 target));
+    throw ConvertError(ConvertError::Kind::Overflow,
+                       fmt::format("Value was either too large or too small for an {}.", target));
 }
 
 // A decimal integer with optional white space around it and an optional sign.

@@ -33,8 +33,7 @@ BaseData::BaseData(int64_t roleid, const std::string& protoid, int32_t roleicon,
         init(A::ATTR_HERO_TYPE, AttrValue(row->herotype));
     } else {
         // The bag is still made; without its hero type the hero is not taken for the lord.
-        LoggerHelper::ErrorF("servant_hero_proto has no row {}: the bag of role {} gets no hero type", protoid,
-                             roleid);
+        LoggerHelper::ErrorF("servant_hero_proto has no row {}: the bag of role {} gets no hero type", protoid, roleid);
     }
     init(A::ATTR_WEAK, AttrValue(wake));
     init(A::ATTR_SUPER_WEAK, AttrValue(superwake));

@@ -50,7 +50,7 @@ std::string folderOf(const std::string& path) {
 std::string controllerPath(const std::string& folder, BaseModel::ModelType type) {
     return folder + "/" +
            std::string(type == BaseModel::ModelType::BATTLE ? ActionNameDefine::ACTION_CONTROLLER_BATTLE
-                                                             : ActionNameDefine::ACTION_CONTROLLER_NORMAL);
+                                                            : ActionNameDefine::ACTION_CONTROLLER_NORMAL);
 }
 
 bool effectsAllowed(BaseModel::ModelType type, int32_t effectShow) {
@@ -141,8 +141,7 @@ void BaseModel::setData(BaseDataPtr data, bool isUI) {
     m_data = std::move(data);
     p_modelId = bagInt(A::ATTR_CLOTH_DISPLAYID);
     if (!isUI) {
-        p_ridemodelId =
-            RoleUtil::rideResIdFromTables(bagInt(A::ATTR_RIDE_PROTOID), bagInt(A::ATTR_RIDE_UPGRADE_LEVEL));
+        p_ridemodelId = RoleUtil::rideResIdFromTables(bagInt(A::ATTR_RIDE_PROTOID), bagInt(A::ATTR_RIDE_UPGRADE_LEVEL));
     }
 }
 
@@ -303,8 +302,9 @@ void BaseModel::onLoaded(const std::vector<engine::AssetRef<engine::Object>>& ob
         for (const auto& o : objs) {
             releaseAsset(o.get());
         }
-        failLoad("model " + std::to_string(modelId) +
-                 (templ ? " is not built: a model_config row went missing" : " is not built: its template did not load"));
+        failLoad(
+            "model " + std::to_string(modelId) +
+            (templ ? " is not built: a model_config row went missing" : " is not built: its template did not load"));
         return;
     }
 
@@ -613,8 +613,7 @@ void BaseModel::updateArmsEffect() {
 void BaseModel::updateBillBord() {
     if (p_HeadTop) {
         if (!p_Billboard) {
-            engine::GameObject* bb =
-                engine::GameObject::Create(std::string(C::BILLBOARD_POS_NAME), p_HeadTop.get());
+            engine::GameObject* bb = engine::GameObject::Create(std::string(C::BILLBOARD_POS_NAME), p_HeadTop.get());
             p_Billboard = bb;
         }
         engine::Vector3 head = p_HeadTop->transform()->position();
@@ -813,7 +812,8 @@ void BaseModel::setAnimatorSpeed(float speed) {
 }
 
 std::string BaseModel::changeRoleActionToRideAction(std::string_view action) {
-    if (action.starts_with(ActionNameDefine::ACTION_SKILL_INDEX) || action.starts_with(ActionNameDefine::ACTION_CAST_INDEX)) {
+    if (action.starts_with(ActionNameDefine::ACTION_SKILL_INDEX) ||
+        action.starts_with(ActionNameDefine::ACTION_CAST_INDEX)) {
         return std::string(ActionNameDefine::ACTION_ATTACK);
     }
     return std::string(action);

@@ -47,7 +47,13 @@ public:
 
 class BaseModel : public std::enable_shared_from_this<BaseModel> {
 public:
-    enum class ModelType : int32_t { NORMAL = 0, NAKED_NOACTION = 1, BATTLE = 2, GUILD_ESCORT = 3, GUILD_BATTLE_SHOW = 4 };
+    enum class ModelType : int32_t {
+        NORMAL = 0,
+        NAKED_NOACTION = 1,
+        BATTLE = 2,
+        GUILD_ESCORT = 3,
+        GUILD_BATTLE_SHOW = 4
+    };
 
     static constexpr int32_t LOADER_TYPE_INSTACE = 1;
     static constexpr int32_t LOADER_TYPE_RESOURCE = 2;

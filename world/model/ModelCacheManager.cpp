@@ -2,8 +2,8 @@
 
 #include "core/KetravoBehaviour.h"
 #include "core/log/LoggerHelper.h"
-#include "engine/Engine.h"
 #include "defs/RoleUtil.h"
+#include "engine/Engine.h"
 #include "world/WorldServices.h"
 
 #include <algorithm>
@@ -81,8 +81,8 @@ void ModelCacheManager::release(const BaseModelPtr& model) {
         model->onDestroy();
         return;
     }
-    auto it = std::find_if(m_modelList->begin(), m_modelList->end(),
-                           [&](const ModelCatch& e) { return e.model == model; });
+    auto it =
+        std::find_if(m_modelList->begin(), m_modelList->end(), [&](const ModelCatch& e) { return e.model == model; });
     if (it == m_modelList->end()) {
         if (static_cast<int32_t>(m_modelList->size()) >= m_maxCachedNum) {
             model->onDestroy();
@@ -174,9 +174,8 @@ void ModelCacheManager::preLoadModelsWithRide(const std::vector<ModelPreLoadWith
         m_modelList.emplace();
     }
     for (const ModelPreLoadWithRide& p : modelIds) {
-        m_modelList->push_back(
-            ModelCatch{false, BaseModel::create(p.p_modeId, 0, modelType, BaseModel::NO_SCALE, p.p_rideprotoId,
-                                                p.p_ridelevel)});
+        m_modelList->push_back(ModelCatch{
+            false, BaseModel::create(p.p_modeId, 0, modelType, BaseModel::NO_SCALE, p.p_rideprotoId, p.p_ridelevel)});
     }
     startPreload(std::move(FinCall), std::move(processCall));
 }
@@ -277,9 +276,8 @@ int32_t ModelCacheManager::getLoadedNum() const {
     if (!m_modelList) {
         return 0;
     }
-    return static_cast<int32_t>(std::count_if(m_modelList->begin(), m_modelList->end(), [](const ModelCatch& e) {
-        return e.model && !e.model->IsLoadingModel;
-    }));
+    return static_cast<int32_t>(std::count_if(m_modelList->begin(), m_modelList->end(),
+                                              [](const ModelCatch& e) { return e.model && !e.model->IsLoadingModel; }));
 }
 
 void ModelCacheManager::clearAll() {

@@ -21,7 +21,8 @@ void RendererMaterialSetter::Init() {
     Row row;
     auto put = [&row](Loc where, engine::Material* mat) {
         if (mat) {
-            row[static_cast<size_t>(where)] = RenderMat{MATER_NORMAL_INDEX, where, engine::AssetRef<engine::Material>(mat)};
+            row[static_cast<size_t>(where)] =
+                RenderMat{MATER_NORMAL_INDEX, where, engine::AssetRef<engine::Material>(mat)};
         }
     };
     put(Loc::BODY, m_baseModel->createBodyMatrial());
@@ -35,7 +36,7 @@ void RendererMaterialSetter::Init() {
 }
 
 engine::Material* RendererMaterialSetter::createMatrial(const engine::Shader* shader, const engine::Material* baseMat,
-                                                         bool isCopy) {
+                                                        bool isCopy) {
     return engine::CreateMaterial(shader, baseMat, isCopy);
 }
 

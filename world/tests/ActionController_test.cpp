@@ -79,21 +79,23 @@ TEST_F(ActionControllerTest, AMissingActionFinishesAtOnceAndPlaysNothing) {
     ActionController* ctl = bare();
     engine::VisualRecorder::clear();
     std::vector<std::string> got;
-    ctl->setAction("dead", [&](const std::string& a) { got.push_back(a); }, 1.0f, false,
-                   ActionController::NO_DURATION, 1.0f);
+    ctl->setAction(
+        "dead", [&](const std::string& a) { got.push_back(a); }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
     EXPECT_THAT(got, ::testing::ElementsAre("dead"));
     EXPECT_TRUE(engine::VisualRecorder::callsOf("animator.play").empty());
     // An animator without a controller has no actions at all.
     auto* empty = engine::GameObject::Create("empty")->AddComponent<ActionController>();
     empty->init(empty->gameObject()->AddComponent<engine::Animator>(), nullptr);
-    empty->setAction("idle_01", [&](const std::string& a) { got.push_back(a); }, 1.0f, false, 1.0f, 1.0f);
+    empty->setAction(
+        "idle_01", [&](const std::string& a) { got.push_back(a); }, 1.0f, false, 1.0f, 1.0f);
     EXPECT_EQ(got.size(), 2u);
 }
 
 TEST_F(ActionControllerTest, PausingWithClearDropsTheFinishAndResumingGoesOn) {
     ActionController* ctl = bare();
     int calls = 0;
-    ctl->setAction("skill", [&](const std::string&) { ++calls; }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
+    ctl->setAction(
+        "skill", [&](const std::string&) { ++calls; }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
     frames(4, 125);
     ctl->pauseAction(true);
     EXPECT_TRUE(ctl->isPauseAnimator());
@@ -105,11 +107,15 @@ TEST_F(ActionControllerTest, PausingWithClearDropsTheFinishAndResumingGoesOn) {
     EXPECT_GT(ctl->animator()->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
     // A finish that starts the next action stops its own repetition.
     std::vector<std::string> order;
-    ctl->setAction("skill", [&](const std::string& a) {
-        order.push_back(a);
-        ctl->setAction("idle_01", [&](const std::string& b) { order.push_back(b); }, 0.5f, false,
-                       ActionController::NO_DURATION, 1.0f);
-    }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
+    ctl->setAction(
+        "skill",
+        [&](const std::string& a) {
+            order.push_back(a);
+            ctl->setAction(
+                "idle_01", [&](const std::string& b) { order.push_back(b); }, 0.5f, false,
+                ActionController::NO_DURATION, 1.0f);
+        },
+        1.0f, false, ActionController::NO_DURATION, 1.0f);
     frame(125);     // "skill" has run past its end already: it finishes, "idle_01" (2 s) starts
     frames(8, 125); // half of "idle_01" after 1 s
     frame(125);     // and once more
@@ -122,7 +128,8 @@ TEST_F(ActionControllerTest, OnAModelTheActionPlaysThroughTheModelAndItsMount) {
     auto* ctl = m->p_ModelNode()->AddComponent<ActionController>();
     ctl->init(m->p_animator.get(), &owner);
     int calls = 0;
-    ctl->setAction("dead", [&](const std::string&) { ++calls; }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
+    ctl->setAction(
+        "dead", [&](const std::string&) { ++calls; }, 1.0f, false, ActionController::NO_DURATION, 1.0f);
     EXPECT_TRUE(m->isAction("dead"));
     EXPECT_TRUE(m->p_rideanimator->GetCurrentAnimatorStateInfo(0).IsName("idle_01")); // no "dead" on the horse
     frames(15, 125);
@@ -192,10 +199,13 @@ TEST_F(ActionControllerTest, TheSlideFollowsTheSkillsNormalisedTime) {
     const engine::Vector3 start = node->transform()->position();
     const engine::Vector3 back = node->transform()->localPosition();
     int finished = 0;
-    ctl->setSpecialAction(2, start + engine::Vector3(0, 3, 6), [&](const std::string& a) {
-        ++finished;
-        EXPECT_EQ(a, "");
-    }, 1.0f);
+    ctl->setSpecialAction(
+        2, start + engine::Vector3(0, 3, 6),
+        [&](const std::string& a) {
+            ++finished;
+            EXPECT_EQ(a, "");
+        },
+        1.0f);
     ASSERT_TRUE(dynamic_cast<SpecialAnimMoveToTarget*>(ctl->specialAct()));
     auto moved = [&] { return node->transform()->position() - start; };
     frame(125); // 0.125: not started
@@ -213,8 +223,10 @@ TEST_F(ActionControllerTest, TheSlideFollowsTheSkillsNormalisedTime) {
     EXPECT_EQ(ctl->specialAct(), nullptr);
 
     // An unknown type plays nothing; a missing row is logged.
-    ctl->setSpecialAction(3, start, [&](const std::string&) { ++finished; }, 1.0f);
-    ctl->setSpecialAction(77, start, [&](const std::string&) { ++finished; }, 1.0f);
+    ctl->setSpecialAction(
+        3, start, [&](const std::string&) { ++finished; }, 1.0f);
+    ctl->setSpecialAction(
+        77, start, [&](const std::string&) { ++finished; }, 1.0f);
     frames(15, 100);
     EXPECT_EQ(finished, 1);
     EXPECT_NE(logText().find("special_skill_action_proto has no row 77"), std::string::npos);

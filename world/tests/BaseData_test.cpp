@@ -18,11 +18,11 @@
 namespace kt::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using World::AttrListener;
 using World::AttrValue;
 using World::BaseData;
 using World::ConvertError;
-using ::testing::ElementsAre;
 using A = AttrKeyDefine;
 
 class BaseDataTest : public CoreTest {
@@ -137,7 +137,8 @@ TEST_F(BaseDataTest, ChangingTheListenersOfTheKeyBeingNotifiedEndsThatWalk) {
     one.init(1, AttrValue(int32_t{0}));
     static const char token = 0;
     AttrListener self(&token, nullptr);
-    self = AttrListener(&token, [&](int32_t, const AttrValue&, const AttrValue&) { one.removeUpdateListener(1, self); });
+    self =
+        AttrListener(&token, [&](int32_t, const AttrValue&, const AttrValue&) { one.removeUpdateListener(1, self); });
     one.addUpdateListener(1, self);
     one.update(1, AttrValue(int32_t{1}));
     EXPECT_EQ(one.listenerCount(1), 0u);

@@ -251,9 +251,9 @@ TEST_F(BaseModelTest, MissingRowsAndAssetsAreLoggedAndNothingCrashes) {
         int32_t ride;
         const char* logged;
     };
-    for (const Case& c : {Case{4242, 0, "model_config has no row 4242"},
-                          Case{1001, 3003, "model_config has no row 299999"},
-                          Case{1003, 0, "its template did not load"}}) {
+    for (const Case& c :
+         {Case{4242, 0, "model_config has no row 4242"}, Case{1001, 3003, "model_config has no row 299999"},
+          Case{1003, 0, "its template did not load"}}) {
         int done = 0;
         bool built = true;
         auto m = BaseModel::create(c.model, 0, Type::BATTLE, BaseModel::NO_SCALE, c.ride, 0);

@@ -13,10 +13,10 @@
 namespace kt::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using World::BaseFsmOrder;
 using World::BaseStatuMachine;
 using World::OrderPtr;
-using ::testing::ElementsAre;
 
 OrderPtr order(int32_t type) {
     return std::make_shared<BaseFsmOrder>(type);
@@ -65,8 +65,9 @@ TEST(BaseStatuMachine, TurnsRunEnterCallbacksAndInitRunsOnlyFromOutside) {
         3, [](const OrderPtr& o) { return o->OrderType; },
         [&](const OrderPtr&, int32_t last) { log.push_back("enter3 from " + std::to_string(last)); },
         [&](const OrderPtr&) { log.push_back("init3"); });
-    m.registProc(5, [](const OrderPtr&) { return 3; }, [&](const OrderPtr&, int32_t) { log.push_back("enter5"); },
-                 [&](const OrderPtr&) { log.push_back("init5"); });
+    m.registProc(
+        5, [](const OrderPtr&) { return 3; }, [&](const OrderPtr&, int32_t) { log.push_back("enter5"); },
+        [&](const OrderPtr&) { log.push_back("init5"); });
     m.initStatu(3, nullptr);
     EXPECT_TRUE(log.empty());
     m.initStatu(3, order(0));

@@ -105,8 +105,9 @@ TEST_F(ModelCacheTest, AModelReleasedWhileLoadingIsParkedWhenItArrives) {
 TEST_F(ModelCacheTest, APreloadStartsOneModelPerFrameAndReportsItsProgress) {
     std::vector<int32_t> percents;
     int fin = 0;
-    cache->preLoadModelsWithRide({{1001, 0, 0}, {1001, 3001, 0}, {150000, 0, 0}}, [&] { ++fin; },
-                                 [&](int32_t p) { percents.push_back(p); }, Type::BATTLE);
+    cache->preLoadModelsWithRide(
+        {{1001, 0, 0}, {1001, 3001, 0}, {150000, 0, 0}}, [&] { ++fin; }, [&](int32_t p) { percents.push_back(p); },
+        Type::BATTLE);
     EXPECT_TRUE(cache->isLoading());
     auto loading = [&] {
         int n = 0;
@@ -132,7 +133,8 @@ TEST_F(ModelCacheTest, APreloadStartsOneModelPerFrameAndReportsItsProgress) {
 
     // An empty list with a finish answers at once and starts nothing.
     int empty = 0;
-    cache->preLoadModels({}, [&] { ++empty; }, nullptr, Type::BATTLE);
+    cache->preLoadModels(
+        {}, [&] { ++empty; }, nullptr, Type::BATTLE);
     EXPECT_EQ(empty, 1);
     EXPECT_FALSE(cache->isLoading());
 }
@@ -142,7 +144,8 @@ TEST_F(ModelCacheTest, APreloadStillFinishesWhenAModelCannotBeBuiltOrIsAlreadyTh
     cache->release(parked);
     std::vector<int32_t> percents;
     int fin = 0;
-    cache->preLoadModels({4242, 1001}, [&] { ++fin; }, [&](int32_t p) { percents.push_back(p); }, Type::BATTLE);
+    cache->preLoadModels(
+        {4242, 1001}, [&] { ++fin; }, [&](int32_t p) { percents.push_back(p); }, Type::BATTLE);
     frames(5);
     EXPECT_THAT(percents, ElementsAre(33, 66, 100));
     EXPECT_EQ(fin, 1);
@@ -178,7 +181,8 @@ TEST_F(ModelCacheTest, SceneChangesQuitsAndPausesTakeWhatTheyMay) {
 
 TEST_F(ModelCacheTest, SceneModelsNeverEnterTheCache) {
     engine::GameObject* shown = nullptr;
-    cache->createForSceneModel(1001, [&](engine::GameObject* node) { shown = node; }, 1.0f, true);
+    cache->createForSceneModel(
+        1001, [&](engine::GameObject* node) { shown = node; }, 1.0f, true);
     frame();
     ASSERT_TRUE(shown);
     ASSERT_EQ(cache->sceneModels().size(), 1u);

@@ -21,7 +21,8 @@ protected:
     }
     // The body renderer shows row `index`.
     bool shows(int32_t index) const {
-        return model->m_bodyRender->sharedMaterial() == setter->material(index, S::MAT_LOCATION_INDEX::BODY)->material.get();
+        return model->m_bodyRender->sharedMaterial() ==
+               setter->material(index, S::MAT_LOCATION_INDEX::BODY)->material.get();
     }
     engine::Material* mat(int32_t index) const {
         return setter->material(index, S::MAT_LOCATION_INDEX::BODY)->material.get();
@@ -127,11 +128,14 @@ TEST_F(MaterialJobTest, AFadeWhoseEndDestroysTheOwnerLeavesNothingBehind) {
     engine::Ref<engine::GameObject> holder(model->p_ModelNode());
     auto keep = model->MaterialSetter;
     int calls = 0;
-    model->SetMaterialEffect(S::MATER_DEADFADE_INDEX, 2.0f, [&] {
-        ++calls;
-        model->onDestroy();
-        model.reset();
-    }, "", std::nullopt);
+    model->SetMaterialEffect(
+        S::MATER_DEADFADE_INDEX, 2.0f,
+        [&] {
+            ++calls;
+            model->onDestroy();
+            model.reset();
+        },
+        "", std::nullopt);
     keep->onUpdate(1000);
     keep->onUpdate(1000);
     EXPECT_EQ(calls, 1);
