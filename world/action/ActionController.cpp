@@ -12,7 +12,9 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace kt::World {
+namespace kt {
+
+using World::BaseModel;
 namespace {
 
 const std::string kSkill01 = fmt::format("skill_{:02d}", 1);
@@ -52,11 +54,11 @@ void ActionActor::registerType() {
 // ActionController
 
 BaseModel* ActionController::ownerModel() const {
-    ActionOwner* owner = m_basego.get();
+    World::ActionOwner* owner = m_basego.get();
     return owner ? owner->actionModel() : nullptr;
 }
 
-void ActionController::init(engine::Animator* animator, ActionOwner* go) {
+void ActionController::init(engine::Animator* animator, World::ActionOwner* go) {
     (void)kRegistered;
     m_animator = animator;
     m_basego = go;
@@ -113,7 +115,7 @@ void ActionController::setAction(const std::string& action, FinCall onActionFin,
         if (BaseModel* model = ownerModel()) {
             model->simplePlayAction(action, crossFade, speed);
         } else {
-            if (androidVersionCode() > 26) {
+            if (World::androidVersionCode() > 26) {
                 try {
                     m_animator->setSpeed(speed);
                 } catch (...) {
@@ -255,16 +257,41 @@ void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
 
 // Special moves
 
-ActionController* BaseSpecialAnim::findOrMakeController(engine::Animator* animator) {
-    for (engine::GameObject* go = gameObject(); go; go = go->parent()) {
-        if (auto* c = go->findComponent<ActionController>()) {
-            return c;
-        }
+void BaseSpecialAnim::captureNode(engine::GameObject* moved) {
+    m_transform = moved;
+    if (moved) {
+        m_backLocal = moved->transform()->localPosition();
+        m_backEuler = moved->transform()->localEulerAngles();
     }
-    engine::GameObject* host = gameObject()->parent() ? gameObject()->parent() : gameObject();
-    auto* c = host->AddComponent<ActionController>();
-    c->init(animator, nullptr);
-    return c;
+    m_animator = gameObject()->findComponent<engine::Animator>();
+    ActionController* found = nullptr;
+    for (engine::GameObject* go = gameObject(); go && !found; go = go->parent()) {
+        found = go->findComponent<ActionController>();
+    }
+    if (!found) {
+        engine::GameObject* host = gameObject()->parent() ? gameObject()->parent() : gameObject();
+        found = host->AddComponent<ActionController>();
+        found->init(m_animator.get(), nullptr);
+    }
+    m_controller = found;
+    isInit = true;
+    if (isDataInit) {
+        initMove();
+    }
+}
+
+void BaseSpecialAnim::finishMove(bool selfStop) {
+    Statu = STATU::NULL_;
+    if (m_transform) {
+        m_transform->transform()->setLocalPosition(m_backLocal);
+        m_transform->transform()->setLocalEulerAngles(m_backEuler);
+    }
+    engine::Object::Destroy(this);
+    if (selfStop && m_finCall) {
+        auto call = std::move(m_finCall);
+        m_finCall = nullptr;
+        call();
+    }
 }
 
 void SpecialAnimEllipseMove::startAction(engine::Vector3 wantPos, std::function<void()> FinCall, float time) {
@@ -278,17 +305,7 @@ void SpecialAnimEllipseMove::startAction(engine::Vector3 wantPos, std::function<
 }
 
 void SpecialAnimEllipseMove::_Awake() {
-    m_transform = gameObject()->findChildExact(CreatureDefine::BONE_ROOT_NAME);
-    if (m_transform) {
-        m_backLocal = m_transform->transform()->localPosition();
-        m_backEuler = m_transform->transform()->localEulerAngles();
-    }
-    m_animator = gameObject()->findComponent<engine::Animator>();
-    m_controller = findOrMakeController(m_animator.get());
-    isInit = true;
-    if (isDataInit) {
-        initMove();
-    }
+    captureNode(gameObject()->findChildExact(CreatureDefine::BONE_ROOT_NAME));
 }
 
 void SpecialAnimEllipseMove::initMove() {
@@ -344,20 +361,11 @@ void SpecialAnimEllipseMove::Update() {
 }
 
 void SpecialAnimEllipseMove::stopAction(bool selfStop) {
-    Statu = STATU::NULL_;
-    if (m_transform) {
-        m_transform->transform()->setLocalPosition(m_backLocal);
-        m_transform->transform()->setLocalEulerAngles(m_backEuler);
-    }
+    // The dash held the animation still; it runs on from here.
     if (m_animator) {
         m_animator->setEnabled(true);
     }
-    engine::Object::Destroy(this);
-    if (selfStop && m_finCall) {
-        auto call = std::move(m_finCall);
-        m_finCall = nullptr;
-        call();
-    }
+    finishMove(selfStop);
 }
 
 void SpecialAnimMoveToTarget::startAction(engine::Vector3 wantPos, std::function<void()> FinCall, float starttime,
@@ -374,15 +382,7 @@ void SpecialAnimMoveToTarget::startAction(engine::Vector3 wantPos, std::function
 }
 
 void SpecialAnimMoveToTarget::_Awake() {
-    m_transform = gameObject();
-    m_backLocal = transform()->localPosition();
-    m_backEuler = transform()->localEulerAngles();
-    m_animator = gameObject()->findComponent<engine::Animator>();
-    m_controller = findOrMakeController(m_animator.get());
-    isInit = true;
-    if (isDataInit) {
-        initMove();
-    }
+    captureNode(gameObject());
 }
 
 void SpecialAnimMoveToTarget::initMove() {
@@ -421,15 +421,7 @@ void SpecialAnimMoveToTarget::ActorEventUpdate(float t) {
 }
 
 void SpecialAnimMoveToTarget::stopAction(bool selfStop) {
-    Statu = STATU::NULL_;
-    transform()->setLocalPosition(m_backLocal);
-    transform()->setLocalEulerAngles(m_backEuler);
-    engine::Object::Destroy(this);
-    if (selfStop && m_finCall) {
-        auto call = std::move(m_finCall);
-        m_finCall = nullptr;
-        call();
-    }
+    finishMove(selfStop);
 }
 
-} // namespace kt::World
+} // namespace kt

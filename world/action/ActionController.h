@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 
-namespace kt::World {
+namespace kt {
 
+namespace World {
 class BaseModel;
-class BaseSpecialAnim;
 
 // What the controller plays through when it is bound to a world object: that object's model.
 class ActionOwner : public engine::Anchored {
@@ -28,6 +28,9 @@ public:
     virtual ~ActionOwner() = default;
     virtual BaseModel* actionModel() = 0;
 };
+} // namespace World
+
+class BaseSpecialAnim;
 
 // The state behaviour that forwards every update of its state to the controller.
 class ActionActor final : public engine::StateMachineBehaviour {
@@ -44,7 +47,7 @@ public:
     using FinCall = std::function<void(const std::string& action)>;
     static constexpr float NO_DURATION = std::numeric_limits<float>::lowest();
 
-    void init(engine::Animator* animator, ActionOwner* go);
+    void init(engine::Animator* animator, World::ActionOwner* go);
     void setActionCall();
     void setAction(const std::string& action, FinCall onActionFin, float finTime, bool crossFade, float durationTime,
                    float speed);
@@ -66,7 +69,7 @@ public:
     void _OnEnable() override;
 
 private:
-    BaseModel* ownerModel() const;
+    World::BaseModel* ownerModel() const;
 
     engine::Ref<engine::Animator> m_animator;
     float m_runTime = 0.0f;
@@ -74,7 +77,7 @@ private:
     FinCall m_actionFinCall;
     float m_endNormalLizedTime = 1.0f;
     float m_durationTime = NO_DURATION;
-    engine::Ref<ActionOwner> m_basego;
+    engine::Ref<World::ActionOwner> m_basego;
     engine::Ref<BaseSpecialAnim> m_specialAct;
 };
 
@@ -88,8 +91,20 @@ public:
     bool isDataInit = false;
 
 protected:
-    // The controller on this node or an ancestor; one made on the parent (or here) when none is.
-    ActionController* findOrMakeController(engine::Animator* animator);
+    // The creation hook's common part: remembers the node that moves (and its local place), the
+    // animator on this node, and the controller on this node or an ancestor, one made on the
+    // parent (or here) when there is none.
+    void captureNode(engine::GameObject* moved);
+    // Puts the moved node back, removes this behaviour (at the end of the frame) and, when the move
+    // ended by itself, calls its finish once.
+    void finishMove(bool selfStop);
+
+    virtual void initMove() = 0;
+    engine::Ref<engine::Animator> m_animator;
+    engine::Ref<ActionController> m_controller;
+    engine::Ref<engine::GameObject> m_transform;
+    engine::Vector3 m_backEuler, m_backLocal, m_startPos, m_endPos, m_center;
+    std::function<void()> m_finCall;
 };
 
 class SpecialAnimEllipseMove final : public BaseSpecialAnim {
@@ -106,13 +121,8 @@ public:
     float m_curTime = 0.0f;
 
 private:
-    void initMove();
-    engine::Ref<engine::Animator> m_animator;
-    engine::Ref<ActionController> m_controller;
-    engine::Ref<engine::GameObject> m_transform;
-    engine::Vector3 m_backEuler, m_backLocal, m_startPos, m_endPos, m_center;
+    void initMove() override;
     engine::Vector3 m_rotationPart1, m_rotationPart2, m_rotationPart3, m_rotationPart4;
-    std::function<void()> m_finCall;
 };
 
 class SpecialAnimMoveToTarget final : public BaseSpecialAnim {
@@ -130,12 +140,7 @@ public:
     float m_curTime = 0.0f;
 
 private:
-    void initMove();
-    engine::Ref<engine::Animator> m_animator;
-    engine::Ref<ActionController> m_controller;
-    engine::Ref<engine::GameObject> m_transform;
-    engine::Vector3 m_backEuler, m_backLocal, m_startPos, m_endPos, m_center;
-    std::function<void()> m_finCall;
+    void initMove() override;
 };
 
-} // namespace kt::World
+} // namespace kt

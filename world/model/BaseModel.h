@@ -34,8 +34,9 @@ namespace Proto {
 struct model_configItem;
 }
 
-namespace kt::World {
+namespace kt {
 
+// One model to preload together with its mount.
 class ModelPreLoadWithRide {
 public:
     ModelPreLoadWithRide(int32_t modeId, int32_t rideprotoId, int32_t ridelevel)
@@ -44,6 +45,8 @@ public:
     int32_t p_rideprotoId;
     int32_t p_ridelevel;
 };
+
+namespace World {
 
 class BaseModel : public std::enable_shared_from_this<BaseModel> {
 public:
@@ -203,4 +206,5 @@ private:
 
 using BaseModelPtr = std::shared_ptr<BaseModel>;
 
-} // namespace kt::World
+} // namespace World
+} // namespace kt

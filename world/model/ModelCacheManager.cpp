@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kt::World {
+namespace kt {
+
+using World::BaseModel;
+using World::BaseModelPtr;
+using World::gameStartBehaviour;
 namespace {
 std::shared_ptr<ModelCacheManager>& singleton() {
     static std::shared_ptr<ModelCacheManager> s;
@@ -320,4 +324,4 @@ void ModelCacheManager::ApplicationPauseHook(bool /*pause*/) {
     }
 }
 
-} // namespace kt::World
+} // namespace kt

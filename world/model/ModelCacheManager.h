@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace kt::World {
+namespace kt {
 
 class IModelCacheManager {
 public:
@@ -30,11 +30,12 @@ class ModelCacheManager final : public IModelCacheManager, public std::enable_sh
 public:
     static constexpr int32_t MAX_CACHED_NUM = 5;
     static constexpr int32_t MAX_CACHED_IPHONE_NUM = 5;
-    using ModelType = BaseModel::ModelType;
+    using ModelType = World::BaseModel::ModelType;
+    using BaseModelPtr = World::BaseModelPtr;
 
     struct ModelCatch {
         bool isUse = false;
-        BaseModelPtr model;
+        World::BaseModelPtr model;
     };
 
     static const std::shared_ptr<ModelCacheManager>& Instance();
@@ -91,4 +92,4 @@ private:
     uint64_t m_generation = 0;
 };
 
-} // namespace kt::World
+} // namespace kt

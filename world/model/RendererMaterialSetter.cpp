@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kt::World {
+namespace kt {
 
 using Loc = RendererMaterialSetter::MAT_LOCATION_INDEX;
 
@@ -15,7 +15,7 @@ const std::vector<RenderArg>& RendererMaterialSetter::DefaltFlashRenderArgs() {
     return args;
 }
 
-RendererMaterialSetter::RendererMaterialSetter(BaseModel* model) : m_baseModel(model) {}
+RendererMaterialSetter::RendererMaterialSetter(World::BaseModel* model) : m_baseModel(model) {}
 
 void RendererMaterialSetter::Init() {
     Row row;
@@ -246,4 +246,4 @@ void RendererMaterialSetter::onDestroy() {
     }
 }
 
-} // namespace kt::World
+} // namespace kt

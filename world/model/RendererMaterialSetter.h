@@ -18,9 +18,11 @@
 #include <variant>
 #include <vector>
 
-namespace kt::World {
+namespace kt {
 
+namespace World {
 class BaseModel;
+}
 
 class MaterRenderJob {
 public:
@@ -75,7 +77,7 @@ public:
         engine::AssetRef<engine::Material> material;
     };
 
-    explicit RendererMaterialSetter(BaseModel* model);
+    explicit RendererMaterialSetter(World::BaseModel* model);
 
     // Row 0 from the model's own materials (body, first arm, mount, each when present).
     void Init();
@@ -107,10 +109,10 @@ private:
 
     std::array<std::optional<Row>, MATER_NUM> m_materials;
     std::vector<JobPtr> m_jobs;
-    BaseModel* m_baseModel;
+    World::BaseModel* m_baseModel;
     // Changes whenever the whole job list is dropped, so a walk knows its jobs are gone.
     uint64_t m_clearCount = 0;
     bool m_destroyed = false;
 };
 
-} // namespace kt::World
+} // namespace kt

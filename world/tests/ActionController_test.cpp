@@ -9,10 +9,6 @@
 namespace kt::testing {
 namespace {
 
-using World::ActionController;
-using World::SpecialAnimEllipseMove;
-using World::SpecialAnimMoveToTarget;
-
 // The model of a world object, for the controller to play through.
 class Owner final : public World::ActionOwner {
 public:

@@ -58,7 +58,7 @@ TEST_F(BaseModelTest, AHeroIsBuiltFromOneBatchedLoad) {
     EXPECT_FLOAT_EQ(m->p_animator->GetLayerWeight(1), 0.0f);
 
     // Battle models get the flash, fade and hurt rows.
-    using S = World::RendererMaterialSetter;
+    using S = RendererMaterialSetter;
     ASSERT_TRUE(m->MaterialSetter);
     const auto* flash = m->MaterialSetter->material(S::MATER_FLASH_INDEX, S::MAT_LOCATION_INDEX::BODY);
     ASSERT_TRUE(flash);
@@ -200,7 +200,7 @@ TEST_F(BaseModelTest, ABuiltModelIsReusedWithoutLoadingAndDestroyedWhole) {
     auto m = build(1001, Type::BATTLE);
     auto box = engine::GameObject::Create("box");
     m->setScale(2.0f);
-    m->SetMaterialEffect(1, World::MaterRenderJob::INFINITE, nullptr, "click", std::nullopt);
+    m->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, "click", std::nullopt);
     m->cleanToReuse(box);
     EXPECT_EQ(m->p_ModelNode()->parent(), box);
     EXPECT_FALSE(m->p_ModelNode()->activeSelf());

@@ -13,8 +13,6 @@ namespace {
 
 using World::BaseModel;
 using World::BaseModelPtr;
-using World::ModelCacheManager;
-using World::ModelPreLoadWithRide;
 using Type = BaseModel::ModelType;
 using ::testing::ElementsAre;
 

@@ -7,8 +7,7 @@
 namespace kt::testing {
 namespace {
 
-using World::MaterRenderJob;
-using S = World::RendererMaterialSetter;
+using S = RendererMaterialSetter;
 using ::testing::ElementsAre;
 
 class MaterialJobTest : public WorldTest {
@@ -28,7 +27,7 @@ protected:
         return setter->material(index, S::MAT_LOCATION_INDEX::BODY)->material.get();
     }
     static MaterRenderJob::Args rim(float v) {
-        return std::vector<World::RenderArg>{MaterRenderJob::makeArgColor("_RimColor", engine::Color(v, v, v, 1))};
+        return std::vector<RenderArg>{MaterRenderJob::makeArgColor("_RimColor", engine::Color(v, v, v, 1))};
     }
     World::BaseModelPtr model;
     S* setter = nullptr;
@@ -42,7 +41,7 @@ TEST_F(MaterialJobTest, TheNewestJobShowsAndEndingItBringsTheNextBack) {
     EXPECT_TRUE(shows(S::MATER_NORMAL_INDEX));
     setter->SetMaterial(1, MaterRenderJob::INFINITE, "a", end("a"), rim(0.55f));
     setter->SetMaterial(3, MaterRenderJob::INFINITE, "b", end("b"),
-                        std::vector<World::RenderArg>{MaterRenderJob::makeArgInt("_Type", 2)});
+                        std::vector<RenderArg>{MaterRenderJob::makeArgInt("_Type", 2)});
     EXPECT_TRUE(shows(3));
     EXPECT_EQ(mat(3)->properties().getInt("_Type"), 2);
     mat(1)->properties().setColor("_RimColor", engine::Color(0, 0, 0, 1)); // shown again with its own arguments

@@ -84,7 +84,7 @@ protected:
         engine::PrefabIO::setBlankMode(false);
         UIServices::reset();
         World::WorldHooks::reset();
-        World::ActionActor::registerType();
+        ActionActor::registerType();
         feedTables(worldFixture("tables.json"));
         const std::string hero = worldFixture("hero01.prefab");
         const std::string heroCtl = worldFixture("hero01.controller");
