@@ -2,9 +2,11 @@
 
 #include "engine/Asset.h"
 #include "engine/Console.h"
+#include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/VisualRecorder.h"
 #include "engine/WebRequest.h"
 
 #include <algorithm>
@@ -433,6 +435,8 @@ void Engine::reset() {
     m_frame = 0;
     m_fixedAccumulator = 0;
     Time::reset();
+    VisualRecorder::clear();
+    LoadCompletion::reset();
     m_scenes.push_back(std::make_unique<Scene>("Main", 0));
     m_activeScene = m_scenes.back().get();
 }
