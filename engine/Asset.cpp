@@ -1,5 +1,6 @@
 #include "engine/Asset.h"
 
+#include "engine/Animator.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -292,7 +293,9 @@ Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::v
                 len = v->asDouble(1.0);
             }
         }
-        made = adopt(std::make_unique<AnimatorController>(path, static_cast<float>(len)));
+        auto controller = std::make_unique<AnimatorController>(path, static_cast<float>(len));
+        readAnimatorStates(asText(bytes), *controller);
+        made = adopt(std::move(controller));
     } else {
         made = adopt(std::make_unique<TextAsset>(path, std::move(bytes)));
     }

@@ -21,7 +21,7 @@ struct LoaderState {
     std::vector<std::shared_ptr<AsyncOperation>> pending;
     std::set<std::string> warnedBlank;
     int frames = 3;
-    int hookId = 0;
+    Connection poller;
     int nextBuildIndex = 1;
 };
 
@@ -66,8 +66,8 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view nam
     op->m_additive = mode == LoadSceneMode::Additive;
     LoaderState& s = st();
     s.pending.push_back(op);
-    if (s.hookId == 0) {
-        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    if (!s.poller.connected()) {
+        s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
     }
     return op;
 }
@@ -160,7 +160,7 @@ void SceneLoader::reset() {
     s.pending.clear();
     s.warnedBlank.clear();
     s.frames = 3;
-    s.hookId = 0;
+    s.poller.disconnect();
     s.nextBuildIndex = 1;
 }
 

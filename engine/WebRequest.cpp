@@ -19,7 +19,7 @@ struct WebState {
     std::vector<std::shared_ptr<WebJob>> fileJobs; // read directly on the next poll
     std::vector<std::weak_ptr<WebJob>> netJobs;
     uint64_t maxBytes = DEFAULT_MAX_RESPONSE;
-    int hookId = 0;
+    Connection poller;
 };
 
 WebState& ws() {
@@ -243,8 +243,8 @@ size_t WebRequests::runningCount() {
 
 void WebRequests::launch(const std::shared_ptr<WebJob>& job) {
     WebState& s = ws();
-    if (s.hookId == 0) {
-        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    if (!s.poller.connected()) {
+        s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
     }
     if (directPath(job->url) || !isHttp(job->url)) {
         s.fileJobs.push_back(job);
@@ -314,7 +314,7 @@ void WebRequests::reset() {
     s.fileJobs.clear();
     s.transport.reset();
     s.maxBytes = DEFAULT_MAX_RESPONSE;
-    s.hookId = 0;
+    s.poller.disconnect();
 }
 
 // libcurl

@@ -65,7 +65,7 @@ BundleInfo::BundleInfo(std::string name) : bundleName(std::move(name)) {
 }
 
 BundleInfo::~BundleInfo() {
-    *m_alive = false;
+    endLifetime();
     if (m_www) {
         m_www->Dispose();
     }
@@ -181,13 +181,11 @@ bool BundleInfo::onUpdate() {
 }
 
 void BundleInfo::startFetch() {
-    std::weak_ptr<bool> alive = m_alive;
     std::shared_ptr<engine::WWW> request = m_www;
     bool first = true;
     engine::Behaviour* host = index().routineHost();
-    m_fetch = host->StartCoroutine([this, alive, request, first]() mutable -> engine::Yield {
-        auto live = alive.lock();
-        if (!live || !*live || m_www != request || request->isDisposed()) {
+    m_fetch = host->StartCoroutine([this, self = engine::weakSelf(this), request, first]() mutable -> engine::Yield {
+        if (!self || m_www != request || request->isDisposed()) {
             return engine::Yield::done();
         }
         if (first) {
@@ -404,11 +402,9 @@ void BundleInfo::loadFileFromCache(std::shared_ptr<engine::WWW> request) {
         return;
     }
     m_www = std::move(request);
-    std::weak_ptr<bool> alive = m_alive;
     std::shared_ptr<engine::WWW> req = m_www;
-    index().routineHost()->StartCoroutine([this, alive, req]() -> engine::Yield {
-        auto live = alive.lock();
-        if (!live || !*live || m_www != req || req->isDisposed()) {
+    index().routineHost()->StartCoroutine([this, self = engine::weakSelf(this), req]() -> engine::Yield {
+        if (!self || m_www != req || req->isDisposed()) {
             return engine::Yield::done();
         }
         if (!req->isDone()) {

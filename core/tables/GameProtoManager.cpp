@@ -46,15 +46,15 @@ std::string withoutQuery(const std::string& url) {
 } // namespace
 
 GameProtoManager::GameProtoManager() {
-    std::weak_ptr<bool> alive = m_alive;
-    Proto::TablesConfig::getTable = [this, alive](const std::string& name) -> Proto::Iproto* {
-        return alive.expired() ? nullptr : getProtoByTableName(name);
+    Proto::TablesConfig::getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
+        return self ? self->getProtoByTableName(name) : nullptr;
     };
 }
 
 GameProtoManager::~GameProtoManager() {
-    // The hook must not outlive the tables it answers; a newer loader's hook is left alone.
-    m_alive.reset();
+    // The hook must not outlive the tables it answers (they go after this body); a newer loader's
+    // hook is left alone.
+    endLifetime();
 }
 
 Proto::Iproto* GameProtoManager::getProtoByTableName(const std::string& tbName) const {
@@ -74,14 +74,12 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
         return;
     }
     m_phase = Phase::Main;
-    std::weak_ptr<bool> alive = m_alive;
     for (std::string_view n : names) {
         std::string name(n);
-        TableLoadServices::loadText(mainFilePath(name), [this, alive, name](std::optional<std::string> text) {
-            if (!alive.expired()) {
-                onMainFile(name, std::move(text));
-            }
-        });
+        TableLoadServices::loadText(mainFilePath(name),
+                                    engine::whileAlive(this, [this, name](std::optional<std::string> text) {
+                                        onMainFile(name, std::move(text));
+                                    }));
     }
 }
 
@@ -153,13 +151,11 @@ void GameProtoManager::checkLanByIp() {
             std::string url = address + "?lan=" + percentEncode(std::to_string(TableLanguage::current())) +
                               "&syslan=" + percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
-            std::weak_ptr<bool> alive = m_alive;
-            TableLoadServices::webGet(url, kLanguageCheckTimeout,
-                                      [this, alive](bool ok, const std::string& text, const std::string& error) {
-                                          if (!alive.expired()) {
-                                              onLanguageAnswer(ok, text, error);
-                                          }
-                                      });
+            TableLoadServices::webGet(
+                url, kLanguageCheckTimeout,
+                engine::whileAlive(this, [this](bool ok, const std::string& text, const std::string& error) {
+                    onLanguageAnswer(ok, text, error);
+                }));
             return;
         }
     }
@@ -208,7 +204,6 @@ void GameProtoManager::loadLanguageData() {
         return;
     }
     m_phase = Phase::Overlay;
-    std::weak_ptr<bool> alive = m_alive;
     for (std::string_view n : names) {
         std::string name(n);
         Proto::Iproto* table = getProtoByTableName(name);
@@ -218,11 +213,10 @@ void GameProtoManager::loadLanguageData() {
         }
         if (wanted) {
             std::string path = overlayFilePath(name, code);
-            TableLoadServices::loadText(path, [this, alive, name, path](std::optional<std::string> text) {
-                if (!alive.expired()) {
-                    onOverlayFile(name, path, std::move(text));
-                }
-            });
+            TableLoadServices::loadText(path,
+                                        engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
+                                            onOverlayFile(name, path, std::move(text));
+                                        }));
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));

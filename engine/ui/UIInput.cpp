@@ -111,14 +111,14 @@ void UIInput::updateLabel() {
 void UIInput::changed() {
     UIInput* before = g_current;
     g_current = this;
-    onChange.execute("input change");
+    onChange.emitAs("input change");
     g_current = before;
 }
 
 void UIInput::submit() {
     UIInput* before = g_current;
     g_current = this;
-    onSubmit.execute("input submit");
+    onSubmit.emitAs("input submit");
     g_current = before;
 }
 

@@ -4,7 +4,9 @@
 // shown with a nesting count, and ended after an optional life time. Each copy is sorted just
 // above a widget (UISortBehaviour).
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
 
 #include <cstdint>
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace kt {
-
-class SchedulerManager;
 
 // What UIEffect asks of the manager.
 class IUIEffectManager {
@@ -46,7 +46,9 @@ struct UIEffectHooks {
     static void scaleParticles(engine::GameObject* effect, float factor, bool scaleObject);
 };
 
-class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>, public IUIEffectManager {
+class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,
+                                public IUIEffectManager,
+                                public engine::Anchored {
 public:
     static constexpr int32_t MAX_HANDLER_INDEX = 1000000;
 
@@ -113,16 +115,10 @@ private:
                   bool scaleNormalised, bool clipToPanel, bool isOneScale, float modelScale,
                   const std::function<void()>& callback);
 
-    struct Token {
-        UIParticleEffectManager* self;
-    };
-
     int32_t m_handler_index = 0;
     std::vector<std::shared_ptr<UIParticleFX>> m_listUIEffectObj;
     std::vector<int32_t> m_rubbish;
-    std::shared_ptr<Token> m_token;
-    engine::Ref<SchedulerManager> m_scheduler;
-    int32_t m_job = 0;
+    ScheduledJob m_job;
 };
 
 // The registry's effect manager when set, else the singleton.

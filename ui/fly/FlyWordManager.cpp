@@ -118,45 +118,25 @@ FlyWordManager& flyWordManager() {
 }
 
 FlyWordManager::FlyWordManager()
-    : m_StartEvaluatePos(engine::ui::Screen::height() * 3 / 8), p_broadcastword(std::make_unique<FlyBroadCastWord>()),
-      m_token(std::make_shared<Token>(Token{this})) {}
+    : m_StartEvaluatePos(engine::ui::Screen::height() * 3 / 8), p_broadcastword(std::make_unique<FlyBroadCastWord>()) {}
 
-FlyWordManager::~FlyWordManager() {
-    stop();
-}
+FlyWordManager::~FlyWordManager() = default;
 
 void FlyWordManager::start() {
-    if (m_handle != 0) {
+    if (m_handle.handle() != 0) {
         return;
     }
-    SchedulerManager* s = Global::schedulerMgr.get();
-    if (!s) {
-        LoggerHelper::Error("floating texts: there is no scheduler; queued texts will not show");
-    } else {
-        std::weak_ptr<Token> weak = m_token;
-        m_scheduler = s;
-        m_handle = s->register_(
-            [weak](int32_t elapsed, int32_t now) {
-                if (auto t = weak.lock()) {
-                    guardedCall("floating texts", [&] { t->self->update(elapsed, now); });
-                }
-            },
-            0, false);
-    }
-    std::weak_ptr<Token> weak = m_token;
-    auto load = [weak](const char* name, AssetObject FlyWordManager::*field) {
-        UIServices::assets().getResource(PathManager::getUIPrefabPath(name), [weak, name, field](const AssetObject& o) {
-            auto t = weak.lock();
-            if (!t) {
-                return;
-            }
+    m_handle.start([this](int32_t elapsed, int32_t now) { update(elapsed, now); }, 0, false, "floating texts");
+    auto load = [this](const char* name, AssetObject FlyWordManager::*field) {
+        auto loaded = [this, name, field](const AssetObject& o) {
             if (flyTemplateRoot(o.get())) {
-                t->self->*field = o;
+                this->*field = o;
             } else {
                 LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", name);
-                t->self->*field = AssetObject();
+                this->*field = AssetObject();
             }
-        });
+        };
+        UIServices::assets().getResource(PathManager::getUIPrefabPath(name), engine::whileAlive(this, loaded));
     };
     load(ATTRS_TEMPLATE, &FlyWordManager::m_attrPrefab);
     load(TIPS_TEMPLATE, &FlyWordManager::m_tipsPrefab);
@@ -167,12 +147,7 @@ void FlyWordManager::start() {
 }
 
 void FlyWordManager::stop() {
-    if (m_handle != 0) {
-        if (SchedulerManager* s = m_scheduler.get()) {
-            s->unregister(m_handle);
-        }
-        m_handle = 0;
-    }
+    m_handle.stop();
 }
 
 void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
@@ -184,12 +159,12 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
     }
     if (!m_resPrefab && !m_isloadingresPrefab) {
         m_isloadingresPrefab = true;
-        std::weak_ptr<Token> weak = m_token;
+        engine::Ref<FlyWordManager> self(this);
         const int32_t generation = m_resPrefabGeneration;
         const std::string path = PathManager::getUIPrefabPath(RES_TEMPLATE);
-        UIServices::assets().getResource(path, [weak, generation](const AssetObject& o) {
-            auto t = weak.lock();
-            if (!t || t->self->m_resPrefabGeneration != generation) {
+        UIServices::assets().getResource(path, [self, generation](const AssetObject& o) {
+            FlyWordManager* m = self.get();
+            if (!m || m->m_resPrefabGeneration != generation) {
                 // Let go while it loaded: nobody holds it any more.
                 if (o) {
                     UIServices::assets().release(o.get());
@@ -197,14 +172,13 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
                 return;
             }
             guardedCall("flying icons", [&] {
-                FlyWordManager* self = t->self;
-                self->m_isloadingresPrefab = false;
-                self->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
-                if (!self->m_resPrefab) {
+                m->m_isloadingresPrefab = false;
+                m->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
+                if (!m->m_resPrefab) {
                     LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", RES_TEMPLATE);
                     return;
                 }
-                self->doFlyObjectSp();
+                m->doFlyObjectSp();
             });
         });
         return;
@@ -247,13 +221,8 @@ GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y, void (Fl
     UIUtils::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
     UIUtils::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
     auto* last = UIUtils::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
-    std::weak_ptr<Token> weak = m_token;
     engine::Ref<GameObject> ref(go);
-    last->setOnFinished([weak, ref, remove] {
-        if (auto t = weak.lock()) {
-            (t->self->*remove)(ref.get());
-        }
-    });
+    last->setOnFinished(engine::whileAlive(this, [this, ref, remove] { (this->*remove)(ref.get()); }));
     go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});
     go->AddComponent<FlyWordLabel>()->setString(text, 0);
     return go;
@@ -419,13 +388,8 @@ void FlyWordManager::updateAttrs() {
     UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.4f, 1.0f, Method::Linear);
     UIUtils::addpositionTween(go, 0, 0.1f, Method::EaseOut, 5.6f, 400.0f, 0.0f);
     auto* fade = UIUtils::addAlphaTween(go, 0, 1.2f, 1.0f, 1.0f, 0.0f);
-    std::weak_ptr<Token> weak = m_token;
     engine::Ref<GameObject> ref(go);
-    fade->setOnFinished([weak, ref] {
-        if (auto t = weak.lock()) {
-            t->self->destoryAttrObj(ref.get());
-        }
-    });
+    fade->setOnFinished(engine::whileAlive(this, [this, ref] { destoryAttrObj(ref.get()); }));
     m_attrsObjects.emplace_back(go);
 }
 
@@ -542,16 +506,14 @@ void FlyWordManager::doFlyObjectSp() {
             sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id) : FlyWordHooks::iconPath(id));
         }
     }
-    std::weak_ptr<Token> weak = m_token;
     engine::Ref<GameObject> iconRef(icon);
     auto tween = std::make_shared<BezierTween>(
         icon->transform(), icon->transform()->position(), engine::Vector3::zero(), engine::Vector3::zero(),
         target->position(), ICON_FLY_TIME,
-        [weak, iconRef, vo](engine::Transform*) {
-            if (auto t = weak.lock()) {
-                guardedCall("flying icon arrival", [&] { t->self->onIconArrived(iconRef.get(), vo); });
-            }
-        },
+        engine::whileAlive(this,
+                           [this, iconRef, vo](engine::Transform*) {
+                               guardedCall("flying icon arrival", [&] { onIconArrived(iconRef.get(), vo); });
+                           }),
         nullptr);
     // On the behaviour that lives for the whole run, so that a flight outlives its window.
     if (KetravoBehaviour* host = UIServices::persistentBehaviour()) {

@@ -20,6 +20,7 @@
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RootHooks.h"
 #include "ui/windows/UIServices.h"
 
 #include <fstream>
@@ -52,13 +53,12 @@ public:
     };
 
     FakeAssets() {
-        m_hook = engine::Engine::instance().addHook(engine::FramePhase::Systems, [this] {
+        m_hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] {
             if (!hold) {
                 completeReady();
             }
         });
     }
-    ~FakeAssets() override { engine::Engine::instance().removeHook(m_hook); }
 
     void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
         requests.push_back(names);
@@ -138,7 +138,7 @@ private:
             r.one(objectFor(r.names.front()));
         }
     }
-    int m_hook = 0;
+    engine::Connection m_hook;
 };
 
 class RecordingServices final : public IGuideService,
@@ -281,6 +281,7 @@ protected:
         UIServices::setAssets(assets);
         UIServices::factories().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
         UIServices::factories().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
+        installRootHooks();
 
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         scheduler = host->AddComponent<SchedulerManager>();
