@@ -517,20 +517,20 @@ bool MiniJsonHelper::parseFloat(std::string_view text, float& out, JsonError& er
 }
 
 std::optional<engine::JsonValue> MiniJsonHelper::ToObject(std::string_view json, JsonError* err) {
-    engine::JsonParseResult r = engine::parseJson(json);
+    auto r = engine::parseJson(json);
     if (!r) {
         if (err != nullptr) {
-            fail(*err, JsonErrorKind::Parse, r.error);
+            fail(*err, JsonErrorKind::Parse, r.error().message);
         }
         return std::nullopt;
     }
-    if (!r.value->isObject()) {
+    if (!r->isObject()) {
         if (err != nullptr) {
             fail(*err, JsonErrorKind::Type, "the top level is not an object");
         }
         return std::nullopt;
     }
-    return std::move(r.value);
+    return std::move(*r);
 }
 
 // engine JSON tree

@@ -48,9 +48,9 @@ std::shared_ptr<UIFont> UIFont::fromJson(std::string_view json, std::string_view
     };
     auto parsed = parseJson(json);
     if (!parsed) {
-        return fail(parsed.error);
+        return fail(parsed.error().message);
     }
-    const JsonValue& doc = *parsed.value;
+    const JsonValue& doc = *parsed;
     const JsonValue* name = doc.get("name");
     const JsonValue* size = doc.get("size");
     const JsonValue* glyphs = doc.get("glyphs");
