@@ -280,16 +280,16 @@ Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::v
         made = adopt(std::make_unique<Font>(path, std::move(bytes)));
     } else if (ext == "mat") {
         std::string shader;
-        if (auto doc = parseJson(asText(bytes)); doc && doc.value->isObject()) {
-            if (const JsonValue* v = doc.value->get("shader")) {
+        if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {
+            if (const JsonValue* v = doc->get("shader")) {
                 shader = v->asString();
             }
         }
         made = adopt(std::make_unique<Material>(path, shader));
     } else if (ext == "controller" || ext == "anim") {
         double len = 1.0;
-        if (auto doc = parseJson(asText(bytes)); doc && doc.value->isObject()) {
-            if (const JsonValue* v = doc.value->get("length")) {
+        if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {
+            if (const JsonValue* v = doc->get("length")) {
                 len = v->asDouble(1.0);
             }
         }

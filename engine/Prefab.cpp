@@ -253,13 +253,13 @@ Expected<AssetRef<GameObject>> PrefabIO::parse(std::string_view path, std::strin
     };
     auto doc = parseJson(jsonText);
     if (!doc) {
-        return refuse(fmt::format("prefab {}: not a JSON document: {}", p, doc.error));
+        return refuse(fmt::format("prefab {}: not a JSON document: {}", p, doc.error().message));
     }
-    if (!doc.value->isObject()) {
+    if (!doc->isObject()) {
         return refuse(fmt::format("prefab {}: the document is not an object", p));
     }
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
-    const JsonValue& top = *doc.value;
+    const JsonValue& top = *doc;
     std::string rootName = std::string(fileStem(p));
     if (const JsonValue* n = top.get("name"); n && n->isString()) {
         rootName = n->asString();

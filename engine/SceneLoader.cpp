@@ -114,13 +114,13 @@ void SceneLoader::finish(AsyncOperation& op) {
     JsonValue roots = JsonValue::array();
     if (found) {
         auto doc = parseJson(text);
-        if (!doc || !(doc.value->isObject() || doc.value->isArray())) {
-            Console::error("scene " + op.m_name + ": not a scene document" + (doc ? "" : ": " + doc.error));
+        if (!doc || !(doc->isObject() || doc->isArray())) {
+            Console::error("scene " + op.m_name + ": not a scene document" + (doc ? "" : ": " + doc.error().message));
             return;
         }
-        if (doc.value->isArray()) {
-            roots = *doc.value;
-        } else if (const JsonValue* r = doc.value->get("roots"); r && r->isArray()) {
+        if (doc->isArray()) {
+            roots = *doc;
+        } else if (const JsonValue* r = doc->get("roots"); r && r->isArray()) {
             roots = *r;
         }
     } else if (PrefabIO::blankMode()) {

@@ -3,6 +3,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <curl/curl.h>
@@ -25,22 +26,6 @@ struct WebState {
 WebState& ws() {
     static auto* s = new WebState();
     return *s;
-}
-
-std::string percentEncode(std::string_view s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
 }
 
 // The local file a URL names directly, if it names one.
@@ -98,9 +83,9 @@ std::string WWWForm::encoded() const {
         if (!out.empty()) {
             out.push_back('&');
         }
-        out += percentEncode(k);
+        out += text::percentEncode(k);
         out.push_back('=');
-        out += percentEncode(v);
+        out += text::percentEncode(v);
     }
     return out;
 }

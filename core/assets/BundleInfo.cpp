@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 #include <cctype>
@@ -25,23 +26,6 @@ constexpr size_t COPY_BUFFER = 1048576;
 
 ResourceManager& index() {
     return *ResourceManager::Instance();
-}
-
-// Each component percent-encoded, the "/" between them kept.
-std::string encodePath(const std::string& name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~' || c == '/') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
 }
 
 bool isMd5Hex(const std::string& v) {
@@ -127,7 +111,9 @@ bool BundleInfo::onUpdate() {
             m_statu = ResStatu::INNER_LOADING;
             m_isFromWeb = false;
         } else {
-            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" + encodePath(bundleName);
+            // Each component percent-encoded, the "/" between them kept.
+            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" +
+                    engine::text::percentEncode(bundleName, engine::text::PercentKeep::UnreservedAndSlash);
             DownloadSize = rm.getFileDownloadSize(bundleName);
             m_statu = ResStatu::WEB_LOADING;
             m_isFromWeb = true;
@@ -345,12 +331,7 @@ Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
     if (entry && isMd5Hex(entry->version)) {
         uint8_t digest[MD5_DIGEST_SIZE];
         md5_digest(&md5, MD5_DIGEST_SIZE, digest);
-        static const char* hex = "0123456789abcdef";
-        std::string got;
-        for (uint8_t b : digest) {
-            got.push_back(hex[b >> 4]);
-            got.push_back(hex[b & 15]);
-        }
+        const std::string got = engine::text::toHex(digest);
         if (got != engine::toLowerAscii(entry->version)) {
             ::unlink(tmp.c_str());
             return fail(ErrorKind::Format,

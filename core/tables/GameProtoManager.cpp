@@ -7,6 +7,7 @@
 #include "core/tables/TableLoadServices.h"
 #include "core/tables/TablesConfig.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Text.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -23,20 +24,6 @@ std::string mainFilePath(const std::string& name) {
 
 std::string overlayFilePath(const std::string& name, const std::string& code) {
     return "GameData/" + name + "_language_" + code + ".bytes";
-}
-
-// Query values are percent-encoded, whatever they hold.
-std::string percentEncode(std::string_view s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += fmt::format("%{:02X}", c);
-        }
-    }
-    return out;
 }
 
 std::string withoutQuery(const std::string& url) {
@@ -148,8 +135,10 @@ void GameProtoManager::checkLanByIp() {
     if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
         std::string address = TableLoadServices::configValue("SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
-            std::string url = address + "?lan=" + percentEncode(std::to_string(TableLanguage::current())) +
-                              "&syslan=" + percentEncode("Unknown");
+            // Query values are percent-encoded, whatever they hold.
+            std::string url = address +
+                              "?lan=" + engine::text::percentEncode(std::to_string(TableLanguage::current())) +
+                              "&syslan=" + engine::text::percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
             TableLoadServices::webGet(
                 url, kLanguageCheckTimeout,

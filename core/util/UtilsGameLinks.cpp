@@ -109,9 +109,9 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
         dispose(www->url());
     }
-    engine::JsonParseResult doc = engine::parseJson(body);
-    const engine::JsonValue* type = doc && doc.value->isObject() ? doc.value->get("type") : nullptr;
-    const engine::JsonValue* url = doc && doc.value->isObject() ? doc.value->get("url") : nullptr;
+    auto doc = engine::parseJson(body);
+    const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
+    const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
     const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
     if (!kind || !url || !url->isString()) {
         // Nothing is opened; the address stays the last one asked.
