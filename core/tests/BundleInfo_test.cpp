@@ -1,4 +1,4 @@
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 
 #include <filesystem>
 #include <fmt/format.h>

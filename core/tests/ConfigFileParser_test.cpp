@@ -1,6 +1,6 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Files.h"

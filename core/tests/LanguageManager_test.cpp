@@ -1,7 +1,7 @@
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/log/LogWriter.h"
 #include "core/log/LoggerHelper.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 

@@ -1,6 +1,6 @@
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/assets/ScriptLoad.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/ComponentRegistry.h"
 
 #include <gtest/gtest.h>

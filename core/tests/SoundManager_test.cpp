@@ -1,6 +1,6 @@
 #include "core/SchedulerManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/AudioSource.h"

@@ -2,7 +2,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "core/lang/StringUtils.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/PlayerPrefs.h"
 

@@ -1,5 +1,5 @@
 #include "core/config/ConfigFileParser.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"

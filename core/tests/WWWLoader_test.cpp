@@ -1,4 +1,4 @@
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Console.h"

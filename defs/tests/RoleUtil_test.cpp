@@ -4,7 +4,7 @@
 
 #include "core/lang/LanguageManager.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include "core/SchedulerManager.h"
 #include "core/lang/LanguageManager.h"
 #include "core/tables/GameProtoManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"

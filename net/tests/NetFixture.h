@@ -12,7 +12,7 @@
 
 #include "core/SchedulerManager.h"
 #include "core/config/ConfigFileParser.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"

@@ -7,7 +7,7 @@
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

@@ -5,7 +5,7 @@
 // installed service put back after each test.
 #include "core/config/AppConfig.h"
 #include "core/sound/SoundManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TouchInput.h"

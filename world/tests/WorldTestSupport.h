@@ -4,7 +4,7 @@
 // blank mode off (a missing asset fails), and recording stand-ins for the effects of models.
 #include "core/assets/ShaderManager.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/Json.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
