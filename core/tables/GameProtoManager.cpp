@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kLanguageCheckTimeout = 10.0;
 
+using LoadServices = Services<TableLoadServices>;
+
 std::string mainFilePath(const std::string& name) {
     return "GameData/" + name + ".bytes";
 }
@@ -77,11 +79,12 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
     std::weak_ptr<bool> alive = m_alive;
     for (std::string_view n : names) {
         std::string name(n);
-        TableLoadServices::loadText(mainFilePath(name), [this, alive, name](std::optional<std::string> text) {
-            if (!alive.expired()) {
-                onMainFile(name, std::move(text));
-            }
-        });
+        LoadServices::call("table text", &TableLoadServices::loadText, mainFilePath(name),
+                           [this, alive, name](std::optional<std::string> text) {
+                               if (!alive.expired()) {
+                                   onMainFile(name, std::move(text));
+                               }
+                           });
     }
 }
 
@@ -103,7 +106,7 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
             held = &protos.put(name, std::move(made));
         }
         (*held)->LoadFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -148,18 +151,19 @@ void GameProtoManager::checkLanByIp() {
     const bool hadSetting = engine::PlayerPrefs::HasKey(TableLanguage::SETTING_KEY);
     guardedCall("table loading: language choice", [] { TableLanguage::init(); });
     if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
-        std::string address = TableLoadServices::configValue("SETTING", "CONFIG_OF_CHECK_LAN_URL");
+        std::string address =
+            LoadServices::call("configuration", &TableLoadServices::configValue, "SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
             std::string url = address + "?lan=" + percentEncode(std::to_string(TableLanguage::current())) +
                               "&syslan=" + percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
             std::weak_ptr<bool> alive = m_alive;
-            TableLoadServices::webGet(url, kLanguageCheckTimeout,
-                                      [this, alive](bool ok, const std::string& text, const std::string& error) {
-                                          if (!alive.expired()) {
-                                              onLanguageAnswer(ok, text, error);
-                                          }
-                                      });
+            LoadServices::call("web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
+                               [this, alive](bool ok, const std::string& text, const std::string& error) {
+                                   if (!alive.expired()) {
+                                       onLanguageAnswer(ok, text, error);
+                                   }
+                               });
             return;
         }
     }
@@ -218,11 +222,12 @@ void GameProtoManager::loadLanguageData() {
         }
         if (wanted) {
             std::string path = overlayFilePath(name, code);
-            TableLoadServices::loadText(path, [this, alive, name, path](std::optional<std::string> text) {
-                if (!alive.expired()) {
-                    onOverlayFile(name, path, std::move(text));
-                }
-            });
+            LoadServices::call("table text", &TableLoadServices::loadText, path,
+                               [this, alive, name, path](std::optional<std::string> text) {
+                                   if (!alive.expired()) {
+                                       onOverlayFile(name, path, std::move(text));
+                                   }
+                               });
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));
@@ -242,7 +247,7 @@ void GameProtoManager::onOverlayFile(const std::string& name, const std::string&
             throw std::runtime_error(fmt::format("no table held under {}", name));
         }
         table->LoadLanDataFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum + m_Count) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -285,11 +290,15 @@ void GameProtoManager::showRestartDlg() {
     m_showRestartDlg = true;
     RestartDialogRequest request;
     request.info = "[AFC3FF]" +
-                   TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") + "[-]";
-    request.buttonText = TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+                   LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                      "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") +
+                   "[-]";
+    request.buttonText = LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                            "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
     // The button must not reach this manager: the restart drops it.
-    request.onButton = [] { TableLoadServices::restartGame(); };
-    guardedCall("table loading: restart dialog", [&] { TableLoadServices::showTopDialog(request); });
+    request.onButton = [] { LoadServices::call("game restart", &TableLoadServices::restartGame); };
+    guardedCall("table loading: restart dialog",
+                [&] { LoadServices::call("top dialog", &TableLoadServices::showTopDialog, request); });
 }
 
 void GameProtoManager::doDestory() {

@@ -32,10 +32,7 @@ namespace {
 
 constexpr float kMarketWaitSeconds = 10.0f;
 
-UtilsGame::StoreLinkServices& services() {
-    static UtilsGame::StoreLinkServices s;
-    return s;
-}
+using Links = Services<UtilsGame::StoreLinkServices>;
 
 std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
@@ -447,18 +444,20 @@ bool packToBytes(std::vector<uint8_t>& target, const std::string& sourcePath, in
 
 } // namespace
 
-void UtilsGame::setStoreLinkServices(StoreLinkServices s) {
-    services() = std::move(s);
+UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
+    StoreLinkServices s;
+    s.openFacebookIntent = [](const std::string&, const std::string&) { throw std::runtime_error("no activity"); };
+    s.openMarketActivity = [] { throw std::runtime_error("no activity"); };
+    s.isGooglePlayChannel = [] { return false; };
+    s.fetchUrl = [](const std::string& service, const std::string&) { return service; };
+    return s;
 }
 
 void UtilsGame::openFacebookFunsUrl() {
     const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
     const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
     try {
-        if (!services().openFacebookIntent) {
-            throw std::runtime_error("no activity");
-        }
-        services().openFacebookIntent(url, id);
+        Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
         return;
     } catch (const std::exception& e) {
         LoggerHelper::Warning(std::string("fan page: the social app cannot open it (") + e.what() +
@@ -473,9 +472,9 @@ void UtilsGame::openMarket() {
 
 void UtilsGame::openMarket(const std::string& url) {
     std::string service = setting("CONFIG_OF_MARKET_URL");
-    if (!lastMarketReqUrl.empty() && services().fetchUrl) {
+    if (!lastMarketReqUrl.empty()) {
         try {
-            service = services().fetchUrl(service, lastMarketReqUrl);
+            service = Links::call("host rotation", &StoreLinkServices::fetchUrl, service, lastMarketReqUrl);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "market link host rotation");
         }
@@ -498,19 +497,16 @@ void UtilsGame::openMarket(const std::string& url) {
 
 void UtilsGame::openMarketCore(const std::string& url) {
     bool googlePlay = false;
-    if (!isMycardSupport() && !isBluePaySupport() && services().isGooglePlayChannel) {
+    if (!isMycardSupport() && !isBluePaySupport()) {
         try {
-            googlePlay = services().isGooglePlayChannel();
+            googlePlay = Links::call("distribution channel", &StoreLinkServices::isGooglePlayChannel);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "distribution channel");
         }
     }
     if (googlePlay) {
         try {
-            if (!services().openMarketActivity) {
-                throw std::runtime_error("no activity");
-            }
-            services().openMarketActivity();
+            Links::call("store app", &StoreLinkServices::openMarketActivity);
             return;
         } catch (const std::exception& e) {
             LoggerHelper::Warning(std::string("store page: the store app cannot open it (") + e.what() +

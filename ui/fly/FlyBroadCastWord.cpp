@@ -81,24 +81,25 @@ FlyBroadCastWord::~FlyBroadCastWord() = default;
 
 void FlyBroadCastWord::start() {
     std::weak_ptr<Token> weak = m_token;
-    UIServices::assets().getResource(PathManager::getUIPrefabPath(TEMPLATE), [weak](const AssetObject& obj) {
-        auto t = weak.lock();
-        if (!t) {
-            return;
-        }
-        try {
-            if (!flyTemplateRoot(obj.get())) {
-                LoggerHelper::ErrorF("broadcast line: \"{}\" is not a template", TEMPLATE);
-                return;
-            }
-            t->self->m_castPrefab = obj;
-            if (!t->self->getIsBroadCastIng()) {
-                t->self->flyBroadCastTips();
-            }
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "broadcast line template");
-        }
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(TEMPLATE),
+                             [weak](const AssetObject& obj) {
+                                 auto t = weak.lock();
+                                 if (!t) {
+                                     return;
+                                 }
+                                 try {
+                                     if (!flyTemplateRoot(obj.get())) {
+                                         LoggerHelper::ErrorF("broadcast line: \"{}\" is not a template", TEMPLATE);
+                                         return;
+                                     }
+                                     t->self->m_castPrefab = obj;
+                                     if (!t->self->getIsBroadCastIng()) {
+                                         t->self->flyBroadCastTips();
+                                     }
+                                 } catch (const std::exception& e) {
+                                     LoggerHelper::Except(e, "broadcast line template");
+                                 }
+                             });
 }
 
 void FlyBroadCastWord::showBroadCastTips(const std::string& text) {

@@ -50,7 +50,7 @@ void UIManager::start() {
     engine::GameObject* cameraGo = findLayer("UIRoot/Camera");
     uiCamera = cameraGo ? cameraGo->GetComponent<engine::ui::UICamera>() : nullptr;
     if (cameraGo && AppConfig::Language == ELanguage::AR) {
-        if (auto& mirror = UIServices::factories().mirrorCamera) {
+        if (auto& mirror = Services<UIFactories>::get().mirrorCamera) {
             mirror(*cameraGo);
         } else if (uiCamera) {
             // Without the camera effects' mirror component the toolkit camera mirrors itself.
@@ -133,7 +133,7 @@ float UIScreen::GetCameraFov(float fov) {
 void DestroyManager::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     LoggerHelper::Debug("destroy:" + prefabPath, true);
-    UIServices::assets().release(prefabPath);
+    Services<UIAssets>::call("interface assets", &UIAssets::release, prefabPath);
 }
 
 } // namespace kt

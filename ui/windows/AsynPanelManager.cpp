@@ -57,11 +57,12 @@ void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
     std::weak_ptr<Token> weak = m_token;
-    UIServices::assets().getResources(paths, [weak, load](const std::vector<AssetObject>& objects) {
-        if (auto t = weak.lock()) {
-            guardedCall("panel layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
-        }
-    });
+    Services<UIAssets>::call(
+        "interface assets", &UIAssets::getResources, paths, [weak, load](const std::vector<AssetObject>& objects) {
+            if (auto t = weak.lock()) {
+                guardedCall("panel layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
+            }
+        });
     std::vector<std::string>* booked = m_addedpanelResPath.find(request->ownername);
     if (!booked) {
         booked = &m_addedpanelResPath.put(request->ownername, {});
@@ -88,7 +89,7 @@ void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     if (req->isDispose) {
         for (const AssetObject& o : objects) {
             if (o) {
-                UIServices::assets().release(o.get());
+                Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
             }
         }
         return;
@@ -132,7 +133,7 @@ void AsynPanelManager::destroyPanel(const std::string& panelname) {
 void AsynPanelManager::releasePanel(const std::string& panelName) {
     if (auto paths = pathManager().getWndPanelPrefabPath(panelName)) {
         for (const std::string& path : *paths) {
-            UIServices::assets().release(path);
+            Services<UIAssets>::call("interface assets", &UIAssets::release, path);
         }
     }
 }
