@@ -3,8 +3,31 @@
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace kt {
+
+struct EventCenterManager::Handles final : engine::ConnectionTarget {
+    explicit Handles(EventCenterManager& owner) : bus(owner) {}
+    void disconnectSlot(uint64_t id) override {
+        auto it = bus.m_handleOfConnection.find(id);
+        if (it == bus.m_handleOfConnection.end()) {
+            return;
+        }
+        const int32_t handle = it->second;
+        bus.m_handleOfConnection.erase(it);
+        bus.unregister(handle);
+    }
+    bool isSlotConnected(uint64_t id) const override {
+        auto it = bus.m_handleOfConnection.find(id);
+        return it != bus.m_handleOfConnection.end() && bus.holds(it->second);
+    }
+    EventCenterManager& bus;
+};
+
+EventCenterManager::EventCenterManager() : m_handles(std::make_shared<Handles>(*this)) {}
 
 const Args& EventCenterManager::emptyArgs() {
     static const Args empty;
@@ -25,11 +48,22 @@ int32_t EventCenterManager::GetHandlerIndex() {
     return 0;
 }
 
+bool EventCenterManager::holds(int32_t handle) const {
+    if (std::find(m_loopDel.begin(), m_loopDel.end(), handle) != m_loopDel.end()) {
+        return false;
+    }
+    return m_observers.contains(handle) ||
+           std::any_of(m_loopAdd.begin(), m_loopAdd.end(), [&](const EventJobStruct& j) { return j.p_handler == handle; });
+}
+
 int32_t EventCenterManager::register_(EventCenterType evnettype, ObserverListener listener) {
     int32_t handle = GetHandlerIndex();
     if (handle == 0) {
         return 0;
     }
+    // A free handle may still be named by the connection of a listener unregistered by number;
+    // forget it, so that connection cannot cut the listener that gets the handle now.
+    std::erase_if(m_handleOfConnection, [handle](const auto& entry) { return entry.second == handle; });
     EventJobStruct job{handle, evnettype, std::move(listener)};
     if (m_depth > 0) {
         m_loopAdd.push_back(std::move(job));
@@ -37,6 +71,16 @@ int32_t EventCenterManager::register_(EventCenterType evnettype, ObserverListene
         m_observers.put(handle, std::move(job));
     }
     return handle;
+}
+
+engine::Connection EventCenterManager::connect(EventCenterType evnettype, ObserverListener listener) {
+    const int32_t handle = register_(evnettype, std::move(listener));
+    if (handle == 0) {
+        return {};
+    }
+    const uint64_t id = m_nextConnection++;
+    m_handleOfConnection.emplace(id, handle);
+    return engine::Connection(m_handles, id);
 }
 
 void EventCenterManager::unregister(int32_t handler) {

@@ -14,6 +14,22 @@ int32_t clamp32(int64_t v) {
 }
 } // namespace
 
+// Watches the scheduler through a handle, so a connection kept past a destroyed scheduler cuts
+// nothing, and one kept across a restart never reaches the newer scheduler.
+struct SchedulerManager::Jobs final : engine::ConnectionTarget {
+    explicit Jobs(engine::Ref<SchedulerManager> owner) : scheduler(std::move(owner)) {}
+    void disconnectSlot(uint64_t id) override {
+        if (SchedulerManager* s = scheduler.get()) {
+            s->cut(static_cast<int32_t>(id));
+        }
+    }
+    bool isSlotConnected(uint64_t id) const override {
+        const SchedulerManager* s = scheduler.get();
+        return s && s->holds(static_cast<int32_t>(id));
+    }
+    engine::Ref<SchedulerManager> scheduler;
+};
+
 int32_t SchedulerManager::gen_handler() {
     // Bounded: there are at most MAX_HANDLER_INDEX handles to try.
     for (int32_t tries = 0; tries <= MAX_HANDLER_INDEX; ++tries) {
@@ -62,6 +78,34 @@ void SchedulerManager::unregister(int32_t handler_index) {
     }
 }
 
+engine::Connection SchedulerManager::connect(SchedulerListener listener, int32_t time, bool notpause) {
+    const int32_t handle = register_(std::move(listener), time, notpause);
+    if (handle == 0) {
+        return {};
+    }
+    if (!m_jobs) {
+        m_jobs = std::make_shared<Jobs>(engine::weakSelf(this));
+    }
+    return engine::Connection(m_jobs, static_cast<uint64_t>(handle));
+}
+
+void SchedulerManager::cut(int32_t handle) {
+    if (m_isLooping) {
+        if (JobStruct* job = m_observers.find(handle)) {
+            job->cut = true;
+        }
+    }
+    unregister(handle);
+}
+
+bool SchedulerManager::holds(int32_t handle) const {
+    if (const JobStruct* job = m_observers.find(handle)) {
+        return !job->cut;
+    }
+    return std::any_of(m_delayAddJobs.begin(), m_delayAddJobs.end(),
+                       [handle](const JobStruct& j) { return j.scheduler_handler == handle; });
+}
+
 void SchedulerManager::pauseGame() {
     engine::Time::setTimeScale(0);
     m_isPause = true;
@@ -88,6 +132,9 @@ void SchedulerManager::loop() {
     // not change while it is walked. A listener that throws is logged and the pass goes on, so
     // one broken job cannot starve the jobs after it.
     m_observers.forEach([&](const int32_t& h, JobStruct& job) {
+        if (job.cut) {
+            return;
+        }
         job.lastruntime += job.job_type == JobType::NoPause ? elapsed : frame;
         if (m_isPause && job.job_type == JobType::Normal) {
             return;

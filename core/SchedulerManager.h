@@ -4,9 +4,11 @@
 // scheduler makes one pass and calls each job whose interval has elapsed.
 #include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kt {
@@ -26,6 +28,7 @@ struct JobStruct {
     int32_t timeinterval = 0;
     int64_t lastruntime = 0; // milliseconds accumulated since the job last fired
     SchedulerListener lisenter;
+    bool cut = false; // its connection was cut during the pass under way: skipped until removed
 };
 
 class SchedulerManager : public KetravoBehaviour {
@@ -38,6 +41,10 @@ public:
     int32_t register_(SchedulerListener listener, int32_t time, bool notpause);
     // Removes the job; during a pass the removal takes effect after it. Unknown handles are ignored.
     void unregister(int32_t handler_index);
+    // The same as register_, with the job held by the connection (its id is the job's handle).
+    // Cutting the connection takes the job out at once: it does not run even later in a pass
+    // under way.
+    engine::Connection connect(SchedulerListener listener, int32_t time, bool notpause);
 
     void start() { m_isStop = false; }
     void stop() { m_isStop = true; }
@@ -55,8 +62,12 @@ public:
     void loop();
 
 private:
+    struct Jobs;
+
     int32_t gen_handler();
     void addJob(JobStruct job);
+    void cut(int32_t handle);
+    bool holds(int32_t handle) const;
 
     bool m_isPause = false;
     bool m_isStop = false;
@@ -70,6 +81,8 @@ private:
     std::vector<int32_t> m_rubbish;
     std::vector<JobStruct> m_delayAddJobs;
     OrderedMap<int32_t, JobStruct> m_observers;
+    // What connections cut through (the scheduler itself is a scene component); it goes with it.
+    std::shared_ptr<Jobs> m_jobs;
 };
 
 } // namespace kt

@@ -1,5 +1,6 @@
 #include "engine/Asset.h"
 
+#include "engine/Animator.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -276,20 +277,22 @@ AssetRef<Object> AssetStore::fromBytes(const std::string& path, std::vector<uint
         made = adopt(std::make_unique<Font>(path, std::move(bytes)));
     } else if (ext == "mat") {
         std::string shader;
-        if (auto doc = parseJson(asText(bytes)); doc && doc.value->isObject()) {
-            if (const JsonValue* v = doc.value->get("shader")) {
+        if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {
+            if (const JsonValue* v = doc->get("shader")) {
                 shader = v->asString();
             }
         }
         made = adopt(std::make_unique<Material>(path, shader));
     } else if (ext == "controller" || ext == "anim") {
         double len = 1.0;
-        if (auto doc = parseJson(asText(bytes)); doc && doc.value->isObject()) {
-            if (const JsonValue* v = doc.value->get("length")) {
+        if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {
+            if (const JsonValue* v = doc->get("length")) {
                 len = v->asDouble(1.0);
             }
         }
-        made = adopt(std::make_unique<AnimatorController>(path, static_cast<float>(len)));
+        auto controller = std::make_unique<AnimatorController>(path, static_cast<float>(len));
+        readAnimatorStates(asText(bytes), *controller);
+        made = adopt(std::move(controller));
     } else {
         made = adopt(std::make_unique<TextAsset>(path, std::move(bytes)));
     }

@@ -2,6 +2,7 @@
 // Loaded assets: text, bytes, prefabs, audio clips, textures, shaders, fonts, materials and
 // animator controllers. The engine's asset store owns them; code keeps them loaded through an
 // AssetRef, and UnloadUnusedAssets drops every asset that no AssetRef holds any more.
+#include "engine/MaterialProperties.h"
 #include "engine/Object.h"
 
 #include <cstdint>
@@ -13,6 +14,14 @@
 namespace kt::engine {
 
 class GameObject;
+
+// One state of an animation controller: its name, its length in seconds and the state
+// behaviours (by registered type name) that its updates call.
+struct AnimatorStateDef {
+    std::string name;
+    float length = 1.0f;
+    std::vector<std::string> behaviours;
+};
 
 enum class AssetKind { Text, Prefab, AudioClip, Texture, Shader, Font, Material, AnimatorController };
 
@@ -101,18 +110,31 @@ class Material final : public Asset {
 public:
     Material(std::string path, std::string shaderName);
     const std::string& shaderName() const { return m_shaderName; }
+    // Shader properties and the main texture.
+    MaterialProperties& properties() { return m_properties; }
+    const MaterialProperties& properties() const { return m_properties; }
 
 private:
     std::string m_shaderName;
+    MaterialProperties m_properties{this};
 };
 
 class AnimatorController final : public Asset {
 public:
     AnimatorController(std::string path, float defaultLengthSeconds);
     float defaultLength() const { return m_length; }
+    // The states of layer 0 and the number of layers (see Animator.h for the document's form).
+    const std::vector<AnimatorStateDef>& states() const { return m_states; }
+    int32_t layerCount() const { return m_layerCount; }
+    void setStates(std::vector<AnimatorStateDef> states, int32_t layerCount) {
+        m_states = std::move(states);
+        m_layerCount = layerCount;
+    }
 
 private:
     float m_length;
+    std::vector<AnimatorStateDef> m_states;
+    int32_t m_layerCount = 1;
 };
 
 // One hold on an asset: the counting part of AssetRef.

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
+#include "engine/VisualRecorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +54,13 @@ void AudioSource::Play() {
     m_startMicros = Time::realtimeMicros();
     m_pausedMicros = 0;
     ++m_playCount;
+    VisualRecorder::record("audio.play", this, m_clip->assetPath() + (m_loop ? " loop" : ""));
 }
 
 void AudioSource::Stop() {
+    if (m_state != State::Stopped) {
+        VisualRecorder::record("audio.stop", this, m_clip ? m_clip->assetPath() : std::string());
+    }
     m_state = State::Stopped;
     m_pausedMicros = 0;
 }

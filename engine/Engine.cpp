@@ -2,9 +2,11 @@
 
 #include "engine/Asset.h"
 #include "engine/Console.h"
+#include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/VisualRecorder.h"
 #include "engine/WebRequest.h"
 
 #include <algorithm>
@@ -95,29 +97,23 @@ template <class F> void Engine::forEachBehaviour(F&& f) {
     }
 }
 
+Connection Engine::onFrame(FramePhase phase, Hook hook) {
+    return hooks(phase).connect(std::move(hook));
+}
+
 int Engine::addHook(FramePhase phase, Hook hook) {
-    int id = m_nextHookId++;
-    m_hooks.push_back({id, phase, std::move(hook)});
+    const int id = m_nextHookId++;
+    m_hookIds.emplace(id, onFrame(phase, std::move(hook)));
     return id;
 }
 
 void Engine::removeHook(int id) {
-    for (auto& h : m_hooks) {
-        if (h.id == id) {
-            h.hook = nullptr;
-        }
-    }
+    // The hook may be the one running: its connection is cut, the signal keeps it until the end.
+    m_hookIds.erase(id);
 }
 
 void Engine::runHooks(FramePhase phase) {
-    const size_t n = m_hooks.size();
-    for (size_t i = 0; i < n && i < m_hooks.size(); ++i) {
-        if (m_hooks[i].phase == phase && m_hooks[i].hook) {
-            Hook h = m_hooks[i].hook; // the hook may remove itself while it runs
-            guarded("frame hook", h);
-        }
-    }
-    std::erase_if(m_hooks, [](const HookEntry& h) { return !h.hook; });
+    hooks(phase).emitAs("frame hook");
 }
 
 void Engine::runFrame(double ms) {
@@ -427,7 +423,10 @@ void Engine::reset() {
     AssetStore::clear();
     PrefabIO::resetState();
     m_routines.clear();
-    m_hooks.clear();
+    m_hookIds.clear();
+    for (auto& h : m_hooks) {
+        h.clear();
+    }
     m_destroys.clear();
     m_startQueue.clear();
     m_behaviours.clear();
@@ -436,6 +435,8 @@ void Engine::reset() {
     m_frame = 0;
     m_fixedAccumulator = 0;
     Time::reset();
+    VisualRecorder::clear();
+    LoadCompletion::reset();
     m_scenes.push_back(std::make_unique<Scene>("Main", 0));
     m_activeScene = m_scenes.back().get();
 }

@@ -7,17 +7,21 @@
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "engine/Scene.h"
+#include "engine/Signal.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kt::engine {
 
 enum class FramePhase { Input, Systems, Fill, GUI, EndOfFrame };
+inline constexpr size_t FRAME_PHASE_COUNT = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
 
 class Engine {
 public:
@@ -41,7 +45,11 @@ public:
     void unloadScene(Scene* s);
     void dontDestroyOnLoad(Object* obj);
 
+    // Frame hooks run in the order they were connected; one connected while its phase runs first
+    // runs in the next frame. A reset cuts every hook.
     using Hook = std::function<void()>;
+    Connection onFrame(FramePhase phase, Hook hook);
+    // The id form: the hook stays until removed (or the engine is reset).
     int addHook(FramePhase phase, Hook hook);
     void removeHook(int id);
 
@@ -81,6 +89,7 @@ private:
     void unregisterBehaviour(Behaviour* b);
     void queueStart(Behaviour* b) { m_startQueue.emplace_back(b); }
     void runHooks(FramePhase phase);
+    Signal<>& hooks(FramePhase phase) { return m_hooks[static_cast<size_t>(phase)]; }
     void stepRoutines();
     void processDestroys();
     void compactBehaviours();
@@ -96,11 +105,6 @@ private:
         uint64_t lastStepFrame = 0;
         bool finished = false;
     };
-    struct HookEntry {
-        int id;
-        FramePhase phase;
-        Hook hook;
-    };
     struct PendingDestroy {
         Ref<Object> obj;
         double dueScaled;
@@ -115,7 +119,8 @@ private:
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<std::unique_ptr<Routine>> m_routines;
     uint64_t m_nextRoutineId = 1;
-    std::vector<HookEntry> m_hooks;
+    std::array<Signal<>, FRAME_PHASE_COUNT> m_hooks;
+    std::unordered_map<int, Connection> m_hookIds;
     int m_nextHookId = 1;
     std::vector<PendingDestroy> m_destroys;
     ExceptionHandler m_exceptionHandler;

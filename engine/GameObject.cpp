@@ -453,4 +453,9 @@ Quaternion Transform::rotation() const {
     return par ? par->rotation() * localRotation() : localRotation();
 }
 
+void Transform::setRotation(Quaternion world) {
+    Transform* par = parent();
+    setLocalRotation(par ? par->rotation().inverse() * world : world);
+}
+
 } // namespace kt::engine

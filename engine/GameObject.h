@@ -221,6 +221,8 @@ public:
     Vector3 localEulerAngles() const { return m_localEuler; }
     void setLocalEulerAngles(Vector3 e) { m_localEuler = e; }
     Quaternion localRotation() const { return Quaternion::Euler(m_localEuler); }
+    // Kept as Euler angles: a rotation set here reads back through its angles in [0, 360).
+    void setLocalRotation(Quaternion q) { m_localEuler = q.eulerAngles(); }
     Vector3 localScale() const { return m_localScale; }
     void setLocalScale(Vector3 s) { m_localScale = s; }
 
@@ -229,6 +231,9 @@ public:
     void setPosition(Vector3 world);
     Vector3 lossyScale() const;
     Quaternion rotation() const;
+    void setRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vector3 world) { setRotation(Quaternion::Euler(world)); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 

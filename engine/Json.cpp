@@ -1,8 +1,9 @@
 #include "engine/Json.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <simdjson.h>
 #include <unordered_map>
 
@@ -136,9 +137,9 @@ JsonValue& JsonValue::push(JsonValue v) {
 
 namespace {
 
-bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& err) {
+bool convert(simdjson::dom::element el, JsonValue& out, int depth, Error& err) {
     if (depth > kMaxDepth) {
-        err = "nesting too deep";
+        err = {ErrorKind::Range, "nesting too deep"};
         return false;
     }
     using simdjson::dom::element_type;
@@ -166,7 +167,7 @@ bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& 
         auto& items = out.mutableItems();
         simdjson::dom::array arr;
         if (el.get_array().get(arr)) {
-            err = "bad array";
+            err = {ErrorKind::Format, "bad array"};
             return false;
         }
         for (simdjson::dom::element child : arr) {
@@ -182,7 +183,7 @@ bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& 
         auto& members = out.mutableMembers();
         simdjson::dom::object obj;
         if (el.get_object().get(obj)) {
-            err = "bad object";
+            err = {ErrorKind::Format, "bad object"};
             return false;
         }
         members.reserve(obj.size());
@@ -224,118 +225,83 @@ bool convert(simdjson::dom::element el, JsonValue& out, int depth, std::string& 
         return true;
     }
     }
-    err = "unknown element";
+    err = {ErrorKind::Format, "unknown element"};
     return false;
 }
 
-void write(const JsonValue& v, std::string& out) {
+using Document = nlohmann::ordered_json;
+
+std::string validText(const std::string& s) {
+    return text::isValidUtf8(s) ? s : text::sanitizeUtf8(s);
+}
+
+// The writer's tree. Objects are appended to as they come, so the order of the keys stays (and a
+// key repeated by hand stays repeated) without a search per key.
+Document toDocument(const JsonValue& v) {
     switch (v.type()) {
     case JsonValue::Type::Null:
-        out += "null";
-        break;
+        return nullptr;
     case JsonValue::Type::Bool:
-        out += v.asBool() ? "true" : "false";
-        break;
+        return v.asBool();
     case JsonValue::Type::Int:
-        out += std::to_string(v.asInt());
-        break;
+        return v.asInt();
     case JsonValue::Type::UInt:
-        out += std::to_string(v.asUInt());
-        break;
+        return v.asUInt();
     case JsonValue::Type::Double: {
-        double d = v.asDouble();
-        out += std::isfinite(d) ? fmt::format("{}", d) : "null";
-        break;
-    }
-    case JsonValue::Type::String: {
-        out += '"';
-        for (unsigned char c : v.asString()) {
-            switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += fmt::format("\\u{:04x}", c);
-                } else {
-                    out += static_cast<char>(c);
-                }
-            }
+        // Written as the client has always written them: 3 rather than 3.0, so that they read
+        // back as integers. Non-finite numbers come out as null.
+        const double d = v.asDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e16) {
+            return static_cast<int64_t>(d);
         }
-        out += '"';
-        break;
+        return d;
     }
+    case JsonValue::Type::String:
+        return validText(v.asString());
     case JsonValue::Type::Array: {
-        out += '[';
-        bool first = true;
-        for (auto& item : v.items()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            write(item, out);
+        Document out = Document::array();
+        auto& items = out.get_ref<Document::array_t&>();
+        items.reserve(v.size());
+        for (const auto& item : v.items()) {
+            items.push_back(toDocument(item));
         }
-        out += ']';
-        break;
+        return out;
     }
     case JsonValue::Type::Object: {
-        out += '{';
-        bool first = true;
-        for (auto& [k, item] : v.members()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            write(JsonValue(k), out);
-            out += ':';
-            write(item, out);
+        Document out = Document::object();
+        auto& members = out.get_ref<Document::object_t&>();
+        members.reserve(v.size());
+        for (const auto& [key, item] : v.members()) {
+            members.Container::emplace_back(validText(key), toDocument(item));
         }
-        out += '}';
-        break;
+        return out;
     }
     }
+    return nullptr;
 }
 
 } // namespace
 
-JsonParseResult parseJson(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+kt::Expected<JsonValue> parseJson(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    JsonParseResult r;
     simdjson::dom::parser parser;
     simdjson::padded_string padded(text);
     simdjson::dom::element root;
-    auto error = parser.parse(padded).get(root);
-    if (error) {
-        r.error = simdjson::error_message(error);
-        return r;
+    if (auto error = parser.parse(padded).get(root)) {
+        return kt::fail(ErrorKind::Format, simdjson::error_message(error));
     }
     JsonValue v;
-    if (!convert(root, v, 0, r.error)) {
-        return r;
+    Error err;
+    if (!convert(root, v, 0, err)) {
+        return kt::fail(std::move(err));
     }
-    r.value = std::move(v);
-    return r;
+    return v;
 }
 
 std::string toJsonText(const JsonValue& v) {
-    std::string out;
-    write(v, out);
-    return out;
+    return toDocument(v).dump();
 }
 
 } // namespace kt::engine

@@ -1,6 +1,9 @@
 #pragma once
 // JSON documents as values: read with simdjson, kept as an ordered tree (objects keep the order
-// of their keys; a repeated key keeps its first place and its last value), written back as text.
+// of their keys; a repeated key keeps its first place and its last value), written back as text
+// with nlohmann-json.
+#include "engine/Expected.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,16 +72,11 @@ private:
     std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string, Array, Object> m_v;
 };
 
-struct JsonParseResult {
-    std::optional<JsonValue> value;
-    std::string error; // empty on success
-    explicit operator bool() const { return value.has_value(); }
-};
-
-// Strips a UTF-8 byte-order mark; invalid UTF-8, a syntax error or nesting deeper than 256 levels
-// fail with a message.
-JsonParseResult parseJson(std::string_view text);
-// Compact text; non-finite numbers are written as null.
+// Strips a UTF-8 byte-order mark; invalid UTF-8 or a syntax error fails as Format, nesting deeper
+// than 256 levels as Range, each with a message.
+kt::Expected<JsonValue> parseJson(std::string_view text);
+// Compact text, keys in their order. Non-finite numbers are written as null, a whole double below
+// 1e16 as the integer it holds, and a bad UTF-8 byte in a string as U+FFFD.
 std::string toJsonText(const JsonValue& v);
 
 } // namespace kt::engine

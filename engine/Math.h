@@ -93,6 +93,62 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
     Quaternion inverse() const { return {-x, -y, -z, w}; }
+    friend constexpr bool operator==(Quaternion a, Quaternion b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
+    // Rotation by `angle` degrees about `axis` (normalised here; none for a zero axis).
+    static Quaternion AngleAxis(float angle, Vector3 axis) {
+        Vector3 n = axis.normalized();
+        if (n == Vector3::zero()) {
+            return identity();
+        }
+        float h = angle * Mathf::Deg2Rad * 0.5f;
+        float s = std::sin(h);
+        return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    }
+    // The shortest rotation that turns direction `from` onto direction `to`.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to) {
+        Vector3 a = from.normalized();
+        Vector3 b = to.normalized();
+        if (a == Vector3::zero() || b == Vector3::zero()) {
+            return identity();
+        }
+        float d = Mathf::Clamp(Vector3::Dot(a, b), -1.0f, 1.0f);
+        if (d < -0.999999f) {
+            // Opposite directions: half a turn about any axis at right angles to `from`.
+            Vector3 axis = Vector3::Cross(Vector3::right(), a);
+            if (axis.sqrMagnitude() < 1e-6f) {
+                axis = Vector3::Cross(Vector3::up(), a);
+            }
+            return AngleAxis(180.0f, axis);
+        }
+        return AngleAxis(std::acos(d) * Mathf::Rad2Deg, Vector3::Cross(a, b));
+    }
+    // Euler angles in degrees, each in [0, 360), for the z-x-y order of Euler().
+    Vector3 eulerAngles() const {
+        auto wrap = [](float deg) {
+            float r = std::fmod(deg, 360.0f);
+            if (r < 0.0f) {
+                r += 360.0f;
+            }
+            return r >= 360.0f ? 0.0f : r;
+        };
+        float sinX = 2.0f * (w * x - y * z);
+        float ex;
+        float ey;
+        float ez;
+        if (std::fabs(sinX) >= 0.99999f) {
+            // Looking straight up or down: the z turn folds into the y turn.
+            ex = std::copysign(90.0f, sinX);
+            ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z)) * Mathf::Rad2Deg;
+            ez = 0.0f;
+        } else {
+            ex = std::asin(sinX) * Mathf::Rad2Deg;
+            ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * Mathf::Rad2Deg;
+            ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * Mathf::Rad2Deg;
+        }
+        return {wrap(ex), wrap(ey), wrap(ez)};
+    }
     // Rotation by Euler angles in degrees, applied z, then x, then y (the engine's convention).
     static Quaternion Euler(Vector3 e) {
         auto axis = [](float deg, float ax, float ay, float az) {

@@ -249,14 +249,14 @@ AssetRef<GameObject> PrefabIO::parse(std::string_view path, std::string_view jso
     std::string p(path);
     auto doc = parseJson(jsonText);
     if (!doc) {
-        std::string msg = fmt::format("prefab {}: not a JSON document: {}", p, doc.error);
+        std::string msg = fmt::format("prefab {}: not a JSON document: {}", p, doc.error().message);
         Console::error(msg);
         if (error) {
             *error = msg;
         }
         return {};
     }
-    if (!doc.value->isObject()) {
+    if (!doc->isObject()) {
         std::string msg = fmt::format("prefab {}: the document is not an object", p);
         Console::error(msg);
         if (error) {
@@ -265,7 +265,7 @@ AssetRef<GameObject> PrefabIO::parse(std::string_view path, std::string_view jso
         return {};
     }
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
-    const JsonValue& top = *doc.value;
+    const JsonValue& top = *doc;
     std::string rootName = std::string(fileStem(p));
     if (const JsonValue* n = top.get("name"); n && n->isString()) {
         rootName = n->asString();

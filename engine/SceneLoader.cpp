@@ -21,7 +21,7 @@ struct LoaderState {
     std::vector<std::shared_ptr<AsyncOperation>> pending;
     std::set<std::string> warnedBlank;
     int frames = 3;
-    int hookId = 0;
+    Connection poller;
     int nextBuildIndex = 1;
 };
 
@@ -66,8 +66,8 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view nam
     op->m_additive = mode == LoadSceneMode::Additive;
     LoaderState& s = st();
     s.pending.push_back(op);
-    if (s.hookId == 0) {
-        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    if (!s.poller.connected()) {
+        s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
     }
     return op;
 }
@@ -114,13 +114,13 @@ void SceneLoader::finish(AsyncOperation& op) {
     JsonValue roots = JsonValue::array();
     if (found) {
         auto doc = parseJson(text);
-        if (!doc || !(doc.value->isObject() || doc.value->isArray())) {
-            Console::error("scene " + op.m_name + ": not a scene document" + (doc ? "" : ": " + doc.error));
+        if (!doc || !(doc->isObject() || doc->isArray())) {
+            Console::error("scene " + op.m_name + ": not a scene document" + (doc ? "" : ": " + doc.error().message));
             return;
         }
-        if (doc.value->isArray()) {
-            roots = *doc.value;
-        } else if (const JsonValue* r = doc.value->get("roots"); r && r->isArray()) {
+        if (doc->isArray()) {
+            roots = *doc;
+        } else if (const JsonValue* r = doc->get("roots"); r && r->isArray()) {
             roots = *r;
         }
     } else if (PrefabIO::blankMode()) {
@@ -159,7 +159,7 @@ void SceneLoader::reset() {
     s.pending.clear();
     s.warnedBlank.clear();
     s.frames = 3;
-    s.hookId = 0;
+    s.poller.disconnect();
     s.nextBuildIndex = 1;
 }
 

@@ -131,13 +131,16 @@ public:
         if (!m_core || !m_core->isSlotConnected(id)) {
             return false;
         }
-        m_core->disconnectSlot(id);
+        // Held: the handler's captures, destroyed here, may own the signal itself.
+        std::shared_ptr<Core> core = m_core;
+        core->disconnectSlot(id);
         return true;
     }
     bool contains(uint64_t id) const { return m_core && m_core->isSlotConnected(id); }
     void clear() {
         if (m_core) {
-            m_core->cutAll();
+            std::shared_ptr<Core> core = m_core;
+            core->cutAll();
         }
     }
     size_t size() const { return m_core ? m_core->liveCount() : 0; }
@@ -216,15 +219,19 @@ private:
             }
             return n;
         }
-        // Drops cut handlers once no emit is walking the list.
+        // Drops cut handlers once no emit is walking the list. They are destroyed only after the
+        // list is whole again: a handler's captures may own connections to this very signal.
         void compact() {
             if (depth > 0 || !dirty) {
                 return;
             }
-            std::erase_if(slots, [](const Slot& s) { return !s.live; });
+            std::deque<Slot> kept;
+            std::deque<Slot> dead;
             for (auto& s : slots) {
                 s.pending = false;
+                (s.live ? kept : dead).push_back(std::move(s));
             }
+            slots.swap(kept);
             dirty = false;
         }
         void run(const char* where, A&... args) {

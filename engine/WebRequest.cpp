@@ -3,6 +3,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <curl/curl.h>
@@ -19,28 +20,12 @@ struct WebState {
     std::vector<std::shared_ptr<WebJob>> fileJobs; // read directly on the next poll
     std::vector<std::weak_ptr<WebJob>> netJobs;
     uint64_t maxBytes = DEFAULT_MAX_RESPONSE;
-    int hookId = 0;
+    Connection poller;
 };
 
 WebState& ws() {
     static auto* s = new WebState();
     return *s;
-}
-
-std::string percentEncode(std::string_view s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
 }
 
 // The local file a URL names directly, if it names one.
@@ -98,9 +83,9 @@ std::string WWWForm::encoded() const {
         if (!out.empty()) {
             out.push_back('&');
         }
-        out += percentEncode(k);
+        out += text::percentEncode(k);
         out.push_back('=');
-        out += percentEncode(v);
+        out += text::percentEncode(v);
     }
     return out;
 }
@@ -243,8 +228,8 @@ size_t WebRequests::runningCount() {
 
 void WebRequests::launch(const std::shared_ptr<WebJob>& job) {
     WebState& s = ws();
-    if (s.hookId == 0) {
-        s.hookId = Engine::instance().addHook(FramePhase::Systems, [] { poll(); });
+    if (!s.poller.connected()) {
+        s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
     }
     if (directPath(job->url) || !isHttp(job->url)) {
         s.fileJobs.push_back(job);
@@ -314,7 +299,7 @@ void WebRequests::reset() {
     s.fileJobs.clear();
     s.transport.reset();
     s.maxBytes = DEFAULT_MAX_RESPONSE;
-    s.hookId = 0;
+    s.poller.disconnect();
 }
 
 // libcurl

@@ -8,6 +8,8 @@
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/Animator.h"
+#include "engine/Renderer.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "net/NetWorkManager.h"
@@ -26,6 +28,8 @@
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/action/ActionController.h"
+#include "world/model/ModelCacheManager.h"
 
 namespace kt {
 
@@ -42,6 +46,10 @@ void wireCoreServices() {
     registerWidgetComponents();
     registerGridComponents();
     registerUIEffectComponents();
+    // Model templates and animation controllers name the 3D layer's components and state behaviours.
+    engine::Animator::registerType();
+    engine::registerRendererTypes();
+    ActionActor::registerType();
 
     Services<LanguageServices>::get().findWord = [](std::string_view key) -> const std::string* {
         const auto* row = Proto::localization::Instance().Find(key);
@@ -75,6 +83,13 @@ void wireCoreServices() {
     GameHook::setFiller<DialogManager>();
     GameHook::setFiller<NetWorkManager>();
     GameHook::setFiller<LanguageManager>();
+    GameHook::setFiller<ModelCacheManager>();
+    // The model cache parks its models under the game-start node once, at the first start.
+    GameStart::addStartStep([](bool restart) {
+        if (!restart) {
+            ModelCacheManager::Instance()->start();
+        }
+    });
     GameHook::setTableReset([] {
         if (Global::gameProtoMgr) {
             Global::gameProtoMgr->doDestory();

@@ -1,31 +1,44 @@
 #include "net/NetMsgDispatch.h"
 
-#include <atomic>
+#include <algorithm>
 #include <exception>
 
 namespace QZNetLib {
 
-namespace {
-std::atomic<uint64_t> g_nextHandlerId{1};
+bool NetMsgHandler::sameAs(const NetMsgHandler& other) const {
+    if (m_identity || other.m_identity) {
+        return m_identity && other.m_identity && m_identity->equals(*other.m_identity);
+    }
+    return m_fn && m_fn == other.m_fn;
 }
 
-NetMsgHandler::NetMsgHandler(Fn fn)
-    : m_fn(std::make_shared<const Fn>(std::move(fn))), m_uniqueId(g_nextHandlerId.fetch_add(1)) {}
-
-bool NetMsgHandler::sameAs(const NetMsgHandler& other) const {
-    if (m_uniqueId != 0 || other.m_uniqueId != 0) {
-        return m_uniqueId == other.m_uniqueId;
+kt::engine::Connection NetMsgDispatch::connect(uint32_t msgId, NetMsgHandler handler,
+                                               const kt::engine::Anchored* owner) {
+    if (!handler) {
+        kt::LoggerHelper::ErrorF("an empty handler for message id {} was not added", msgId);
+        return {};
     }
-    return m_owner == other.m_owner && m_methodType && other.m_methodType && *m_methodType == *other.m_methodType &&
-           m_method == other.m_method;
+    Handlers& hs = Events[msgId];
+    // Registrations whose connection was cut or whose owner went are forgotten here.
+    std::erase_if(hs.entries, [&hs](const auto& e) { return !hs.signal.contains(e.first); });
+    auto call = [handler](const qz_net::base_message& msg) {
+        try {
+            handler(msg);
+        } catch (const std::exception& e) {
+            kt::LoggerHelper::Except(e, fmt::format("handler of {} ({}) failed", msg.messageName(), msg.msgid));
+        } catch (...) {
+            kt::LoggerHelper::Except(std::current_exception(),
+                                     fmt::format("handler of {} ({}) failed", msg.messageName(), msg.msgid));
+        }
+    };
+    kt::engine::Connection c = owner ? hs.signal.connect(*owner, std::move(call)) : hs.signal.connect(std::move(call));
+    hs.entries.emplace_back(c.id(), std::move(handler));
+    return c;
 }
 
 void NetMsgDispatch::AddHandler(uint32_t msgId, NetMsgHandler handler) {
-    if (!handler) {
-        kt::LoggerHelper::ErrorF("an empty handler for message id {} was not added", msgId);
-        return;
-    }
-    Events[msgId].push_back(std::move(handler));
+    // Kept until removed by RemoveHandler or clear.
+    connect(msgId, std::move(handler), nullptr).release();
 }
 
 void NetMsgDispatch::RemoveHandler(uint32_t msgId, const NetMsgHandler& handler) {
@@ -33,10 +46,18 @@ void NetMsgDispatch::RemoveHandler(uint32_t msgId, const NetMsgHandler& handler)
     if (it == Events.end()) {
         return;
     }
-    auto& list = it->second;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (list[i].sameAs(handler)) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    Handlers& hs = it->second;
+    for (size_t i = hs.entries.size(); i-- > 0;) {
+        const auto& [slot, registered] = hs.entries[i];
+        if (hs.signal.contains(slot) && registered.sameAs(handler)) {
+            const uint64_t cut = slot;
+            hs.entries.erase(hs.entries.begin() + static_cast<std::ptrdiff_t>(i));
+            // A dispatch under way still calls every handler it began with.
+            if (m_depth > 0) {
+                m_pendingCuts.emplace_back(msgId, cut);
+            } else {
+                hs.signal.remove(cut);
+            }
             return;
         }
     }
@@ -44,20 +65,18 @@ void NetMsgDispatch::RemoveHandler(uint32_t msgId, const NetMsgHandler& handler)
 
 bool NetMsgDispatch::DispatchEvnet(const qz_net::base_message& msg) {
     auto it = Events.find(msg.msgid);
-    if (it == Events.end() || it->second.empty()) {
+    if (it == Events.end() || it->second.signal.empty()) {
         return false;
     }
-    // A handler may add or remove handlers of this id; the ones registered when the message
-    // arrived are the ones that run.
-    std::vector<NetMsgHandler> handlers = it->second;
-    for (const NetMsgHandler& h : handlers) {
-        try {
-            h(msg);
-        } catch (const std::exception& e) {
-            kt::LoggerHelper::Except(e, fmt::format("handler of {} ({}) failed", msg.messageName(), msg.msgid));
-        } catch (...) {
-            kt::LoggerHelper::Except(std::current_exception(),
-                                     fmt::format("handler of {} ({}) failed", msg.messageName(), msg.msgid));
+    ++m_depth;
+    it->second.signal.emit(msg);
+    if (--m_depth == 0 && !m_pendingCuts.empty()) {
+        auto cuts = std::move(m_pendingCuts);
+        m_pendingCuts.clear();
+        for (const auto& [id, slot] : cuts) {
+            if (auto h = Events.find(id); h != Events.end()) {
+                h->second.signal.remove(slot);
+            }
         }
     }
     return true;
@@ -65,7 +84,12 @@ bool NetMsgDispatch::DispatchEvnet(const qz_net::base_message& msg) {
 
 size_t NetMsgDispatch::handlerCount(uint32_t msgId) const {
     auto it = Events.find(msgId);
-    return it == Events.end() ? 0 : it->second.size();
+    if (it == Events.end()) {
+        return 0;
+    }
+    const Handlers& hs = it->second;
+    return static_cast<size_t>(
+        std::count_if(hs.entries.begin(), hs.entries.end(), [&hs](const auto& e) { return hs.signal.contains(e.first); }));
 }
 
 } // namespace QZNetLib

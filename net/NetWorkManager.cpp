@@ -33,26 +33,18 @@ NetWorkManager::NetWorkManager()
       m_nor_socket(std::make_shared<QZNetLib::CSocket>(QZNetLib::SocketFunctionType::E_NOR_TCP, m_pump)) {
     m_nor_socket->RegistNetWorkStateListener(
         [this](NetWorkState state, const std::string& ip, uint16_t port) { onTcpNetStatu(state, ip, port); });
-    auto own = [this](uint32_t id, NetMsgHandler h) {
-        m_ownHandlers.emplace_back(id, h);
-        m_dispatch->AddHandler(id, std::move(h));
-    };
-    own(qz_net::tcp_connect_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_connect_s2c));
-    own(qz_net::tcp_connect_success_s2c::MSG_ID,
-        NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_connect_success_s2c));
-    own(qz_net::tcp_server_disconnect_s2c::MSG_ID,
-        NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_server_disconnect_s2c));
-    own(qz_net::tcp_serial_number_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_tcp_serial_number_s2c));
-    own(qz_net::heart_beat_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_heart_beat_s2c));
-    own(qz_net::user_request_info_s2c::MSG_ID, NetMsgHandler::bind(this, &NetWorkManager::recv_user_request_info_s2c));
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_tcp_connect_s2c);
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_tcp_connect_success_s2c);
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_tcp_server_disconnect_s2c);
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_tcp_serial_number_s2c);
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_heart_beat_s2c);
+    m_ownHandlers += m_dispatch->on(this, &NetWorkManager::recv_user_request_info_s2c);
     StartTimer();
 }
 
 NetWorkManager::~NetWorkManager() {
     StopTimer();
-    for (const auto& [id, h] : m_ownHandlers) {
-        m_dispatch->RemoveHandler(id, h);
-    }
+    m_ownHandlers.clear();
     if (m_nor_socket) {
         m_nor_socket->UnRegistNetWorkStateListener();
         m_nor_socket->ReleaseSocket();

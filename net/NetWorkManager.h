@@ -14,10 +14,13 @@
 
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -54,6 +57,14 @@ public:
     void RemoveHandler(uint32_t msgId, const QZNetLib::NetMsgHandler& handler);
     template <class Obj, class Msg> void RemoveHandler(uint32_t msgId, Obj* obj, void (Obj::*method)(const Msg&)) {
         RemoveHandler(msgId, QZNetLib::NetMsgHandler::bind(obj, method));
+    }
+    // A handler of the message class's id held by the connection (see NetMsgDispatch::on).
+    template <class Msg, class Owner> engine::Connection on(Owner* owner, void (Owner::*method)(const Msg&)) {
+        return m_dispatch->on(owner, method);
+    }
+    template <class Msg, class Owner, class F>
+    requires std::is_invocable_v<F&, const Msg&> engine::Connection on(Owner* owner, F fn) {
+        return m_dispatch->on<Msg>(owner, std::move(fn));
     }
     // False (dropped) in STOP; otherwise whether a handler ran.
     bool ReceiveMsg(const qz_net::MessagePtr& msg);
@@ -108,8 +119,8 @@ private:
     uint32_t m_tcpSn = 0;
     ScheduledJob m_tcpJob;
     ScheduledJob m_httpJob;
-    // The scheduler the jobs were registered with.
-    std::vector<std::pair<uint32_t, QZNetLib::NetMsgHandler>> m_ownHandlers;
+    // The handlers of the transport's own messages.
+    engine::Connections m_ownHandlers;
 };
 
 } // namespace kt

@@ -156,8 +156,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
         listUrl, GATE_LIST_TIMEOUT_S,
         [this, done](const std::string& text) {
             auto parsed = engine::parseJson(text);
-            const engine::JsonValue* isopen =
-                parsed && parsed.value->isObject() ? parsed.value->get("isopen") : nullptr;
+            const engine::JsonValue* isopen = parsed && parsed->isObject() ? parsed->get("isopen") : nullptr;
             std::string open;
             if (isopen && isopen->isString()) {
                 open = isopen->asString();
@@ -165,7 +164,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
                 open = std::to_string(isopen->asInt());
             }
             if (!parsed) {
-                LoggerHelper::WarningF("gate list is not JSON: {}", parsed.error);
+                LoggerHelper::WarningF("gate list is not JSON: {}", parsed.error().message);
             }
             if (open != "1") {
                 _isOpen = false;
@@ -173,7 +172,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
                 return;
             }
             std::vector<GateDomain> fresh;
-            if (const engine::JsonValue* gates = parsed.value->get("gates")) {
+            if (const engine::JsonValue* gates = parsed->get("gates")) {
                 for (const engine::JsonValue& g : gates->items()) {
                     const engine::JsonValue* host = g.get("host");
                     if (!host || !host->isString() || host->asString().empty()) {

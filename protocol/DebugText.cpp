@@ -1,5 +1,7 @@
 #include "protocol/DebugText.h"
 
+#include "engine/Text.h"
+
 #include <charconv>
 
 namespace qz_net {
@@ -33,7 +35,6 @@ void DebugWriter::signedNumber(int64_t v) {
 
 void DebugWriter::text(std::string_view v) {
     // Control characters are escaped so that a server's text cannot break a log line.
-    static const char* HEX = "0123456789abcdef";
     m_out += '"';
     for (char ch : v) {
         auto c = static_cast<unsigned char>(ch);
@@ -42,8 +43,7 @@ void DebugWriter::text(std::string_view v) {
             m_out += ch;
         } else if (c < 0x20 || c == 0x7F) {
             m_out += "\\x";
-            m_out += HEX[c >> 4];
-            m_out += HEX[c & 15];
+            m_out += kt::engine::text::toHex(std::span(&c, 1));
         } else {
             m_out += ch;
         }

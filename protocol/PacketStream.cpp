@@ -1,63 +1,12 @@
 #include "protocol/PacketStream.h"
 
+#include "engine/Text.h"
+
 #include <algorithm>
 #include <bit>
 #include <fmt/format.h>
 
 namespace qz_net {
-
-bool isValidUtf8(const uint8_t* p, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        // Runs of ASCII, eight bytes at a time.
-        while (i + 8 <= n) {
-            uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if ((w & 0x8080808080808080ULL) != 0) {
-                break;
-            }
-            i += 8;
-        }
-        if (i >= n) {
-            break;
-        }
-        uint8_t c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i < len) {
-            return false;
-        }
-        for (size_t k = 1; k < len; ++k) {
-            uint8_t cc = p[i + k];
-            if ((cc & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-            return false;
-        }
-        i += len;
-    }
-    return true;
-}
 
 PacketStream::PacketStream() {
     syncGrowable();
@@ -151,7 +100,7 @@ void PacketStream::readUtf8Into(std::string& out, size_t count, bool strict) {
         count = avail;
     }
     const uint8_t* p = m_data + m_pos;
-    if (!isValidUtf8(p, count)) {
+    if (!kt::engine::text::isValidUtf8(p, count)) {
         fail(fmt::format("invalid UTF-8 in a string of {} byte(s) at offset {}", count, m_pos));
         return;
     }

@@ -36,12 +36,6 @@ using Ternary16 = Ternary<int16_t>;
 using Ternary32 = Ternary<int32_t>;
 using Ternary64 = Ternary<int64_t>;
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const uint8_t* data, size_t size);
-inline bool isValidUtf8(std::string_view s) {
-    return isValidUtf8(reinterpret_cast<const uint8_t*>(s.data()), s.size());
-}
-
 class PacketStream {
 public:
     // The largest count a u16 can carry: longer strings and lists are refused by the writer.

@@ -3,7 +3,9 @@
 #include "core/assets/BaseResource.h"
 #include "core/assets/ResourceManager.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LoadCompletion.h"
 
 #include <algorithm>
 
@@ -60,7 +62,12 @@ void AssetLoader::request(const std::vector<std::string>& paths, AssetsLoaded lo
     work->mLoadedCall = std::move(loaded);
     work->mProgressCall = std::move(progress);
     work->mReleaseEmpty = releaseEmpty;
+    work->mRequestFrame = engine::Engine::instance().frameCount();
     mLoaderWorkList.push_back(std::move(work));
+    // A pass already running takes the new request in too.
+    if (engine::LoadCompletion::current().kind == engine::LoadCompletion::Kind::AtOnce && !m_inWork) {
+        doWork();
+    }
 }
 
 void AssetLoader::release(const std::string& path, bool isAssetRelase) {
@@ -72,6 +79,12 @@ void AssetLoader::releaseBaseResource(const std::string& path) {
 }
 
 void AssetLoader::doWork() {
+    m_inWork = true;
+    struct PassEnd {
+        bool& flag;
+        ~PassEnd() { flag = false; }
+    } passEnd{m_inWork};
+    const uint64_t now = engine::Engine::instance().frameCount();
     m_statu = 0;
     m_webSize = 0;
     m_webLoadedSize = 0;
@@ -119,10 +132,11 @@ void AssetLoader::doWork() {
                 LoggerHelper::Except(e, "asset load progress callback");
             }
         }
-        if (done) {
+        if (done && engine::LoadCompletion::dueAt(work->mRequestFrame, now)) {
             finished.push_back(work);
         }
     }
+    const bool failAll = engine::LoadCompletion::current().kind == engine::LoadCompletion::Kind::Failed;
     for (auto& work : finished) {
         auto it = std::find(mLoaderWorkList.begin(), mLoaderWorkList.end(), work);
         if (it != mLoaderWorkList.end()) {
@@ -131,7 +145,7 @@ void AssetLoader::doWork() {
         std::vector<AssetObject> objs;
         objs.reserve(work->resource.size());
         for (auto& res : work->resource) {
-            objs.push_back(res->Object() ? res->Object() : AssetObject());
+            objs.push_back(res->Object() && !failAll ? res->Object() : AssetObject());
         }
         if (work->mReleaseEmpty) {
             for (size_t r = 0; r < work->resource.size(); ++r) {

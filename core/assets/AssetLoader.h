@@ -1,7 +1,8 @@
 #pragma once
 // The pending load requests: each one's resources are obtained from the live resource table and
 // started at once, stepped once per frame, and the request's callback runs in the pass in which
-// every one of them is done; never inside the call that made the request.
+// every one of them is done and the completion rule (engine/LoadCompletion.h) lets it: by default
+// on a later frame, never inside the call that made the request.
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"
 
@@ -22,6 +23,8 @@ public:
     // The asset manager's requests: a resource whose load gave nothing gets no record, so the
     // request gives its count back itself and the resource can still be disposed.
     bool mReleaseEmpty = false;
+    // The frame of the request, which the completion rule counts from.
+    uint64_t mRequestFrame = 0;
 };
 
 class AssetLoader : public KetravoBehaviour {
@@ -53,6 +56,7 @@ private:
                  bool releaseEmpty);
     void doWork();
     std::vector<std::shared_ptr<LoaderWork>> mLoaderWorkList;
+    bool m_inWork = false;
     int32_t m_statu = 0;
     uint32_t m_webLoadedSize = 0;
     uint32_t m_webSize = 0;

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 #include <cctype>
@@ -24,23 +25,6 @@ constexpr size_t COPY_BUFFER = 1048576;
 
 ResourceManager& index() {
     return *ResourceManager::Instance();
-}
-
-// Each component percent-encoded, the "/" between them kept.
-std::string encodePath(const std::string& name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~' || c == '/') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
 }
 
 bool isMd5Hex(const std::string& v) {
@@ -64,7 +48,7 @@ BundleInfo::BundleInfo(std::string name) : bundleName(std::move(name)) {
 }
 
 BundleInfo::~BundleInfo() {
-    *m_alive = false;
+    endLifetime();
     if (m_www) {
         m_www->Dispose();
     }
@@ -126,7 +110,9 @@ bool BundleInfo::onUpdate() {
             m_statu = ResStatu::INNER_LOADING;
             m_isFromWeb = false;
         } else {
-            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" + encodePath(bundleName);
+            // Each component percent-encoded, the "/" between them kept.
+            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" +
+                    engine::text::percentEncode(bundleName, engine::text::PercentKeep::UnreservedAndSlash);
             DownloadSize = rm.getFileDownloadSize(bundleName);
             m_statu = ResStatu::WEB_LOADING;
             m_isFromWeb = true;
@@ -180,13 +166,11 @@ bool BundleInfo::onUpdate() {
 }
 
 void BundleInfo::startFetch() {
-    std::weak_ptr<bool> alive = m_alive;
     std::shared_ptr<engine::WWW> request = m_www;
     bool first = true;
     engine::Behaviour* host = index().routineHost();
-    m_fetch = host->StartCoroutine([this, alive, request, first]() mutable -> engine::Yield {
-        auto live = alive.lock();
-        if (!live || !*live || m_www != request || request->isDisposed()) {
+    m_fetch = host->StartCoroutine([this, self = engine::weakSelf(this), request, first]() mutable -> engine::Yield {
+        if (!self || m_www != request || request->isDisposed()) {
             return engine::Yield::done();
         }
         if (first) {
@@ -354,12 +338,7 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
     if (entry && isMd5Hex(entry->version)) {
         uint8_t digest[MD5_DIGEST_SIZE];
         md5_digest(&md5, MD5_DIGEST_SIZE, digest);
-        static const char* hex = "0123456789abcdef";
-        std::string got;
-        for (uint8_t b : digest) {
-            got.push_back(hex[b >> 4]);
-            got.push_back(hex[b & 15]);
-        }
+        const std::string got = engine::text::toHex(digest);
         if (got != engine::toLowerAscii(entry->version)) {
             ::unlink(tmp.c_str());
             why = "the unpacked file's digest " + got + " is not the manifest's " + entry->version;
@@ -410,11 +389,9 @@ void BundleInfo::loadFileFromCache(std::shared_ptr<engine::WWW> request) {
         return;
     }
     m_www = std::move(request);
-    std::weak_ptr<bool> alive = m_alive;
     std::shared_ptr<engine::WWW> req = m_www;
-    index().routineHost()->StartCoroutine([this, alive, req]() -> engine::Yield {
-        auto live = alive.lock();
-        if (!live || !*live || m_www != req || req->isDisposed()) {
+    index().routineHost()->StartCoroutine([this, self = engine::weakSelf(this), req]() -> engine::Yield {
+        if (!self || m_www != req || req->isDisposed()) {
             return engine::Yield::done();
         }
         if (!req->isDone()) {

@@ -4,6 +4,7 @@
 // unloading it. Stepped by the bundle resources that need it, once per frame.
 #include "engine/AssetBundle.h"
 #include "engine/Coroutine.h"
+#include "engine/Ref.h"
 #include "engine/WebRequest.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace kt {
 
 enum class ResStatu : int32_t { NULL_ = 0, WEB_LOADING = 1, INNER_LOADING = 2, READY = 3, ERROR = 4, COMPLETE = 5 };
 
-class BundleInfo {
+// Anchored: its fetch steps watch its lifetime.
+class BundleInfo : public engine::Anchored {
 public:
     // `name` must already be a safe relative path (the index refuses any other).
     explicit BundleInfo(std::string name);
@@ -71,7 +73,6 @@ private:
     bool m_isFromWeb = false;
     float m_errortime = 0.0f;
     engine::Coroutine m_fetch;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     friend class ResourceManager;
     // Used while the index is built: the records `depences` names, and the walk's visit mark.

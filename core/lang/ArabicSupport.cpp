@@ -1,8 +1,10 @@
 #include "core/lang/ArabicSupport.h"
 
+#include "engine/Text.h"
+
 #include <cstdint>
 #include <fribidi.h>
-#include <utf8.h>
+#include <optional>
 #include <vector>
 
 namespace kt {
@@ -295,13 +297,11 @@ std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hi
     if (text.empty()) {
         return {};
     }
-    std::u32string wide;
-    try {
-        wide.reserve(text.size());
-        utf8::utf8to32(text.begin(), text.end(), std::back_inserter(wide));
-    } catch (const utf8::exception&) {
+    const std::optional<std::u32string> decoded = engine::text::toUtf32(text);
+    if (!decoded) {
         return std::string(text); // not UTF-8: nothing to shape
     }
+    const std::u32string& wide = *decoded;
     bool anyRtl = false;
     for (char32_t c : wide) {
         if (isRightToLeft(c)) {
@@ -312,11 +312,7 @@ std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hi
     if (!anyRtl && !hinduDigits) {
         return std::string(text);
     }
-    std::u32string shaped = Shaper(showVowels, hinduDigits).run(wide);
-    std::string out;
-    out.reserve(shaped.size() * 2);
-    utf8::utf32to8(shaped.begin(), shaped.end(), std::back_inserter(out));
-    return out;
+    return engine::text::fromUtf32(Shaper(showVowels, hinduDigits).run(wide));
 }
 
 } // namespace kt

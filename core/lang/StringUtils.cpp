@@ -1,73 +1,15 @@
 #include "core/lang/StringUtils.h"
-#include "engine/Hex.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "engine/Console.h"
 #include "engine/PlayerPrefs.h"
-
-#include <utf8.h>
+#include "engine/Text.h"
 
 namespace kt {
 
 namespace {
-
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '+') {
-        return 62;
-    }
-    if (c == '/') {
-        return 63;
-    }
-    return -1;
-}
-
-// UTF-16 code units of a UTF-8 text; none when it is not valid UTF-8.
-std::optional<size_t> utf16Length(std::string_view s) {
-    size_t n = 0;
-    auto it = s.begin();
-    while (it != s.end()) {
-        uint32_t cp = 0;
-        if (utf8::internal::validate_next(it, s.end(), cp) != utf8::internal::UTF8_OK) {
-            return std::nullopt;
-        }
-        n += cp > 0xFFFF ? 2 : 1;
-    }
-    return n;
-}
-
-// How many bytes of `s` from `pos` make `units` UTF-16 code units; none when the text ends first
-// or the count would split a character.
-std::optional<size_t> bytesForUnits(std::string_view s, size_t pos, uint32_t units) {
-    auto it = s.begin() + static_cast<std::ptrdiff_t>(pos);
-    uint32_t seen = 0;
-    while (seen < units) {
-        if (it == s.end()) {
-            return std::nullopt;
-        }
-        uint32_t cp = 0;
-        if (utf8::internal::validate_next(it, s.end(), cp) != utf8::internal::UTF8_OK) {
-            return std::nullopt;
-        }
-        seen += cp > 0xFFFF ? 2 : 1;
-    }
-    if (seen != units) {
-        return std::nullopt;
-    }
-    return static_cast<size_t>(it - s.begin()) - pos;
-}
 
 std::string repeat(std::string_view unit, int32_t num) {
     std::string out;
@@ -83,57 +25,6 @@ std::string repeat(std::string_view unit, int32_t num) {
 
 } // namespace
 
-std::string StringUtils::toBase64(const std::vector<uint8_t>& b) {
-    std::string out;
-    out.reserve((b.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < b.size(); i += 3) {
-        const uint32_t v = (uint32_t(b[i]) << 16) | (i + 1 < b.size() ? uint32_t(b[i + 1]) << 8 : 0) |
-                           (i + 2 < b.size() ? uint32_t(b[i + 2]) : 0);
-        out += kBase64[(v >> 18) & 63];
-        out += kBase64[(v >> 12) & 63];
-        out += i + 1 < b.size() ? kBase64[(v >> 6) & 63] : '=';
-        out += i + 2 < b.size() ? kBase64[v & 63] : '=';
-    }
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> StringUtils::fromBase64(std::string_view t) {
-    if (t.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> out;
-    out.reserve(t.size() / 4 * 3);
-    for (size_t i = 0; i < t.size(); i += 4) {
-        const bool last = i + 4 == t.size();
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = t[i + static_cast<size_t>(k)];
-            if (c == '=' && last && k >= 2) {
-                v[k] = 0;
-                ++pad;
-                continue;
-            }
-            if (pad > 0) {
-                return std::nullopt; // data after padding
-            }
-            v[k] = base64Value(c);
-            if (v[k] < 0) {
-                return std::nullopt;
-            }
-        }
-        const uint32_t w = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
-        out.push_back(static_cast<uint8_t>(w >> 16));
-        if (pad < 2) {
-            out.push_back(static_cast<uint8_t>(w >> 8));
-        }
-        if (pad < 1) {
-            out.push_back(static_cast<uint8_t>(w));
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> StringUtils::UnicodeToString(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
@@ -142,32 +33,14 @@ std::optional<std::string> StringUtils::UnicodeToString(std::string_view text) {
     const size_t group = prefixed ? 6 : 4;
     std::u16string units;
     for (size_t i = 0; i + group <= text.size(); i += group) {
-        const std::string_view g = text.substr(i + (prefixed ? 2 : 0), 4);
-        uint32_t unit = 0;
-        for (char c : g) {
-            const int h = engine::hexDigitValue(c);
-            if (h < 0) {
-                engine::Console::error("UnicodeToString: not a hexadecimal group: " +
-                                       std::string(text.substr(i, group)));
-                return std::nullopt;
-            }
-            unit = unit * 16 + static_cast<uint32_t>(h);
+        const auto unit = engine::text::fromHex(text.substr(i + (prefixed ? 2 : 0), 4));
+        if (!unit) {
+            engine::Console::error("UnicodeToString: not a hexadecimal group: " + std::string(text.substr(i, group)));
+            return std::nullopt;
         }
-        units += static_cast<char16_t>(unit);
+        units += static_cast<char16_t>(((*unit)[0] << 8) | (*unit)[1]);
     }
-    // A lone surrogate has no UTF-8 form: it becomes U+FFFD.
-    std::string out;
-    for (size_t i = 0; i < units.size(); ++i) {
-        uint32_t cp = units[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        utf8::append(static_cast<char32_t>(cp), std::back_inserter(out));
-    }
-    return out;
+    return engine::text::fromUtf16(units);
 }
 
 std::string StringUtils::GetUnicodeSpaces(int32_t num) {
@@ -219,19 +92,19 @@ bool StringUtils::SetStringArray(std::string_view key, const std::vector<std::op
             engine::Console::error("Can't save null entries in the string array when setting " + std::string(key));
             return false;
         }
-        const std::optional<size_t> units = utf16Length(*s);
-        if (!units || *units > INT32_MAX) {
+        const size_t units = engine::text::utf16Length(*s);
+        if (!engine::text::isValidUtf8(*s) || units > INT32_MAX) {
             engine::Console::error("Can't save a text that is not UTF-8 in the string array when setting " +
                                    std::string(key));
             return false;
         }
-        const auto n = static_cast<uint32_t>(*units);
+        const auto n = static_cast<uint32_t>(units);
         for (int k = 0; k < 4; ++k) {
             header.push_back(static_cast<uint8_t>(n >> (8 * k)));
         }
         texts += *s;
     }
-    return engine::PlayerPrefs::SetString(key, toBase64(header) + "|" + texts);
+    return engine::PlayerPrefs::SetString(key, engine::text::toBase64(header) + "|" + texts);
 }
 
 bool StringUtils::SetStringArray(std::string_view key, const std::vector<std::string>& stringArray) {
@@ -252,7 +125,7 @@ std::vector<std::string> StringUtils::GetStringArray(std::string_view key) {
     if (bar == std::string::npos || bar < 4) {
         return corrupt();
     }
-    const std::optional<std::vector<uint8_t>> header = fromBase64(std::string_view(value).substr(0, bar));
+    const auto header = engine::text::fromBase64(std::string_view(value).substr(0, bar));
     if (!header || header->empty()) {
         return corrupt();
     }
@@ -271,12 +144,13 @@ std::vector<std::string> StringUtils::GetStringArray(std::string_view key) {
         if (len < 0) {
             return corrupt();
         }
-        const std::optional<size_t> bytes = bytesForUnits(value, pos, static_cast<uint32_t>(len));
-        if (!bytes) {
+        // Exactly `len` units of valid UTF-8: the text must not end first nor split a character.
+        std::string piece = engine::text::truncateUtf16(std::string_view(value).substr(pos), static_cast<size_t>(len));
+        if (engine::text::utf16Length(piece) != static_cast<size_t>(len) || !engine::text::isValidUtf8(piece)) {
             return corrupt();
         }
-        out.push_back(value.substr(pos, *bytes));
-        pos += *bytes;
+        pos += piece.size();
+        out.push_back(std::move(piece));
     }
     return out;
 }

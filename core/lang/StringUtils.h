@@ -54,10 +54,6 @@ public:
 
     // Self-test of the stored array format; writes its findings to the engine's console.
     static void TestSaveStringArray();
-
-    // Strict Base64 (standard alphabet, "=" padding); none for anything else.
-    static std::string toBase64(const std::vector<uint8_t>& bytes);
-    static std::optional<std::vector<uint8_t>> fromBase64(std::string_view text);
 };
 
 } // namespace kt

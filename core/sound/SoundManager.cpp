@@ -72,7 +72,7 @@ SoundManager::SoundManager() {
 }
 
 SoundManager::~SoundManager() {
-    m_alive.reset();
+    endLifetime();
     if (p_soundmgr == this) {
         p_soundmgr = nullptr;
     }
@@ -216,11 +216,10 @@ void SoundManager::cacheSoundUnity(const std::string& name, const std::string& p
         LoggerHelper::Error("sound: no asset manager to load " + path);
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
     assets->getResource(
         path,
-        [this, alive, name, done](const AssetObject& obj) {
-            if (alive.expired()) {
+        [this, self = engine::weakSelf(this), name, done](const AssetObject& obj) {
+            if (!self) {
                 // The manager went (a restart): nothing holds the object any more.
                 if (obj && AssetManager::Instance()) {
                     AssetManager::Instance()->release(obj.get());
@@ -322,11 +321,10 @@ void SoundManager::playChatVoice(const std::string& url, std::function<void()> o
         m_voiceChat.clear();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
     loader->load(
         source,
-        [this, alive, url, path, saved, onDone](const std::shared_ptr<engine::WWW>& www) {
-            if (alive.expired()) {
+        [this, self = engine::weakSelf(this), url, path, saved, onDone](const std::shared_ptr<engine::WWW>& www) {
+            if (!self) {
                 if (WWWLoader::Instance()) {
                     WWWLoader::Instance()->dispose(www->url());
                 }
@@ -334,16 +332,14 @@ void SoundManager::playChatVoice(const std::string& url, std::function<void()> o
             }
             onVoiceLoaded(url, path, !saved, www, onDone);
         },
-        [this, alive, url](const std::string& error) {
-            if (alive.expired()) {
-                return;
-            }
-            LoggerHelper::Warning("voice message could not be fetched: " + error);
-            // Forget it, so asking for the same message again tries again.
-            if (m_voiceChat == url) {
-                m_voiceChat.clear();
-            }
-        },
+        engine::whileAlive(this,
+                           [this, url](const std::string& error) {
+                               LoggerHelper::Warning("voice message could not be fetched: " + error);
+                               // Forget it, so asking for the same message again tries again.
+                               if (m_voiceChat == url) {
+                                   m_voiceChat.clear();
+                               }
+                           }),
         kVoiceWaitSeconds);
 }
 

@@ -10,6 +10,7 @@
 #include "core/Services.h"
 #include "core/assets/AssetType.h"
 #include "engine/AudioSource.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,7 +55,8 @@ struct SoundServices {
     static SoundServices standIns();
 };
 
-class SoundManager : public BaseManager<SoundManager>, public IBaseSoundManager {
+// Anchored: late load and download completions watch its lifetime.
+class SoundManager : public BaseManager<SoundManager>, public IBaseSoundManager, public engine::Anchored {
 public:
     static constexpr const char* SCENE_SOUND_SOURCE_NAME = "SceneSoundSource";
     static constexpr const char* EFFECT_SOUND_SOURCE_NAME = "EffectSoundSource";
@@ -140,8 +142,6 @@ private:
     ScheduledJob m_updateJob;
     // The looping music a voice message interrupted, played again when the message ends.
     std::string m_musicBeforeVoice;
-    // Late completions for a manager that is gone see the token expired.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kt

@@ -7,6 +7,7 @@
 #include "core/tables/TableLoadServices.h"
 #include "core/tables/TablesConfig.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Text.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -27,20 +28,6 @@ std::string overlayFilePath(const std::string& name, const std::string& code) {
     return "GameData/" + name + "_language_" + code + ".bytes";
 }
 
-// Query values are percent-encoded, whatever they hold.
-std::string percentEncode(std::string_view s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += fmt::format("%{:02X}", c);
-        }
-    }
-    return out;
-}
-
 std::string withoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
 }
@@ -48,15 +35,15 @@ std::string withoutQuery(const std::string& url) {
 } // namespace
 
 GameProtoManager::GameProtoManager() {
-    std::weak_ptr<bool> alive = m_alive;
-    Proto::TablesConfig::getTable = [this, alive](const std::string& name) -> Proto::Iproto* {
-        return alive.expired() ? nullptr : getProtoByTableName(name);
+    Proto::TablesConfig::getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
+        return self ? self->getProtoByTableName(name) : nullptr;
     };
 }
 
 GameProtoManager::~GameProtoManager() {
-    // The hook must not outlive the tables it answers; a newer loader's hook is left alone.
-    m_alive.reset();
+    // The hook must not outlive the tables it answers (they go after this body); a newer loader's
+    // hook is left alone.
+    endLifetime();
 }
 
 Proto::Iproto* GameProtoManager::getProtoByTableName(const std::string& tbName) const {
@@ -76,15 +63,12 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
         return;
     }
     m_phase = Phase::Main;
-    std::weak_ptr<bool> alive = m_alive;
     for (std::string_view n : names) {
         std::string name(n);
         LoadServices::call("table text", &TableLoadServices::loadText, mainFilePath(name),
-                           [this, alive, name](std::optional<std::string> text) {
-                               if (!alive.expired()) {
-                                   onMainFile(name, std::move(text));
-                               }
-                           });
+                           engine::whileAlive(this, [this, name](std::optional<std::string> text) {
+                               onMainFile(name, std::move(text));
+                           }));
     }
 }
 
@@ -154,16 +138,16 @@ void GameProtoManager::checkLanByIp() {
         std::string address =
             LoadServices::call("configuration", &TableLoadServices::configValue, "SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
-            std::string url = address + "?lan=" + percentEncode(std::to_string(TableLanguage::current())) +
-                              "&syslan=" + percentEncode("Unknown");
+            // Query values are percent-encoded, whatever they hold.
+            std::string url = address +
+                              "?lan=" + engine::text::percentEncode(std::to_string(TableLanguage::current())) +
+                              "&syslan=" + engine::text::percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
-            std::weak_ptr<bool> alive = m_alive;
-            LoadServices::call("web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
-                               [this, alive](bool ok, const std::string& text, const std::string& error) {
-                                   if (!alive.expired()) {
-                                       onLanguageAnswer(ok, text, error);
-                                   }
-                               });
+            LoadServices::call(
+                "web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
+                engine::whileAlive(this, [this](bool ok, const std::string& text, const std::string& error) {
+                    onLanguageAnswer(ok, text, error);
+                }));
             return;
         }
     }
@@ -212,7 +196,6 @@ void GameProtoManager::loadLanguageData() {
         return;
     }
     m_phase = Phase::Overlay;
-    std::weak_ptr<bool> alive = m_alive;
     for (std::string_view n : names) {
         std::string name(n);
         Proto::Iproto* table = getProtoByTableName(name);
@@ -223,11 +206,9 @@ void GameProtoManager::loadLanguageData() {
         if (wanted) {
             std::string path = overlayFilePath(name, code);
             LoadServices::call("table text", &TableLoadServices::loadText, path,
-                               [this, alive, name, path](std::optional<std::string> text) {
-                                   if (!alive.expired()) {
-                                       onOverlayFile(name, path, std::move(text));
-                                   }
-                               });
+                               engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
+                                   onOverlayFile(name, path, std::move(text));
+                               }));
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));

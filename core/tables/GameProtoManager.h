@@ -11,6 +11,7 @@
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
 #include "core/tables/Iproto.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,8 @@
 
 namespace kt {
 
-class GameProtoManager : public BaseManager<GameProtoManager> {
+// Anchored: late deliveries and the tables' lookup hook watch its lifetime.
+class GameProtoManager : public BaseManager<GameProtoManager>, public engine::Anchored {
 public:
     using LoadedCall = std::function<void()>;
     using ProgressCall = std::function<void(float)>;
@@ -71,8 +73,6 @@ private:
 
     Phase m_phase = Phase::Idle;
     std::vector<std::string> m_failedFiles;
-    // Late deliveries for a manager that is gone see the token expired.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kt

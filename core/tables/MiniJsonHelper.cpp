@@ -1,5 +1,6 @@
 #include "core/tables/MiniJsonHelper.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -14,130 +15,122 @@ namespace kt {
 
 namespace {
 
-enum class Kind { Absent, Bool, Int, UInt, Double, String, Array, Object };
+using Input = MiniJsonHelper::Input;
+// A null pointer and a JSON null are both absent: Type::Null.
+using Type = engine::JsonValue::Type;
 
-// Uniform read access to the two value representations.
-template <class V> struct Access;
-
-template <> struct Access<engine::JsonValue> {
-    using V = engine::JsonValue;
-    static Kind kind(const V* v) {
-        if (v == nullptr) {
-            return Kind::Absent;
-        }
-        switch (v->type()) {
-        case V::Type::Null:
-            return Kind::Absent;
-        case V::Type::Bool:
-            return Kind::Bool;
-        case V::Type::Int:
-            return Kind::Int;
-        case V::Type::UInt:
-            return Kind::UInt;
-        case V::Type::Double:
-            return Kind::Double;
-        case V::Type::String:
-            return Kind::String;
-        case V::Type::Array:
-            return Kind::Array;
-        case V::Type::Object:
-            return Kind::Object;
-        }
-        return Kind::Absent;
-    }
-    static bool boolean(const V& v) { return v.asBool(); }
-    static int64_t i64(const V& v) { return v.asInt(); }
-    static uint64_t u64(const V& v) { return v.asUInt(); }
-    static double dbl(const V& v) { return v.asDouble(); }
-    static std::string_view str(const V& v) { return v.asString(); }
-    template <class F> static bool forEachItem(const V& v, F&& f) {
-        size_t i = 0;
-        for (const auto& item : v.items()) {
-            if (!f(&item, i++)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    static size_t itemCount(const V& v) { return v.items().size(); }
-    // Objects are already resolved to one value per key.
-    static const V* member(const V& v, std::string_view key) { return v.get(key); }
+// One value as the converters see it: its type and, for a scalar, what it holds.
+struct Scalar {
+    Type type = Type::Null;
+    bool b = false;
+    int64_t i = 0;
+    uint64_t u = 0;
+    double d = 0.0;
+    std::string_view s;
 };
 
-template <> struct Access<simdjson::dom::element> {
-    using V = simdjson::dom::element;
-    static Kind kind(const V* v) {
-        if (v == nullptr) {
-            return Kind::Absent;
-        }
-        using simdjson::dom::element_type;
-        switch (v->type()) {
-        case element_type::NULL_VALUE:
-            return Kind::Absent;
-        case element_type::BOOL:
-            return Kind::Bool;
-        case element_type::INT64:
-            return Kind::Int;
-        case element_type::UINT64:
-            return Kind::UInt;
-        case element_type::DOUBLE:
-            return Kind::Double;
-        case element_type::STRING:
-            return Kind::String;
-        case element_type::ARRAY:
-            return Kind::Array;
-        case element_type::OBJECT:
-            return Kind::Object;
-        }
-        return Kind::Absent;
+// The two representations, read the same way.
+
+Type typeOf(Input v) {
+    if (v.tree() != nullptr) {
+        return v.tree()->type();
     }
-    static bool boolean(const V& v) { return v.get_bool().value_unsafe(); }
-    static int64_t i64(const V& v) { return v.get_int64().value_unsafe(); }
-    static uint64_t u64(const V& v) { return v.get_uint64().value_unsafe(); }
-    static double dbl(const V& v) { return v.get_double().value_unsafe(); }
-    static std::string_view str(const V& v) { return v.get_string().value_unsafe(); }
-    template <class F> static bool forEachItem(const V& v, F&& f) {
-        size_t i = 0;
-        simdjson::dom::array arr = v.get_array().value_unsafe();
-        for (simdjson::dom::element item : arr) {
-            if (!f(&item, i++)) {
-                return false;
-            }
+    if (v.element() == nullptr) {
+        return Type::Null;
+    }
+    using simdjson::dom::element_type;
+    switch (v.element()->type()) {
+    case element_type::NULL_VALUE:
+        return Type::Null;
+    case element_type::BOOL:
+        return Type::Bool;
+    case element_type::INT64:
+        return Type::Int;
+    case element_type::UINT64:
+        return Type::UInt;
+    case element_type::DOUBLE:
+        return Type::Double;
+    case element_type::STRING:
+        return Type::String;
+    case element_type::ARRAY:
+        return Type::Array;
+    case element_type::OBJECT:
+        return Type::Object;
+    }
+    return Type::Null;
+}
+
+Scalar scalarOf(Input v) {
+    Scalar out;
+    out.type = typeOf(v);
+    const engine::JsonValue* t = v.tree();
+    const simdjson::dom::element* e = v.element();
+    switch (out.type) {
+    case Type::Bool:
+        out.b = t ? t->asBool() : e->get_bool().value_unsafe();
+        break;
+    case Type::Int:
+        out.i = t ? t->asInt() : e->get_int64().value_unsafe();
+        break;
+    case Type::UInt:
+        out.u = t ? t->asUInt() : e->get_uint64().value_unsafe();
+        break;
+    case Type::Double:
+        out.d = t ? t->asDouble() : e->get_double().value_unsafe();
+        break;
+    case Type::String:
+        out.s = t ? std::string_view(t->asString()) : e->get_string().value_unsafe();
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+// Calls f(item) for each item of an array; the first item that fails ends the walk, its error
+// prefixed with the item's place.
+template <class F> bool forEachItem(Input v, JsonError& err, F&& f) {
+    size_t i = 0;
+    auto one = [&](Input item) {
+        if (!f(item)) {
+            err.message = fmt::format("element {}: {}", i, err.message);
+            return false;
         }
+        ++i;
         return true;
+    };
+    if (v.tree() != nullptr) {
+        const auto& items = v.tree()->items();
+        return std::all_of(items.begin(), items.end(), [&](const engine::JsonValue& item) { return one(&item); });
     }
-    static size_t itemCount(const V& v) {
-        simdjson::dom::array arr = v.get_array().value_unsafe();
-        return arr.size();
-    }
-    // A repeated key: the last value counts, as in the engine tree.
-    static const V* member(const V& v, std::string_view key, V& slot) {
-        bool found = false;
-        simdjson::dom::object obj = v.get_object().value_unsafe();
-        for (auto field : obj) {
-            if (field.key == key) {
-                slot = field.value;
-                found = true;
-            }
+    const simdjson::dom::array items = v.element()->get_array().value_unsafe();
+    for (simdjson::dom::element item : items) {
+        if (!one(&item)) {
+            return false;
         }
-        return found ? &slot : nullptr;
     }
-};
+    return true;
+}
+
+// An object's member; a repeated key gives its last value, in the document as in the tree.
+Input member(Input v, std::string_view key, simdjson::dom::element& slot) {
+    if (v.tree() != nullptr) {
+        return v.tree()->get(key);
+    }
+    const simdjson::dom::element* found = nullptr;
+    const simdjson::dom::object fields = v.element()->get_object().value_unsafe();
+    for (auto field : fields) {
+        if (field.key == key) {
+            slot = field.value;
+            found = &slot;
+        }
+    }
+    return found;
+}
 
 void fail(JsonError& err, JsonErrorKind kind, std::string message) {
     err.kind = kind;
     err.message = std::move(message);
-}
-
-const char* kindName(Kind k) {
-    switch (k) {
-    case Kind::Array:
-        return "an array";
-    case Kind::Object:
-        return "an object";
-    default:
-        return "a value";
-    }
 }
 
 bool isWhite(char c) {
@@ -204,30 +197,44 @@ template <class T> bool parseInteger(std::string_view text, T& out, JsonError& e
     return true;
 }
 
-// A double's text form read back as an integer of type T (whole doubles below 1e15 print
-// exactly, so they skip the text).
-template <class T> bool doubleToInteger(double d, T& out, JsonError& err, const char* width) {
-    if (d == std::floor(d) && std::fabs(d) < 1e15) {
-        auto v = static_cast<int64_t>(d);
-        if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max())) {
-            fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the {} range", v, width));
-            return false;
-        }
-        out = static_cast<T>(v);
-        return true;
-    }
-    return parseInteger<T>(MiniJsonHelper::doubleText(d), out, err, width);
-}
-
-template <class V, class T> bool toInteger(const V* v, T& out, JsonError& err, const char* width) {
-    using A = Access<V>;
-    Kind k = A::kind(v);
-    switch (k) {
-    case Kind::Absent:
+// The text form of a scalar: the base of every conversion.
+bool toText(const Scalar& v, std::string& out, JsonError& err) {
+    switch (v.type) {
+    case Type::Null:
         fail(err, JsonErrorKind::NullObject, "null value");
         return false;
-    case Kind::Int: {
-        int64_t i = A::i64(*v);
+    case Type::Bool:
+        out = v.b ? "True" : "False";
+        return true;
+    case Type::Int:
+        out = std::to_string(v.i);
+        return true;
+    case Type::UInt:
+        out = std::to_string(v.u);
+        return true;
+    case Type::Double:
+        out = MiniJsonHelper::doubleText(v.d);
+        return true;
+    case Type::String:
+        out.assign(v.s);
+        return true;
+    case Type::Array:
+        fail(err, JsonErrorKind::Type, "an array has no text form");
+        return false;
+    case Type::Object:
+        break;
+    }
+    fail(err, JsonErrorKind::Type, "an object has no text form");
+    return false;
+}
+
+// Integers and floats skip the text where it cannot change the outcome: a JSON integer, a whole
+// double below 1e15 (it prints exactly), a double whose shortest digits fit in 15.
+template <class T> bool toInteger(const Scalar& v, T& out, JsonError& err, const char* width) {
+    const bool exact =
+        v.type == Type::Int || (v.type == Type::Double && v.d == std::floor(v.d) && std::fabs(v.d) < 1e15);
+    if (exact) {
+        const int64_t i = v.type == Type::Int ? v.i : static_cast<int64_t>(v.d);
         if (i < int64_t(std::numeric_limits<T>::min()) || i > int64_t(std::numeric_limits<T>::max())) {
             fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the {} range", i, width));
             return false;
@@ -235,190 +242,84 @@ template <class V, class T> bool toInteger(const V* v, T& out, JsonError& err, c
         out = static_cast<T>(i);
         return true;
     }
-    case Kind::UInt:
-        fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the {} range", A::u64(*v), width));
-        return false;
-    case Kind::Double:
-        return doubleToInteger<T>(A::dbl(*v), out, err, width);
-    case Kind::String:
-        return parseInteger<T>(A::str(*v), out, err, width);
-    case Kind::Bool:
-        fail(err, JsonErrorKind::Format, fmt::format("'{}' is not an integer", A::boolean(*v) ? "True" : "False"));
-        return false;
-    case Kind::Array:
-    case Kind::Object:
-        break;
+    if (v.type == Type::String) {
+        return parseInteger<T>(v.s, out, err, width);
     }
-    fail(err, JsonErrorKind::Type, fmt::format("{} has no text form", kindName(k)));
-    return false;
+    std::string text;
+    return toText(v, text, err) && parseInteger<T>(text, out, err, width);
 }
 
-template <class V> bool toFloat(const V* v, float& out, JsonError& err) {
-    using A = Access<V>;
-    Kind k = A::kind(v);
-    switch (k) {
-    case Kind::Absent:
-        fail(err, JsonErrorKind::NullObject, "null value");
-        return false;
-    case Kind::Int:
-        out = MiniJsonHelper::narrowToFloat(static_cast<double>(A::i64(*v)));
-        return true;
-    case Kind::UInt:
-        out = MiniJsonHelper::narrowToFloat(static_cast<double>(A::u64(*v)));
-        return true;
-    case Kind::Double: {
-        double d = A::dbl(*v);
-        if (fitsFifteenDigits(d)) {
-            out = MiniJsonHelper::narrowToFloat(d);
-            return true;
-        }
-        return MiniJsonHelper::parseFloat(MiniJsonHelper::doubleText(d), out, err);
-    }
-    case Kind::String:
-        return MiniJsonHelper::parseFloat(A::str(*v), out, err);
-    case Kind::Bool:
-        fail(err, JsonErrorKind::Format, fmt::format("'{}' is not a number", A::boolean(*v) ? "True" : "False"));
-        return false;
-    case Kind::Array:
-    case Kind::Object:
-        break;
-    }
-    fail(err, JsonErrorKind::Type, fmt::format("{} has no text form", kindName(k)));
-    return false;
+bool toInt32(const Scalar& v, int32_t& out, JsonError& err) {
+    return toInteger(v, out, err, "32-bit");
 }
 
-template <class V> bool toText(const V* v, std::string& out, JsonError& err) {
-    using A = Access<V>;
-    Kind k = A::kind(v);
-    switch (k) {
-    case Kind::Absent:
-        fail(err, JsonErrorKind::NullObject, "null value");
-        return false;
-    case Kind::Int: {
-        std::array<char, 24> buf{};
-        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), A::i64(*v));
-        out.assign(buf.data(), r.ptr);
+bool toFloat(const Scalar& v, float& out, JsonError& err) {
+    if (v.type == Type::Int || v.type == Type::UInt || (v.type == Type::Double && fitsFifteenDigits(v.d))) {
+        const double d = v.type == Type::Int    ? static_cast<double>(v.i)
+                         : v.type == Type::UInt ? static_cast<double>(v.u)
+                                                : v.d;
+        out = MiniJsonHelper::narrowToFloat(d);
         return true;
     }
-    case Kind::UInt: {
-        std::array<char, 24> buf{};
-        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), A::u64(*v));
-        out.assign(buf.data(), r.ptr);
-        return true;
+    if (v.type == Type::String) {
+        return MiniJsonHelper::parseFloat(v.s, out, err);
     }
-    case Kind::Double:
-        out = MiniJsonHelper::doubleText(A::dbl(*v));
-        return true;
-    case Kind::String:
-        out.assign(A::str(*v));
-        return true;
-    case Kind::Bool:
-        out = A::boolean(*v) ? "True" : "False";
-        return true;
-    case Kind::Array:
-    case Kind::Object:
-        break;
-    }
-    fail(err, JsonErrorKind::Type, fmt::format("{} has no text form", kindName(k)));
-    return false;
+    std::string text;
+    return toText(v, text, err) && MiniJsonHelper::parseFloat(text, out, err);
 }
 
-void prefixElement(JsonError& err, size_t index) {
-    err.message = fmt::format("element {}: {}", index, err.message);
-}
+template <class T> using Converter = bool (*)(const Scalar&, T&, JsonError&);
 
-// The three flat lists: absent gives an empty list, an array one element per item, any other
-// single value a one-element list.
-template <class V, class T, class Conv> bool toList(const V* v, std::vector<T>& out, JsonError& err, Conv conv) {
-    using A = Access<V>;
+// Flat lists: absent gives an empty list, an array one element per item, any other single value
+// a one-element list.
+template <class T> bool toList(Input v, std::vector<T>& out, JsonError& err, Converter<T> conv) {
     out.clear();
-    Kind k = A::kind(v);
-    if (k == Kind::Absent) {
-        return true;
-    }
-    if (k != Kind::Array) {
+    auto add = [&](Input item) {
         T one{};
-        if (!conv(v, one, err)) {
+        if (!conv(scalarOf(item), one, err)) {
             return false;
         }
         out.push_back(std::move(one));
         return true;
-    }
-    out.reserve(A::itemCount(*v));
-    return A::forEachItem(*v, [&](const V* item, size_t i) {
-        T one{};
-        if (!conv(item, one, err)) {
-            prefixElement(err, i);
-            return false;
-        }
-        out.push_back(std::move(one));
+    };
+    switch (typeOf(v)) {
+    case Type::Null:
         return true;
-    });
+    case Type::Array:
+        return forEachItem(v, err, add);
+    default:
+        return add(v);
+    }
 }
 
-template <class V> bool toIntListList(const V* v, MiniJsonHelper::IntListList& out, JsonError& err) {
-    using A = Access<V>;
+// Lists of lists: anything but an array gives no entries; each item gives one entry, none for an
+// item without a list (`hasList`), else its flat list.
+template <class T, class L>
+bool toListOfLists(Input v, std::vector<std::optional<L>>& out, JsonError& err, bool (*hasList)(Type),
+                   Converter<T> conv, L (*wrap)(std::vector<T>)) {
     out.clear();
-    if (A::kind(v) != Kind::Array) {
-        return true;
-    }
-    out.reserve(A::itemCount(*v));
-    return A::forEachItem(*v, [&](const V* item, size_t i) {
-        if (A::kind(item) != Kind::Array) {
-            out.emplace_back(std::nullopt);
-            return true;
-        }
-        std::vector<int32_t> inner;
-        if (!toList(item, inner, err,
-                    [](const V* x, int32_t& o, JsonError& e) { return toInteger(x, o, e, "32-bit"); })) {
-            prefixElement(err, i);
-            return false;
-        }
-        out.emplace_back(Proto::IntegerList::WrapIntegerList(std::move(inner)));
-        return true;
-    });
+    return typeOf(v) != Type::Array || forEachItem(v, err, [&](Input item) {
+               if (!hasList(typeOf(item))) {
+                   out.emplace_back(std::nullopt);
+                   return true;
+               }
+               std::vector<T> inner;
+               if (!toList(item, inner, err, conv)) {
+                   return false;
+               }
+               out.emplace_back(wrap(std::move(inner)));
+               return true;
+           });
 }
 
-template <class V> bool toStringListList(const V* v, MiniJsonHelper::StringListList& out, JsonError& err) {
-    using A = Access<V>;
-    out.clear();
-    if (A::kind(v) != Kind::Array) {
-        return true;
-    }
-    out.reserve(A::itemCount(*v));
-    return A::forEachItem(*v, [&](const V* item, size_t i) {
-        if (A::kind(item) == Kind::Absent) {
-            out.emplace_back(std::nullopt);
-            return true;
-        }
-        std::vector<std::string> inner;
-        if (!toList(item, inner, err, [](const V* x, std::string& o, JsonError& e) { return toText(x, o, e); })) {
-            prefixElement(err, i);
-            return false;
-        }
-        out.emplace_back(Proto::StringList::WrapStringList(std::move(inner)));
-        return true;
-    });
-}
-
-float vectorComponent(const engine::JsonValue* obj, std::string_view key) {
-    if (obj == nullptr || !obj->isObject()) {
-        return 0.0f;
-    }
-    float f = 0.0f;
-    JsonError err;
-    return toFloat(obj->get(key), f, err) ? f : 0.0f;
-}
-
-float vectorComponent(const simdjson::dom::element* obj, std::string_view key) {
-    using A = Access<simdjson::dom::element>;
-    if (A::kind(obj) != Kind::Object) {
+float vectorComponent(Input obj, std::string_view key) {
+    if (typeOf(obj) != Type::Object) {
         return 0.0f;
     }
     simdjson::dom::element slot;
     float f = 0.0f;
     JsonError err;
-    return toFloat(A::member(*obj, key, slot), f, err) ? f : 0.0f;
+    return toFloat(scalarOf(member(obj, key, slot)), f, err) ? f : 0.0f;
 }
 
 } // namespace
@@ -517,84 +418,54 @@ bool MiniJsonHelper::parseFloat(std::string_view text, float& out, JsonError& er
 }
 
 std::optional<engine::JsonValue> MiniJsonHelper::ToObject(std::string_view json, JsonError* err) {
-    engine::JsonParseResult r = engine::parseJson(json);
+    auto r = engine::parseJson(json);
     if (!r) {
         if (err != nullptr) {
-            fail(*err, JsonErrorKind::Parse, r.error);
+            fail(*err, JsonErrorKind::Parse, r.error().message);
         }
         return std::nullopt;
     }
-    if (!r.value->isObject()) {
+    if (!r->isObject()) {
         if (err != nullptr) {
             fail(*err, JsonErrorKind::Type, "the top level is not an object");
         }
         return std::nullopt;
     }
-    return std::move(r.value);
+    return std::move(*r);
 }
 
-// engine JSON tree
-bool MiniJsonHelper::ToInt(const Value* v, int32_t& out, JsonError& err) {
-    return toInteger(v, out, err, "32-bit");
+bool MiniJsonHelper::ToInt(Input v, int32_t& out, JsonError& err) {
+    return toInt32(scalarOf(v), out, err);
 }
-bool MiniJsonHelper::ToInt64(const Value* v, int64_t& out, JsonError& err) {
-    return toInteger(v, out, err, "64-bit");
+bool MiniJsonHelper::ToInt64(Input v, int64_t& out, JsonError& err) {
+    return toInteger(scalarOf(v), out, err, "64-bit");
 }
-bool MiniJsonHelper::ToFloat(const Value* v, float& out, JsonError& err) {
-    return toFloat(v, out, err);
+bool MiniJsonHelper::ToFloat(Input v, float& out, JsonError& err) {
+    return toFloat(scalarOf(v), out, err);
 }
-bool MiniJsonHelper::ToString(const Value* v, std::string& out, JsonError& err) {
-    return toText(v, out, err);
+bool MiniJsonHelper::ToString(Input v, std::string& out, JsonError& err) {
+    return toText(scalarOf(v), out, err);
 }
-engine::Vector2 MiniJsonHelper::ToVector2(const Value* obj) {
+engine::Vector2 MiniJsonHelper::ToVector2(Input obj) {
     return {vectorComponent(obj, "x"), vectorComponent(obj, "y")};
 }
-bool MiniJsonHelper::ToIntList(const Value* v, std::vector<int32_t>& out, JsonError& err) {
-    return toList(v, out, err, [](const Value* x, int32_t& o, JsonError& e) { return toInteger(x, o, e, "32-bit"); });
+bool MiniJsonHelper::ToIntList(Input v, std::vector<int32_t>& out, JsonError& err) {
+    return toList(v, out, err, toInt32);
 }
-bool MiniJsonHelper::ToFloatList(const Value* v, std::vector<float>& out, JsonError& err) {
-    return toList(v, out, err, [](const Value* x, float& o, JsonError& e) { return toFloat(x, o, e); });
+bool MiniJsonHelper::ToFloatList(Input v, std::vector<float>& out, JsonError& err) {
+    return toList(v, out, err, toFloat);
 }
-bool MiniJsonHelper::ToStringList(const Value* v, std::vector<std::string>& out, JsonError& err) {
-    return toList(v, out, err, [](const Value* x, std::string& o, JsonError& e) { return toText(x, o, e); });
+bool MiniJsonHelper::ToStringList(Input v, std::vector<std::string>& out, JsonError& err) {
+    return toList(v, out, err, toText);
 }
-bool MiniJsonHelper::ToIntListList(const Value* v, IntListList& out, JsonError& err) {
-    return toIntListList(v, out, err);
+// An item that is not an array has no int list; only an absent item has no string list.
+bool MiniJsonHelper::ToIntListList(Input v, IntListList& out, JsonError& err) {
+    return toListOfLists(
+        v, out, err, [](Type t) { return t == Type::Array; }, toInt32, Proto::IntegerList::WrapIntegerList);
 }
-bool MiniJsonHelper::ToStringListList(const Value* v, StringListList& out, JsonError& err) {
-    return toStringListList(v, out, err);
-}
-
-// simdjson document
-bool MiniJsonHelper::ToInt(const Element* v, int32_t& out, JsonError& err) {
-    return toInteger(v, out, err, "32-bit");
-}
-bool MiniJsonHelper::ToInt64(const Element* v, int64_t& out, JsonError& err) {
-    return toInteger(v, out, err, "64-bit");
-}
-bool MiniJsonHelper::ToFloat(const Element* v, float& out, JsonError& err) {
-    return toFloat(v, out, err);
-}
-bool MiniJsonHelper::ToString(const Element* v, std::string& out, JsonError& err) {
-    return toText(v, out, err);
-}
-engine::Vector2 MiniJsonHelper::ToVector2(const Element* obj) {
-    return {vectorComponent(obj, "x"), vectorComponent(obj, "y")};
-}
-bool MiniJsonHelper::ToIntList(const Element* v, std::vector<int32_t>& out, JsonError& err) {
-    return toList(v, out, err, [](const Element* x, int32_t& o, JsonError& e) { return toInteger(x, o, e, "32-bit"); });
-}
-bool MiniJsonHelper::ToFloatList(const Element* v, std::vector<float>& out, JsonError& err) {
-    return toList(v, out, err, [](const Element* x, float& o, JsonError& e) { return toFloat(x, o, e); });
-}
-bool MiniJsonHelper::ToStringList(const Element* v, std::vector<std::string>& out, JsonError& err) {
-    return toList(v, out, err, [](const Element* x, std::string& o, JsonError& e) { return toText(x, o, e); });
-}
-bool MiniJsonHelper::ToIntListList(const Element* v, IntListList& out, JsonError& err) {
-    return toIntListList(v, out, err);
-}
-bool MiniJsonHelper::ToStringListList(const Element* v, StringListList& out, JsonError& err) {
-    return toStringListList(v, out, err);
+bool MiniJsonHelper::ToStringListList(Input v, StringListList& out, JsonError& err) {
+    return toListOfLists(
+        v, out, err, [](Type t) { return t != Type::Null; }, toText, Proto::StringList::WrapStringList);
 }
 
 } // namespace kt

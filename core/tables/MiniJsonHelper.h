@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,31 +38,35 @@ public:
     using IntListList = std::vector<std::optional<Proto::IntegerList>>;
     using StringListList = std::vector<std::optional<Proto::StringList>>;
 
+    // What a converter reads: a node of an engine tree or an element of a simdjson document, or
+    // none (a null pointer).
+    class Input {
+    public:
+        Input(std::nullptr_t) {}
+        Input(const Value* tree) : m_tree(tree) {}
+        Input(const Element* element) : m_element(element) {}
+        const Value* tree() const { return m_tree; }
+        const Element* element() const { return m_element; }
+
+    private:
+        const Value* m_tree = nullptr;
+        const Element* m_element = nullptr;
+    };
+
     // The top-level object of a JSON text (byte-order mark stripped); none for malformed text or
     // another top-level value.
     static std::optional<Value> ToObject(std::string_view json, JsonError* err = nullptr);
 
-    static bool ToInt(const Value* v, int32_t& out, JsonError& err);
-    static bool ToInt64(const Value* v, int64_t& out, JsonError& err);
-    static bool ToFloat(const Value* v, float& out, JsonError& err);
-    static bool ToString(const Value* v, std::string& out, JsonError& err);
-    static engine::Vector2 ToVector2(const Value* obj);
-    static bool ToIntList(const Value* v, std::vector<int32_t>& out, JsonError& err);
-    static bool ToFloatList(const Value* v, std::vector<float>& out, JsonError& err);
-    static bool ToStringList(const Value* v, std::vector<std::string>& out, JsonError& err);
-    static bool ToIntListList(const Value* v, IntListList& out, JsonError& err);
-    static bool ToStringListList(const Value* v, StringListList& out, JsonError& err);
-
-    static bool ToInt(const Element* v, int32_t& out, JsonError& err);
-    static bool ToInt64(const Element* v, int64_t& out, JsonError& err);
-    static bool ToFloat(const Element* v, float& out, JsonError& err);
-    static bool ToString(const Element* v, std::string& out, JsonError& err);
-    static engine::Vector2 ToVector2(const Element* obj);
-    static bool ToIntList(const Element* v, std::vector<int32_t>& out, JsonError& err);
-    static bool ToFloatList(const Element* v, std::vector<float>& out, JsonError& err);
-    static bool ToStringList(const Element* v, std::vector<std::string>& out, JsonError& err);
-    static bool ToIntListList(const Element* v, IntListList& out, JsonError& err);
-    static bool ToStringListList(const Element* v, StringListList& out, JsonError& err);
+    static bool ToInt(Input v, int32_t& out, JsonError& err);
+    static bool ToInt64(Input v, int64_t& out, JsonError& err);
+    static bool ToFloat(Input v, float& out, JsonError& err);
+    static bool ToString(Input v, std::string& out, JsonError& err);
+    static engine::Vector2 ToVector2(Input obj);
+    static bool ToIntList(Input v, std::vector<int32_t>& out, JsonError& err);
+    static bool ToFloatList(Input v, std::vector<float>& out, JsonError& err);
+    static bool ToStringList(Input v, std::vector<std::string>& out, JsonError& err);
+    static bool ToIntListList(Input v, IntListList& out, JsonError& err);
+    static bool ToStringListList(Input v, StringListList& out, JsonError& err);
 
     // Text-form helpers, shared with the table reader.
     // A double written with at most 15 significant digits, no trailing zeros ("3", "2.5", "1E+20").

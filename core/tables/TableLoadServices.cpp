@@ -26,19 +26,13 @@ std::map<std::string, int> g_fromAssetManager;
 // system pass.
 struct PendingDeliveries {
     std::deque<std::function<void()>> queue;
-    int hookId = 0;
-    uint64_t hookFrame = 0;
+    // Connected while deliveries wait (an engine reset cuts it).
+    engine::Connection hook;
 
     void post(std::function<void()> job) {
         queue.push_back(std::move(job));
-        auto& e = engine::Engine::instance();
-        // An engine reset drops every hook and restarts the frame count.
-        if (hookId != 0 && e.frameCount() < hookFrame) {
-            hookId = 0;
-        }
-        if (hookId == 0) {
-            hookId = e.addHook(engine::FramePhase::Systems, [this] { run(); });
-            hookFrame = e.frameCount();
+        if (!hook.connected()) {
+            hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] { run(); });
         }
     }
     void run() {
@@ -52,17 +46,13 @@ struct PendingDeliveries {
                 LoggerHelper::Except(ex, "table loading: a delivery failed");
             }
         }
-        if (queue.empty() && hookId != 0) {
-            engine::Engine::instance().removeHook(hookId);
-            hookId = 0;
+        if (queue.empty()) {
+            hook.disconnect();
         }
     }
     void clear() {
         queue.clear();
-        if (hookId != 0) {
-            engine::Engine::instance().removeHook(hookId);
-            hookId = 0;
-        }
+        hook.disconnect();
     }
 };
 

@@ -17,7 +17,7 @@ struct Both {
     explicit Both(const std::string& json) : text(json) {
         auto r = engine::parseJson(json);
         EXPECT_TRUE(r) << json;
-        tree = *r.value;
+        tree = *r;
         auto err = parser.parse(text).get(element);
         EXPECT_FALSE(err) << json;
     }

@@ -41,6 +41,24 @@ TEST_F(ScheduledJobTest, RunsUntilItsHolderGoesEvenWhenTheHolderGoesMidPass) {
     EXPECT_EQ(Global::schedulerMgr->jobCount(), 1u);
 }
 
+TEST_F(ScheduledJobTest, AJobStoppedAfterARestartLeavesTheNewerScheduler) {
+    ScheduledJob old;
+    ASSERT_TRUE(old.start([](int32_t, int32_t) {}, 0, false, "old"));
+    engine::Ref<SchedulerManager> first = Global::schedulerMgr;
+    // The restart: a newer scheduler takes the registry's place; its first job gets the same handle.
+    Global::schedulerMgr =
+        engine::Ref<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
+    int runs = 0;
+    ScheduledJob fresh;
+    ASSERT_TRUE(fresh.start([&](int32_t, int32_t) { ++runs; }, 0, false, "fresh"));
+    ASSERT_EQ(fresh.handle(), old.handle());
+    old.stop();
+    EXPECT_EQ(first->jobCount(), 0u);
+    EXPECT_TRUE(fresh.running());
+    frame();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ScheduledJobTest, WithoutASchedulerItLogsAndOutlivesTheSchedulerSafely) {
     ScheduledJob job;
     int runs = 0;

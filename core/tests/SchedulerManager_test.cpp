@@ -76,6 +76,33 @@ TEST_F(SchedulerTest, AddsAndRemovalsDuringAPassTakeEffectAfterIt) {
     EXPECT_EQ(sched->jobCount(), 2u);
 }
 
+TEST_F(SchedulerTest, ACutConnectionTakesItsJobOutAtOnceEvenMidPass) {
+    std::vector<std::string> log;
+    engine::Connection late, fresh;
+    bool freshWasConnected = false;
+    engine::Connection first = sched->connect(
+        [&](int32_t, int32_t) {
+            log.push_back("first");
+            late.disconnect(); // later in this pass: does not run now
+            if (fresh.id() == 0) {
+                fresh = sched->connect([&](int32_t, int32_t) { log.push_back("fresh"); }, 0, false);
+                freshWasConnected = fresh.connected(); // waiting for the next pass, yet held
+                fresh.disconnect();                    // never runs
+            }
+        },
+        0, false);
+    late = sched->connect([&](int32_t, int32_t) { log.push_back("late"); }, 0, false);
+    const auto lateHandle = static_cast<int32_t>(late.id());
+    EXPECT_TRUE(sched->hasJob(lateHandle));
+    frame();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first"}));
+    EXPECT_TRUE(freshWasConnected);
+    EXPECT_FALSE(sched->hasJob(lateHandle));
+    EXPECT_EQ(sched->jobCount(), 1u);
+    EXPECT_TRUE(first.connected());
+}
+
 TEST_F(SchedulerTest, FreedPlacesAreReusedMostRecentFirst) {
     std::vector<int> order;
     std::vector<int32_t> h;

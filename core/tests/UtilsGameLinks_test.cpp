@@ -215,6 +215,28 @@ TEST_F(LinksTest, FailuresRetryOnTheNextHostAndABadReplyOpensNothing) {
     EXPECT_NE(logText().find("market link: the reply is not an object"), std::string::npos);
 }
 
+TEST_F(LinksTest, OnceTheLoaderIsGoneTheStorePageOpensDirectly) {
+    // The links reach the loader through what it installed when it woke, never a loader that went.
+    config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
+    kt::engine::Object::DestroyImmediate(kt::WWWLoader::Instance()->gameObject());
+    UtilsGame::openMarket("https://play.test/app");
+    frames(2, 100);
+    EXPECT_TRUE(fake->requests().empty());
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+    EXPECT_NE(logText().find("market link: no web loader"), std::string::npos);
+
+    // A new loader takes over; the address left from the direct open moves the request to the next host.
+    kt::engine::GameObject::Create("Loader2")->AddComponent<kt::WWWLoader>();
+    Application::reset();
+    fake->respondText("https://b.test/m*", R"j({"type":2,"url":"https://y.test/"})j");
+    UtilsGame::openMarket("https://play.test/app");
+    frames(5, 100);
+    ASSERT_EQ(requested().size(), 1u);
+    EXPECT_EQ(requested()[0].rfind("https://b.test/", 0), 0u);
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://y.test/");
+    EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+}
+
 TEST_F(LinksTest, FanPageAndReviewPage) {
     config("CONFIG_OF_FACEBOOK_LINK_URL = https://fb.test/page;\nCONFIG_OF_FACEBOOK_LINK_ID = 42;\n");
     std::string got;

@@ -1,6 +1,7 @@
 #include "core/util/Vector3Ext.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 
 using kt::MathUtil;
@@ -9,6 +10,11 @@ using V = Vector3Ext;
 
 TEST(Vector3Ext, FloatConversionFloorsInSinglePrecision) {
     EXPECT_EQ(V(kt::engine::Vector3(1.2345f, 0.3f, -0.0005f)), V(1234, 300, -1));
+    // In double these would floor to 699, 2099 and 899.
+    EXPECT_EQ(V(kt::engine::Vector3(0.7f, 2.1f, 0.9f)), V(700, 2100, 900));
+    // Out of range saturates, NaN gives 0.
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(V(kt::engine::Vector3(3e6f, -inf, std::numeric_limits<float>::quiet_NaN())), V(INT32_MAX, INT32_MIN, 0));
     kt::engine::Vector3 f = V(1500, -250, 1).toVector3();
     EXPECT_FLOAT_EQ(f.x, 1.5f);
     EXPECT_FLOAT_EQ(f.y, -0.25f);

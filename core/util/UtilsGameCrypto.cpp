@@ -1,13 +1,12 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
-#include "engine/Hex.h"
 #include "engine/SystemInfo.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <fstream>
 #include <mutex>
-#include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <nettle/md5.h>
@@ -33,17 +32,8 @@ Identity& identity() {
     return id;
 }
 
-std::string hex(const uint8_t* p, size_t n, bool upper) {
-    static const char* lo = "0123456789abcdef";
-    static const char* up = "0123456789ABCDEF";
-    const char* digits = upper ? up : lo;
-    std::string out;
-    out.reserve(n * 2);
-    for (size_t i = 0; i < n; ++i) {
-        out += digits[p[i] >> 4];
-        out += digits[p[i] & 15];
-    }
-    return out;
+std::string_view asChars(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::array<uint8_t, MD5_DIGEST_SIZE> md5(std::string_view s) {
@@ -84,46 +74,15 @@ std::optional<des_ctx> desContext(std::string_view key) {
     return ctx;
 }
 
-// Replaces invalid UTF-8 sequences with U+FFFD.
-std::string sanitizeUtf8(const std::string& in) {
-    std::string out;
-    out.reserve(in.size());
-    size_t i = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
-    while (i < in.size()) {
-        unsigned char c = s[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= in.size();
-        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t j = 1; ok && j < len; ++j) {
-            ok = (s[i + j] & 0xC0) == 0x80;
-            cp = (cp << 6) | (s[i + j] & 0x3F);
-        }
-        if (ok) {
-            ok = !(len == 2 && cp < 0x80) && !(len == 3 && cp < 0x800) &&
-                 !(len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) && !(cp >= 0xD800 && cp <= 0xDFFF);
-        }
-        if (ok) {
-            out.append(in, i, len);
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::string UtilsGame::MD5Encrypt(std::string_view strText) {
-    auto d = md5(strText);
-    return hex(d.data(), d.size(), false);
+    return engine::text::toHex(md5(strText));
 }
 
 std::string UtilsGame::MD5Encrypt16(std::string_view ConvertString) {
     auto d = md5(ConvertString);
-    return hex(d.data() + 4, 8, true);
+    return engine::text::toHex(std::span(d).subspan(4, 8), engine::text::HexCase::Upper);
 }
 
 void UtilsGame::setDesIV(const std::array<uint8_t, 8>& iv) {
@@ -148,9 +107,7 @@ std::optional<std::string> UtilsGame::tryEncryptDES(std::string_view plain, std:
     std::vector<uint8_t> out(buf.size());
     cbc_encrypt(&*ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(), buf.size(),
                 out.data(), buf.data());
-    std::string b64(BASE64_ENCODE_RAW_LENGTH(out.size()), '\0');
-    base64_encode_raw(reinterpret_cast<char*>(b64.data()), out.size(), out.data());
-    return b64;
+    return engine::text::toBase64(out);
 }
 
 std::optional<std::string> UtilsGame::tryDecryptDES(std::string_view encoded, std::string_view key) {
@@ -158,14 +115,11 @@ std::optional<std::string> UtilsGame::tryDecryptDES(std::string_view encoded, st
     if (!ctx) {
         return std::nullopt;
     }
-    base64_decode_ctx b64;
-    base64_decode_init(&b64);
-    std::vector<uint8_t> cipher(BASE64_DECODE_LENGTH(encoded.size()) + 1);
-    size_t n = cipher.size();
-    if (!base64_decode_update(&b64, &n, cipher.data(), encoded.size(), encoded.data()) || !base64_decode_final(&b64)) {
+    auto decoded = engine::text::fromWrappedBase64(encoded);
+    if (!decoded) {
         return std::nullopt;
     }
-    cipher.resize(n);
+    const std::vector<uint8_t>& cipher = *decoded;
     if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0) {
         return std::nullopt;
     }
@@ -183,7 +137,7 @@ std::optional<std::string> UtilsGame::tryDecryptDES(std::string_view encoded, st
         }
     }
     plain.resize(plain.size() - pad);
-    return sanitizeUtf8(std::string(plain.begin(), plain.end()));
+    return engine::text::sanitizeUtf8(asChars(plain));
 }
 
 std::string UtilsGame::EncryptDES(std::string_view encryptString, std::string_view encryptKey) {
@@ -203,49 +157,25 @@ std::string UtilsGame::DecryptDES(std::string_view decryptString, std::string_vi
 }
 
 std::string UtilsGame::UrlEncode(std::string_view str) {
-    static const char* lo = "0123456789abcdef";
-    std::string out;
-    out.reserve(str.size() * 3);
-    for (unsigned char c : str) {
-        out += '%';
-        out += lo[c >> 4];
-        out += lo[c & 15];
-    }
-    return out;
+    return engine::text::percentEncode(str, engine::text::PercentKeep::Nothing, engine::text::HexCase::Lower);
 }
 
 std::string UtilsGame::UrlEncode2(std::string_view str) {
-    return hex(reinterpret_cast<const uint8_t*>(str.data()), str.size(), false);
+    return engine::text::toHex(str);
 }
 
 std::optional<std::string> UtilsGame::UrlDecode(std::string_view str) {
-    std::string bytes;
-    bytes.reserve(str.size() / 2);
-    for (size_t i = 0; i + 1 < str.size(); i += 2) {
-        int hi = engine::hexDigitValue(str[i]), lo = engine::hexDigitValue(str[i + 1]);
-        if (hi < 0 || lo < 0) {
-            LoggerHelper::ErrorF("hex text has a pair that is not hexadecimal at {}", i);
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(hi * 16 + lo);
+    // An odd last character is ignored.
+    auto bytes = engine::text::fromHex(str.substr(0, str.size() - str.size() % 2));
+    if (!bytes) {
+        LoggerHelper::Error("hex text has " + bytes.error().message);
+        return std::nullopt;
     }
-    return sanitizeUtf8(bytes);
+    return engine::text::sanitizeUtf8(asChars(*bytes));
 }
 
 std::string UtilsGame::UrlEscapeQueryValue(std::string_view str) {
-    static const char* up = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : str) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += up[c >> 4];
-            out += up[c & 15];
-        }
-    }
-    return out;
+    return engine::text::percentEncode(str);
 }
 
 const std::vector<std::string>& UtilsGame::blackList() {

@@ -1,10 +1,11 @@
 // Store links, folder zip and host addresses.
 #include "core/util/UtilsGame.h"
 
+#include "core/Services.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
-#include "core/web/WWWLoader.h"
+#include "core/util/LinkWebServices.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -102,12 +103,12 @@ std::optional<int64_t> replyType(const engine::JsonValue& v) {
 
 void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     const std::string body = www->text();
-    if (WWWLoader* l = WWWLoader::Instance()) {
-        l->dispose(www->url());
+    if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
+        dispose(www->url());
     }
-    engine::JsonParseResult doc = engine::parseJson(body);
-    const engine::JsonValue* type = doc && doc.value->isObject() ? doc.value->get("type") : nullptr;
-    const engine::JsonValue* url = doc && doc.value->isObject() ? doc.value->get("url") : nullptr;
+    auto doc = engine::parseJson(body);
+    const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
+    const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
     const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
     if (!kind || !url || !url->isString()) {
         // Nothing is opened; the address stays the last one asked.
@@ -484,15 +485,13 @@ void UtilsGame::openMarket(const std::string& url) {
         openMarketCore(url);
         return;
     }
-    WWWLoader* loader = WWWLoader::Instance();
-    if (!loader) {
+    // An error asks again, on the next host.
+    auto retry = [url](const std::string& /*error*/) { openMarket(url); };
+    const auto& load = Services<LinkWebServices>::get().load;
+    if (!load || !load(service + "&url=" + UrlEscapeQueryValue(url), onMarketReply, retry, kMarketWaitSeconds)) {
         LoggerHelper::Error("market link: no web loader; opening the link directly");
         openMarketCore(url);
-        return;
     }
-    loader->load(
-        service + "&url=" + UrlEscapeQueryValue(url), onMarketReply,
-        [url](const std::string& /*error*/) { openMarket(url); }, kMarketWaitSeconds);
 }
 
 void UtilsGame::openMarketCore(const std::string& url) {

@@ -1,6 +1,8 @@
 #include "core/web/WWWLoader.h"
 
+#include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/LinkWebServices.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Console.h"
 #include "engine/Files.h"
@@ -27,6 +29,21 @@ void WWWLoader::_Awake() {
         engine::Object::DontDestroyOnLoad(go);
     }
     s_instance = engine::Ref<WWWLoader>(this);
+    // The store links sit below the loader; they reach whichever loader is awake when they ask.
+    Services<LinkWebServices>::install({
+        [](const std::string& url, OnSuccess onSuccess, OnError onError, float waitTime) {
+            WWWLoader* loader = Instance();
+            if (loader) {
+                loader->load(url, std::move(onSuccess), std::move(onError), waitTime);
+            }
+            return loader != nullptr;
+        },
+        [](const std::string& url) {
+            if (WWWLoader* loader = Instance()) {
+                loader->dispose(url);
+            }
+        },
+    });
 }
 
 std::string WWWLoader::load(const std::string& url, OnSuccess onSuccess, OnError onError, float waitTime) {

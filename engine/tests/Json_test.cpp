@@ -1,6 +1,8 @@
 #include "engine/Json.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using kt::engine::JsonValue;
 using kt::engine::parseJson;
@@ -8,8 +10,8 @@ using kt::engine::toJsonText;
 
 TEST(Json, KeepsKeyOrderAndRepeatedKeysKeepFirstPlaceLastValue) {
     auto r = parseJson("\xEF\xBB\xBF{\"b\":1,\"a\":[true,null,2.5],\"b\":\"x\",\"big\":18446744073709551615}");
-    ASSERT_TRUE(r) << r.error;
-    const JsonValue& v = *r.value;
+    ASSERT_TRUE(r) << r.error().message;
+    const JsonValue& v = *r;
     ASSERT_EQ(v.members().size(), 3u);
     EXPECT_EQ(v.members()[0].first, "b");
     EXPECT_EQ(v.get("b")->asString(), "x");
@@ -22,11 +24,15 @@ TEST(Json, BadInputFailsWithAMessage) {
     for (const char* bad : {"{", "{\"a\":}", "[1,]", "\"\xff\"", ""}) {
         auto r = parseJson(bad);
         EXPECT_FALSE(r) << bad;
-        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error().kind, kt::ErrorKind::Format) << bad;
+        EXPECT_FALSE(r.error().message.empty());
     }
     std::string deep(300, '[');
     deep += std::string(300, ']');
-    EXPECT_FALSE(parseJson(deep));
+    auto r = parseJson(deep);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, kt::ErrorKind::Range);
+    EXPECT_EQ(r.error().message, "nesting too deep");
 }
 
 TEST(Json, TypedReadsFallBack) {
@@ -46,10 +52,51 @@ TEST(Json, RepeatedKeysInALargeObject) {
     }
     doc += "\"k5\":\"late\",\"k99\":-1,\"new\":1}";
     auto r = parseJson(doc);
-    ASSERT_TRUE(r) << r.error;
-    ASSERT_EQ(r.value->members().size(), 101u);
-    EXPECT_EQ(r.value->members()[5].first, "k5");
-    EXPECT_EQ(r.value->get("k5")->asString(), "late");
-    EXPECT_EQ(r.value->get("k99")->asInt(), -1);
-    EXPECT_EQ(r.value->members().back().first, "new");
+    ASSERT_TRUE(r) << r.error().message;
+    ASSERT_EQ(r->members().size(), 101u);
+    EXPECT_EQ(r->members()[5].first, "k5");
+    EXPECT_EQ(r->get("k5")->asString(), "late");
+    EXPECT_EQ(r->get("k99")->asInt(), -1);
+    EXPECT_EQ(r->members().back().first, "new");
+}
+
+TEST(Json, WrittenCompactlyAsTheClientAlwaysWroteIt) {
+    struct Case {
+        JsonValue value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {JsonValue(3.0), "3"}, // a whole double reads back as an integer
+        {JsonValue(1e15), "1000000000000000"},
+        {JsonValue(1e16), "1e+16"},
+        {JsonValue(2.5), "2.5"},
+        {JsonValue(0.1), "0.1"},
+        {JsonValue(-1.5e-7), "-1.5e-07"},
+        {JsonValue(std::numeric_limits<double>::infinity()), "null"},
+        {JsonValue(std::nan("")), "null"},
+        {JsonValue(int64_t{INT64_MIN}), "-9223372036854775808"},
+        {JsonValue(uint64_t{UINT64_MAX}), "18446744073709551615"},
+        {JsonValue(false), "false"},
+        {JsonValue(), "null"},
+        {JsonValue("tab\t nul\x01 \x1f slash/ \u00e9"), "\"tab\\t nul\\u0001 \\u001f slash/ \u00e9\""},
+        // A bad UTF-8 byte has no JSON form: it is written as U+FFFD, one per byte.
+        {JsonValue("a\xC3\x28\xFF"), "\"a\xEF\xBF\xBD(\xEF\xBF\xBD\""},
+        {JsonValue::array(), "[]"},
+        {JsonValue::object(), "{}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toJsonText(c.value), c.text);
+    }
+    // Keys stay in their order, even a key repeated by hand.
+    JsonValue o = JsonValue::object();
+    o.set("z", 1);
+    o.set("a", JsonValue::array()).push(JsonValue::object()).set("k", "v");
+    o.mutableMembers().emplace_back("z", 2);
+    EXPECT_EQ(toJsonText(o), R"({"z":1,"a":[{"k":"v"}],"z":2})");
+    // What is written reads back as the same tree.
+    auto tree = parseJson(R"({"b":[1,-2,3.25,"\u00e9\n\"",{"c":null}],"a":true,"u":18446744073709551615})");
+    ASSERT_TRUE(tree);
+    auto back = parseJson(toJsonText(*tree));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, *tree);
 }

@@ -4,7 +4,9 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kt::engine;
@@ -180,6 +182,67 @@ TEST_F(LifecycleTest, WorldPositionComposesThroughParents) {
     EXPECT_EQ(b->transform()->position(), Vector3(12, 2, 0));
     b->transform()->setPosition({0, 0, 0});
     EXPECT_EQ(b->transform()->localPosition(), Vector3(-5, 0, 0));
+}
+
+TEST_F(LifecycleTest, FrameHooksRunInTheirPhasesInConnectionOrder) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    frame(); // past Start
+    Connections hooks;
+    for (auto [phase, name] : {std::pair{FramePhase::EndOfFrame, "end"}, std::pair{FramePhase::GUI, "gui"},
+                               std::pair{FramePhase::Fill, "fill"}, std::pair{FramePhase::Systems, "systems"},
+                               std::pair{FramePhase::Input, "input"}, std::pair{FramePhase::Systems, "systems2"}}) {
+        std::string tag = name;
+        hooks += engine().onFrame(phase, [tag] { g_log.push_back(tag); });
+    }
+    g_log.clear();
+    frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"input", "r.Update", "systems", "systems2", "fill", "r.LateUpdate",
+                                               "gui", "r.EndOfFrame", "end"}));
+    hooks.clear();
+    g_log.clear();
+    frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.EndOfFrame"}));
+}
+
+TEST_F(LifecycleTest, HooksChangedWhileTheirPhaseRunsTakeEffectInOrder) {
+    int later = 0;
+    int self = 0;
+    Connection added;
+    int selfId = 0;
+    int victim = 0;
+    selfId = engine().addHook(FramePhase::Systems, [&] {
+        ++self;
+        engine().removeHook(selfId); // runs once, to its end
+        engine().removeHook(victim);
+        added = engine().onFrame(FramePhase::Systems, [&] { ++later; });
+        g_log.push_back("self done");
+    });
+    victim = engine().addHook(FramePhase::Systems, [&] { g_log.push_back("victim"); });
+    frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"self done"}));
+    EXPECT_EQ(later, 0) << "a hook connected during its phase waits for the next frame";
+    frames(2);
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(later, 2);
+    added.disconnect();
+    frame();
+    EXPECT_EQ(later, 2);
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsReportedAndAResetCutsEveryHook) {
+    std::vector<std::string> caught;
+    engine().setExceptionHandler(
+        [&](const std::exception& e, const std::string& where) { caught.push_back(where + ":" + e.what()); });
+    int runs = 0;
+    Connection c = engine().onFrame(FramePhase::Fill, [] { throw std::runtime_error("boom"); });
+    engine().addHook(FramePhase::Fill, [&] { ++runs; });
+    frame();
+    EXPECT_EQ(caught, (std::vector<std::string>{"frame hook:boom"}));
+    EXPECT_EQ(runs, 1);
+    engine().reset();
+    EXPECT_FALSE(c.connected());
+    frame();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -145,6 +145,21 @@ TEST_F(SignalTest, AHandlerMayDestroyTheSignalItRunsFrom) {
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(SignalTest, HandlersThatOwnConnectionsToTheirOwnSignalCanBeCleared) {
+    Signal<> s;
+    int calls = 0;
+    auto inner = std::make_shared<Connection>(s.connect([&] { ++calls; }));
+    auto other = std::make_shared<Connection>();
+    *other = s.connect([inner] {}); // destroying this handler cuts `inner` on the same signal
+    s.add([other] {});
+    other.reset();
+    inner.reset();
+    s.clear(); // must not re-enter a list that is being torn down
+    s.emit();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(s.empty());
+}
+
 TEST_F(SignalTest, ConnectionsGroupCutsEverythingAtOnce) {
     Signal<> s;
     int calls = 0;

@@ -37,7 +37,7 @@ void SpringPosition::Update() {
     }
     if (done) {
         setEnabled(false);
-        onFinished.execute("spring finished");
+        onFinished.emitAs("spring finished");
     }
 }
 

@@ -3,7 +3,7 @@
 // it covers the fraction 1 - e^(-strength x frame time) of the distance left, and it snaps to the
 // target (then disables itself and runs its finish list) once closer than 0.01 units.
 #include "engine/Behaviour.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 
 namespace kt::engine::ui {
 
@@ -13,7 +13,7 @@ public:
     float strength = 10.0f;
     bool worldSpace = false;
     bool ignoreTimeScale = false;
-    CallbackList onFinished;
+    Signal<> onFinished;
 
     // Gets or adds the spring on `go`, aims it at a local position and enables it.
     static SpringPosition* begin(GameObject* go, Vector3 pos, float strength);

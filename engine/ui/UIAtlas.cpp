@@ -80,9 +80,9 @@ std::shared_ptr<UIAtlas> UIAtlas::fromJson(std::string_view json, std::string_vi
     };
     auto parsed = parseJson(json);
     if (!parsed) {
-        return fail(parsed.error);
+        return fail(parsed.error().message);
     }
-    const JsonValue& doc = *parsed.value;
+    const JsonValue& doc = *parsed;
     const JsonValue* name = doc.get("name");
     const JsonValue* sprites = doc.get("sprites");
     if (!name || !name->isString() || name->asString().empty()) {

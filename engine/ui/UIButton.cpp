@@ -232,7 +232,7 @@ void UIButton::OnClick() {
     UIButton* before = g_currentButton;
     g_currentButton = this;
     Ref<UIButton> self(this);
-    onClick.execute("button click");
+    onClick.emitAs("button click");
     g_currentButton = before;
 }
 

@@ -4,7 +4,7 @@
 // sprite, the enabled switch (which switches the collider) and the click list. Subclasses that
 // override the notifications call these first, so the colour states run before their own code.
 #include "engine/Behaviour.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UICamera.h"
 
 #include <string>
@@ -68,7 +68,7 @@ public:
 
     bool dragHighlight = false;
     bool pixelSnap = false;
-    CallbackList onClick;
+    Signal<> onClick;
 
     // The sprite names of the states; an empty one keeps the normal sprite.
     const std::string& normalSprite() const;

@@ -2,7 +2,7 @@
 
 #include "engine/Console.h"
 #include "engine/Json.h"
-#include "engine/ui/UIText.h"
+#include "engine/Text.h"
 
 #include <cmath>
 #include <map>
@@ -48,9 +48,9 @@ std::shared_ptr<UIFont> UIFont::fromJson(std::string_view json, std::string_view
     };
     auto parsed = parseJson(json);
     if (!parsed) {
-        return fail(parsed.error);
+        return fail(parsed.error().message);
     }
-    const JsonValue& doc = *parsed.value;
+    const JsonValue& doc = *parsed;
     const JsonValue* name = doc.get("name");
     const JsonValue* size = doc.get("size");
     const JsonValue* glyphs = doc.get("glyphs");
@@ -69,7 +69,7 @@ std::shared_ptr<UIFont> UIFont::fromJson(std::string_view json, std::string_view
         if (key.empty()) {
             return fail("an empty glyph key");
         }
-        char32_t c = text::nextCodePoint(key, i);
+        char32_t c = engine::text::nextCodePoint(key, i);
         if (i != key.size() || c == 0xFFFD) {
             return fail("glyph key \"" + key + "\" is not one character");
         }

@@ -107,7 +107,7 @@ void UIGrid::reposition() {
             p->constrainTargetToBounds(gameObject(), true);
         }
     }
-    onReposition.execute("grid reposition");
+    onReposition.emitAs("grid reposition");
 }
 
 void UIGrid::Start() {

@@ -5,7 +5,7 @@
 // right, Vertical fills columns top to bottom, CellSnap only snaps each child to the nearest cell.
 // Children are taken in sibling order (only active ones with hideInactive), sorted when a sorting
 // is set (stably). A reposition asked for by `repositionNow` happens at the grid's next Update.
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UIMath.h"
 #include "engine/ui/UIWidgetContainer.h"
 
@@ -31,7 +31,7 @@ public:
     bool repositionNow = false;
     // A strict "comes before" for Sorting::Custom.
     std::function<bool(GameObject*, GameObject*)> onCustomSort;
-    CallbackList onReposition;
+    Signal<> onReposition;
 
     std::vector<GameObject*> getChildList() const;
     GameObject* getChild(size_t index) const;

@@ -1,8 +1,8 @@
 #include "engine/ui/UIInput.h"
+#include "engine/Text.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProps.h"
-#include "engine/ui/UIText.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ std::string UIInput::limited(std::string v) const {
         std::erase_if(v, [](char c) { return c == '\n' || c == '\r'; });
     }
     if (m_limit > 0) {
-        v = text::truncateUtf16(v, static_cast<size_t>(m_limit));
+        v = engine::text::truncateUtf16(v, static_cast<size_t>(m_limit));
     }
     return v;
 }
@@ -102,7 +102,7 @@ void UIInput::updateLabel() {
     if (m_value.empty() && !m_selected) {
         l->setText(m_defaultText);
     } else if (m_inputType == InputType::Password) {
-        l->setText(std::string(text::codePointCount(m_value), '*'));
+        l->setText(std::string(engine::text::codePointCount(m_value), '*'));
     } else {
         l->setText(m_value);
     }
@@ -111,21 +111,21 @@ void UIInput::updateLabel() {
 void UIInput::changed() {
     UIInput* before = g_current;
     g_current = this;
-    onChange.execute("input change");
+    onChange.emitAs("input change");
     g_current = before;
 }
 
 void UIInput::submit() {
     UIInput* before = g_current;
     g_current = this;
-    onSubmit.execute("input submit");
+    onSubmit.emitAs("input submit");
     g_current = before;
 }
 
 void UIInput::type(std::string_view typed) {
     Ref<UIInput> self(this);
     for (size_t i = 0; i < typed.size() && self;) {
-        char32_t c = text::nextCodePoint(typed, i);
+        char32_t c = engine::text::nextCodePoint(typed, i);
         if (c == U'\r') {
             continue;
         }
@@ -140,15 +140,10 @@ void UIInput::type(std::string_view typed) {
             if (next.empty()) {
                 continue;
             }
-            // Back to the start of the last code point.
-            size_t k = next.size() - 1;
-            while (k > 0 && (static_cast<unsigned char>(next[k]) & 0xC0) == 0x80) {
-                --k;
-            }
-            next.erase(k);
+            next.erase(engine::text::lastCodePointStart(next));
         } else {
-            text::appendUtf8(next, c);
-            if (m_limit > 0 && text::utf16Length(next) > static_cast<size_t>(m_limit)) {
+            engine::text::appendUtf8(next, c);
+            if (m_limit > 0 && engine::text::utf16Length(next) > static_cast<size_t>(m_limit)) {
                 continue;
             }
         }

@@ -9,7 +9,7 @@
 // is typed into a multi-line one; U+0008 deletes the last character. Each change runs the change
 // list once.
 #include "engine/Behaviour.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UICamera.h"
 
 #include <string>
@@ -61,8 +61,8 @@ public:
     void setSelected(bool on);
     void removeFocus() { setSelected(false); }
 
-    CallbackList onSubmit;
-    CallbackList onChange;
+    Signal<> onSubmit;
+    Signal<> onChange;
     // The field whose list is running.
     static UIInput* current();
     // The field that has the focus.

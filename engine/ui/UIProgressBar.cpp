@@ -56,7 +56,7 @@ void UIProgressBar::set(float v, bool notify) {
     if (notify) {
         UIProgressBar* before = g_currentBar;
         g_currentBar = this;
-        onChange.execute("progress change");
+        onChange.emitAs("progress change");
         g_currentBar = before;
     }
 }

@@ -6,7 +6,7 @@
 //
 // UISlider takes presses and drags on its own collider and sets the value where the finger is
 // along the bar. UIScrollBar shows a bar of `barSize` (0..1) sliding along the track.
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidgetContainer.h"
 
@@ -19,7 +19,7 @@ public:
     enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     FillDirection fillDirection = FillDirection::LeftToRight;
-    CallbackList onChange;
+    Signal<> onChange;
 
     static UIProgressBar* current();
 

@@ -1,8 +1,9 @@
 #include "engine/ui/UIProps.h"
-#include "engine/Hex.h"
+#include "engine/Text.h"
 
 #include "engine/Prefab.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kt::engine::ui::props {
@@ -88,15 +89,12 @@ bool parseHexColor(std::string_view text, Color& out) {
     if (text.size() != 6 && text.size() != 8) {
         return false;
     }
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = engine::hexDigitValue(text[i]);
-        int lo = engine::hexDigitValue(text[i + 1]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        bytes[i / 2] = hi * 16 + lo;
+    auto read = engine::text::fromHex(text);
+    if (!read) {
+        return false;
     }
+    int bytes[4] = {0, 0, 0, 255};
+    std::copy(read->begin(), read->end(), bytes);
     out = Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
     return true;
 }

@@ -181,33 +181,17 @@ void UIScrollView::onBarChanged() {
 }
 
 void UIScrollView::setHorizontalScrollBar(UIProgressBar* bar) {
-    if (m_hBar) {
-        m_hBar->onChange.remove(m_hBarHandler);
-    }
-    m_hBar = Ref<UIProgressBar>(bar);
-    if (bar) {
-        Ref<UIScrollView> self(this);
-        m_hBarHandler = bar->onChange.add([self] {
-            if (self) {
-                self->onBarChanged();
-            }
-        });
-    }
+    watchBar(m_hBar, m_hBarWatch, bar);
 }
 
 void UIScrollView::setVerticalScrollBar(UIProgressBar* bar) {
-    if (m_vBar) {
-        m_vBar->onChange.remove(m_vBarHandler);
-    }
-    m_vBar = Ref<UIProgressBar>(bar);
-    if (bar) {
-        Ref<UIScrollView> self(this);
-        m_vBarHandler = bar->onChange.add([self] {
-            if (self) {
-                self->onBarChanged();
-            }
-        });
-    }
+    watchBar(m_vBar, m_vBarWatch, bar);
+}
+
+void UIScrollView::watchBar(Ref<UIProgressBar>& slot, Connection& watch, UIProgressBar* bar) {
+    slot = Ref<UIProgressBar>(bar);
+    // Cuts the handler on the previous bar; the new one runs only while this view lives.
+    watch = bar ? bar->onChange.connect(*this, [this] { onBarChanged(); }) : Connection();
 }
 
 void UIScrollView::Start() {
@@ -246,7 +230,7 @@ void UIScrollView::press(bool pressed) {
     }
     if (m_dragStarted) {
         m_dragStarted = false;
-        onDragFinished.execute("scroll view drag finished");
+        onDragFinished.emitAs("scroll view drag finished");
     }
 }
 
@@ -289,7 +273,7 @@ void UIScrollView::drag(Vector2 deltaPixels) {
     }
     if (!m_dragStarted) {
         m_dragStarted = true;
-        onDragStarted.execute("scroll view drag started");
+        onDragStarted.emitAs("scroll view drag started");
     }
     moveRelative(d);
     m_frameMove = m_frameMove + d;
@@ -323,7 +307,7 @@ void UIScrollView::LateUpdate() {
     if (m_velocity.magnitude() < MIN_SPEED) {
         m_velocity = {};
         m_coasting = false;
-        onStoppedMoving.execute("scroll view stopped");
+        onStoppedMoving.emitAs("scroll view stopped");
     }
 }
 
@@ -443,7 +427,7 @@ void SpringPanel::Update() {
     }
     if (done) {
         setEnabled(false);
-        onFinished.execute("spring panel finished");
+        onFinished.emitAs("spring panel finished");
     }
 }
 

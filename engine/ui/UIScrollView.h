@@ -13,7 +13,7 @@
 // pulled past its bounds springs back when released (MomentumAndSpring) or is held inside while
 // dragging (the other effects).
 #include "engine/Behaviour.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UICamera.h"
 
 namespace kt::engine::ui {
@@ -35,9 +35,9 @@ public:
     // The allowed movement per axis with Movement::Custom (0 blocks an axis).
     Vector2 customMovement{1, 0};
 
-    CallbackList onDragStarted;
-    CallbackList onDragFinished;
-    CallbackList onStoppedMoving;
+    Signal<> onDragStarted;
+    Signal<> onDragFinished;
+    Signal<> onStoppedMoving;
 
     UIPanel* panel() const;
     UIProgressBar* horizontalScrollBar() const { return m_hBar.get(); }
@@ -85,12 +85,13 @@ protected:
 
 private:
     void onBarChanged();
+    void watchBar(Ref<UIProgressBar>& slot, Connection& watch, UIProgressBar* bar);
     Vector3 constrainOffset() const;
 
     Ref<UIProgressBar> m_hBar;
     Ref<UIProgressBar> m_vBar;
-    int m_hBarHandler = 0;
-    int m_vBarHandler = 0;
+    Connection m_hBarWatch;
+    Connection m_vBarWatch;
     bool m_pressed = false;
     bool m_dragStarted = false;
     bool m_coasting = false;
@@ -125,7 +126,7 @@ class SpringPanel : public Behaviour {
 public:
     Vector3 target;
     float strength = 10.0f;
-    CallbackList onFinished;
+    Signal<> onFinished;
 
     static SpringPanel* begin(GameObject* go, Vector3 pos, float strength);
     void Update() override;

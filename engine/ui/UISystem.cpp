@@ -12,14 +12,14 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace kt::engine::ui {
 
 namespace {
 
-struct Token {};
-std::weak_ptr<Token> g_token;
+// The toolkit's two frame hooks; an engine reset cuts them, which starts a fresh run on next use.
+Connection g_inputHook;
+Connection g_fillHook;
 uint64_t g_fillStamp = 0;
 bool g_inFill = false;
 int g_screenW = 1136;
@@ -115,22 +115,21 @@ void UISystem::forgetPanel(UIWidget* w) {
 }
 
 void UISystem::ensure() {
-    if (!g_token.expired()) {
+    if (g_inputHook.connected()) {
         return;
     }
     registerComponents();
-    // First use, or the engine was reset (which drops every hook): start a fresh run.
-    auto token = std::make_shared<Token>();
-    g_token = token;
+    // First use, or the engine was reset (which cut the hooks): start a fresh run. The hooks go
+    // in first, so that the set-up below may ask for the toolkit again.
+    Engine& eng = Engine::instance();
+    g_inputHook = eng.onFrame(FramePhase::Input, [] { UICamera::processInput(); });
+    g_fillHook = eng.onFrame(FramePhase::Fill, [] { UISystem::fill(); });
     TouchInput::clear();
     Screen::reset();
     UIRoot::setClipRatio(1.778f);
     UICamera::resetState();
     UIInput::resetState();
     panelList().clear();
-    Engine& eng = Engine::instance();
-    eng.addHook(FramePhase::Input, [token] { UICamera::processInput(); });
-    eng.addHook(FramePhase::Fill, [token] { UISystem::fill(); });
 }
 
 uint64_t UISystem::fillStamp() {

@@ -1,5 +1,5 @@
 #include "engine/ui/UIText.h"
-#include "engine/Hex.h"
+#include "engine/Text.h"
 
 #include "engine/ui/UIFont.h"
 
@@ -7,98 +7,6 @@
 #include <cstdint>
 
 namespace kt::engine::ui::text {
-
-char32_t nextCodePoint(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    uint8_t b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    size_t len = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        uint8_t b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past the last code point are invalid.
-    static constexpr char32_t MIN_FOR_LEN[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < MIN_FOR_LEN[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += len;
-    return cp;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-size_t utf16Length(std::string_view s) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size();) {
-        n += nextCodePoint(s, i) >= 0x10000 ? 2 : 1;
-    }
-    return n;
-}
-
-std::string truncateUtf16(std::string_view s, size_t maxUnits) {
-    size_t units = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t at = i;
-        size_t w = nextCodePoint(s, i) >= 0x10000 ? 2 : 1;
-        if (units + w > maxUnits) {
-            return std::string(s.substr(0, at));
-        }
-        units += w;
-    }
-    return std::string(s);
-}
-
-size_t codePointCount(std::string_view s) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); ++n) {
-        nextCodePoint(s, i);
-    }
-    return n;
-}
 
 bool isWhitespace(char32_t c) {
     switch (c) {
@@ -149,14 +57,11 @@ float advanceRatio(char32_t c) {
 
 namespace {
 bool readHex(std::string_view s, size_t at, size_t n, int* bytes) {
-    for (size_t k = 0; k < n; k += 2) {
-        int hi = engine::hexDigitValue(s[at + k]);
-        int lo = engine::hexDigitValue(s[at + k + 1]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        bytes[k / 2] = hi * 16 + lo;
+    auto read = engine::text::fromHex(s.substr(at, n));
+    if (!read) {
+        return false;
     }
+    std::copy(read->begin(), read->end(), bytes);
     return true;
 }
 
@@ -344,7 +249,7 @@ void emit(std::string_view text, const std::vector<Break>& breaks, size_t cut, c
             }
         }
         size_t start = i;
-        nextCodePoint(text, i);
+        engine::text::nextCodePoint(text, i);
         out.append(text.substr(start, i - start));
     }
 }
@@ -414,7 +319,7 @@ bool wrap(const Settings& s, std::string_view text, const WrapOptions& opt, std:
             }
         }
         size_t at = i;
-        char32_t c = nextCodePoint(text, i);
+        char32_t c = engine::text::nextCodePoint(text, i);
         if (c == U'\n') {
             if (!startLine(at, SIZE_MAX)) {
                 fits = false;
@@ -539,7 +444,7 @@ void print(const Settings& s, std::string_view text, Color base, Printed& out) {
             }
         }
         size_t at = i;
-        char32_t c = nextCodePoint(text, i);
+        char32_t c = engine::text::nextCodePoint(text, i);
         if (c == U'\n') {
             out.lineWidths.push_back(lineW);
             ++line;

@@ -1,7 +1,7 @@
 #pragma once
-// The toolkit's text engine: UTF-8 walking, the rich-text markup, the deterministic font-metric
-// model, line wrapping and glyph layout. Nothing is rasterised; what it computes (printed sizes,
-// line breaks, pen positions, colours) is what a person would see.
+// The toolkit's text engine: the rich-text markup, the deterministic font-metric model, line
+// wrapping and glyph layout (UTF-8 is walked with engine/Text.h). Nothing is rasterised; what it
+// computes (printed sizes, line breaks, pen positions, colours) is what a person would see.
 //
 // Metric model (dynamic fonts): every character advances by a ratio of the font size:
 //   0   for combining marks, zero-width characters and the bidirectional controls;
@@ -28,15 +28,6 @@ namespace kt::engine::ui {
 class UIFont;
 
 namespace text {
-
-// The next code point at `i` (advanced past it); an invalid byte reads as U+FFFD and advances by one.
-char32_t nextCodePoint(std::string_view s, size_t& i);
-void appendUtf8(std::string& out, char32_t c);
-// Length in UTF-16 code units, the unit character limits count in.
-size_t utf16Length(std::string_view s);
-// The longest prefix of at most `maxUnits` UTF-16 units that ends on a code point boundary.
-std::string truncateUtf16(std::string_view s, size_t maxUnits);
-size_t codePointCount(std::string_view s);
 
 // The characters that get no glyph: "\f\n\r\t\v", U+0085 and the Unicode separators (Zs, Zl, Zp).
 bool isWhitespace(char32_t c);

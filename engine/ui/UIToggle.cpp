@@ -121,7 +121,7 @@ void UIToggle::set(bool state, bool notify) {
     if (notify) {
         UIToggle* before = g_currentToggle;
         g_currentToggle = this;
-        onChange.execute("toggle change");
+        onChange.emitAs("toggle change");
         g_currentToggle = before;
     }
 }

@@ -3,7 +3,7 @@
 // sets the others off, and a group member cannot be switched off by itself unless the group may
 // be left empty. The check mark's alpha follows the value, at once with `instantTween`, else by a
 // 0.15 s alpha tween. Changes run the change list with the toggle as the sender.
-#include "engine/ui/CallbackList.h"
+#include "engine/Signal.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidgetContainer.h"
 
@@ -19,7 +19,7 @@ public:
     bool startsActive = false;
     bool instantTween = false;
     bool optionCanBeNone = false;
-    CallbackList onChange;
+    Signal<> onChange;
 
     static UIToggle* current();
     // Among the enabled toggles on active objects.

@@ -109,7 +109,7 @@ void UITweener::finish() {
     }
     UITweener* before = g_current;
     g_current = this;
-    onFinished.execute("tween finished");
+    onFinished.emitAs("tween finished");
     g_current = before;
 }
 

@@ -20,8 +20,8 @@
 // The method shapes the factor first (ease in/out by a quarter sine, bounce by the usual bounce),
 // then the curve maps it.
 #include "engine/Behaviour.h"
+#include "engine/Signal.h"
 #include "engine/ui/AnimationCurve.h"
-#include "engine/ui/CallbackList.h"
 
 #include <cstdint>
 
@@ -39,7 +39,7 @@ public:
     float delay = 0.0f;
     float duration = 1.0f;
     int tweenGroup = 0;
-    CallbackList onFinished;
+    Signal<> onFinished;
 
     // The tween whose finish list is running.
     static UITweener* current();
@@ -58,9 +58,9 @@ public:
     void resetToBeginning();
 
     // The finish list: set one handler as the only one, add one, remove one.
-    int setOnFinished(CallbackList::Fn fn) { return onFinished.set(std::move(fn)); }
-    int addOnFinished(CallbackList::Fn fn) { return onFinished.add(std::move(fn)); }
-    bool removeOnFinished(int id) { return onFinished.remove(id); }
+    uint64_t setOnFinished(Signal<>::Fn fn) { return onFinished.set(std::move(fn)); }
+    uint64_t addOnFinished(Signal<>::Fn fn) { return onFinished.add(std::move(fn)); }
+    bool removeOnFinished(uint64_t id) { return onFinished.remove(id); }
 
     void Update() override;
     void OnEnable() override;

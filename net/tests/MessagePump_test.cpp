@@ -7,8 +7,10 @@
 #include "tools/peer/GameServerPeer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 using namespace kt;
 using namespace kt::testing;
@@ -86,6 +88,8 @@ TEST_F(PumpTest, HandlersRunInRegistrationOrderAndAreRemovedOneRegistrationAtATi
     rec.seen.clear();
     d.RemoveHandler(21, NetMsgHandler::bind(&rec, &Recorder::onAck));
     d.RemoveHandler(21, NetMsgHandler([](const qz_net::base_message&) {})); // equal to nothing
+    Recorder other;
+    d.RemoveHandler(21, NetMsgHandler::bind(&other, &Recorder::onOther)); // the method on another object
     d.DispatchEvnet(ack);
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"ack1", "lambda", "other1"}));
 
@@ -98,6 +102,66 @@ TEST_F(PumpTest, HandlersRunInRegistrationOrderAndAreRemovedOneRegistrationAtATi
     d.RemoveHandler(999, lambda); // no entry: nothing happens
     EXPECT_FALSE(d.DispatchEvnet(qz_net::tcp_server_disconnect_s2c("x")));
     EXPECT_EQ(logText().find("tcp_server_disconnect_s2c"), std::string::npos); // dropped without a line
+}
+
+TEST_F(PumpTest, ADispatchCallsTheHandlersItBeganWithAndChangesTakeEffectAfterIt) {
+    QZNetLib::NetMsgDispatch d;
+    NetMsgHandler later([this](const qz_net::base_message&) { rec.seen.push_back("later"); });
+    NetMsgHandler added([this](const qz_net::base_message&) { rec.seen.push_back("added"); });
+    bool once = true;
+    d.AddHandler(21, NetMsgHandler([&](const qz_net::base_message&) {
+                     rec.seen.push_back("first");
+                     d.RemoveHandler(21, later);
+                     if (std::exchange(once, false)) {
+                         d.AddHandler(21, added);
+                     }
+                 }));
+    d.AddHandler(21, later);
+    qz_net::user_request_info_s2c ack(1);
+    d.DispatchEvnet(ack);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"first", "later"}));
+    rec.seen.clear();
+    d.DispatchEvnet(ack);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"first", "added"}));
+}
+
+// A window-like owner whose lifetime handles watch.
+struct AnchoredListener : engine::Anchored {
+    std::vector<std::string>* seen = nullptr;
+    void onAck(const qz_net::user_request_info_s2c& m) { seen->push_back("window" + std::to_string(m.sn)); }
+};
+
+TEST_F(PumpTest, ConnectedHandlersTakeTheirClassesIdAndGoWithTheirConnectionOrOwner) {
+    using Ack = qz_net::user_request_info_s2c;
+    QZNetLib::NetMsgDispatch d;
+    engine::Connection method = d.on(&rec, &Recorder::onAck);
+    engine::Connection lambda =
+        d.on<Ack>(&rec, [this](const Ack& m) { rec.seen.push_back("lambda" + std::to_string(m.sn)); });
+    EXPECT_EQ(d.handlerCount(Ack::MSG_ID), 2u);
+    d.DispatchEvnet(Ack(4));
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"ack4", "lambda4"}));
+
+    // A message of another class under that id reaches neither.
+    rec.seen.clear();
+    EXPECT_TRUE(d.DispatchEvnet(qz_net::base_message(Ack::MSG_ID)));
+    EXPECT_TRUE(rec.seen.empty());
+    EXPECT_NE(logText().find("reached a handler of another message class"), std::string::npos);
+
+    // The same binding removes a connected method; a cut connection removes its handler.
+    d.RemoveHandler(Ack::MSG_ID, NetMsgHandler::bind(&rec, &Recorder::onAck));
+    EXPECT_FALSE(method.connected());
+    lambda.disconnect();
+    EXPECT_FALSE(d.DispatchEvnet(Ack(5)));
+
+    // An anchored owner takes its handler with it, also while the connection is kept.
+    auto window = std::make_unique<AnchoredListener>();
+    window->seen = &rec.seen;
+    engine::Connection kept = d.on(window.get(), &AnchoredListener::onAck);
+    d.DispatchEvnet(Ack(6));
+    window.reset();
+    EXPECT_FALSE(kept.connected());
+    EXPECT_FALSE(d.DispatchEvnet(Ack(7)));
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"window6"}));
 }
 
 TEST_F(PumpTest, AThrowingHandlerIsLoggedAndEverythingBehindItStillRuns) {

@@ -52,7 +52,7 @@ TEST(JsonFieldHelper, NodesOfTheDocumentTree) {
     auto doc =
         kt::engine::parseJson(R"({"p":{"x":2},"ints":[1,"2"],"one":3,"s":"a","ll":[[1],2],"sl":[["a"],null,"b"]})");
     ASSERT_TRUE(doc);
-    const auto& d = *doc.value;
+    const auto& d = *doc;
     auto v = JsonFieldHelper::ToVector2(d.get("p"));
     EXPECT_EQ(v.x, 2.0f);
     EXPECT_EQ(v.y, 0.0f);

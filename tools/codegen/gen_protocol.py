@@ -45,8 +45,18 @@ Files whose content did not change are left untouched, so the build recompiles o
 
 import argparse
 import os
-import re
 import sys
+
+sys.dont_write_bytecode = True  # the source tree stays clean when the build runs this
+from codegen_common import (  # noqa: E402
+    CPP_KEYWORDS,
+    banner,
+    error_at,
+    is_identifier,
+    run_reporting,
+    schema_lines,
+    write_if_changed,
+)
 
 SCALARS = {
     # wire: (C++ type, decode statement, minimum wire bytes, sample filler)
@@ -61,16 +71,8 @@ SCALARS = {
 # Hand-written records the schema may refer to: name -> minimum wire bytes.
 BUILTIN_RECORDS = {"kvobject": 3}
 
-CPP_KEYWORDS = set(
-    """alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
-    char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
-    co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
-    extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
-    nullptr operator or or_eq private protected public register reinterpret_cast requires return
-    short signed sizeof static static_assert static_cast struct switch template this thread_local
-    throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
-    xor xor_eq final override""".split()
-)
+# Contextual words are kept out of field names as well.
+RESERVED_WORDS = CPP_KEYWORDS | {"final", "override"}
 # Macros that the standard headers may define.
 CPP_MACROS = set("errno stdin stdout stderr EOF NULL assert offsetof setjmp major minor unix linux".split())
 RENAMES = {"errno": "err_no"}
@@ -80,12 +82,7 @@ RESERVED_MEMBERS = set(
     messageName appendDebug debugString toPacket toByteArray writeHeader std qz_net size_t uint8_t int16_t
     uint16_t int32_t uint32_t int64_t uint64_t CHANNEL PUSH ANSWERS REPLIES""".split()
 )
-IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 CHANNELS = {"post": "Post", "tcp": "Tcp", "both": "Both"}
-
-
-class SchemaError(Exception):
-    pass
 
 
 class Field:
@@ -123,61 +120,56 @@ class Klass:
 def parse_file(path, family):
     classes = []
     cur = None
-    with open(path, encoding="utf-8") as fh:
-        for lineno, raw in enumerate(fh, 1):
-            where = "%s:%d" % (path, lineno)
-            line = raw.split("#", 1)[0].rstrip()
-            if not line.strip():
-                continue
-            indented = line[0] in " \t"
-            words = line.split()
-            if not indented:
-                head = words[0]
-                if head == "record":
-                    if len(words) != 2:
-                        raise SchemaError("%s: expected 'record NAME'" % where)
-                    cur = Klass("record", words[1], None, family, where)
-                elif head in ("c2s", "s2c"):
-                    if len(words) < 3:
-                        raise SchemaError("%s: expected '%s ID NAME'" % (where, head))
-                    if not words[1].isdigit():
-                        raise SchemaError("%s: message id '%s' is not a number" % (where, words[1]))
-                    msg_id = int(words[1])
-                    if not 1 <= msg_id <= 65535:
-                        raise SchemaError("%s: message id %d is outside 1..65535" % (where, msg_id))
-                    cur = Klass(head, words[2], msg_id, family, where)
-                    if not cur.name.endswith("_" + head):
-                        raise SchemaError("%s: %s message '%s' must end in _%s" % (where, head, cur.name, head))
-                    parse_message_options(cur, words[3:], where)
-                else:
-                    raise SchemaError("%s: unknown line '%s'" % (where, line.strip()))
-                if not IDENT.match(cur.name):
-                    raise SchemaError("%s: '%s' is not a valid name" % (where, cur.name))
-                classes.append(cur)
-                continue
-            if cur is None:
-                raise SchemaError("%s: field outside a record or message" % where)
-            if len(words) < 2:
-                raise SchemaError("%s: expected 'FIELD TYPE [secret] [cpp=NAME]'" % where)
-            wire, typ, opts = words[0], words[1], words[2:]
-            if not IDENT.match(wire):
-                raise SchemaError("%s: '%s' is not a valid field name" % (where, wire))
-            is_list = typ.endswith("[]")
-            base = typ[:-2] if is_list else typ
-            if not IDENT.match(base):
-                raise SchemaError("%s: '%s' is not a valid type" % (where, typ))
-            secret = False
-            cpp = None
-            for o in opts:
-                if o == "secret":
-                    secret = True
-                elif o.startswith("cpp="):
-                    cpp = o[4:]
-                    if not IDENT.match(cpp):
-                        raise SchemaError("%s: '%s' is not a valid C++ name" % (where, cpp))
-                else:
-                    raise SchemaError("%s: unknown field option '%s'" % (where, o))
-            cur.fields.append(Field(wire, base, is_list, secret, cpp, where))
+    for ln in schema_lines(path):
+        where, line, words = ln.where, ln.text, ln.words
+        indented = line[0] in " \t"
+        if not indented:
+            head = words[0]
+            if head == "record":
+                if len(words) != 2:
+                    raise error_at(where, "expected 'record NAME'")
+                cur = Klass("record", words[1], None, family, where)
+            elif head in ("c2s", "s2c"):
+                if len(words) < 3:
+                    raise error_at(where, "expected '%s ID NAME'" % head)
+                if not words[1].isdigit():
+                    raise error_at(where, "message id '%s' is not a number" % words[1])
+                msg_id = int(words[1])
+                if not 1 <= msg_id <= 65535:
+                    raise error_at(where, "message id %d is outside 1..65535" % msg_id)
+                cur = Klass(head, words[2], msg_id, family, where)
+                if not cur.name.endswith("_" + head):
+                    raise error_at(where, "%s message '%s' must end in _%s" % (head, cur.name, head))
+                parse_message_options(cur, words[3:], where)
+            else:
+                raise error_at(where, "unknown line '%s'" % line.strip())
+            if not is_identifier(cur.name):
+                raise error_at(where, "'%s' is not a valid name" % cur.name)
+            classes.append(cur)
+            continue
+        if cur is None:
+            raise error_at(where, "field outside a record or message")
+        if len(words) < 2:
+            raise error_at(where, "expected 'FIELD TYPE [secret] [cpp=NAME]'")
+        wire, typ, opts = words[0], words[1], words[2:]
+        if not is_identifier(wire):
+            raise error_at(where, "'%s' is not a valid field name" % wire)
+        is_list = typ.endswith("[]")
+        base = typ[:-2] if is_list else typ
+        if not is_identifier(base):
+            raise error_at(where, "'%s' is not a valid type" % typ)
+        secret = False
+        cpp = None
+        for o in opts:
+            if o == "secret":
+                secret = True
+            elif o.startswith("cpp="):
+                cpp = o[4:]
+                if not is_identifier(cpp):
+                    raise error_at(where, "'%s' is not a valid C++ name" % cpp)
+            else:
+                raise error_at(where, "unknown field option '%s'" % o)
+        cur.fields.append(Field(wire, base, is_list, secret, cpp, where))
     return classes
 
 
@@ -186,25 +178,25 @@ def parse_message_options(k, opts, where):
     for o in opts:
         key = o.split("=", 1)[0]
         if key in seen:
-            raise SchemaError("%s: option '%s' is given twice" % (where, key))
+            raise error_at(where, "option '%s' is given twice" % key)
         seen.add(key)
         if o == "push":
             if k.kind != "s2c":
-                raise SchemaError("%s: only a server message can be a push" % where)
+                raise error_at(where, "only a server message can be a push")
             k.push = True
         elif o.startswith("answers="):
             for part in o[8:].split(","):
                 if not part.isdigit():
-                    raise SchemaError("%s: answered id '%s' is not a number" % (where, part))
+                    raise error_at(where, "answered id '%s' is not a number" % part)
                 if int(part) in k.answers:
-                    raise SchemaError("%s: '%s' answers %s twice" % (where, k.name, part))
+                    raise error_at(where, "'%s' answers %s twice" % (k.name, part))
                 k.answers.append(int(part))
         elif o.startswith("channel="):
             if o[8:] not in CHANNELS:
-                raise SchemaError("%s: channel '%s' is not one of %s" % (where, o[8:], ", ".join(CHANNELS)))
+                raise error_at(where, "channel '%s' is not one of %s" % (o[8:], ", ".join(CHANNELS)))
             k.channel = o[8:]
         else:
-            raise SchemaError("%s: unknown message option '%s'" % (where, o))
+            raise error_at(where, "unknown message option '%s'" % o)
 
 
 def cpp_field_name(f):
@@ -212,12 +204,12 @@ def cpp_field_name(f):
     if f.cpp is None:
         if name in RENAMES:
             name = RENAMES[name]
-        elif name in CPP_KEYWORDS or name in CPP_MACROS:
+        elif name in RESERVED_WORDS or name in CPP_MACROS:
             name = name + "_"
-    if name in CPP_KEYWORDS or name in CPP_MACROS:
-        raise SchemaError("%s: the C++ name '%s' is reserved" % (f.where, name))
+    if name in RESERVED_WORDS or name in CPP_MACROS:
+        raise error_at(f.where, "the C++ name '%s' is reserved" % name)
     if name in RESERVED_MEMBERS:
-        raise SchemaError("%s: field '%s' clashes with a member of the generated class; give cpp=" % (f.where, name))
+        raise error_at(f.where, "field '%s' clashes with a member of the generated class; give cpp=" % name)
     return name
 
 
@@ -226,21 +218,21 @@ def check(classes):
     by_id = {}
     for k in classes:
         if k.name in by_name:
-            raise SchemaError("%s: '%s' is already defined at %s" % (k.where, k.name, by_name[k.name].where))
-        if k.name in BUILTIN_RECORDS or k.name in CPP_KEYWORDS or k.name in CPP_MACROS:
-            raise SchemaError("%s: the name '%s' is reserved" % (k.where, k.name))
+            raise error_at(k.where, "'%s' is already defined at %s" % (k.name, by_name[k.name].where))
+        if k.name in BUILTIN_RECORDS or k.name in RESERVED_WORDS or k.name in CPP_MACROS:
+            raise error_at(k.where, "the name '%s' is reserved" % k.name)
         by_name[k.name] = k
         if k.is_message:
             if k.id in by_id:
-                raise SchemaError("%s: id %d is already taken by '%s'" % (k.where, k.id, by_id[k.id].name))
+                raise error_at(k.where, "id %d is already taken by '%s'" % (k.id, by_id[k.id].name))
             by_id[k.id] = k
     for k in classes:
         for a in k.answers:
             other = by_id.get(a)
             if other is None:
-                raise SchemaError("%s: '%s' answers id %d, which no message has" % (k.where, k.name, a))
+                raise error_at(k.where, "'%s' answers id %d, which no message has" % (k.name, a))
             if other.kind == k.kind:
-                raise SchemaError("%s: '%s' answers '%s', which travels the same way" % (k.where, k.name, other.name))
+                raise error_at(k.where, "'%s' answers '%s', which travels the same way" % (k.name, other.name))
             other.replies.append(k.id)
     for k in classes:
         k.replies.sort()
@@ -249,16 +241,16 @@ def check(classes):
             f.cpp_name = cpp_field_name(f)
             for n in (f.wire, f.cpp_name):
                 if n in seen and seen[n] is not f:
-                    raise SchemaError("%s: field '%s' appears twice in '%s'" % (f.where, n, k.name))
+                    raise error_at(f.where, "field '%s' appears twice in '%s'" % (n, k.name))
                 seen[n] = f
             if f.cpp_name == k.name:
-                raise SchemaError("%s: field '%s' may not share its class's name" % (f.where, f.cpp_name))
+                raise error_at(f.where, "field '%s' may not share its class's name" % f.cpp_name)
             if f.is_record:
                 if f.base in by_name:
                     if by_name[f.base].is_message:
-                        raise SchemaError("%s: '%s' is a message, not a record" % (f.where, f.base))
+                        raise error_at(f.where, "'%s' is a message, not a record" % f.base)
                 elif f.base not in BUILTIN_RECORDS:
-                    raise SchemaError("%s: record '%s' is not defined" % (f.where, f.base))
+                    raise error_at(f.where, "record '%s' is not defined" % f.base)
     return by_name
 
 
@@ -272,7 +264,7 @@ def record_order(classes, by_name):
         if s == "done":
             return
         if s == "active":
-            raise SchemaError("%s: records form a cycle: %s" % (k.where, " -> ".join(chain + [k.name])))
+            raise error_at(k.where, "records form a cycle: %s" % " -> ".join(chain + [k.name]))
         state[k.name] = "active"
         for f in k.fields:
             if f.is_record and f.base in by_name:
@@ -306,8 +298,12 @@ def min_wire(k, by_name, memo):
 # them with their offsets; encode, decode and the debug text walk the descriptor (Descriptor.h).
 
 WIRE_ENUM = {"u8": "U8", "i16": "I16", "u16": "U16", "i32": "I32", "u32": "U32", "i64": "I64", "str": "Str"}
-HEADER_NOTE = "// Generated by tools/codegen/gen_protocol.py from protocol/schema/%s; do not edit."
-ALL_NOTE = "// Generated by tools/codegen/gen_protocol.py from protocol/schema/*.msg; do not edit."
+GENERATOR = "tools/codegen/gen_protocol.py"
+ALL_NOTE = banner(GENERATOR, "protocol/schema/*.msg", "; do not edit.")
+
+
+def family_note(family):
+    return banner(GENERATOR, "protocol/schema/%s.msg" % family, "; do not edit.")
 
 
 def cpp_type(f):
@@ -461,7 +457,7 @@ def emit_records_h(records, by_name):
 
 
 def emit_family_h(family, messages):
-    lines = ["#pragma once", HEADER_NOTE % (family + ".msg"), '#include "protocol/records.h"', "",
+    lines = ["#pragma once", family_note(family), '#include "protocol/records.h"', "",
              "#include <array>", "#include <memory>", "", "namespace qz_net {", ""]
     for k in messages:
         lines += emit_message_decl(k)
@@ -477,7 +473,7 @@ def emit_family_cpp(family, records, messages, by_name):
         l, r = emit_bodies(k, by_name, memo)
         local += l
         rest += r
-    return ([HEADER_NOTE % (family + ".msg"), '#include "protocol/%s.h"' % family, "", "#include <cstddef>", "",
+    return ([family_note(family), '#include "protocol/%s.h"' % family, "", "#include <cstddef>", "",
              "// Field offsets of classes with a virtual base: well defined for this compiler family.",
              '#pragma GCC diagnostic ignored "-Winvalid-offsetof"', "", "namespace qz_net {", "namespace {", ""] +
             local + ["", "} // namespace", ""] + rest + ["} // namespace qz_net"])
@@ -562,19 +558,8 @@ def emit_samples_index(families, records, messages):
 # ---------------------------------------------------------------------------------------------
 
 
-def write_if_changed(path, lines, written):
-    text = "\n".join(lines) + "\n"
-    written.add(os.path.abspath(path))
-    try:
-        with open(path, encoding="utf-8") as fh:
-            if fh.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as fh:
-        fh.write(text)
-    os.replace(tmp, path)
+def write_lines(path, lines):
+    write_if_changed(path, "\n".join(lines) + "\n")
 
 
 def main(argv):
@@ -584,47 +569,43 @@ def main(argv):
     ap.add_argument("--summary", action="store_true", help="print the counts of the schema")
     args = ap.parse_args(argv)
 
+    return run_reporting("gen_protocol", lambda: generate(args))
+
+
+def generate(args):
     files = sorted(f for f in os.listdir(args.schema) if f.endswith(".msg"))
     families = []
     classes = []
-    try:
-        for fn in files:
-            family = fn[:-4]
-            if not IDENT.match(family) or family in ("records", "messages"):
-                raise SchemaError("%s: '%s' cannot name a family" % (fn, family))
-            families.append(family)
-            classes += parse_file(os.path.join(args.schema, fn), family)
-        by_name = check(classes)
-        records = record_order(classes, by_name)
-        memo = {}
-        for k in records:
-            min_wire(k, by_name, memo)
-    except SchemaError as e:
-        print("gen_protocol: %s" % e, file=sys.stderr)
-        return 1
+    for fn in files:
+        family = fn[:-4]
+        if not is_identifier(family) or family in ("records", "messages"):
+            raise error_at(fn, "'%s' cannot name a family" % family)
+        families.append(family)
+        classes += parse_file(os.path.join(args.schema, fn), family)
+    by_name = check(classes)
+    records = record_order(classes, by_name)
+    memo = {}
+    for k in records:
+        min_wire(k, by_name, memo)
 
     messages = [k for k in classes if k.is_message]
-    written = set()
     os.makedirs(os.path.join(args.out, "tests"), exist_ok=True)
-    write_if_changed(os.path.join(args.out, "records.h"), emit_records_h(records, by_name), written)
+    write_lines(os.path.join(args.out, "records.h"), emit_records_h(records, by_name))
     for fam in families:
         fam_recs = [k for k in records if k.family == fam]
         fam_msgs = [k for k in classes if k.family == fam and k.is_message]
-        write_if_changed(os.path.join(args.out, fam + ".h"), emit_family_h(fam, fam_msgs), written)
-        write_if_changed(os.path.join(args.out, fam + ".cpp"), emit_family_cpp(fam, fam_recs, fam_msgs, by_name),
-                         written)
-    write_if_changed(os.path.join(args.out, "messages.h"),
-                     ["#pragma once", ALL_NOTE, "// Every message family of the protocol."] +
-                     ['#include "protocol/%s.h"' % fam for fam in families], written)
+        write_lines(os.path.join(args.out, fam + ".h"), emit_family_h(fam, fam_msgs))
+        write_lines(os.path.join(args.out, fam + ".cpp"), emit_family_cpp(fam, fam_recs, fam_msgs, by_name))
+    write_lines(os.path.join(args.out, "messages.h"),
+                ["#pragma once", ALL_NOTE, "// Every message family of the protocol."] +
+                ['#include "protocol/%s.h"' % fam for fam in families])
     s2c = sorted((k for k in messages if k.kind == "s2c"), key=lambda k: k.id)
-    write_if_changed(os.path.join(args.out, "MessageTable.cpp"), emit_table_cpp(s2c), written)
-    write_if_changed(os.path.join(args.out, "tests", "samples_index.cpp"),
-                     emit_samples_index(families, records, messages), written)
+    write_lines(os.path.join(args.out, "MessageTable.cpp"), emit_table_cpp(s2c))
+    write_lines(os.path.join(args.out, "tests", "samples_index.cpp"), emit_samples_index(families, records, messages))
     if args.summary:
         print("%d messages (%d c2s, %d s2c), %d records, %d families" % (
             len(messages), sum(1 for k in messages if k.kind == "c2s"), len(s2c), len(records), len(families)))
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

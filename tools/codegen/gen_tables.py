@@ -45,6 +45,19 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # the source tree stays clean when the build runs this
+from codegen_common import (  # noqa: E402
+    CPP_KEYWORDS,
+    SchemaError,
+    banner,
+    error_at,
+    is_identifier,
+    run_reporting,
+    schema_lines,
+    usable_name,
+    write_if_changed,
+)
+
 TYPES = {
     "i32": ("int32_t", "Int32", "0"),
     "i64": ("int64_t", "Int64", "0"),
@@ -57,21 +70,11 @@ TYPES = {
 }
 KEYS = {"decimal", "single", "pair", "composite", "text", "none"}
 LANGS = {"never": "None", "2..19": "AllButEnglish", "2..18": "AllButEnglishMa", "11": "ChineseOnly"}
-CPP_KEYWORDS = set("""
-alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
-char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
-co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
-extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
-nullptr operator or or_eq private protected public register reinterpret_cast requires return
-short signed sizeof static static_assert static_cast struct switch template this thread_local
-throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
-xor xor_eq id
-""".split())
-IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
-
-
-class SchemaError(Exception):
-    pass
+# Names a table or column may not take: the C++ keywords, and the implicit column.
+RESERVED = CPP_KEYWORDS | {"id"}
+# Schema file names that would clash with the hand-written or registry files beside the outputs.
+RESERVED_STEMS = ("TableList", "AllTables", "TableRegistry", "TableFrame", "ArabicShaper", "ListFieldHelper")
+GENERATOR = "tools/codegen/gen_tables.py"
 
 
 class Column:
@@ -88,66 +91,61 @@ class Table:
 def parse_schema(path):
     tables = []
     current = None
-    with open(path, encoding="utf-8") as f:
-        for lineno, raw in enumerate(f, 1):
-            where = f"{path}:{lineno}"
-            line = raw.split("#", 1)[0].rstrip()
-            if not line.strip():
-                continue
-            words = line.split()
-            if words[0] == "table":
-                if len(words) < 2:
-                    raise SchemaError(f"{where}: table without a name")
-                name = words[1]
-                opts = {"key": None, "lang": "never", "noshape": False}
-                for w in words[2:]:
-                    if w == "noshape":
-                        opts["noshape"] = True
-                    elif "=" in w:
-                        k, v = w.split("=", 1)
-                        if k not in ("key", "lang"):
-                            raise SchemaError(f"{where}: unknown option '{k}'")
-                        opts[k] = v
-                    else:
-                        raise SchemaError(f"{where}: unknown word '{w}'")
-                if not IDENT.match(name) or name in CPP_KEYWORDS:
-                    raise SchemaError(f"{where}: '{name}' is not a usable table name")
-                if opts["key"] not in KEYS:
-                    raise SchemaError(f"{where}: key must be one of {sorted(KEYS)}")
-                if opts["lang"] not in LANGS:
-                    raise SchemaError(f"{where}: lang must be one of {sorted(LANGS)}")
-                current = Table(name, opts["key"], opts["lang"], opts["noshape"], where)
-                tables.append(current)
-                continue
-            if current is None:
-                raise SchemaError(f"{where}: column outside a table")
-            if not raw[:1].isspace():
-                raise SchemaError(f"{where}: columns are indented under their table")
+    for ln in schema_lines(path):
+        words = ln.words
+        if words[0] == "table":
             if len(words) < 2:
-                raise SchemaError(f"{where}: a column needs a name and a type")
-            name, type_ = words[0], words[1]
-            flags = words[2:]
-            if not IDENT.match(name) or name in CPP_KEYWORDS:
-                raise SchemaError(f"{where}: '{name}' is not a usable column name")
-            if type_ not in TYPES:
-                raise SchemaError(f"{where}: unknown type '{type_}'")
-            for fl in flags:
-                if fl not in ("overlay", "rtl"):
-                    raise SchemaError(f"{where}: unknown flag '{fl}'")
-            overlay, rtl = "overlay" in flags, "rtl" in flags
-            if (overlay or rtl) and type_ != "str":
-                raise SchemaError(f"{where}: only str columns take overlay or rtl")
-            if rtl and not overlay:
-                raise SchemaError(f"{where}: an rtl column must also be an overlay column")
-            if any(c.name == name for c in current.columns):
-                raise SchemaError(f"{where}: column '{name}' repeated")
-            current.columns.append(Column(name, type_, overlay, rtl))
+                raise ln.error("table without a name")
+            name = words[1]
+            opts = {"key": None, "lang": "never", "noshape": False}
+            for w in words[2:]:
+                if w == "noshape":
+                    opts["noshape"] = True
+                elif "=" in w:
+                    k, v = w.split("=", 1)
+                    if k not in ("key", "lang"):
+                        raise ln.error(f"unknown option '{k}'")
+                    opts[k] = v
+                else:
+                    raise ln.error(f"unknown word '{w}'")
+            if not usable_name(name, RESERVED):
+                raise ln.error(f"'{name}' is not a usable table name")
+            if opts["key"] not in KEYS:
+                raise ln.error(f"key must be one of {sorted(KEYS)}")
+            if opts["lang"] not in LANGS:
+                raise ln.error(f"lang must be one of {sorted(LANGS)}")
+            current = Table(name, opts["key"], opts["lang"], opts["noshape"], ln.where)
+            tables.append(current)
+            continue
+        if current is None:
+            raise ln.error("column outside a table")
+        if not ln.raw[:1].isspace():
+            raise ln.error("columns are indented under their table")
+        if len(words) < 2:
+            raise ln.error("a column needs a name and a type")
+        name, type_ = words[0], words[1]
+        flags = words[2:]
+        if not usable_name(name, RESERVED):
+            raise ln.error(f"'{name}' is not a usable column name")
+        if type_ not in TYPES:
+            raise ln.error(f"unknown type '{type_}'")
+        for fl in flags:
+            if fl not in ("overlay", "rtl"):
+                raise ln.error(f"unknown flag '{fl}'")
+        overlay, rtl = "overlay" in flags, "rtl" in flags
+        if (overlay or rtl) and type_ != "str":
+            raise ln.error("only str columns take overlay or rtl")
+        if rtl and not overlay:
+            raise ln.error("an rtl column must also be an overlay column")
+        if any(c.name == name for c in current.columns):
+            raise ln.error(f"column '{name}' repeated")
+        current.columns.append(Column(name, type_, overlay, rtl))
     for t in tables:
         has_overlay = any(c.overlay for c in t.columns)
         if has_overlay != (t.lang != "never"):
-            raise SchemaError(f"{t.where}: {t.name}: lang must be 'never' exactly when no column is an overlay column")
+            raise error_at(t.where, f"{t.name}: lang must be 'never' exactly when no column is an overlay column")
         if sum(c.rtl for c in t.columns) > 32:
-            raise SchemaError(f"{t.where}: {t.name}: more than 32 rtl columns")
+            raise error_at(t.where, f"{t.name}: more than 32 rtl columns")
     return tables
 
 
@@ -161,28 +159,13 @@ def read_names(path):
     return names
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-        f.flush()
-        os.fsync(f.fileno())
-    os.replace(tmp, path)
-
-
 def stem_of(path):
     return os.path.splitext(os.path.basename(path))[0]
 
 
 def emit_header(stem, tables, schema_path):
     out = [
-        "// Generated by tools/codegen/gen_tables.py from " + os.path.basename(schema_path) + ". Do not edit.",
+        banner(GENERATOR, os.path.basename(schema_path)),
         "#pragma once",
         '#include "tables/TableFrame.h"',
         "",
@@ -218,7 +201,7 @@ def emit_header(stem, tables, schema_path):
 
 def emit_source(stem, tables, schema_path):
     out = [
-        "// Generated by tools/codegen/gen_tables.py from " + os.path.basename(schema_path) + ". Do not edit.",
+        banner(GENERATOR, os.path.basename(schema_path)),
         f'#include "tables/{stem}.h"',
         "",
         "#include <cstddef>",
@@ -261,7 +244,7 @@ def emit_source(stem, tables, schema_path):
 
 def emit_registry(stems):
     out = [
-        "// Generated by tools/codegen/gen_tables.py. Do not edit.",
+        banner(GENERATOR),
         '#include "tables/TableRegistry.h"',
         "",
         "namespace Proto {",
@@ -286,10 +269,16 @@ def emit_registry(stems):
 
 
 def emit_all(stems):
-    out = ["// Generated by tools/codegen/gen_tables.py. Do not edit.", "#pragma once"]
+    out = [banner(GENERATOR), "#pragma once"]
     out += [f'#include "tables/{s}.h"' for s in stems]
     out.append("")
     return "\n".join(out)
+
+
+def check_listed(tables, names):
+    for t in tables:
+        if t.name not in names:
+            raise error_at(t.where, f"table {t.name} is not in the load-order list")
 
 
 def check_set(schema_paths, names):
@@ -297,15 +286,14 @@ def check_set(schema_paths, names):
     for p in schema_paths:
         for t in parse_schema(p):
             if t.name in seen:
-                raise SchemaError(f"{t.where}: table {t.name} is also declared at {seen[t.name]}")
+                raise error_at(t.where, f"table {t.name} is also declared at {seen[t.name]}")
             seen[t.name] = t.where
-            if t.name not in names:
-                raise SchemaError(f"{t.where}: table {t.name} is not in the load-order list")
+            check_listed([t], names)
     stems = [stem_of(p) for p in schema_paths]
     if len(set(stems)) != len(stems):
         raise SchemaError("two schema files share a name")
     for s in stems:
-        if not IDENT.match(s) or s in ("TableList", "AllTables", "TableRegistry", "TableFrame", "ArabicShaper", "ListFieldHelper"):
+        if not is_identifier(s) or s in RESERVED_STEMS:
             raise SchemaError(f"schema file name '{s}' is not usable")
 
 
@@ -341,9 +329,7 @@ def selftest():
             with open(path, "w") as f:
                 f.write(text)
             try:
-                for t in parse_schema(path):
-                    if t.name not in read_names(names):
-                        raise SchemaError("not in the list")
+                check_listed(parse_schema(path), read_names(names))
                 failures.append(f"accepted: {what}")
             except SchemaError:
                 pass
@@ -373,30 +359,27 @@ def main():
     ap.add_argument("--schema")
     ap.add_argument("--registry", nargs="*")
     args = ap.parse_args()
-    try:
-        names = read_names(args.names)
-        if len(names) != len(set(names)):
-            raise SchemaError(f"{args.names}: a name appears twice")
-        os.makedirs(args.out, exist_ok=True)
-        if args.schema:
-            stem = stem_of(args.schema)
-            tables = parse_schema(args.schema)
-            for t in tables:
-                if t.name not in names:
-                    raise SchemaError(f"{t.where}: table {t.name} is not in the load-order list")
-            write_if_changed(os.path.join(args.out, stem + ".h"), emit_header(stem, tables, args.schema))
-            write_if_changed(os.path.join(args.out, stem + ".cpp"), emit_source(stem, tables, args.schema))
-        if args.registry is not None:
-            paths = sorted(args.registry)
-            check_set(paths, set(names))
-            stems = [stem_of(p) for p in paths]
-            write_if_changed(os.path.join(args.out, "TableList.cpp"), emit_registry(stems))
-            write_if_changed(os.path.join(args.out, "AllTables.h"), emit_all(stems))
-    except SchemaError as e:
-        print(f"gen_tables: {e}", file=sys.stderr)
-        return 1
-    return 0
+    return run_reporting("gen_tables", lambda: generate(args))
 
+
+def generate(args):
+    names = read_names(args.names)
+    if len(names) != len(set(names)):
+        raise error_at(args.names, "a name appears twice")
+    os.makedirs(args.out, exist_ok=True)
+    if args.schema:
+        stem = stem_of(args.schema)
+        tables = parse_schema(args.schema)
+        check_listed(tables, names)
+        write_if_changed(os.path.join(args.out, stem + ".h"), emit_header(stem, tables, args.schema))
+        write_if_changed(os.path.join(args.out, stem + ".cpp"), emit_source(stem, tables, args.schema))
+    if args.registry is not None:
+        paths = sorted(args.registry)
+        check_set(paths, set(names))
+        stems = [stem_of(p) for p in paths]
+        write_if_changed(os.path.join(args.out, "TableList.cpp"), emit_registry(stems))
+        write_if_changed(os.path.join(args.out, "AllTables.h"), emit_all(stems))
+    return 0
 
 if __name__ == "__main__":
     sys.exit(main())

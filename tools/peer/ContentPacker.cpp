@@ -1,6 +1,7 @@
 #include "tools/peer/ContentPacker.h"
 
 #include "engine/Files.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,11 +27,7 @@ std::string md5Hex(const std::vector<uint8_t>& b) {
     md5_update(&c, b.size(), b.data());
     uint8_t d[MD5_DIGEST_SIZE];
     md5_digest(&c, MD5_DIGEST_SIZE, d);
-    std::string out;
-    for (uint8_t x : d) {
-        out += fmt::format("{:02x}", x);
-    }
-    return out;
+    return engine::text::toHex(d);
 }
 
 // A zip archive of (name, bytes) entries, in memory.

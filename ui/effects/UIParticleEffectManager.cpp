@@ -1,6 +1,5 @@
 #include "ui/effects/UIParticleEffectManager.h"
 
-#include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
@@ -57,7 +56,7 @@ UIParticleEffectManager& uiEffectManager() {
     return *UIParticleEffectManager::Instance();
 }
 
-UIParticleEffectManager::UIParticleEffectManager() : m_token(std::make_shared<Token>(Token{this})) {
+UIParticleEffectManager::UIParticleEffectManager() {
     registerUIEffectComponents();
     UIEffect::uiEffectMgr = this;
 }
@@ -66,34 +65,15 @@ UIParticleEffectManager::~UIParticleEffectManager() {
     if (UIEffect::uiEffectMgr == this) {
         UIEffect::uiEffectMgr = nullptr;
     }
-    if (m_scheduler && m_job != 0) {
-        m_scheduler->unregister(m_job);
-    }
 }
 
 void UIParticleEffectManager::start() {
     m_listUIEffectObj.clear();
     m_rubbish.clear();
     m_handler_index = 0;
-    // A second start on the same manager keeps one job, so life times never count twice.
-    if (m_scheduler && m_job != 0) {
-        m_scheduler->unregister(m_job);
-        m_job = 0;
-    }
-    SchedulerManager* s = Global::schedulerMgr.get();
-    if (!s) {
-        LoggerHelper::Error("interface effects: there is no scheduler; effect life times will not run");
-        return;
-    }
-    m_scheduler = s;
-    std::weak_ptr<Token> weak = m_token;
-    m_job = s->register_(
-        [weak](int32_t elapsed, int32_t now) {
-            if (auto t = weak.lock()) {
-                guardedCall("interface effect life times", [&] { t->self->onUpdate(elapsed, now); });
-            }
-        },
-        0, false);
+    // A second start on the same manager replaces its job, so life times never count twice.
+    m_job.start([this](int32_t elapsed, int32_t now) { onUpdate(elapsed, now); }, 0, false,
+                "interface effect life times");
 }
 
 int32_t UIParticleEffectManager::addUIParticleFX(const std::string& wndName, const std::string& tagName,
@@ -128,15 +108,15 @@ int32_t UIParticleEffectManager::addUIParticleFXWithChange(const std::string& wn
     }
     m_listUIEffectObj.push_back(std::make_shared<UIParticleFX>(wndName, fxName, lifeMs, key, tagName));
 
-    std::weak_ptr<Token> weak = m_token;
+    engine::Ref<UIParticleEffectManager> self(this);
     engine::Ref<engine::GameObject> parentRef(parent);
     engine::Ref<engine::ui::UIWidget> topRef(topWidget);
     const std::string path = PathManager::getUIEffectsPath(fxName);
     Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
-                             [weak, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
+                             [self, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
                               isOneScale, modelScale, path, callback = std::move(callback)](const AssetObject& obj) {
-                                 auto t = weak.lock();
-                                 if (!t) {
+                                 UIParticleEffectManager* m = self.get();
+                                 if (!m) {
                                      // The manager went with a restart: the asset is nobody's any more.
                                      if (obj) {
                                          Services<UIAssets>::call("interface assets", &UIAssets::releaseObject,
@@ -145,8 +125,8 @@ int32_t UIParticleEffectManager::addUIParticleFXWithChange(const std::string& wn
                                      return;
                                  }
                                  guardedCall("interface effect load", [&] {
-                                     t->self->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale,
-                                                       scaleNormalised, clipToPanel, isOneScale, modelScale, callback);
+                                     m->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale,
+                                                 scaleNormalised, clipToPanel, isOneScale, modelScale, callback);
                                  });
                              });
     return key;

@@ -4,8 +4,10 @@
 // shown with a nesting count, and ended after an optional life time. Each copy is sorted just
 // above a widget (UISortBehaviour).
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "core/Services.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
 
 #include <cstdint>
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace kt {
-
-class SchedulerManager;
 
 // What UIEffect asks of the manager.
 class IUIEffectManager {
@@ -45,7 +45,9 @@ struct UIEffectHooks {
     static UIEffectHooks standIns();
 };
 
-class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>, public IUIEffectManager {
+class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,
+                                public IUIEffectManager,
+                                public engine::Anchored {
 public:
     static constexpr int32_t MAX_HANDLER_INDEX = 1000000;
 
@@ -112,16 +114,10 @@ private:
                   bool scaleNormalised, bool clipToPanel, bool isOneScale, float modelScale,
                   const std::function<void()>& callback);
 
-    struct Token {
-        UIParticleEffectManager* self;
-    };
-
     int32_t m_handler_index = 0;
     std::vector<std::shared_ptr<UIParticleFX>> m_listUIEffectObj;
     std::vector<int32_t> m_rubbish;
-    std::shared_ptr<Token> m_token;
-    engine::Ref<SchedulerManager> m_scheduler;
-    int32_t m_job = 0;
+    ScheduledJob m_job;
 };
 
 // The registry's effect manager when set, else the singleton.

@@ -75,31 +75,27 @@ void FlyBroadCastLabel::setString(const std::string& text) {
     tween->playForward();
 }
 
-FlyBroadCastWord::FlyBroadCastWord() : m_token(std::make_shared<Token>(Token{this})) {}
+FlyBroadCastWord::FlyBroadCastWord() = default;
 
 FlyBroadCastWord::~FlyBroadCastWord() = default;
 
 void FlyBroadCastWord::start() {
-    std::weak_ptr<Token> weak = m_token;
+    auto loaded = [this](const AssetObject& obj) {
+        try {
+            if (!flyTemplateRoot(obj.get())) {
+                LoggerHelper::ErrorF("broadcast line: \"{}\" is not a template", TEMPLATE);
+                return;
+            }
+            m_castPrefab = obj;
+            if (!getIsBroadCastIng()) {
+                flyBroadCastTips();
+            }
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "broadcast line template");
+        }
+    };
     Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(TEMPLATE),
-                             [weak](const AssetObject& obj) {
-                                 auto t = weak.lock();
-                                 if (!t) {
-                                     return;
-                                 }
-                                 try {
-                                     if (!flyTemplateRoot(obj.get())) {
-                                         LoggerHelper::ErrorF("broadcast line: \"{}\" is not a template", TEMPLATE);
-                                         return;
-                                     }
-                                     t->self->m_castPrefab = obj;
-                                     if (!t->self->getIsBroadCastIng()) {
-                                         t->self->flyBroadCastTips();
-                                     }
-                                 } catch (const std::exception& e) {
-                                     LoggerHelper::Except(e, "broadcast line template");
-                                 }
-                             });
+                             engine::whileAlive(this, loaded));
 }
 
 void FlyBroadCastWord::showBroadCastTips(const std::string& text) {

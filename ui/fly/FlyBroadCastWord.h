@@ -4,12 +4,12 @@
 // Texts wait (at most 500) while a battle scene is up or a scene loads.
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"
+#include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 
 namespace kt {
@@ -37,7 +37,7 @@ public:
     std::string m_content;
 };
 
-class FlyBroadCastWord : public IBaseFlyer {
+class FlyBroadCastWord : public IBaseFlyer, public engine::Anchored {
 public:
     static constexpr size_t MAX_SAVE_NUMS = 500;
 
@@ -58,14 +58,9 @@ public:
     size_t waiting() const { return m_castFlyList.size(); }
 
 private:
-    struct Token {
-        FlyBroadCastWord* self;
-    };
-
     engine::Ref<FlyBroadCastLabel> m_broadcast;
     std::deque<std::string> m_castFlyList;
     AssetObject m_castPrefab;
-    std::shared_ptr<Token> m_token;
 };
 
 } // namespace kt

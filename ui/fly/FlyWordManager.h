@@ -5,9 +5,11 @@
 // units, the broadcast line, and resource and item icons flying to the main interface. One job
 // on the frame scheduler drives the queues; the toolkit's tweens animate and end each object.
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "ui/battle/BattleFly.h"
 #include "ui/fly/FlyBroadCastWord.h"
 
@@ -23,8 +25,6 @@ namespace kt {
 namespace engine::ui {
 class UILabel;
 } // namespace engine::ui
-
-class SchedulerManager;
 
 struct FlyAttr {
     int32_t key = 0;
@@ -52,7 +52,7 @@ public:
     CallBack p_callBack;
 };
 
-class FlyWordManager : public BaseManager<FlyWordManager> {
+class FlyWordManager : public BaseManager<FlyWordManager>, public engine::Anchored {
 public:
     static constexpr float ATTR_FLY_SPACE = 0.4f;
     static constexpr float RES_FLY_SPACE = 0.1f;
@@ -102,7 +102,7 @@ public:
     // The per-frame job.
     void update(int32_t elapsed, int32_t now);
 
-    int32_t m_handle = 0;
+    ScheduledJob m_handle;
     std::vector<engine::Ref<engine::GameObject>> m_resObjects;
     std::deque<ItemFlyVo> m_residList;
     int32_t m_StartPos = 0;
@@ -157,11 +157,6 @@ private:
     void setCustomlabel(engine::ui::UILabel* label, const BattleFly& fly);
     void addBloodScaleTween(engine::GameObject* go, float time);
 
-    struct Token {
-        FlyWordManager* self;
-    };
-    std::shared_ptr<Token> m_token;
-    engine::Ref<SchedulerManager> m_scheduler;
     // Counts the releases of "FlyResTips", so that a load overtaken by one is let go on arrival.
     int32_t m_resPrefabGeneration = 0;
 };

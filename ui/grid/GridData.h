@@ -1,7 +1,6 @@
 #pragma once
 // The data objects of the grid lists: shared references to the owner's values, compared by
 // identity (the same object), the ids under which windows find cells, and the grid's events.
-#include "core/log/LoggerHelper.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,45 +61,5 @@ using GridDataId = std::variant<std::monostate, int64_t, std::string>;
 
 // A strict "comes before" over data objects.
 using GridDataLess = std::function<bool(const GridData&, const GridData&)>;
-
-// A multicast event; a failing handler is logged and the next one still runs.
-template <class... A> class GridEvent {
-public:
-    using Fn = std::function<void(A...)>;
-    int add(Fn fn) {
-        m_handlers.emplace_back(++m_nextId, std::move(fn));
-        return m_nextId;
-    }
-    bool remove(int id) {
-        for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
-            if (it->first == id) {
-                m_handlers.erase(it);
-                return true;
-            }
-        }
-        return false;
-    }
-    void clear() { m_handlers.clear(); }
-    bool empty() const { return m_handlers.empty(); }
-    size_t size() const { return m_handlers.size(); }
-    void raise(const char* where, A... args) {
-        if (m_handlers.empty()) {
-            return;
-        }
-        // A copy: handlers may add or remove handlers while the event runs.
-        auto handlers = m_handlers;
-        for (auto& h : handlers) {
-            try {
-                h.second(args...);
-            } catch (const std::exception& e) {
-                LoggerHelper::Except(e, where);
-            }
-        }
-    }
-
-private:
-    std::vector<std::pair<int, Fn>> m_handlers;
-    int m_nextId = 0;
-};
 
 } // namespace kt

@@ -454,7 +454,7 @@ GameObject* QVGridList::CreateOneCell() {
         return nullptr;
     }
     go->SetActive(true);
-    OnCreateCell.raise("grid OnCreateCell", go);
+    OnCreateCell.emitAs("grid OnCreateCell", go);
     // Every cell object carries a cell component, also when a subscriber failed to add one.
     if (!cellOf(go)) {
         go->AddComponent<QVBaseCell>();

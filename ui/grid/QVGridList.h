@@ -16,6 +16,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"
 #include "engine/Math.h"
+#include "engine/Signal.h"
 #include "ui/grid/GridData.h"
 
 #include <array>
@@ -72,11 +73,11 @@ public:
 
     // Raised once per new cell object, right after the template is copied; the subscriber adds
     // its cell component. With no subscriber (or none that added one) a plain QVBaseCell is added.
-    GridEvent<engine::GameObject*> OnCreateCell;
+    engine::Signal<engine::GameObject*> OnCreateCell;
     // A page move or page jump ended.
-    GridEvent<> OnPageChangeed;
+    engine::Signal<> OnPageChangeed;
     // After every drag step and every coast step, with the content's local position.
-    GridEvent<engine::Vector3> OnDragGrid;
+    engine::Signal<engine::Vector3> OnDragGrid;
 
     // Set-up.
     void init(QVGridList* othergrid = nullptr, QVGridTag* showtag = nullptr);

@@ -161,7 +161,7 @@ void QVGridList::OnDrag(Vector2 delta) {
 }
 
 void QVGridList::raiseDragGrid() {
-    OnDragGrid.raise("grid OnDragGrid", position());
+    OnDragGrid.emitAs("grid OnDragGrid", position());
 }
 
 void QVGridList::LateUpdate() {
@@ -453,7 +453,7 @@ void QVGridList::stopTween() {
 
 void QVGridList::OnTweenEnd() {
     m_isTweening = false;
-    OnPageChangeed.raise("grid OnPageChangeed");
+    OnPageChangeed.emitAs("grid OnPageChangeed");
     if (m_showtag) {
         m_showtag->setChooseIndex(m_crtPage - 1);
     }

@@ -1,13 +1,13 @@
 #include "ui/root/UIManager.h"
 
+#include "core/Services.h"
 #include "core/config/AppConfig.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
-#include "ui/windows/PopWindowManager.h"
-#include "ui/windows/UIServices.h"
+#include "ui/root/UIRootServices.h"
 
 #include <cmath>
 
@@ -50,9 +50,8 @@ void UIManager::start() {
     engine::GameObject* cameraGo = findLayer("UIRoot/Camera");
     uiCamera = cameraGo ? cameraGo->GetComponent<engine::ui::UICamera>() : nullptr;
     if (cameraGo && AppConfig::Language == ELanguage::AR) {
-        if (auto& mirror = Services<UIFactories>::get().mirrorCamera) {
-            mirror(*cameraGo);
-        } else if (uiCamera) {
+        const auto& mirror = Services<UIRootServices>::get().mirrorCamera;
+        if ((!mirror || !mirror(*cameraGo)) && uiCamera) {
             // Without the camera effects' mirror component the toolkit camera mirrors itself.
             uiCamera->setMirrored(true);
         }
@@ -72,12 +71,12 @@ void UIManager::setUI(int32_t type) {
         setActive(wndBgLayer, true);
         setActive(wndLayer, true);
         setActive(popWndLayer, true);
-        popWindowManager().open(WndNameDefine::MAIN_UI, {});
+        Services<UIRootServices>::call("the mode's window", &UIRootServices::openWindow, WndNameDefine::MAIN_UI);
     } else if (type == 2) {
         setActive(wndBgLayer, false);
         setActive(wndLayer, false);
         setActive(popWndLayer, false);
-        popWindowManager().open(WndNameDefine::BATTLE_WND, {});
+        Services<UIRootServices>::call("the mode's window", &UIRootServices::openWindow, WndNameDefine::BATTLE_WND);
     }
 }
 
@@ -133,7 +132,7 @@ float UIScreen::GetCameraFov(float fov) {
 void DestroyManager::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     LoggerHelper::Debug("destroy:" + prefabPath, true);
-    Services<UIAssets>::call("interface assets", &UIAssets::release, prefabPath);
+    Services<UIRootServices>::call("the asset release", &UIRootServices::releaseAsset, prefabPath);
 }
 
 } // namespace kt

@@ -8,8 +8,10 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/UiTestSupport.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kt::testing {
@@ -66,6 +68,9 @@ class GridTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
+        // As the app does: a failing subscriber of a grid event is logged at EXCEPT.
+        engine().setExceptionHandler(
+            [](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
         log = std::make_shared<std::vector<int>>();
     }
 

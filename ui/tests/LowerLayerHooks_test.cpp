@@ -1,6 +1,8 @@
+#include "core/Services.h"
 #include "core/tables/TableLoadServices.h"
 #include "defs/WndNameDefine.h"
 #include "net/NetHooks.h"
+#include "ui/root/UIRootServices.h"
 #include "ui/tests/UiTestSupport.h"
 #include "ui/windows/LowerLayerHooks.h"
 
@@ -65,6 +67,24 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
     EXPECT_EQ(top()->vo->btnRightstr, "Retry");
     top()->vo->btnRightFunc(MessageResult{});
     EXPECT_TRUE(right);
+}
+
+TEST_F(LowerLayerHooksTest, TheInterfaceRootReachesTheWindowFrameworkOnlyThroughTheInstalledHooks) {
+    Services<UIRootServices>::reset();
+    registerWnd(std::string(WndNameDefine::MAIN_UI), uiManager().mainUILayer.get());
+    std::vector<std::string> mirrored;
+    Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
+    AppConfig::Language = ELanguage::AR;
+    uiManager().setUI(1);
+    uiManager().start();
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::MAIN_UI));
+    EXPECT_TRUE(mirrored.empty());
+
+    installLowerLayerHooks();
+    uiManager().setUI(1);
+    uiManager().start();
+    EXPECT_TRUE(pw->isOpen(WndNameDefine::MAIN_UI));
+    EXPECT_EQ(mirrored, std::vector<std::string>{"Camera"});
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RootHooks.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -53,15 +54,12 @@ public:
     };
 
     FakeAssets() {
-        m_hook = engine::Engine::instance().addHook(engine::FramePhase::Systems, [this] {
+        m_hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] {
             if (!hold) {
                 completeReady();
             }
         });
     }
-    ~FakeAssets() { engine::Engine::instance().removeHook(m_hook); }
-    FakeAssets(const FakeAssets&) = delete;
-    FakeAssets& operator=(const FakeAssets&) = delete;
 
     // The framework's asset hooks, served by this double.
     UIAssets hooks() {
@@ -155,7 +153,7 @@ private:
             r.one(objectFor(r.names.front()));
         }
     }
-    int m_hook = 0;
+    engine::Connection m_hook;
 };
 
 class RecordingServices final {
@@ -310,6 +308,7 @@ protected:
         Services<UIAssets>::install(assets->hooks());
         Services<UIFactories>::get().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
         Services<UIFactories>::get().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
+        installRootHooks();
 
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         scheduler = host->AddComponent<SchedulerManager>();

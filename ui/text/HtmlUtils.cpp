@@ -134,12 +134,12 @@ void HtmlUtils::organizeData(const std::vector<std::string>& parts, IRichLine& r
         richLine.addLineItem(ChatInfoType::TEXT, head[0], plain, nullptr, false);
         return;
     }
-    engine::JsonParseResult data = engine::parseJson(head[0]);
+    auto data = engine::parseJson(head[0]);
     if (data) {
-        richLine.addLineItem(ChatInfoType::LINK_TEXT, head[1], std::string(LINK_TEXT_COLOR), &*data.value, false);
+        richLine.addLineItem(ChatInfoType::LINK_TEXT, head[1], std::string(LINK_TEXT_COLOR), &*data, false);
     } else {
         // A parameter that is not JSON cannot act as a link; its shown text stays readable.
-        LoggerHelper::WarningF("rich line: a link parameter is not JSON ({}); shown as text", data.error);
+        LoggerHelper::WarningF("rich line: a link parameter is not JSON ({}); shown as text", data.error().message);
         richLine.addLineItem(ChatInfoType::TEXT, head[1], std::string(LINK_TEXT_COLOR), nullptr, false);
     }
     richLine.addLineItem(ChatInfoType::TEXT, parts[1], std::string(color), nullptr, false);

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/Text.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
@@ -40,7 +41,7 @@ std::vector<SymbolMatch> findAll(const RE2& re, const std::string& text) {
     int32_t count = 0;
     for (size_t i = 0; i < text.size();) {
         size_t start = i;
-        engine::ui::text::nextCodePoint(text, i);
+        engine::text::nextCodePoint(text, i);
         for (size_t b = start; b < i && b < cpAt.size(); ++b) {
             cpAt[b] = count;
         }

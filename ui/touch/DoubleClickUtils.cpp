@@ -1,15 +1,9 @@
 #include "ui/touch/DoubleClickUtils.h"
 
-#include "core/Global.h"
-#include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Time.h"
 
 namespace kt {
-
-DoubleClickUtils::~DoubleClickUtils() {
-    unregisterJob();
-}
 
 void DoubleClickUtils::onClick(engine::GameObject* obj) {
     const auto t = static_cast<float>(engine::Time::time());
@@ -25,15 +19,10 @@ void DoubleClickUtils::onClick(engine::GameObject* obj) {
         m_clickObj = engine::Ref<engine::GameObject>(obj);
         m_clickTime = t;
         m_isDouble = false;
-        unregisterJob();
+        m_job.stop();
     }
-    if (m_scheIndex == 0) {
-        SchedulerManager* scheduler = Global::schedulerMgr.get();
-        if (!scheduler) {
-            LoggerHelper::Error("double tap: there is no scheduler; the tap is not decided");
-            return;
-        }
-        m_scheIndex = scheduler->register_([this](int32_t, int32_t) { decide(); }, DECISION_MS, false);
+    if (m_job.handle() == 0) {
+        m_job.start([this](int32_t, int32_t) { decide(); }, DECISION_MS, false, "double tap");
     }
 }
 
@@ -47,20 +36,11 @@ void DoubleClickUtils::decide() {
     } catch (const std::exception& e) {
         LoggerHelper::Except(e, "double tap handler");
     }
-    unregisterJob();
+    m_job.stop();
     // The handler stays: the utility decides every later tap too.
     m_clickTime = 0.0f;
     m_isDouble = false;
     m_clickObj.reset();
-}
-
-void DoubleClickUtils::unregisterJob() {
-    if (m_scheIndex != 0) {
-        if (SchedulerManager* scheduler = Global::schedulerMgr.get()) {
-            scheduler->unregister(m_scheIndex);
-        }
-        m_scheIndex = 0;
-    }
 }
 
 } // namespace kt

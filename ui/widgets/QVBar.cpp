@@ -60,7 +60,7 @@ void QVBar::Update() {
 void QVBar::setBar(float v) {
     if (auto* bar = m_targetbar.get()) {
         bar->setValue(v);
-        OnBarUpdate.raise("QVBar.OnBarUpdate", bar->value());
+        OnBarUpdate.emitAs("QVBar.OnBarUpdate", bar->value());
     }
 }
 
@@ -82,7 +82,7 @@ void QVBar::tick() {
     if (value >= 1.0f && m_times > 0) {
         setBar(0.0f);
         --m_times;
-        OnOnceFinished.raise("QVBar.OnOnceFinished");
+        OnOnceFinished.emitAs("QVBar.OnOnceFinished");
         return;
     }
     // A negative count of fills means none, as the length of the run already took it.
@@ -98,7 +98,7 @@ void QVBar::tick() {
             showLabel(m_endnum);
         }
         ++m_step;
-        OnFinished.raise("QVBar.OnFinished");
+        OnFinished.emitAs("QVBar.OnFinished");
     }
 }
 

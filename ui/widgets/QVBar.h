@@ -2,7 +2,7 @@
 // Animates a progress bar through a number of full fills and then to a final value, about one
 // step each 0.03 s, optionally counting an experience label ("EXP+" and a number) up with it.
 #include "core/KetravoBehaviour.h"
-#include "ui/utils/UISignal.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +21,9 @@ public:
     engine::Ref<engine::ui::UIProgressBar> m_targetbar;
     bool ishaveLabel = false;
     engine::Ref<engine::ui::UILabel> m_expLb;
-    UISignal<> OnFinished;
-    UISignal<> OnOnceFinished;
-    UISignal<float> OnBarUpdate;
+    engine::Signal<> OnFinished;
+    engine::Signal<> OnOnceFinished;
+    engine::Signal<float> OnBarUpdate;
     int32_t m_times = 0;
     float m_startvalue = 0;
     float m_finalvalue = 0;

@@ -3,9 +3,9 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/widgets/TabSupport.h"
 
 namespace kt {
 
@@ -57,12 +57,6 @@ void QVIconButton::setIsSelected(bool selected) {
     }
 }
 
-QVIconTab::QVIconTab() : m_token(std::make_shared<Token>(Token{this})) {}
-
-QVIconTab::~QVIconTab() {
-    m_token->self = nullptr;
-}
-
 void QVIconTab::addBtn(const QVIconButton& btn) {
     tabs.push_back(btn);
     UIButton* b = btn.p_tabBtn.get();
@@ -70,18 +64,7 @@ void QVIconTab::addBtn(const QVIconButton& btn) {
         LoggerHelper::Error("QVIconTab: a tab without a button was added");
         return;
     }
-    auto* listener = engine::ui::UIEventListener::get(b->gameObject());
-    std::weak_ptr<Token> weak = m_token;
-    listener->onClick = [weak](GameObject* go) {
-        if (auto t = weak.lock(); t && t->self) {
-            t->self->OnTabClick(go);
-        }
-    };
-    listener->onPress = [weak](GameObject* go, bool pressed) {
-        if (auto t = weak.lock(); t && t->self) {
-            t->self->OnTabPressed(go, pressed);
-        }
-    };
+    routeTabTouches(b, this);
 }
 
 QVIconButton* QVIconTab::getBtn(int32_t index) {
@@ -123,7 +106,7 @@ void QVIconTab::SetCrtTabIndex(int32_t index) {
     if (isSetEnabled) {
         setButtonEnabled(index, false);
     }
-    OnTabChange.raise("QVIconTab.OnTabChange", index);
+    OnTabChange.emitAs("QVIconTab.OnTabChange", index);
 }
 
 void QVIconTab::OnTabPressed(GameObject* go, bool pressed) {
@@ -135,7 +118,7 @@ void QVIconTab::OnTabPressed(GameObject* go, bool pressed) {
             tab->setIsSelected(false);
         }
     }
-    OnTabPress.raise("QVIconTab.OnTabPress", index, pressed);
+    OnTabPress.emitAs("QVIconTab.OnTabPress", index, pressed);
 }
 
 void QVIconTab::OnSetSelected(int32_t index) {

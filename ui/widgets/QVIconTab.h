@@ -3,10 +3,10 @@
 // subscribes to OnTabChange and answers with OnSetSelected, which gives every tab its look and
 // moves the current tab; a pressed tab looks selected at once.
 #include "engine/GameObject.h"
-#include "ui/utils/UISignal.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,17 +35,16 @@ public:
     void setIsSelected(bool selected);
 };
 
-class QVIconTab {
+class QVIconTab : public engine::Anchored {
 public:
     std::vector<QVIconButton> tabs;
     int32_t crtIndex = -1;
     bool isSetEnabled = false;
-    UISignal<int32_t> OnTabChange;
-    UISignal<int32_t, bool> OnTabPress;
-    UISignal<int32_t> OnDisableTabClick;
+    engine::Signal<int32_t> OnTabChange;
+    engine::Signal<int32_t, bool> OnTabPress;
+    engine::Signal<int32_t> OnDisableTabClick;
 
-    QVIconTab();
-    ~QVIconTab();
+    QVIconTab() = default;
     QVIconTab(const QVIconTab&) = delete;
     QVIconTab& operator=(const QVIconTab&) = delete;
 
@@ -65,11 +64,6 @@ private:
     // The tab of a touched object; 0 when none matches.
     int32_t indexOf(engine::GameObject* go) const;
     void setButtonEnabled(int32_t index, bool on);
-
-    struct Token {
-        QVIconTab* self;
-    };
-    std::shared_ptr<Token> m_token;
 };
 
 } // namespace kt

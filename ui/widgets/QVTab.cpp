@@ -2,20 +2,12 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventListener.h"
-
-#include <algorithm>
+#include "ui/widgets/TabSupport.h"
 
 namespace kt {
 
 using engine::GameObject;
 using engine::ui::UIButton;
-
-QVTab::QVTab() : m_token(std::make_shared<Token>(Token{this})) {}
-
-QVTab::~QVTab() {
-    m_token->self = nullptr;
-}
 
 void QVTab::addBtn(UIButton* btn) {
     tabs.emplace_back(btn);
@@ -23,18 +15,7 @@ void QVTab::addBtn(UIButton* btn) {
         LoggerHelper::Error("QVTab: a missing button was added");
         return;
     }
-    auto* listener = engine::ui::UIEventListener::get(btn->gameObject());
-    std::weak_ptr<Token> weak = m_token;
-    listener->onClick = [weak](GameObject* go) {
-        if (auto t = weak.lock(); t && t->self) {
-            t->self->OnTabClick(go);
-        }
-    };
-    listener->onPress = [weak](GameObject* go, bool pressed) {
-        if (auto t = weak.lock(); t && t->self) {
-            t->self->OnTabPressed(go, pressed);
-        }
-    };
+    routeTabTouches(btn, this);
 }
 
 UIButton* QVTab::getBtn(int32_t index) const {
@@ -58,7 +39,7 @@ int32_t QVTab::indexOf(GameObject* go) const {
 }
 
 bool QVTab::isDisabled(int32_t index) const {
-    return std::find(disableTabs.begin(), disableTabs.end(), index) != disableTabs.end();
+    return isTabOff(disableTabs, index);
 }
 
 void QVTab::setButtonEnabled(int32_t index, bool on) const {
@@ -73,7 +54,7 @@ void QVTab::OnTabClick(GameObject* go) {
 
 void QVTab::SetCrtTabIndex(int32_t index) {
     if (isDisabled(index)) {
-        OnDisableTabClick.raise("QVTab.OnDisableTabClick", index);
+        OnDisableTabClick.emitAs("QVTab.OnDisableTabClick", index);
         return;
     }
     if (crtIndex >= 0) {
@@ -86,20 +67,20 @@ void QVTab::SetCrtTabIndex(int32_t index) {
     if (isSetEnabled) {
         setButtonEnabled(index, false);
     }
-    OnTabChange.raise("QVTab.OnTabChange", index);
+    OnTabChange.emitAs("QVTab.OnTabChange", index);
 }
 
 void QVTab::OnTabPressed(GameObject* go, bool pressed) {
     int32_t index = indexOf(go);
     if (isDisabled(index)) {
-        OnDisableTabClick.raise("QVTab.OnDisableTabClick", index);
+        OnDisableTabClick.emitAs("QVTab.OnDisableTabClick", index);
         return;
     }
     crtIndex = index;
     if (index < 0) {
         return;
     }
-    OnTabPress.raise("QVTab.OnTabPress", index, pressed);
+    OnTabPress.emitAs("QVTab.OnTabPress", index, pressed);
 }
 
 void QVTab::OnSetSelected(int32_t index, const std::string& spname, const std::string& normalname) {
@@ -124,24 +105,14 @@ void QVTab::OnSetSelected(int32_t index, const std::string& spname, const std::s
 }
 
 void QVTab::SetDisableIndex(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(tabs.size()) || isDisabled(index)) {
-        return;
-    }
-    disableTabs.push_back(index);
-    if (index == crtIndex) {
+    if (switchTabOff(disableTabs, index, tabs.size()) && index == crtIndex) {
         crtIndex = -1;
         setButtonEnabled(index, false);
     }
 }
 
 void QVTab::ResetDisableIndex(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(tabs.size())) {
-        return;
-    }
-    auto it = std::find(disableTabs.begin(), disableTabs.end(), index);
-    if (it != disableTabs.end()) {
-        disableTabs.erase(it);
-    }
+    switchTabOn(disableTabs, index, tabs.size());
 }
 
 } // namespace kt

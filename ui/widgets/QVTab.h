@@ -2,10 +2,10 @@
 // A tab bar of plain buttons whose sprites the owner swaps (OnSetSelected). Tabs can be switched
 // off by index: touching one then raises OnDisableTabClick and nothing else.
 #include "engine/GameObject.h"
-#include "ui/utils/UISignal.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,18 +15,17 @@ namespace engine::ui {
 class UIButton;
 }
 
-class QVTab {
+class QVTab : public engine::Anchored {
 public:
     std::vector<engine::Ref<engine::ui::UIButton>> tabs;
     std::vector<int32_t> disableTabs;
     int32_t crtIndex = -1;
     bool isSetEnabled = true;
-    UISignal<int32_t> OnTabChange;
-    UISignal<int32_t, bool> OnTabPress;
-    UISignal<int32_t> OnDisableTabClick;
+    engine::Signal<int32_t> OnTabChange;
+    engine::Signal<int32_t, bool> OnTabPress;
+    engine::Signal<int32_t> OnDisableTabClick;
 
-    QVTab();
-    ~QVTab();
+    QVTab() = default;
     QVTab(const QVTab&) = delete;
     QVTab& operator=(const QVTab&) = delete;
 
@@ -49,11 +48,6 @@ public:
 
 private:
     void setButtonEnabled(int32_t index, bool on) const;
-
-    struct Token {
-        QVTab* self;
-    };
-    std::shared_ptr<Token> m_token;
 };
 
 } // namespace kt

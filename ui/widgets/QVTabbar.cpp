@@ -1,8 +1,7 @@
 #include "ui/widgets/QVTabbar.h"
 
 #include "engine/ui/UIButton.h"
-
-#include <algorithm>
+#include "ui/widgets/TabSupport.h"
 
 namespace kt {
 
@@ -12,10 +11,9 @@ void QVTabbar::_Awake() {
     KetravoBehaviour::_Awake();
     disableTabs.clear();
     tabs.clear();
-    m_clickIds.clear();
+    m_clicks.clear();
     std::vector<UIButton*> found;
     gameObject()->GetComponentsInChildren(found, true);
-    engine::Ref<QVTabbar> self(this);
     for (UIButton* b : found) {
         // Active ones: switched on, as is every object between them and the bar. Read from the
         // objects' own switches, as the bar may wake before its children count as active.
@@ -28,22 +26,13 @@ void QVTabbar::_Awake() {
         }
         tabs.emplace_back(b);
         engine::Ref<UIButton> btn(b);
-        m_clickIds.push_back(b->onClick.add([self, btn] {
-            if (QVTabbar* bar = self.get()) {
-                bar->onButtonClick(btn.get());
-            }
-        }));
+        m_clicks += b->onClick.connect(*this, [this, btn] { onButtonClick(btn.get()); });
     }
     SetCrtTabIndex(0);
 }
 
 void QVTabbar::_OnDestroy() {
-    for (size_t i = 0; i < tabs.size() && i < m_clickIds.size(); ++i) {
-        if (UIButton* b = tabs[i].get()) {
-            b->onClick.remove(m_clickIds[i]);
-        }
-    }
-    m_clickIds.clear();
+    m_clicks.clear();
     KetravoBehaviour::_OnDestroy();
 }
 
@@ -59,7 +48,7 @@ void QVTabbar::onButtonClick(UIButton* btn) {
 }
 
 bool QVTabbar::isDisabled(int32_t index) const {
-    return std::find(disableTabs.begin(), disableTabs.end(), index) != disableTabs.end();
+    return isTabOff(disableTabs, index);
 }
 
 void QVTabbar::setButtonEnabled(int32_t index, bool on) const {
@@ -73,7 +62,7 @@ void QVTabbar::setButtonEnabled(int32_t index, bool on) const {
 
 void QVTabbar::SetCrtTabIndex(int32_t index) {
     if (isDisabled(index)) {
-        OnDisableTabClick.raise("QVTabbar.OnDisableTabClick", index);
+        OnDisableTabClick.emitAs("QVTabbar.OnDisableTabClick", index);
         return;
     }
     if (crtIndex >= 0) {
@@ -84,28 +73,18 @@ void QVTabbar::SetCrtTabIndex(int32_t index) {
         return;
     }
     setButtonEnabled(index, false);
-    OnTabChange.raise("QVTabbar.OnTabChange");
+    OnTabChange.emitAs("QVTabbar.OnTabChange");
 }
 
 void QVTabbar::SetDisableIndex(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(tabs.size()) || isDisabled(index)) {
-        return;
-    }
-    disableTabs.push_back(index);
-    if (index == crtIndex) {
+    if (switchTabOff(disableTabs, index, tabs.size()) && index == crtIndex) {
         crtIndex = -1;
         setButtonEnabled(index, true);
     }
 }
 
 void QVTabbar::ResetDisableIndex(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(tabs.size())) {
-        return;
-    }
-    auto it = std::find(disableTabs.begin(), disableTabs.end(), index);
-    if (it != disableTabs.end()) {
-        disableTabs.erase(it);
-    }
+    switchTabOn(disableTabs, index, tabs.size());
 }
 
 } // namespace kt

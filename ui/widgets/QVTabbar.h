@@ -3,7 +3,7 @@
 // starts on the first one. The current tab's button is always disabled, so it cannot be tapped
 // again; switched-off tabs raise OnDisableTabClick instead.
 #include "core/KetravoBehaviour.h"
-#include "ui/utils/UISignal.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,8 +19,8 @@ public:
     std::vector<engine::Ref<engine::ui::UIButton>> tabs;
     std::vector<int32_t> disableTabs;
     int32_t crtIndex = -1;
-    UISignal<> OnTabChange;
-    UISignal<int32_t> OnDisableTabClick;
+    engine::Signal<> OnTabChange;
+    engine::Signal<int32_t> OnDisableTabClick;
 
     void SetCrtTabIndex(int32_t index);
     void SetDisableIndex(int32_t index);
@@ -37,7 +37,7 @@ private:
     void setButtonEnabled(int32_t index, bool on) const;
     void onButtonClick(engine::ui::UIButton* btn);
 
-    std::vector<int> m_clickIds;
+    engine::Connections m_clicks;
 };
 
 } // namespace kt

@@ -10,7 +10,7 @@
 #include <exception>
 
 namespace kt {
-AsynPanelManager::AsynPanelManager() : m_token(std::make_shared<Token>(Token{this})) {
+AsynPanelManager::AsynPanelManager() {
     m_job.start([this](int32_t, int32_t) { update(); }, 0, true, "panel queue");
 }
 
@@ -56,13 +56,10 @@ void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request
     m_loadingPanels.put(request->name, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
-    std::weak_ptr<Token> weak = m_token;
-    Services<UIAssets>::call(
-        "interface assets", &UIAssets::getResources, paths, [weak, load](const std::vector<AssetObject>& objects) {
-            if (auto t = weak.lock()) {
-                guardedCall("panel layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
-            }
-        });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
+                             engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
+                                 guardedCall("panel layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
+                             }));
     std::vector<std::string>* booked = m_addedpanelResPath.find(request->ownername);
     if (!booked) {
         booked = &m_addedpanelResPath.put(request->ownername, {});

@@ -8,6 +8,7 @@
 #include "core/ScheduledJob.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <deque>
@@ -21,7 +22,7 @@ namespace kt {
 
 class SchedulerManager;
 
-class AsynPanelManager : public BaseManager<AsynPanelManager> {
+class AsynPanelManager : public BaseManager<AsynPanelManager>, public engine::Anchored {
 public:
     // The loaded layouts (one per layout path, in path order; none where an entry is not a scene
     // object) and the request's arguments.
@@ -54,10 +55,6 @@ public:
     const std::vector<std::string>* bookedPanels(std::string_view ownername) const;
 
 private:
-    struct Token {
-        AsynPanelManager* self;
-    };
-
     bool isCurrent() const;
     void loadWndPrefab(const std::shared_ptr<PanelStruct>& request);
     void loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects);
@@ -69,7 +66,6 @@ private:
     bool m_isLoadingPanel = false;
     OrderedMap<std::string, std::vector<std::string>> m_addedpanelResPath;
 
-    std::shared_ptr<Token> m_token;
     ScheduledJob m_job;
     uint64_t m_nextLoad = 0;
     uint64_t m_inflightLoad = 0;

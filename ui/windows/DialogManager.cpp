@@ -103,18 +103,12 @@ DialogManager& dialogManager() {
 DialogManager::DialogManager() {
     PopWindowManager& pw = popWindowManager();
     // The handlers live in the window manager; they reach this manager only while it exists.
-    auto token = std::make_shared<DialogManager*>(this);
-    m_token = token;
-    std::weak_ptr<DialogManager*> weak = token;
-    auto self = [weak]() -> DialogManager* {
-        auto t = weak.lock();
-        return t ? *t : nullptr;
-    };
+    const engine::Ref<DialogManager> self(this);
 
     pw.registFunc(
         WndNameDefine::COMMON_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self();
+            DialogManager* m = self.get();
             GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_DIALOG);
             if (!m || !go) {
                 return nullptr;
@@ -125,7 +119,7 @@ DialogManager::DialogManager() {
             return w;
         },
         [self](const Args&) {
-            if (DialogManager* m = self()) {
+            if (DialogManager* m = self.get()) {
                 destroyAndForget(m->m_commonDialog);
                 m->queueStep();
             }
@@ -134,7 +128,7 @@ DialogManager::DialogManager() {
     pw.registFunc(
         WndNameDefine::COMMON_RESANDTIME_COST,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self();
+            DialogManager* m = self.get();
             GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_RESANDTIME_COST);
             if (!m || !go) {
                 return nullptr;
@@ -146,7 +140,7 @@ DialogManager::DialogManager() {
             return w;
         },
         [self](const Args&) {
-            if (DialogManager* m = self()) {
+            if (DialogManager* m = self.get()) {
                 destroyAndForget(m->m_resandtimecostwnd);
             }
         });
@@ -154,7 +148,7 @@ DialogManager::DialogManager() {
     pw.registFunc(
         WndNameDefine::MULTI_USE_WND,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self();
+            DialogManager* m = self.get();
             GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::MULTI_USE_WND);
             if (!m || !go) {
                 return nullptr;
@@ -169,7 +163,7 @@ DialogManager::DialogManager() {
             return w;
         },
         [self](const Args&) {
-            if (DialogManager* m = self()) {
+            if (DialogManager* m = self.get()) {
                 destroyAndForget(m->m_multiUseWnd);
             }
         });
@@ -177,7 +171,7 @@ DialogManager::DialogManager() {
     pw.registFunc(
         WndNameDefine::TOP_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self();
+            DialogManager* m = self.get();
             GameObject* go = instantiateFirst(objs, uiManager().msgLayer, WndNameDefine::TOP_DIALOG);
             if (!m || !go) {
                 return nullptr;
@@ -188,7 +182,7 @@ DialogManager::DialogManager() {
             return w;
         },
         [self](const Args&) {
-            if (DialogManager* m = self()) {
+            if (DialogManager* m = self.get()) {
                 if (m->m_topDialog) {
                     m->m_topDialog->toDestory();
                 }
@@ -199,7 +193,7 @@ DialogManager::DialogManager() {
 
     auto rewardOpen = [self](bool random) {
         return [self, random](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self();
+            DialogManager* m = self.get();
             std::string_view name = random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME
                                            : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
             GameObject* go = instantiateFirst(objs, uiManager().wndLayer, name);
@@ -217,12 +211,12 @@ DialogManager::DialogManager() {
         };
     };
     pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, rewardOpen(false), [self](const Args&) {
-        if (DialogManager* m = self()) {
+        if (DialogManager* m = self.get()) {
             destroyAndForget(m->m_commonboxrewardwnd);
         }
     });
     pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, rewardOpen(true), [self](const Args&) {
-        if (DialogManager* m = self()) {
+        if (DialogManager* m = self.get()) {
             destroyAndForget(m->m_commonboxrewardrandomwnd);
         }
     });

@@ -62,7 +62,7 @@ struct DialogVo {
     void init(const DialogArgs& args, int32_t type);
 };
 
-class DialogManager : public BaseManager<DialogManager> {
+class DialogManager : public BaseManager<DialogManager>, public engine::Anchored {
 public:
     // Registers the handlers of the six shared windows with the window manager.
     DialogManager();
@@ -91,7 +91,6 @@ private:
     static DialogArgs twoButtons(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
                                  const Args& list);
 
-    std::shared_ptr<DialogManager*> m_token;
     std::deque<std::shared_ptr<DialogVo>> m_msgBoxList;
     engine::Ref<BaseWnd> m_commonDialog;
     engine::Ref<BaseWnd> m_topDialog;

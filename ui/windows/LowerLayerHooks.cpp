@@ -6,6 +6,7 @@
 #include "net/NetHooks.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/RootHooks.h"
 
 namespace kt {
 namespace {
@@ -29,6 +30,7 @@ DialogManager* sessionDialogs() {
 } // namespace
 
 void installLowerLayerHooks() {
+    installRootHooks();
     Services<TableLoadServices>::get().showTopDialog = [](const RestartDialogRequest& r) {
         DialogManager* dialogs = sessionDialogs();
         if (!dialogs) {

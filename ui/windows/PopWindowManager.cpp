@@ -50,7 +50,7 @@ PopWindowManager& popWindowManager() {
     return *PopWindowManager::Instance();
 }
 
-PopWindowManager::PopWindowManager() : m_token(std::make_shared<Token>(Token{this})) {
+PopWindowManager::PopWindowManager() {
     m_job.start([this](int32_t, int32_t) { update(); }, 0, true, "window queue");
 }
 
@@ -168,13 +168,10 @@ void PopWindowManager::loadWndPrefab(const std::string& wndName) {
     m_loadingWnds.put(wndName, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
-    std::weak_ptr<Token> weak = m_token;
-    Services<UIAssets>::call(
-        "interface assets", &UIAssets::getResources, paths, [weak, load](const std::vector<AssetObject>& objects) {
-            if (auto t = weak.lock()) {
-                guardedCall("window layouts loaded", [&] { t->self->loadWndPrefabCompleted(load, objects); });
-            }
-        });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
+                             engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
+                                 guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
+                             }));
 }
 
 void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
@@ -288,12 +285,8 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
     ts->to = engine::Vector3(0.4f, 0.4f, 0.4f);
     ts->duration = 0.1f;
     ts->delay = 0.0f;
-    std::weak_ptr<Token> weak = m_token;
-    ts->setOnFinished([weak, wndName, list] {
-        if (auto t = weak.lock()) {
-            guardedCall("window close effect", [&] { t->self->doCloseWnd(wndName, list); });
-        }
-    });
+    ts->setOnFinished(engine::whileAlive(
+        this, [this, wndName, list] { guardedCall("window close effect", [&] { doCloseWnd(wndName, list); }); }));
     // From the start, so that the effect lasts its 0.1 s also after an open effect has ended.
     ts->resetToBeginning();
     ts->playForward();

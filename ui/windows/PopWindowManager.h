@@ -35,7 +35,7 @@ struct WndStruct {
     bool isDispose = false; // closed before its layouts arrived
 };
 
-class PopWindowManager : public BaseManager<PopWindowManager> {
+class PopWindowManager : public BaseManager<PopWindowManager>, public engine::Anchored {
 public:
     // Builds the window from the loaded layouts (one per layout path, in path order; none where an
     // entry is not a scene object) and the open arguments, and returns it.
@@ -89,10 +89,6 @@ public:
     int32_t schedulerJob() const { return m_job.handle(); }
 
 private:
-    struct Token {
-        PopWindowManager* self;
-    };
-
     WndStruct* findQueued(std::string_view wndName);
     bool isShowing(std::string_view wndName) const;
     BaseWnd* showing(std::string_view wndName) const;
@@ -129,7 +125,6 @@ private:
     engine::Ref<BlurWndBase> m_blurwnd;
     engine::Ref<BlackWndBase> m_blackwnd;
 
-    std::shared_ptr<Token> m_token;
     ScheduledJob m_job;
     // Each layout load gets a number; a completion whose number is not the one in flight (after
     // OnClean) is ignored.

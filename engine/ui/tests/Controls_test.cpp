@@ -36,7 +36,7 @@ TEST_F(ControlsTest, ButtonStatesClickListAndEnabledSwitch) {
     b->pressedSprite = "btn_down";
     int clicks = 0;
     UIButton* sender = nullptr;
-    int first = b->onClick.add([&] { ++clicks; });
+    const uint64_t first = b->onClick.add([&] { ++clicks; });
     b->onClick.add([&] { sender = UIButton::current(); });
 
     TouchInput::touchDown(1, px(0, 0));
@@ -242,6 +242,16 @@ TEST_F(ControlsTest, ScrollViewDragsRestrictsAndSpringsBack) {
     float released = view->transform()->localPosition().y;
     frames(5);
     EXPECT_GT(view->transform()->localPosition().y, released);
+
+    // A new bar takes over: the old one lets go of the view, and the view's end lets go of the new one.
+    auto* other = child(layer, "other")->AddComponent<UIScrollBar>();
+    const size_t own = other->onChange.size();
+    sv->setVerticalScrollBar(other);
+    EXPECT_TRUE(bar->onChange.empty());
+    EXPECT_EQ(other->onChange.size(), own + 1);
+    Object::DestroyImmediate(sv);
+    EXPECT_EQ(other->onChange.size(), own);
+    other->setValue(1.0f);
 }
 
 TEST_F(ControlsTest, GridLayoutArrangementsSortingAndPivot) {

@@ -105,7 +105,7 @@ TEST(UIText, MarkupStripEscapeAndColours) {
     EXPECT_EQ(p.glyphs[0].ch, U'[');
 }
 
-TEST(UIText, WhitespaceHasNoGlyphAndUtf16Counting) {
+TEST(UIText, WhitespaceHasNoGlyph) {
     text::Printed p;
     text::print(size20(),
                 "a b\tc\xE3\x80\x80"
@@ -115,22 +115,6 @@ TEST(UIText, WhitespaceHasNoGlyphAndUtf16Counting) {
     ASSERT_EQ(p.glyphs.size(), 5u);
     EXPECT_EQ(p.glyphs[1].x0, 20.0f); // after "a" and the space
     EXPECT_EQ(p.glyphs[4].line, 1);
-    EXPECT_EQ(text::utf16Length("a\xF0\x9F\x98\x80"
-                                "b"),
-              4u);
-    EXPECT_EQ(text::truncateUtf16("ab\xF0\x9F\x98\x80"
-                                  "c",
-                                  3),
-              "ab");
-    EXPECT_EQ(text::truncateUtf16("ab\xF0\x9F\x98\x80"
-                                  "c",
-                                  4),
-              "ab\xF0\x9F\x98\x80");
-    // Broken UTF-8 reads as replacement characters, one per bad byte, and never overruns.
-    size_t i = 0;
-    std::string bad = "\xE4\xB8";
-    EXPECT_EQ(text::nextCodePoint(bad, i), 0xFFFDu);
-    EXPECT_EQ(i, 1u);
 }
 
 TEST(UIText, BitmapFontGlyphsScaleAndFallBack) {

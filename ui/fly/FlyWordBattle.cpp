@@ -307,13 +307,8 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
         }
     }
     if (fade) {
-        std::weak_ptr<Token> weak = m_token;
         engine::Ref<GameObject> ref(go);
-        fade->setOnFinished([weak, ref] {
-            if (auto t = weak.lock()) {
-                t->self->destorybloodObj(ref.get());
-            }
-        });
+        fade->setOnFinished(engine::whileAlive(this, [this, ref] { destorybloodObj(ref.get()); }));
     }
     return picked;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// What the store links need of the web loader, which sits above these utilities: a GET that ends
+// in one callback on a later frame, and the release of a finished request. The loader installs
+// them when it wakes; `load` answers false while no loader is running, and the link then opens
+// directly.
+#include "engine/WebRequest.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kt {
+
+struct LinkWebServices {
+    std::function<bool(const std::string& url, std::function<void(const std::shared_ptr<engine::WWW>&)> onSuccess,
+                       std::function<void(const std::string& error)> onError, float waitTime)>
+        load;
+    std::function<void(const std::string& url)> dispose;
+};
+
+} // namespace kt

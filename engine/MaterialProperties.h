@@ -1,0 +1,45 @@
+#pragma once
+// The named shader properties of a material (integers, floats, colours) and its main texture.
+// Setting one is a visual call: it is kept here, where code reads it back, and recorded.
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kt::engine {
+
+class Object;
+
+class MaterialProperties {
+public:
+    explicit MaterialProperties(const Object* owner = nullptr) : m_owner(owner) {}
+
+    void setInt(const std::string& name, int32_t v);
+    void setFloat(const std::string& name, float v);
+    void setColor(const std::string& name, Color v);
+    std::optional<int32_t> getInt(std::string_view name) const;
+    std::optional<float> getFloat(std::string_view name) const;
+    std::optional<Color> getColor(std::string_view name) const;
+    bool hasProperty(std::string_view name) const;
+
+    const std::string& mainTexture() const { return m_mainTexture; }
+    void setMainTexture(std::string name) { m_mainTexture = std::move(name); }
+    // Every property and the main texture of `other`, recorded as nothing new is shown.
+    void copyFrom(const MaterialProperties& other);
+
+    const std::map<std::string, int32_t, std::less<>>& ints() const { return m_ints; }
+    const std::map<std::string, float, std::less<>>& floats() const { return m_floats; }
+    const std::map<std::string, Color, std::less<>>& colors() const { return m_colors; }
+
+private:
+    const Object* m_owner;
+    std::map<std::string, int32_t, std::less<>> m_ints;
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::string m_mainTexture;
+};
+
+} // namespace kt::engine

@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Checks that every #include "..." of the source tree goes down the layer picture, and that the
+folders inside one layer never include each other in a cycle.
+
+Usage: check_layers.py [--root DIR] [--generated DIR]
+
+  --root       the source tree (default: the repository holding this script). When DIR is the top
+               of a git work tree, the files git tracks and the new ones it does not ignore are
+               read; otherwise every file below DIR is.
+  --generated  a build tree's gen/ folder: the generated sources are checked as well, each as part
+               of the layer its path names (gen/protocol/... belongs to protocol).
+
+Exits 0 when the tree is clean, 1 with one line per fault otherwise (file:line: what is wrong).
+
+The picture: engine < engine/ui < core < {protocol, tables} < defs < net < ui < {world < battle,
+platform} < features (in their build order) < launcher < app. Inside battle: core < effects < flow.
+Test code (tests/ and testing/ folders, tools/peer, bench, fuzz) may also include the test code
+of its own layer and those below, and any test code may include the loopback peer. The files a
+layer holds directly are its base; its folders may use them and one another, but never in a cycle.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+# The features, in build order: each may include only the ones before it.
+FEATURES = [
+    "login", "player", "settings", "chat", "items", "equipment", "heroes", "hero_window", "recruiting", "mounts",
+    "lord", "city", "city_queues", "tech", "world_map", "campaign", "treasures", "arena_dungeon", "league",
+    "league_war", "guild", "guild_war", "guild_events", "social", "shops", "charging", "activity_hub",
+    "activity_panels", "events", "account",
+]  # fmt: skip
+
+
+def _picture():
+    """Each layer with the layers right below it. A layer may include itself and everything it
+    reaches downwards; nothing else (protocol and tables, or ui's row, never include sideways)."""
+    below = {
+        "engine": [],
+        "engine/ui": ["engine"],
+        "core": ["engine/ui"],
+        "protocol": ["core"],
+        "tables": ["core"],
+        "defs": ["protocol", "tables"],
+        "net": ["defs"],
+        "ui": ["net"],
+        "world": ["ui"],
+        "battle/core": ["world"],
+        "battle/effects": ["battle/core"],
+        "battle/flow": ["battle/effects"],
+        "platform": ["ui"],
+    }
+    previous = ["battle/flow", "platform"]
+    for name in FEATURES:
+        below["features/" + name] = previous
+        previous = ["features/" + name]
+    below["launcher"] = previous  # the composition root sees every feature
+    below["app"] = ["launcher"]
+    # Beside app: the loopback peer, the benchmarks and the fuzz targets.
+    for beside_app in ("tools/peer", "bench", "fuzz"):
+        below[beside_app] = ["launcher"]
+    return below
+
+
+BELOW = _picture()
+
+# Reachable layers below each layer (itself excluded).
+REACHES = {}
+for _layer in BELOW:
+    seen, todo = set(), list(BELOW[_layer])
+    while todo:
+        lower = todo.pop()
+        if lower not in seen:
+            seen.add(lower)
+            todo.extend(BELOW[lower])
+    REACHES[_layer] = seen
+
+# Layers that are test code as a whole, beside the tests/ and testing/ folders of every layer.
+TEST_LAYERS = {"tools/peer", "bench", "fuzz"}
+# The loopback peer is the test double every end-to-end test talks to, whatever layer it tests.
+TEST_DOUBLES = {"tools/peer"}
+# The checker's own fixtures hold faults on purpose.
+SKIPPED = ("tools/layers/tests/fixtures/",)
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc", ".ipp", ".h.in")
+TOP_FOLDERS = {layer.split("/")[0] for layer in BELOW}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def layer_of(path):
+    """The layer a path (relative to the tree) belongs to, or None when it is in none."""
+    best = None
+    for layer in BELOW:
+        if path.startswith(layer + "/") and (best is None or len(layer) > len(best)):
+            best = layer
+    return best
+
+
+def is_test_code(path, layer):
+    if layer in TEST_LAYERS:
+        return True
+    parts = path[len(layer) + 1 :].split("/")[:-1]
+    return "tests" in parts or "testing" in parts
+
+
+def folder_of(path, layer):
+    """The folder of a layer a file sits in: its first folder below the layer. None for the layer's
+    own files, which are its base: any folder of the layer may use them, and they any folder."""
+    rest = path[len(layer) + 1 :].split("/")
+    return rest[0] if len(rest) > 1 else None
+
+
+def unplaced(path):
+    """Why a project path is in no layer, for the report."""
+    parts = path.split("/")
+    if parts[0] == "features":
+        if len(parts) > 2:
+            return "is in features/%s, a feature not in the build order" % parts[1]
+        return "is directly in features/, outside every feature's folder"
+    return "is in no layer of the picture"
+
+
+def tree_files(root):
+    """When root is the top of a git work tree, the files git tracks there and the new ones it does
+    not ignore (so a file not yet added is checked too); otherwise every file below root."""
+    try:
+        top = subprocess.run(
+            ["git", "-C", root, "rev-parse", "--show-toplevel"], capture_output=True, text=True, check=True
+        ).stdout.strip()
+        if os.path.realpath(top) == os.path.realpath(root):
+            out = subprocess.run(
+                ["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                capture_output=True,
+                check=True,
+            ).stdout
+            listed = sorted({p for p in out.decode("utf-8").split("\0") if p})
+            return [p for p in listed if os.path.isfile(os.path.join(root, p))]
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    return walked_files(root)
+
+
+def walked_files(root):
+    found = []
+    for base, dirs, names in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not d.startswith(".") and d != "build")
+        for n in sorted(names):
+            found.append(os.path.relpath(os.path.join(base, n), root).replace(os.sep, "/"))
+    return found
+
+
+def read_includes(root, rel):
+    """(line number, included path) of every quoted include in a file."""
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as fh:
+        for number, line in enumerate(fh, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield number, m.group(1)
+
+
+def resolve(rel, included, known):
+    """The tree path an include names: rooted at the tree (or its gen/ folder), or beside the file
+    that includes it. None for a header from outside the project."""
+    if included.startswith("gen/"):
+        included = included[len("gen/") :]
+    if included.split("/")[0] in TOP_FOLDERS:
+        return included
+    beside = os.path.normpath(os.path.join(os.path.dirname(rel), included)).replace(os.sep, "/")
+    return beside if beside in known else None
+
+
+class Report:
+    def __init__(self):
+        self.faults = []
+        # layer -> {(from folder, to folder): [(file, line, included)]}
+        self.folder_edges = {}
+
+    def check_file(self, shown, rel, includes, known):
+        layer = layer_of(rel)
+        if layer is None:
+            self.faults.append("%s: %s" % (shown, unplaced(rel)))
+            return
+        testing = is_test_code(rel, layer)
+        for number, included in includes:
+            target = resolve(rel, included, known)
+            if target is None:
+                continue
+            fault = self.check_include(rel, layer, testing, target)
+            if fault:
+                self.faults.append("%s:%d: includes %s, %s" % (shown, number, included, fault))
+            elif layer_of(target) == layer:
+                edge = (folder_of(rel, layer), folder_of(target, layer))
+                if None not in edge and edge[0] != edge[1]:
+                    self.folder_edges.setdefault(layer, {}).setdefault(edge, []).append((shown, number, included))
+
+    @staticmethod
+    def check_include(rel, layer, testing, target):
+        to = layer_of(target)
+        if to is None:
+            return "which " + unplaced(target)
+        target_is_test = is_test_code(target, to)
+        if target_is_test and not testing:
+            return "which is test code (only tests may include it)"
+        if testing and to in TEST_DOUBLES:
+            return None
+        if to == layer or to in REACHES[layer]:
+            return None
+        if layer in REACHES[to]:
+            return "which is above its layer (%s is below %s)" % (layer, to)
+        return "which is beside its layer (%s does not include %s)" % (layer, to)
+
+    def check_folder_cycles(self):
+        for layer in sorted(self.folder_edges):
+            edges = self.folder_edges[layer]
+            for group in strongly_connected(edges):
+                names = ", ".join("%s/%s" % (layer, f) for f in group)
+                lines = ["folders of %s include each other in a cycle: %s" % (layer, names)]
+                for (a, b), sites in sorted(edges.items()):
+                    if a in group and b in group:
+                        for shown, number, included in sites:
+                            lines.append("  %s:%d: includes %s" % (shown, number, included))
+                self.faults.append("\n".join(lines))
+
+
+def strongly_connected(edges):
+    """The groups of two or more folders that reach each other (Tarjan), each sorted."""
+    graph = {}
+    for a, b in edges:
+        graph.setdefault(a, set()).add(b)
+        graph.setdefault(b, set())
+    index, low, on_stack, stack, groups = {}, {}, set(), [], []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(graph[v]):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return sorted(groups)
+
+
+def is_source(rel):
+    return rel.endswith(SOURCE_SUFFIXES) and not rel.startswith(SKIPPED)
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description="Checks the include layers of the source tree.")
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")))
+    parser.add_argument("--generated", help="a build tree's gen/ folder, checked as well")
+    args = parser.parse_args(argv)
+
+    sources = [(args.root, rel, rel) for rel in tree_files(args.root) if is_source(rel)]
+    if args.generated and os.path.isdir(args.generated):
+        for rel in walked_files(args.generated):
+            if is_source(rel):
+                sources.append((args.generated, rel, "gen/" + rel))
+    known = {rel for _, rel, _ in sources}
+
+    report = Report()
+    for base, rel, shown in sources:
+        report.check_file(shown, rel, read_includes(base, rel), known)
+    report.check_folder_cycles()
+
+    if report.faults:
+        print("include layer faults (the picture is described in tools/layers/check_layers.py):", file=sys.stderr)
+        for fault in report.faults:
+            print(fault, file=sys.stderr)
+        return 1
+    print("include layers: %d files clean" % len(sources))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Checks the include-layer checker: a tree that keeps to the picture passes, a tree with one fault
+of each kind fails naming each at its file and line, and folder cycles are found whatever their
+length, but not through a layer's own files."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECK = os.path.join(HERE, "check_layers.py")
+FIXTURES = os.path.join(HERE, "tests", "fixtures")
+
+
+def run(root):
+    r = subprocess.run([sys.executable, "-B", CHECK, "--root", root], capture_output=True, text=True)
+    return r.returncode, r.stderr.splitlines()[1:]
+
+
+def run_tree(files):
+    """Runs the checker on a tree of {path: [included paths]}."""
+    with tempfile.TemporaryDirectory() as d:
+        for path, includes in files.items():
+            full = os.path.join(d, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as fh:
+                fh.write("".join('#include "%s"\n' % i for i in includes))
+        return run(d)
+
+
+class Fixtures(unittest.TestCase):
+    def test_a_tree_that_keeps_to_the_picture_passes(self):
+        self.assertEqual(run(os.path.join(FIXTURES, "clean")), (0, []))
+
+    def test_every_fault_is_named_at_its_file_and_line(self):
+        code, faults = run(os.path.join(FIXTURES, "upward"))
+        self.assertEqual(code, 1)
+        self.assertEqual(
+            faults,
+            [
+                "app/main.cpp:1: includes tools/codegen/Gen.h, which is in no layer of the picture",
+                "app/main.cpp:2: includes tools/peer/Peer.h, which is test code (only tests may include it)",
+                "battle/core/Unit.h:2: includes battle/flow/Flow.h, which is above its layer "
+                "(battle/core is below battle/flow)",
+                "core/Log.cpp:1: includes engine/testing/EngineFixture.h, which is test code "
+                "(only tests may include it)",
+                "core/x.cpp:2: includes ui/y.h, which is above its layer (core is below ui)",
+                "core/tests/Log_test.cpp:1: includes net/Net.h, which is above its layer (core is below net)",
+                "features/chat/Chat.h:2: includes features/items/Items.h, which is above its layer "
+                "(features/chat is below features/items)",
+                "features/guild_hall/Hall.h: is in features/guild_hall, a feature not in the build order",
+                "misc/Thing.h: is in no layer of the picture",
+                "protocol/Packet.h:2: includes tables/Table.h, which is beside its layer "
+                "(protocol does not include tables)",
+                "world/Map.h:2: includes platform/Bridge.h, which is beside its layer "
+                "(world does not include platform)",
+                "folders of ui include each other in a cycle: ui/root, ui/windows",
+                "  ui/root/Root.cpp:1: includes ui/windows/Window.h",
+                "  ui/windows/Window.cpp:2: includes ui/root/Root.h",
+            ],
+        )
+
+
+class FolderCycles(unittest.TestCase):
+    def test_cycles_between_folders_of_one_layer(self):
+        cases = [
+            (
+                "three folders round",
+                {"core/a/A.h": ["core/b/B.h"], "core/b/B.h": ["core/c/C.h"], "core/c/C.h": ["core/a/A.h"]},
+                ["folders of core include each other in a cycle: core/a, core/b, core/c"],
+            ),
+            ("a chain", {"core/a/A.h": ["core/b/B.h"], "core/b/B.h": ["core/c/C.h"], "core/c/C.h": []}, []),
+            (
+                "two separate pairs",
+                {
+                    "ui/a/A.h": ["ui/b/B.h"],
+                    "ui/b/B.h": ["ui/a/A.h"],
+                    "ui/c/C.h": ["ui/d/D.h"],
+                    "ui/d/D.h": ["ui/c/C.h"],
+                },
+                [
+                    "folders of ui include each other in a cycle: ui/a, ui/b",
+                    "folders of ui include each other in a cycle: ui/c, ui/d",
+                ],
+            ),
+            (
+                "through the layer's own files",
+                {"core/a/A.h": ["core/Base.h"], "core/Base.h": ["core/b/B.h"], "core/b/B.h": ["core/a/A.h"]},
+                [],
+            ),
+            (
+                "deeper folders count as their top folder",
+                {"core/a/x/A.h": ["core/b/B.h"], "core/b/B.h": ["core/a/y/Y.h"], "core/a/y/Y.h": []},
+                ["folders of core include each other in a cycle: core/a, core/b"],
+            ),
+        ]
+        for what, tree, expected in cases:
+            code, faults = run_tree(tree)
+            headlines = [f for f in faults if not f.startswith("  ")]
+            self.assertEqual(headlines, expected, what)
+            self.assertEqual(code, 1 if expected else 0, what)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,20 @@
+#pragma once
+// What the interface root needs of the window framework above it: the interface window of a mode
+// opened, the camera effects' mirror (false when there is none; the toolkit camera then mirrors
+// itself), and an asset let go when its object goes. The framework installs them at set-up
+// (installRootHooks).
+#include "engine/GameObject.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+struct UIRootServices {
+    std::function<void(std::string_view wndName)> openWindow;
+    std::function<bool(engine::GameObject& camera)> mirrorCamera;
+    std::function<void(const std::string& prefabPath)> releaseAsset;
+};
+
+} // namespace kt

@@ -1,0 +1,30 @@
+#pragma once
+// What the tab bars share: the list of switched-off tabs, and the routing of a tab button's taps
+// and presses to its bar.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kt {
+
+bool isTabOff(const std::vector<int32_t>& off, int32_t index);
+// Adds a tab in range that is not off yet; false when nothing changed.
+bool switchTabOff(std::vector<int32_t>& off, int32_t index, size_t tabCount);
+// Takes a tab in range off the list.
+void switchTabOn(std::vector<int32_t>& off, int32_t index, size_t tabCount);
+
+// Takes over the click and press handlers of the button's listener: they reach the bar while it
+// lives and do nothing afterwards.
+template <class Bar> void routeTabTouches(engine::ui::UIButton* btn, Bar* bar) {
+    auto* listener = engine::ui::UIEventListener::get(btn->gameObject());
+    listener->onClick = engine::whileAlive(bar, [bar](engine::GameObject* go) { bar->OnTabClick(go); });
+    listener->onPress =
+        engine::whileAlive(bar, [bar](engine::GameObject* go, bool pressed) { bar->OnTabPressed(go, pressed); });
+}
+
+} // namespace kt

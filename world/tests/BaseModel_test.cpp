@@ -1,0 +1,299 @@
+// Model assembly on the real asset pipeline: one batched load, the node tree with its mount,
+// renderer filtering and weapon parts, sizes and scales, effects that decide completion, reuse
+// and destroy, and the missing rows and assets that leave a model unbuilt or without a part.
+#include "core/assets/ResourceManager.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/Engine.h"
+#include "world/tests/WorldTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+using World::BaseModel;
+using Type = BaseModel::ModelType;
+using ::testing::ElementsAre;
+
+class BaseModelTest : public WorldTest {};
+
+TEST_F(BaseModelTest, AHeroIsBuiltFromOneBatchedLoad) {
+    int done = 0;
+    auto m = BaseModel::create(1001, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+    m->asyncCreateModel([&] { ++done; });
+    EXPECT_TRUE(m->IsLoadingModel);
+    EXPECT_EQ(loader().pendingCount(), 1u);
+    EXPECT_EQ(done, 0); // never inside the call
+    frame();
+    ASSERT_EQ(done, 1);
+    EXPECT_FALSE(m->IsLoadingModel);
+    EXPECT_EQ(m->ToString(), "Prefabs/Creature/hero01");
+
+    engine::GameObject* holder = m->p_ModelNode();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->name(), "hero01ModelObject");
+    EXPECT_EQ(m->p_Node()->parent(), holder);
+    EXPECT_EQ(holder->transform()->localEulerAngles(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(holder->transform()->position(), engine::Vector3(0, 0, 10000));
+    EXPECT_FLOAT_EQ(holder->transform()->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(m->p_height, 2.7f);
+    EXPECT_FLOAT_EQ(m->p_width, 0.9f);
+    EXPECT_FLOAT_EQ(m->p_depth, 0.75f);
+
+    // "cape" is listed in showskin: hidden and dropped; "body" is the body, the rest arms.
+    EXPECT_EQ(m->m_bodyRender->gameObject()->name(), "body");
+    ASSERT_EQ(m->m_armRenders.size(), 2u);
+    EXPECT_EQ(m->m_armRenders[0]->gameObject()->name(), "wuqi");
+    EXPECT_FALSE(child(m->p_Node(), "cape")->activeSelf());
+    // No weapon chosen: the default weapon shows, the fashion weapon does not.
+    EXPECT_TRUE(child(m->p_Node(), "wuqi")->activeSelf());
+    EXPECT_FALSE(child(m->p_Node(), "fashion_sword")->activeSelf());
+
+    EXPECT_EQ(m->p_BoneRoot->name(), "Bip001");
+    ASSERT_TRUE(m->p_Billboard);
+    EXPECT_EQ(m->p_Billboard->parent(), m->p_HeadTop.get());
+    EXPECT_NEAR(m->p_Billboard->transform()->position().y, m->p_HeadTop->transform()->position().y + 0.4f, 1e-4f);
+    ASSERT_TRUE(m->p_animator);
+    EXPECT_TRUE(m->p_animator->HasState(0, "dead"));
+    EXPECT_FLOAT_EQ(m->p_animator->GetLayerWeight(1), 0.0f);
+
+    // Battle models get the flash, fade and hurt rows.
+    using S = RendererMaterialSetter;
+    ASSERT_TRUE(m->MaterialSetter);
+    const auto* flash = m->MaterialSetter->material(S::MATER_FLASH_INDEX, S::MAT_LOCATION_INDEX::BODY);
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->material->properties().getFloat("_Light"), 1.0f); // copied
+    const auto* fade = m->MaterialSetter->material(S::MATER_DEADFADE_INDEX, S::MAT_LOCATION_INDEX::ARM);
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->material->properties().mainTexture(), "hero01_w");
+    EXPECT_FALSE(fade->material->properties().hasProperty("_Light"));
+}
+
+TEST_F(BaseModelTest, AMountCarriesTheRiderAtItsRidingPointAndScale) {
+    installEffects();
+    int done = 0;
+    auto m = build(1001, Type::NORMAL, 3001, &done);
+    ASSERT_EQ(done, 0); // waits for the mount's effect
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->effectId(), 903);
+    EXPECT_FLOAT_EQ(effects[0]->playedScale, 1.5f * 2.0f);
+    effects[0]->arrive();
+    EXPECT_EQ(done, 1);
+
+    ASSERT_TRUE(m->p_RideNode());
+    EXPECT_EQ(m->p_RideNode()->parent(), m->p_ModelNode());
+    EXPECT_EQ(m->p_Node()->parent(), m->p_RideRoot.get());
+    EXPECT_EQ(m->p_RideRoot->name(), "guadian");
+    EXPECT_FLOAT_EQ(m->m_ridescale, 2.0f);
+    EXPECT_FLOAT_EQ(m->p_RideNode()->transform()->localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(m->p_Node()->transform()->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(m->p_animator->GetLayerWeight(1), 1.0f);
+    EXPECT_TRUE(m->p_animator->GetBool("Playride"));
+    EXPECT_EQ(m->m_rideRender->gameObject()->name(), "horse_body");
+
+    // A skill action plays "attack" on the mount; speeds follow only on newer packages.
+    m->simplePlayAction("skill_01", false, 2.0f);
+    EXPECT_TRUE(m->isAction("skill_01"));
+    EXPECT_TRUE(m->p_rideanimator->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+    EXPECT_FLOAT_EQ(m->p_animator->speed(), 1.0f);
+    World::WorldHooks::get().androidVersionCode = [] { return 27; };
+    m->simplePlayAction("run", true, 2.0f);
+    EXPECT_FLOAT_EQ(m->p_animator->speed(), 2.0f);
+    EXPECT_FLOAT_EQ(m->p_rideanimator->speed(), 2.0f);
+    EXPECT_THAT(engine::VisualRecorder::detailsOf("animator.crossfade", m->p_rideanimator->GetInstanceID()),
+                ElementsAre("run over 0.3"));
+    m->simplePlayAction("no_such_action", false, 1.0f); // nothing happens
+    EXPECT_TRUE(m->isAction("run"));
+}
+
+TEST_F(BaseModelTest, NakedModelsAskOnlyForTheTemplates) {
+    auto m = BaseModel::create(1001, 0, Type::NAKED_NOACTION, BaseModel::NO_SCALE, 3002, 0);
+    m->asyncCreateModel([] {});
+    ASSERT_EQ(loader().pendingCount(), 1u);
+    EXPECT_TRUE(rm().findResource("Prefabs/Creature/hero01/hero01.prefab"));
+    EXPECT_TRUE(rm().findResource("Prefabs/Creature/horse01/horse01.prefab"));
+    EXPECT_FALSE(rm().findResource("Prefabs/Creature/hero01/normal.controller"));
+    EXPECT_FALSE(rm().findResource("Prefabs/Creature/horse01/normal.controller"));
+    frame();
+    ASSERT_TRUE(m->p_RideNode());
+    EXPECT_EQ(m->p_animator->runtimeAnimatorController(), nullptr);
+    EXPECT_FLOAT_EQ(m->m_ridescale, 1.0f);
+    EXPECT_FLOAT_EQ(m->p_Node()->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(BaseModelTest, ItemModelsLiveUnderTheItemFolderAndNeedNoHead) {
+    auto item = build(150000, Type::NORMAL);
+    ASSERT_TRUE(item->p_ModelNode());
+    EXPECT_TRUE(item->m_isItemModel);
+    EXPECT_EQ(item->ToString(), "Prefabs/Item/sword");
+    EXPECT_TRUE(item->m_bodyMeshRender);
+    EXPECT_FALSE(item->p_Billboard);
+    // Its controller is not in the content: the model is built without one.
+    EXPECT_EQ(item->p_animator.get(), nullptr);
+    EXPECT_EQ(logText().find("No HeadTop"), std::string::npos);
+    for (int32_t id : {100000, 200000}) {
+        BaseModel edge(id, 0, Type::NORMAL, 1.0f, 0, 0);
+        EXPECT_FALSE(edge.m_isItemModel);
+    }
+}
+
+TEST_F(BaseModelTest, ChosenWeaponAndHeadwearShowTheirPartsAndEffects) {
+    installEffects(true);
+    auto m = build(1001, Type::NORMAL, 0, nullptr, 7);
+    EXPECT_FALSE(child(m->p_Node(), "wuqi")->activeSelf());
+    EXPECT_TRUE(child(m->p_Node(), "fashion_sword")->activeSelf());
+    std::vector<int32_t> ids;
+    for (auto& e : m->m_equipEfects) {
+        ids.push_back(e->effectId());
+    }
+    EXPECT_THAT(ids, ElementsAre(701, 702));
+    // Taking the weapon off brings the default back and ends the weapon's effects.
+    m->getData()->init(AttrKeyDefine::ATTR_ARM_DISPLAYID, World::AttrValue(int32_t{0}));
+    m->updateArmsDisplay();
+    EXPECT_TRUE(child(m->p_Node(), "wuqi")->activeSelf());
+    EXPECT_FALSE(child(m->p_Node(), "fashion_sword")->activeSelf());
+    EXPECT_TRUE(m->m_equipEfects.empty());
+    EXPECT_EQ(effects[0]->ended, 1);
+    EXPECT_EQ(effects[1]->ended, 1);
+}
+
+TEST_F(BaseModelTest, CompletionWaitsForEveryEffectAndComesOnce) {
+    installEffects();
+    int done = 0;
+    auto m = build(1002, Type::NORMAL, 0, &done);
+    ASSERT_EQ(effects.size(), 3u); // 901, 902, then the equipment effect 801
+    EXPECT_EQ(done, 0);
+    effects[0]->arrive();
+    effects[2]->arrive();
+    EXPECT_EQ(done, 0);
+    effects[1]->arrive();
+    EXPECT_EQ(done, 1);
+    effects[1]->arrive(); // a later show finds the load already complete
+    EXPECT_EQ(done, 1);
+
+    // Effects ready at once (from a pool) complete the model exactly once as well.
+    installEffects(true);
+    int again = 0;
+    build(1002, Type::NORMAL, 0, &again);
+    EXPECT_EQ(again, 1);
+    // Battle models show effects only when the row says always (1002 does); escort ones too.
+    EXPECT_EQ(effects.size(), 6u);
+}
+
+TEST_F(BaseModelTest, OnlyTheLatestCallbackOfOneLoadIsCalledAndScalesWaitForTheBuild) {
+    int first = 0;
+    int second = 0;
+    auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
+    m->asyncCreateModel([&] { ++first; });
+    m->asyncCreateModel([&] { ++second; });
+    m->setScale(3.0f);
+    EXPECT_FLOAT_EQ(m->p_height, 5.4f);
+    frame();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FLOAT_EQ(m->p_ModelNode()->transform()->localScale().x, 3.0f);
+    m->reSetLoadingModel([&] { ++first; });
+    EXPECT_NE(logText().find("reSetLoadingModel but has been loaded!"), std::string::npos);
+}
+
+TEST_F(BaseModelTest, ABuiltModelIsReusedWithoutLoadingAndDestroyedWhole) {
+    auto m = build(1001, Type::BATTLE);
+    auto box = engine::GameObject::Create("box");
+    m->setScale(2.0f);
+    m->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, "click", std::nullopt);
+    m->cleanToReuse(box);
+    EXPECT_EQ(m->p_ModelNode()->parent(), box);
+    EXPECT_FALSE(m->p_ModelNode()->activeSelf());
+    EXPECT_FLOAT_EQ(m->getScale(), 1.5f);
+    EXPECT_FALSE(m->isRendering());
+    EXPECT_EQ(m->p_ModelNode()->layer(), 0);
+
+    int done = 0;
+    m->asyncCreateModel([&] { ++done; });
+    EXPECT_EQ(loader().pendingCount(), 0u);
+    EXPECT_TRUE(m->p_ModelNode()->activeSelf());
+    frame(5);
+    EXPECT_EQ(done, 0); // after 0.01 s of game time
+    frame(10);
+    EXPECT_EQ(done, 1);
+
+    engine::Ref<engine::GameObject> holder(m->p_ModelNode());
+    const engine::Object* templ = m->p_prefab.get();
+    ASSERT_TRUE(AssetManager::findObjInfo(templ));
+    m->onDestroy();
+    m->onDestroy(); // nothing left the second time
+    frame();
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(AssetManager::findObjInfo(templ), nullptr);
+    EXPECT_TRUE(m->IsDestroyed);
+}
+
+TEST_F(BaseModelTest, AModelDroppedBeforeItsAssetsArriveGivesThemBackAndCallsNobody) {
+    int done = 0;
+    {
+        auto m = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 3001, 0);
+        m->asyncCreateModel([&] { ++done; });
+        m->onDestroy();
+        frame();
+    }
+    auto kept = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
+    kept->asyncCreateModel([&] { ++done; });
+    kept.reset(); // dropped entirely while loading
+    frame();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(AssetManager::recordCount(), 0u);
+    EXPECT_EQ(rm().findResource("Prefabs/Creature/hero01/hero01.prefab"), nullptr);
+}
+
+TEST_F(BaseModelTest, MissingRowsAndAssetsAreLoggedAndNothingCrashes) {
+    struct Case {
+        int32_t model;
+        int32_t ride;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{4242, 0, "model_config has no row 4242"}, Case{1001, 3003, "model_config has no row 299999"},
+          Case{1003, 0, "its template did not load"}}) {
+        int done = 0;
+        bool built = true;
+        auto m = BaseModel::create(c.model, 0, Type::BATTLE, BaseModel::NO_SCALE, c.ride, 0);
+        m->addLoadObserver([&](bool b) { built = b; });
+        m->asyncCreateModel([&] { ++done; });
+        frames(3);
+        EXPECT_FALSE(built) << c.model;
+        EXPECT_EQ(done, 0) << c.model;
+        EXPECT_FALSE(m->IsLoadingModel);
+        EXPECT_EQ(m->p_ModelNode(), nullptr);
+        EXPECT_NE(logText().find(c.logged), std::string::npos) << c.logged;
+        // The unbuilt model still answers its callers.
+        m->simplePlayAction("idle_01", false, 1.0f);
+        m->setVisble(false);
+        m->SetMaterialEffect(1, 1.0f, nullptr, "", std::nullopt);
+        EXPECT_FALSE(m->isRendering());
+    }
+}
+
+TEST_F(BaseModelTest, FailedLoadsLeaveAModelUnbuiltOrWithoutItsMount) {
+    engine::LoadCompletion::set(engine::LoadCompletion::Kind::Failed);
+    bool built = true;
+    auto none = BaseModel::create(1001, 0, Type::NORMAL, BaseModel::NO_SCALE, 0, 0);
+    none->addLoadObserver([&](bool b) { built = b; });
+    none->asyncCreateModel([] {});
+    frame();
+    EXPECT_FALSE(built);
+    EXPECT_EQ(none->p_ModelNode(), nullptr);
+
+    // A mount whose template is not in the content: the rider stands alone.
+    engine::LoadCompletion::reset();
+    int done = 0;
+    auto alone = build(1001, Type::NORMAL, 3009, &done);
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(alone->p_ModelNode());
+    EXPECT_EQ(alone->p_RideNode(), nullptr);
+    EXPECT_EQ(alone->p_Node()->parent(), alone->p_ModelNode());
+    EXPECT_FLOAT_EQ(alone->m_ridescale, 1.0f);
+    EXPECT_NE(logText().find("its mount 200009 did not load"), std::string::npos);
+}
+
+} // namespace
+} // namespace kt::testing

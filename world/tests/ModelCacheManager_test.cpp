@@ -1,0 +1,198 @@
+// The model cache: matching by id, type and mount, the limit of entries that a release may make,
+// preloads that start one model per frame and report their progress, scene models, and what a
+// scene change, a quit and an application pause take away.
+#include "world/model/ModelCacheManager.h"
+#include "world/tests/WorldTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace kt::testing {
+namespace {
+
+using World::BaseModel;
+using World::BaseModelPtr;
+using Type = BaseModel::ModelType;
+using ::testing::ElementsAre;
+
+class ModelCacheTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ModelCacheManager::resetInstance();
+        cache = ModelCacheManager::Instance().get();
+        cache->start();
+    }
+    void TearDown() override {
+        ModelCacheManager::resetInstance();
+        WorldTest::TearDown();
+    }
+    // Taken from the cache (or new) and built.
+    BaseModelPtr take(int32_t id, Type type = Type::BATTLE, int32_t ride = 0) {
+        BaseModelPtr m = cache->loadFromCacheOrCreate(id, BaseModel::NO_SCALE, type, ride, 0);
+        m->asyncCreateModel([] {});
+        runUntil([&] { return !m->IsLoadingModel; }, 20);
+        return m;
+    }
+    ModelCacheManager* cache = nullptr;
+};
+
+TEST_F(ModelCacheTest, AReleasedModelIsParkedAndMatchedByIdTypeAndMount) {
+    ASSERT_TRUE(cache->modelBox());
+    EXPECT_EQ(cache->modelBox()->transform()->position(), engine::Vector3(50000, 50000, 50000));
+    BaseModelPtr m = take(1001, Type::BATTLE, 3001);
+    cache->release(m);
+    EXPECT_EQ(m->p_ModelNode()->parent(), cache->modelBox());
+    EXPECT_FALSE(m->p_ModelNode()->activeSelf());
+
+    EXPECT_NE(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 3002, 0), m); // other mount
+    EXPECT_NE(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::NORMAL, 3001, 0), m); // other type
+    EXPECT_NE(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0), m);    // no mount
+    BaseModelPtr again = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 3001, 0);
+    EXPECT_EQ(again, m);
+    EXPECT_FLOAT_EQ(again->getScale(), 1.5f); // a NaN scale keeps the table's
+    EXPECT_NE(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 3001, 0), m); // in use
+    cache->release(m);
+    EXPECT_FLOAT_EQ(cache->loadFromCacheOrCreate(1001, 2.0f, Type::BATTLE, 3001, 0)->getScale(), 2.0f);
+}
+
+TEST_F(ModelCacheTest, TheLimitCountsEveryEntryButNeverDropsAModelThatCameFromTheCache) {
+    std::vector<BaseModelPtr> users;
+    for (int i = 0; i < 5; ++i) {
+        users.push_back(take(1001));
+    }
+    for (auto& u : users) {
+        cache->release(u);
+    }
+    ASSERT_EQ(cache->entries()->size(), 5u);
+    for (auto& u : users) {
+        EXPECT_EQ(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0), u);
+    }
+    BaseModelPtr extra = take(1001);
+    EXPECT_EQ(std::find(users.begin(), users.end(), extra), users.end());
+    cache->release(extra);
+    EXPECT_TRUE(extra->IsDestroyed); // five entries, all in use: no room
+    cache->release(users[0]);
+    EXPECT_FALSE(users[0]->IsDestroyed);
+
+    cache->setCachedNum(20);
+    BaseModelPtr more = take(1001, Type::NORMAL);
+    cache->release(more);
+    EXPECT_FALSE(more->IsDestroyed);
+    EXPECT_EQ(cache->entries()->size(), 6u);
+    cache->setCachedNum(0);
+    EXPECT_EQ(cache->cachedLimit(), 5);
+    EXPECT_EQ(cache->entries()->size(), 6u);
+    cache->release(more); // from the cache: kept over the limit
+    EXPECT_FALSE(more->IsDestroyed);
+}
+
+TEST_F(ModelCacheTest, AModelReleasedWhileLoadingIsParkedWhenItArrives) {
+    int userCalls = 0;
+    BaseModelPtr m = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
+    m->asyncCreateModel([&] { ++userCalls; });
+    cache->release(m);
+    frame();
+    EXPECT_EQ(userCalls, 0);
+    ASSERT_TRUE(m->p_ModelNode());
+    EXPECT_EQ(m->p_ModelNode()->parent(), cache->modelBox());
+    EXPECT_FALSE(m->p_ModelNode()->activeSelf());
+}
+
+TEST_F(ModelCacheTest, APreloadStartsOneModelPerFrameAndReportsItsProgress) {
+    std::vector<int32_t> percents;
+    int fin = 0;
+    cache->preLoadModelsWithRide(
+        {{1001, 0, 0}, {1001, 3001, 0}, {150000, 0, 0}}, [&] { ++fin; }, [&](int32_t p) { percents.push_back(p); },
+        Type::BATTLE);
+    EXPECT_TRUE(cache->isLoading());
+    auto loading = [&] {
+        int n = 0;
+        for (auto& e : *cache->entries()) {
+            n += e.model->IsLoadingModel || e.model->p_ModelNode() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(loading(), 1);
+    frame();
+    EXPECT_EQ(loading(), 2);
+    frames(4);
+    EXPECT_THAT(percents, ElementsAre(33, 66, 100));
+    EXPECT_EQ(fin, 1);
+    EXPECT_FALSE(cache->isLoading());
+    EXPECT_EQ(cache->getLoadedNum(), 3);
+    for (auto& e : *cache->entries()) {
+        EXPECT_EQ(e.model->p_ModelNode()->parent(), cache->modelBox());
+    }
+    EXPECT_EQ(cache->entries()->at(1).model->p_ridemodelId, 200001);
+    frames(3);
+    EXPECT_EQ(fin, 1);
+
+    // An empty list with a finish answers at once and starts nothing.
+    int empty = 0;
+    cache->preLoadModels(
+        {}, [&] { ++empty; }, nullptr, Type::BATTLE);
+    EXPECT_EQ(empty, 1);
+    EXPECT_FALSE(cache->isLoading());
+}
+
+TEST_F(ModelCacheTest, APreloadStillFinishesWhenAModelCannotBeBuiltOrIsAlreadyThere) {
+    BaseModelPtr parked = take(1001);
+    cache->release(parked);
+    std::vector<int32_t> percents;
+    int fin = 0;
+    cache->preLoadModels(
+        {4242, 1001}, [&] { ++fin; }, [&](int32_t p) { percents.push_back(p); }, Type::BATTLE);
+    frames(5);
+    EXPECT_THAT(percents, ElementsAre(33, 66, 100));
+    EXPECT_EQ(fin, 1);
+    EXPECT_NE(logText().find("model_config has no row 4242"), std::string::npos);
+}
+
+TEST_F(ModelCacheTest, SceneChangesQuitsAndPausesTakeWhatTheyMay) {
+    BaseModelPtr used = take(1001);
+    BaseModelPtr fromCache = take(1001);
+    cache->release(fromCache);
+    BaseModelPtr inUse = cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
+    ASSERT_EQ(inUse, fromCache);
+    cache->release(used);
+
+    // A pause lets the parked model go and leaves the one a user holds.
+    cache->ApplicationPauseHook(true);
+    EXPECT_TRUE(used->IsDestroyed);
+    EXPECT_FALSE(inUse->IsDestroyed);
+    ASSERT_EQ(cache->entries()->size(), 1u);
+    EXPECT_TRUE(cache->entries()->front().isUse);
+
+    // A scene change takes everything, in use or not.
+    cache->clearAll();
+    EXPECT_TRUE(inUse->IsDestroyed);
+    EXPECT_TRUE(cache->entries()->empty());
+
+    // After the quit every release destroys.
+    cache->onQuit();
+    BaseModelPtr late = take(1001);
+    cache->release(late);
+    EXPECT_TRUE(late->IsDestroyed);
+}
+
+TEST_F(ModelCacheTest, SceneModelsNeverEnterTheCache) {
+    engine::GameObject* shown = nullptr;
+    cache->createForSceneModel(
+        1001, [&](engine::GameObject* node) { shown = node; }, 1.0f, true);
+    frame();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(cache->sceneModels().size(), 1u);
+    EXPECT_EQ(cache->sceneModels()[0]->getModelType(), Type::NORMAL);
+    EXPECT_TRUE(cache->entries()->empty());
+    BaseModelPtr m = cache->sceneModels()[0];
+    cache->releaseForSceneModel(engine::GameObject::Create("stranger"));
+    EXPECT_EQ(cache->sceneModels().size(), 1u);
+    cache->releaseForSceneModel(shown);
+    EXPECT_TRUE(cache->sceneModels().empty());
+    EXPECT_TRUE(m->IsDestroyed);
+}
+
+} // namespace
+} // namespace kt::testing

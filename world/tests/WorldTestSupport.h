@@ -1,0 +1,191 @@
+#pragma once
+// Shared set-up of the world tests: the real asset pipeline over one bundle of small model
+// fixtures (a hero with weapon parts and a cape, a horse, an item), the tables of tables.json,
+// blank mode off (a missing asset fails), and recording stand-ins for the effects of models.
+#include "core/assets/ShaderManager.h"
+#include "core/tables/TablesConfig.h"
+#include "core/tests/AssetsFixture.h"
+#include "engine/Json.h"
+#include "engine/LoadCompletion.h"
+#include "engine/Prefab.h"
+#include "engine/VisualRecorder.h"
+#include "tables/TableRegistry.h"
+#include "ui/windows/UIServices.h"
+#include "world/WorldServices.h"
+#include "world/action/ActionController.h"
+#include "world/model/BaseModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline std::string worldFixture(const std::string& name) {
+    std::ifstream in(std::string(KT_FIXTURES_DIR) + "/" + name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// An effect of a model: what was asked of it, and a load percentage the test sets.
+class FakeEffect final : public World::ModelEffect {
+public:
+    explicit FakeEffect(int32_t id) : m_id(id) {}
+    int32_t effectId() const override { return m_id; }
+    int32_t loadPercent() const override { return percent; }
+    void play(float scale, float speed, std::function<void()> onShow) override {
+        playedScale = scale;
+        playedSpeed = speed;
+        show = std::move(onShow);
+        ++plays;
+        if (showAtOnce && show) {
+            show();
+        }
+    }
+    void setDisplay(bool s) override { shown = s; }
+    void resetScale(float scale, bool particlesOnly) override {
+        rescaled = scale;
+        particlesOnlyRescale = particlesOnly;
+    }
+    void endAndDispose() override { ++ended; }
+
+    // Finishes loading and tells its model.
+    void arrive() {
+        percent = 100;
+        if (show) {
+            auto s = show;
+            s();
+        }
+    }
+
+    int32_t m_id;
+    int32_t percent = 0;
+    bool showAtOnce = false;
+    int plays = 0;
+    int ended = 0;
+    float playedScale = 0.0f;
+    float playedSpeed = 0.0f;
+    float rescaled = 0.0f;
+    bool particlesOnlyRescale = false;
+    bool shown = true;
+    std::function<void()> show;
+};
+
+class WorldTest : public AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        engine::PrefabIO::setBlankMode(false);
+        resetUIServices();
+        World::WorldHooks::reset();
+        ActionActor::registerType();
+        feedTables(worldFixture("tables.json"));
+        const std::string hero = worldFixture("hero01.prefab");
+        const std::string heroCtl = worldFixture("hero01.controller");
+        const std::string horse = worldFixture("horse01.prefab");
+        const std::string horseCtl = worldFixture("horse01.controller");
+        writeSaved("models.bundle", bundleBytes({
+                                        {"Prefabs/Creature/hero01/hero01.prefab", hero},
+                                        {"Prefabs/Creature/hero01/battle.controller", heroCtl},
+                                        {"Prefabs/Creature/hero01/normal.controller", heroCtl},
+                                        {"Prefabs/Creature/horse01/horse01.prefab", horse},
+                                        {"Prefabs/Creature/horse01/battle.controller", horseCtl},
+                                        {"Prefabs/Creature/horse01/normal.controller", horseCtl},
+                                        {"Prefabs/Item/sword/sword.prefab", worldFixture("sword.prefab")},
+                                    }));
+        index(R"(<root><resource>
+            <r p="Prefabs/Creature/hero01/hero01.prefab" b="models.bundle"/>
+            <r p="Prefabs/Creature/hero01/battle.controller" b="models.bundle"/>
+            <r p="Prefabs/Creature/hero01/normal.controller" b="models.bundle"/>
+            <r p="Prefabs/Creature/horse01/horse01.prefab" b="models.bundle"/>
+            <r p="Prefabs/Creature/horse01/battle.controller" b="models.bundle"/>
+            <r p="Prefabs/Creature/horse01/normal.controller" b="models.bundle"/>
+            <r p="Prefabs/Item/sword/sword.prefab" b="models.bundle"/>
+          </resource><bundle><b f="models.bundle"/></bundle></root>)");
+    }
+    void TearDown() override {
+        World::WorldHooks::reset();
+        resetUIServices();
+        Proto::TablesConfig::getTable = nullptr;
+        m_tables.clear();
+        AssetsTest::TearDown();
+    }
+
+    // Each table of the document, its rows completed with the empty value of every column they omit.
+    void feedTables(const std::string& text) {
+        auto doc = engine::parseJson(text);
+        ASSERT_TRUE(doc) << doc.error;
+        for (const auto& [name, rows] : doc.value->members()) {
+            std::unique_ptr<Proto::Iproto> table = Proto::createTableByName(name);
+            ASSERT_TRUE(table) << name;
+            auto* base = dynamic_cast<Proto::TableBase*>(table.get());
+            ASSERT_TRUE(base) << name;
+            engine::JsonValue full = engine::JsonValue::object();
+            for (const auto& [id, cells] : rows.members()) {
+                engine::JsonValue row = engine::JsonValue::object();
+                for (const Proto::ColumnDesc& c : base->descriptor().columns) {
+                    if (const engine::JsonValue* v = cells.get(c.name)) {
+                        row.set(std::string(c.name), *v);
+                    } else if (c.type == Proto::ColumnType::String) {
+                        row.set(std::string(c.name), "");
+                    } else if (c.type == Proto::ColumnType::Int32 || c.type == Proto::ColumnType::Int64 ||
+                               c.type == Proto::ColumnType::Float) {
+                        row.set(std::string(c.name), 0);
+                    } else {
+                        row.set(std::string(c.name), engine::JsonValue::array());
+                    }
+                }
+                full.set(id, std::move(row));
+            }
+            ASSERT_TRUE(table->LoadFromJson(engine::toJsonText(full))) << name;
+            m_tables[name] = std::move(table);
+        }
+        Proto::TablesConfig::getTable = [this](const std::string& n) -> Proto::Iproto* {
+            auto it = m_tables.find(n);
+            return it == m_tables.end() ? nullptr : it->second.get();
+        };
+    }
+
+    // Effects of models are made here; `readyAtOnce` ones report loaded inside their play.
+    void installEffects(bool readyAtOnce = false) {
+        auto make = [this, readyAtOnce](int32_t id, World::BaseModel*, bool) -> World::ModelEffectPtr {
+            auto e = std::make_shared<FakeEffect>(id);
+            if (readyAtOnce) {
+                e->percent = 100;
+                e->showAtOnce = true;
+            }
+            effects.push_back(e);
+            return e;
+        };
+        World::WorldHooks::get().createEffectByModel = make;
+        World::WorldHooks::get().createRideEffectByModel = make;
+    }
+
+    // A model built to completion (or the frame limit); the number of completions in `done`.
+    World::BaseModelPtr build(int32_t modelId, World::BaseModel::ModelType type, int32_t ride = 0, int* done = nullptr,
+                              int32_t arm = 0) {
+        auto m = World::BaseModel::create(modelId, arm, type, World::BaseModel::NO_SCALE, ride, 0);
+        m->asyncCreateModel([done] {
+            if (done) {
+                ++*done;
+            }
+        });
+        runUntil([&] { return !m->IsLoadingModel; }, 20);
+        return m;
+    }
+
+    static engine::GameObject* child(engine::GameObject* root, const std::string& path) {
+        return root ? root->findChildExact(path) : nullptr;
+    }
+
+    std::vector<std::shared_ptr<FakeEffect>> effects;
+    std::map<std::string, std::unique_ptr<Proto::Iproto>> m_tables;
+};
+
+} // namespace kt::testing
