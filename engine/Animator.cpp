@@ -84,11 +84,11 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::create(std::string
 
 void readAnimatorStates(const std::string& text, AnimatorController& controller) {
     auto doc = parseJson(text);
-    if (!doc || !doc.value->isObject()) {
+    if (!doc || !doc->isObject()) {
         return;
     }
     std::vector<AnimatorStateDef> states;
-    if (const JsonValue* list = doc.value->get("states")) {
+    if (const JsonValue* list = doc->get("states")) {
         for (const JsonValue& s : list->items()) {
             const JsonValue* name = s.get("name");
             if (!name || !name->isString() || name->asString().empty()) {
@@ -111,7 +111,7 @@ void readAnimatorStates(const std::string& text, AnimatorController& controller)
         }
     }
     int64_t layers = 1;
-    if (const JsonValue* l = doc.value->get("layers")) {
+    if (const JsonValue* l = doc->get("layers")) {
         layers = std::clamp<int64_t>(l->asInt(1), 1, 32);
     }
     controller.setStates(std::move(states), static_cast<int32_t>(layers));

@@ -120,8 +120,8 @@ protected:
     // Each table of the document, its rows completed with the empty value of every column they omit.
     void feedTables(const std::string& text) {
         auto doc = engine::parseJson(text);
-        ASSERT_TRUE(doc) << doc.error;
-        for (const auto& [name, rows] : doc.value->members()) {
+        ASSERT_TRUE(doc) << doc.error().message;
+        for (const auto& [name, rows] : doc->members()) {
             std::unique_ptr<Proto::Iproto> table = Proto::createTableByName(name);
             ASSERT_TRUE(table) << name;
             auto* base = dynamic_cast<Proto::TableBase*>(table.get());
