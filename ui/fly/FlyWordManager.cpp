@@ -159,8 +159,7 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
         const int32_t generation = m_resPrefabGeneration;
         const std::string path = PathManager::getUIPrefabPath(RES_TEMPLATE);
         Services<UIAssets>::call(
-            "interface assets", &UIAssets::getResource, path,
-            [self, generation](const AssetObject& o) {
+            "interface assets", &UIAssets::getResource, path, [self, generation](const AssetObject& o) {
                 FlyWordManager* m = self.get();
                 if (!m || m->m_resPrefabGeneration != generation) {
                     // Let go while it loaded: nobody holds it any more.
@@ -178,383 +177,385 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
                     }
                     m->doFlyObjectSp();
                 });
-                return;
-            } if (m_resPrefab) { doFlyObjectSp(); })
+            });
+        return;
+    }
+    if (m_resPrefab) {
+        doFlyObjectSp();
+    }
+}
 
-            // System and typed tips
+// System and typed tips
 
-            void
-            FlyWordManager::showSystemTips(const std::string& text) {
-            if (text.empty()) {
-                return;
-            }
-            m_tipsList.push_back(text);
-            flyTips();
+void FlyWordManager::showSystemTips(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    m_tipsList.push_back(text);
+    flyTips();
+}
+
+void FlyWordManager::showSystemTipsWithLanguageKey(const std::string& key) {
+    if (key.empty()) {
+        return;
+    }
+    if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {})) {
+        showSystemTips(*text);
+    }
+}
+
+GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y, void (FlyWordManager::*remove)(GameObject*)) {
+    GameObject* layer = uiManager().msgLayer.get();
+    GameObject* tmpl = flyTemplateRoot(m_tipsPrefab.get());
+    if (!layer || !tmpl) {
+        LoggerHelper::Error("floating texts: there is no message layer for tips");
+        return nullptr;
+    }
+    GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
+    UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
+    UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
+    UIUtils::addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
+    UIUtils::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
+    UIUtils::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
+    auto* last = UIUtils::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
+    engine::Ref<GameObject> ref(go);
+    last->setOnFinished(engine::whileAlive(this, [this, ref, remove] { (this->*remove)(ref.get()); }));
+    go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});
+    go->AddComponent<FlyWordLabel>()->setString(text, 0);
+    return go;
+}
+
+void FlyWordManager::flyTips() {
+    if (m_tipsList.empty() || !m_tipsPrefab) {
+        return;
+    }
+    destroyAll(m_tipsObjects);
+    while (!m_tipsList.empty()) {
+        std::string text = std::move(m_tipsList.front());
+        m_tipsList.pop_front();
+        if (GameObject* go = makeTip(text, m_StartPos, &FlyWordManager::destoryObj)) {
+            m_tipsObjects.emplace_back(go);
         }
+    }
+}
 
-        void FlyWordManager::showSystemTipsWithLanguageKey(const std::string& key) {
-            if (key.empty()) {
-                return;
-            }
-            if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {})) {
-                showSystemTips(*text);
-            }
+void FlyWordManager::showEvaluateTip(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    m_tipsFlyList.emplace_back(TipsFly::TipsFlyType::EVALUATE, text);
+    if (!FlyWordHooks::inBattleScene() && !FlyWordHooks::inSceneLoading()) {
+        flyTypeTips();
+    }
+}
+
+void FlyWordManager::flyTypeTips() {
+    if (m_tipsFlyList.empty() || !m_tipsPrefab) {
+        return;
+    }
+    destroyAll(m_tipsFlyObjects);
+    while (!m_tipsFlyList.empty()) {
+        TipsFly tip = std::move(m_tipsFlyList.front());
+        m_tipsFlyList.pop_front();
+        const int32_t y = tip.p_type == TipsFly::TipsFlyType::EVALUATE ? m_StartEvaluatePos : m_StartPos;
+        if (GameObject* go = makeTip(tip.p_tips, y, &FlyWordManager::destoryFlyTipObj)) {
+            m_tipsFlyObjects.emplace_back(go);
         }
+    }
+}
 
-        GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y,
-                                            void (FlyWordManager::*remove)(GameObject*)) {
-            GameObject* layer = uiManager().msgLayer.get();
-            GameObject* tmpl = flyTemplateRoot(m_tipsPrefab.get());
-            if (!layer || !tmpl) {
-                LoggerHelper::Error("floating texts: there is no message layer for tips");
-                return nullptr;
-            }
-            GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
-            UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
-            UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
-            UIUtils::addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
-            UIUtils::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
-            UIUtils::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
-            auto* last = UIUtils::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
-            engine::Ref<GameObject> ref(go);
-            last->setOnFinished(engine::whileAlive(this, [this, ref, remove] { (this->*remove)(ref.get()); }));
-            go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});
-            go->AddComponent<FlyWordLabel>()->setString(text, 0);
-            return go;
+void FlyWordManager::destoryObj(GameObject* go) {
+    if (!go) {
+        return;
+    }
+    forget(m_tipsObjects, go);
+    engine::Object::Destroy(go);
+}
+
+void FlyWordManager::destoryFlyTipObj(GameObject* go) {
+    if (!go) {
+        return;
+    }
+    forget(m_tipsFlyObjects, go);
+    engine::Object::Destroy(go);
+}
+
+void FlyWordManager::destoryAllTips() {
+    destroyAll(m_tipsObjects);
+    m_tipsList.clear();
+}
+
+void FlyWordManager::destoryAllFlyTipsWithOutUnAdd() {
+    destroyAll(m_tipsFlyObjects);
+}
+
+// Server errors
+
+void FlyWordManager::showSystemError(int32_t code) {
+    const FlyWordHooks& hooks = FlyWordHooks::get();
+    switch (code) {
+    case ResourceTypeDefine::MONEY_NOT_ENOUGH:
+        openPurchase(hooks.openBuyMoneyWnd, "money purchase", true);
+        break;
+    case ResourceTypeDefine::GOLD_NOT_ENOUGH:
+        openPurchase(hooks.openBuyGoldWnd, "gold purchase", false);
+        break;
+    case ResourceTypeDefine::PHYSICAL_NOT_ENOUGH:
+        openPurchase(hooks.openBuyPhysicalWnd, "stamina purchase", false);
+        break;
+    case ResourceTypeDefine::STONE_NOT_ENOUGH:
+        openPurchase(hooks.openBuyStoneWnd, "stone purchase", false);
+        break;
+    case ResourceTypeDefine::SCORE_NOT_ENOUGH:
+        openPurchase(hooks.openGetScoreTipWnd, "score", false);
+        break;
+    case ResourceTypeDefine::CHALLENGE_TIMES_NOT_ENOUGH:
+        if (hooks.openBuyChallengeWnd) {
+            hooks.openBuyChallengeWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+        } else {
+            LoggerHelper::Warning("floating texts: no challenge purchase window is installed");
         }
-
-        void FlyWordManager::flyTips() {
-            if (m_tipsList.empty() || !m_tipsPrefab) {
-                return;
-            }
-            destroyAll(m_tipsObjects);
-            while (!m_tipsList.empty()) {
-                std::string text = std::move(m_tipsList.front());
-                m_tipsList.pop_front();
-                if (GameObject* go = makeTip(text, m_StartPos, &FlyWordManager::destoryObj)) {
-                    m_tipsObjects.emplace_back(go);
-                }
-            }
+        break;
+    default:
+        if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
+                                                   "Error_" + std::to_string(code), {})) {
+            showSystemTips(*text);
         }
+        break;
+    }
+    Services<UIServices>::call("tutorial", &UIServices::stopGuide);
+}
 
-        void FlyWordManager::showEvaluateTip(const std::string& text) {
-            if (text.empty()) {
-                return;
-            }
-            m_tipsFlyList.emplace_back(TipsFly::TipsFlyType::EVALUATE, text);
-            if (!FlyWordHooks::inBattleScene() && !FlyWordHooks::inSceneLoading()) {
-                flyTypeTips();
-            }
+// Attribute-change texts
+
+void FlyWordManager::showAttrTips(int32_t key, int64_t value, int32_t x, int32_t y, bool attrkey) {
+    if (FlyWordHooks::inSceneLoading()) {
+        return;
+    }
+    if (attrkey && key == AttrKeyDefine::ATTR_ATTACK_INITCD) {
+        return;
+    }
+    m_attrsList.push_back(FlyAttr{key, value, x, y, attrkey});
+    // The next frame starts the first waiting text at once, whatever the spacing.
+    m_lastAttrFlyTime = std::numeric_limits<float>::max();
+}
+
+void FlyWordManager::updateAttrs() {
+    GameObject* tmpl = flyTemplateRoot(m_attrPrefab.get());
+    if (!tmpl) {
+        return;
+    }
+    m_lastAttrFlyTime += frameSeconds();
+    if (m_lastAttrFlyTime < ATTR_FLY_SPACE) {
+        return;
+    }
+    m_lastAttrFlyTime = 0.0f;
+    FlyAttr attr = m_attrsList.front();
+    m_attrsList.pop_front();
+    if (attr.key == AttrKeyDefine::ATTR_FIGHTFORCE && attr.value < 1) {
+        return;
+    }
+    GameObject* layer = uiManager().msgLayer.get();
+    if (!layer) {
+        LoggerHelper::Error("floating texts: there is no message layer for attribute texts");
+        return;
+    }
+    GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
+    go->transform()->setLocalPosition({static_cast<float>(attr.x), static_cast<float>(attr.y), 0.0f});
+    auto* label = go->findComponent<engine::ui::UILabel>();
+    if (attr.key == AttrKeyDefine::ATTR_FIGHTFORCE) {
+        // A fighting-force text holds the next one back a little longer.
+        m_lastAttrFlyTime -= 0.15f;
+        if (label) {
+            label->setEnabled(false);
         }
-
-        void FlyWordManager::flyTypeTips() {
-            if (m_tipsFlyList.empty() || !m_tipsPrefab) {
-                return;
-            }
-            destroyAll(m_tipsFlyObjects);
-            while (!m_tipsFlyList.empty()) {
-                TipsFly tip = std::move(m_tipsFlyList.front());
-                m_tipsFlyList.pop_front();
-                const int32_t y = tip.p_type == TipsFly::TipsFlyType::EVALUATE ? m_StartEvaluatePos : m_StartPos;
-                if (GameObject* go = makeTip(tip.p_tips, y, &FlyWordManager::destoryFlyTipObj)) {
-                    m_tipsFlyObjects.emplace_back(go);
-                }
-            }
-        }
-
-        void FlyWordManager::destoryObj(GameObject * go) {
-            if (!go) {
-                return;
-            }
-            forget(m_tipsObjects, go);
-            engine::Object::Destroy(go);
-        }
-
-        void FlyWordManager::destoryFlyTipObj(GameObject * go) {
-            if (!go) {
-                return;
-            }
-            forget(m_tipsFlyObjects, go);
-            engine::Object::Destroy(go);
-        }
-
-        void FlyWordManager::destoryAllTips() {
-            destroyAll(m_tipsObjects);
-            m_tipsList.clear();
-        }
-
-        void FlyWordManager::destoryAllFlyTipsWithOutUnAdd() {
-            destroyAll(m_tipsFlyObjects);
-        }
-
-        // Server errors
-
-        void FlyWordManager::showSystemError(int32_t code) {
-            const FlyWordHooks& hooks = FlyWordHooks::get();
-            switch (code) {
-            case ResourceTypeDefine::MONEY_NOT_ENOUGH:
-                openPurchase(hooks.openBuyMoneyWnd, "money purchase", true);
-                break;
-            case ResourceTypeDefine::GOLD_NOT_ENOUGH:
-                openPurchase(hooks.openBuyGoldWnd, "gold purchase", false);
-                break;
-            case ResourceTypeDefine::PHYSICAL_NOT_ENOUGH:
-                openPurchase(hooks.openBuyPhysicalWnd, "stamina purchase", false);
-                break;
-            case ResourceTypeDefine::STONE_NOT_ENOUGH:
-                openPurchase(hooks.openBuyStoneWnd, "stone purchase", false);
-                break;
-            case ResourceTypeDefine::SCORE_NOT_ENOUGH:
-                openPurchase(hooks.openGetScoreTipWnd, "score", false);
-                break;
-            case ResourceTypeDefine::CHALLENGE_TIMES_NOT_ENOUGH:
-                if (hooks.openBuyChallengeWnd) {
-                    hooks.openBuyChallengeWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
-                } else {
-                    LoggerHelper::Warning("floating texts: no challenge purchase window is installed");
-                }
-                break;
-            default:
-                if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
-                                                           "Error_" + std::to_string(code), {})) {
-                    showSystemTips(*text);
-                }
-                break;
-            }
-            Services<UIServices>::call("tutorial", &UIServices::stopGuide);
-        }
-
-        // Attribute-change texts
-
-        void FlyWordManager::showAttrTips(int32_t key, int64_t value, int32_t x, int32_t y, bool attrkey) {
-            if (FlyWordHooks::inSceneLoading()) {
-                return;
-            }
-            if (attrkey && key == AttrKeyDefine::ATTR_ATTACK_INITCD) {
-                return;
-            }
-            m_attrsList.push_back(FlyAttr{key, value, x, y, attrkey});
-            // The next frame starts the first waiting text at once, whatever the spacing.
-            m_lastAttrFlyTime = std::numeric_limits<float>::max();
-        }
-
-        void FlyWordManager::updateAttrs() {
-            GameObject* tmpl = flyTemplateRoot(m_attrPrefab.get());
-            if (!tmpl) {
-                return;
-            }
-            m_lastAttrFlyTime += frameSeconds();
-            if (m_lastAttrFlyTime < ATTR_FLY_SPACE) {
-                return;
-            }
-            m_lastAttrFlyTime = 0.0f;
-            FlyAttr attr = m_attrsList.front();
-            m_attrsList.pop_front();
-            if (attr.key == AttrKeyDefine::ATTR_FIGHTFORCE && attr.value < 1) {
-                return;
-            }
-            GameObject* layer = uiManager().msgLayer.get();
-            if (!layer) {
-                LoggerHelper::Error("floating texts: there is no message layer for attribute texts");
-                return;
-            }
-            GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
-            go->transform()->setLocalPosition({static_cast<float>(attr.x), static_cast<float>(attr.y), 0.0f});
-            auto* label = go->findComponent<engine::ui::UILabel>();
-            if (attr.key == AttrKeyDefine::ATTR_FIGHTFORCE) {
-                // A fighting-force text holds the next one back a little longer.
-                m_lastAttrFlyTime -= 0.15f;
-                if (label) {
-                    label->setEnabled(false);
-                }
-                if (GameObject* bmp = go->findChild("BmpLabel")) {
-                    bmp->SetActive(true);
-                    if (auto* bl = bmp->findComponent<engine::ui::UILabel>()) {
-                        bl->setText("!+" + std::to_string(attr.value));
-                    }
-                }
-            } else if (label) {
-                label->setText(attr.attrkey ? FlyWordHooks::attrChangeStr(attr.key, attr.value)
-                                            : FlyWordHooks::attrEffectStr(attr.key, attr.value));
-                if (attr.value < 0 && !FlyWordHooks::isTimeAttr(attr.key)) {
-                    label->setColor(ColorDefine::UnFinishConditionColor);
-                }
-            }
-            UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.5f, 1.4f, Method::Linear);
-            UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.4f, 1.0f, Method::Linear);
-            UIUtils::addpositionTween(go, 0, 0.1f, Method::EaseOut, 5.6f, 400.0f, 0.0f);
-            auto* fade = UIUtils::addAlphaTween(go, 0, 1.2f, 1.0f, 1.0f, 0.0f);
-            engine::Ref<GameObject> ref(go);
-            fade->setOnFinished(engine::whileAlive(this, [this, ref] { destoryAttrObj(ref.get()); }));
-            m_attrsObjects.emplace_back(go);
-        }
-
-        void FlyWordManager::destoryAttrObj(GameObject * go) {
-            if (!go) {
-                return;
-            }
-            forget(m_attrsObjects, go);
-            engine::Object::Destroy(go);
-        }
-
-        void FlyWordManager::destoryAllattrFly() {
-            destroyAll(m_attrsObjects);
-            m_attrsList.clear();
-        }
-
-        // Icons flying to the main interface
-
-        void FlyWordManager::FlyitemSp(const ItemFlyVo& vo) {
-            CloneResAndAddVo(vo);
-        }
-
-        void FlyWordManager::FlyitemSp(const std::vector<ItemFlyVo>& list) {
-            if (list.empty()) {
-                return;
-            }
-            AddFlyEffect(list.front().p_startPos);
-            for (const ItemFlyVo& vo : list) {
-                CloneResAndAddVo(vo);
+        if (GameObject* bmp = go->findChild("BmpLabel")) {
+            bmp->SetActive(true);
+            if (auto* bl = bmp->findComponent<engine::ui::UILabel>()) {
+                bl->setText("!+" + std::to_string(attr.value));
             }
         }
-
-        void FlyWordManager::CloneResAndAddVo(const ItemFlyVo& vo) {
-            AddFlyEffect(vo.p_startPos);
-            if (FlyWordHooks::isResProto(vo.p_itemid)) {
-                for (int i = 0; i < 4; ++i) {
-                    m_residList.emplace_back(vo.p_itemid, vo.p_startPos, nullptr);
-                }
-            } else {
-                m_residList.push_back(vo);
-            }
+    } else if (label) {
+        label->setText(attr.attrkey ? FlyWordHooks::attrChangeStr(attr.key, attr.value)
+                                    : FlyWordHooks::attrEffectStr(attr.key, attr.value));
+        if (attr.value < 0 && !FlyWordHooks::isTimeAttr(attr.key)) {
+            label->setColor(ColorDefine::UnFinishConditionColor);
         }
+    }
+    UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.5f, 1.4f, Method::Linear);
+    UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.4f, 1.0f, Method::Linear);
+    UIUtils::addpositionTween(go, 0, 0.1f, Method::EaseOut, 5.6f, 400.0f, 0.0f);
+    auto* fade = UIUtils::addAlphaTween(go, 0, 1.2f, 1.0f, 1.0f, 0.0f);
+    engine::Ref<GameObject> ref(go);
+    fade->setOnFinished(engine::whileAlive(this, [this, ref] { destoryAttrObj(ref.get()); }));
+    m_attrsObjects.emplace_back(go);
+}
 
-        void FlyWordManager::AddFlyEffect(engine::Vector3 startPos) {
-            GameObject* tmpl = flyTemplateRoot(m_effectPrefab.get());
-            if (m_uiffectKey != 0 || !tmpl) {
-                return;
-            }
-            GameObject* layer = uiManager().msgLayer.get();
-            if (!layer) {
-                return;
-            }
-            GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
-            m_effectGo = go;
-            if (!(startPos == engine::Vector3::zero())) {
-                go->transform()->setLocalPosition(toLayer(layer, startPos));
-            }
-            GameObject* container = go->findChild("container");
-            m_uiffectKey = uiEffectManager().addUIParticleFXWithChange(tmpl->name(), "", FLY_EFFECT, container, 3000,
-                                                                       0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1,
-                                                                       1.0f, false, false, true, 1.0f);
+void FlyWordManager::destoryAttrObj(GameObject* go) {
+    if (!go) {
+        return;
+    }
+    forget(m_attrsObjects, go);
+    engine::Object::Destroy(go);
+}
+
+void FlyWordManager::destoryAllattrFly() {
+    destroyAll(m_attrsObjects);
+    m_attrsList.clear();
+}
+
+// Icons flying to the main interface
+
+void FlyWordManager::FlyitemSp(const ItemFlyVo& vo) {
+    CloneResAndAddVo(vo);
+}
+
+void FlyWordManager::FlyitemSp(const std::vector<ItemFlyVo>& list) {
+    if (list.empty()) {
+        return;
+    }
+    AddFlyEffect(list.front().p_startPos);
+    for (const ItemFlyVo& vo : list) {
+        CloneResAndAddVo(vo);
+    }
+}
+
+void FlyWordManager::CloneResAndAddVo(const ItemFlyVo& vo) {
+    AddFlyEffect(vo.p_startPos);
+    if (FlyWordHooks::isResProto(vo.p_itemid)) {
+        for (int i = 0; i < 4; ++i) {
+            m_residList.emplace_back(vo.p_itemid, vo.p_startPos, nullptr);
         }
+    } else {
+        m_residList.push_back(vo);
+    }
+}
 
-        void FlyWordManager::RemoveFlyEffect() {
-            if (GameObject* go = m_effectGo.get()) {
-                engine::Object::Destroy(go);
-            }
-            m_effectGo.reset();
-            if (m_uiffectKey != 0) {
-                uiEffectManager().removeFXByKey(m_uiffectKey);
-                m_uiffectKey = 0;
-            }
+void FlyWordManager::AddFlyEffect(engine::Vector3 startPos) {
+    GameObject* tmpl = flyTemplateRoot(m_effectPrefab.get());
+    if (m_uiffectKey != 0 || !tmpl) {
+        return;
+    }
+    GameObject* layer = uiManager().msgLayer.get();
+    if (!layer) {
+        return;
+    }
+    GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
+    m_effectGo = go;
+    if (!(startPos == engine::Vector3::zero())) {
+        go->transform()->setLocalPosition(toLayer(layer, startPos));
+    }
+    GameObject* container = go->findChild("container");
+    m_uiffectKey =
+        uiEffectManager().addUIParticleFXWithChange(tmpl->name(), "", FLY_EFFECT, container, 3000, 0.0f, 0.0f, 0.0f,
+                                                    true, nullptr, nullptr, 1, 1.0f, false, false, true, 1.0f);
+}
+
+void FlyWordManager::RemoveFlyEffect() {
+    if (GameObject* go = m_effectGo.get()) {
+        engine::Object::Destroy(go);
+    }
+    m_effectGo.reset();
+    if (m_uiffectKey != 0) {
+        uiEffectManager().removeFXByKey(m_uiffectKey);
+        m_uiffectKey = 0;
+    }
+}
+
+void FlyWordManager::removeResPrefab() {
+    m_resPrefab.reset();
+    m_isloadingresPrefab = false;
+    ++m_resPrefabGeneration;
+    Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getUIPrefabPath(RES_TEMPLATE));
+}
+
+void FlyWordManager::doFlyObjectSp() {
+    GameObject* tmpl = flyTemplateRoot(m_resPrefab.get());
+    if (m_residList.empty() || !tmpl) {
+        return;
+    }
+    m_lastFlyResTime += frameSeconds();
+    if (m_lastFlyResTime < RES_FLY_SPACE) {
+        return;
+    }
+    m_lastFlyResTime = 0.0f;
+    const int32_t id = m_residList.front().p_itemid;
+    engine::Transform* target = FlyWordHooks::targetOf(id);
+    if (!target) {
+        // Tried again 0.1 s later; the icons behind it wait.
+        return;
+    }
+    GameObject* layer = uiManager().msgLayer.get();
+    if (!layer) {
+        LoggerHelper::Error("floating texts: there is no message layer for flying icons");
+        return;
+    }
+    ItemFlyVo vo = std::move(m_residList.front());
+    m_residList.pop_front();
+    GameObject* icon = engine::ui::UITools::addChild(layer, tmpl);
+    m_resObjects.emplace_back(icon);
+    if (!(vo.p_startPos == engine::Vector3::zero())) {
+        icon->transform()->setLocalPosition(toLayer(layer, vo.p_startPos));
+    }
+    const bool isRes = FlyWordHooks::isResProto(id);
+    if (GameObject* sp = icon->findChild(isRes ? "resSp" : "itemSp")) {
+        sp->SetActive(true);
+        if (auto* sprite = sp->findComponent<engine::ui::UISprite>()) {
+            sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id) : FlyWordHooks::iconPath(id));
         }
+    }
+    engine::Ref<GameObject> iconRef(icon);
+    auto tween = std::make_shared<BezierTween>(
+        icon->transform(), icon->transform()->position(), engine::Vector3::zero(), engine::Vector3::zero(),
+        target->position(), ICON_FLY_TIME,
+        engine::whileAlive(this,
+                           [this, iconRef, vo](engine::Transform*) {
+                               guardedCall("flying icon arrival", [&] { onIconArrived(iconRef.get(), vo); });
+                           }),
+        nullptr);
+    // On the behaviour that lives for the whole run, so that a flight outlives its window.
+    if (KetravoBehaviour* host = persistentBehaviour()) {
+        host->StartTween(tween);
+    }
+}
 
-        void FlyWordManager::removeResPrefab() {
-            m_resPrefab.reset();
-            m_isloadingresPrefab = false;
-            ++m_resPrefabGeneration;
-            Services<UIAssets>::call("interface assets", &UIAssets::release,
-                                     PathManager::getUIPrefabPath(RES_TEMPLATE));
-        }
+void FlyWordManager::onIconArrived(GameObject* icon, const ItemFlyVo& vo) {
+    if (vo.p_callBack) {
+        guardedCall("flying icon callback", [&] { vo.p_callBack(vo.p_itemid); });
+    }
+    FlyWordHooks::pulseTarget(vo.p_itemid);
+    if (icon) {
+        forget(m_resObjects, icon);
+        engine::Object::Destroy(icon);
+    }
+    if (m_residList.empty()) {
+        removeResPrefab();
+        RemoveFlyEffect();
+    }
+}
 
-        void FlyWordManager::doFlyObjectSp() {
-            GameObject* tmpl = flyTemplateRoot(m_resPrefab.get());
-            if (m_residList.empty() || !tmpl) {
-                return;
-            }
-            m_lastFlyResTime += frameSeconds();
-            if (m_lastFlyResTime < RES_FLY_SPACE) {
-                return;
-            }
-            m_lastFlyResTime = 0.0f;
-            const int32_t id = m_residList.front().p_itemid;
-            engine::Transform* target = FlyWordHooks::targetOf(id);
-            if (!target) {
-                // Tried again 0.1 s later; the icons behind it wait.
-                return;
-            }
-            GameObject* layer = uiManager().msgLayer.get();
-            if (!layer) {
-                LoggerHelper::Error("floating texts: there is no message layer for flying icons");
-                return;
-            }
-            ItemFlyVo vo = std::move(m_residList.front());
-            m_residList.pop_front();
-            GameObject* icon = engine::ui::UITools::addChild(layer, tmpl);
-            m_resObjects.emplace_back(icon);
-            if (!(vo.p_startPos == engine::Vector3::zero())) {
-                icon->transform()->setLocalPosition(toLayer(layer, vo.p_startPos));
-            }
-            const bool isRes = FlyWordHooks::isResProto(id);
-            if (GameObject* sp = icon->findChild(isRes ? "resSp" : "itemSp")) {
-                sp->SetActive(true);
-                if (auto* sprite = sp->findComponent<engine::ui::UISprite>()) {
-                    sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id) : FlyWordHooks::iconPath(id));
-                }
-            }
-            engine::Ref<GameObject> iconRef(icon);
-            auto tween = std::make_shared<BezierTween>(
-                icon->transform(), icon->transform()->position(), engine::Vector3::zero(), engine::Vector3::zero(),
-                target->position(), ICON_FLY_TIME,
-                engine::whileAlive(this,
-                                   [this, iconRef, vo](engine::Transform*) {
-                                       guardedCall("flying icon arrival", [&] { onIconArrived(iconRef.get(), vo); });
-                                   }),
-                nullptr);
-            // On the behaviour that lives for the whole run, so that a flight outlives its window.
-            if (KetravoBehaviour* host = persistentBehaviour()) {
-                host->StartTween(tween);
-            }
-        }
+void FlyWordManager::StopFlyObjectEffect() {
+    destroyAll(m_resObjects);
+    m_residList.clear();
+    removeResPrefab();
+}
 
-        void FlyWordManager::onIconArrived(GameObject * icon, const ItemFlyVo& vo) {
-            if (vo.p_callBack) {
-                guardedCall("flying icon callback", [&] { vo.p_callBack(vo.p_itemid); });
-            }
-            FlyWordHooks::pulseTarget(vo.p_itemid);
-            if (icon) {
-                forget(m_resObjects, icon);
-                engine::Object::Destroy(icon);
-            }
-            if (m_residList.empty()) {
-                removeResPrefab();
-                RemoveFlyEffect();
-            }
-        }
+// Scene changes
 
-        void FlyWordManager::StopFlyObjectEffect() {
-            destroyAll(m_resObjects);
-            m_residList.clear();
-            removeResPrefab();
-        }
+void FlyWordManager::clearOnChangeScene() {
+    destoryAllTips();
+    destoryAllattrFly();
+    destoryBattleflys();
+    destoryAllFlyTipsWithOutUnAdd();
+    StopFlyObjectEffect();
+    p_broadcastword->destoryAll();
+}
 
-        // Scene changes
+void FlyWordManager::addOnChangeSceneFin() {
+    flyTypeTips();
+    if (!p_broadcastword->getIsBroadCastIng()) {
+        p_broadcastword->addOnChangeSceneFin();
+    }
+}
 
-        void FlyWordManager::clearOnChangeScene() {
-            destoryAllTips();
-            destoryAllattrFly();
-            destoryBattleflys();
-            destoryAllFlyTipsWithOutUnAdd();
-            StopFlyObjectEffect();
-            p_broadcastword->destoryAll();
-        }
-
-        void FlyWordManager::addOnChangeSceneFin() {
-            flyTypeTips();
-            if (!p_broadcastword->getIsBroadCastIng()) {
-                p_broadcastword->addOnChangeSceneFin();
-            }
-        }
-
-    } // namespace kt
+} // namespace kt

@@ -71,7 +71,7 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
 
 TEST_F(LowerLayerHooksTest, TheInterfaceRootReachesTheWindowFrameworkOnlyThroughTheInstalledHooks) {
     Services<UIRootServices>::reset();
-    registerWnd(std::string(WndNameDefine::MAIN_UI), uiManager().mainUILayer.get());
+    registerWnd(std::string(WndNameDefine::MAIN_UI), WindowLayer::MainUI);
     std::vector<std::string> mirrored;
     Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
     AppConfig::Language = ELanguage::AR;

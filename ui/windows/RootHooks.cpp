@@ -18,7 +18,9 @@ void installRootHooks() {
             mirror(camera);
             return true;
         },
-        [](const std::string& prefabPath) { Services<UIAssets>::call("interface assets", &UIAssets::release, prefabPath); },
+        [](const std::string& prefabPath) {
+            Services<UIAssets>::call("interface assets", &UIAssets::release, prefabPath);
+        },
     });
 }
 
