@@ -62,7 +62,7 @@ void BM_ResourceIndexBuild(benchmark::State& state) {
         state.PauseTiming();
         ResourceManager::resetInstance();
         state.ResumeTiming();
-        bool ok = ResourceManager::Instance()->initMetaOfResource(xml);
+        bool ok = ResourceManager::Instance()->initMetaOfResource(xml).ok();
         benchmark::DoNotOptimize(ok);
     }
     state.counters["resources"] = static_cast<double>(ResourceManager::Instance()->resourceCount());
@@ -101,7 +101,7 @@ LoaderSetup loaderSetup(int records, int pending, int perRequest) {
         xml += fmt::format("<b f=\"d{}.bundle\"/>", b);
     }
     xml += "</bundle></root>";
-    ResourceManager::Instance()->initMetaOfResource(xml);
+    (void)ResourceManager::Instance()->initMetaOfResource(xml);
     for (int w = 0; w < pending; ++w) {
         std::vector<std::string> paths;
         for (int r = 0; r < perRequest; ++r) {

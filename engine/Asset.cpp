@@ -251,11 +251,14 @@ void AssetStore::clear() {
     s.unlitTexture.reset();
 }
 
-AssetRef<Object> AssetStore::fromBytes(const std::string& path, std::vector<uint8_t> bytes, std::string* error) {
+Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::vector<uint8_t> bytes) {
     std::string ext = toLowerAscii(fileExtension(path));
     if (ext == "prefab") {
-        AssetRef<GameObject> root = PrefabIO::parse(path, asText(bytes), error);
-        return AssetRef<Object>(root.get());
+        auto root = PrefabIO::parse(path, asText(bytes));
+        if (!root) {
+            return fail(root.error());
+        }
+        return AssetRef<Object>(root->get());
     }
     Asset* made = nullptr;
     if (ext == "mp3" || ext == "wav" || ext == "ogg") {

@@ -2,6 +2,7 @@
 // Loaded assets: text, bytes, prefabs, audio clips, textures, shaders, fonts, materials and
 // animator controllers. The engine's asset store owns them; code keeps them loaded through an
 // AssetRef, and UnloadUnusedAssets drops every asset that no AssetRef holds any more.
+#include "engine/Expected.h"
 #include "engine/MaterialProperties.h"
 #include "engine/Object.h"
 
@@ -212,9 +213,9 @@ public:
     // Destroys every asset (engine reset).
     static void clear();
 
-    // Makes an asset of the kind its name's extension says, from raw bytes; none with `error`
-    // set when the bytes do not hold that kind (a prefab that does not parse).
-    static AssetRef<Object> fromBytes(const std::string& path, std::vector<uint8_t> bytes, std::string* error);
+    // Makes an asset of the kind its name's extension says, from raw bytes; fails when the bytes
+    // do not hold that kind (a prefab that does not parse).
+    static Expected<AssetRef<Object>> fromBytes(const std::string& path, std::vector<uint8_t> bytes);
 
 private:
     static void adoptAsset(std::unique_ptr<Asset> asset);

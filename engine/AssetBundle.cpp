@@ -31,17 +31,15 @@ std::string zipErrorText(int code) {
     return out;
 }
 
-bool setError(std::string* error, std::string text) {
+// Bundles that do not open are logged where they fail, whoever asked for them.
+Unexpected logged(ErrorKind kind, std::string text) {
     Console::error(text);
-    if (error) {
-        *error = std::move(text);
-    }
-    return false;
+    return fail(kind, std::move(text));
 }
 
 } // namespace
 
-std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string* error) {
+Expected<std::unique_ptr<AssetBundle>> AssetBundle::LoadFromFile(const std::string& path) {
     std::error_code ec;
     std::unique_ptr<AssetBundle> b(new AssetBundle());
     b->m_source = path;
@@ -52,15 +50,16 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     int code = 0;
     zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!za) {
-        setError(error, "cannot open asset bundle " + path + ": " + zipErrorText(code));
-        return nullptr;
+        const bool io = code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ;
+        return logged(io ? ErrorKind::Io : ErrorKind::Format,
+                      "cannot open asset bundle " + path + ": " + zipErrorText(code));
     }
     b->m_zip = std::make_unique<Zip>();
     b->m_zip->archive = za;
     return b;
 }
 
-std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes, std::string* error) {
+Expected<std::unique_ptr<AssetBundle>> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes) {
     std::unique_ptr<AssetBundle> b(new AssetBundle());
     b->m_source = "<memory>";
     b->m_zip = std::make_unique<Zip>();
@@ -69,16 +68,18 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(b->m_zip->memory.data(), b->m_zip->memory.size(), 0, &ze);
     if (!src) {
-        setError(error, std::string("cannot read asset bundle from memory: ") + zip_error_strerror(&ze));
+        Unexpected e = logged(ErrorKind::Internal,
+                              std::string("cannot read asset bundle from memory: ") + zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return nullptr;
+        return e;
     }
     zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze);
     if (!za) {
         zip_source_free(src);
-        setError(error, std::string("cannot open asset bundle from memory: ") + zip_error_strerror(&ze));
+        Unexpected e =
+            logged(ErrorKind::Format, std::string("cannot open asset bundle from memory: ") + zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return nullptr;
+        return e;
     }
     zip_error_fini(&ze);
     b->m_zip->archive = za;
@@ -145,12 +146,12 @@ AssetRef<Object> AssetBundle::LoadAsset(std::string_view name) {
         if (!std::filesystem::is_regular_file(*p, ec)) {
             return {};
         }
-        ReadResult r = readWholeFile(*p, MAX_ENTRY_BYTES);
-        if (!r.ok()) {
-            Console::error("asset bundle " + m_source + ": " + r.error);
+        auto r = readWholeFile(*p, MAX_ENTRY_BYTES);
+        if (!r) {
+            Console::error("asset bundle " + m_source + ": " + r.error().message);
             return {};
         }
-        bytes = std::move(r.bytes);
+        bytes = std::move(*r);
     } else {
         zip_int64_t idx = zip_name_locate(m_zip->archive, n.c_str(), 0);
         if (idx < 0) {
@@ -176,12 +177,12 @@ AssetRef<Object> AssetBundle::LoadAsset(std::string_view name) {
             return {};
         }
     }
-    std::string err;
-    AssetRef<Object> asset = AssetStore::fromBytes(n, std::move(bytes), &err);
-    if (asset) {
-        m_loaded[n] = Ref<Object>(asset.get());
+    auto asset = AssetStore::fromBytes(n, std::move(bytes));
+    if (!asset) {
+        return {};
     }
-    return asset;
+    m_loaded[n] = Ref<Object>(asset->get());
+    return *asset;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
@@ -232,17 +233,18 @@ AssetRef<Object> Resources::Load(std::string_view path) {
     if (found.empty()) {
         return {};
     }
-    ReadResult r = readWholeFile(found.string(), AssetBundle::MAX_ENTRY_BYTES);
-    if (!r.ok()) {
-        Console::error("Resources.Load: " + r.error);
+    auto r = readWholeFile(found.string(), AssetBundle::MAX_ENTRY_BYTES);
+    if (!r) {
+        Console::error("Resources.Load: " + r.error().message);
         return {};
     }
     std::string name = p + found.extension().string();
-    AssetRef<Object> asset = AssetStore::fromBytes(name, std::move(r.bytes), nullptr);
-    if (asset) {
-        cache[p] = Ref<Object>(asset.get());
+    auto asset = AssetStore::fromBytes(name, std::move(*r));
+    if (!asset) {
+        return {};
     }
-    return asset;
+    cache[p] = Ref<Object>(asset->get());
+    return *asset;
 }
 
 size_t Resources::UnloadUnusedAssets() {

@@ -3,6 +3,7 @@
 // asset name ("Assets/QxResources/Prefabs/UI/Item/itemCell.prefab"). An asset is made from its
 // entry by the name's extension (see AssetStore::fromBytes).
 #include "engine/Asset.h"
+#include "engine/Expected.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +20,10 @@ public:
     AssetBundle(const AssetBundle&) = delete;
     AssetBundle& operator=(const AssetBundle&) = delete;
 
-    // Opens a zip file or a folder; none (with `error` set) for a missing, unreadable or corrupt one.
-    static std::unique_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string* error = nullptr);
+    // Opens a zip file or a folder; fails (logged) for a missing, unreadable or corrupt one.
+    static Expected<std::unique_ptr<AssetBundle>> LoadFromFile(const std::string& path);
     // Opens a zip archive held in memory (a finished download); the bytes are copied.
-    static std::unique_ptr<AssetBundle> LoadFromMemory(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    static Expected<std::unique_ptr<AssetBundle>> LoadFromMemory(const std::vector<uint8_t>& bytes);
 
     bool Contains(std::string_view name) const;
     std::vector<std::string> GetAllAssetNames() const;

@@ -37,9 +37,9 @@ bool isSafeRelativePath(std::string_view rel) {
     return true;
 }
 
-std::optional<std::string> resolveUnder(std::string_view base, std::string_view rel) {
+Expected<std::string> resolveUnder(std::string_view base, std::string_view rel) {
     if (!isSafeRelativePath(rel)) {
-        return std::nullopt;
+        return fail(ErrorKind::Refused, "not a safe relative path: " + std::string(rel));
     }
     std::string out(base);
     if (!out.empty() && out.back() != '/') {
@@ -49,28 +49,24 @@ std::optional<std::string> resolveUnder(std::string_view base, std::string_view 
     return out;
 }
 
-ReadResult readWholeFile(const std::string& path, uint64_t maxBytes) {
-    ReadResult r;
+Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        r.error = "cannot open " + path + ": " + std::strerror(errno);
-        return r;
+        return fail(ErrorKind::Io, "cannot open " + path + ": " + std::strerror(errno));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        r.error = "not a regular file: " + path;
-        return r;
+        return fail(ErrorKind::Io, "not a regular file: " + path);
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        r.error = "file too large: " + path;
-        return r;
+        return fail(ErrorKind::Range, "file too large: " + path);
     }
-    r.bytes.resize(static_cast<size_t>(st.st_size));
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
     size_t got = 0;
-    while (got < r.bytes.size()) {
-        ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -80,37 +76,37 @@ ReadResult readWholeFile(const std::string& path, uint64_t maxBytes) {
         got += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (got != r.bytes.size()) {
-        r.bytes.clear();
-        r.error = "short read: " + path;
+    if (got != bytes.size()) {
+        return fail(ErrorKind::Io, "short read: " + path);
     }
-    return r;
+    return bytes;
 }
 
-bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) {
-            *error = why;
-        }
-        return false;
-    };
+Status writeFileAtomic(const std::string& path, const void* data, size_t size) {
     std::filesystem::path p(path);
     if (p.filename().empty()) {
-        return fail("no file name in " + path);
+        return fail(ErrorKind::Refused, "no file name in " + path);
     }
     std::error_code ec;
     if (p.has_parent_path()) {
         std::filesystem::create_directories(p.parent_path(), ec);
         if (ec) {
-            return fail("cannot create folder " + p.parent_path().string() + ": " + ec.message());
+            return fail(ErrorKind::Io, "cannot create folder " + p.parent_path().string() + ": " + ec.message());
         }
     }
     static thread_local std::mt19937_64 rng{std::random_device{}()};
     std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000000ULL);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return fail("cannot create " + tmp + ": " + std::strerror(errno));
+        return fail(ErrorKind::Io, "cannot create " + tmp + ": " + std::strerror(errno));
     }
+    // Gives up the temporary file; the old file stays as it was.
+    auto abandon = [&](const char* what) {
+        std::string why = std::strerror(errno);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(ErrorKind::Io, what + tmp + ": " + why);
+    };
     const auto* b = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < size) {
@@ -119,24 +115,18 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
             continue;
         }
         if (n <= 0) {
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail("write failed for " + tmp + ": " + why);
+            return abandon("write failed for ");
         }
         done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail("fsync failed for " + tmp + ": " + why);
+        return abandon("fsync failed for ");
     }
     ::close(fd);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());
-        return fail("cannot rename onto " + path + ": " + why);
+        return fail(ErrorKind::Io, "cannot rename onto " + path + ": " + why);
     }
     if (p.has_parent_path()) {
         int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -145,7 +135,7 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
             ::close(dfd);
         }
     }
-    return true;
+    return {};
 }
 
 std::string_view fileExtension(std::string_view path) {

@@ -1,8 +1,9 @@
 #pragma once
 // File helpers shared by the asset code: safe relative paths, whole-file reads with a size cap,
 // and whole-or-nothing writes (temporary file in the same folder, flush, fsync, rename).
+#include "engine/Expected.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,25 +15,20 @@ namespace kt::engine {
 // Names from manifests, archives and servers must pass this before they touch the disk.
 bool isSafeRelativePath(std::string_view rel);
 
-// `base` + "/" + `rel` when `rel` is safe; none otherwise.
-std::optional<std::string> resolveUnder(std::string_view base, std::string_view rel);
+// `base` + "/" + `rel` when `rel` is safe; refused otherwise.
+Expected<std::string> resolveUnder(std::string_view base, std::string_view rel);
 
-struct ReadResult {
-    std::vector<uint8_t> bytes;
-    std::string error; // empty on success
-    bool ok() const { return error.empty(); }
-};
-// Reads a whole regular file; refuses one larger than `maxBytes`.
-ReadResult readWholeFile(const std::string& path, uint64_t maxBytes = UINT64_C(1) << 31);
+// The bytes of a whole regular file; refuses one larger than `maxBytes`.
+Expected<std::vector<uint8_t>> readWholeFile(const std::string& path, uint64_t maxBytes = UINT64_C(1) << 31);
 
 // Writes `data` to `path` whole or not at all. Creates missing parent folders. On failure the old
-// file (if any) is untouched and `error` (when given) says why.
-bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
-inline bool writeFileAtomic(const std::string& path, const std::vector<uint8_t>& data, std::string* error = nullptr) {
-    return writeFileAtomic(path, data.data(), data.size(), error);
+// file (if any) is untouched and the error says why.
+Status writeFileAtomic(const std::string& path, const void* data, size_t size);
+inline Status writeFileAtomic(const std::string& path, const std::vector<uint8_t>& data) {
+    return writeFileAtomic(path, data.data(), data.size());
 }
-inline bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr) {
-    return writeFileAtomic(path, data.data(), data.size(), error);
+inline Status writeFileAtomic(const std::string& path, std::string_view data) {
+    return writeFileAtomic(path, data.data(), data.size());
 }
 
 // The extension after the last "." of the last component, without the dot ("" when none).

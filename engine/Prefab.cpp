@@ -244,25 +244,19 @@ void prefabWarn(const std::string& path, const std::string& node, const std::str
 }
 } // namespace
 
-AssetRef<GameObject> PrefabIO::parse(std::string_view path, std::string_view jsonText, std::string* error) {
+Expected<AssetRef<GameObject>> PrefabIO::parse(std::string_view path, std::string_view jsonText) {
     ensureBuiltInTypes();
     std::string p(path);
+    auto refuse = [](std::string msg) {
+        Console::error(msg);
+        return fail(ErrorKind::Format, std::move(msg));
+    };
     auto doc = parseJson(jsonText);
     if (!doc) {
-        std::string msg = fmt::format("prefab {}: not a JSON document: {}", p, doc.error().message);
-        Console::error(msg);
-        if (error) {
-            *error = msg;
-        }
-        return {};
+        return refuse(fmt::format("prefab {}: not a JSON document: {}", p, doc.error().message));
     }
     if (!doc->isObject()) {
-        std::string msg = fmt::format("prefab {}: the document is not an object", p);
-        Console::error(msg);
-        if (error) {
-            *error = msg;
-        }
-        return {};
+        return refuse(fmt::format("prefab {}: the document is not an object", p));
     }
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
     const JsonValue& top = *doc;
@@ -461,11 +455,10 @@ size_t PrefabIO::dumpBlankSkeletons(const std::string& folder) {
             Console::error("blank skeleton not written, unsafe prefab path: " + p);
             continue;
         }
-        std::string err;
-        if (writeFileAtomic(*target, toJsonText(recJson(*n)), &err)) {
+        if (auto w = writeFileAtomic(*target, toJsonText(recJson(*n)))) {
             ++written;
         } else {
-            Console::error("blank skeleton not written: " + err);
+            Console::error("blank skeleton not written: " + w.error().message);
         }
     }
     return written;

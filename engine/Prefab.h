@@ -33,6 +33,7 @@
 // missing component of an auto-addable type (GameObject::registerAutoAdd). Copies of blank nodes
 // stay blank. The recorder keeps, per prefab path, the tree and components blank mode created.
 #include "engine/Asset.h"
+#include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 
@@ -65,8 +66,9 @@ GameObject* Instantiate(const Object* original, GameObject* parent = nullptr);
 
 class PrefabIO {
 public:
-    // Parses a prefab document into a new template; its root, or none with `error` set.
-    static AssetRef<GameObject> parse(std::string_view path, std::string_view jsonText, std::string* error = nullptr);
+    // Parses a prefab document into a new template and gives its root; a document that does not
+    // load fails (logged).
+    static Expected<AssetRef<GameObject>> parse(std::string_view path, std::string_view jsonText);
     // The blank template for a prefab the content lacks: the same one while it stays loaded.
     static AssetRef<GameObject> blank(std::string_view path);
 

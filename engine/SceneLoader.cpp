@@ -103,12 +103,12 @@ void SceneLoader::finish(AsyncOperation& op) {
         text = it->second;
         found = true;
     } else if (auto file = findSceneFile(op.m_name)) {
-        ReadResult r = readWholeFile(*file, UINT64_C(256) << 20);
-        if (!r.ok()) {
-            Console::error("scene " + op.m_name + ": " + r.error);
+        auto r = readWholeFile(*file, UINT64_C(256) << 20);
+        if (!r) {
+            Console::error("scene " + op.m_name + ": " + r.error().message);
             return;
         }
-        text.assign(r.bytes.begin(), r.bytes.end());
+        text.assign(r->begin(), r->end());
         found = true;
     }
     JsonValue roots = JsonValue::array();
@@ -141,10 +141,11 @@ void SceneLoader::finish(AsyncOperation& op) {
     std::string base = "Scenes/" + op.m_name + "." + std::string(SCENE_EXTENSION);
     for (size_t i = 0; i < roots.size(); ++i) {
         const JsonValue& node = *roots.at(i);
-        AssetRef<GameObject> tpl = PrefabIO::parse(base, toJsonText(node), nullptr);
-        if (!tpl) {
+        auto parsed = PrefabIO::parse(base, toJsonText(node));
+        if (!parsed) {
             continue;
         }
+        AssetRef<GameObject> tpl = *parsed;
         if (GameObject* go = Instantiate(tpl.get())) {
             go->setName(tpl->name());
         }

@@ -165,7 +165,7 @@ std::unique_ptr<AssetBundle> WWW::assetBundle() const {
     if (!isDone() || error()) {
         return nullptr;
     }
-    return AssetBundle::LoadFromMemory(bytes());
+    return AssetBundle::LoadFromMemory(bytes()).valueOr(nullptr);
 }
 
 AssetRef<AudioClip> WWW::audioClip() const {
@@ -178,7 +178,7 @@ AssetRef<AudioClip> WWW::audioClip() const {
     if (toLowerAscii(fileExtension(name)) != "wav" && toLowerAscii(fileExtension(name)) != "ogg") {
         name += ".mp3";
     }
-    return AssetStore::fromBytes(name, bytes(), nullptr).as<AudioClip>();
+    return AssetStore::fromBytes(name, bytes()).valueOr(nullptr).as<AudioClip>();
 }
 
 void WWW::Dispose() {
@@ -265,12 +265,12 @@ void WebRequests::poll() {
         } else if (job->method == WebJob::Method::Post) {
             job->error = "cannot post to a local file: " + *path;
         } else {
-            ReadResult r = readWholeFile(*path, s.maxBytes);
-            if (r.ok()) {
-                job->response = std::move(r.bytes);
+            auto r = readWholeFile(*path, s.maxBytes);
+            if (r) {
+                job->response = std::move(*r);
                 job->status = 200;
             } else {
-                job->error = r.error;
+                job->error = r.error().message;
             }
         }
         job->progress = 1.0f;

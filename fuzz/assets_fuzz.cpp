@@ -25,22 +25,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     kt::ResourceManager::resetInstance();
-    std::string err;
-    if (kt::ResourceManager::Instance()->initMetaOfResource(text, &err)) {
+    if (kt::ResourceManager::Instance()->initMetaOfResource(text)) {
         std::vector<kt::BundleInfo*> list;
         kt::ResourceManager::Instance()->getBundleByResName("a", list);
     }
     kt::ResourceManager::resetInstance();
 
     kt::Version::FileXmlParser manifest;
-    manifest.parseFile(text, &err);
+    (void)manifest.parseFile(text);
 
-    if (auto root = kt::engine::PrefabIO::parse("fuzz.prefab", text, &err)) {
-        kt::engine::Instantiate(root.get());
+    if (auto root = kt::engine::PrefabIO::parse("fuzz.prefab", text)) {
+        kt::engine::Instantiate(root->get());
     }
 
     std::vector<uint8_t> bytes(data, data + size);
-    if (auto bundle = kt::engine::AssetBundle::LoadFromMemory(bytes, &err)) {
+    if (auto opened = kt::engine::AssetBundle::LoadFromMemory(bytes)) {
+        kt::engine::AssetBundle* bundle = opened->get();
         size_t taken = 0;
         for (const std::string& name : bundle->GetAllAssetNames()) {
             if (++taken > 64) {

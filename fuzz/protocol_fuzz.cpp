@@ -53,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A small cap keeps the fuzzer fast; the cap itself is what is being exercised.
     QZNetLib::PacketDecoder decoder(1u << 20);
     QZNetLib::NetMsgReader reader([&decoder](std::vector<uint8_t>&& body) {
-        QZNetLib::DecodeResult r = decoder.decode(body);
-        if (r.message) {
-            check(r.message->msgid == r.msgId);
-            roundTrip(*r.message);
+        kt::Expected<qz_net::MessagePtr> r = decoder.decode(body);
+        if (r) {
+            check(*r != nullptr && (*r)->msgid == decoder.lastMsgId());
+            roundTrip(**r);
         } else {
-            check(!r.error.empty());
+            check(!r.error().message.empty());
         }
     });
     for (size_t off = 0; off < stream.size(); off += chunk) {

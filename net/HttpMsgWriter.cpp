@@ -13,7 +13,7 @@ void putU16(std::vector<uint8_t>& out, size_t v) {
 
 } // namespace
 
-std::optional<std::vector<uint8_t>> HttpMsgWriter::Writer(const std::vector<const qz_net::base_message*>& msgs) const {
+kt::Expected<std::vector<uint8_t>> HttpMsgWriter::Writer(const std::vector<const qz_net::base_message*>& msgs) const {
     std::vector<std::vector<uint8_t>> packets;
     packets.reserve(msgs.size());
     for (const qz_net::base_message* m : msgs) {
@@ -22,17 +22,18 @@ std::optional<std::vector<uint8_t>> HttpMsgWriter::Writer(const std::vector<cons
         }
         auto packet = m_msgWriter.MakeStream(*m);
         if (!packet) {
-            return std::nullopt;
+            return kt::fail(packet.error());
         }
         packets.push_back(std::move(*packet));
     }
     return writePackets(packets);
 }
 
-std::optional<std::vector<uint8_t>> HttpMsgWriter::writePackets(const std::vector<std::vector<uint8_t>>& packets) {
+kt::Expected<std::vector<uint8_t>> HttpMsgWriter::writePackets(const std::vector<std::vector<uint8_t>>& packets) {
     if (packets.size() > 0xFFFF) {
-        kt::LoggerHelper::ErrorF("a batch of {} packets cannot be counted in 16 bits", packets.size());
-        return std::nullopt;
+        std::string why = fmt::format("a batch of {} packets cannot be counted in 16 bits", packets.size());
+        kt::LoggerHelper::Error(why);
+        return kt::fail(kt::ErrorKind::Range, std::move(why));
     }
     size_t total = 2;
     for (const auto& p : packets) {

@@ -5,8 +5,9 @@
 #include "protocol/NetMsgWriter.h"
 #include "protocol/base_message.h"
 
+#include "engine/Expected.h"
+
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace QZNetLib {
 
 class HttpMsgWriter {
 public:
-    // The body holding the messages in order; none when one of them does not frame (logged).
-    std::optional<std::vector<uint8_t>> Writer(const std::vector<const qz_net::base_message*>& msgs) const;
-    // The body holding already framed packets; none for more than 65,535 of them.
-    static std::optional<std::vector<uint8_t>> writePackets(const std::vector<std::vector<uint8_t>>& packets);
+    // The body holding the messages in order; fails when one of them does not frame (logged).
+    kt::Expected<std::vector<uint8_t>> Writer(const std::vector<const qz_net::base_message*>& msgs) const;
+    // The body holding already framed packets; fails (logged) for more than 65,535 of them.
+    static kt::Expected<std::vector<uint8_t>> writePackets(const std::vector<std::vector<uint8_t>>& packets);
 
 private:
     NetMsgWriter m_msgWriter;

@@ -25,14 +25,16 @@ ReceiveResult MessagePump::receive(std::span<const uint8_t> body) {
         kt::LoggerHelper::ErrorF("packet body of {} byte(s) cannot hold the flag and the id", body.size());
         return ReceiveResult::Malformed;
     }
-    DecodeResult res = threadDecoder().decode(body);
-    if (!res) {
-        kt::LoggerHelper::Except(std::runtime_error(res.error), fmt::format(" msgID={}", res.msgId));
+    PacketDecoder& decoder = threadDecoder();
+    kt::Expected<qz_net::MessagePtr> msg = decoder.decode(body);
+    if (!msg) {
+        kt::LoggerHelper::Except(std::runtime_error(msg.error().message),
+                                 fmt::format(" msgID={}", decoder.lastMsgId()));
         return ReceiveResult::Dropped;
     }
     {
         std::lock_guard lock(m_msgLocker);
-        msgQueue.push_back(std::move(res.message));
+        msgQueue.push_back(std::move(*msg));
         m_count.store(msgQueue.size(), std::memory_order_relaxed);
     }
     return ReceiveResult::Queued;

@@ -99,11 +99,12 @@ void NetWorkManager::SendMsg(const qz_net::base_message* msg, bool isLock, bool 
     std::optional<std::vector<uint8_t>> packet;
     if (msg) {
         // Framed before it is numbered, so a request that cannot be sent never locks the screen.
-        packet = QZNetLib::NetMsgWriter().MakeStream(*msg);
-        if (!packet) {
+        auto framed = QZNetLib::NetMsgWriter().MakeStream(*msg);
+        if (!framed) {
             LoggerHelper::ErrorF("request {} ({}) not sent: it does not fit a packet", msg->messageName(), msg->msgid);
             return;
         }
+        packet = std::move(*framed);
     }
     uint32_t sn = channel->genSn();
     recordRequestMsg(sn, isLock);

@@ -21,23 +21,22 @@ PacketDecoder::PacketDecoder(size_t inflateCap) : m_z(std::make_unique<Zlib>()),
 
 PacketDecoder::~PacketDecoder() = default;
 
-bool PacketDecoder::inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out, std::string& error) {
+kt::Status PacketDecoder::inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out) {
+    using kt::ErrorKind;
+    using kt::fail;
     out.clear();
     z_stream& zs = m_z->zs;
     if (!m_z->ready) {
         if (inflateInit(&zs) != Z_OK) {
-            error = "inflate could not start";
-            return false;
+            return fail(ErrorKind::Internal, "inflate could not start");
         }
         m_z->ready = true;
     } else if (inflateReset(&zs) != Z_OK) {
-        error = "inflate could not restart";
-        return false;
+        return fail(ErrorKind::Internal, "inflate could not restart");
     }
     // Input beyond what zlib's 32-bit counters take cannot come in one packet anyway.
     if (in.size() > 0xFFFFFFFFu) {
-        error = "compressed body too large";
-        return false;
+        return fail(ErrorKind::Range, "compressed body too large");
     }
     zs.next_in = const_cast<Bytef*>(in.data());
     zs.avail_in = static_cast<uInt>(in.size());
@@ -54,9 +53,8 @@ bool PacketDecoder::inflate(std::span<const uint8_t> in, std::vector<uint8_t>& o
                 if (r == Z_STREAM_END && zs.avail_out == 1) {
                     break;
                 }
-                error = fmt::format("inflated body exceeds the cap of {} bytes", m_cap);
                 out.clear();
-                return false;
+                return fail(ErrorKind::Range, fmt::format("inflated body exceeds the cap of {} bytes", m_cap));
             }
             out.resize(std::min(m_cap, out.size() * 2));
         }
@@ -68,55 +66,52 @@ bool PacketDecoder::inflate(std::span<const uint8_t> in, std::vector<uint8_t>& o
         if (r == Z_STREAM_END) {
             break;
         }
-        if (r == Z_BUF_ERROR && zs.avail_in == 0) {
-            error = "compressed body ends before its stream does";
+        const bool cutShort =
+            (r == Z_BUF_ERROR && zs.avail_in == 0) || (r == Z_OK && zs.avail_in == 0 && zs.avail_out != 0);
+        if (cutShort) {
             out.clear();
-            return false;
+            return fail(ErrorKind::Format, "compressed body ends before its stream does");
         }
         if (r != Z_OK && r != Z_BUF_ERROR) {
-            error = fmt::format("compressed body does not inflate: {}", zs.msg ? zs.msg : "zlib error");
             out.clear();
-            return false;
-        }
-        if (r == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            error = "compressed body ends before its stream does";
-            out.clear();
-            return false;
+            return fail(ErrorKind::Format,
+                        fmt::format("compressed body does not inflate: {}", zs.msg ? zs.msg : "zlib error"));
         }
     }
     out.resize(produced);
-    return true;
+    return {};
 }
 
-DecodeResult PacketDecoder::decode(std::span<const uint8_t> body) {
-    DecodeResult res;
+kt::Expected<qz_net::MessagePtr> PacketDecoder::decode(std::span<const uint8_t> body) {
+    using kt::ErrorKind;
+    using kt::fail;
+    m_lastId = 0;
     if (body.size() < 3) {
-        res.error = fmt::format("packet body of {} byte(s) is too short for the flag and the id", body.size());
-        return res;
+        return fail(ErrorKind::Format,
+                    fmt::format("packet body of {} byte(s) is too short for the flag and the id", body.size()));
     }
     std::span<const uint8_t> payload = body.subspan(1);
     if (body[0] != 0) {
-        if (!inflate(payload, m_inflated, res.error)) {
-            return res;
+        if (kt::Status inflated = inflate(payload, m_inflated); !inflated) {
+            return fail(inflated.error());
         }
         payload = m_inflated;
         if (payload.size() < 2) {
-            res.error = "inflated body is too short for the id";
-            return res;
+            return fail(ErrorKind::Format, "inflated body is too short for the id");
         }
     }
     qz_net::PacketStream ps = qz_net::PacketStream::view(payload);
-    res.msgId = ps.readUnsignedShort();
-    const qz_net::Decoder* dec = qz_net::MessageTable::GetDecoder(res.msgId);
+    m_lastId = ps.readUnsignedShort();
+    const qz_net::Decoder* dec = qz_net::MessageTable::GetDecoder(m_lastId);
     if (!dec) {
-        res.error = fmt::format("no server message has the id {}", res.msgId);
-        return res;
+        return fail(ErrorKind::Refused, fmt::format("no server message has the id {}", m_lastId));
     }
-    res.message = dec->Invoke(ps);
-    if (!res.message) {
-        res.error = fmt::format("{} did not decode: {}", dec->name(), ps.ok() ? "decode failed" : ps.error());
+    qz_net::MessagePtr message = dec->Invoke(ps);
+    if (!message) {
+        return fail(ErrorKind::Format,
+                    fmt::format("{} did not decode: {}", dec->name(), ps.ok() ? "decode failed" : ps.error()));
     }
-    return res;
+    return message;
 }
 
 } // namespace QZNetLib

@@ -4,6 +4,7 @@
 // id and the fields; its inflated size is capped.
 //
 // One decoder per reading thread: it keeps its inflate state and buffer between packets.
+#include "engine/Expected.h"
 #include "protocol/base_message.h"
 
 #include <cstdint>
@@ -13,16 +14,6 @@
 #include <vector>
 
 namespace QZNetLib {
-
-struct DecodeResult {
-    // The decoded message, or null on any failure.
-    std::shared_ptr<qz_net::base_message> message;
-    // The id read from the packet (0 when the body was too short to hold one).
-    uint32_t msgId = 0;
-    // Why the packet was dropped.
-    std::string error;
-    explicit operator bool() const { return message != nullptr; }
-};
 
 class PacketDecoder {
 public:
@@ -34,14 +25,17 @@ public:
     PacketDecoder(const PacketDecoder&) = delete;
     PacketDecoder& operator=(const PacketDecoder&) = delete;
 
-    // Never throws. An unknown id (request ids included), a body too short for the flag and the id,
-    // a stream that does not inflate or inflates past the cap, and a failed decode are failures.
-    // Bytes after the last field are ignored.
-    DecodeResult decode(std::span<const uint8_t> body);
+    // The decoded message (never null), or why the packet was dropped. Never throws. An unknown id
+    // (request ids included), a body too short for the flag and the id, a stream that does not
+    // inflate or inflates past the cap, and a failed decode are failures. Bytes after the last
+    // field are ignored.
+    kt::Expected<qz_net::MessagePtr> decode(std::span<const uint8_t> body);
+    // The id read by the last decode, also when it failed (0 when the body was too short to hold one).
+    uint32_t lastMsgId() const { return m_lastId; }
 
-    // Inflates one zlib stream into `out`; false (with a reason) on a broken or unfinished stream
-    // or output past the cap. Bytes after the stream's end are ignored.
-    bool inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out, std::string& error);
+    // Inflates one zlib stream into `out` (a buffer kept between calls); fails on a broken or
+    // unfinished stream or output past the cap. Bytes after the stream's end are ignored.
+    kt::Status inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out);
 
     size_t inflateCap() const { return m_cap; }
 
@@ -50,6 +44,7 @@ private:
     std::unique_ptr<Zlib> m_z;
     std::vector<uint8_t> m_inflated;
     size_t m_cap;
+    uint32_t m_lastId = 0;
 };
 
 } // namespace QZNetLib

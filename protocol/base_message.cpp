@@ -14,18 +14,19 @@ void base_message::appendDebug(DebugWriter& d) const {
     d.end();
 }
 
-std::optional<PacketStream> base_message::toPacket() const {
+kt::Expected<PacketStream> base_message::toPacket() const {
     PacketStream ps;
+    // Over-long strings and lists are what make an encoding fail.
     if (!encode(ps) || !ps.ok()) {
-        return std::nullopt;
+        return kt::fail(kt::ErrorKind::Range, ps.ok() ? std::string("its encoding failed") : ps.error());
     }
     return ps;
 }
 
-std::optional<std::vector<uint8_t>> base_message::toByteArray() const {
+kt::Expected<std::vector<uint8_t>> base_message::toByteArray() const {
     auto ps = toPacket();
     if (!ps) {
-        return std::nullopt;
+        return kt::fail(ps.error());
     }
     return ps->takeBuffer();
 }

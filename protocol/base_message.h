@@ -5,6 +5,7 @@
 //
 // encode and decode report failure by their result (and the stream's error); nothing throws. A
 // message whose decode failed is never handed on: frompacket gives null for it.
+#include "engine/Expected.h"
 #include "protocol/DebugText.h"
 #include "protocol/PacketStream.h"
 
@@ -49,9 +50,9 @@ public:
     virtual const char* messageName() const { return "base_message"; }
     virtual void appendDebug(DebugWriter& d) const;
 
-    // The message encoded into a new stream, or nothing when encode failed.
-    std::optional<PacketStream> toPacket() const;
-    std::optional<std::vector<uint8_t>> toByteArray() const;
+    // The message encoded into a new stream; fails (with the stream's error) when encode failed.
+    kt::Expected<PacketStream> toPacket() const;
+    kt::Expected<std::vector<uint8_t>> toByteArray() const;
     // `name(id){field=value, ...}` with secret fields masked.
     std::string debugString() const;
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <nettle/md5.h>
+#include <stdexcept>
 #include <unistd.h>
 #include <zip.h>
 
@@ -119,10 +120,10 @@ bool BundleInfo::onUpdate() {
         }
         int64_t needed = rm.getFileReleaseSize(bundleName);
         int64_t freeBytes = -1;
-        try {
-            freeBytes = FileUtils::getFreeSpace(FileUtils::getSaveFilePath());
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "free space of the save folder");
+        if (Expected<int64_t> space = FileUtils::getFreeSpace(FileUtils::getSaveFilePath())) {
+            freeBytes = *space;
+        } else {
+            LoggerHelper::Except(std::runtime_error(space.error().message), "free space of the save folder");
         }
         if (needed < freeBytes) {
             LoggerHelper::DebugF("download:{} saveto:{}", engine::redactUrl(m_url), m_filepath);
@@ -210,21 +211,20 @@ void BundleInfo::onDownLoadError(const std::string& error) {
 }
 
 void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
-    bool ok = false;
-    bool retryable = true;
-    std::string why;
+    Status saved;
     if (m_isFromWeb) {
         LoggerHelper::DebugF("download fin:{} saveto:{}", engine::redactUrl(m_url), m_filepath);
-        ok = unZipAndSave(bytes, why, retryable);
-    } else {
-        ok = FileUtils::saveFile(m_filepath, bytes);
+        saved = unZipAndSave(bytes);
+    } else if (!FileUtils::saveFile(m_filepath, bytes)) {
+        saved = fail(ErrorKind::Io, std::string()); // saveFile has logged why
     }
-    if (!ok && !retryable) {
+    if (!saved && saved.error().kind != ErrorKind::Io) {
         // Content that can never be saved is fetched anew instead of saved again.
-        onDownLoadError(why);
+        onDownLoadError(saved.error().message);
         return;
     }
-    if (!ok) {
+    if (!saved) {
+        const std::string& why = saved.error().message;
         m_errortime = 0.0f;
         m_statu = ResStatu::ERROR;
         m_errno = ResourceManager::ERRNO_WRITE_ERROR;
@@ -239,26 +239,25 @@ void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
     m_statu = ResStatu::READY;
 }
 
-bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& why, bool& retryable) {
+Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
     ResourceManager& rm = index();
     const Version::VersionFile* entry = rm.getFileVerionInfo(bundleName);
-    retryable = false;
     if (entry && entry->size > 0 && bytes.size() != entry->size) {
-        why = "the download has " + std::to_string(bytes.size()) + " bytes, the manifest says " +
-              std::to_string(entry->size);
-        return false;
+        return fail(ErrorKind::Format, "the download has " + std::to_string(bytes.size()) +
+                                           " bytes, the manifest says " + std::to_string(entry->size));
     }
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
     zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze) : nullptr;
     if (!za) {
-        why = std::string("the download is not a zip archive: ") + zip_error_strerror(&ze);
+        Unexpected e =
+            fail(ErrorKind::Format, std::string("the download is not a zip archive: ") + zip_error_strerror(&ze));
         if (src) {
             zip_source_free(src);
         }
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     zip_error_fini(&ze);
     struct Closer {
@@ -266,34 +265,28 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
         ~Closer() { zip_discard(za); }
     } closer{za};
     if (zip_get_num_entries(za, 0) < 1) {
-        why = "the archive is empty";
-        return false;
+        return fail(ErrorKind::Format, "the archive is empty");
     }
     const uint64_t cap = rm.getFileReleaseSize(bundleName);
-    retryable = true;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_filepath).parent_path(), ec);
     if (ec) {
-        why = "cannot create the folder: " + ec.message();
-        return false;
+        return fail(ErrorKind::Io, "cannot create the folder: " + ec.message());
     }
     const std::string tmp = m_filepath + ".dtmp";
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        why = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
-        return false;
+        return fail(ErrorKind::Io, std::string("cannot create ") + tmp + ": " + std::strerror(errno));
     }
-    auto abandon = [&](std::string text, bool canRetry) {
+    auto abandon = [&](ErrorKind kind, std::string text) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        why = std::move(text);
-        retryable = canRetry;
-        return false;
+        return fail(kind, std::move(text));
     };
     zip_file_t* zf = zip_fopen_index(za, 0, 0);
     if (!zf) {
-        return abandon("cannot read the archive's first entry", false);
+        return abandon(ErrorKind::Format, "cannot read the archive's first entry");
     }
     std::vector<uint8_t> buffer(COPY_BUFFER);
     md5_ctx md5;
@@ -303,7 +296,7 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
         zip_int64_t n = zip_fread(zf, buffer.data(), buffer.size());
         if (n < 0) {
             zip_fclose(zf);
-            return abandon("the archive's first entry is damaged", false);
+            return abandon(ErrorKind::Format, "the archive's first entry is damaged");
         }
         if (n == 0) {
             break;
@@ -311,8 +304,8 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
         total += static_cast<uint64_t>(n);
         if (total > cap) {
             zip_fclose(zf);
-            return abandon("the unpacked file is larger than the manifest allows (" + std::to_string(cap) + " bytes)",
-                           false);
+            return abandon(ErrorKind::Range,
+                           "the unpacked file is larger than the manifest allows (" + std::to_string(cap) + " bytes)");
         }
         md5_update(&md5, static_cast<size_t>(n), buffer.data());
         size_t done = 0;
@@ -323,7 +316,7 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
             }
             if (w <= 0) {
                 zip_fclose(zf);
-                return abandon(std::string("write failed: ") + std::strerror(errno), true);
+                return abandon(ErrorKind::Io, std::string("write failed: ") + std::strerror(errno));
             }
             done += static_cast<size_t>(w);
         }
@@ -332,7 +325,7 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
     buffer.clear();
     buffer.shrink_to_fit();
     if (::fsync(fd) != 0) {
-        return abandon(std::string("fsync failed: ") + std::strerror(errno), true);
+        return abandon(ErrorKind::Io, std::string("fsync failed: ") + std::strerror(errno));
     }
     ::close(fd);
     if (entry && isMd5Hex(entry->version)) {
@@ -341,17 +334,16 @@ bool BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes, std::string& wh
         const std::string got = engine::text::toHex(digest);
         if (got != engine::toLowerAscii(entry->version)) {
             ::unlink(tmp.c_str());
-            why = "the unpacked file's digest " + got + " is not the manifest's " + entry->version;
-            retryable = false;
-            return false;
+            return fail(ErrorKind::Format,
+                        "the unpacked file's digest " + got + " is not the manifest's " + entry->version);
         }
     }
     if (::rename(tmp.c_str(), m_filepath.c_str()) != 0) {
-        why = std::string("cannot rename the unpacked file: ") + std::strerror(errno);
+        Unexpected e = fail(ErrorKind::Io, std::string("cannot rename the unpacked file: ") + std::strerror(errno));
         ::unlink(tmp.c_str());
-        return false;
+        return e;
     }
-    return true;
+    return {};
 }
 
 bool BundleInfo::tryCreateFromFile() {
@@ -362,7 +354,9 @@ bool BundleInfo::tryCreateFromFile() {
         return true;
     }
     try {
-        m_bundle = engine::AssetBundle::LoadFromFile(m_filepath);
+        if (auto opened = engine::AssetBundle::LoadFromFile(m_filepath)) {
+            m_bundle = std::move(*opened);
+        }
     } catch (const std::exception& e) {
         LoggerHelper::Error(std::string("Load Bundle with Exception:") + e.what(), true);
     }

@@ -4,6 +4,7 @@
 // unloading it. Stepped by the bundle resources that need it, once per frame.
 #include "engine/AssetBundle.h"
 #include "engine/Coroutine.h"
+#include "engine/Expected.h"
 #include "engine/Ref.h"
 #include "engine/WebRequest.h"
 
@@ -59,8 +60,9 @@ private:
     void startFetch();
     void loadFileWWW();
     void saveDownLoadDatas(const std::vector<uint8_t>& bytes);
-    // Empty on success; otherwise why the archive was refused (and whether saving may be retried).
-    bool unZipAndSave(const std::vector<uint8_t>& bytes, std::string& why, bool& retryable);
+    // Unpacks a download into the bundle file. An Io error is the disk's (saving may be retried);
+    // any other kind is content that can never be saved.
+    Status unZipAndSave(const std::vector<uint8_t>& bytes);
     void onDownLoadError(const std::string& error);
 
     std::unique_ptr<engine::AssetBundle> m_bundle;

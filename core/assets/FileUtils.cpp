@@ -39,13 +39,12 @@ bool writeWhole(std::string_view filePath, const void* data, size_t size, bool b
     if (bytes) {
         engine::Console::error("Save Path = " + path);
     }
-    std::string err;
-    if (slash == std::string::npos) {
-        err = "no folder in the path " + path;
-    } else if (engine::writeFileAtomic(path, data, size, &err)) {
+    Status written = slash == std::string::npos ? fail(ErrorKind::Refused, "no folder in the path " + path)
+                                                : engine::writeFileAtomic(path, data, size);
+    if (written) {
         return true;
     }
-    std::runtime_error ex(err);
+    std::runtime_error ex(written.error().message);
     if (bytes) {
         engine::Console::error(std::string("Save File with Exception:") + ex.what());
     }
@@ -178,7 +177,7 @@ void FileUtils::deleteDirectory(std::string_view path) {
     }
 }
 
-int64_t FileUtils::getFreeSpace(std::string_view path) {
+Expected<int64_t> FileUtils::getFreeSpace(std::string_view path) {
     std::filesystem::path p(slashes(path));
     std::error_code ec;
     while (!p.empty() && !std::filesystem::exists(p, ec) && p.has_parent_path() && p.parent_path() != p) {
@@ -194,7 +193,9 @@ int64_t FileUtils::getFreeSpace(std::string_view path) {
     } else {
         struct statvfs st {};
         if (::statvfs(p.c_str(), &st) != 0) {
-            throw std::system_error(errno, std::generic_category(), "file-system statistics of " + p.string());
+            const int err = errno;
+            return fail(ErrorKind::Unavailable,
+                        "file-system statistics of " + p.string() + ": " + std::generic_category().message(err));
         }
         // Clamped to the 32-bit values the platform reports.
         blockSize = static_cast<int64_t>(std::min<unsigned long>(st.f_frsize ? st.f_frsize : st.f_bsize, INT32_MAX));

@@ -1,6 +1,7 @@
 #pragma once
 // The client's folders on the device and its whole-file writes. Every path built here uses "/".
 #include "core/config/AppConfig.h"
+#include "engine/Expected.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,9 +47,9 @@ public:
     static bool delFile(std::string_view path);
     // Deletes a folder with everything in it; each failure is logged and the rest goes on.
     static void deleteDirectory(std::string_view path);
-    // Free bytes of the storage holding `path` (its nearest existing folder). Throws
-    // std::system_error when the platform cannot tell.
-    static int64_t getFreeSpace(std::string_view path);
+    // Free bytes of the storage holding `path` (its nearest existing folder); fails when the
+    // platform cannot tell.
+    static Expected<int64_t> getFreeSpace(std::string_view path);
     // Pass-through hook for resource bytes.
     static std::vector<uint8_t> loadRes(std::vector<uint8_t> bytes, std::string_view fileName);
 

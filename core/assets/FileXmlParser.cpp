@@ -29,21 +29,19 @@ struct Walk {
     uint32_t& count;
     uint32_t& total;
     uint32_t& space;
-    std::string error;
 
     // The walk of one level stops at its first child that is not an element.
-    bool level(const pugi::xml_node& parent, const std::string& prefix, int depth) {
+    Status level(const pugi::xml_node& parent, const std::string& prefix, int depth) {
         if (depth > 64) {
-            error = "folders nested too deep";
-            return false;
+            return fail(ErrorKind::Range, "files.xml: folders nested too deep");
         }
         for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
             if (n.type() != pugi::node_element) {
                 break;
             }
             if (pugi::xml_attribute dir = n.attribute(FileXmlParser::n_key)) {
-                if (!level(n, prefix + dir.value() + "/", depth + 1)) {
-                    return false;
+                if (Status inner = level(n, prefix + dir.value() + "/", depth + 1); !inner) {
+                    return inner;
                 }
                 continue;
             }
@@ -52,8 +50,7 @@ struct Walk {
             auto s = parseU32(n.attribute(FileXmlParser::s_key).value());
             std::string key = prefix + n.attribute(FileXmlParser::u_key).value();
             if (!s) {
-                error = "bad size on disk for " + key;
-                return false;
+                return fail(ErrorKind::Format, "files.xml: bad size on disk for " + key);
             }
             vf.spaceSize = *s;
             vf.priority = std::string_view(n.attribute(FileXmlParser::p_key).value()) == "1";
@@ -62,8 +59,7 @@ struct Walk {
             if (z && *z) {
                 auto parsed = parseU32(z);
                 if (!parsed) {
-                    error = "bad download size for " + key;
-                    return false;
+                    return fail(ErrorKind::Format, "files.xml: bad download size for " + key);
                 }
                 zv = *parsed;
             }
@@ -73,36 +69,28 @@ struct Walk {
             total += zv;
             ++count;
         }
-        return true;
+        return {};
     }
 };
 
 } // namespace
 
-bool FileXmlParser::parseFile(std::string_view bytes, std::string* error) {
+Status FileXmlParser::parseFile(std::string_view bytes) {
     m_fileInfoDict.clear();
     pugi::xml_document doc;
     pugi::xml_parse_result r =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     if (!r) {
-        if (error) {
-            *error = std::string("files.xml: ") + r.description() + " at offset " + std::to_string(r.offset);
-        }
-        return false;
+        return fail(ErrorKind::Format,
+                    std::string("files.xml: ") + r.description() + " at offset " + std::to_string(r.offset));
     }
     pugi::xml_node root = doc.child("fs");
     if (!root) {
-        return true;
+        return {};
     }
     m_smallVersion = root.attribute(v_key).value();
-    Walk w{this, m_fileInfoDict, m_fileCount, m_fileTotalByte, m_fileSpaceUsageBytes, {}};
-    if (!w.level(root, "", 0)) {
-        if (error) {
-            *error = "files.xml: " + w.error;
-        }
-        return false;
-    }
-    return true;
+    Walk w{this, m_fileInfoDict, m_fileCount, m_fileTotalByte, m_fileSpaceUsageBytes};
+    return w.level(root, "", 0);
 }
 
 const VersionFile* FileXmlParser::getValue(std::string_view key) const {

@@ -7,6 +7,8 @@
 //     <d u="a.bundle" v="<md5 hex>" s="<bytes on disk>" z="<download bytes>" p="1"/>
 //     <dir n="ui"> <d u="b.bundle" v="..." s="3"/> </dir>
 //   </fs>
+#include "engine/Expected.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,12 +34,12 @@ public:
     static constexpr const char* z_key = "z";
     static constexpr const char* p_key = "p";
 
-    // Empties the map and fills it from the manifest's bytes. False (with `error`) for malformed
-    // XML or a bad "s" or "z"; entries read before the bad one stay. A document without a
-    // top-level "fs" gives an empty map and no error.
-    bool parseFile(std::string_view bytes, std::string* error = nullptr);
-    bool parseFile(const std::vector<uint8_t>& bytes, std::string* error = nullptr) {
-        return parseFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    // Empties the map and fills it from the manifest's bytes. Fails for malformed XML or a bad "s"
+    // or "z"; entries read before the bad one stay. A document without a top-level "fs" gives an
+    // empty map and no error.
+    Status parseFile(std::string_view bytes);
+    Status parseFile(const std::vector<uint8_t>& bytes) {
+        return parseFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     const VersionFile* getValue(std::string_view key) const;
 

@@ -21,21 +21,18 @@ std::shared_ptr<ResourceManager>& instanceSlot() {
     return s;
 }
 
-bool fail(std::string* error, const std::string& why) {
-    if (error) {
-        *error = "bundle.xml: " + why;
-    }
-    return false;
+Unexpected refuse(ErrorKind kind, const std::string& why) {
+    return fail(kind, "bundle.xml: " + why);
 }
 
 // Every child of `parent` must be an element (whitespace between them is no node here).
-bool onlyElements(const pugi::xml_node& parent, std::string* error, const char* where) {
+Status onlyElements(const pugi::xml_node& parent, const char* where) {
     for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) {
-            return fail(error, std::string("a child of ") + where + " that is not an element");
+            return refuse(ErrorKind::Format, std::string("a child of ") + where + " that is not an element");
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -56,21 +53,24 @@ void ResourceManager::resetInstance() {
     instanceSlot().reset();
 }
 
-bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::string* error) {
+Status ResourceManager::initMetaOfResource(std::string_view xmlContent) {
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer(xmlContent.data(), xmlContent.size(),
                                                pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     if (!r) {
-        return fail(error, std::string(r.description()) + " at offset " + std::to_string(r.offset));
+        return refuse(ErrorKind::Format, std::string(r.description()) + " at offset " + std::to_string(r.offset));
     }
     pugi::xml_node root = doc.child("root");
     pugi::xml_node resource = root.child("resource");
     pugi::xml_node bundle = root.child("bundle");
     if (!resource || !bundle) {
-        return fail(error, "root/resource or root/bundle is missing");
+        return refuse(ErrorKind::Format, "root/resource or root/bundle is missing");
     }
-    if (!onlyElements(resource, error, "resource") || !onlyElements(bundle, error, "bundle")) {
-        return false;
+    if (Status elements = onlyElements(resource, "resource"); !elements) {
+        return elements;
+    }
+    if (Status elements = onlyElements(bundle, "bundle"); !elements) {
+        return elements;
     }
     // Resource path to bundle name, in document order.
     std::vector<std::pair<std::string, std::string>> res2bundle;
@@ -79,14 +79,14 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
         std::string p = n.attribute("p").value();
         std::string b = n.attribute("b").value();
         if (!engine::isSafeRelativePath(p)) {
-            return fail(error, "refused resource path '" + p + "'");
+            return refuse(ErrorKind::Refused, "refused resource path '" + p + "'");
         }
         if (!engine::isSafeRelativePath(b)) {
-            return fail(error, "refused bundle name '" + b + "' of " + p);
+            return refuse(ErrorKind::Refused, "refused bundle name '" + b + "' of " + p);
         }
         std::string lower = engine::toLowerAscii(p);
         if (!seen.insert(lower).second || m_resource2Bundles.count(lower) != 0) {
-            return fail(error, "resource path listed twice: " + p);
+            return refuse(ErrorKind::Format, "resource path listed twice: " + p);
         }
         res2bundle.emplace_back(std::move(p), std::move(b));
     }
@@ -94,19 +94,19 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
     for (pugi::xml_node n : bundle.children()) {
         std::string f = n.attribute("f").value();
         if (!engine::isSafeRelativePath(f)) {
-            return fail(error, "refused bundle name '" + f + "'");
+            return refuse(ErrorKind::Refused, "refused bundle name '" + f + "'");
         }
         if (m_bundles.count(f) != 0) {
-            return fail(error, "bundle listed twice: " + f);
+            return refuse(ErrorKind::Format, "bundle listed twice: " + f);
         }
-        if (!onlyElements(n, error, "a bundle")) {
-            return false;
+        if (Status elements = onlyElements(n, "a bundle"); !elements) {
+            return elements;
         }
         auto info = std::make_unique<BundleInfo>(f);
         for (pugi::xml_node d : n.children()) {
             std::string p = d.attribute("p").value();
             if (!engine::isSafeRelativePath(p)) {
-                return fail(error, "refused dependency '" + p + "' of " + f);
+                return refuse(ErrorKind::Refused, "refused dependency '" + p + "' of " + f);
             }
             info->depences.push_back(std::move(p));
         }
@@ -118,7 +118,8 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
         for (auto& name : b->depences) {
             auto it = m_bundles.find(name);
             if (it == m_bundles.end()) {
-                return fail(error, "bundle " + name + " (a dependency of " + b->bundleName + ") is not listed");
+                return refuse(ErrorKind::Format,
+                              "bundle " + name + " (a dependency of " + b->bundleName + ") is not listed");
             }
             b->m_depRecords.push_back(it->second.get());
         }
@@ -131,7 +132,7 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
     for (auto& [path, own] : res2bundle) {
         auto it = m_bundles.find(own);
         if (it == m_bundles.end()) {
-            return fail(error, "bundle " + own + " of " + path + " is not listed");
+            return refuse(ErrorKind::Format, "bundle " + own + " of " + path + " is not listed");
         }
         // Depth-first in pre-order from the resource's own bundle; every bundle once.
         const uint32_t stamp = ++m_stamp;
@@ -157,17 +158,17 @@ bool ResourceManager::initMetaOfResource(std::string_view xmlContent, std::strin
         }
         m_resource2Bundles.emplace(engine::toLowerAscii(path), std::move(list));
     }
-    return true;
+    return {};
 }
 
-bool ResourceManager::initInnerFiles(const std::vector<uint8_t>& xmlContent, std::string* error) {
+Status ResourceManager::initInnerFiles(const std::vector<uint8_t>& xmlContent) {
     m_innerFiles.clear();
     Version::FileXmlParser parser;
-    bool ok = parser.parseFile(xmlContent, error);
+    Status parsed = parser.parseFile(xmlContent);
     for (auto& [path, vf] : parser.fileInfoDict()) {
         m_innerFiles[path] = vf.version;
     }
-    return ok;
+    return parsed;
 }
 
 std::string ResourceManager::getInnerFileVersion(std::string_view str) const {

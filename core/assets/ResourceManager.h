@@ -15,6 +15,7 @@
 #include "core/assets/FileXmlParser.h"
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
+#include "engine/Expected.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,16 +58,17 @@ public:
     // A fresh index (tests).
     static void resetInstance();
 
-    // Builds the bundle records and bundle lists. False with `error` for a manifest that breaks
-    // the rules (no root/resource or root/bundle, a child that is not an element, a repeated
-    // resource path or bundle name, a bundle named but not listed, an unsafe name); the maps keep
-    // what was filled before.
-    bool initMetaOfResource(std::string_view xmlContent, std::string* error = nullptr);
-    bool initMetaOfResource(const std::vector<uint8_t>& xml, std::string* error = nullptr) {
-        return initMetaOfResource(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), error);
+    // Builds the bundle records and bundle lists. Fails for a manifest that breaks the rules (no
+    // root/resource or root/bundle, a child that is not an element, a repeated resource path or
+    // bundle name, a bundle named but not listed, an unsafe name); the maps keep what was filled
+    // before.
+    Status initMetaOfResource(std::string_view xmlContent);
+    Status initMetaOfResource(const std::vector<uint8_t>& xml) {
+        return initMetaOfResource(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()));
     }
-    // The versions of the packaged files ("files.xml" inside the package).
-    bool initInnerFiles(const std::vector<uint8_t>& xmlContent, std::string* error = nullptr);
+    // The versions of the packaged files ("files.xml" inside the package); on a failure the
+    // entries read before it stay.
+    Status initInnerFiles(const std::vector<uint8_t>& xmlContent);
     std::string getInnerFileVersion(std::string_view str) const;
 
     // The newest manifest (the save folder's "files.xml"), set by the game start.

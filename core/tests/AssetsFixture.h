@@ -87,14 +87,14 @@ protected:
         ASSERT_TRUE(engine::writeFileAtomic(save() + bundle, bytes));
     }
     void index(const std::string& xml) {
-        std::string err;
-        ASSERT_TRUE(rm().initMetaOfResource(xml, &err)) << err;
+        Status indexed = rm().initMetaOfResource(xml);
+        ASSERT_TRUE(indexed) << indexed.error().message;
     }
     // Newest manifest from entries of (name, version, spaceSize, downloadSize).
     void newest(const std::string& filesXml) {
         auto p = std::make_shared<Version::FileXmlParser>();
-        std::string err;
-        ASSERT_TRUE(p->parseFile(filesXml, &err)) << err;
+        Status parsed = p->parseFile(filesXml);
+        ASSERT_TRUE(parsed) << parsed.error().message;
         rm().setNewestManifest(p);
     }
     // Runs frames until `done` or the limit; true when done.

@@ -91,7 +91,7 @@ TEST_F(BundleInfoTest, PackagedCopyWhenVersionsMatch) {
     EXPECT_EQ(b->url(), streaming() + "ui/a.bundle");
     ASSERT_TRUE(stepUntil(ResStatu::READY));
     EXPECT_TRUE(step());
-    EXPECT_EQ(asString(engine::readWholeFile(b->filepath()).bytes), asString(bundle));
+    EXPECT_EQ(asString(engine::readWholeFile(b->filepath()).value()), asString(bundle));
     EXPECT_TRUE(fake->requests().empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(BundleInfoTest, DownloadIsUnzippedFromTheContentServerWithProgress) {
     EXPECT_FLOAT_EQ(b->getProgress(), 0.45f); // half way, times 0.9
     ASSERT_TRUE(stepUntil(ResStatu::READY));
     EXPECT_TRUE(step());
-    EXPECT_EQ(asString(engine::readWholeFile(b->filepath()).bytes), asString(bundle));
+    EXPECT_EQ(asString(engine::readWholeFile(b->filepath()).value()), asString(bundle));
     EXPECT_FALSE(std::filesystem::exists(b->filepath() + ".dtmp"));
     EXPECT_EQ(fake->requests().size(), 1u);
 }
@@ -127,7 +127,7 @@ TEST_F(BundleInfoTest, FetchStartsOnlyWhenTheNeededSpaceIsStrictlyLess) {
     EXPECT_EQ(fake->requests().size(), 1u);
     // A negative product reads as plenty of room.
     FileUtils::setStatFs([](const std::string&) { return std::make_pair(int32_t{-1}, int32_t{5}); });
-    EXPECT_EQ(FileUtils::getFreeSpace("/"), INT64_MAX);
+    EXPECT_EQ(FileUtils::getFreeSpace("/").value(), INT64_MAX);
 }
 
 TEST_F(BundleInfoTest, WriteErrorSavesTheSameBytesAgainWithoutASecondDownload) {

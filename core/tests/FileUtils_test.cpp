@@ -21,7 +21,7 @@ protected:
     }
     static std::string read(const std::string& p) {
         auto r = engine::readWholeFile(p);
-        return std::string(r.bytes.begin(), r.bytes.end());
+        return r ? std::string(r->begin(), r->end()) : std::string();
     }
 };
 
@@ -73,11 +73,16 @@ TEST_F(FileUtilsTest, WholeFileWritesReplaceAndMakeFolders) {
 }
 
 TEST_F(FileUtilsTest, FreeSpaceIsTheProductOfThePlatformNumbers) {
-    EXPECT_GT(FileUtils::getFreeSpace(tempDir().string() + "/not/yet/made"), 0);
+    EXPECT_GT(FileUtils::getFreeSpace(tempDir().string() + "/not/yet/made").value(), 0);
+    // No folder to ask about: the platform cannot tell.
+    Expected<int64_t> unknown = FileUtils::getFreeSpace("");
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().kind, ErrorKind::Unavailable);
+    EXPECT_EQ(unknown.error().message, "file-system statistics of : No such file or directory");
     FileUtils::setStatFs([](const std::string&) { return std::make_pair(int32_t{4096}, int32_t{1000000}); });
-    EXPECT_EQ(FileUtils::getFreeSpace("/"), INT64_C(4096000000));
+    EXPECT_EQ(FileUtils::getFreeSpace("/").value(), INT64_C(4096000000));
     FileUtils::setStatFs([](const std::string&) { return std::make_pair(int32_t{4096}, int32_t{-3}); });
-    EXPECT_EQ(FileUtils::getFreeSpace("/"), INT64_MAX);
+    EXPECT_EQ(FileUtils::getFreeSpace("/").value(), INT64_MAX);
 }
 
 } // namespace

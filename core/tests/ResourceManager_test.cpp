@@ -67,28 +67,32 @@ TEST_F(ResourceIndexTest, ManifestsThatBreakTheRulesAreRefused) {
     struct Case {
         const char* name;
         const char* xml;
+        ErrorKind kind;
     };
+    const ErrorKind F = ErrorKind::Format;
+    const ErrorKind R = ErrorKind::Refused;
     const Case cases[] = {
-        {"no bundle section", "<root><resource/></root>"},
-        {"a comment among resources", "<root><resource><!-- x --></resource><bundle/></root>"},
-        {"text among bundles", "<root><resource/><bundle>junk</bundle></root>"},
-        {"a comment inside a bundle", "<root><resource/><bundle><b f='a'><!--c--></b></bundle></root>"},
+        {"no bundle section", "<root><resource/></root>", F},
+        {"a comment among resources", "<root><resource><!-- x --></resource><bundle/></root>", F},
+        {"text among bundles", "<root><resource/><bundle>junk</bundle></root>", F},
+        {"a comment inside a bundle", "<root><resource/><bundle><b f='a'><!--c--></b></bundle></root>", F},
         {"a repeated path in another case",
-         "<root><resource><r p='A.png' b='a'/><r p='a.PNG' b='a'/></resource><bundle><b f='a'/></bundle></root>"},
-        {"a repeated bundle", "<root><resource/><bundle><b f='a'/><b f='a'/></bundle></root>"},
-        {"a bundle named but not listed", "<root><resource><r p='x' b='missing'/></resource><bundle/></root>"},
-        {"a dependency not listed", "<root><resource/><bundle><b f='a'><d p='zz'/></b></bundle></root>"},
-        {"a bundle name leaving the folder", "<root><resource/><bundle><b f='../../evil'/></bundle></root>"},
-        {"an absolute bundle name", "<root><resource><r p='x' b='/tmp/x'/></resource><bundle/></root>"},
+         "<root><resource><r p='A.png' b='a'/><r p='a.PNG' b='a'/></resource><bundle><b f='a'/></bundle></root>", F},
+        {"a repeated bundle", "<root><resource/><bundle><b f='a'/><b f='a'/></bundle></root>", F},
+        {"a bundle named but not listed", "<root><resource><r p='x' b='missing'/></resource><bundle/></root>", F},
+        {"a dependency not listed", "<root><resource/><bundle><b f='a'><d p='zz'/></b></bundle></root>", F},
+        {"a bundle name leaving the folder", "<root><resource/><bundle><b f='../../evil'/></bundle></root>", R},
+        {"an absolute bundle name", "<root><resource><r p='x' b='/tmp/x'/></resource><bundle/></root>", R},
         {"a resource path with a backslash",
-         "<root><resource><r p='..\\x' b='a'/></resource><bundle><b f='a'/></bundle></root>"},
-        {"not XML", "<root><resource>"},
+         "<root><resource><r p='..\\x' b='a'/></resource><bundle><b f='a'/></bundle></root>", R},
+        {"not XML", "<root><resource>", F},
     };
     for (const Case& c : cases) {
         ResourceManager::resetInstance();
-        std::string err;
-        EXPECT_FALSE(rm().initMetaOfResource(std::string(c.xml), &err)) << c.name;
-        EXPECT_EQ(err.rfind("bundle.xml: ", 0), 0u) << c.name << ": " << err;
+        Status r = rm().initMetaOfResource(std::string(c.xml));
+        ASSERT_FALSE(r) << c.name;
+        EXPECT_EQ(r.error().kind, c.kind) << c.name << ": " << r.error().describe();
+        EXPECT_EQ(r.error().message.rfind("bundle.xml: ", 0), 0u) << c.name << ": " << r.error().message;
     }
     // Read twice, the same manifest fails on its repeated names.
     ResourceManager::resetInstance();
@@ -155,10 +159,25 @@ TEST(FileXmlParserTest, FoldersCountersDuplicatesAndFailures) {
     for (const char* bad : {R"(<fs><d u="a" s="-1"/></fs>)", R"(<fs><d u="a" s="4294967296"/></fs>)",
                             R"(<fs><d u="a" s="1" z="x"/></fs>)", R"(<fs><d u="a"/></fs>)", "<fs"}) {
         Version::FileXmlParser q;
-        std::string err;
-        EXPECT_FALSE(q.parseFile(std::string_view(bad), &err)) << bad;
-        EXPECT_FALSE(err.empty());
+        Status r = q.parseFile(std::string_view(bad));
+        ASSERT_FALSE(r) << bad;
+        EXPECT_EQ(r.error().kind, ErrorKind::Format) << bad;
+        EXPECT_EQ(r.error().message.rfind("files.xml: ", 0), 0u) << r.error().message;
     }
+    std::string deep = "<fs>";
+    for (int i = 0; i < 70; ++i) {
+        deep += "<dir n=\"d\">";
+    }
+    deep += "<d u=\"a\" s=\"1\"/>";
+    for (int i = 0; i < 70; ++i) {
+        deep += "</dir>";
+    }
+    deep += "</fs>";
+    Version::FileXmlParser nested;
+    Status tooDeep = nested.parseFile(std::string_view(deep));
+    ASSERT_FALSE(tooDeep);
+    EXPECT_EQ(tooDeep.error().kind, ErrorKind::Range);
+    EXPECT_EQ(tooDeep.error().message, "files.xml: folders nested too deep");
 }
 
 } // namespace

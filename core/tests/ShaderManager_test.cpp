@@ -88,7 +88,8 @@ TEST_F(ShaderManagerTest, ScriptPlaceholdersBecomeTheirGameCodeComponent) {
     EXPECT_NE(logText().find("the game code has no component type ScriptLoad"), std::string::npos);
     // Placeholders in prefabs name their script.
     auto tpl =
-        engine::PrefabIO::parse("Prefabs/p.prefab", R"({"components":[{"type":"ScriptLoad","Script":"Game.Hero"}]})");
+        engine::PrefabIO::parse("Prefabs/p.prefab", R"({"components":[{"type":"ScriptLoad","Script":"Game.Hero"}]})")
+            .value();
     engine::GameObject* copy = engine::Instantiate(tpl.get());
     frame();
     EXPECT_NE(copy->findComponent<Hero>(), nullptr);

@@ -122,6 +122,7 @@ protected:
         UtilsGame::lastMarketReqUrl.clear();
         kt::ConfigFileParser::Instance().clear();
         UtilsGame::maxUnzipEntryBytes = uint64_t(256) << 20;
+        UtilsGame::maxUnzipTotalBytes = uint64_t(1) << 30;
         CoreTest::TearDown();
     }
     void config(const std::string& ini) { kt::ConfigFileParser::Instance().parseWithFileContent("[SETTING]\n" + ini); }
@@ -152,6 +153,8 @@ TEST_F(LinksTest, WithoutAServiceTheStorePageOpensDirectly) {
     activityFails = true;
     UtilsGame::openMarketCore("https://play.test/app");
     EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+    EXPECT_NE(logText().find("store page: the store app cannot open it (no such method), using the link"),
+              std::string::npos);
 
     activityFails = false;
     Application::reset();
@@ -249,6 +252,8 @@ TEST_F(LinksTest, FanPageAndReviewPage) {
     Services<UtilsGame::StoreLinkServices>::reset();
     UtilsGame::openFacebookFunsUrl();
     EXPECT_EQ(Application::lastOpenedUrl(), "https://fb.test/page");
+    EXPECT_NE(logText().find("fan page: the social app cannot open it (no activity), using the browser"),
+              std::string::npos);
 
     UtilsGame::writeReview();
     EXPECT_EQ(Application::lastOpenedUrl(), UtilsGame::defaultReviewUrl);
@@ -263,9 +268,9 @@ TEST_F(LinksTest, PackingListsFoldersFirstAndReplacesTheOutputWhole) {
     writeText(src / "s" / "b.txt", std::string(5000, 'b'));
     fs::create_directories(src / "s" / "empty");
 
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(UtilsGame::CompressDirectory(bytes, src.string(), 9));
-    std::vector<Listed> entries = listZip(bytes);
+    kt::Expected<std::vector<uint8_t>> bytes = UtilsGame::CompressDirectory(src.string(), 9);
+    ASSERT_TRUE(bytes) << bytes.error().describe();
+    std::vector<Listed> entries = listZip(*bytes);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].name, "s/");
     EXPECT_EQ(entries[1].name, "s/empty/");
@@ -287,9 +292,13 @@ TEST_F(LinksTest, PackingListsFoldersFirstAndReplacesTheOutputWhole) {
     EXPECT_EQ(readAll(back / "s" / "b.txt"), std::string(5000, 'b'));
     EXPECT_TRUE(fs::is_directory(back / "s" / "empty"));
 
-    std::string error;
-    EXPECT_FALSE(UtilsGame::CompressDirectory(bytes, (tempDir() / "none").string(), 5, &error));
-    EXPECT_FALSE(error.empty());
+    const std::string none = (tempDir() / "none").string();
+    kt::Expected<std::vector<uint8_t>> missing = UtilsGame::CompressDirectory(none, 5);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, kt::ErrorKind::Io);
+    EXPECT_NE(logText().find("zip: cannot pack " + none + ": not a folder: "), std::string::npos);
+    EXPECT_FALSE(UtilsGame::CompressDirectory(none, out.string(), 5));
+    EXPECT_EQ(readAll(out), packed); // the old archive stays
 }
 
 TEST_F(LinksTest, UnpackingRefusesEntriesThatLeaveTheFolderLinksAndOversizeEntries) {
@@ -323,11 +332,28 @@ TEST_F(LinksTest, UnpackingRefusesEntriesThatLeaveTheFolderLinksAndOversizeEntri
               std::string::npos);
     EXPECT_NE(logText().find("unzip: link entry refused: link"), std::string::npos);
 
-    std::string error;
-    EXPECT_FALSE(UtilsGame::DecompressToDirectory(std::vector<uint8_t>{'P', 'K', 1, 2, 3}, target.string(), &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(UtilsGame::DecompressToDirectory(target.string(), (tempDir() / "missing.zip").string()));
+    kt::Status junk = UtilsGame::DecompressToDirectory(std::vector<uint8_t>{'P', 'K', 1, 2, 3}, target.string());
+    ASSERT_FALSE(junk);
+    EXPECT_EQ(junk.error().kind, kt::ErrorKind::Format);
+    EXPECT_NE(logText().find("unzip: " + junk.error().message), std::string::npos);
+    kt::Status missing = UtilsGame::DecompressToDirectory(target.string(), (tempDir() / "missing.zip").string());
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().message, "no such archive");
     EXPECT_NE(logText().find("Zip不存在: "), std::string::npos);
+}
+
+TEST_F(LinksTest, UnpackingStopsAtTheTotalLimit) {
+    UtilsGame::maxUnzipEntryBytes = 1000;
+    UtilsGame::maxUnzipTotalBytes = 1500;
+    const std::vector<uint8_t> zip = makeZip({{"a.bin", std::string(800, 'a')}, {"b.bin", std::string(800, 'b')}});
+    const fs::path target = tempDir() / "total";
+    kt::Status r = UtilsGame::DecompressToDirectory(zip, target.string());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, kt::ErrorKind::Range);
+    EXPECT_EQ(r.error().message, "the archive holds more bytes than the unzip limit allows");
+    EXPECT_EQ(readAll(target / "a.bin"), std::string(800, 'a'));
+    EXPECT_FALSE(fs::exists(target / "b.bin"));
+    EXPECT_FALSE(fs::exists(target / "b.bin.ktmp"));
 }
 
 TEST_F(LinksTest, ReplaceFirstAndHostAddresses) {

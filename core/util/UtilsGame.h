@@ -1,6 +1,7 @@
 #pragma once
 // Static utilities shared by models, effects, windows and battle code.
 #include "core/Services.h"
+#include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Particles.h"
@@ -129,8 +130,8 @@ public:
     // What the links need of the platform, installed as Services<UtilsGame::StoreLinkServices>: the
     // app's activity (a call it cannot serve throws, and the browser is used instead), the
     // distribution channel, and the host rotation of the configuration's host list (the next host
-    // after the last one used for a service address). The stand-ins have no activity, are not
-    // the store's channel and keep the service address.
+    // after the last one used for a service address). Without an activity the browser or the
+    // link is used; the stand-ins are not the store's channel and keep the service address.
     struct StoreLinkServices {
         std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
         std::function<void()> openMarketActivity;
@@ -156,19 +157,15 @@ public:
     static void writeReview();
 
     // Zip archive of a folder: every folder below it (names ending in "/"), then every file, by
-    // their paths relative to it. The file is replaced whole or not at all. False with `error`
-    // set on failure.
-    static bool CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel,
-                                  std::string* error = nullptr);
-    static bool CompressDirectory(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel,
-                                  std::string* error = nullptr);
+    // their paths relative to it. The file is replaced whole or not at all. Failures are logged.
+    static Status CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel);
+    // The same archive as bytes.
+    static Expected<std::vector<uint8_t>> CompressDirectory(const std::string& sourcePath, int zipLevel);
     // Unpacks an archive into a folder. Entries with absolute names, ".." components, links, or
     // more bytes than the limits allow are refused (logged, not written); each file is replaced
-    // whole or not at all. False with `error` set when the archive cannot be read or written.
-    static bool DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath,
-                                      std::string* error = nullptr);
-    static bool DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath,
-                                      std::string* error = nullptr);
+    // whole or not at all. Fails when the archive cannot be read or written.
+    static Status DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath);
+    static Status DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath);
     static inline uint64_t maxUnzipEntryBytes = uint64_t(256) << 20;
     static inline uint64_t maxUnzipTotalBytes = uint64_t(1) << 30;
 

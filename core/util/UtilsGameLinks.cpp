@@ -176,28 +176,27 @@ struct UnzipBudget {
     uint64_t total = 0;
 };
 
-// Streams one entry into a temporary file beside `dest` and renames it into place.
-bool writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudget& budget, std::string& why) {
+// Streams one entry into a temporary file beside `dest` and renames it into place. An entry or
+// archive over the unzip limits fails as a Range error.
+Status writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudget& budget) {
     zip_file_t* zf = zip_fopen_index(z, index, 0);
     if (!zf) {
-        why = zip_strerror(z);
-        return false;
+        return fail(ErrorKind::Format, zip_strerror(z));
     }
     const std::string tmp = dest.string() + ".ktmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        why = std::strerror(errno);
+        Unexpected e = fail(ErrorKind::Io, std::strerror(errno));
         zip_fclose(zf);
-        return false;
+        return e;
     }
-    bool ok = true;
+    Status result;
     uint64_t written = 0;
     char buf[2048];
     for (;;) {
         zip_int64_t n = zip_fread(zf, buf, sizeof buf);
         if (n < 0) {
-            why = zip_file_strerror(zf);
-            ok = false;
+            result = fail(ErrorKind::Format, zip_file_strerror(zf));
             break;
         }
         if (n == 0) {
@@ -206,8 +205,7 @@ bool writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudget&
         written += static_cast<uint64_t>(n);
         budget.total += static_cast<uint64_t>(n);
         if (written > UtilsGame::maxUnzipEntryBytes || budget.total > UtilsGame::maxUnzipTotalBytes) {
-            why = "more bytes than the unzip limit allows";
-            ok = false;
+            result = fail(ErrorKind::Range, "more bytes than the unzip limit allows");
             break;
         }
         const char* p = buf;
@@ -218,37 +216,33 @@ bool writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudget&
                 continue;
             }
             if (w <= 0) {
-                why = std::strerror(errno);
-                ok = false;
+                result = fail(ErrorKind::Io, std::strerror(errno));
                 break;
             }
             p += w;
             left -= static_cast<size_t>(w);
         }
-        if (!ok) {
+        if (!result) {
             break;
         }
     }
     zip_fclose(zf);
-    if (ok && ::fsync(fd) != 0) {
-        why = std::strerror(errno);
-        ok = false;
+    if (result && ::fsync(fd) != 0) {
+        result = fail(ErrorKind::Io, std::strerror(errno));
     }
-    if (::close(fd) != 0 && ok) {
-        why = std::strerror(errno);
-        ok = false;
+    if (::close(fd) != 0 && result) {
+        result = fail(ErrorKind::Io, std::strerror(errno));
     }
-    if (ok && ::rename(tmp.c_str(), dest.c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
+    if (result && ::rename(tmp.c_str(), dest.c_str()) != 0) {
+        result = fail(ErrorKind::Io, std::strerror(errno));
     }
-    if (!ok) {
+    if (!result) {
         ::unlink(tmp.c_str());
     }
-    return ok;
+    return result;
 }
 
-bool unzipAll(zip_t* z, const std::string& targetPath, std::string* error) {
+Status unzipAll(zip_t* z, const std::string& targetPath) {
     std::error_code ec;
     const fs::path root = fs::absolute(fs::path(targetPath), ec).lexically_normal();
     UnzipBudget budget;
@@ -258,10 +252,7 @@ bool unzipAll(zip_t* z, const std::string& targetPath, std::string* error) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            if (error) {
-                *error = zip_strerror(z);
-            }
-            return false;
+            return fail(ErrorKind::Format, zip_strerror(z));
         }
         std::string name = st.name;
         const bool folder = !name.empty() && name.back() == '/';
@@ -283,51 +274,39 @@ bool unzipAll(zip_t* z, const std::string& targetPath, std::string* error) {
         }
         fs::create_directories(folder ? *dest : dest->parent_path(), ec);
         if (ec) {
-            if (error) {
-                *error = "cannot make folder for " + name + ": " + ec.message();
-            }
-            return false;
+            return fail(ErrorKind::Io, "cannot make folder for " + name + ": " + ec.message());
         }
         if (folder) {
             continue;
         }
-        std::string why;
-        if (!writeEntry(z, index, *dest, budget, why)) {
+        if (Status w = writeEntry(z, index, *dest, budget); !w) {
             if (budget.total > UtilsGame::maxUnzipTotalBytes) {
-                if (error) {
-                    *error = "the archive holds more bytes than the unzip limit allows";
-                }
-                return false;
+                return fail(ErrorKind::Range, "the archive holds more bytes than the unzip limit allows");
             }
-            if (why == "more bytes than the unzip limit allows") {
+            if (w.error().kind == ErrorKind::Range) {
                 LoggerHelper::Error("unzip: entry refused, larger than the unzip limit: " + name);
                 continue;
             }
-            if (error) {
-                *error = "cannot write " + name + ": " + why;
-            }
-            return false;
+            return fail(w.error().kind, "cannot write " + name + ": " + w.error().message);
         }
     }
-    return true;
+    return {};
 }
 
-bool unzipFrom(zip_source_t* src, const std::string& targetPath, std::string* error) {
+Status unzipFrom(zip_source_t* src, const std::string& targetPath) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &ze);
     if (!z) {
-        if (error) {
-            *error = std::string("not a readable zip archive: ") + zip_error_strerror(&ze);
-        }
+        Unexpected e = fail(ErrorKind::Format, std::string("not a readable zip archive: ") + zip_error_strerror(&ze));
         zip_error_fini(&ze);
         zip_source_free(src);
-        return false;
+        return e;
     }
     zip_error_fini(&ze);
-    const bool ok = unzipAll(z, targetPath, error);
+    Status done = unzipAll(z, targetPath);
     zip_discard(z); // read only: nothing to write back; this also frees the source
-    return ok;
+    return done;
 }
 
 // Packing.
@@ -337,12 +316,12 @@ struct PackList {
     std::vector<std::string> files;
 };
 
-bool listFolder(const fs::path& root, PackList& out, std::string& why) {
+Expected<PackList> listFolder(const fs::path& root) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
-        why = "not a folder: " + root.string();
-        return false;
+        return fail(ErrorKind::Io, "not a folder: " + root.string());
     }
+    PackList out;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string rel = it->path().lexically_relative(root).generic_string();
@@ -353,102 +332,93 @@ bool listFolder(const fs::path& root, PackList& out, std::string& why) {
         }
     }
     if (ec) {
-        why = "cannot list " + root.string() + ": " + ec.message();
-        return false;
+        return fail(ErrorKind::Io, "cannot list " + root.string() + ": " + ec.message());
     }
     // Directory listings have no order of their own; a fixed one keeps archives comparable.
     std::sort(out.folders.begin(), out.folders.end());
     std::sort(out.files.begin(), out.files.end());
-    return true;
+    return out;
 }
 
-bool packToBytes(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel, std::string& why) {
+Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zipLevel) {
     std::error_code ec;
     const fs::path root = fs::absolute(fs::path(sourcePath), ec).lexically_normal();
-    PackList list;
-    if (!listFolder(root, list, why)) {
-        return false;
+    Expected<PackList> list = listFolder(root);
+    if (!list) {
+        return fail(list.error());
     }
     const int level = std::clamp(zipLevel, 0, 9);
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
     if (!mem) {
-        why = zip_error_strerror(&ze);
+        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     zip_source_keep(mem);
     zip_t* z = zip_open_from_source(mem, ZIP_TRUNCATE, &ze);
     if (!z) {
-        why = zip_error_strerror(&ze);
+        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
         zip_error_fini(&ze);
         zip_source_free(mem);
         zip_source_free(mem);
-        return false;
+        return e;
     }
     zip_error_fini(&ze);
-    bool ok = true;
-    for (const std::string& d : list.folders) {
+    Status added;
+    for (const std::string& d : list->folders) {
         if (zip_dir_add(z, d.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
-            why = zip_strerror(z);
-            ok = false;
+            added = fail(ErrorKind::Internal, zip_strerror(z));
             break;
         }
     }
-    for (size_t i = 0; ok && i < list.files.size(); ++i) {
-        const std::string full = (root / list.files[i]).string();
+    for (size_t i = 0; added && i < list->files.size(); ++i) {
+        const std::string full = (root / list->files[i]).string();
         zip_source_t* fsrc = zip_source_file(z, full.c_str(), 0, -1);
-        zip_int64_t idx = fsrc ? zip_file_add(z, list.files[i].c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        zip_int64_t idx =
+            fsrc ? zip_file_add(z, list->files[i].c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
-            why = zip_strerror(z);
+            added = fail(ErrorKind::Io, zip_strerror(z));
             if (fsrc) {
                 zip_source_free(fsrc);
             }
-            ok = false;
             break;
         }
         const zip_int32_t method = level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), method, static_cast<zip_uint32_t>(level)) !=
             0) {
-            why = zip_strerror(z);
-            ok = false;
+            added = fail(ErrorKind::Internal, zip_strerror(z));
         }
     }
-    if (ok && zip_close(z) != 0) {
-        why = zip_strerror(z);
-        ok = false;
+    if (added && zip_close(z) != 0) {
+        added = fail(ErrorKind::Io, zip_strerror(z));
     }
-    if (!ok) {
+    if (!added) {
         zip_discard(z);
         zip_source_free(mem);
-        return false;
+        return fail(added.error());
     }
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_source_stat(mem, &st) != 0 || zip_source_open(mem) != 0) {
-        why = "cannot read the packed archive";
         zip_source_free(mem);
-        return false;
+        return fail(ErrorKind::Internal, "cannot read the packed archive");
     }
-    target.resize(static_cast<size_t>(st.size));
+    std::vector<uint8_t> target(static_cast<size_t>(st.size));
     const zip_int64_t got = target.empty() ? 0 : zip_source_read(mem, target.data(), target.size());
     zip_source_close(mem);
     zip_source_free(mem);
     if (got < 0 || static_cast<size_t>(got) != target.size()) {
-        why = "cannot read the packed archive";
-        target.clear();
-        return false;
+        return fail(ErrorKind::Internal, "cannot read the packed archive");
     }
-    return true;
+    return target;
 }
 
 } // namespace
 
 UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
     StoreLinkServices s;
-    s.openFacebookIntent = [](const std::string&, const std::string&) { throw std::runtime_error("no activity"); };
-    s.openMarketActivity = [] { throw std::runtime_error("no activity"); };
     s.isGooglePlayChannel = [] { return false; };
     s.fetchUrl = [](const std::string& service, const std::string&) { return service; };
     return s;
@@ -457,13 +427,16 @@ UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
 void UtilsGame::openFacebookFunsUrl() {
     const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
     const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
-    try {
-        Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
-        return;
-    } catch (const std::exception& e) {
-        LoggerHelper::Warning(std::string("fan page: the social app cannot open it (") + e.what() +
-                              "), using the browser");
+    std::string why = "no activity";
+    if (Links::has(&StoreLinkServices::openFacebookIntent)) {
+        try {
+            Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
+            return;
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
     }
+    LoggerHelper::Warning("fan page: the social app cannot open it (" + why + "), using the browser");
     engine::Application::OpenURL(url);
 }
 
@@ -504,13 +477,16 @@ void UtilsGame::openMarketCore(const std::string& url) {
         }
     }
     if (googlePlay) {
-        try {
-            Links::call("store app", &StoreLinkServices::openMarketActivity);
-            return;
-        } catch (const std::exception& e) {
-            LoggerHelper::Warning(std::string("store page: the store app cannot open it (") + e.what() +
-                                  "), using the link");
+        std::string why = "no activity";
+        if (Links::has(&StoreLinkServices::openMarketActivity)) {
+            try {
+                Links::call("store app", &StoreLinkServices::openMarketActivity);
+                return;
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
         }
+        LoggerHelper::Warning("store page: the store app cannot open it (" + why + "), using the link");
     }
     openLink(url);
 }
@@ -528,91 +504,63 @@ void UtilsGame::writeReview() {
     engine::Application::OpenURL(url.empty() ? defaultReviewUrl : url);
 }
 
-bool UtilsGame::CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel,
-                                  std::string* error) {
-    std::vector<uint8_t> bytes;
-    if (!CompressDirectory(bytes, sourcePath, zipLevel, error)) {
-        return false;
+Status UtilsGame::CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel) {
+    Expected<std::vector<uint8_t>> bytes = CompressDirectory(sourcePath, zipLevel);
+    if (!bytes) {
+        return fail(bytes.error());
     }
-    std::string why;
-    if (!engine::writeFileAtomic(outputFilePath, bytes, &why)) {
-        LoggerHelper::Error("zip: cannot write " + outputFilePath + ": " + why);
-        if (error) {
-            *error = why;
-        }
-        return false;
+    Status written = engine::writeFileAtomic(outputFilePath, *bytes);
+    if (!written) {
+        LoggerHelper::Error("zip: cannot write " + outputFilePath + ": " + written.error().message);
     }
-    return true;
+    return written;
 }
 
-bool UtilsGame::CompressDirectory(std::vector<uint8_t>& target, const std::string& sourcePath, int zipLevel,
-                                  std::string* error) {
-    target.clear();
-    std::string why;
-    if (!packToBytes(target, sourcePath, zipLevel, why)) {
-        LoggerHelper::Error("zip: cannot pack " + sourcePath + ": " + why);
-        if (error) {
-            *error = why;
-        }
-        return false;
+Expected<std::vector<uint8_t>> UtilsGame::CompressDirectory(const std::string& sourcePath, int zipLevel) {
+    Expected<std::vector<uint8_t>> packed = packToBytes(sourcePath, zipLevel);
+    if (!packed) {
+        LoggerHelper::Error("zip: cannot pack " + sourcePath + ": " + packed.error().message);
     }
-    return true;
+    return packed;
 }
 
-bool UtilsGame::DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath,
-                                      std::string* error) {
+Status UtilsGame::DecompressToDirectory(const std::string& targetPath, const std::string& zipFilePath) {
     std::error_code ec;
     if (!fs::is_regular_file(zipFilePath, ec)) {
         LoggerHelper::Error("Zip不存在: " + zipFilePath, true);
-        if (error) {
-            *error = "no such archive";
-        }
-        return false;
+        return fail(ErrorKind::Io, "no such archive");
     }
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_file_create(zipFilePath.c_str(), 0, -1, &ze);
     if (!src) {
-        if (error) {
-            *error = zip_error_strerror(&ze);
-        }
+        Unexpected e = fail(ErrorKind::Io, zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     zip_error_fini(&ze);
-    std::string why;
-    const bool ok = unzipFrom(src, targetPath, &why);
-    if (!ok) {
-        LoggerHelper::Error("unzip: " + zipFilePath + ": " + why);
-        if (error) {
-            *error = why;
-        }
+    Status done = unzipFrom(src, targetPath);
+    if (!done) {
+        LoggerHelper::Error("unzip: " + zipFilePath + ": " + done.error().message);
     }
-    return ok;
+    return done;
 }
 
-bool UtilsGame::DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath,
-                                      std::string* error) {
+Status UtilsGame::DecompressToDirectory(const std::vector<uint8_t>& source, const std::string& targetPath) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(source.data(), source.size(), 0, &ze);
     if (!src) {
-        if (error) {
-            *error = zip_error_strerror(&ze);
-        }
+        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     zip_error_fini(&ze);
-    std::string why;
-    const bool ok = unzipFrom(src, targetPath, &why);
-    if (!ok) {
-        LoggerHelper::Error("unzip: " + why);
-        if (error) {
-            *error = why;
-        }
+    Status done = unzipFrom(src, targetPath);
+    if (!done) {
+        LoggerHelper::Error("unzip: " + done.error().message);
     }
-    return ok;
+    return done;
 }
 
 std::string UtilsGame::ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
@@ -634,48 +582,50 @@ struct AddrInfoFree {
     void operator()(addrinfo* a) const { freeaddrinfo(a); }
 };
 
-// The first IPv4 address of the host; none when it has none. Throws when resolution fails.
-std::optional<in_addr> firstIPv4(const std::string& hostName) {
+// The first IPv4 address of the host, none when it has none; fails when resolution fails.
+Expected<std::optional<in_addr>> firstIPv4(const std::string& hostName) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* raw = nullptr;
     const int rc = getaddrinfo(hostName.c_str(), nullptr, &hints, &raw);
     if (rc != 0) {
-        throw std::runtime_error(rc == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(rc));
+        return fail(ErrorKind::Network, rc == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(rc));
     }
     std::unique_ptr<addrinfo, AddrInfoFree> list(raw);
     for (addrinfo* a = list.get(); a; a = a->ai_next) {
         if (a->ai_family == AF_INET && a->ai_addr) {
-            return reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
+            return std::optional<in_addr>(reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr);
         }
     }
-    return std::nullopt;
+    return std::optional<in_addr>();
 }
 } // namespace
 
 std::optional<std::string> UtilsGame::GetIPAddressString(const std::string& hostName) {
-    try {
-        std::optional<in_addr> a = firstIPv4(hostName);
-        if (!a) {
-            return std::nullopt;
-        }
-        char text[INET_ADDRSTRLEN] = {};
-        inet_ntop(AF_INET, &*a, text, sizeof text);
-        return std::string(text);
-    } catch (const std::exception& e) {
-        LoggerHelper::Error("dns host:" + hostName + " error:" + e.what(), true);
+    Expected<std::optional<in_addr>> a = firstIPv4(hostName);
+    if (!a) {
+        LoggerHelper::Error("dns host:" + hostName + " error:" + a.error().message, true);
         return std::nullopt;
     }
+    if (!*a) {
+        return std::nullopt;
+    }
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &**a, text, sizeof text);
+    return std::string(text);
 }
 
 std::optional<std::array<uint8_t, 4>> UtilsGame::GetIPAddress(const std::string& hostName) {
-    std::optional<in_addr> a = firstIPv4(hostName);
+    Expected<std::optional<in_addr>> a = firstIPv4(hostName);
     if (!a) {
+        throw std::runtime_error(a.error().message);
+    }
+    if (!*a) {
         return std::nullopt;
     }
     std::array<uint8_t, 4> out{};
-    std::memcpy(out.data(), &a->s_addr, 4); // network order: the first byte is the first number
+    std::memcpy(out.data(), &(*a)->s_addr, 4); // network order: the first byte is the first number
     return out;
 }
 

@@ -58,8 +58,9 @@ TEST_F(AssetBundleTest, LoadsEachKindByNameAndKeepsTakenAssetsAfterUnload) {
                           {kPrefix + "Sound/UIEffect/click.wav", wav},
                           {kPrefix + "Shader/ui/MobileBlur.shader", "Shader \"ui/MobileBlur\" {}"},
                           {kPrefix + "Font/FZHJT.TTF", "font"}});
-    auto bundle = AssetBundle::LoadFromFile(path);
-    ASSERT_TRUE(bundle);
+    auto opened = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(opened) << opened.error().describe();
+    AssetBundle* bundle = opened->get();
     EXPECT_TRUE(bundle->Contains(kPrefix + "GameData/item_proto.bytes"));
     EXPECT_EQ(bundle->GetAllAssetNames().size(), 5u);
 
@@ -85,7 +86,7 @@ TEST_F(AssetBundleTest, LoadsEachKindByNameAndKeepsTakenAssetsAfterUnload) {
     EXPECT_TRUE(prefab);
     EXPECT_FALSE(bundle->LoadAsset(kPrefix + "GameData/item_proto.bytes"));
     // Reopened, the bundle gives a new asset; unloading everything destroys what it gave.
-    auto again = AssetBundle::LoadFromFile(path);
+    auto again = AssetBundle::LoadFromFile(path).value();
     auto second = again->LoadAsset(kPrefix + "GameData/item_proto.bytes");
     EXPECT_NE(second.get(), text.get());
     again->Unload(true);
@@ -95,12 +96,18 @@ TEST_F(AssetBundleTest, LoadsEachKindByNameAndKeepsTakenAssetsAfterUnload) {
 
 TEST_F(AssetBundleTest, CorruptOrMissingFilesFailCleanly) {
     writeFile(tempDir() / "bad.bundle", "PK\x03\x04 this is not really a zip");
-    std::string err;
-    EXPECT_FALSE(AssetBundle::LoadFromFile((tempDir() / "bad.bundle").string(), &err));
-    EXPECT_FALSE(err.empty());
-    EXPECT_FALSE(AssetBundle::LoadFromFile((tempDir() / "none.bundle").string(), &err));
+    Console::clearCaptured();
+    auto bad = AssetBundle::LoadFromFile((tempDir() / "bad.bundle").string());
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().kind, kt::ErrorKind::Format);
+    EXPECT_TRUE(Console::contains(bad.error().message)) << bad.error().message;
+    auto none = AssetBundle::LoadFromFile((tempDir() / "none.bundle").string());
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().kind, kt::ErrorKind::Io);
     std::vector<uint8_t> junk = {1, 2, 3, 4};
-    EXPECT_FALSE(AssetBundle::LoadFromMemory(junk, &err));
+    auto fromJunk = AssetBundle::LoadFromMemory(junk);
+    ASSERT_FALSE(fromJunk);
+    EXPECT_NE(fromJunk.error().message.find("cannot open asset bundle from memory: "), std::string::npos);
     // A zip whose entry was cut off opens but gives no asset.
     auto path = writeZip(tempDir() / "ok.bundle", {{kPrefix + "a.bytes", std::string(4000, 'x')}});
     std::string data;
@@ -111,13 +118,13 @@ TEST_F(AssetBundleTest, CorruptOrMissingFilesFailCleanly) {
     std::vector<uint8_t> bytes(data.begin(), data.end());
     auto fromMemory = AssetBundle::LoadFromMemory(bytes);
     ASSERT_TRUE(fromMemory);
-    EXPECT_TRUE(fromMemory->LoadAsset(kPrefix + "a.bytes"));
+    EXPECT_TRUE((*fromMemory)->LoadAsset(kPrefix + "a.bytes"));
 }
 
 TEST_F(AssetBundleTest, FolderBundlesRefusePathsThatLeaveTheFolder) {
     writeFile(tempDir() / "folder/Assets/QxResources/GameData/a.bytes", "A");
     writeFile(tempDir() / "secret.bytes", "S");
-    auto bundle = AssetBundle::LoadFromFile((tempDir() / "folder").string());
+    auto bundle = AssetBundle::LoadFromFile((tempDir() / "folder").string()).value();
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->LoadAsset(kPrefix + "GameData/a.bytes").as<TextAsset>()->text(), "A");
     for (const char* bad : {"../secret.bytes", "/etc/passwd", "Assets/../../secret.bytes", "a\\b"}) {
@@ -202,18 +209,25 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheOldFile) {
     ASSERT_TRUE(writeFileAtomic(file, std::string_view("first")));
     ASSERT_TRUE(writeFileAtomic(file, std::string_view("2")));
     auto read = readWholeFile(file);
-    EXPECT_EQ(std::string(read.bytes.begin(), read.bytes.end()), "2");
+    ASSERT_TRUE(read) << read.error().describe();
+    EXPECT_EQ(std::string(read->begin(), read->end()), "2");
     // A target that cannot be replaced (a folder stands there) fails and leaves no temporary file.
     std::filesystem::create_directories(dir / "taken");
-    std::string err;
-    EXPECT_FALSE(writeFileAtomic((dir / "taken").string(), std::string_view("x"), &err));
-    EXPECT_FALSE(err.empty());
+    auto taken = writeFileAtomic((dir / "taken").string(), std::string_view("x"));
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error().kind, kt::ErrorKind::Io);
+    EXPECT_NE(taken.error().message.find("cannot rename onto " + (dir / "taken").string()), std::string::npos);
     size_t files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir)) {
         files += e.is_regular_file() ? 1 : 0;
     }
     EXPECT_EQ(files, 0u);
-    EXPECT_FALSE(readWholeFile(file, 0).ok());
+    auto capped = readWholeFile(file, 0);
+    ASSERT_FALSE(capped);
+    EXPECT_EQ(capped.error().kind, kt::ErrorKind::Range);
+    EXPECT_EQ(capped.error().message, "file too large: " + file);
+    EXPECT_EQ(readWholeFile((dir / "none").string()).error().kind, kt::ErrorKind::Io);
+    EXPECT_EQ(readWholeFile(dir.string()).error().message, "not a regular file: " + dir.string());
 }
 
 } // namespace

@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(PrefabTest, ParsesTreeComponentsAndLinksAndReportsBadNodes) {
-    AssetRef<GameObject> root = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell);
+    AssetRef<GameObject> root = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell).value();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->name(), "itemCell");
     EXPECT_EQ(root->layer(), 5);
@@ -102,14 +102,17 @@ TEST_F(PrefabTest, ParsesTreeComponentsAndLinksAndReportsBadNodes) {
 
 TEST_F(PrefabTest, DocumentsThatDoNotParseFailWithTheFileName) {
     for (const char* text : {"{\"name\": ", "[1, 2]", ""}) {
-        std::string err;
-        EXPECT_FALSE(PrefabIO::parse("Prefabs/bad.prefab", text, &err)) << text;
-        EXPECT_NE(err.find("Prefabs/bad.prefab"), std::string::npos) << err;
+        Console::clearCaptured();
+        auto r = PrefabIO::parse("Prefabs/bad.prefab", text);
+        ASSERT_FALSE(r) << text;
+        EXPECT_EQ(r.error().kind, kt::ErrorKind::Format);
+        EXPECT_EQ(r.error().message.rfind("prefab Prefabs/bad.prefab: ", 0), 0u) << r.error().message;
+        EXPECT_TRUE(Console::contains(r.error().message)) << r.error().message;
     }
 }
 
 TEST_F(PrefabTest, CopiesAreIndependentWithRemappedLinksAndWakeOnceBuilt) {
-    AssetRef<GameObject> tpl = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell);
+    AssetRef<GameObject> tpl = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell).value();
     GameObject* outside = GameObject::Create("outside");
     tpl->findChild("count")->AddComponent<Scratch>();
     GameObject* parent = GameObject::Create("layer");
@@ -178,7 +181,7 @@ TEST_F(PrefabTest, BlankModeCreatesOnDemandAndRecordsWhatItMade) {
 }
 
 TEST_F(PrefabTest, RealPrefabsAreStrict) {
-    AssetRef<GameObject> tpl = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell);
+    AssetRef<GameObject> tpl = PrefabIO::parse("Prefabs/UI/Item/itemCell.prefab", kItemCell).value();
     GameObject* copy = Instantiate(tpl.get());
     Console::clearCaptured();
     EXPECT_EQ(copy->findChild("icon/frmae"), nullptr);
@@ -191,8 +194,8 @@ TEST_F(PrefabTest, RealPrefabsAreStrict) {
 }
 
 TEST_F(PrefabTest, UnusedPrefabsUnloadWhileHeldOnesStay) {
-    AssetRef<GameObject> held = PrefabIO::parse("Prefabs/a.prefab", R"({"children":[{"name":"c"}]})");
-    Ref<GameObject> dropped(PrefabIO::parse("Prefabs/b.prefab", "{}").get());
+    AssetRef<GameObject> held = PrefabIO::parse("Prefabs/a.prefab", R"({"children":[{"name":"c"}]})").value();
+    Ref<GameObject> dropped(PrefabIO::parse("Prefabs/b.prefab", "{}")->get());
     // A hold on a template child counts on its prefab.
     AssetRef<GameObject> child(held->findChild("c"));
     held.reset();

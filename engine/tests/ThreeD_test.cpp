@@ -134,14 +134,13 @@ TEST_F(ThreeDTest, TheAnimatorCountsStateTimeAndCallsItsStateBehavioursEachFrame
 
 TEST_F(ThreeDTest, RenderersKeepTheirMaterialsAndBoundsThroughPrefabsAndCopies) {
     registerRendererTypes();
-    std::string err;
-    auto prefab = PrefabIO::parse("Prefabs/Creature/h.prefab", R"({"name": "h", "scale": [2, 2, 2], "children": [
+    auto parsed = PrefabIO::parse("Prefabs/Creature/h.prefab", R"({"name": "h", "scale": [2, 2, 2], "children": [
         {"name": "body", "position": [1, 0, 0], "components": [{"type": "SkinnedMeshRenderer", "mesh": "m",
           "bounds": {"center": [0, 1, 0], "size": [1, 2, 1]},
           "materials": [{"shader": "character/base", "mainTexture": "t", "floats": {"_Light": 1},
-                         "colors": {"_Color": [1, 0, 0, 1]}}]}]}]})",
-                                  &err);
-    ASSERT_TRUE(prefab) << err;
+                         "colors": {"_Color": [1, 0, 0, 1]}}]}]}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    AssetRef<GameObject> prefab = *parsed;
     GameObject* a = Instantiate(prefab.get());
     GameObject* b = Instantiate(prefab.get());
     auto* ra = a->findChildExact("body")->GetComponent<SkinnedMeshRenderer>();

@@ -34,19 +34,19 @@ TEST(PacketDecoder, PlainAndCompressedBodiesDecodeAlike) {
     Bytes plain = bodyOf(push);
     PacketDecoder dec;
     auto a = dec.decode(plain);
-    ASSERT_TRUE(a) << a.error;
-    EXPECT_EQ(a.msgId, 40u);
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_EQ(dec.lastMsgId(), 40u);
     auto b = dec.decode(compressed(plain));
-    ASSERT_TRUE(b) << b.error;
-    EXPECT_EQ(b.message->debugString(), a.message->debugString());
-    EXPECT_EQ(dynamic_cast<qz_net::tcp_connect_s2c&>(*b.message).server_port, 4400);
+    ASSERT_TRUE(b) << b.error().message;
+    EXPECT_EQ((*b)->debugString(), (*a)->debugString());
+    EXPECT_EQ(dynamic_cast<qz_net::tcp_connect_s2c&>(**b).server_port, 4400);
 
     // Any non-zero flag means compressed; the decoder's state carries over between packets.
     Bytes other = compressed(bodyOf(qz_net::user_request_info_s2c(77)), 9);
     other[0] = 0x80;
     auto c = dec.decode(other);
-    ASSERT_TRUE(c) << c.error;
-    EXPECT_EQ(dynamic_cast<qz_net::user_request_info_s2c&>(*c.message).sn, 77u);
+    ASSERT_TRUE(c) << c.error().message;
+    EXPECT_EQ(dynamic_cast<qz_net::user_request_info_s2c&>(**c).sn, 77u);
 }
 
 TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
@@ -56,7 +56,11 @@ TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
         const char* what;
         Bytes body;
         const char* error;
+        kt::ErrorKind kind;
+        uint32_t id; // what lastMsgId() reports after the failure
     };
+    using kt::ErrorKind;
+    const uint32_t infoId = qz_net::user_request_info_s2c::MSG_ID;
     Bytes requestId = bodyOf(qz_net::heart_beat_c2s(1000));
     Bytes shortField(good.begin(), good.end() - 1);
     Bytes broken = compressed(good);
@@ -66,17 +70,22 @@ TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
     Bytes bomb(1, 0);
     bomb.resize(8000, 0);
     bomb = compressed(bomb);
-    for (const Case& c : {Case{"empty", {}, "too short"}, Case{"flag only", {0}, "too short"},
-                          Case{"flag and half an id", {0, 0}, "too short"},
-                          Case{"a request's id", requestId, "no server message has the id 46"},
-                          Case{"an unused id", {0, 0x07, 0x08}, "no server message has the id 1800"},
-                          Case{"a field cut short", shortField, "user_request_info_s2c did not decode"},
-                          Case{"a stream that does not inflate", broken, "does not inflate"},
-                          Case{"a stream cut short", cutStream, "ends before its stream"},
-                          Case{"a stream past the cap", bomb, "exceeds the cap of 4096"}}) {
+    for (const Case& c :
+         {Case{"empty", {}, "too short", ErrorKind::Format, 0},
+          Case{"flag only", {0}, "too short", ErrorKind::Format, 0},
+          Case{"flag and half an id", {0, 0}, "too short", ErrorKind::Format, 0},
+          Case{"a request's id", requestId, "no server message has the id 46", ErrorKind::Refused, 46},
+          Case{"an unused id", {0, 0x07, 0x08}, "no server message has the id 1800", ErrorKind::Refused, 1800},
+          Case{"a field cut short", shortField, "user_request_info_s2c did not decode", ErrorKind::Format, infoId},
+          Case{"a stream that does not inflate", broken, "does not inflate", ErrorKind::Format, 0},
+          Case{"a stream cut short", cutStream, "ends before its stream", ErrorKind::Format, 0},
+          Case{"a stream past the cap", bomb, "exceeds the cap of 4096", ErrorKind::Range, 0}}) {
+        ASSERT_TRUE(dec.decode(good)); // an id from the packet before must not stay
         auto r = dec.decode(c.body);
-        EXPECT_FALSE(r) << c.what;
-        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+        ASSERT_FALSE(r) << c.what;
+        EXPECT_NE(r.error().message.find(c.error), std::string::npos) << c.what << ": " << r.error().message;
+        EXPECT_EQ(r.error().kind, c.kind) << c.what;
+        EXPECT_EQ(dec.lastMsgId(), c.id) << c.what;
     }
     // And the decoder still works afterwards.
     EXPECT_TRUE(dec.decode(compressed(good)));
@@ -86,17 +95,19 @@ TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
 TEST(PacketDecoder, InflateUpToTheCapExactly) {
     PacketDecoder dec(1000);
     Bytes out;
-    std::string err;
     // compressed() drops the first byte (the flag place) of what it is given.
     Bytes exact{0};
     exact.insert(exact.end(), 1000, 0x41);
     Bytes z = compressed(exact);
-    ASSERT_TRUE(dec.inflate(std::span<const uint8_t>(z).subspan(1), out, err)) << err;
+    kt::Status atCap = dec.inflate(std::span<const uint8_t>(z).subspan(1), out);
+    ASSERT_TRUE(atCap) << atCap.error().message;
     EXPECT_EQ(out, Bytes(1000, 0x41));
     Bytes over{0};
     over.insert(over.end(), 1001, 0x41);
     Bytes z2 = compressed(over);
-    EXPECT_FALSE(dec.inflate(std::span<const uint8_t>(z2).subspan(1), out, err));
+    kt::Status pastCap = dec.inflate(std::span<const uint8_t>(z2).subspan(1), out);
+    ASSERT_FALSE(pastCap);
+    EXPECT_EQ(pastCap.error().kind, kt::ErrorKind::Range);
     EXPECT_TRUE(out.empty());
 }
 

@@ -31,40 +31,39 @@ std::string md5Hex(const std::vector<uint8_t>& b) {
 }
 
 // A zip archive of (name, bytes) entries, in memory.
-bool zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& entries,
-                std::vector<uint8_t>& out, std::string& error) {
+Expected<std::vector<uint8_t>>
+zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& entries) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
     if (!mem) {
-        error = zip_error_strerror(&ze);
+        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     zip_source_keep(mem);
     zip_t* z = zip_open_from_source(mem, ZIP_TRUNCATE, &ze);
     if (!z) {
-        error = zip_error_strerror(&ze);
+        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
         zip_source_free(mem);
         zip_error_fini(&ze);
-        return false;
+        return e;
     }
     for (auto& [name, data] : entries) {
         zip_source_t* src = zip_source_buffer(z, data->data(), data->size(), 0);
         if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE) < 0) {
-            error = "cannot add " + name;
             zip_discard(z);
             zip_source_free(mem);
             zip_error_fini(&ze);
-            return false;
+            return fail(ErrorKind::Internal, "cannot add " + name);
         }
     }
     if (zip_close(z) != 0) {
-        error = "cannot finish the archive";
         zip_source_free(mem);
         zip_error_fini(&ze);
-        return false;
+        return fail(ErrorKind::Internal, "cannot finish the archive");
     }
+    std::vector<uint8_t> out;
     zip_stat_t st;
     bool ok = zip_source_stat(mem, &st) == 0 && zip_source_open(mem) == 0;
     if (ok) {
@@ -75,9 +74,9 @@ bool zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8
     zip_source_free(mem);
     zip_error_fini(&ze);
     if (!ok) {
-        error = "cannot read the archive back";
+        return fail(ErrorKind::Internal, "cannot read the archive back");
     }
-    return ok;
+    return out;
 }
 
 std::string xmlEscape(const std::string& s) {
@@ -103,10 +102,6 @@ std::string xmlEscape(const std::string& s) {
     return out;
 }
 
-bool write(const fs::path& p, const std::vector<uint8_t>& bytes, std::string& error) {
-    return engine::writeFileAtomic(p.string(), bytes, &error);
-}
-
 } // namespace
 
 std::string ContentPacker::bundleNameFor(const std::string& resourcePath) {
@@ -118,15 +113,14 @@ std::string ContentPacker::bundleNameFor(const std::string& resourcePath) {
     return name + ".bundle";
 }
 
-ContentPacker::Result ContentPacker::pack(const std::string& contentDir, const std::string& outDir,
-                                          const std::string& smallVersion) {
-    Result result;
+Expected<ContentPacker::Packed> ContentPacker::pack(const std::string& contentDir, const std::string& outDir,
+                                                    const std::string& smallVersion) {
+    Packed packed;
     std::error_code ec;
     fs::path content(contentDir);
     fs::path out(outDir);
     if (!fs::is_directory(content, ec)) {
-        result.error = "no content folder at " + contentDir;
-        return result;
+        return fail(ErrorKind::Io, "no content folder at " + contentDir);
     }
     fs::path streaming = out / "streaming";
     fs::path resources = out / "resources";
@@ -146,38 +140,29 @@ ContentPacker::Result ContentPacker::pack(const std::string& contentDir, const s
         }
         std::string rel = fs::relative(it->path(), content).generic_string();
         if (!engine::isSafeRelativePath(rel)) {
-            result.error = "unsafe content path " + rel;
-            return result;
+            return fail(ErrorKind::Refused, "unsafe content path " + rel);
         }
-        engine::ReadResult r = engine::readWholeFile(it->path().string());
-        if (!r.ok()) {
-            result.error = r.error;
-            return result;
+        auto bytes = engine::readWholeFile(it->path().string());
+        if (!bytes) {
+            return fail(bytes.error());
         }
-        std::string err;
+        Status copied;
         if (rel.find('/') == std::string::npos) {
-            if (!write(streaming / rel, r.bytes, err)) {
-                result.error = err;
-                return result;
-            }
+            copied = engine::writeFileAtomic((streaming / rel).string(), *bytes);
         } else if (rel.rfind("Resources/", 0) == 0) {
-            if (!write(resources / rel.substr(10), r.bytes, err)) {
-                result.error = err;
-                return result;
-            }
+            copied = engine::writeFileAtomic((resources / rel.substr(10)).string(), *bytes);
         } else if (rel.rfind("Scenes/", 0) == 0) {
-            if (!write(resources / rel, r.bytes, err)) {
-                result.error = err;
-                return result;
-            }
+            copied = engine::writeFileAtomic((resources / rel).string(), *bytes);
         } else {
-            bundles[bundleNameFor(rel)].emplace_back(rel, std::move(r.bytes));
+            bundles[bundleNameFor(rel)].emplace_back(rel, std::move(*bytes));
             resourcePaths.push_back(rel);
+        }
+        if (!copied) {
+            return fail(copied.error());
         }
     }
     if (ec) {
-        result.error = "cannot walk " + contentDir + ": " + ec.message();
-        return result;
+        return fail(ErrorKind::Io, "cannot walk " + contentDir + ": " + ec.message());
     }
     std::sort(resourcePaths.begin(), resourcePaths.end());
     std::string bundleXml = "<root>\n<resource>\n";
@@ -192,31 +177,39 @@ ContentPacker::Result ContentPacker::pack(const std::string& contentDir, const s
         for (auto& [rel, bytes] : entries) {
             zipList.emplace_back("Assets/QxResources/" + rel, &bytes);
         }
-        std::vector<uint8_t> bundle;
-        std::vector<uint8_t> download;
-        std::string err;
-        if (!zipEntries(zipList, bundle, err) || !zipEntries({{name, &bundle}}, download, err) ||
-            !write(streaming / name, bundle, err) || !write(cdn / smallVersion / name, download, err)) {
-            result.error = "bundle " + name + ": " + err;
-            return result;
+        auto inBundle = [&name](const Error& e) { return fail(e.kind, "bundle " + name + ": " + e.message); };
+        Expected<std::vector<uint8_t>> bundle = zipEntries(zipList);
+        if (!bundle) {
+            return inBundle(bundle.error());
+        }
+        Expected<std::vector<uint8_t>> download = zipEntries({{name, &*bundle}});
+        if (!download) {
+            return inBundle(download.error());
+        }
+        if (Status s = engine::writeFileAtomic((streaming / name).string(), *bundle); !s) {
+            return inBundle(s.error());
+        }
+        if (Status s = engine::writeFileAtomic((cdn / smallVersion / name).string(), *download); !s) {
+            return inBundle(s.error());
         }
         bundleXml += fmt::format("  <b f=\"{}\"/>\n", xmlEscape(name));
-        filesXml += fmt::format("  <d u=\"{}\" v=\"{}\" s=\"{}\" z=\"{}\"/>\n", xmlEscape(name), md5Hex(bundle),
-                                bundle.size(), download.size());
-        ++result.bundles;
+        filesXml += fmt::format("  <d u=\"{}\" v=\"{}\" s=\"{}\" z=\"{}\"/>\n", xmlEscape(name), md5Hex(*bundle),
+                                bundle->size(), download->size());
+        ++packed.bundles;
     }
     bundleXml += "</bundle>\n</root>\n";
     filesXml += "</fs>\n";
-    std::string err;
-    if (!engine::writeFileAtomic((streaming / "bundle.xml").string(), std::string_view(bundleXml), &err) ||
-        !engine::writeFileAtomic((streaming / "files.xml").string(), std::string_view(filesXml), &err) ||
-        !engine::writeFileAtomic((cdn / "files.xml").string(), std::string_view(filesXml), &err) ||
-        !engine::writeFileAtomic((cdn / "bundle.xml").string(), std::string_view(bundleXml), &err)) {
-        result.error = err;
-        return result;
+    const std::pair<fs::path, const std::string*> manifests[] = {{streaming / "bundle.xml", &bundleXml},
+                                                                 {streaming / "files.xml", &filesXml},
+                                                                 {cdn / "files.xml", &filesXml},
+                                                                 {cdn / "bundle.xml", &bundleXml}};
+    for (const auto& [path, text] : manifests) {
+        if (Status s = engine::writeFileAtomic(path.string(), std::string_view(*text)); !s) {
+            return fail(s.error());
+        }
     }
-    result.resources = resourcePaths.size();
-    return result;
+    packed.resources = resourcePaths.size();
+    return packed;
 }
 
 } // namespace kt::peer

@@ -13,6 +13,8 @@
 // a zip archive whose entries are "Assets/QxResources/" + the resource path. Both manifests list
 // every bundle with its MD5 digest as version, its size and its download size. Files and folders
 // whose names start with "." and README.md files are left out.
+#include "engine/Expected.h"
+
 #include <cstddef>
 #include <string>
 
@@ -20,13 +22,12 @@ namespace kt::peer {
 
 class ContentPacker {
 public:
-    struct Result {
+    struct Packed {
         size_t bundles = 0;
         size_t resources = 0;
-        std::string error; // empty on success
-        bool ok() const { return error.empty(); }
     };
-    static Result pack(const std::string& contentDir, const std::string& outDir, const std::string& smallVersion = "1");
+    static Expected<Packed> pack(const std::string& contentDir, const std::string& outDir,
+                                 const std::string& smallVersion = "1");
     // The bundle a resource path goes into.
     static std::string bundleNameFor(const std::string& resourcePath);
 };

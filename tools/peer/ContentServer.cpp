@@ -39,13 +39,13 @@ bool ContentServer::start() {
             res.status = 403;
             return;
         }
-        engine::ReadResult r = engine::readWholeFile(*path);
-        if (!r.ok()) {
+        auto r = engine::readWholeFile(*path);
+        if (!r) {
             res.status = 404;
             res.set_content("not found", "text/plain");
             return;
         }
-        auto body = std::make_shared<std::string>(r.bytes.begin(), r.bytes.end());
+        auto body = std::make_shared<std::string>(r->begin(), r->end());
         if (f.wrongSize) {
             body->append("extra bytes that the manifest does not know");
         }

@@ -129,16 +129,15 @@ bool GameServerPeer::start() {
     // One request per connection: nothing waits on a kept-alive connection when the peer stops.
     srv.set_keep_alive_max_count(1);
     srv.Post("/web_cmd", [this](const httplib::Request& req, httplib::Response& res) {
-        std::string error;
         HttpFaults f = httpFaults();
         if (f.delayMs > 0 && !sleepUnlessStopped(f.delayMs)) {
             res.status = 503;
             return;
         }
-        auto out = handleBatch(req.body, -1, error);
+        auto out = handleBatch(req.body, -1);
         if (!out) {
             res.status = 400;
-            res.set_content(error, "text/plain");
+            res.set_content(out.error().message, "text/plain");
             return;
         }
         if (f.status != 0) {
@@ -159,11 +158,10 @@ bool GameServerPeer::start() {
             res.set_content("unknown game server", "text/plain");
             return;
         }
-        std::string error;
-        auto out = handleBatch(req.body, gate, error);
+        auto out = handleBatch(req.body, gate);
         if (!out) {
             res.status = 400;
-            res.set_content(error, "text/plain");
+            res.set_content(out.error().message, "text/plain");
             return;
         }
         res.set_content(std::string(out->begin(), out->end()), "application/octet-stream");
@@ -302,43 +300,37 @@ GameServerPeer::TcpFaults GameServerPeer::tcpFaults() {
     return m_tcpFaults;
 }
 
-std::optional<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& raw, int gate, std::string& error) {
+Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& raw, int gate) {
     std::vector<uint8_t> bytes(raw.begin(), raw.end());
     if (bytes.size() < 2) {
-        error = "body too short";
-        return std::nullopt;
+        return fail(ErrorKind::Format, "body too short");
     }
     size_t count = u16At(bytes, 0);
     size_t pos = 2;
     std::vector<std::vector<uint8_t>> packets;
     for (size_t i = 1; i <= count; ++i) {
         if (bytes.size() - pos < 4 || u16At(bytes, pos) != i) {
-            error = fmt::format("packet {} has no index {}", i, i);
-            return std::nullopt;
+            return fail(ErrorKind::Format, fmt::format("packet {} has no index {}", i, i));
         }
         size_t len = u16At(bytes, pos + 2);
         if (len < 3 || bytes.size() - pos - 4 < len) {
-            error = fmt::format("packet {} is cut short", i);
-            return std::nullopt;
+            return fail(ErrorKind::Format, fmt::format("packet {} is cut short", i));
         }
         packets.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(pos + 4),
                              bytes.begin() + static_cast<std::ptrdiff_t>(pos + 4 + len));
         pos += 4 + len;
     }
     if (pos != bytes.size()) {
-        error = "bytes after the last packet";
-        return std::nullopt;
+        return fail(ErrorKind::Format, "bytes after the last packet");
     }
     if (packets.empty() || u16At(packets.back(), 1) != qz_net::user_request_info_c2s::MSG_ID) {
-        error = "the request information is not last";
-        return std::nullopt;
+        return fail(ErrorKind::Format, "the request information is not last");
     }
     auto ps = fieldsOf(packets.back());
     auto infoMsg = qz_net::user_request_info_c2s::frompacket(ps);
     auto* info = dynamic_cast<qz_net::user_request_info_c2s*>(infoMsg.get());
     if (!info) {
-        error = "the request information does not decode";
-        return std::nullopt;
+        return fail(ErrorKind::Format, "the request information does not decode");
     }
     PeerRequest rq;
     rq.sn = info->sn;

@@ -9,6 +9,7 @@
 //   - fault switches on both sides.
 //
 // Every wait is bounded and everything stops with stop() or the destructor.
+#include "engine/Expected.h"
 #include "protocol/base_message.h"
 
 #include <atomic>
@@ -19,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,7 +142,8 @@ private:
     struct Conn;
     struct Http;
 
-    std::optional<std::vector<uint8_t>> handleBatch(const std::string& body, int gate, std::string& error);
+    // The reply body of a posted batch; a malformed batch fails with what is wrong with it.
+    Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate);
     void tcpAcceptLoop();
     void tcpReadLoop(const std::shared_ptr<Conn>& conn);
     void onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet);

@@ -34,8 +34,7 @@ protected:
         frame();
     }
     GameObject* instance(const std::string& fixture) {
-        std::string err;
-        auto t = engine::PrefabIO::parse(fixture, readFixture(fixture), &err);
+        auto t = engine::PrefabIO::parse(fixture, readFixture(fixture)).value();
         held.push_back(t);
         return engine::Instantiate(t.get(), wndLayer());
     }

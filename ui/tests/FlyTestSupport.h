@@ -62,17 +62,15 @@ protected:
     // Serves "Prefabs/UI/<name>.prefab" from the content folder.
     void useContentTemplate(const std::string& name) {
         const std::string path = PathManager::getUIPrefabPath(name);
-        std::string err;
-        auto t = engine::PrefabIO::parse(path, readContent("Prefabs/UI/" + name + ".prefab"), &err);
-        ASSERT_TRUE(t) << name << ": " << err;
-        assets->templates[path] = t;
+        auto t = engine::PrefabIO::parse(path, readContent("Prefabs/UI/" + name + ".prefab"));
+        ASSERT_TRUE(t) << name << ": " << t.error().message;
+        assets->templates[path] = *t;
     }
     // Serves a fixture of this folder under a path.
     void useFixture(const std::string& path, const std::string& fixture) {
-        std::string err;
-        auto t = engine::PrefabIO::parse(path, readFixture(fixture), &err);
-        ASSERT_TRUE(t) << fixture << ": " << err;
-        assets->templates[path] = t;
+        auto t = engine::PrefabIO::parse(path, readFixture(fixture));
+        ASSERT_TRUE(t) << fixture << ": " << t.error().message;
+        assets->templates[path] = *t;
     }
 
     // A started service whose templates have arrived.

@@ -21,9 +21,9 @@ protected:
         WndTest::SetUp();
         registerGridComponents();
         engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content/Resources");
-        std::string err;
-        tmpl = engine::PrefabIO::parse("GridListWnd.prefab", readFixture("GridListWnd.prefab"), &err);
-        ASSERT_TRUE(tmpl) << err;
+        auto parsed = engine::PrefabIO::parse("GridListWnd.prefab", readFixture("GridListWnd.prefab"));
+        ASSERT_TRUE(parsed) << parsed.error().message;
+        tmpl = *parsed;
         wnd = engine::Instantiate(tmpl.get(), wndLayer());
         list = wnd->findChild("servers")->findComponent<GridList>();
         ASSERT_NE(list, nullptr);

@@ -17,9 +17,9 @@ protected:
     void SetUp() override {
         WndTest::SetUp();
         registerGridComponents();
-        std::string err;
-        tmpl = engine::PrefabIO::parse("GridSlider.prefab", readFixture("GridSlider.prefab"), &err);
-        ASSERT_TRUE(tmpl) << err;
+        auto parsed = engine::PrefabIO::parse("GridSlider.prefab", readFixture("GridSlider.prefab"));
+        ASSERT_TRUE(parsed) << parsed.error().message;
+        tmpl = *parsed;
         panel = engine::Instantiate(tmpl.get(), wndLayer());
         grid = GameObject::Create("content", wndLayer())->AddComponent<QVGridList>();
     }

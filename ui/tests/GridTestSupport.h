@@ -77,9 +77,8 @@ protected:
     // A grid over a view of `w` x `h`; `configure` sets the settings before init.
     QVGridList* makeGrid(int w, int h, const std::function<void(QVGridList&)>& configure = nullptr,
                          bool withTemplate = true, bool doInit = true) {
-        std::string err;
         if (!wndTemplate) {
-            wndTemplate = engine::PrefabIO::parse("GridWnd.prefab", readFixture("GridWnd.prefab"), &err);
+            wndTemplate = engine::PrefabIO::parse("GridWnd.prefab", readFixture("GridWnd.prefab")).value();
         }
         wnd = engine::Instantiate(wndTemplate.get(), wndLayer());
         list = wnd->findChild("list");

@@ -152,10 +152,9 @@ TEST_F(QVButtonTest, LayoutsCarryTheButtonBehavioursAndCopiesKeepThem) {
     std::ifstream in(std::string(KT_FIXTURES_DIR) + "/WidgetButtons.prefab");
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string err;
-    auto tmpl = engine::PrefabIO::parse("WidgetButtons.prefab", ss.str(), &err);
-    ASSERT_TRUE(tmpl) << err;
-    GameObject* copy = engine::Instantiate(tmpl.get(), layer);
+    auto tmpl = engine::PrefabIO::parse("WidgetButtons.prefab", ss.str());
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    GameObject* copy = engine::Instantiate(tmpl->get(), layer);
     GameObject* first = copy->findChild("first");
     GameObject* second = copy->findChild("second");
     ASSERT_TRUE(first && second);

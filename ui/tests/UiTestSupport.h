@@ -99,8 +99,7 @@ public:
         std::string file = f != fixtures.end() ? f->second : defaultFixture;
         engine::AssetRef<engine::GameObject> t;
         if (!file.empty()) {
-            std::string err;
-            t = engine::PrefabIO::parse(path, readFixture(file), &err);
+            t = engine::PrefabIO::parse(path, readFixture(file)).valueOr(nullptr);
         } else {
             t = engine::PrefabIO::blank(path);
         }
@@ -315,9 +314,9 @@ protected:
         Global::schedulerMgr = scheduler;
         Global::m_managerList.emplace();
 
-        std::string err;
-        rootTemplate = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"), &err);
-        ASSERT_TRUE(rootTemplate) << err;
+        auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"));
+        ASSERT_TRUE(root) << root.error().message;
+        rootTemplate = *root;
         rootGo = engine::Instantiate(rootTemplate.get());
         rootGo->setName("UIRoot");
         Global::uiMgr = UIManager::Instance();
@@ -325,11 +324,11 @@ protected:
 
         pw = PopWindowManager::Instance();
         Global::popWndMgr = pw;
-        backdropTemplate = engine::PrefabIO::parse("Backdrop.prefab", readFixture("Backdrop.prefab"), &err);
+        backdropTemplate = engine::PrefabIO::parse("Backdrop.prefab", readFixture("Backdrop.prefab")).value();
         pw->createBlurLayer(backdropTemplate.get());
         pw->createBlackLayer(backdropTemplate.get());
         titleTemplate =
-            engine::PrefabIO::parse("BaseWndTitleNode.prefab", readFixture("BaseWndTitleNode.prefab"), &err);
+            engine::PrefabIO::parse("BaseWndTitleNode.prefab", readFixture("BaseWndTitleNode.prefab")).value();
         pw->createBaseWndGos(titleTemplate.get(), nullptr, nullptr);
     }
 

@@ -42,14 +42,13 @@ protected:
         std::string path = "Prefabs/UI/" + rel;
         std::string text = readFile(std::string(KT_SOURCE_DIR) + "/content/" + path);
         EXPECT_FALSE(text.empty()) << path;
-        std::string err;
         Console::clearCaptured();
-        AssetRef<GameObject> root = PrefabIO::parse(path, text, &err);
-        EXPECT_TRUE(root) << err;
+        auto root = PrefabIO::parse(path, text);
+        EXPECT_TRUE(root) << root.error().message;
         for (auto& e : Console::captured()) {
             ADD_FAILURE() << path << ": " << e.text;
         }
-        return root;
+        return root.valueOr(nullptr);
     }
     template <class T> static T* at(GameObject* root, const char* path) {
         GameObject* go = root->findChildExact(path);
@@ -154,7 +153,7 @@ TEST_F(PrefabsTest, TemplateStatesTheCodeReliesOn) {
 
 TEST_F(PrefabsTest, FixtureLinksAndStateSurviveCopies) {
     std::string text = readFile(std::string(KT_FIXTURES_DIR) + "/LinkedWindow.prefab");
-    auto tpl = PrefabIO::parse("Prefabs/UI/Test/LinkedWindow.prefab", text);
+    auto tpl = PrefabIO::parse("Prefabs/UI/Test/LinkedWindow.prefab", text).value();
     ASSERT_TRUE(tpl);
     GameObject* a = Instantiate(tpl.get());
     GameObject* b = Instantiate(a); // a copy of a copy goes through save and load once more

@@ -36,9 +36,9 @@ protected:
         writeText(content / "Resources/UIPrefabs/bar.prefab", "{}");
         packed = tempDir() / "packed";
         auto r = ContentPacker::pack(content.string(), packed.string(), "7");
-        ASSERT_TRUE(r.ok()) << r.error;
-        EXPECT_EQ(r.bundles, 2u);
-        EXPECT_EQ(r.resources, 2u);
+        ASSERT_TRUE(r) << r.error().describe();
+        EXPECT_EQ(r->bundles, 2u);
+        EXPECT_EQ(r->resources, 2u);
         server = std::make_unique<ContentServer>((packed / "cdn").string());
         ASSERT_TRUE(server->start());
     }
@@ -63,9 +63,11 @@ protected:
     }
     void useIndex() {
         auto xml = engine::readWholeFile((packed / "streaming/bundle.xml").string());
-        ASSERT_TRUE(rm().initMetaOfResource(xml.bytes));
+        ASSERT_TRUE(xml) << xml.error().message;
+        ASSERT_TRUE(rm().initMetaOfResource(*xml));
         auto files = engine::readWholeFile((packed / "cdn/files.xml").string());
-        newest(std::string(files.bytes.begin(), files.bytes.end()));
+        ASSERT_TRUE(files) << files.error().message;
+        newest(std::string(files->begin(), files->end()));
         rm().setCdnUrl([this] { return server->baseUrl(); });
     }
     std::filesystem::path content;
@@ -82,8 +84,8 @@ TEST_F(ContentServerTest, PackedLayoutHoldsPackagedFilesResourcesBundlesAndManif
     }
     EXPECT_FALSE(std::filesystem::exists(packed / "streaming/README.md"));
     auto bundle = engine::AssetBundle::LoadFromFile((packed / "streaming/prefabs_ui_item.bundle").string());
-    ASSERT_TRUE(bundle);
-    EXPECT_TRUE(bundle->Contains("Assets/QxResources/Prefabs/UI/Item/itemCell.prefab"));
+    ASSERT_TRUE(bundle) << bundle.error().message;
+    EXPECT_TRUE((*bundle)->Contains("Assets/QxResources/Prefabs/UI/Item/itemCell.prefab"));
     EXPECT_EQ(ContentPacker::bundleNameFor("Prefabs/UI/Item/itemCell.prefab"), "prefabs_ui_item.bundle");
 }
 
@@ -162,7 +164,8 @@ TEST_F(ContentServerTest, PackagedBundlesAreCopiedWithoutTheServer) {
     engine::Application::setStreamingAssetsPath((packed / "streaming").string());
     FileUtils::reset();
     auto files = engine::readWholeFile((packed / "streaming/files.xml").string());
-    ASSERT_TRUE(rm().initInnerFiles(files.bytes));
+    ASSERT_TRUE(files) << files.error().message;
+    ASSERT_TRUE(rm().initInnerFiles(*files));
     AssetObject table;
     mgr->getResource(
         "GameData/item_proto.bytes", [&](const AssetObject& o) { table = o; }, nullptr, false);
@@ -175,13 +178,13 @@ TEST_F(ContentServerTest, PackagedBundlesAreCopiedWithoutTheServer) {
 TEST(ShippedContent, PacksAndEveryPrefabParses) {
     auto out = kt::testing::makeTempDir("shipped");
     auto r = ContentPacker::pack(std::string(KT_SOURCE_DIR) + "/content", (out / "packed").string(), "1");
-    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_TRUE(r) << r.error().describe();
     for (auto& e : std::filesystem::recursive_directory_iterator(std::string(KT_SOURCE_DIR) + "/content")) {
         if (e.path().extension() == ".prefab") {
             auto bytes = engine::readWholeFile(e.path().string());
-            std::string err;
-            EXPECT_TRUE(engine::PrefabIO::parse(e.path().filename().string(), testing::asString(bytes.bytes), &err))
-                << e.path() << ": " << err;
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            auto parsed = engine::PrefabIO::parse(e.path().filename().string(), testing::asString(*bytes));
+            EXPECT_TRUE(parsed) << e.path() << ": " << parsed.error().message;
         }
     }
     engine::Engine::instance().reset();
