@@ -39,10 +39,10 @@ void BM_GetLanStrListScreen(benchmark::State& state) {
     engine::Application::setPersistentDataPath(
         (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
     ListScreen screen = makeScreen(arabic);
-    LanguageManager::setWordLookup([&screen](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [&screen](std::string_view key) -> const std::string* {
         auto it = screen.words.find(std::string(key));
         return it == screen.words.end() ? nullptr : &it->second;
-    });
+    };
     GameLanguageManager::Instance().setLan(arabic ? ELanguage::AR : ELanguage::EN);
     auto lm = LanguageManager::Instance();
     const Args one = {12};
@@ -59,7 +59,7 @@ void BM_GetLanStrListScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(screen.keys.size()));
     state.SetLabel(arabic ? "Arabic" : "English");
-    LanguageManager::setWordLookup(nullptr);
+    Services<LanguageServices>::reset();
     GameLanguageManager::Instance().setLan(ELanguage::EN);
     engine::PlayerPrefs::close();
 }

@@ -1,9 +1,9 @@
 // A configuration table document from outside: parsed as a table of every column type, applied
 // as its overlay in Arabic, and every member value run through every converter and the shaper.
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/ListFieldHelper.h"
 #include "tables/TableFrame.h"
 
@@ -94,14 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // The document as a table, then as its own overlay in Arabic.
-    kt::TableLanguage::setProvider({[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
+    kt::Services<kt::TableLanguageServices>::install(
+        {[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
     fuzz_proto table;
     table.LoadFromJson(text);
     table.lazy_load();
     table.LoadLanDataFromJson(text);
     table.lazy_load();
     table.ListItem([](const fuzz_protoItem& r) { kt::ArabicSupport::shape(r.name); });
-    kt::TableLanguage::reset();
+    kt::Services<kt::TableLanguageServices>::reset();
 
     // Every converter on every member value, from both readers.
     if (auto obj = kt::MiniJsonHelper::ToObject(text)) {

@@ -51,41 +51,39 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
-    LanguageManager::setWordLookup([](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [](std::string_view key) -> const std::string* {
         const auto* row = Proto::localization::Instance().Find(key);
         return row ? &row->word : nullptr;
-    });
+    };
 
-    SoundManager::Services sound;
-    sound.mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
+    Services<SoundServices>::get().mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
         const auto* row = Proto::map_proto::Instance().Find(std::string_view(mapId));
         if (!row) {
             return std::nullopt;
         }
         return row->music;
     };
-    SoundManager::setServices(std::move(sound));
 
-    ResourceTypeDefine::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+    Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
         const auto* row = Proto::res_type_proto::Instance().Find(static_cast<int64_t>(type));
         if (!row) {
             return std::nullopt;
         }
         return row->smallicon;
-    });
+    };
 
-    GameHook::setFiller("pathMgr", [] { Global::pathMgr = PathManager::Instance(); });
-    GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
-    GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
-    GameHook::setFiller("popWndMgr", [] { Global::popWndMgr = PopWindowManager::Instance(); });
-    GameHook::setFiller("asynpanelMgr", [] { Global::asynpanelMgr = AsynPanelManager::Instance(); });
-    GameHook::setFiller("flyWordMgr", [] { Global::flyWordMgr = FlyWordManager::Instance(); });
-    GameHook::setFiller("uiEffectMgr", [] { Global::uiEffectMgr = UIParticleEffectManager::Instance(); });
-    GameHook::setFiller("uiMgr", [] { Global::uiMgr = UIManager::Instance(); });
-    GameHook::setFiller("dialogMgr", [] { Global::dialogMgr = DialogManager::Instance(); });
-    GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });
-    GameHook::setFiller("languageMgr", [] { Global::languageMgr = LanguageManager::Instance(); });
-    GameHook::setFiller("modelCacheMgr", [] { Global::modelCacheMgr = ModelCacheManager::Instance(); });
+    GameHook::setFiller<PathManager>();
+    GameHook::setFiller<SoundManager>();
+    GameHook::setFiller<GameProtoManager>();
+    GameHook::setFiller<PopWindowManager>();
+    GameHook::setFiller<AsynPanelManager>();
+    GameHook::setFiller<FlyWordManager>();
+    GameHook::setFiller<UIParticleEffectManager>();
+    GameHook::setFiller<UIManager>();
+    GameHook::setFiller<DialogManager>();
+    GameHook::setFiller<NetWorkManager>();
+    GameHook::setFiller<LanguageManager>();
+    GameHook::setFiller<ModelCacheManager>();
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
         if (!restart) {
@@ -100,15 +98,13 @@ void wireCoreServices() {
 
     // The table loader and the network layer show dialogs and close windows through the framework.
     installLowerLayerHooks();
-    UIServices::factories().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
+    Services<UIFactories>::get().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
 
-    TableLoadServices::Hooks hooks;
-    hooks.restartGame = [] {
+    Services<TableLoadServices>::get().restartGame = [] {
         if (GameStart* gs = GameStart::Instance()) {
             gs->restartGame(false);
         }
     };
-    TableLoadServices::setHooks(std::move(hooks));
 }
 
 } // namespace kt

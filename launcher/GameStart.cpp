@@ -3,8 +3,8 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
-#include "core/tables/GameProtoManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Engine.h"
 #include "launcher/CoreWiring.h"
@@ -34,7 +34,7 @@ void GameStart::_Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     // The web loader and the asset manager live on this object across every restart; the asset
     // manager puts itself and the resource index in the registry.
-    Global::loader = engine::Ref<WWWLoader>(gameObject()->GetOrAddComponent<WWWLoader>());
+    Global::install(gameObject()->GetOrAddComponent<WWWLoader>());
     gameObject()->GetOrAddComponent<AssetManager>();
 }
 
@@ -45,11 +45,8 @@ void GameStart::_OnDestroy() {
 }
 
 void GameStart::StartGame(bool restart) {
-    auto* scheduler = gameObject()->GetOrAddComponent<SchedulerManager>();
-    Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
-    scheduler->start();
-    auto* http = gameObject()->GetOrAddComponent<HttpClientManager>();
-    Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
+    Global::install(gameObject()->GetOrAddComponent<SchedulerManager>())->start();
+    Global::install(gameObject()->GetOrAddComponent<HttpClientManager>());
     GameHook::initMgr();
     Global::gameState = GameState::LOADING;
     ++m_startCount;

@@ -128,7 +128,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
         return;
     }
     if (domains.empty()) {
-        int32_t channel = NetHooks::get().platformChannel ? NetHooks::get().platformChannel() : 0;
+        const int32_t channel = Services<NetHooks>::call("platform channel", &NetHooks::platformChannel);
         if (channel != 7 && channel != 8 && channel != 9) {
             std::string builtIn = fmt::format("https://{}:{}", NetSettings::defaultGateHost(), DEFAULT_GATE_PORT);
             domains.push_back(GateDomain{builtIn, GateDomain::timeout});

@@ -10,7 +10,7 @@ int32_t androidVersionCode() {
 }
 
 KetravoBehaviour* gameStartBehaviour() {
-    return UIServices::persistentBehaviour();
+    return persistentBehaviour();
 }
 
 } // namespace kt::World

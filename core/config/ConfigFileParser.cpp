@@ -8,11 +8,6 @@
 namespace kt {
 namespace {
 
-ConfigFileParser::Shaper& shaper() {
-    static ConfigFileParser::Shaper s;
-    return s;
-}
-
 std::string_view trim(std::string_view s) {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!s.empty() && ws(s.front())) {
@@ -57,8 +52,10 @@ ConfigFileParser::ConfigFileParser(std::string b, std::string e, std::string r, 
     : m_sectionBMark(std::move(b)), m_sectionEMark(std::move(e)), m_recordEMark(std::move(r)),
       m_commentMark(std::move(c)) {}
 
-void ConfigFileParser::setArabicShaper(Shaper s) {
-    shaper() = std::move(s);
+ConfigServices ConfigServices::standIns() {
+    ConfigServices s;
+    s.shapeArabic = [](const std::string& text) { return text; };
+    return s;
 }
 
 size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) {
@@ -131,8 +128,8 @@ std::string ConfigFileParser::getValue(const std::string& section, const std::st
         return {};
     }
     std::string v = (*s)->getValue(key);
-    if (section == AppConfig::SECTION_MESSAGE && AppConfig::Language == ELanguage::AR && shaper() && !v.empty()) {
-        return shaper()(v);
+    if (section == AppConfig::SECTION_MESSAGE && AppConfig::Language == ELanguage::AR && !v.empty()) {
+        return Services<ConfigServices>::call("Arabic shaping", &ConfigServices::shapeArabic, v);
     }
     return v;
 }

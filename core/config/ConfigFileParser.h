@@ -7,6 +7,7 @@
 // to the final ";", both trimmed). The first line that is none of these ends the parse, keeping
 // what came before; so does a record before the first header.
 #include "core/OrderedMap.h"
+#include "core/Services.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,14 @@ public:
 
 private:
     OrderedMap<std::string, std::string> m_infoDict;
+};
+
+// What the configuration asks of the language services, installed as Services<ConfigServices>:
+// the Arabic shaping of MESSAGE values (identity until then).
+struct ConfigServices {
+    std::function<std::string(const std::string&)> shapeArabic;
+
+    static ConfigServices standIns();
 };
 
 class ConfigFileParser {
@@ -52,10 +61,6 @@ public:
     void replaceStr(const std::string& section, const std::string& oriStr, const std::string& newStr);
     bool hasSection(const std::string& section) const { return m_fileContent.contains(section); }
     void clear() { m_fileContent.clear(); }
-
-    // The Arabic shaping service (installed by the language services); identity until then.
-    using Shaper = std::function<std::string(const std::string&)>;
-    static void setArabicShaper(Shaper shaper);
 
 private:
     size_t parseLines(const std::vector<std::string_view>& lines);

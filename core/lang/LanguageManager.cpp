@@ -19,13 +19,6 @@ void ToolkitLocalization::reset() {
     dictionary.clear();
 }
 
-namespace {
-LanguageManager::WordLookup& wordLookup() {
-    static LanguageManager::WordLookup lookup;
-    return lookup;
-}
-} // namespace
-
 LanguageManager::LanguageManager() {
     // The language choice and the shaper must be in place before the tables load.
     GameLanguageManager::Instance();
@@ -46,15 +39,11 @@ std::vector<uint8_t> LanguageManager::loadFunction(const std::string& /*path*/) 
     return {};
 }
 
-void LanguageManager::setWordLookup(WordLookup lookup) {
-    wordLookup() = std::move(lookup);
-}
-
 const std::string* LanguageManager::findWord(std::string_view key) {
-    if (key.empty() || !wordLookup()) {
+    if (key.empty()) {
         return nullptr;
     }
-    return wordLookup()(key);
+    return Services<LanguageServices>::call("language strings", &LanguageServices::findWord, key);
 }
 
 std::string LanguageManager::getLanStr(std::string_view keyName, const Args& strParams) const {

@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
+#include "core/Services.h"
 
 #include <functional>
 #include <string>
@@ -24,11 +25,14 @@ public:
     static void reset();
 };
 
+// What the language strings read from the table layer, installed at set-up as
+// Services<LanguageServices>: the localisation table's `word` for a key, or none.
+struct LanguageServices {
+    std::function<const std::string*(std::string_view key)> findWord;
+};
+
 class LanguageManager : public BaseManager<LanguageManager> {
 public:
-    // The localisation table's `word` for a key, or none; the table module installs it.
-    using WordLookup = std::function<const std::string*(std::string_view key)>;
-
     LanguageManager();
 
     void init();
@@ -41,7 +45,7 @@ public:
     // console at error level.
     void test() const;
 
-    static void setWordLookup(WordLookup lookup);
+    // The table's word for a key; none for an empty key, and none while no table is installed.
     static const std::string* findWord(std::string_view key);
 
 private:

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kLanguageCheckTimeout = 10.0;
 
+using LoadServices = Services<TableLoadServices>;
+
 std::string mainFilePath(const std::string& name) {
     return "GameData/" + name + ".bytes";
 }
@@ -63,10 +65,10 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
     m_phase = Phase::Main;
     for (std::string_view n : names) {
         std::string name(n);
-        TableLoadServices::loadText(mainFilePath(name),
-                                    engine::whileAlive(this, [this, name](std::optional<std::string> text) {
-                                        onMainFile(name, std::move(text));
-                                    }));
+        LoadServices::call("table text", &TableLoadServices::loadText, mainFilePath(name),
+                           engine::whileAlive(this, [this, name](std::optional<std::string> text) {
+                               onMainFile(name, std::move(text));
+                           }));
     }
 }
 
@@ -88,7 +90,7 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
             held = &protos.put(name, std::move(made));
         }
         (*held)->LoadFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -133,15 +135,16 @@ void GameProtoManager::checkLanByIp() {
     const bool hadSetting = engine::PlayerPrefs::HasKey(TableLanguage::SETTING_KEY);
     guardedCall("table loading: language choice", [] { TableLanguage::init(); });
     if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
-        std::string address = TableLoadServices::configValue("SETTING", "CONFIG_OF_CHECK_LAN_URL");
+        std::string address =
+            LoadServices::call("configuration", &TableLoadServices::configValue, "SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
             // Query values are percent-encoded, whatever they hold.
             std::string url = address +
                               "?lan=" + engine::text::percentEncode(std::to_string(TableLanguage::current())) +
                               "&syslan=" + engine::text::percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
-            TableLoadServices::webGet(
-                url, kLanguageCheckTimeout,
+            LoadServices::call(
+                "web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
                 engine::whileAlive(this, [this](bool ok, const std::string& text, const std::string& error) {
                     onLanguageAnswer(ok, text, error);
                 }));
@@ -202,10 +205,10 @@ void GameProtoManager::loadLanguageData() {
         }
         if (wanted) {
             std::string path = overlayFilePath(name, code);
-            TableLoadServices::loadText(path,
-                                        engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
-                                            onOverlayFile(name, path, std::move(text));
-                                        }));
+            LoadServices::call("table text", &TableLoadServices::loadText, path,
+                               engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
+                                   onOverlayFile(name, path, std::move(text));
+                               }));
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));
@@ -225,7 +228,7 @@ void GameProtoManager::onOverlayFile(const std::string& name, const std::string&
             throw std::runtime_error(fmt::format("no table held under {}", name));
         }
         table->LoadLanDataFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum + m_Count) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -268,11 +271,15 @@ void GameProtoManager::showRestartDlg() {
     m_showRestartDlg = true;
     RestartDialogRequest request;
     request.info = "[AFC3FF]" +
-                   TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") + "[-]";
-    request.buttonText = TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+                   LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                      "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") +
+                   "[-]";
+    request.buttonText = LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                            "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
     // The button must not reach this manager: the restart drops it.
-    request.onButton = [] { TableLoadServices::restartGame(); };
-    guardedCall("table loading: restart dialog", [&] { TableLoadServices::showTopDialog(request); });
+    request.onButton = [] { LoadServices::call("game restart", &TableLoadServices::restartGame); };
+    guardedCall("table loading: restart dialog",
+                [&] { LoadServices::call("top dialog", &TableLoadServices::showTopDialog, request); });
 }
 
 void GameProtoManager::doDestory() {

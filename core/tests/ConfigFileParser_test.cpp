@@ -13,7 +13,7 @@ class ConfigTest : public kt::testing::CoreTest {
 protected:
     ConfigFileParser parser{"[", "]", ";", "#"};
     void TearDown() override {
-        ConfigFileParser::setArabicShaper(nullptr);
+        Services<ConfigServices>::reset();
         AppConfig::Language = ELanguage::EN;
         CoreTest::TearDown();
     }
@@ -57,7 +57,7 @@ TEST_F(ConfigTest, AMalformedLineEndsTheParseKeepingWhatCameBefore) {
 TEST_F(ConfigTest, MessagesAreShapedOnlyInArabic) {
     parser.addValue("MESSAGE", "OK", "ok");
     parser.addValue("SETTING", "OK", "ok");
-    ConfigFileParser::setArabicShaper([](const std::string& s) { return "<" + s + ">"; });
+    Services<ConfigServices>::get().shapeArabic = [](const std::string& s) { return "<" + s + ">"; };
     EXPECT_EQ(parser.getValue("MESSAGE", "OK"), "ok");
     AppConfig::Language = ELanguage::AR;
     EXPECT_EQ(parser.getValue("MESSAGE", "OK"), "<ok>");

@@ -16,6 +16,8 @@
 
 using kt::ELanguage;
 using kt::GameLanguageManager;
+using kt::GameLanguageServices;
+using kt::Services;
 using kt::engine::Application;
 using kt::engine::PlayerPrefs;
 
@@ -71,7 +73,7 @@ TEST_F(GameLanguageTest, FirstStartChoiceFollowsTheDeviceAndTheOpenLanguages) {
         PlayerPrefs::DeleteAll();
         Application::setSystemLanguage(c.system);
         std::string iso3 = c.iso3;
-        GameLanguageManager::setISO3LanguageSource([iso3] { return iso3; });
+        Services<GameLanguageServices>::get().iso3Language = [iso3] { return iso3; };
         if (c.malayOpen) {
             open.insert(ELanguage::MA);
         } else {

@@ -97,8 +97,8 @@ class GameProtoManagerTest : public testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        TableLanguage::reset();
-        TableLoadServices::reset();
+        Services<TableLanguageServices>::reset();
+        Services<TableLoadServices>::reset();
         Proto::TablesConfig::getTable = nullptr;
         Proto::TablesConfig::createTable = [this](std::string_view name) -> std::unique_ptr<Proto::Iproto> {
             if (noClass.count(std::string(name))) {
@@ -113,7 +113,7 @@ protected:
             auto it = openFlags.find(l);
             return it == openFlags.end() ? std::nullopt : std::optional<int32_t>(it->second);
         };
-        TableLoadServices::Hooks h;
+        TableLoadServices h;
         h.loadText = [this](const std::string& path, TableLoadServices::TextDone done) {
             requests.push_back(path);
             pending.emplace_back(path, std::move(done));
@@ -133,12 +133,12 @@ protected:
             return true;
         };
         h.restartGame = [this] { ++restarts; };
-        TableLoadServices::setHooks(std::move(h));
+        Services<TableLoadServices>::install(std::move(h));
         engine::Application::setSystemLanguage("English");
     }
     void TearDown() override {
-        TableLoadServices::reset();
-        TableLanguage::reset();
+        Services<TableLoadServices>::reset();
+        Services<TableLanguageServices>::reset();
         Proto::TablesConfig::getTable = nullptr;
         Proto::TablesConfig::createTable = nullptr;
         Proto::TablesConfig::languageOpenFlag = nullptr;
@@ -299,7 +299,7 @@ TEST_F(GameProtoManagerTest, FirstStartAsksTheLanguageServiceOnce) {
     };
     for (const auto& c : cases) {
         engine::PlayerPrefs::DeleteKey(TableLanguage::SETTING_KEY);
-        TableLanguage::reset();
+        Services<TableLanguageServices>::reset();
         webUrls.clear();
         requests.clear();
         GameProtoManager mgr;
@@ -356,13 +356,13 @@ TEST_F(GameProtoManagerTest, TheHookOfAGoneLoaderAnswersNothing) {
 }
 
 TEST_F(GameProtoManagerTest, StandInAssetsComeFromThePackagedFolderOnALaterFrame) {
-    TableLoadServices::reset();
-    TableLoadServices::Hooks h;
+    Services<TableLoadServices>::reset();
+    TableLoadServices h;
     h.showTopDialog = [this](const RestartDialogRequest& r) {
         dialogs.push_back(r);
         return true;
     };
-    TableLoadServices::setHooks(std::move(h));
+    Services<TableLoadServices>::install(std::move(h));
     auto dir = tempDir() / "res" / "GameData";
     std::filesystem::create_directories(dir);
     for (std::string_view n : Proto::TablesConfig::tableNames) {
@@ -392,10 +392,10 @@ class TableServicesTest : public testing::AssetsTest {
 protected:
     void SetUp() override {
         AssetsTest::SetUp();
-        TableLoadServices::reset();
+        Services<TableLoadServices>::reset();
     }
     void TearDown() override {
-        TableLoadServices::reset();
+        Services<TableLoadServices>::reset();
         AssetsTest::TearDown();
     }
 };
@@ -410,17 +410,20 @@ TEST_F(TableServicesTest, TextsComeFromBundlesOrThePackagedFolder) {
     engine::Application::setResourcesPath((tempDir() / "res").string());
 
     std::optional<std::string> fromBundle, fromFolder, missing = std::string("unset");
-    TableLoadServices::loadText("GameData/item_proto.bytes", [&](auto t) { fromBundle = std::move(t); });
-    TableLoadServices::loadText("GameData/map_proto.bytes", [&](auto t) { fromFolder = std::move(t); });
-    TableLoadServices::loadText("GameData/none.bytes", [&](auto t) { missing = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/item_proto.bytes",
+                                      [&](auto t) { fromBundle = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/map_proto.bytes",
+                                      [&](auto t) { fromFolder = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/none.bytes",
+                                      [&](auto t) { missing = std::move(t); });
     EXPECT_FALSE(fromBundle);
     ASSERT_TRUE(runUntil([&] { return fromBundle.has_value() && fromFolder.has_value() && !missing; }));
     EXPECT_EQ(*fromBundle, "{\"31\":{}}");
     EXPECT_EQ(*fromFolder, "{}");
     size_t held = AssetManager::recordCount();
     EXPECT_GT(held, 0u);
-    TableLoadServices::releaseAsset("GameData/item_proto.bytes");
-    TableLoadServices::releaseAsset("GameData/map_proto.bytes");
+    Services<TableLoadServices>::call("text", &TableLoadServices::releaseAsset, "GameData/item_proto.bytes");
+    Services<TableLoadServices>::call("text", &TableLoadServices::releaseAsset, "GameData/map_proto.bytes");
     EXPECT_EQ(AssetManager::recordCount(), held - 1);
 }
 
@@ -430,9 +433,10 @@ TEST_F(TableServicesTest, TheLanguageCheckGoesThroughTheWebLoader) {
     fake->fail("https://lan.test/down*", "connection refused");
     std::vector<std::string> answers;
     for (const char* url : {"https://lan.test/check?lan=1&syslan=Unknown", "https://lan.test/down"}) {
-        TableLoadServices::webGet(url, 10.0, [&](bool ok, const std::string& text, const std::string& error) {
-            answers.push_back((ok ? "ok:" : "error:") + (ok ? text : error));
-        });
+        Services<TableLoadServices>::call("web", &TableLoadServices::webGet, url, 10.0,
+                                          [&](bool ok, const std::string& text, const std::string& error) {
+                                              answers.push_back((ok ? "ok:" : "error:") + (ok ? text : error));
+                                          });
     }
     ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[0], R"(ok:{"result":"ok","lan":3})");

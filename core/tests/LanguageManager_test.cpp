@@ -10,6 +10,8 @@
 using kt::ELanguage;
 using kt::GameLanguageManager;
 using kt::LanguageManager;
+using kt::LanguageServices;
+using kt::Services;
 
 namespace {
 
@@ -18,17 +20,17 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         GameLanguageManager::resetForTests();
-        LanguageManager::setWordLookup([this](std::string_view key) -> const std::string* {
+        Services<LanguageServices>::get().findWord = [this](std::string_view key) -> const std::string* {
             auto it = words.find(std::string(key));
             return it == words.end() ? nullptr : &it->second;
-        });
+        };
         if (LanguageManager::hasInstance()) {
             LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart
         }
         lm = LanguageManager::Instance();
     }
     void TearDown() override {
-        LanguageManager::setWordLookup(nullptr);
+        Services<LanguageServices>::reset();
         kt::ToolkitLocalization::reset();
         GameLanguageManager::resetForTests();
         CoreTest::TearDown();

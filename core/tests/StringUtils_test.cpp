@@ -24,7 +24,7 @@ protected:
         Console::setCapture(true);
     }
     void TearDown() override {
-        kt::LanguageManager::setWordLookup(nullptr);
+        kt::Services<kt::LanguageServices>::reset();
         GameLanguageManager::resetForTests();
         CoreTest::TearDown();
     }
@@ -48,8 +48,9 @@ TEST_F(StringUtilsTest, DayAndMonthLabels) {
     EXPECT_EQ(StringUtils::getDayShortStr(22), "22");
 
     const std::string month = "mars";
-    kt::LanguageManager::setWordLookup(
-        [&](std::string_view k) -> const std::string* { return k == "SIGN_LANGUAGE_MONTH_STR_3" ? &month : nullptr; });
+    kt::Services<kt::LanguageServices>::get().findWord = [&](std::string_view k) -> const std::string* {
+        return k == "SIGN_LANGUAGE_MONTH_STR_3" ? &month : nullptr;
+    };
     GameLanguageManager::Instance().setLan(ELanguage::FR);
     EXPECT_EQ(StringUtils::getMonthShortStr(3), "mars");
     GameLanguageManager::Instance().setLan(ELanguage::ZH_TW);

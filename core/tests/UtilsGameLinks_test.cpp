@@ -14,6 +14,7 @@
 #include <zip.h>
 
 namespace fs = std::filesystem;
+using kt::Services;
 using kt::UtilsGame;
 using kt::engine::Application;
 
@@ -114,10 +115,10 @@ protected:
             out.replace(out.find("a.test"), 6, next);
             return out;
         };
-        UtilsGame::setStoreLinkServices(s);
+        Services<UtilsGame::StoreLinkServices>::install(s);
     }
     void TearDown() override {
-        UtilsGame::setStoreLinkServices({});
+        Services<UtilsGame::StoreLinkServices>::reset();
         UtilsGame::lastMarketReqUrl.clear();
         kt::ConfigFileParser::Instance().clear();
         UtilsGame::maxUnzipEntryBytes = uint64_t(256) << 20;
@@ -244,11 +245,11 @@ TEST_F(LinksTest, FanPageAndReviewPage) {
     std::string got;
     UtilsGame::StoreLinkServices s;
     s.openFacebookIntent = [&](const std::string& url, const std::string& id) { got = url + "|" + id; };
-    UtilsGame::setStoreLinkServices(s);
+    Services<UtilsGame::StoreLinkServices>::install(s);
     UtilsGame::openFacebookFunsUrl();
     EXPECT_EQ(got, "https://fb.test/page|42");
     EXPECT_EQ(Application::lastOpenedUrl(), "");
-    UtilsGame::setStoreLinkServices({});
+    Services<UtilsGame::StoreLinkServices>::reset();
     UtilsGame::openFacebookFunsUrl();
     EXPECT_EQ(Application::lastOpenedUrl(), "https://fb.test/page");
     EXPECT_NE(logText().find("fan page: the social app cannot open it (no activity), using the browser"),

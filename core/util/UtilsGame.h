@@ -1,5 +1,6 @@
 #pragma once
 // Static utilities shared by models, effects, windows and battle code.
+#include "core/Services.h"
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -15,13 +16,13 @@
 
 namespace kt {
 
-// Where the device identifier comes from. On the phone these are the system's telephony and
-// secure-settings calls and the activity's own id; `std::nullopt` stands for a call that failed.
+// Where the device identifier comes from, installed by the platform as Services<DeviceIdSources>.
+// On the phone these are the system's telephony and secure-settings calls and the activity's own
+// id; `std::nullopt` stands for a call that failed, as does a source that is not installed.
 struct DeviceIdSources {
     std::function<std::optional<std::string>()> telephonyDeviceId;
     std::function<std::optional<std::string>()> androidId;
     std::function<std::optional<std::string>()> activityUUID;
-    std::string wifiAddressPath = "/sys/class/net/wlan0/address";
 };
 
 class UtilsGame {
@@ -58,11 +59,13 @@ public:
     static std::string DeviceId();
     static std::string generateDeviceUniqueIdentifier(bool oldBehavior);
     static std::string getUUID();
-    static void setDeviceIdSources(DeviceIdSources sources);
+    // The file the Wi-Fi address is read from when the system's sources give nothing.
+    static void setWifiAddressPath(std::string path);
     static const std::vector<std::string>& blackList();
     // The decimal text of the next web request number: "0", "1", ...
     static std::string GetUniqueID();
-    // Forgets the cached identifier and restarts the request numbers (tests, restart of the process).
+    // Forgets the cached identifier, restarts the request numbers and puts the sources and the
+    // Wi-Fi address file back (tests, restart of the process).
     static void resetIdentity();
 
     // Object trees.
@@ -124,16 +127,19 @@ public:
 
     // ---- Store links, folder zip and host addresses (UtilsGameLinks.cpp) ----
 
-    // What the links need of the platform: the app's activity (a call it cannot serve throws, and
-    // the browser is used instead), the distribution channel, and the host rotation of the
-    // configuration's host list (the next host after the last one used for a service address).
+    // What the links need of the platform, installed as Services<UtilsGame::StoreLinkServices>: the
+    // app's activity (a call it cannot serve throws, and the browser is used instead), the
+    // distribution channel, and the host rotation of the configuration's host list (the next host
+    // after the last one used for a service address). Without an activity the browser or the
+    // link is used; the stand-ins are not the store's channel and keep the service address.
     struct StoreLinkServices {
         std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
         std::function<void()> openMarketActivity;
         std::function<bool()> isGooglePlayChannel;
         std::function<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
+
+        static StoreLinkServices standIns();
     };
-    static void setStoreLinkServices(StoreLinkServices services);
     // The address of the market-link request in flight or last failed; empty once one answered.
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.

@@ -33,10 +33,7 @@ namespace {
 
 constexpr float kMarketWaitSeconds = 10.0f;
 
-UtilsGame::StoreLinkServices& services() {
-    static UtilsGame::StoreLinkServices s;
-    return s;
-}
+using Links = Services<UtilsGame::StoreLinkServices>;
 
 std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
@@ -420,17 +417,20 @@ Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zi
 
 } // namespace
 
-void UtilsGame::setStoreLinkServices(StoreLinkServices s) {
-    services() = std::move(s);
+UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
+    StoreLinkServices s;
+    s.isGooglePlayChannel = [] { return false; };
+    s.fetchUrl = [](const std::string& service, const std::string&) { return service; };
+    return s;
 }
 
 void UtilsGame::openFacebookFunsUrl() {
     const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
     const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
     std::string why = "no activity";
-    if (services().openFacebookIntent) {
+    if (Links::has(&StoreLinkServices::openFacebookIntent)) {
         try {
-            services().openFacebookIntent(url, id);
+            Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
             return;
         } catch (const std::exception& e) {
             why = e.what();
@@ -446,9 +446,9 @@ void UtilsGame::openMarket() {
 
 void UtilsGame::openMarket(const std::string& url) {
     std::string service = setting("CONFIG_OF_MARKET_URL");
-    if (!lastMarketReqUrl.empty() && services().fetchUrl) {
+    if (!lastMarketReqUrl.empty()) {
         try {
-            service = services().fetchUrl(service, lastMarketReqUrl);
+            service = Links::call("host rotation", &StoreLinkServices::fetchUrl, service, lastMarketReqUrl);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "market link host rotation");
         }
@@ -469,18 +469,18 @@ void UtilsGame::openMarket(const std::string& url) {
 
 void UtilsGame::openMarketCore(const std::string& url) {
     bool googlePlay = false;
-    if (!isMycardSupport() && !isBluePaySupport() && services().isGooglePlayChannel) {
+    if (!isMycardSupport() && !isBluePaySupport()) {
         try {
-            googlePlay = services().isGooglePlayChannel();
+            googlePlay = Links::call("distribution channel", &StoreLinkServices::isGooglePlayChannel);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "distribution channel");
         }
     }
     if (googlePlay) {
         std::string why = "no activity";
-        if (services().openMarketActivity) {
+        if (Links::has(&StoreLinkServices::openMarketActivity)) {
             try {
-                services().openMarketActivity();
+                Links::call("store app", &StoreLinkServices::openMarketActivity);
                 return;
             } catch (const std::exception& e) {
                 why = e.what();

@@ -125,7 +125,7 @@ TEST_F(GatesTest, DebugAndChannelsAndTheListAddressDecideWhetherAnythingIsFetche
     cfg().clear();
     gates().reset();
     SetUp_gets();
-    NetHooks::get().platformChannel = [] { return 8; };
+    Services<NetHooks>::get().platformChannel = [] { return 8; };
     cfg().addValue("SETTING", "CONFIG_OF_CHECK_SERVER_GATE", "https://list.example/g");
     gates().init({});
     EXPECT_EQ(fetched, (std::vector<std::string>{"https://list.example/g"}));

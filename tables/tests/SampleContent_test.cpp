@@ -1,9 +1,9 @@
+#include "core/lang/ArabicSupport.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <charconv>
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         m_mgr.reset();
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         TablesConfig::createTable = nullptr;
         TablesConfig::languageOpenFlag = nullptr;
         TableTest::TearDown();
@@ -41,7 +41,7 @@ protected:
             m_mgr->doDestory();
             m_mgr.reset();
         }
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, lan);
         kt::TableLanguage::setLan(lan);
         m_mgr = std::make_unique<kt::GameProtoManager>();
@@ -134,7 +134,8 @@ bool canonicalDecimal(const std::string& s) {
 TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDocument) {
     // Every registered name has its generated class.
     EXPECT_EQ(allTables().size(), TablesConfig::tableNames.size());
-    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR), kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
+    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR),
+                        kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
         load(lan);
         for (const auto& e : allTables()) {
             SCOPED_TRACE(fmt::format("{} in {}", e.desc->name, lan));

@@ -1,9 +1,9 @@
+#include "core/lang/ArabicSupport.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +16,13 @@ class TableLoadingTest : public testing::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
         installTables();
     }
     void TearDown() override {
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         TablesConfig::createTable = nullptr;
         TablesConfig::languageOpenFlag = nullptr;
         TableTest::TearDown();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         kt::LoggerHelper::resetForTests();
-        kt::TableLanguage::reset();
+        kt::Services<kt::TableLanguageServices>::reset();
         TablesConfig::getTable = [this](const std::string& name) -> Iproto* {
             auto it = m_held.find(name);
             return it == m_held.end() ? nullptr : it->second.get();
@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         TablesConfig::getTable = nullptr;
         m_held.clear();
-        kt::TableLanguage::reset();
+        kt::Services<kt::TableLanguageServices>::reset();
         kt::LoggerHelper::Flush();
         EngineTest::TearDown();
     }

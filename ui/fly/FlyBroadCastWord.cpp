@@ -94,7 +94,8 @@ void FlyBroadCastWord::start() {
             LoggerHelper::Except(e, "broadcast line template");
         }
     };
-    UIServices::assets().getResource(PathManager::getUIPrefabPath(TEMPLATE), engine::whileAlive(this, loaded));
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(TEMPLATE),
+                             engine::whileAlive(this, loaded));
 }
 
 void FlyBroadCastWord::showBroadCastTips(const std::string& text) {

@@ -43,7 +43,7 @@ std::string shifted(const std::string& text, int shift) {
 }
 
 std::string lanStr(const std::string& key) {
-    return UIServices::language().getLanStr(key, {}).value_or(std::string());
+    return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {}).value_or(std::string());
 }
 
 // The words of the health-change kinds that show one; empty for the others.
@@ -134,7 +134,8 @@ void setShown(engine::ui::UILabel* label, bool shown) {
 }
 
 engine::ui::UICamera* uiRootCamera() {
-    if (auto* cam = dynamic_cast<engine::ui::UICamera*>(UIServices::camera().GetUIRootCamera())) {
+    if (auto* cam =
+            dynamic_cast<engine::ui::UICamera*>(Services<UIServices>::call("cameras", &UIServices::GetUIRootCamera))) {
         return cam;
     }
     return uiManager().uiCamera.get();

@@ -32,8 +32,8 @@ bool FlyWordHooks::inSceneLoading() {
     if (auto& f = slots().isInSceneLoading) {
         return f();
     }
-    if (auto& f = NetHooks::get().isInSceneLoading) {
-        return f();
+    if (Services<NetHooks>::has(&NetHooks::isInSceneLoading)) {
+        return Services<NetHooks>::call("scene loading", &NetHooks::isInSceneLoading);
     }
     return false;
 }

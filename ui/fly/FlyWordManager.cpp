@@ -48,16 +48,6 @@ template <class F> void guardedCall(const char* where, F&& f) {
     }
 }
 
-// Serves the window framework's floating-text interface with whichever service is current.
-class FlyWordServiceAdapter final : public IFlyWordService {
-public:
-    void StopFlyObjectEffect() override {
-        if (FlyWordManager* m = flyWordManagerIfAny()) {
-            m->StopFlyObjectEffect();
-        }
-    }
-};
-
 void destroyAll(std::vector<engine::Ref<GameObject>>& list) {
     for (auto& ref : list) {
         if (GameObject* go = ref.get()) {
@@ -136,14 +126,20 @@ void FlyWordManager::start() {
                 this->*field = AssetObject();
             }
         };
-        UIServices::assets().getResource(PathManager::getUIPrefabPath(name), engine::whileAlive(this, loaded));
+        Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(name),
+                                 engine::whileAlive(this, loaded));
     };
     load(ATTRS_TEMPLATE, &FlyWordManager::m_attrPrefab);
     load(TIPS_TEMPLATE, &FlyWordManager::m_tipsPrefab);
     load(BLOOD_TEMPLATE, &FlyWordManager::m_BattleFlyPrefab);
     load(EFFECT_TEMPLATE, &FlyWordManager::m_effectPrefab);
     p_broadcastword->start();
-    UIServices::setFlyWord(std::make_shared<FlyWordServiceAdapter>());
+    // The window framework's floating-text hook, served by whichever service is current.
+    Services<UIServices>::get().StopFlyObjectEffect = [] {
+        if (FlyWordManager* m = flyWordManagerIfAny()) {
+            m->StopFlyObjectEffect();
+        }
+    };
 }
 
 void FlyWordManager::stop() {
@@ -162,25 +158,26 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
         engine::Ref<FlyWordManager> self(this);
         const int32_t generation = m_resPrefabGeneration;
         const std::string path = PathManager::getUIPrefabPath(RES_TEMPLATE);
-        UIServices::assets().getResource(path, [self, generation](const AssetObject& o) {
-            FlyWordManager* m = self.get();
-            if (!m || m->m_resPrefabGeneration != generation) {
-                // Let go while it loaded: nobody holds it any more.
-                if (o) {
-                    UIServices::assets().release(o.get());
-                }
-                return;
-            }
-            guardedCall("flying icons", [&] {
-                m->m_isloadingresPrefab = false;
-                m->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
-                if (!m->m_resPrefab) {
-                    LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", RES_TEMPLATE);
+        Services<UIAssets>::call(
+            "interface assets", &UIAssets::getResource, path, [self, generation](const AssetObject& o) {
+                FlyWordManager* m = self.get();
+                if (!m || m->m_resPrefabGeneration != generation) {
+                    // Let go while it loaded: nobody holds it any more.
+                    if (o) {
+                        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
+                    }
                     return;
                 }
-                m->doFlyObjectSp();
+                guardedCall("flying icons", [&] {
+                    m->m_isloadingresPrefab = false;
+                    m->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
+                    if (!m->m_resPrefab) {
+                        LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", RES_TEMPLATE);
+                        return;
+                    }
+                    m->doFlyObjectSp();
+                });
             });
-        });
         return;
     }
     if (m_resPrefab) {
@@ -202,7 +199,7 @@ void FlyWordManager::showSystemTipsWithLanguageKey(const std::string& key) {
     if (key.empty()) {
         return;
     }
-    if (auto text = UIServices::language().getLanStr(key, {})) {
+    if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {})) {
         showSystemTips(*text);
     }
 }
@@ -320,12 +317,13 @@ void FlyWordManager::showSystemError(int32_t code) {
         }
         break;
     default:
-        if (auto text = UIServices::language().getLanStr("Error_" + std::to_string(code), {})) {
+        if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
+                                                   "Error_" + std::to_string(code), {})) {
             showSystemTips(*text);
         }
         break;
     }
-    UIServices::guide().stopGuide();
+    Services<UIServices>::call("tutorial", &UIServices::stopGuide);
 }
 
 // Attribute-change texts
@@ -468,7 +466,7 @@ void FlyWordManager::removeResPrefab() {
     m_resPrefab.reset();
     m_isloadingresPrefab = false;
     ++m_resPrefabGeneration;
-    UIServices::assets().release(PathManager::getUIPrefabPath(RES_TEMPLATE));
+    Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getUIPrefabPath(RES_TEMPLATE));
 }
 
 void FlyWordManager::doFlyObjectSp() {
@@ -516,7 +514,7 @@ void FlyWordManager::doFlyObjectSp() {
                            }),
         nullptr);
     // On the behaviour that lives for the whole run, so that a flight outlives its window.
-    if (KetravoBehaviour* host = UIServices::persistentBehaviour()) {
+    if (KetravoBehaviour* host = persistentBehaviour()) {
         host->StartTween(tween);
     }
 }

@@ -32,7 +32,8 @@ void NewQVBaseCell::initFixLb(const std::vector<engine::ui::UILabel*>& lbList,
     const size_t n = std::min(lbList.size(), strList.size());
     for (size_t i = 0; i < n; ++i) {
         if (lbList[i]) {
-            lbList[i]->setText(UIServices::language().getLanStr(strList[i], {}).value_or(std::string()));
+            lbList[i]->setText(Services<UIServices>::call("language texts", &UIServices::getLanStr, strList[i], {})
+                                   .value_or(std::string()));
         }
     }
 }

@@ -361,21 +361,22 @@ void QVGridList::loadcellPrefab() {
     }
     Ref<QVGridList> self(this);
     std::string name = cellPrefab;
-    UIServices::assets().getResources({name}, [self, name](const std::vector<AssetObject>& objects) {
-        if (!self) {
-            // The grid went while its template loaded: give the reference back.
-            if (!objects.empty() && objects.front()) {
-                UIServices::assets().release(name);
-            }
-            return;
-        }
-        try {
-            self->m_loadedPrefabName = name;
-            self->onCellPrefabLoaded(objects);
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "grid list template load");
-        }
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, {name},
+                             [self, name](const std::vector<AssetObject>& objects) {
+                                 if (!self) {
+                                     // The grid went while its template loaded: give the reference back.
+                                     if (!objects.empty() && objects.front()) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::release, name);
+                                     }
+                                     return;
+                                 }
+                                 try {
+                                     self->m_loadedPrefabName = name;
+                                     self->onCellPrefabLoaded(objects);
+                                 } catch (const std::exception& e) {
+                                     LoggerHelper::Except(e, "grid list template load");
+                                 }
+                             });
 }
 
 void QVGridList::onCellPrefabLoaded(const std::vector<AssetObject>& objects) {
@@ -400,7 +401,7 @@ void QVGridList::onCellPrefabLoaded(const std::vector<AssetObject>& objects) {
 void QVGridList::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     if (!m_loadedPrefabName.empty() && m_loadedPrefab) {
-        UIServices::assets().release(m_loadedPrefabName);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, m_loadedPrefabName);
     }
     m_loadedPrefab.reset();
     m_loadedPrefabName.clear();

@@ -17,7 +17,7 @@ class DialogManagerTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        UIServices::factories().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
             auto* box = go.AddComponent<TestMessageBox>();
             box->vo = vo;
             shown.push_back(vo ? vo->info : "(none)");
@@ -118,16 +118,16 @@ TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone)
         int32_t type = -1;
         size_t params = 0;
     } reward;
-    UIServices::factories().boxRewardWnd = [&](engine::GameObject& go, engine::GameObject* item, int32_t type,
-                                               const Args& params) {
+    Services<UIFactories>::get().boxRewardWnd = [&](engine::GameObject& go, engine::GameObject* item, int32_t type,
+                                                    const Args& params) {
         reward = {item, type, params.size()};
         return go.AddComponent<BaseWnd>();
     };
     int chosen = 0;
     bool hadClose = true;
-    UIServices::factories().multiUseWnd = [&](engine::GameObject& go, const std::any&,
-                                              std::function<void(int32_t)> onChosen, std::function<void(int32_t)>,
-                                              std::function<void()> close) {
+    Services<UIFactories>::get().multiUseWnd = [&](engine::GameObject& go, const std::any&,
+                                                   std::function<void(int32_t)> onChosen, std::function<void(int32_t)>,
+                                                   std::function<void()> close) {
         if (onChosen) {
             onChosen(7);
         }

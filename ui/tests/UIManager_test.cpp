@@ -56,14 +56,14 @@ TEST_F(UIManagerTest, StartFindsTheLayersAndMirrorsTheCameraOnlyForArabic) {
 
     // With the camera effects installed, their mirror component does it.
     std::vector<std::string> mirrored;
-    UIServices::factories().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
+    Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
     ui.start();
     EXPECT_THAT(mirrored, ElementsAre("Camera"));
 }
 
 TEST_F(UIManagerTest, SetUiSwitchesTheWindowLayersAndOpensTheInterfaceOfTheMode) {
-    registerWnd(std::string(WndNameDefine::MAIN_UI), uiManager().mainUILayer.get());
-    registerWnd(std::string(WndNameDefine::BATTLE_WND), uiManager().mainUILayer.get());
+    registerWnd(std::string(WndNameDefine::MAIN_UI), WindowLayer::MainUI);
+    registerWnd(std::string(WndNameDefine::BATTLE_WND), WindowLayer::MainUI);
     UIManager& ui = uiManager();
     ui.setUI(3);
     EXPECT_FALSE(pw->isHaveOpenWnd());

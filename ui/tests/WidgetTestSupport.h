@@ -28,10 +28,10 @@
 namespace kt::testing {
 
 // Language texts by key; a text's "{0}" is replaced by the first parameter.
-class FakeLanguage final : public ILanguageService {
+class FakeLanguage final {
 public:
     std::map<std::string, std::string> texts;
-    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) override {
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) {
         auto it = texts.find(key);
         if (it == texts.end()) {
             return std::nullopt;
@@ -59,7 +59,7 @@ protected:
         registerWidgetComponents();
         engine::ui::Screen::setSize(1136, 640);
         AppConfig::Language = ELanguage::EN;
-        UIServices::reset();
+        resetUIServices();
         rootGo = engine::GameObject::Create("UIRoot");
         rootGo->AddComponent<engine::ui::UIRoot>();
         engine::GameObject* cam = engine::GameObject::Create("Camera", rootGo);
@@ -69,9 +69,9 @@ protected:
     }
 
     void TearDown() override {
-        UIServices::reset();
+        resetUIServices();
         UIUtils::setMainCharAttrs(nullptr);
-        ResourceTypeDefine::setResIconLookup(nullptr);
+        Services<ResourceTypeServices>::reset();
         IBaseSoundManager::p_soundmgr = nullptr;
         engine::ui::UIAtlas::unregisterAll();
         AppConfig::Language = ELanguage::EN;
@@ -114,7 +114,9 @@ protected:
 
     std::shared_ptr<FakeLanguage> useLanguage() {
         auto lang = std::make_shared<FakeLanguage>();
-        UIServices::setLanguage(lang);
+        Services<UIServices>::get().getLanStr = [lang](const std::string& key, const std::vector<std::string>& params) {
+            return lang->getLanStr(key, params);
+        };
         return lang;
     }
     std::shared_ptr<FakeMainChar> useMainChar() {

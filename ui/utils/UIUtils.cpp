@@ -118,7 +118,7 @@ IMainCharAttrs& UIUtils::mainChar() {
 }
 
 std::string UIUtils::lanStr(const std::string& key, const std::vector<std::string>& params) {
-    return UIServices::language().getLanStr(key, params).value_or(std::string());
+    return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, params).value_or(std::string());
 }
 
 // Tweens
@@ -590,16 +590,17 @@ void UIUtils::setTaskStar(int32_t count, UISprite* starSp, engine::ui::UILabel* 
 // Textures
 
 void UIUtils::loadTexture(const std::string& path, TextureCompleted completed) {
-    UIServices::assets().getResource(path, [path, completed = std::move(completed)](const AssetObject& obj) {
-        engine::ui::TexturePtr tex;
-        if (auto* t = dynamic_cast<engine::Texture2D*>(obj.get())) {
-            tex = std::make_shared<engine::ui::Texture>(std::filesystem::path(path).stem().string(), t->width(),
-                                                        t->height());
-        } else {
-            LoggerHelper::Error("UIUtils: the texture " + path + " did not load");
-        }
-        answer(completed, std::move(tex));
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
+                             [path, completed = std::move(completed)](const AssetObject& obj) {
+                                 engine::ui::TexturePtr tex;
+                                 if (auto* t = dynamic_cast<engine::Texture2D*>(obj.get())) {
+                                     tex = std::make_shared<engine::ui::Texture>(
+                                         std::filesystem::path(path).stem().string(), t->width(), t->height());
+                                 } else {
+                                     LoggerHelper::Error("UIUtils: the texture " + path + " did not load");
+                                 }
+                                 answer(completed, std::move(tex));
+                             });
 }
 
 std::string UIUtils::getLogoTexturePath() {

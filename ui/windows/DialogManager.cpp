@@ -114,7 +114,7 @@ DialogManager::DialogManager() {
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
             m->m_commonDialog = w;
             return w;
         },
@@ -134,8 +134,8 @@ DialogManager::DialogManager() {
                 return nullptr;
             }
             std::any data = list.empty() ? std::any() : list[0];
-            BaseWnd* w =
-                addWindow(UIServices::factories().resAndTimeCostWnd, WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().resAndTimeCostWnd,
+                                   WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
             m->m_resandtimecostwnd = w;
             return w;
         },
@@ -157,8 +157,8 @@ DialogManager::DialogManager() {
             auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
             auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
             auto close = argOr<std::function<void()>>(list, 3, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo, chosen,
-                                   changed, close);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo,
+                                   chosen, changed, close);
             m->m_multiUseWnd = w;
             return w;
         },
@@ -177,7 +177,7 @@ DialogManager::DialogManager() {
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
             m->m_topDialog = w;
             return w;
         },
@@ -186,7 +186,7 @@ DialogManager::DialogManager() {
                 if (m->m_topDialog) {
                     m->m_topDialog->toDestory();
                 }
-                UIServices::guide().ShowCurGuideShow();
+                Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
                 m->m_topDialog.reset();
             }
         });
@@ -203,8 +203,8 @@ DialogManager::DialogManager() {
             GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
             int32_t type = argOr<int32_t>(list, 0, 0);
             Args params = argOr<Args>(list, 1, Args{});
-            auto& factory =
-                random ? UIServices::factories().boxRewardWithRandomWnd : UIServices::factories().boxRewardWnd;
+            auto& factory = random ? Services<UIFactories>::get().boxRewardWithRandomWnd
+                                   : Services<UIFactories>::get().boxRewardWnd;
             BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
             (random ? m->m_commonboxrewardrandomwnd : m->m_commonboxrewardwnd) = w;
             return w;

@@ -131,11 +131,11 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
         LoggerHelper::Error("window handlers unregister  wndName=" + name, true);
         return;
     }
-    if (!UIServices::functionOpen().checkWndCanopenandFly(name)) {
+    if (!Services<UIServices>::call("feature unlocks", &UIServices::checkWndCanopenandFly, name)) {
         return;
     }
     if (name != WndNameDefine::GUIDE_WND_NAME) {
-        UIServices::flyWord().StopFlyObjectEffect();
+        Services<UIServices>::call("floating texts", &UIServices::StopFlyObjectEffect);
     }
     if (isOpen(name)) {
         onOpenWnd(name);
@@ -151,7 +151,7 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
     ws->name = name;
     ws->parames = list;
     resortShowDipth(name);
-    UIServices::loading().ShowLoading(LoadingKind::OPEN_WND, nameArgs(name));
+    Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::OPEN_WND, nameArgs(name));
     m_toShowWnds.push_back(std::move(ws));
     setBlurTexture(name);
 }
@@ -168,10 +168,10 @@ void PopWindowManager::loadWndPrefab(const std::string& wndName) {
     m_loadingWnds.put(wndName, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
-    UIServices::assets().getResources(
-        paths, engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
-            guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
-        }));
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
+                             engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
+                                 guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
+                             }));
 }
 
 void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
@@ -191,12 +191,12 @@ void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     m_inflightLoad = 0;
     m_loadingWnds.erase(ws->name);
     const std::string name = ws->name;
-    UIServices::loading().HideLoading(LoadingKind::OPEN_WND, nameArgs(name));
+    Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::OPEN_WND, nameArgs(name));
 
     auto releaseObjects = [&] {
         for (const AssetObject& o : objects) {
             if (o) {
-                UIServices::assets().release(o.get());
+                Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
             }
         }
     };
@@ -226,7 +226,7 @@ void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
         }
     }
     if (anyActiveShowingIn(onHideMainUI)) {
-        UIServices::uiCenter().setMainUIVisible(false);
+        Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, false);
     }
 }
 
@@ -310,9 +310,9 @@ void PopWindowManager::doCloseWnd(const std::string& wndName, const Args& list) 
     releaseWnd(wndName);
     reorderDepth();
     if (!anyActiveShowingIn(onHideMainUI)) {
-        UIServices::uiCenter().setMainUIVisible(true);
+        Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
     }
-    UIServices::assets().unloadUnusedAssets();
+    Services<UIAssets>::call("interface assets", &UIAssets::unloadUnusedAssets);
 }
 
 void PopWindowManager::cleanonClose(const std::string& wndName) {
@@ -322,7 +322,7 @@ void PopWindowManager::cleanonClose(const std::string& wndName) {
 
 void PopWindowManager::releaseWnd(const std::string& wndName) {
     for (const std::string& path : pathManager().getWndPrefabPath(wndName)) {
-        UIServices::assets().release(path);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, path);
     }
 }
 
@@ -355,9 +355,9 @@ void PopWindowManager::hideAll() {
     for (auto& ws : m_toShowWnds) {
         ws->isDispose = true;
     }
-    UIServices::uiCenter().setMainUIVisible(true);
-    UIServices::uiCenter().setMainUILayerActive(true);
-    UIServices::camera().setWorldCameraShow(true);
+    Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
+    Services<UIServices>::call("main interface", &UIServices::setMainUILayerActive, true);
+    Services<UIServices>::call("cameras", &UIServices::setWorldCameraShow, true);
     if (m_blurGo) {
         m_blurGo->SetActive(false);
     }
@@ -505,8 +505,9 @@ float PopWindowManager::getMaxBlackValue() const {
 }
 
 void PopWindowManager::onDoHideOrShow() {
-    UIServices::camera().setWorldCameraShow(!anyActiveShowingIn(onCameraClose));
-    UIServices::uiCenter().setMainUILayerActive(!anyActiveShowingIn(onMainUILayerClose));
+    Services<UIServices>::call("cameras", &UIServices::setWorldCameraShow, !anyActiveShowingIn(onCameraClose));
+    Services<UIServices>::call("main interface", &UIServices::setMainUILayerActive,
+                               !anyActiveShowingIn(onMainUILayerClose));
 }
 
 bool PopWindowManager::anyActiveShowingIn(bool (*listed)(std::string_view)) const {
@@ -523,22 +524,24 @@ void PopWindowManager::setBlurTexture(const std::string& wndName) {
     if (!WndNameDefine::WNDS_BLUR_SCRREN.contains(wndName)) {
         return;
     }
-    ICameraService& cams = UIServices::camera();
-    ICaptureService& cap = UIServices::capture();
+    using UI = Services<UIServices>;
+    auto capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t blurIterations) {
+        return UI::call("screen capture", &UIServices::Capture, camera, blurSize, downSample, blurIterations);
+    };
     engine::ui::TexturePtr tex;
-    engine::Behaviour* world = cams.GetWorldCamera();
+    engine::Behaviour* world = UI::call("cameras", &UIServices::GetWorldCamera);
     if (!WndNameDefine::WNDS_MUST_MAIN_BLUR_SCRREN.contains(wndName)) {
         if (world && world->enabled()) {
-            tex = cap.Capture(world, 2.0f, 0, 1);
+            tex = capture(world, 2.0f, 0, 1);
         } else {
-            tex = cap.Capture(cams.GetUIRootCamera(), 4.0f, 3, 2);
+            tex = capture(UI::call("cameras", &UIServices::GetUIRootCamera), 4.0f, 3, 2);
         }
     } else {
         const bool wasOff = world && !world->enabled();
         if (wasOff) {
             world->setEnabled(true);
         }
-        tex = cap.Capture(world, 2.0f, 0, 1);
+        tex = capture(world, 2.0f, 0, 1);
         if (wasOff) {
             world->setEnabled(false);
         }
@@ -564,7 +567,7 @@ void PopWindowManager::createBackdrop(GameObject* tmpl, bool blur) {
     if (!go) {
         return;
     }
-    UIFactories& f = UIServices::factories();
+    UIFactories& f = Services<UIFactories>::get();
     if (blur) {
         m_blurGo = go;
         if (f.blurWnd) {

@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         AssetsTest::SetUp();
         engine::PrefabIO::setBlankMode(false);
-        UIServices::reset();
+        resetUIServices();
         World::WorldHooks::reset();
         ActionActor::registerType();
         feedTables(worldFixture("tables.json"));
@@ -111,7 +111,7 @@ protected:
     }
     void TearDown() override {
         World::WorldHooks::reset();
-        UIServices::reset();
+        resetUIServices();
         Proto::TablesConfig::getTable = nullptr;
         m_tables.clear();
         AssetsTest::TearDown();
