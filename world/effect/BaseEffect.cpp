@@ -142,10 +142,17 @@ void BaseEffect::startLoad() {
 
 void BaseEffect::failLoad(const std::string& why) {
     LoggerHelper::Error(why);
+    const bool playWanted = m_state == STATE_PLAY_ON_LOAD;
     stopSound();
     m_state = STATE_DISPOSED;
-    // Nothing more will come: a loading screen that waits for the effect goes on.
+    // Nothing more will come: a loading screen, or a model that waits for its effects to show,
+    // goes on without this one (it stays disposed and never plays).
     p_loadPercent = 100;
+    if (playWanted && m_showCall) {
+        auto call = std::move(m_showCall);
+        m_showCall = nullptr;
+        call();
+    }
 }
 
 void BaseEffect::onLoaded(const engine::AssetRef<engine::Object>& obj) {

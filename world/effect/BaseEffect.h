@@ -8,7 +8,8 @@
 //
 // Life states, driven by the manager's per-frame pass: loading, loaded, play-on-load, playing,
 // ending, disposed, cached, reused, cache-on-load. An effect whose row is missing or whose
-// template does not load is disposed (and counts as loaded for loading screens); it never plays.
+// template does not load is disposed (and counts as loaded for loading screens); it never plays,
+// and a play that waited for it has its show callback told once, so nothing waits for good.
 //
 // Held by std::shared_ptr (the pool and the models hold it), so a load that arrives after the
 // effect was dropped still gives its template back.

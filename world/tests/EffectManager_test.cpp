@@ -170,8 +170,11 @@ TEST_F(EffectManagerTest, AnEffectWhoseTemplateOrRowIsMissingIsDisposedAndNeverP
     missing->play([&shown] { ++shown; }, 1.0f, 1.0f);
     runUntil([&] { return missing->state() == BaseEffect::STATE_DISPOSED; }, 20);
     EXPECT_EQ(missing->state(), BaseEffect::STATE_DISPOSED);
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(missing->p_loadPercent, 100); // a loading screen waiting on it goes on
+    EXPECT_FALSE(missing->p_effect);
+    EXPECT_EQ(shown, 1);                    // the waiting play is told once, and goes on without it
+    EXPECT_EQ(missing->p_loadPercent, 100); // as does a loading screen
+    frames(30, 100);
+    EXPECT_EQ(shown, 1);
     frame();
     EXPECT_TRUE(mgr().effects().empty());
     EXPECT_EQ(mgr().getEffectCachedFinishNum(9006), 0);
@@ -261,6 +264,15 @@ TEST_F(EffectManagerTest, TheEffectsOfAModelComeFromTheManagerAndDecideWhenItIsB
     EXPECT_EQ(e->p_effect->parent(), model->p_Node());
     model->onDestroy();
     EXPECT_EQ(e->state(), BaseEffect::STATE_ENDING);
+
+    // An effect whose template never loads does not hold its model back.
+    done = 0;
+    auto broken = World::BaseModel::create(1009, 0, Type::BATTLE, World::BaseModel::NO_SCALE, 0, 0);
+    broken->asyncCreateModel([&done] { ++done; });
+    runUntil([&] { return done > 0; }, 20);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(broken->m_modelEfects.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<BaseEffect>(broken->m_modelEfects[0])->state(), BaseEffect::STATE_DISPOSED);
 }
 
 TEST_F(EffectManagerTest, PlacementZeroSitsAtTheParentAndAnotherPlaceIsAWorldPlace) {
