@@ -4,6 +4,8 @@
 #include "engine/Console.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
+#include "engine/Random.h"
+#include "engine/RenderSettings.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/VisualRecorder.h"
@@ -419,6 +421,9 @@ void Engine::reset() {
             m_dontDestroy->m_roots.pop_back();
         }
     }
+    RenderSettings::reset();
+    LightmapSettings::reset();
+    Random::reset();
     // Loaded assets go before the behaviour list, so template behaviours leave it properly.
     AssetStore::clear();
     PrefabIO::resetState();

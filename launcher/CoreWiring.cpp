@@ -28,8 +28,13 @@
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/WorldWiring.h"
 #include "world/action/ActionController.h"
+#include "world/camera/CameraManager.h"
+#include "world/effect/EffectManager.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/scene/SceneEffects.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -88,6 +93,18 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool restart) {
         if (!restart) {
             ModelCacheManager::Instance()->start();
+        }
+    });
+    // Scenes, effects and cameras; the camera manager is made anew by every start, and finds the
+    // interface camera once the interface root is in.
+    World::installWorldWiring();
+    GameHook::setFiller("sceneMgr", [] { Global::sceneMgr = SceneManager::Instance(); });
+    GameHook::setFiller("effectMgr", [] { Global::effectMgr = EffectManager::Instance(); });
+    GameHook::setFiller("cameraMgr", [] { Global::cameraMgr = CameraManager::Instance(); });
+    GameHook::setFiller("sceneEffectMgr", [] { Global::sceneEffectMgr = SceneEffectManager::Instance(); });
+    GameStart::addStartStep([](bool) {
+        if (engine::GameObject::Find(CameraManager::UI_ROOT_CAMERA_PATH)) {
+            cameraManager().start();
         }
     });
     GameHook::setTableReset([] {
