@@ -98,10 +98,10 @@ void wireCoreServices() {
     // Scenes, effects and cameras; the camera manager is made anew by every start, and finds the
     // interface camera once the interface root is in.
     World::installWorldWiring();
-    GameHook::setFiller("sceneMgr", [] { Global::sceneMgr = SceneManager::Instance(); });
-    GameHook::setFiller("effectMgr", [] { Global::effectMgr = EffectManager::Instance(); });
-    GameHook::setFiller("cameraMgr", [] { Global::cameraMgr = CameraManager::Instance(); });
-    GameHook::setFiller("sceneEffectMgr", [] { Global::sceneEffectMgr = SceneEffectManager::Instance(); });
+    GameHook::setFiller<SceneManager>();
+    GameHook::setFiller<EffectManager>();
+    GameHook::setFiller<CameraManager>();
+    GameHook::setFiller<SceneEffectManager>();
     GameStart::addStartStep([](bool) {
         if (engine::GameObject::Find(CameraManager::UI_ROOT_CAMERA_PATH)) {
             cameraManager().start();

@@ -9,20 +9,11 @@
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneModel.h"
 
+#include "core/Services.h"
+
 #include <memory>
 
 namespace kt::World {
-namespace {
-
-// The window framework's view of the cameras.
-class CameraService final : public ICameraService {
-public:
-    engine::Behaviour* GetUIRootCamera() override { return cameraManager().GetUIRootCamera(); }
-    engine::Behaviour* GetWorldCamera() override { return cameraManager().GetWorldCamera(); }
-    void setWorldCameraShow(bool show) override { cameraManager().setWorldCameraShow(show); }
-};
-
-} // namespace
 
 void installWorldWiring() {
     WorldServices& hooks = WorldHooks::get();
@@ -35,7 +26,11 @@ void installWorldWiring() {
     AssetManager::sceneAssetMgrSink = [](IAssetLoaderManager* mgr) {
         SceneModel::sceneAssetMgr = dynamic_cast<AssetManager*>(mgr);
     };
-    UIServices::setCamera(std::make_shared<CameraService>());
+    // The window framework's view of the cameras.
+    UIServices& ui = Services<UIServices>::get();
+    ui.GetUIRootCamera = [] { return cameraManager().GetUIRootCamera(); };
+    ui.GetWorldCamera = [] { return cameraManager().GetWorldCamera(); };
+    ui.setWorldCameraShow = [](bool show) { cameraManager().setWorldCameraShow(show); };
     SceneEffects::registerTypes();
     ParticalCombinArgs::registerType();
 }

@@ -29,7 +29,8 @@ TEST_F(CameraRenderTest, TheMainCameraIsTheFirstActiveEnabledOneMarkedMainAndCop
     AssetRef<GameObject> tpl = PrefabIO::parse("cam.prefab", R"({"name": "cam", "position": [0, 5, -5],
         "components": [{"type": "Camera", "main": true, "fieldOfView": 35, "rect": [0.1, 0, 0.8, 1],
                         "cullingMask": 256, "clearFlags": 3, "background": [1, 0, 0, 1], "depth": 4},
-                       {"type": "RadialBlurEffect", "enabled": false, "strength": 2}]})");
+                       {"type": "RadialBlurEffect", "enabled": false, "strength": 2}]})")
+                                   .value();
     ASSERT_TRUE(tpl);
     EXPECT_EQ(Camera::main(), nullptr); // a template's camera never counts
     GameObject* copy = Instantiate(tpl.get());
@@ -69,7 +70,7 @@ TEST_F(CameraRenderTest, RenderSettingsAndLightMapsAreStateThatResetsWithTheEngi
     EXPECT_EQ(RenderSettings::fogMode(), FogMode::Linear);
     EXPECT_EQ(RenderSettings::fogStartDistance(), 3.0f);
     EXPECT_EQ(VisualRecorder::callsOf("render.fog").size(), 3u);
-    AssetRef<Object> tex = AssetStore::fromBytes("Prefabs/Scenes/a/l0.exr", {1, 2, 3}, nullptr);
+    AssetRef<Object> tex = AssetStore::fromBytes("Prefabs/Scenes/a/l0.exr", {1, 2, 3}).value();
     LightmapSettings::setLightmaps({{tex.as<Texture2D>()}, {}});
     LightmapSettings::setLightmapsMode(LightmapsMode::CombinedDirectional);
     EXPECT_THAT(VisualRecorder::detailsOf("render.lightmaps"), ElementsAre("Prefabs/Scenes/a/l0.exr -"));
@@ -86,7 +87,8 @@ TEST_F(CameraRenderTest, RenderSettingsAndLightMapsAreStateThatResetsWithTheEngi
 TEST_F(CameraRenderTest, ParticleSystemsKeepTheirPlayStateSpeedAndCapThroughCopies) {
     AssetRef<GameObject> tpl = PrefabIO::parse("fx.prefab", R"({"name": "fx", "components": [
         {"type": "ParticleSystem", "simulationSpeed": 2, "maxParticles": 50, "playing": false}],
-        "children": [{"name": "t", "components": [{"type": "TrailRenderer", "startWidth": 0.5}]}]})");
+        "children": [{"name": "t", "components": [{"type": "TrailRenderer", "startWidth": 0.5}]}]})")
+                                   .value();
     GameObject* copy = Instantiate(tpl.get());
     auto* ps = copy->findComponent<ParticleSystem>();
     ASSERT_TRUE(ps);

@@ -196,7 +196,7 @@ bool BaseEffect::initPrefab() {
     UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("Character"), instance);
     m_animators = collect<engine::Animator>(instance);
     m_particles = collect<engine::ParticleSystem>(instance);
-    UIEffectHooks::restrict(instance);
+    Services<UIEffectHooks>::call("particle cap", &UIEffectHooks::restrictParticles, instance);
     return true;
 }
 

@@ -109,7 +109,7 @@ void SceneEffects::_Awake() {
 
 void SceneEffects::onArrived(const SceneFX& fx, GameObject* instance) {
     // The limit reaches what hangs here already; the new instance is not attached yet.
-    UIEffectHooks::restrict(gameObject());
+    Services<UIEffectHooks>::call("particle cap", &UIEffectHooks::restrictParticles, gameObject());
     GameObject* parent = fx.Parent ? fx.Parent.get() : gameObject();
     instance->setParent(parent);
     instance->transform()->setLocalPosition(fx.fxPos);

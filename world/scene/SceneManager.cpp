@@ -204,7 +204,7 @@ void SceneManager::beginShowSceneNoTable(int32_t sceneId, const std::string& res
     m_processFun = std::move(process);
     m_mapType = newMapType;
     if (!m_processFun) {
-        UIServices::loading().ShowLoading(CHANGE_SCENE, {});
+        Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, CHANGE_SCENE, Args{});
     }
     Destroy(lastMapType, newMapType);
     m_curScenePath = resPath;
@@ -458,7 +458,7 @@ void SceneManager::onProgress(int32_t percent, bool isFin) {
         auto call = m_processFun;
         call(percent);
     } else if (isFin) {
-        UIServices::loading().HideLoading(CHANGE_SCENE, {});
+        Services<UIServices>::call("loading overlay", &UIServices::HideLoading, CHANGE_SCENE, Args{});
     } else {
         WorldHooks::call("the loading overlay's percentage", &WorldServices::setLoadingPercent, percent);
     }

@@ -23,13 +23,11 @@ class EffectManagerTest : public World3DTest {
 protected:
     void SetUp() override {
         World3DTest::SetUp();
-        SoundManager::Services sound;
-        sound.effectSoundOpen = [this] { return soundOn; };
-        SoundManager::setServices(std::move(sound));
+        Services<SoundServices>::get().effectSoundOpen = [this] { return soundOn; };
         World::installWorldWiring();
     }
     void TearDown() override {
-        SoundManager::setServices({});
+        Services<SoundServices>::reset();
         if (SoundManager::hasInstance()) {
             SoundManager::Instance()->doClean();
         }

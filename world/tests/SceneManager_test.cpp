@@ -23,10 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using MapType = SceneDefine::SceneMapType;
 
-class RecordingLoading final : public ILoadingService {
-public:
-    void ShowLoading(LoadingKind type, const Args&) override { shown.push_back(static_cast<int32_t>(type)); }
-    void HideLoading(LoadingKind type, const Args&) override { hidden.push_back(static_cast<int32_t>(type)); }
+struct RecordingLoading {
     std::vector<int32_t> shown;
     std::vector<int32_t> hidden;
 };
@@ -41,7 +38,12 @@ protected:
         World3DTest::SetUp();
         World::installWorldWiring();
         loading = std::make_shared<RecordingLoading>();
-        UIServices::setLoading(loading);
+        Services<UIServices>::get().ShowLoading = [l = loading](LoadingKind type, const Args&) {
+            l->shown.push_back(static_cast<int32_t>(type));
+        };
+        Services<UIServices>::get().HideLoading = [l = loading](LoadingKind type, const Args&) {
+            l->hidden.push_back(static_cast<int32_t>(type));
+        };
         auto& h = World::WorldHooks::get();
         h.serverHour = [this] { return hour; };
         h.isShowBuilding = [this] { return showBuilding; };

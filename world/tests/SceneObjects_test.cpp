@@ -22,7 +22,7 @@ protected:
     static engine::GameObject* decorated(const std::string& components) {
         auto tpl = engine::PrefabIO::parse("deco.prefab", R"({"name": "deco", "components": [)" + components + "]}");
         EXPECT_TRUE(tpl);
-        return engine::Instantiate(tpl.get());
+        return engine::Instantiate(tpl->get());
     }
 };
 

@@ -31,7 +31,7 @@ protected:
         // Keeps the scheduler's pass running every frame, so each job sees one frame's time.
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         gameStart = host->AddComponent<KetravoBehaviour>();
-        UIServices::factories().gameStart = [this]() -> KetravoBehaviour* { return gameStart.get(); };
+        Services<UIFactories>::get().gameStart = [this]() -> KetravoBehaviour* { return gameStart.get(); };
         cleanManagers();
         ModelCacheManager::resetInstance();
         ModelCacheManager::Instance()->start();
