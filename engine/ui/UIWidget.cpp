@@ -1,5 +1,6 @@
 #include "engine/ui/UIWidget.h"
 
+#include "engine/Console.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProps.h"
 #include "engine/ui/UISystem.h"
@@ -11,12 +12,20 @@ namespace kt::engine::ui {
 
 namespace {
 constexpr std::array<std::string_view, 3> ASPECT_NAMES = {"Free", "BasedOnWidth", "BasedOnHeight"};
-constexpr int MAX_SIDE = 1 << 20;
-
-int clampSide(int v) {
-    return std::clamp(v, 0, MAX_SIDE);
-}
+// Far beyond any layout or list content (a list of 100,000 lines of 100 is 10 million units).
+constexpr int MAX_SIDE = 1 << 30;
 } // namespace
+
+int UIWidget::clampSide(int v) const {
+    if (v > MAX_SIDE) {
+        // A size this large means a caller lost track; say so instead of cutting it silently.
+        const GameObject* go = gameObject();
+        Console::warning("UIWidget " + (go ? go->name() : std::string("(none)")) + ": a side of " + std::to_string(v) +
+                         " is held at " + std::to_string(MAX_SIDE));
+        return MAX_SIDE;
+    }
+    return std::max(v, 0);
+}
 
 UIWidget::~UIWidget() {
     UISystem::forgetDuringFill(this);

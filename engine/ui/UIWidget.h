@@ -111,6 +111,8 @@ protected:
     void setSizeRaw(int w, int h);
     int rawWidth() const { return m_width; }
     int rawHeight() const { return m_height; }
+    // Sides are never negative; one beyond the toolkit's limit is held there, with a warning.
+    int clampSide(int v) const;
     void OnEnable() override { m_changed = true; }
 
 private:
