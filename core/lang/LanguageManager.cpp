@@ -24,6 +24,8 @@ LanguageManager::WordLookup& wordLookup() {
     static LanguageManager::WordLookup lookup;
     return lookup;
 }
+// Changes whenever another table is installed.
+uint64_t g_lookups = 0;
 } // namespace
 
 LanguageManager::LanguageManager() {
@@ -48,6 +50,7 @@ std::vector<uint8_t> LanguageManager::loadFunction(const std::string& /*path*/) 
 
 void LanguageManager::setWordLookup(WordLookup lookup) {
     wordLookup() = std::move(lookup);
+    ++g_lookups;
 }
 
 const std::string* LanguageManager::findWord(std::string_view key) {
@@ -62,11 +65,29 @@ std::string LanguageManager::getLanStr(std::string_view keyName, const Args& str
     if (!word) {
         return {};
     }
-    std::string text = GameLanguageManager::Instance().isArabic() ? ArabicSupport::shape(*word) : *word;
+    std::string text = GameLanguageManager::Instance().isArabic() ? shapedWord(keyName, *word) : *word;
     if (!strParams.empty() && !text.empty()) {
         return CompositeFormat::format(text, strParams);
     }
     return text;
+}
+
+const std::string& LanguageManager::shapedWord(std::string_view keyName, const std::string& word) const {
+    const uint64_t switches = GameLanguageManager::Instance().switches();
+    if (switches != m_shapedSwitches || g_lookups != m_shapedLookups) {
+        m_shaped.clear();
+        m_shapedSwitches = switches;
+        m_shapedLookups = g_lookups;
+    }
+    auto it = m_shaped.find(keyName);
+    if (it == m_shaped.end()) {
+        it = m_shaped.emplace(std::string(keyName), Shaped{}).first;
+    } else if (it->second.source == word) {
+        return it->second.shaped;
+    }
+    it->second.source = word;
+    it->second.shaped = ArabicSupport::shape(word);
+    return it->second.shaped;
 }
 
 void LanguageManager::test() const {
