@@ -55,50 +55,45 @@ std::vector<UILabel*> buildWindow(GameObject* layer, int count) {
     return labels;
 }
 
-// The fill pass of a window of 2,000 widgets where nothing changed since the last pass: the
-// pass has nothing to do (goal: at most a tenth of BM_FillPassAllChanged).
-void BM_FillPassStatic(benchmark::State& state) {
+// Fill passes over a window of 2,000 widgets; `change` runs before each pass.
+template <class Change> void fillPasses(benchmark::State& state, Change change) {
     GameObject* layer = freshInterface();
-    buildWindow(layer, static_cast<int>(state.range(0)));
+    std::vector<UILabel*> labels = buildWindow(layer, static_cast<int>(state.range(0)));
+    std::vector<UIWidget*> widgets;
+    layer->GetComponentsInChildren(widgets);
+    int64_t n = 0;
     for (auto _ : state) {
+        change(n++, labels, widgets);
         UISystem::fill();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::instance().reset();
+}
+
+// Nothing changed since the last pass: the pass has nothing to do (goal: at most a tenth of
+// BM_FillPassAllChanged).
+void BM_FillPassStatic(benchmark::State& state) {
+    fillPasses(state, [](int64_t, auto&, auto&) {});
 }
 BENCHMARK(BM_FillPassStatic)->Arg(2000);
 
-// The same window with a tenth of its labels given new text every frame (layout and geometry).
+// A tenth of the labels given new text every frame (layout and geometry).
 void BM_FillPassChanging(benchmark::State& state) {
-    GameObject* layer = freshInterface();
-    std::vector<UILabel*> labels = buildWindow(layer, static_cast<int>(state.range(0)));
-    int64_t n = 0;
-    for (auto _ : state) {
+    fillPasses(state, [](int64_t n, std::vector<UILabel*>& labels, auto&) {
         for (size_t i = static_cast<size_t>(n % 10); i < labels.size(); i += 10) {
             labels[i]->setText("Item " + std::to_string(n) + " [ffcc00]x" + std::to_string(i) + "[-]");
         }
-        ++n;
-        UISystem::fill();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::instance().reset();
+    });
 }
 BENCHMARK(BM_FillPassChanging)->Arg(2000);
 
-// The same window with every widget changed since the last pass: 2,000 geometry rebuilds.
+// Every widget changed since the last pass: 2,000 geometry rebuilds.
 void BM_FillPassAllChanged(benchmark::State& state) {
-    GameObject* layer = freshInterface();
-    buildWindow(layer, static_cast<int>(state.range(0)));
-    std::vector<UIWidget*> widgets;
-    layer->GetComponentsInChildren(widgets);
-    for (auto _ : state) {
+    fillPasses(state, [](int64_t, auto&, std::vector<UIWidget*>& widgets) {
         for (UIWidget* w : widgets) {
             w->markChanged();
         }
-        UISystem::fill();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::instance().reset();
+    });
 }
 BENCHMARK(BM_FillPassAllChanged)->Arg(2000);
 

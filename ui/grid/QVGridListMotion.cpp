@@ -410,6 +410,9 @@ void QVGridList::DragEndTween(float time, bool needback, float backtiem, float b
     tp->duration = time;
     tp->delay = 0.0f;
     tp->from = from;
+    // Like the coast, on real time: a paused game must not hold a list in the middle of a move
+    // (drags are ignored until it ends).
+    tp->ignoreTimeScale = true;
     Ref<QVGridList> self(this);
     if (!needback || getIsLess()) {
         tp->to = {m_tweenTargetPos.x, m_tweenTargetPos.y, from.z};

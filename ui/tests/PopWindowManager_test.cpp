@@ -219,14 +219,7 @@ TEST_F(PopWindowManagerTest, OpenEffectScalesUpAndTheCloseEffectStillRunsItsCour
 
 TEST_F(PopWindowManagerTest, ScaleEffectsRunOnRealTimeWhileTheGameIsPaused) {
     registerWnd("ItemSellWnd");
-    pw->registFunc(
-        "Notice",
-        [this](const std::vector<engine::GameObject*>& objs, const Args&) -> BaseWnd* {
-            auto* w = engine::Instantiate(objs.at(0), wndLayer())->AddComponent<TestWnd>();
-            windows["Notice"] = w;
-            return w;
-        },
-        [this](const Args&) { ++closes["Notice"]; });
+    registerWnd("Notice");
     engine::Time::setTimeScale(0.0);
     TestWnd* notice = openShown("Notice");
     frames(11);

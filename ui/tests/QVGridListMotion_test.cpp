@@ -1,4 +1,5 @@
 #include "core/config/AppConfig.h"
+#include "engine/Time.h"
 #include "ui/tests/GridTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +158,16 @@ TEST_F(QVGridListMotionTest, TweenToPageWithAnOvershootPassesTheTargetAndComesBa
     EXPECT_FLOAT_EQ(pos().y, 200);
     EXPECT_NEAR(t, 250, 20);
     EXPECT_EQ(pageChanges, 1);
+}
+
+TEST_F(QVGridListMotionTest, PageMovesEndWhileTheGameIsPaused) {
+    verticalList(100);
+    engine::Time::setTimeScale(0.0);
+    grid->TweentoPage(3, 0.15f, true, 0.1f, 5);
+    frames(30);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_FLOAT_EQ(pos().y, 200);
+    engine::Time::setTimeScale(1.0);
 }
 
 TEST_F(QVGridListMotionTest, DirectSetPageJumpsAndRaisesThePageChangeAtOnce) {
