@@ -142,6 +142,9 @@ ELanguage GameLanguageManager::getUnknownLanguage() const {
 }
 
 void GameLanguageManager::setLan(ELanguage lan) {
+    if (lan != m_currentLan) {
+        ++m_switches;
+    }
     m_currentLan = lan;
     engine::PlayerPrefs::SetInt(LanguageSettingKey, static_cast<int32_t>(lan));
     engine::PlayerPrefs::Save();

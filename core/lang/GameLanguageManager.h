@@ -53,6 +53,8 @@ public:
     ELanguage getUnknownLanguage() const;
     // Makes `lan` current and saves it in the device store.
     void setLan(ELanguage lan);
+    // Changes with every switch to another language; caches of language texts compare it.
+    uint64_t switches() const { return m_switches; }
     // The player's switch: the language is saved, then its configuration file is merged (the
     // English one when it cannot be had). `onSuccess` runs once that is done; if no file can be
     // had at all, `onFailure` runs with the error, so the caller never waits in vain.
@@ -76,6 +78,7 @@ private:
     static std::string getConfigExtPath(ELanguage lan);
 
     ELanguage m_currentLan = ELanguage::EN;
+    uint64_t m_switches = 0;
 };
 
 } // namespace kt

@@ -51,11 +51,29 @@ std::string LanguageManager::getLanStr(std::string_view keyName, const Args& str
     if (!word) {
         return {};
     }
-    std::string text = GameLanguageManager::Instance().isArabic() ? ArabicSupport::shape(*word) : *word;
+    std::string text = GameLanguageManager::Instance().isArabic() ? shapedWord(keyName, *word) : *word;
     if (!strParams.empty() && !text.empty()) {
         return CompositeFormat::format(text, strParams);
     }
     return text;
+}
+
+const std::string& LanguageManager::shapedWord(std::string_view keyName, const std::string& word) const {
+    const uint64_t switches = GameLanguageManager::Instance().switches();
+    // A word that changed with another table is caught below by its source text.
+    if (switches != m_shapedSwitches) {
+        m_shaped.clear();
+        m_shapedSwitches = switches;
+    }
+    auto it = m_shaped.find(keyName);
+    if (it == m_shaped.end()) {
+        it = m_shaped.emplace(std::string(keyName), Shaped{}).first;
+    } else if (it->second.source == word) {
+        return it->second.shaped;
+    }
+    it->second.source = word;
+    it->second.shaped = ArabicSupport::shape(word);
+    return it->second.shaped;
 }
 
 void LanguageManager::test() const {

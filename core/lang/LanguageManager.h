@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kt {
@@ -51,6 +52,19 @@ public:
 private:
     void initLanguageSetting(const std::string& languageName);
     static std::vector<uint8_t> loadFunction(const std::string& path);
+    // The Arabic form of a word, shaped once per key while the language and the tables stay.
+    const std::string& shapedWord(std::string_view keyName, const std::string& word) const;
+
+    struct Shaped {
+        std::string source; // the word it was shaped from: a reloaded table may change it
+        std::string shaped;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    mutable std::unordered_map<std::string, Shaped, KeyHash, std::equal_to<>> m_shaped;
+    mutable uint64_t m_shapedSwitches = 0;
 };
 
 } // namespace kt

@@ -60,6 +60,30 @@ TEST_F(LanguageManagerTest, LooksUpShapesAndFills) {
     EXPECT_EQ(lm->getLanStr("POINTS", {std::string("سلام")}), want);
 }
 
+// Arabic texts are shaped once per key; the stored form never outlives its word, a language
+// switch or a new table.
+TEST_F(LanguageManagerTest, ShapedArabicTextsAreKeptPerKeyUntilTheirWordOrLanguageChanges) {
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    words["TITLE"] = "المستوى";
+    const std::string first = lm->getLanStr("TITLE");
+    EXPECT_EQ(first, kt::ArabicSupport::shape("المستوى"));
+    EXPECT_EQ(lm->getLanStr("TITLE"), first);
+    // The table's word changed under the same key (an overlay loaded again).
+    words["TITLE"] = "القوة";
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("القوة"));
+    GameLanguageManager::Instance().setLan(ELanguage::EN);
+    EXPECT_EQ(lm->getLanStr("TITLE"), "القوة");
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("القوة"));
+    // Another table.
+    std::map<std::string, std::string> other = {{"TITLE", "انضم"}};
+    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> const std::string* {
+        auto it = other.find(std::string(key));
+        return it == other.end() ? nullptr : &it->second;
+    };
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("انضم"));
+}
+
 TEST_F(LanguageManagerTest, TheToolkitGetsNoDataAndTheDeveloperCheckReportsDifferences) {
     EXPECT_EQ(kt::ToolkitLocalization::language, "ChineseSimple");
     ASSERT_TRUE(kt::ToolkitLocalization::loadFunction);

@@ -1,4 +1,5 @@
 #include "defs/WndNameDefine.h"
+#include "engine/Time.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -88,19 +89,56 @@ TEST_F(DialogManagerTest, ASecondTopDialogIsRefusedWhileOneIsInFlight) {
     EXPECT_TRUE(dialogs->ShowTopDialog(withInfo("again")));
 }
 
-TEST_F(DialogManagerTest, HideAllLosesTheNextDialogAndTheRestWaitForTheNextRequest) {
+TEST_F(DialogManagerTest, HideAllClosesTheShownDialogAndTheWaitingOnesStillShowInOrder) {
     dialogs->ShowCommonDialog(withInfo("one"));
     dialogs->ShowCommonDialog(withInfo("two"));
     dialogs->ShowCommonDialog(withInfo("three"));
     frames(3);
-    pw->hideAll();
-    frames(5);
-    EXPECT_THAT(shown, ElementsAre("one"));
+    pw->hideAll(); // "two" is handed over by the close and cancelled by the same hide-all
+    frames(8);
+    EXPECT_THAT(shown, ElementsAre("one", "two"));
     EXPECT_EQ(dialogs->waitingCount(), 1u);
-    dialogs->ShowCommonDialog(withInfo("four"));
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    EXPECT_THAT(shown, ElementsAre("one", "two", "three"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+}
+
+TEST_F(DialogManagerTest, ADialogThatCannotOpenIsDroppedAndTheNextOneFollowsByItself) {
+    // The first dialog's window cannot be built; the window manager drops that open.
+    auto factory = Services<UIFactories>::get().messageBox;
+    Services<UIFactories>::get().messageBox = [&](engine::GameObject& go, std::shared_ptr<DialogVo> vo) -> BaseWnd* {
+        if (vo && vo->info == "broken") {
+            return nullptr;
+        }
+        return factory(go, vo);
+    };
+    dialogs->ShowCommonDialog(withInfo("broken"));
+    dialogs->ShowCommonDialog(withInfo("next"));
+    frames(6);
+    EXPECT_THAT(shown, ElementsAre("next"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+
+    // Refused by the window manager itself: dropped with a warning, and the list goes on.
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    pw->isgosready = false;
+    dialogs->ShowCommonDialog(withInfo("refused"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+    EXPECT_NE(logText().find("refused a common dialog"), std::string::npos);
+}
+
+TEST_F(DialogManagerTest, DialogsCloseAndFollowEachOtherWhileTheGameIsPaused) {
+    dialogs->ShowCommonDialog(withInfo("one"));
+    dialogs->ShowCommonDialog(withInfo("two"));
     frames(3);
-    EXPECT_THAT(shown, ElementsAre("one", "three"));
-    EXPECT_EQ(dialogs->waitingCount(), 1u);
+    engine::Time::setTimeScale(0.0);
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    EXPECT_THAT(shown, ElementsAre("one", "two"));
+    ASSERT_NE(common(), nullptr);
+    EXPECT_EQ(common()->vo->info, "two");
+    engine::Time::setTimeScale(1.0);
 }
 
 TEST_F(DialogManagerTest, SkipChoiceOfTheCostConfirmationToggles) {

@@ -110,12 +110,17 @@ DialogManager::DialogManager() {
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
             GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_DIALOG);
+            if (m && !go) {
+                m->settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
+            }
             if (!m || !go) {
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
             BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
             m->m_commonDialog = w;
+            // Opened, or refused when no window came of it: either way it leaves the list.
+            m->settleHead(vo);
             return w;
         },
         [self](const Args&) {
@@ -226,19 +231,42 @@ void DialogManager::ShowCommonDialog(const DialogArgs& args) {
     auto vo = std::make_shared<DialogVo>();
     vo->init(args, DialogVo::DIALOG_TYPE_COMMON);
     m_msgBoxList.push_back(std::move(vo));
-    if (!popWindowManager().isOpen(WndNameDefine::COMMON_DIALOG)) {
-        queueStep();
-    }
+    queueStep();
 }
 
 void DialogManager::queueStep() {
-    if (m_msgBoxList.empty()) {
+    PopWindowManager& pw = popWindowManager();
+    while (!m_msgBoxList.empty() && !pw.isOpen(WndNameDefine::COMMON_DIALOG)) {
+        std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
+        if (m_handedOver == vo) {
+            LoggerHelper::Info("dialogs: the open of the oldest dialog was cancelled; it is opened again");
+        }
+        m_handedOver = vo;
+        pw.open(WndNameDefine::COMMON_DIALOG, Args{vo});
+        if (m_msgBoxList.empty() || m_msgBoxList.front() != vo || pw.isOpen(WndNameDefine::COMMON_DIALOG)) {
+            break; // queued (it stays first until it opens) or already settled
+        }
+        LoggerHelper::Warning("dialogs: the window manager refused a common dialog; it is dropped");
+        settleHead(vo);
+    }
+    updateTick();
+}
+
+void DialogManager::settleHead(const std::shared_ptr<DialogVo>& vo) {
+    if (!vo || m_msgBoxList.empty() || m_msgBoxList.front() != vo) {
         return;
     }
-    std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
-    // The entry leaves the list whatever the window manager does with the open.
     m_msgBoxList.pop_front();
-    popWindowManager().open(WndNameDefine::COMMON_DIALOG, Args{vo});
+    m_handedOver.reset();
+    updateTick();
+}
+
+void DialogManager::updateTick() {
+    if (m_msgBoxList.empty()) {
+        m_tick.stop();
+    } else if (!m_tick.running()) {
+        m_tick.start(engine::whileAlive(this, [this](int32_t, int32_t) { queueStep(); }), 0, true, "dialog queue");
+    }
 }
 
 DialogArgs DialogManager::twoButtons(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
