@@ -71,8 +71,7 @@ public:
     // never registered here. The factory adds the component to the object and returns it.
     using AutoAddFactory = std::function<Component*(GameObject&)>;
     static void registerAutoAdd(std::type_index type, AutoAddFactory factory);
-    template <class T>
-    static void registerAutoAdd() {
+    template <class T> static void registerAutoAdd() {
         registerAutoAdd(typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); });
     }
     static bool isAutoAddable(std::type_index type);
@@ -86,8 +85,7 @@ public:
         return raw;
     }
     // On a blank node a missing component of an auto-addable type is added.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -99,8 +97,7 @@ public:
         return nullptr;
     }
     // Never adds anything, also on a blank node.
-    template <class T>
-    T* findComponent() const {
+    template <class T> T* findComponent() const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -108,15 +105,13 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetOrAddComponent() {
+    template <class T> T* GetOrAddComponent() {
         if (T* t = GetComponent<T>()) {
             return t;
         }
         return AddComponent<T>();
     }
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <class T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -124,8 +119,7 @@ public:
         }
     }
     // This object and every descendant, parents before children.
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !m_activeInHierarchy) {
             return;
         }
@@ -134,8 +128,7 @@ public:
             ch->GetComponentsInChildren(out, includeInactive);
         }
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         std::vector<T*> all;
         GetComponentsInChildren(all, includeInactive);
         return all.empty() ? nullptr : all.front();
@@ -149,6 +142,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class PrefabIO;
+    friend class ObjectTreeCopy;
     explicit GameObject(std::string name);
     // A root of `scene` (a template scene keeps its roots inactive in the hierarchy).
     static GameObject* createRoot(Scene* scene, std::string name);
@@ -190,10 +184,7 @@ public:
     virtual void loadProperties(const JsonValue& /*props*/) {}
     virtual void saveProperties(JsonValue& /*props*/) const {}
     Transform* transform() const;
-    template <class T>
-    T* GetComponent() const {
-        return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr;
-    }
+    template <class T> T* GetComponent() const { return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr; }
     // Added by a blank node on demand rather than by a prefab or by code.
     bool autoAdded() const { return m_autoAdded; }
 
@@ -209,7 +200,7 @@ protected:
     void destroyNow() override;
 
 private:
-    friend class PrefabIO;
+    friend class ObjectTreeCopy;
     GameObject* m_gameObject = nullptr;
     bool m_autoAdded = false;
 };
