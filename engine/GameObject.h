@@ -149,6 +149,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class PrefabIO;
+    friend class ObjectTreeCopy;
     explicit GameObject(std::string name);
     // A root of `scene` (a template scene keeps its roots inactive in the hierarchy).
     static GameObject* createRoot(Scene* scene, std::string name);
@@ -207,7 +208,7 @@ protected:
     void destroyNow() override;
 
 private:
-    friend class PrefabIO;
+    friend class ObjectTreeCopy;
     GameObject* m_gameObject = nullptr;
     bool m_autoAdded = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Expected.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ public:
     JsonValue(std::string s) : m_v(std::move(s)) {}
     JsonValue(std::string_view s) : m_v(std::string(s)) {}
     static JsonValue array() { return JsonValue(Array{}); }
+    // An array of numbers: the form of vectors and colours in documents.
+    static JsonValue numbers(std::initializer_list<double> values) {
+        return JsonValue(Array(values.begin(), values.end()));
+    }
     static JsonValue object() { return JsonValue(Object{}); }
 
     Type type() const { return static_cast<Type>(m_v.index()); }

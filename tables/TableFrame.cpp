@@ -1,10 +1,10 @@
 #include "tables/TableFrame.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "core/lang/ArabicSupport.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -16,6 +16,7 @@ namespace Proto {
 using kt::JsonError;
 using kt::LoggerHelper;
 using kt::MiniJsonHelper;
+using Tables = kt::Services<TableServices>;
 
 namespace {
 
@@ -490,17 +491,15 @@ void TableBase::delRaw(std::string_view key) {
 
 Iproto* TableBase::fetchTable(std::string_view name, bool& logged) {
     Iproto* held = nullptr;
-    if (TablesConfig::getTable) {
-        try {
-            held = TablesConfig::getTable(std::string(name));
-        } catch (const std::exception& ex) {
-            LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
-        }
+    try {
+        held = Tables::call("table lookup", &TableServices::getTable, std::string(name));
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
     }
     if (held == nullptr && !logged) {
         logged = true;
         LoggerHelper::ErrorF("Table {} was asked for before it was loaded{}", name,
-                             TablesConfig::getTable ? "" : " (no table loader)");
+                             Tables::has(&TableServices::getTable) ? "" : " (no table loader)");
     }
     return held;
 }

@@ -110,10 +110,10 @@ void GameLanguageManager::init() {
     // Only a language the language table marks open may be used; a closed or unknown one,
     // also a saved one, falls back to English.
     std::optional<int32_t> open;
-    if (Proto::TablesConfig::languageOpenFlag) {
-        guardedCall("language choice",
-                    [&] { open = Proto::TablesConfig::languageOpenFlag(static_cast<int32_t>(lan)); });
-    }
+    guardedCall("language choice", [&] {
+        open = Services<Proto::TableServices>::call("language table", &Proto::TableServices::languageOpenFlag,
+                                                    static_cast<int32_t>(lan));
+    });
     if (!open || *open != 1) {
         lan = ELanguage::EN;
     }

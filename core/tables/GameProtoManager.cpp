@@ -19,6 +19,7 @@ namespace {
 constexpr double kLanguageCheckTimeout = 10.0;
 
 using LoadServices = Services<TableLoadServices>;
+using Tables = Services<Proto::TableServices>;
 
 std::string mainFilePath(const std::string& name) {
     return "GameData/" + name + ".bytes";
@@ -35,7 +36,7 @@ std::string withoutQuery(const std::string& url) {
 } // namespace
 
 GameProtoManager::GameProtoManager() {
-    Proto::TablesConfig::getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
+    Tables::get().getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
         return self ? self->getProtoByTableName(name) : nullptr;
     };
 }
@@ -81,9 +82,7 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
         std::unique_ptr<Proto::Iproto>* held = protos.find(name);
         if (held == nullptr || !*held) {
             std::unique_ptr<Proto::Iproto> made;
-            if (Proto::TablesConfig::createTable) {
-                made = Proto::TablesConfig::createTable(name);
-            }
+            made = Tables::call("table classes", &Proto::TableServices::createTable, name);
             if (!made) {
                 throw std::runtime_error(fmt::format("no table class named Proto.{}", name));
             }
@@ -169,10 +168,8 @@ void GameProtoManager::onLanguageAnswer(bool ok, const std::string& text, const 
         if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
             MiniJsonHelper::ToInt(lanValue, lan, err)) {
             std::optional<int32_t> open;
-            if (Proto::TablesConfig::languageOpenFlag) {
-                guardedCall("table loading: language table",
-                            [&] { open = Proto::TablesConfig::languageOpenFlag(lan); });
-            }
+            guardedCall("table loading: language table",
+                        [&] { open = Tables::call("language table", &Proto::TableServices::languageOpenFlag, lan); });
             if (open && *open == 1) {
                 TableLanguage::setLan(lan);
             }

@@ -3,6 +3,7 @@
 #include "core/lang/LanguageManager.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
+#include "engine/ui/Localization.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -12,6 +13,7 @@ using kt::GameLanguageManager;
 using kt::LanguageManager;
 using kt::LanguageServices;
 using kt::Services;
+using kt::engine::ui::Localization;
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
     }
     void TearDown() override {
         Services<LanguageServices>::reset();
-        kt::ToolkitLocalization::reset();
+        Localization::reset();
         GameLanguageManager::resetForTests();
         CoreTest::TearDown();
     }
@@ -85,15 +87,15 @@ TEST_F(LanguageManagerTest, ShapedArabicTextsAreKeptPerKeyUntilTheirWordOrLangua
 }
 
 TEST_F(LanguageManagerTest, TheToolkitGetsNoDataAndTheDeveloperCheckReportsDifferences) {
-    EXPECT_EQ(kt::ToolkitLocalization::language, "ChineseSimple");
-    ASSERT_TRUE(kt::ToolkitLocalization::loadFunction);
-    EXPECT_TRUE(kt::ToolkitLocalization::loadFunction("any").empty());
+    EXPECT_EQ(Localization::language(), "ChineseSimple");
+    ASSERT_TRUE(Localization::loadFunction());
+    EXPECT_TRUE(Localization::loadFunction()("any").empty());
 
     kt::engine::Console::setCapture(true);
-    kt::ToolkitLocalization::dictionary.put("NOPE", {"a", "b"});
-    kt::ToolkitLocalization::dictionary.put("PLAIN", {"a"});
-    kt::ToolkitLocalization::dictionary.put("HELLO", {"zh", "Hello"});
-    kt::ToolkitLocalization::dictionary.put("EMPTY", {"zh", ""});
+    Localization::set("NOPE", {"a", "b"});
+    Localization::set("PLAIN", {"a"});
+    Localization::set("HELLO", {"zh", "Hello"});
+    Localization::set("EMPTY", {"zh", ""});
     lm->test();
     auto lines = kt::engine::Console::captured();
     ASSERT_EQ(lines.size(), 3u);

@@ -31,8 +31,7 @@ protected:
     void TearDown() override {
         m_mgr.reset();
         kt::Services<kt::TableLoadServices>::reset();
-        TablesConfig::createTable = nullptr;
-        TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }
 

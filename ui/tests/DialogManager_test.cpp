@@ -185,5 +185,40 @@ TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone)
     EXPECT_EQ(pw->getWndByname(WndNameDefine::COMMON_BOX_REWARD_WND_NAME)->gameObject()->parent(), wndLayer());
 }
 
+TEST_F(DialogManagerTest, OnceTheManagerIsGoneItsWindowsOpenNothingAndLeaveNoCopy) {
+    const std::pair<std::string_view, engine::GameObject*> windows[] = {
+        {WndNameDefine::COMMON_DIALOG, uiManager().popWndLayer.get()},
+        {WndNameDefine::COMMON_RESANDTIME_COST, uiManager().popWndLayer.get()},
+        {WndNameDefine::MULTI_USE_WND, uiManager().popWndLayer.get()},
+        {WndNameDefine::TOP_DIALOG, uiManager().msgLayer.get()},
+        {WndNameDefine::COMMON_BOX_REWARD_WND_NAME, wndLayer()},
+    };
+    std::vector<size_t> before;
+    for (const auto& [name, layer] : windows) {
+        before.push_back(layer->childCount());
+    }
+    // The manager goes as in a restart's clean-up; the window manager keeps its handlers.
+    const std::weak_ptr<DialogManager> gone = dialogs;
+    dialogs->doClean();
+    dialogs.reset();
+    Global::dialogMgr.reset();
+    if (Global::m_managerList) {
+        for (auto& m : *Global::m_managerList) {
+            if (m == gone.lock()) {
+                m.reset();
+            }
+        }
+    }
+    ASSERT_TRUE(gone.expired());
+    for (const auto& [name, layer] : windows) {
+        pw->open(name, {});
+    }
+    frames(6);
+    for (size_t i = 0; i < std::size(windows); ++i) {
+        EXPECT_EQ(pw->getWndByname(windows[i].first), nullptr) << windows[i].first;
+        EXPECT_EQ(windows[i].second->childCount(), before[i]) << windows[i].first;
+    }
+}
+
 } // namespace
 } // namespace kt::testing

@@ -2,6 +2,7 @@
 // Shared set-up of the grid list tests: a window with a clipping panel ("list"), the grid's
 // content object below it and an inactive cell template ("cell"), and a cell that records what
 // the grid tells it.
+#include "engine/Instantiate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/QVBaseCell.h"

@@ -1,4 +1,5 @@
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"

@@ -2,11 +2,11 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Prefab.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <fmt/format.h>
 
@@ -42,16 +42,6 @@ std::string anyText(const std::any& a) {
         return *v ? "True" : "False";
     }
     return {};
-}
-
-// A copy of the first loaded layout under a layer of the interface root.
-GameObject* instantiateFirst(const std::vector<GameObject*>& objs, const engine::Ref<GameObject>& layer,
-                             std::string_view wndName) {
-    if (objs.empty() || !objs.front()) {
-        LoggerHelper::ErrorF("window {}: its layout did not load", wndName);
-        return nullptr;
-    }
-    return engine::Instantiate(objs.front(), layer.get());
 }
 
 // The window component a factory adds, or a plain window when no factory is installed.
@@ -109,11 +99,12 @@ DialogManager::DialogManager() {
         WndNameDefine::COMMON_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_DIALOG);
-            if (m && !go) {
-                m->settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
+            if (!m) {
+                return nullptr;
             }
-            if (!m || !go) {
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_DIALOG);
+            if (!go) {
+                m->settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
@@ -134,8 +125,11 @@ DialogManager::DialogManager() {
         WndNameDefine::COMMON_RESANDTIME_COST,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_RESANDTIME_COST);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_RESANDTIME_COST);
+            if (!go) {
                 return nullptr;
             }
             std::any data = list.empty() ? std::any() : list[0];
@@ -154,8 +148,11 @@ DialogManager::DialogManager() {
         WndNameDefine::MULTI_USE_WND,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::MULTI_USE_WND);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::MULTI_USE_WND);
+            if (!go) {
                 return nullptr;
             }
             std::any vo = list.empty() ? std::any() : list[0];
@@ -177,8 +174,11 @@ DialogManager::DialogManager() {
         WndNameDefine::TOP_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().msgLayer, WndNameDefine::TOP_DIALOG);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Msg, WndNameDefine::TOP_DIALOG);
+            if (!go) {
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
@@ -199,10 +199,13 @@ DialogManager::DialogManager() {
     auto rewardOpen = [self](bool random) {
         return [self, random](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
+            if (!m) {
+                return nullptr;
+            }
             std::string_view name = random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME
                                            : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
-            GameObject* go = instantiateFirst(objs, uiManager().wndLayer, name);
-            if (!m || !go) {
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
+            if (!go) {
                 return nullptr;
             }
             GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;

@@ -6,6 +6,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"

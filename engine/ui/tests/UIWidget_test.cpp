@@ -1,3 +1,4 @@
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
