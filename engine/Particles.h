@@ -10,6 +10,8 @@ public:
     float startSpeedMultiplier = 1.0f;
     float startSizeMultiplier = 1.0f;
     float gravityModifierMultiplier = 1.0f;
+    // The most particles alive at once.
+    int maxParticles = 1000;
 
     // Prefabs and copies.
     std::string_view typeName() const override { return "ParticleSystem"; }
@@ -17,11 +19,13 @@ public:
         startSpeedMultiplier = static_cast<float>(p.get("startSpeed") ? p.get("startSpeed")->asDouble(1.0) : 1.0);
         startSizeMultiplier = static_cast<float>(p.get("startSize") ? p.get("startSize")->asDouble(1.0) : 1.0);
         gravityModifierMultiplier = static_cast<float>(p.get("gravity") ? p.get("gravity")->asDouble(1.0) : 1.0);
+        maxParticles = p.get("maxParticles") ? static_cast<int>(p.get("maxParticles")->asInt(1000)) : 1000;
     }
     void saveProperties(JsonValue& p) const override {
         p.set("startSpeed", static_cast<double>(startSpeedMultiplier));
         p.set("startSize", static_cast<double>(startSizeMultiplier));
         p.set("gravity", static_cast<double>(gravityModifierMultiplier));
+        p.set("maxParticles", maxParticles);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Prefab.h"
 
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -219,6 +220,7 @@ void ensureBuiltInTypes() {
     if (!ComponentRegistry::has("TrailRenderer")) {
         ComponentRegistry::registerType<TrailRenderer>("TrailRenderer");
     }
+    Camera::registerType();
 }
 
 } // namespace
