@@ -310,7 +310,7 @@ void GameLauncher::showAlertCore(const std::string& info, const std::string& okB
     if (auto* l = m_okBtnLb.get()) {
         l->setText(okBtnTxt);
     }
-    if (auto* l = m_cancelBtnLb.get()) {
+    if (auto* l = m_cancelBtnLb.get(); l && !oneButton) {
         l->setText(cancelBtnTxt);
     }
     m_okFunc = std::move(okFunc);
