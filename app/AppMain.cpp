@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
-#include "launcher/GameStart.h"
+#include "launcher/LauncherSetup.h"
 
 #include <atomic>
 #include <chrono>
@@ -131,8 +131,8 @@ int run(const Options& options) {
 
     engine::Engine& eng = engine::Engine::instance();
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
-    auto* gameStart = engine::GameObject::Create("GameStart")->AddComponent<GameStart>();
-    gameStart->StartGame(false);
+    // The launcher reads the configuration, starts the channel and attaches the game start.
+    startLauncher();
 
     const auto started = clock::now();
     auto last = started;

@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <csignal>
@@ -26,6 +27,14 @@ TEST(AppOptions, CommandLine) {
 
 class AppRun : public kt::testing::EngineTest {
 protected:
+    // The packaged configuration asks the loopback peer for the review flag; a scripted answer
+    // stands in for it.
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto fake = std::make_shared<kt::engine::FakeWebTransport>();
+        fake->respondText("http://127.0.0.1:18480/review/flag", "0");
+        kt::engine::WebRequests::setTransport(fake);
+    }
     std::string logOf(const std::string& dir) {
         std::string text;
         for (auto& e : std::filesystem::directory_iterator(dir + "/files/log")) {
@@ -38,14 +47,22 @@ protected:
     }
 };
 
-TEST_F(AppRun, RunsForTheGivenTimeAndLogsItsStartAndStop) {
+TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    o.seconds = 0.3;
+    o.seconds = 1.5;
     EXPECT_EQ(run(o), 0);
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
+    size_t at = 0;
+    for (const char* state :
+         {"WaitInit", "EIdle", "ECfgFileParser", "EWaitCfgParser", "EWaitReviewCheck", "ESdkInit", "EWaitSdk",
+          "ECheckVersion", "EVersionUpdate", "ELoadAssembly", "EGameStart", "EGameRunning"}) {
+        at = log.find(std::string("state ") + state, at);
+        EXPECT_NE(at, std::string::npos) << state << "\n" << log;
+    }
+    EXPECT_NE(log.find("channel: googleplay"), std::string::npos);
     EXPECT_NE(log.find("managers set up"), std::string::npos);
     EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos);
     EXPECT_NE(log.find("stopping after"), std::string::npos);

@@ -105,7 +105,7 @@ void GameLanguageManager::init() {
         lan = static_cast<ELanguage>(
             engine::PlayerPrefs::GetInt(LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
     } else {
-        lan = mapSystemLanguage(getSystemLanguage(), *this);
+        lan = languageOfDevice();
     }
     // Only a language the language table marks open may be used; a closed or unknown one,
     // also a saved one, falls back to English.
@@ -134,6 +134,10 @@ std::string GameLanguageManager::getSystemLanguage() const {
         }
     }
     return sys;
+}
+
+ELanguage GameLanguageManager::languageOfDevice() const {
+    return mapSystemLanguage(getSystemLanguage(), *this);
 }
 
 ELanguage GameLanguageManager::getUnknownLanguage() const {
@@ -214,7 +218,7 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
         return;
     }
     auto merge = [onDone](const std::shared_ptr<engine::WWW>& www) {
-        ConfigFileParser::Instance().parseWithFileContent(www->text());
+        ConfigFileParser::Instance().parseWithFileContent(www->text(), www->url());
         if (WWWLoader* l = WWWLoader::Instance()) {
             l->dispose(www->url());
         }

@@ -51,6 +51,8 @@ public:
     std::string getSystemLanguage() const;
     // Malay when the device locale's ISO 639-2 code starts with "may" or "msa", else English.
     ELanguage getUnknownLanguage() const;
+    // The game language the device's language stands for (the unknown ones by getUnknownLanguage).
+    ELanguage languageOfDevice() const;
     // Makes `lan` current and saves it in the device store.
     void setLan(ELanguage lan);
     // Changes with every switch to another language; caches of language texts compare it.

@@ -244,6 +244,11 @@ void UISystem::fullPass() {
     std::stable_sort(st.panels.begin(), st.panels.end(),
                      [](const PanelWork& a, const PanelWork& b) { return a.panel->depth() < b.panel->depth(); });
     auto& plist = panelList();
+    // A panel left out of this pass (hidden since) must not keep the widgets of an earlier one:
+    // they no longer count as drawn, so they would not leave its list when they are destroyed.
+    for (UIPanel* old : plist) {
+        old->m_widgets.clear();
+    }
     plist.clear();
     for (auto& pw : st.panels) {
         plist.push_back(pw.panel);
