@@ -1,0 +1,37 @@
+#include "platform/PlatformServices.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "engine/Application.h"
+
+namespace kt {
+
+PlatformServices PlatformServices::standIns() {
+    PlatformServices s;
+    s.exitGame = [](bool) { engine::Application::Quit(); };
+    return s;
+}
+
+PlatformSettings& PlatformSettings::get() {
+    static PlatformSettings settings;
+    return settings;
+}
+
+int64_t playerRoleId() {
+    return PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrInt, std::nullopt,
+                                 AttrKeyDefine::ATTR_ID)
+        .value_or(0);
+}
+
+std::string playerRoleName() {
+    return PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrText, std::nullopt,
+                                 AttrKeyDefine::ATTR_NAME)
+        .value_or(std::string());
+}
+
+int32_t playerLevel() {
+    return static_cast<int32_t>(PlatformHooks::callOr("player attributes", &PlatformServices::playerAttrInt,
+                                                      std::nullopt, AttrKeyDefine::ATTR_LEVEL)
+                                    .value_or(0));
+}
+
+} // namespace kt
