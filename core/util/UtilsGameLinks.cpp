@@ -109,22 +109,34 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
         dispose(www->url());
     }
+    const std::optional<UtilsGame::MarketReply> reply = UtilsGame::readMarketReply(body);
+    if (!reply) {
+        // Nothing is opened; the address stays the last one asked.
+        LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
+        return;
+    }
+    if (reply->type == 1) {
+        UtilsGame::openMarketCore(reply->url);
+    } else {
+        openLink(reply->url);
+    }
+    UtilsGame::lastMarketReqUrl.clear();
+}
+
+} // namespace
+
+std::optional<UtilsGame::MarketReply> UtilsGame::readMarketReply(std::string_view body) {
     auto doc = engine::parseJson(body);
     const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
     const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
     const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
     if (!kind || !url || !url->isString()) {
-        // Nothing is opened; the address stays the last one asked.
-        LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
-        return;
+        return std::nullopt;
     }
-    if (*kind == 1) {
-        UtilsGame::openMarketCore(url->asString());
-    } else {
-        openLink(url->asString());
-    }
-    UtilsGame::lastMarketReqUrl.clear();
+    return MarketReply{*kind, url->asString()};
 }
+
+namespace {
 
 // Unpacking.
 
@@ -241,6 +253,8 @@ Status writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudge
     }
     if (!result) {
         ::unlink(tmp.c_str());
+    } else {
+        engine::syncParentFolder(dest.string()); // the rename reaches the disk only with the folder
     }
     return result;
 }
