@@ -1,10 +1,10 @@
 #include "tables/TableFrame.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "core/lang/ArabicSupport.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -228,6 +228,7 @@ bool TableBase::parseRows() {
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);
+        m_parseError = reason;
         // The table answers no rows; rows handed out before stay alive.
         if (m_arena) {
             m_retired.push_back(std::move(m_arena));
@@ -341,6 +342,7 @@ bool TableBase::applyOverlay() {
     const std::string file = overlayFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: overlay {} cannot be applied: {}", m_desc.name, file, reason);
+        m_overlayError = reason;
         return false;
     };
     simdjson::dom::element root;
