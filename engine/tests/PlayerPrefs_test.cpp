@@ -123,4 +123,20 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedKeepsValuesInMemoryAndSaysWhy) {
     EXPECT_EQ(readAll(folder), "a file where the folder should be");
 }
 
+TEST_F(PlayerPrefsTest, ASaveTheDiskRefusesSaysWhereAndWhyAndKeepsTheChangesPending) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(PlayerPrefs::openReport().persistent);
+    const fs::path folder = Application::settingsPath();
+    // The folder goes while the store is open: the journal of the next save has nowhere to go.
+    fs::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    Console::setCapture(true);
+    PlayerPrefs::SetInt("pending", 4);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    const std::string why = PlayerPrefs::lastSaveError();
+    EXPECT_EQ(why.rfind("saving to " + (folder / "prefs.sqlite").string() + " failed: ", 0), 0u) << why;
+    EXPECT_TRUE(Console::contains(why + "; the changes stay pending"));
+    EXPECT_EQ(PlayerPrefs::GetInt("pending"), 4);
+}
+
 } // namespace
