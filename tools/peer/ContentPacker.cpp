@@ -177,7 +177,7 @@ Expected<ContentPacker::Packed> ContentPacker::pack(const std::string& contentDi
         for (auto& [rel, bytes] : entries) {
             zipList.emplace_back("Assets/QxResources/" + rel, &bytes);
         }
-        // A named copy for the lambda: clang 14 cannot capture a structured binding.
+        // A plain name for the lambda to capture: clang 14 cannot capture a structured binding.
         const std::string& bundleFile = name;
         auto inBundle = [&bundleFile](const Error& e) {
             return fail(e.kind, "bundle " + bundleFile + ": " + e.message);
