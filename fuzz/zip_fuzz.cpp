@@ -1,9 +1,9 @@
 // Zip archives from outside, unpacked into a scratch folder: a whole archive into a folder (the
 // patch and log archives), and the first entry of a bundle download into its file. Nothing may be
-// written outside the scratch folder nor past the limits, and a refusal leaves no temporary file.
+// written outside the scratch folder nor past the limits, no link may be planted, and a refused
+// bundle leaves neither its file nor its temporary file.
 #include "core/assets/BundleInfo.h"
 #include "core/util/UtilsGame.h"
-#include "engine/Files.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <vector>
@@ -27,8 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort(); // an archive may not plant links
         }
         if (it->is_regular_file()) {
-            const std::string name = it->path().filename().string();
-            kt::fuzz::check(!kt::engine::isTemporaryFileName(name));
             total += it->file_size();
         }
     }

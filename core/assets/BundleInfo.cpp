@@ -115,6 +115,7 @@ bool BundleInfo::onUpdate() {
         if (inner == newest && !newest.empty()) {
             m_url = FileUtils::getAppFilePath(bundleName);
             m_statu = ResStatu::INNER_LOADING;
+            m_unverified = false;
             m_isFromWeb = false;
         } else {
             const std::string cdn = rm.cdnUrl();
