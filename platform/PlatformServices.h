@@ -6,13 +6,30 @@
 // Values that depend on the player are read at the moment of each request or report, so a hook
 // answers what holds now; "none" stands for a missing attribute, no chosen server, no account.
 #include "core/Services.h"
+#include "ui/windows/DialogManager.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kt {
+
+// One placement row of the rewarded-video table.
+struct AdInfoRow {
+    std::string id; // config id, a decimal integer
+    int32_t AdId = 0;
+    int32_t PlatformId = 0;
+    int32_t ChannelId = 0;
+    std::string PlacementId;
+    int32_t MaxTimes = 0;
+    int32_t CD = 0;
+    int32_t Available = 0;
+    std::vector<int32_t> RequestTiming;
+    std::vector<int32_t> RequestParams;
+    std::string Desc;
+};
 
 // Loading overlay types the channel layer shows.
 enum class ChannelLoadingType : int32_t { CONNECT_SERVER = 3, LOAD_AD = 12 };
@@ -49,6 +66,22 @@ struct PlatformServices {
     std::function<void()> showRestartGameTips;
     // The launcher's store-review flag.
     std::function<bool()> isIOSReview;
+
+    // A top dialog (false when one is already open) and a queued common dialog.
+    std::function<bool(const DialogArgs& args)> showTopDialog;
+    std::function<void(const DialogArgs& args)> showCommonDialog;
+    // The floating tip of a text, and of a language key.
+    std::function<void(const std::string& text)> showSystemTips;
+    std::function<void(const std::string& key)> showTipsOfKey;
+    // A language text.
+    std::function<std::string(const std::string& key)> languageText;
+    // The rows of the rewarded-video table, in file order.
+    std::function<std::vector<AdInfoRow>()> adInfoRows;
+    // The meal times of the stamina-gain notices: [hour, minute, second] per time.
+    std::function<std::vector<std::vector<int32_t>>()> mealTimes;
+    // The language is Arabic, and a key's text of the localization table (none when unknown).
+    std::function<bool()> isArabic;
+    std::function<std::optional<std::string>(const std::string& key)> localizationWord;
 
     // The player's notification switches; none while the settings manager is not registered.
     std::function<std::optional<bool>()> phyFullNoticeOpen;
@@ -88,5 +121,7 @@ struct PlatformSettings {
 int64_t playerRoleId();
 std::string playerRoleName();
 int32_t playerLevel();
+// A language text through the hooks ("" while none is installed).
+std::string channelText(const std::string& key);
 
 } // namespace kt
