@@ -575,4 +575,15 @@ void ADManager::PullReward(int32_t count) {
             }));
 }
 
+void VideoUtils::Play(const std::string& movieUrl, std::function<void(int32_t)> done) {
+    url = movieUrl;
+    onSuccess = std::move(done);
+    isPlay = true;
+    LoggerHelper::InfoF("movie {}: no movie player; it ends at once", url);
+    isPlay = false;
+    if (onSuccess) {
+        onSuccess(1);
+    }
+}
+
 } // namespace kt

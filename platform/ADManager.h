@@ -193,4 +193,16 @@ private:
     int m_generation = 0;
 };
 
+// A full-screen movie: the headless engine has no movie player, so a movie ends as soon as it
+// starts, as a cancelled one does.
+class VideoUtils : public KetravoBehaviour {
+public:
+    void Play(const std::string& url, std::function<void(int32_t)> onSuccess);
+    bool isPlay = false;
+    std::string url;
+
+private:
+    std::function<void(int32_t)> onSuccess;
+};
+
 } // namespace kt

@@ -270,7 +270,7 @@ void PlatformYYBMgr::sendReport(bool success, int triesMade) {
     };
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
-                                        [this, again](const std::string& body) {
+                                        [this, again, success](const std::string& body) {
                                             auto reply = ChannelHttp::parseObject(body);
                                             if (!reply) {
                                                 again();
@@ -278,7 +278,9 @@ void PlatformYYBMgr::sendReport(bool success, int triesMade) {
                                             }
                                             const std::string result = ChannelHttp::text(*reply, "result").value_or("");
                                             if (result == "ok") {
-                                                answerCharge(true);
+                                                // The order service took the report: the charge
+                                                // went through only when the report said so.
+                                                answerCharge(success);
                                                 return;
                                             }
                                             answerCharge(false);

@@ -133,6 +133,20 @@ TEST_F(YybTest, AnUnansweredReportKeepsTheChargeForTheNextStartOfPlay) {
     EXPECT_EQ(urlsStarting("https://pay.test/api/yyb/order/refresh").size(), 11u);
 }
 
+TEST_F(YybTest, AChargeWhoseConfirmationCannotOpenIsCalledOff) {
+    web->respondText("https://pay.test/api/yyb/order/get*", R"({"result":"ok","orderid":"Y1","money":6})");
+    web->respondText("https://pay.test/api/yyb/order/update*", R"({"result":"ok"})");
+    topDialogFree = false;
+    mgr->pay("9", collect);
+    steps(5);
+    EXPECT_EQ(activity().count("pay"), 0u);
+    ASSERT_EQ(urlsStarting("https://pay.test/api/yyb/order/update").size(), 1u);
+    EXPECT_NE(urls().back().find("&op=0&"), std::string::npos);
+    EXPECT_FALSE(mgr->chargeInProgress());
+    // The order service's "ok" to a failure report is no successful charge.
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
 TEST_F(YybTest, APaymentCodeOtherThanZeroReportsFailure) {
     web->respondText("https://pay.test/api/yyb/order/update*", R"({"result":"error","code":"1"})");
     native("yyb_pay_success", "3");
