@@ -192,22 +192,17 @@ bool BindAccountInfo::takeRecord(const std::string& recordText, std::string& uid
     if (!record) {
         return false;
     }
-    const char* keys[] = {"uid", "gmail", "gid", "fbid", "fbname", "gamecenterid", "gamecentername"};
-    std::string v[7];
-    for (size_t i = 0; i < 7; ++i) {
-        auto t = ChannelHttp::text(*record, keys[i]);
-        if (!t) {
-            return false;
-        }
-        v[i] = std::move(*t);
+    auto v = ChannelHttp::texts(*record, {"uid", "gmail", "gid", "fbid", "fbname", "gamecenterid", "gamecentername"});
+    if (!v) {
+        return false;
     }
-    uid = v[0];
-    gmail = v[1];
-    gid = v[2];
-    fbId = v[3];
-    fbName = v[4];
-    gameCenterId = v[5];
-    gameCenterName = v[6];
+    uid = (*v)[0];
+    gmail = (*v)[1];
+    gid = (*v)[2];
+    fbId = (*v)[3];
+    fbName = (*v)[4];
+    gameCenterId = (*v)[5];
+    gameCenterName = (*v)[6];
     isBindGoogle = !gid.empty();
     isBindFacebook = !fbId.empty();
     isBindGameCenter = !gameCenterId.empty();

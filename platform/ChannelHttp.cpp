@@ -51,7 +51,10 @@ std::string ChannelHttp::forLog(const std::string& url) {
     return engine::redactUrl(url);
 }
 
-void ChannelHttp::get(const std::string& url, float waitSeconds, OnText onText, OnError onError) {
+void ChannelHttp::send(
+    const std::string& url, OnText onText, OnError onError,
+    const std::function<std::string(WWWLoader&, std::function<void(const std::shared_ptr<engine::WWW>&)>, OnError)>&
+        start) {
     if (!acceptable(url)) {
         refuse(url, "not an https address", std::move(onError));
         return;
@@ -65,25 +68,20 @@ void ChannelHttp::get(const std::string& url, float waitSeconds, OnText onText, 
         return;
     }
     auto key = std::make_shared<std::string>();
-    *key = loader->load(url, textOf(key, std::move(onText)), std::move(onError), waitSeconds);
+    *key = start(*loader, textOf(key, std::move(onText)), std::move(onError));
+}
+
+void ChannelHttp::get(const std::string& url, float waitSeconds, OnText onText, OnError onError) {
+    send(url, std::move(onText), std::move(onError), [&url, waitSeconds](WWWLoader& l, auto ok, OnError err) {
+        return l.load(url, std::move(ok), std::move(err), waitSeconds);
+    });
 }
 
 void ChannelHttp::post(const std::string& url, const engine::WWWForm& form, float waitSeconds, OnText onText,
                        OnError onError) {
-    if (!acceptable(url)) {
-        refuse(url, "not an https address", std::move(onError));
-        return;
-    }
-    WWWLoader* loader = WWWLoader::Instance();
-    if (!loader) {
-        LoggerHelper::ErrorF("channel request {}: no web loader", forLog(url));
-        if (onError) {
-            onError("no web loader");
-        }
-        return;
-    }
-    auto key = std::make_shared<std::string>();
-    *key = loader->post(url, form, textOf(key, std::move(onText)), std::move(onError), waitSeconds);
+    send(url, std::move(onText), std::move(onError), [&url, &form, waitSeconds](WWWLoader& l, auto ok, OnError err) {
+        return l.post(url, form, std::move(ok), std::move(err), waitSeconds);
+    });
 }
 
 void ChannelHttp::after(float seconds, std::function<void()> action) {
@@ -159,6 +157,19 @@ std::optional<std::string> ChannelHttp::text(const engine::JsonValue& obj, std::
         }
         return engine::toJsonText(*v);
     }
+}
+
+std::optional<std::vector<std::string>> ChannelHttp::texts(const engine::JsonValue& obj,
+                                                           std::initializer_list<std::string_view> keys) {
+    std::vector<std::string> out;
+    for (std::string_view k : keys) {
+        auto t = text(obj, k);
+        if (!t) {
+            return std::nullopt;
+        }
+        out.push_back(std::move(*t));
+    }
+    return out;
 }
 
 bool ChannelHttp::isOk(const engine::JsonValue& obj) {

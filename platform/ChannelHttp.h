@@ -19,6 +19,8 @@
 
 namespace kt {
 
+class WWWLoader;
+
 class ChannelHttp {
 public:
     ChannelHttp() = delete;
@@ -44,11 +46,23 @@ public:
     // `path` with "{0}", "{1}", ... replaced by the escaped values, in order.
     static std::string fill(std::string_view pattern, const std::vector<std::string>& values);
 
+private:
+    // Sends through the loader unless the address is refused; `start` gets the loader, the
+    // success handler and the error handler and answers the request's key.
+    static void send(
+        const std::string& url, OnText onText, OnError onError,
+        const std::function<std::string(WWWLoader&, std::function<void(const std::shared_ptr<engine::WWW>&)>, OnError)>&
+            start);
+
+public:
     // The reply as a JSON object; none for another value or text that is no JSON.
     static std::optional<engine::JsonValue> parseObject(const std::string& body);
     // A member as text: a string as it is, a number in decimal, a bool as "true"/"false"; none when
     // missing; "" for null.
     static std::optional<std::string> text(const engine::JsonValue& obj, std::string_view key);
+    // Several members as text, in the order of `keys`; none when one is missing.
+    static std::optional<std::vector<std::string>> texts(const engine::JsonValue& obj,
+                                                         std::initializer_list<std::string_view> keys);
     // The member "result" is the text "ok".
     static bool isOk(const engine::JsonValue& obj);
 };

@@ -80,36 +80,43 @@ void ChannelMgrBase::startLogin(std::function<void(bool)> loginCb, const char* c
 }
 
 void ChannelMgrBase::loginCheck(const std::string& pathAndQuery, std::function<void(const engine::JsonValue&)> onOk) {
-    const std::string url = setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER) + pathAndQuery;
-    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
-                     engine::whileAlive(this,
-                                        [this, onOk](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            std::optional<std::string> acc, sign, time;
-                                            if (reply && ChannelHttp::isOk(*reply)) {
-                                                acc = ChannelHttp::text(*reply, "account");
-                                                sign = ChannelHttp::text(*reply, "login_sign");
-                                                time = ChannelHttp::text(*reply, "logintime");
-                                            }
-                                            if (!acc || !sign || !time) {
-                                                LoggerHelper::Info("channel login check refused");
-                                                answerLogin(false);
-                                                return;
-                                            }
-                                            account = *acc;
-                                            login_sign = *sign;
-                                            logintime = *time;
-                                            if (onOk) {
-                                                onOk(*reply);
-                                            }
-                                            answerLogin(true);
-                                        }),
-                     engine::whileAlive(this, [this](const std::string&) { answerLogin(false); }));
+    sendLoginCheck(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER) + pathAndQuery, std::move(onOk));
 }
 
-void ChannelMgrBase::orderRequest(const std::string& path, bool suffix, const std::string& query,
-                                  std::function<void(bool)> callback,
-                                  std::function<void(const engine::JsonValue&)> onOk) {
+void ChannelMgrBase::sendLoginCheck(const std::string& url, std::function<void(const engine::JsonValue&)> onOk) {
+    ChannelHttp::get(
+        url, REQUEST_WAIT_SECONDS,
+        engine::whileAlive(this,
+                           [this, onOk](const std::string& body) {
+                               auto reply = ChannelHttp::parseObject(body);
+                               std::optional<std::vector<std::string>> kept;
+                               if (reply && ChannelHttp::isOk(*reply)) {
+                                   kept = ChannelHttp::texts(*reply, {"account", "login_sign", "logintime"});
+                               }
+                               if (!kept) {
+                                   LoggerHelper::Info("channel login check refused");
+                                   answerLogin(false);
+                                   return;
+                               }
+                               account = (*kept)[0];
+                               login_sign = (*kept)[1];
+                               logintime = (*kept)[2];
+                               if (onOk) {
+                                   onOk(*reply);
+                               }
+                               answerLogin(true);
+                           }),
+        engine::whileAlive(this, [this](const std::string&) { answerLogin(false); }));
+}
+
+std::string ChannelMgrBase::orderQuery(const RoleValues& r, const std::string& serverId, const std::string& productId) {
+    return ChannelHttp::fill("?roleid={0}&product_id={1}&serverid={2}&account={3}",
+                             {r.roleId, productId, serverId, r.account});
+}
+
+void ChannelMgrBase::orderThenPay(const std::string& path, bool suffix, const std::string& query,
+                                  const std::string& productId, std::function<void(bool)> callback,
+                                  std::function<void(const engine::JsonValue&)> pay) {
     const std::string url =
         setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + path + (suffix ? chargeSuffix() : std::string()) + query;
     auto refuse = [callback] {
@@ -119,38 +126,87 @@ void ChannelMgrBase::orderRequest(const std::string& path, bool suffix, const st
     };
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
-                                        [refuse, onOk](const std::string& body) {
+                                        [this, refuse, callback, productId, pay](const std::string& body) {
                                             auto reply = ChannelHttp::parseObject(body);
                                             if (!reply || !ChannelHttp::isOk(*reply) ||
                                                 !ChannelHttp::text(*reply, "orderid")) {
                                                 refuse();
                                                 return;
                                             }
-                                            onOk(*reply);
+                                            m_paycb.replace(callback, "channel payment", false);
+                                            lastOrderId = member(*reply, "orderid");
+                                            lastChargeId = productId;
+                                            pay(*reply);
                                         }),
                      [refuse](const std::string&) { refuse(); });
 }
 
-void ChannelMgrBase::keepPayment(std::function<void(bool)> callback) {
-    m_paycb.replace(std::move(callback), "channel payment", false);
+void ChannelMgrBase::reportCharge(const char* call, int32_t chargeid, const std::string& goodname,
+                                  int32_t price) const {
+    const std::string orderId = lastChargeId == std::to_string(chargeid)
+                                    ? lastOrderId
+                                    : std::to_string(TimeUtils::GetTime()) + std::to_string(chargeid);
+    AndroidBridge::call(call, orderId, goodname, std::to_string(price));
 }
 
-std::string ChannelMgrBase::reportOrderId(int32_t chargeid) const {
-    if (lastChargeId == std::to_string(chargeid)) {
-        return lastOrderId;
+bool PublisherChannelMgr::onEditionMessage(const EditionMessages& names, const std::string& method,
+                                           const std::string& payload,
+                                           const std::function<std::string(const engine::JsonValue&)>& checkOf) {
+    auto is = [&method](const char* name) { return name && method == name; };
+    if (is(names.loginSuccess)) {
+        auto obj = payloadObject(payload);
+        if (!obj) {
+            LoggerHelper::ErrorF("{}: the payload is no JSON object", method);
+            answerLogin(false);
+        } else {
+            loginCheck(checkOf(*obj));
+        }
+    } else if (is(names.loginFailed)) {
+        answerLogin(false);
+    } else if (is(names.paySuccess)) {
+        if (answerPay(true) && names.hideOverlayOnPay) {
+            PlatformHooks::call("loading overlay", &PlatformServices::hideLoading, ChannelLoadingType::CONNECT_SERVER);
+        }
+    } else if (is(names.payFailed) || is(names.payCancel)) {
+        answerPay(false);
+    } else if (is(names.switchAccount)) {
+        restartGame();
+    } else if (is(names.exit)) {
+        quitGame();
+    } else {
+        return false;
     }
-    return std::to_string(TimeUtils::GetTime()) + std::to_string(chargeid);
+    return true;
 }
+
+namespace {
+
+// Role reports: the first edition sends eight values, the second nine, the account first.
+void zenraRole(const char* call, const RoleValues& r, int32_t level) {
+    AndroidBridge::call(call, r.roleId, r.roleName, std::to_string(level), r.strippedServerId, r.serverName, r.gold,
+                        r.vip, r.guild.value_or(""));
+}
+
+std::string guildOrNone(const RoleValues& r) {
+    return r.guild ? *r.guild : std::string("无");
+}
+
+void zenraBtRole(const char* call, const RoleValues& r, int32_t level) {
+    AndroidBridge::call(call, r.account, r.roleId, r.roleName, std::to_string(level), r.strippedServerId, r.serverName,
+                        r.gold, r.vip, guildOrNone(r));
+}
+
+int32_t intOf(const engine::JsonValue& reply, std::string_view key) {
+    const engine::JsonValue* v = reply.get(key);
+    if (v && v->isNumber()) {
+        return static_cast<int32_t>(v->asInt());
+    }
+    return v && v->isString() ? static_cast<int32_t>(std::strtol(v->asString().c_str(), nullptr, 10)) : 0;
+}
+
+} // namespace
 
 // ---- first Zenra edition ----
-
-PlatformZenraMgr* PlatformZenraMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformZenraMgr>();
-}
-
-void PlatformZenraMgr::_Awake() {
-    s_instance = engine::Ref<PlatformZenraMgr>(this);
-}
 
 void PlatformZenraMgr::login(std::function<void(bool)> loginCb) {
     LoggerHelper::Debug("start login");
@@ -160,13 +216,8 @@ void PlatformZenraMgr::login(std::function<void(bool)> loginCb) {
 void PlatformZenraMgr::pay(const std::string& product_id, const std::string& product_name, int32_t /*rmb_money*/,
                            std::function<void(bool)> callback) {
     const RoleValues r = RoleValues::now();
-    orderRequest("/api/zenra/order/getid", true,
-                 ChannelHttp::fill("?roleid={0}&product_id={1}&serverid={2}&account={3}",
-                                   {r.roleId, product_id, r.strippedServerId, r.account}),
-                 callback, [this, callback, product_id, product_name, r](const engine::JsonValue& reply) {
-                     keepPayment(callback);
-                     lastOrderId = member(reply, "orderid");
-                     lastChargeId = product_id;
+    orderThenPay("/api/zenra/order/getid", true, orderQuery(r, r.strippedServerId, product_id), product_id,
+                 std::move(callback), [this, product_id, product_name, r](const engine::JsonValue& reply) {
                      AndroidBridge::call("zenra_pay", product_id, product_name, lastOrderId, member(reply, "price"),
                                          r.roleId, r.roleName, std::to_string(r.level), r.strippedServerId,
                                          r.serverName, member(reply, "istest"));
@@ -174,20 +225,13 @@ void PlatformZenraMgr::pay(const std::string& product_id, const std::string& pro
 }
 
 void PlatformZenraMgr::pay_complete(int32_t chargeid, const std::string& goodname, int32_t price) {
-    AndroidBridge::call("zenra_paysuccess", reportOrderId(chargeid), goodname, std::to_string(price));
+    reportCharge("zenra_paysuccess", chargeid, goodname, price);
 }
 
 bool PlatformZenraMgr::exitgame_hook() {
     AndroidBridge::call("zenra_exitgame");
     return true;
 }
-
-namespace {
-void zenraRole(const char* call, const RoleValues& r, int32_t level) {
-    AndroidBridge::call(call, r.roleId, r.roleName, std::to_string(level), r.strippedServerId, r.serverName, r.gold,
-                        r.vip, r.guild.value_or(""));
-}
-} // namespace
 
 void PlatformZenraMgr::entrygame(bool isFirst) {
     const RoleValues r = RoleValues::now();
@@ -199,43 +243,17 @@ void PlatformZenraMgr::levelup(int32_t newLevel) {
 }
 
 bool PlatformZenraMgr::onNativeMessage(const std::string& method, const std::string& payload) {
-    if (method == "zenra_login_success") {
-        auto obj = payloadObject(payload);
-        if (!obj) {
-            LoggerHelper::Error("zenra_login_success: the payload is no JSON object");
-            answerLogin(false);
-            return true;
-        }
-        loginCheck("/api/zenra/login/check" + ChannelHttp::fill("?uid={0}&token={1}&time={2}&sessid={3}",
-                                                                {member(*obj, "uid"), member(*obj, "token"),
-                                                                 member(*obj, "time"), member(*obj, "sessid")}));
-    } else if (method == "zenra_login_faild") {
-        answerLogin(false);
-    } else if (method == "zenra_pay_success") {
-        if (answerPay(true)) {
-            PlatformHooks::call("loading overlay", &PlatformServices::hideLoading, ChannelLoadingType::CONNECT_SERVER);
-        }
-    } else if (method == "zenra_pay_faild" || method == "zenra_pay_cancel") {
-        answerPay(false);
-    } else if (method == "zenra_switch_account") {
-        restartGame();
-    } else if (method == "zenra_exit") {
-        quitGame();
-    } else {
-        return false;
-    }
-    return true;
+    static const EditionMessages names{
+        "zenra_login_success", "zenra_login_faild",    "zenra_pay_success", "zenra_pay_faild",
+        "zenra_pay_cancel",    "zenra_switch_account", "zenra_exit",        true};
+    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
+        return "/api/zenra/login/check" + ChannelHttp::fill("?uid={0}&token={1}&time={2}&sessid={3}",
+                                                            {member(obj, "uid"), member(obj, "token"),
+                                                             member(obj, "time"), member(obj, "sessid")});
+    });
 }
 
 // ---- second Zenra edition ----
-
-PlatformZenraBTMgr* PlatformZenraBTMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformZenraBTMgr>();
-}
-
-void PlatformZenraBTMgr::_Awake() {
-    s_instance = engine::Ref<PlatformZenraBTMgr>(this);
-}
 
 void PlatformZenraBTMgr::login(std::function<void(bool)> loginCb) {
     LoggerHelper::Debug("start login");
@@ -246,42 +264,19 @@ void PlatformZenraBTMgr::switchAccount() {
     AndroidBridge::call("zenra_switchaccount");
 }
 
-namespace {
-std::string guildOrNone(const RoleValues& r) {
-    return r.guild ? *r.guild : std::string("无");
-}
-
-void zenraBtRole(const char* call, const RoleValues& r, int32_t level) {
-    AndroidBridge::call(call, r.account, r.roleId, r.roleName, std::to_string(level), r.strippedServerId, r.serverName,
-                        r.gold, r.vip, guildOrNone(r));
-}
-} // namespace
-
 void PlatformZenraBTMgr::pay(const std::string& product_id, const std::string& product_name, int32_t /*rmb_money*/,
                              std::function<void(bool)> callback) {
     const RoleValues r = RoleValues::now();
-    orderRequest("/api/zenra/btorder/getid", false,
-                 ChannelHttp::fill("?roleid={0}&product_id={1}&serverid={2}&account={3}",
-                                   {r.roleId, product_id, r.strippedServerId, r.account}),
-                 callback, [this, callback, product_id, product_name, r](const engine::JsonValue& reply) {
-                     keepPayment(callback);
-                     lastOrderId = member(reply, "orderid");
-                     lastChargeId = product_id;
-                     const engine::JsonValue* price = reply.get("price");
-                     int32_t amount = 0;
-                     if (price && price->isNumber()) {
-                         amount = static_cast<int32_t>(price->asInt());
-                     } else if (price && price->isString()) {
-                         amount = static_cast<int32_t>(std::strtol(price->asString().c_str(), nullptr, 10));
-                     }
-                     AndroidBridge::call("zenra_pay", product_id, product_name, lastOrderId, amount, r.roleId,
-                                         r.roleName, r.level, r.strippedServerId, r.serverName, r.account,
+    orderThenPay("/api/zenra/btorder/getid", false, orderQuery(r, r.strippedServerId, product_id), product_id,
+                 std::move(callback), [this, product_id, product_name, r](const engine::JsonValue& reply) {
+                     AndroidBridge::call("zenra_pay", product_id, product_name, lastOrderId, intOf(reply, "price"),
+                                         r.roleId, r.roleName, r.level, r.strippedServerId, r.serverName, r.account,
                                          "vip" + r.vip, guildOrNone(r));
                  });
 }
 
 void PlatformZenraBTMgr::pay_complete(int32_t chargeid, const std::string& goodname, int32_t price) {
-    AndroidBridge::call("zenra_paysuccess", reportOrderId(chargeid), goodname, std::to_string(price));
+    reportCharge("zenra_paysuccess", chargeid, goodname, price);
 }
 
 bool PlatformZenraBTMgr::exitgame_hook() {
@@ -306,40 +301,16 @@ void PlatformZenraBTMgr::exitgame() {
 }
 
 bool PlatformZenraBTMgr::onNativeMessage(const std::string& method, const std::string& payload) {
-    if (method == "zenrabt_login_success") {
-        auto obj = payloadObject(payload);
-        if (!obj) {
-            LoggerHelper::Error("zenrabt_login_success: the payload is no JSON object");
-            answerLogin(false);
-            return true;
-        }
-        loginCheck("/api/zenra/btlogin/check" +
-                   ChannelHttp::fill("?uid={0}&sessid={1}", {member(*obj, "userid"), member(*obj, "sessionid")}));
-    } else if (method == "zenrabt_login_faild") {
-        answerLogin(false);
-    } else if (method == "zenrabt_pay_success") {
-        answerPay(true);
-    } else if (method == "zenrabt_pay_faild" || method == "zenrabt_pay_cancel") {
-        answerPay(false);
-    } else if (method == "zenrabt_switch_account") {
-        restartGame();
-    } else if (method == "zenrabt_exit") {
-        quitGame();
-    } else {
-        return false;
-    }
-    return true;
+    static const EditionMessages names{"zenrabt_login_success", "zenrabt_login_faild", "zenrabt_pay_success",
+                                       "zenrabt_pay_faild",     "zenrabt_pay_cancel",  "zenrabt_switch_account",
+                                       "zenrabt_exit"};
+    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
+        return "/api/zenra/btlogin/check" +
+               ChannelHttp::fill("?uid={0}&sessid={1}", {member(obj, "userid"), member(obj, "sessionid")});
+    });
 }
 
 // ---- Tovik edition ----
-
-PlatformTovikMgr* PlatformTovikMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformTovikMgr>();
-}
-
-void PlatformTovikMgr::_Awake() {
-    s_instance = engine::Ref<PlatformTovikMgr>(this);
-}
 
 void PlatformTovikMgr::login(std::function<void(bool)> loginCb) {
     startLogin(std::move(loginCb), "jx_login");
@@ -348,20 +319,15 @@ void PlatformTovikMgr::login(std::function<void(bool)> loginCb) {
 void PlatformTovikMgr::pay(const std::string& product_id, const std::string& product_name, int32_t /*rmb_money*/,
                            std::function<void(bool)> callback) {
     const RoleValues r = RoleValues::now();
-    orderRequest("/api/marhun/order/getid", true,
-                 ChannelHttp::fill("?roleid={0}&product_id={1}&serverid={2}&account={3}",
-                                   {r.roleId, product_id, r.serverId, r.account}),
-                 callback, [this, callback, product_id, product_name, r](const engine::JsonValue& reply) {
-                     keepPayment(callback);
-                     lastOrderId = member(reply, "orderid");
-                     lastChargeId = product_id;
+    orderThenPay("/api/marhun/order/getid", true, orderQuery(r, r.serverId, product_id), product_id,
+                 std::move(callback), [this, product_name, r](const engine::JsonValue& reply) {
                      AndroidBridge::call("jx_pay", product_name, lastOrderId, member(reply, "price"), r.roleId,
                                          r.serverId);
                  });
 }
 
 void PlatformTovikMgr::pay_complete(int32_t chargeid, const std::string& goodname, int32_t price) {
-    AndroidBridge::call("jx_pay_success", reportOrderId(chargeid), goodname, std::to_string(price));
+    reportCharge("jx_pay_success", chargeid, goodname, price);
 }
 
 bool PlatformTovikMgr::exitgame_hook() {
@@ -375,37 +341,14 @@ void PlatformTovikMgr::entrygame(bool /*isFirst*/) {
 }
 
 bool PlatformTovikMgr::onNativeMessage(const std::string& method, const std::string& payload) {
-    if (method == "jx_login_success") {
-        auto obj = payloadObject(payload);
-        if (!obj) {
-            LoggerHelper::Error("jx_login_success: the payload is no JSON object");
-            answerLogin(false);
-            return true;
-        }
-        loginCheck("/api/marhun/login/check" + ChannelHttp::fill("?userid={0}", {member(*obj, "userid")}));
-    } else if (method == "jx_login_faild") {
-        answerLogin(false);
-    } else if (method == "jx_pay_success") {
-        answerPay(true);
-    } else if (method == "jx_pay_faild" || method == "jx_pay_cancel") {
-        answerPay(false);
-    } else if (method == "jx_switch_account") {
-        restartGame();
-    } else {
-        return false;
-    }
-    return true;
+    static const EditionMessages names{"jx_login_success", "jx_login_faild",    "jx_pay_success", "jx_pay_faild",
+                                       "jx_pay_cancel",    "jx_switch_account", nullptr};
+    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
+        return "/api/marhun/login/check" + ChannelHttp::fill("?userid={0}", {member(obj, "userid")});
+    });
 }
 
 // ---- Dastor edition ----
-
-PlatformXqMgr* PlatformXqMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformXqMgr>();
-}
-
-void PlatformXqMgr::_Awake() {
-    s_instance = engine::Ref<PlatformXqMgr>(this);
-}
 
 void PlatformXqMgr::login(std::function<void(bool)> loginCb) {
     startLogin(std::move(loginCb), "login");
@@ -414,11 +357,8 @@ void PlatformXqMgr::login(std::function<void(bool)> loginCb) {
 void PlatformXqMgr::pay(const std::string& product_id, const std::string& product_name, int32_t rmb_money,
                         std::function<void(bool)> callback) {
     const RoleValues r = RoleValues::now();
-    orderRequest("/api/dastor/order/getid", true,
-                 ChannelHttp::fill("?roleid={0}&product_id={1}&serverid={2}&account={3}",
-                                   {r.roleId, product_id, r.serverId, r.account}),
-                 callback, [this, callback, product_id, product_name, rmb_money, r](const engine::JsonValue& reply) {
-                     keepPayment(callback);
+    orderThenPay("/api/dastor/order/getid", true, orderQuery(r, r.serverId, product_id), product_id,
+                 std::move(callback), [product_id, product_name, rmb_money, r](const engine::JsonValue& reply) {
                      s_lastOrderId = member(reply, "orderid");
                      AndroidBridge::call("pay", money(rmb_money), s_lastOrderId, r.roleId, member(reply, "notify_uri"),
                                          product_name, product_id, r.roleName);

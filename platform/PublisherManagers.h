@@ -54,22 +54,37 @@ public:
 protected:
     // Keeps the login callback and starts the SDK's login with `call`.
     void startLogin(std::function<void(bool)> loginCb, const char* call);
-    // The check at the account server: CONFIG_OF_ACCOUNT_SERVER + path + query. On "ok" the
-    // account, sign and time are kept, `onOk` runs, and the waiting login is answered true.
+    // The check at the account server: CONFIG_OF_ACCOUNT_SERVER + path + query.
     void loginCheck(const std::string& pathAndQuery, std::function<void(const engine::JsonValue&)> onOk = nullptr);
-    // The order request at the charge server; `onOk` gets the granted reply; anything else
-    // answers `callback` false.
-    void orderRequest(const std::string& path, bool suffix, const std::string& query,
-                      std::function<void(bool)> callback, std::function<void(const engine::JsonValue&)> onOk);
-    // Keeps a granted order's callback as the waiting payment.
-    void keepPayment(std::function<void(bool)> callback);
+    // A login check at a full address: on "ok" with the three keys the account, sign and time
+    // are kept, `onOk` runs and the waiting login is answered true; anything else answers false.
+    void sendLoginCheck(const std::string& url, std::function<void(const engine::JsonValue&)> onOk = nullptr);
+    // The order request at the charge server (path, the charge suffix when `suffix`, then the
+    // query). A granted order becomes the waiting payment (its id and `chargeId` kept) and `pay`
+    // starts the SDK's payment; anything else answers `callback` false at once.
+    void orderThenPay(const std::string& path, bool suffix, const std::string& query, const std::string& chargeId,
+                      std::function<void(bool)> callback, std::function<void(const engine::JsonValue&)> pay);
+    // "?roleid=&product_id=&serverid=&account=" of the publisher editions' order requests.
+    static std::string orderQuery(const RoleValues& r, const std::string& serverId, const std::string& productId);
     void answerLogin(bool ok) { m_loginCb.answer(ok); }
     bool answerPay(bool ok) { return m_paycb.answer(ok); }
-    // The order id of a charge report: the last granted one for that charge, else time and id.
-    std::string reportOrderId(int32_t chargeid) const;
+    // The charge report `call` with the order id (the last granted one for that charge, else
+    // time and id), the goods name and the price.
+    void reportCharge(const char* call, int32_t chargeid, const std::string& goodname, int32_t price) const;
 
     PendingCallback<bool> m_loginCb;
     PendingCallback<bool> m_paycb;
+};
+
+// The running manager of a class, and its attaching to the bridge object.
+template <class Self, class Base> class ChannelMgrOf : public Base {
+public:
+    static Self* Instance() { return s_instance.get(); }
+    static Self* addToScene(engine::GameObject* go) { return go->template AddComponent<Self>(); }
+    void _Awake() override { s_instance = engine::Ref<Self>(static_cast<Self*>(this)); }
+
+private:
+    static inline engine::Ref<Self> s_instance;
 };
 
 class PublisherChannelMgr : public ChannelMgrBase, public PlatformBaseManager::IPlatform {
@@ -87,14 +102,28 @@ public:
     bool supportUC() const override { return false; }
     void showUC() override {}
     void levelup(int32_t /*newLevel*/) override {}
+
+protected:
+    // The names of an edition's SDK messages; none where the edition has no such message.
+    struct EditionMessages {
+        const char* loginSuccess;
+        const char* loginFailed;
+        const char* paySuccess;
+        const char* payFailed;
+        const char* payCancel;
+        const char* switchAccount;
+        const char* exit;
+        // The SDK's payment success also hides the connecting overlay.
+        bool hideOverlayOnPay = false;
+    };
+    // Handles an edition's messages; `checkOf` turns the login message's JSON into the check's
+    // path and query.
+    bool onEditionMessage(const EditionMessages& names, const std::string& method, const std::string& payload,
+                          const std::function<std::string(const engine::JsonValue&)>& checkOf);
 };
 
-class PlatformZenraMgr : public PublisherChannelMgr {
+class PlatformZenraMgr : public ChannelMgrOf<PlatformZenraMgr, PublisherChannelMgr> {
 public:
-    static PlatformZenraMgr* Instance() { return s_instance.get(); }
-    static PlatformZenraMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
-
     void login(std::function<void(bool)> loginCb) override;
     void pay(const std::string& product_id, const std::string& product_name, int32_t rmb_money,
              std::function<void(bool)> callback) override;
@@ -103,17 +132,10 @@ public:
     void entrygame(bool isFirst) override;
     void levelup(int32_t newLevel) override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
-
-private:
-    static inline engine::Ref<PlatformZenraMgr> s_instance;
 };
 
-class PlatformZenraBTMgr : public PublisherChannelMgr {
+class PlatformZenraBTMgr : public ChannelMgrOf<PlatformZenraBTMgr, PublisherChannelMgr> {
 public:
-    static PlatformZenraBTMgr* Instance() { return s_instance.get(); }
-    static PlatformZenraBTMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
-
     void login(std::function<void(bool)> loginCb) override;
     void switchAccount() override;
     void pay(const std::string& product_id, const std::string& product_name, int32_t rmb_money,
@@ -124,17 +146,10 @@ public:
     void levelup(int32_t newLevel) override;
     void exitgame() override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
-
-private:
-    static inline engine::Ref<PlatformZenraBTMgr> s_instance;
 };
 
-class PlatformTovikMgr : public PublisherChannelMgr {
+class PlatformTovikMgr : public ChannelMgrOf<PlatformTovikMgr, PublisherChannelMgr> {
 public:
-    static PlatformTovikMgr* Instance() { return s_instance.get(); }
-    static PlatformTovikMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
-
     void login(std::function<void(bool)> loginCb) override;
     void pay(const std::string& product_id, const std::string& product_name, int32_t rmb_money,
              std::function<void(bool)> callback) override;
@@ -142,17 +157,10 @@ public:
     bool exitgame_hook() override;
     void entrygame(bool isFirst) override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
-
-private:
-    static inline engine::Ref<PlatformTovikMgr> s_instance;
 };
 
-class PlatformXqMgr : public PublisherChannelMgr {
+class PlatformXqMgr : public ChannelMgrOf<PlatformXqMgr, PublisherChannelMgr> {
 public:
-    static PlatformXqMgr* Instance() { return s_instance.get(); }
-    static PlatformXqMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
-
     void login(std::function<void(bool)> loginCb) override;
     void pay(const std::string& product_id, const std::string& product_name, int32_t rmb_money,
              std::function<void(bool)> callback) override;
@@ -170,9 +178,6 @@ public:
     std::string authcode;
     // The order id of the last granted order, kept for the charge report.
     static inline std::string s_lastOrderId;
-
-private:
-    static inline engine::Ref<PlatformXqMgr> s_instance;
 };
 
 } // namespace kt

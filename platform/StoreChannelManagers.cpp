@@ -47,14 +47,6 @@ std::string replaceFirstArg(std::string text, const std::string& value) {
 
 // ---- YYB store edition ----
 
-PlatformYYBMgr* PlatformYYBMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformYYBMgr>();
-}
-
-void PlatformYYBMgr::_Awake() {
-    s_instance = engine::Ref<PlatformYYBMgr>(this);
-}
-
 bool PlatformYYBMgr::readLoginInfo() {
     auto info = AndroidBridge::tryCall("getLoginInfo");
     const std::string text = info ? nativeString(*info) : std::string();
@@ -66,23 +58,18 @@ bool PlatformYYBMgr::readLoginInfo() {
         LoggerHelper::Error("store login info is no JSON object");
         return false;
     }
-    const char* keys[] = {"openid", "openkey", "paytoken", "nickname", "platform", "pf", "pfkey"};
-    std::string v[7];
-    for (size_t i = 0; i < 7; ++i) {
-        auto t = ChannelHttp::text(*obj, keys[i]);
-        if (!t) {
-            LoggerHelper::ErrorF("store login info lacks {}", keys[i]);
-            return false;
-        }
-        v[i] = std::move(*t);
+    auto v = ChannelHttp::texts(*obj, {"openid", "openkey", "paytoken", "nickname", "platform", "pf", "pfkey"});
+    if (!v) {
+        LoggerHelper::Error("store login info lacks a key");
+        return false;
     }
-    m_openid = v[0];
-    m_openkey = v[1];
-    m_paykey = v[2];
-    m_nickname = v[3];
-    m_platfrom = v[4];
-    m_pf = v[5];
-    m_pfkey = v[6];
+    m_openid = (*v)[0];
+    m_openkey = (*v)[1];
+    m_paykey = (*v)[2];
+    m_nickname = (*v)[3];
+    m_platfrom = (*v)[4];
+    m_pf = (*v)[5];
+    m_pfkey = (*v)[6];
     return true;
 }
 
@@ -372,14 +359,6 @@ bool PlatformYYBMgr::onNativeMessage(const std::string& method, const std::strin
 
 // ---- Oblin edition ----
 
-PlatformOblinMgr* PlatformOblinMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformOblinMgr>();
-}
-
-void PlatformOblinMgr::_Awake() {
-    s_instance = engine::Ref<PlatformOblinMgr>(this);
-}
-
 void PlatformOblinMgr::Update() {
     if (m_lastLogintime == 0 || m_isRefreshToken) {
         return;
@@ -428,11 +407,10 @@ void PlatformOblinMgr::ClickAccount() {
 void PlatformOblinMgr::pay(const std::string& product_id, const std::string& chargeid,
                            std::function<void(bool)> callback) {
     const RoleValues r = RoleValues::now();
-    orderRequest("/api/oblin/order/getid", false,
+    orderThenPay("/api/oblin/order/getid", false,
                  ChannelHttp::fill("?roleid={0}&chargeid={1}&serverid={2}&account={3}",
                                    {r.roleId, chargeid, r.serverId, r.account}),
-                 callback, [this, callback, product_id](const engine::JsonValue& reply) {
-                     keepPayment(callback);
+                 chargeid, std::move(callback), [product_id](const engine::JsonValue& reply) {
                      AndroidBridge::call("pay", ChannelHttp::text(reply, "orderid").value_or(""), product_id,
                                          ChannelHttp::text(reply, "notify_uri").value_or(""), std::string());
                  });

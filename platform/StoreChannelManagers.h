@@ -8,17 +8,13 @@
 
 namespace kt {
 
-class PlatformYYBMgr : public ChannelMgrBase {
+class PlatformYYBMgr : public ChannelMgrOf<PlatformYYBMgr, ChannelMgrBase> {
 public:
     static constexpr int32_t PLATFORM_QQ = 1;
     static constexpr int32_t PLATFORM_WX = 2;
     // The login check tries the configured host and then up to five alternatives.
     static constexpr int32_t LOGIN_CHECK_TRIES = 5;
     static constexpr int32_t REFRESH_TRIES = 10;
-
-    static PlatformYYBMgr* Instance() { return s_instance.get(); }
-    static PlatformYYBMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
 
     bool isClientLogin();
     std::string Account() const { return m_openid; }
@@ -62,16 +58,12 @@ private:
     std::function<void(bool)> m_chargeCb;
     // The op of a kept result report, -1 for none.
     int32_t m_keptReport = -1;
-    static inline engine::Ref<PlatformYYBMgr> s_instance;
 };
 
-class PlatformOblinMgr : public ChannelMgrBase {
+class PlatformOblinMgr : public ChannelMgrOf<PlatformOblinMgr, ChannelMgrBase> {
 public:
     static constexpr int64_t TOKEN_LIFETIME_SECONDS = 3600;
 
-    static PlatformOblinMgr* Instance() { return s_instance.get(); }
-    static PlatformOblinMgr* addToScene(engine::GameObject* go);
-    void _Awake() override;
     void Update() override;
 
     void login(std::function<void(bool)> loginCb);
@@ -88,9 +80,6 @@ public:
     std::string token;
     int64_t m_lastLogintime = 0;
     bool m_isRefreshToken = false;
-
-private:
-    static inline engine::Ref<PlatformOblinMgr> s_instance;
 };
 
 } // namespace kt

@@ -14,12 +14,8 @@
 
 namespace kt {
 
-PlatformWebFBMgr* PlatformWebFBMgr::addToScene(engine::GameObject* go) {
-    return go->AddComponent<PlatformWebFBMgr>();
-}
-
 void PlatformWebFBMgr::_Awake() {
-    s_instance = engine::Ref<PlatformWebFBMgr>(this);
+    ChannelMgrOf::_Awake();
     objName = gameObject()->name();
 }
 
@@ -40,27 +36,8 @@ void PlatformWebFBMgr::loginToServer(const std::string& fbid, const std::string&
                         {"fbid", fbid},
                         {"fbname", fbname},
                         {"time", std::to_string(TimeUtils::GetTime())}};
-    const std::string url = SignedRequests::url(SignedOp::WebFbLogin, BindAccountInfo::getHost(), values);
-    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
-                     engine::whileAlive(this,
-                                        [this](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            std::optional<std::string> acc, sign, time;
-                                            if (reply && ChannelHttp::isOk(*reply)) {
-                                                acc = ChannelHttp::text(*reply, "account");
-                                                sign = ChannelHttp::text(*reply, "login_sign");
-                                                time = ChannelHttp::text(*reply, "logintime");
-                                            }
-                                            if (!acc || !sign || !time) {
-                                                answerLogin(false);
-                                                return;
-                                            }
-                                            account = *acc;
-                                            login_sign = *sign;
-                                            logintime = *time;
-                                            answerLogin(true);
-                                        }),
-                     engine::whileAlive(this, [this](const std::string&) { answerLogin(false); }));
+    // Unlike the binding service's own replies, this one leaves the account server's last-host mark.
+    sendLoginCheck(SignedRequests::url(SignedOp::WebFbLogin, BindAccountInfo::getHost(), values));
 }
 
 void PlatformWebFBMgr::switchAccount() {
@@ -91,7 +68,7 @@ void PlatformWebFBMgr::pay(const std::string& product_id, const std::string& /*p
                                                 refuse();
                                                 return;
                                             }
-                                            keepPayment(callback);
+                                            m_paycb.replace(callback, "web payment", false);
                                             PlatformSdks::facebook().canvasPay(
                                                 ChannelHttp::text(*reply, "itemurl").value_or(""), "purchaseitem", 1,
                                                 ChannelHttp::text(*reply, "orderid").value_or(""),

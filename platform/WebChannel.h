@@ -5,10 +5,8 @@
 
 namespace kt {
 
-class PlatformWebFBMgr : public PublisherChannelMgr {
+class PlatformWebFBMgr : public ChannelMgrOf<PlatformWebFBMgr, PublisherChannelMgr> {
 public:
-    static PlatformWebFBMgr* Instance() { return s_instance.get(); }
-    static PlatformWebFBMgr* addToScene(engine::GameObject* go);
     void _Awake() override;
 
     void login(std::function<void(bool)> loginCb) override;
@@ -30,7 +28,6 @@ public:
 
 private:
     void loginToServer(const std::string& fbid, const std::string& fbname);
-    static inline engine::Ref<PlatformWebFBMgr> s_instance;
 };
 
 } // namespace kt
