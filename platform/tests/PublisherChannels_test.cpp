@@ -1,3 +1,4 @@
+#include "platform/ChannelSetup.h"
 #include "platform/PlatformAdapters.h"
 #include "platform/PublisherManagers.h"
 #include "platform/StoreChannelManagers.h"
@@ -230,6 +231,31 @@ TEST_F(PublisherChannelTest, TheIdleRelayLayerInstallsOnlyItsOwnProtocol) {
     NativeMessages::deliver(std::string("relay/") + PlatformInterface::msgHandlerName, "onInitResult", "not json");
     EXPECT_EQ(pi->relayedCalls(), 1);
     EXPECT_EQ(pi->getUserInfo(), nullptr);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(PublisherChannelTest, GameStartAttachesTheChannelsManagersAndStartsTheChatWhereItIsUsed) {
+    configure("SETTING", "CONFIG_OF_HS_DOMAIN", "cs.test");
+    struct Case {
+        const char* channel;
+        bool yyb, oblin, chat;
+    };
+    for (Case c : {Case{"dastor_android_yyb", true, false, true}, Case{"oblin_android", false, true, true},
+                   Case{"zenra_android", false, false, false}, Case{"googleplay", false, false, true}}) {
+        PlatformBaseManager::Instance().resetForTests();
+        ElvaChatUtil::resetForTests();
+        PlatformManager::Instance().install(PlatformManager::makeAdapter(c.channel));
+        auto* go = engine::GameObject::Create(std::string("bridge-") + c.channel);
+        attachChannelManagers(go);
+        EXPECT_EQ(go->GetComponent<PlatformYYBMgr>() != nullptr, c.yyb) << c.channel;
+        EXPECT_EQ(go->GetComponent<PlatformOblinMgr>() != nullptr, c.oblin) << c.channel;
+        EXPECT_EQ(ElvaChatUtil::IsInit(), c.chat) << c.channel;
+    }
 }
 
 } // namespace
