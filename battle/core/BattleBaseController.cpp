@@ -35,11 +35,6 @@ const std::string BOSS_WIN(ActionNameDefine::ACTION_BOSS_WIN);
 
 constexpr int32_t MATER_DEADFADE_SECONDS = 2;
 
-// The attribute value the server sent for a key, as the bag keeps it.
-AttrValue kvToAttr(const qz_net::KvValue& v) {
-    return AttrValue::fromKv(v);
-}
-
 template <size_t K> std::span<const int32_t> spanOf(const std::array<int32_t, K>& a) {
     return std::span<const int32_t>(a.data(), a.size());
 }
@@ -216,7 +211,7 @@ void BattleBaseController::onTeamInitFin() {
     }
     for (const auto& kv : m_oriAttrs) {
         if (kv.key == static_cast<uint32_t>(A::ATTR_AP)) {
-            bag.update(A::ATTR_AP, kvToAttr(kv.value));
+            bag.update(A::ATTR_AP, AttrValue::fromKv(kv.value));
         } else if (kv.key == static_cast<uint32_t>(A::ATTR_SELF_HP_PERCEN)) {
             const auto* per = kv.value.get_if<int32_t>();
             const int64_t max = BattleBag::int64Of(bag, A::ATTR_HPMAX);

@@ -1,7 +1,5 @@
 #include "battle/core/BattleContext.h"
 
-#include "battle/core/BattleCreature.h"
-
 namespace kt {
 
 size_t BattleDeferred::flush() {

@@ -384,6 +384,9 @@ Expected<std::vector<qz_net::team_bdata>> teamsOf(const JsonValue* v, const std:
         team.roleid = *roleid;
         team.add_effect_ids = std::move(*effects);
         if (const JsonValue* dis = t.get("dis_skills")) {
+            if (!dis->isArray()) {
+                return fail(ErrorKind::Format, where + " dis_skills: a list is needed");
+            }
             for (size_t d = 0; d < dis->size(); ++d) {
                 const std::string dw = fmt::format("{} dis_skills[{}]", where, d);
                 auto skill = integerOf<int32_t>(dis->at(d)->get("skillid"), dw + " skillid");
@@ -449,6 +452,11 @@ Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables&
     if (const JsonValue* look = d.get("lookOnly")) {
         in.lookOnly = look->asBool();
     }
+    auto lord = optionalOf<int64_t>(d, "lord", 0, "battle data");
+    if (!lord) {
+        return fail(lord.error());
+    }
+    in.lordId = *lord;
     if (*winfaction > 2) {
         return fail(ErrorKind::Refused, fmt::format("battle data: {} is not a faction", *winfaction));
     }

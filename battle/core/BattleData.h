@@ -52,7 +52,7 @@ Status validateBattleMember(const qz_net::hero_bdata& member, int32_t teamIndex,
 
 // A battle to run, as the headless runner reads it from a JSON document:
 //
-//     {"type": 0, "instance": 1, "map": 13001, "key": [0, 0, 0], "replay": 0, "lookOnly": false,
+//     {"type": 0, "instance": 1, "map": 13001, "key": [0, 0, 0], "replay": 0, "lookOnly": false, "lord": 0,
 //      "winfaction": 0, "actions": [{"time": 990, "teamIndex": 1, "skillid": 101}],
 //      "attack": [{"index": 1, "sn": 1, "roleid": 7, "dis_skills": [{"skillid": 101, "spells_times": 0}],
 //                  "members": [{"location": 1, "main_skillid": 1, "skillids": [2], "skill_adds": [],
@@ -68,6 +68,8 @@ struct BattleInput {
     BattleType type = BattleType::FEILD_1V1;
     ReplayType replay = ReplayType::NULL_TYPE;
     bool lookOnly = false;
+    // The player's lord among the attackers of a three-against-one battle ("lord"; 0 for none).
+    int64_t lordId = 0;
     int32_t mapId = 0;
 };
 

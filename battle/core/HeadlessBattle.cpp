@@ -13,6 +13,7 @@ BattleSettings settingsOf(const BattleInput& in) {
     s.battleType = in.type;
     s.replayType = in.replay;
     s.isLookOnlyBattle = in.lookOnly;
+    s.lordId = in.lordId;
     return s;
 }
 
@@ -87,10 +88,6 @@ void HeadlessBattle::changeWave() {
     m_core.onNextWaveLoadFininsh();
     m_core.startNextWorld();
     m_ctx.deferred().flush();
-}
-
-void HeadlessBattle::onBattleEnd(BattleCoreEnums::AttackStatu) {
-    m_ended = true;
 }
 
 HeadlessResult HeadlessBattle::result() const {

@@ -48,7 +48,6 @@ public:
     BattleCore& core() { return m_core; }
     BattleDigest& digest() { return m_digest; }
 
-    void onBattleEnd(BattleCoreEnums::AttackStatu result) override;
     void onNextWaveBattle() override { m_nextWave = true; }
 
 private:
@@ -60,7 +59,6 @@ private:
     BattleDigest m_digest;
     int32_t m_lastSecond = 0;
     bool m_nextWave = false;
-    bool m_ended = false;
 };
 
 // Reads the battle (see BattleInput), finds its map's layout and runs it.

@@ -126,6 +126,22 @@ TEST(BattleCore, FightStartsAtThirtyAndTheTeamsCloseIn) {
     EXPECT_LT(b.unit(201).p_movedir.z, 0);
 }
 
+// Team walks follow the team table (insertion order, a freed place taken by the next team added);
+// inside a team the step and most walks run positions 1 to 7, the member walk 7 to 1.
+TEST(BattleCore, WalksRunInTableOrderAndByPosition) {
+    qz_net::team_bdata t = heroes(1, 100);
+    t.members.pop_back(); // no unit at 5
+    TestBattle b(input({t}, {monsters(2, 200)}));
+    ASSERT_TRUE(b.battle->start());
+    std::vector<int64_t> down, up, step;
+    b.core().teamMembersForeach([&](BattleBaseController& u) { down.push_back(u.id()); });
+    b.core().teamMembersForeachByFaction([&](BattleBaseController& u) { up.push_back(u.id()); }, Faction::DEFENCE);
+    b.core().unitsInStepOrder([&](const BattleBaseController& u) { step.push_back(u.id()); });
+    EXPECT_EQ(down, (std::vector<int64_t>{104, 103, 102, 101, 205, 204, 203, 202, 201}));
+    EXPECT_EQ(up, (std::vector<int64_t>{201, 202, 203, 204, 205}));
+    EXPECT_EQ(step, (std::vector<int64_t>{101, 102, 103, 104, 201, 202, 203, 204, 205}));
+}
+
 TEST(BattleCore, TheLastWaveWonEndsAtTheStartOfTheNextStep) {
     TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
     b.startFight();
@@ -263,6 +279,9 @@ TEST(BattleCore, DeadUnitsFadeAndAreRemovedAfterTwoSeconds) {
     EXPECT_NE(b.unit(101).m_defaultTarget.get(), &b.unit(203));
 }
 
+// Without a screen a model completes when the deferred queue is flushed after the call that asked
+// for it, so a unit made during the fight always has its model in time; only a display that holds
+// models back can make one late (below).
 TEST(BattleCore, ASummonJoinsHalfASecondAfterItWasMade) {
     TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
     b.startFight();

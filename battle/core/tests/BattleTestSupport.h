@@ -4,6 +4,8 @@
 #include "battle/core/HeadlessBattle.h"
 #include "defs/AttrKeyDefine.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,6 +36,23 @@ inline std::shared_ptr<const BattleTables> contentTables() {
         return std::make_shared<const BattleTables>(std::move(*t));
     }();
     return tables;
+}
+
+// The content's tables with a few more active skills (ids given), for units with many skills.
+inline std::shared_ptr<const BattleTables> tablesWithActiveSkills(const std::vector<int32_t>& ids) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : BattleTables::names()) {
+        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+    }
+    std::string rows;
+    for (int32_t id : ids) {
+        rows += fmt::format(R"(,"{}": {{"name": "s", "desc": "", "effect_desc": "", "type": 1, "icon": ""}})", id);
+    }
+    std::string& skills = texts["skill_proto"];
+    skills.insert(skills.rfind('}'), rows);
+    auto t = BattleTables::fromTexts(texts);
+    EXPECT_TRUE(t) << t.error().message;
+    return std::make_shared<const BattleTables>(std::move(*t));
 }
 
 inline const BattleLayouts& contentLayouts() {
@@ -148,10 +167,10 @@ private:
 
 // A battle on the content's map, started, with the test display.
 struct TestBattle {
-    explicit TestBattle(BattleInput in) {
+    explicit TestBattle(BattleInput in, std::shared_ptr<const BattleTables> tables = contentTables()) {
         const MapLayout* layout = contentLayouts().find(in.mapId);
         EXPECT_TRUE(layout);
-        battle = std::make_unique<HeadlessBattle>(contentTables(), *layout, std::move(in));
+        battle = std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(in));
         display = std::make_unique<TestDisplay>(battle->context().deferred());
         battle->context().setDisplay(display.get());
     }
