@@ -5,7 +5,7 @@ namespace kt {
 size_t BattleDeferred::flush() {
     size_t ran = 0;
     // Work posted while flushing runs in the same flush, after what was already there.
-    for (size_t i = 0; i < m_work.size(); ++i) {
+    for (size_t i = 0; i < m_work.size(); ++i) { // NOLINT(modernize-loop-convert): it grows while walked
         auto work = std::move(m_work[i]);
         work();
         ++ran;

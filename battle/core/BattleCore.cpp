@@ -233,7 +233,7 @@ void BattleCore::deadTrigger(BattleBaseController& deader) {
 
 void BattleCore::handleDeathQueue() {
     // Deaths reported while the queue is handled are handled in the same pass.
-    for (size_t i = 0; i < dead_trigger.size(); ++i) {
+    for (size_t i = 0; i < dead_trigger.size(); ++i) { // NOLINT(modernize-loop-convert): it grows while walked
         BattleUnitPtr deader = dead_trigger[i];
         deadTrigger(*deader);
     }

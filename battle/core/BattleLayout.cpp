@@ -192,7 +192,7 @@ const MapLayout* BattleLayouts::find(int32_t mapId) const {
     return it == m_maps.end() ? nullptr : &it->second;
 }
 
-BattleScene::BattleScene(const MapLayout& layout) : m_layout(layout) {
+BattleScene::BattleScene(MapLayout layout) : m_layout(std::move(layout)) {
     for (const auto& [index, f] : m_layout.teams) {
         m_teams[index] = f.position;
     }

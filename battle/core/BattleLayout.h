@@ -65,7 +65,7 @@ private:
 class BattleScene {
 public:
     BattleScene() = default;
-    explicit BattleScene(const MapLayout& layout);
+    explicit BattleScene(MapLayout layout);
 
     bool hasTeam(int32_t teamIndex) const { return m_teams.count(teamIndex) != 0; }
     // The formation node's position; none for a team the map lacks.

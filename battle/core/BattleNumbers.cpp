@@ -25,8 +25,8 @@ template <class I> I truncate(double v) {
     }
     const double t = std::trunc(v);
     // Both bounds are powers of two, exact in double.
-    constexpr double hi = -static_cast<double>(std::numeric_limits<I>::min());
-    constexpr double lo = static_cast<double>(std::numeric_limits<I>::min());
+    constexpr auto hi = -static_cast<double>(std::numeric_limits<I>::min());
+    constexpr auto lo = static_cast<double>(std::numeric_limits<I>::min());
     if (t >= hi) {
         reportOutOfRange(v);
         return std::numeric_limits<I>::max();

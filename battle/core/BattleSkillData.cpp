@@ -18,6 +18,10 @@ BattleActiveSkillData::BattleActiveSkillData(int32_t skillId, std::vector<int32_
     }
 }
 
+void BattleActiveSkillData::setUsed() {
+    m_usedtimes = BattleNumbers::wrapAdd(m_usedtimes, 1);
+}
+
 int32_t BattleActiveSkillData::getLeftCanUseTimes() const {
     return BattleNumbers::wrapSub(m_canusetimes, m_usedtimes);
 }

@@ -20,7 +20,7 @@ public:
     int32_t skillId() const { return m_skillId; }
     const std::vector<int32_t>& skillAdds() const { return m_skillAdds; }
 
-    void setUsed() { ++m_usedtimes; }
+    void setUsed();
     void setCanUseTimes(int32_t n) { m_canusetimes = n; }
     void setUsedTimes(int32_t n) { m_usedtimes = n; }
     bool canUse() const { return m_usedtimes < m_canusetimes; }

@@ -64,7 +64,7 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
 Expected<BattleTables> BattleTables::load(const std::string& contentDir) {
     std::map<std::string, std::string> texts;
     for (const std::string& name : names()) {
-        const std::string path = contentDir + "/GameData/" + name + ".bytes";
+        const std::string path = fmt::format("{}/GameData/{}.bytes", contentDir, name);
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             return fail(ErrorKind::Io, "battle tables: cannot read " + path);

@@ -18,4 +18,9 @@ int32_t battleTimeLimitSec(BattleType type) {
     }
 }
 
+BattleCoreEnums::CombatType combatTypeOf(BattleType type) {
+    return type == BattleType::ONLINE3V1 ? BattleCoreEnums::CombatType::TYPE_3v1
+                                         : BattleCoreEnums::CombatType::TYPE_1v1;
+}
+
 } // namespace kt

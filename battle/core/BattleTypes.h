@@ -62,4 +62,7 @@ struct BattleCoreEnums {
     enum class BattleActionType : int32_t { MOVETOBATTLE = 1, MOVETONEXWAVE = 2, SHOWTRANSFER = 3 };
 };
 
+// The layout of a battle of the type: teams 1 to 3 against team 4 for a team instance, else 1 against 2.
+BattleCoreEnums::CombatType combatTypeOf(BattleType type);
+
 } // namespace kt

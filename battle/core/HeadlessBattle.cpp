@@ -41,9 +41,7 @@ Status HeadlessBattle::start() {
     if (s.battleType == BattleType::SCENARIO) {
         return fail(ErrorKind::Refused, "headless battle: a scripted battle runs only with its scenario");
     }
-    const auto type = s.battleType == BattleType::ONLINE3V1 ? BattleCoreEnums::CombatType::TYPE_3v1
-                                                            : BattleCoreEnums::CombatType::TYPE_1v1;
-    if (auto p = m_core.prepareBattle(type, s.isLookOnlyBattle); !p) {
+    if (auto p = m_core.prepareBattle(combatTypeOf(s.battleType), s.isLookOnlyBattle); !p) {
         return p;
     }
     if (auto l = loadModels(); !l) {
@@ -123,6 +121,10 @@ Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> t
     const MapLayout* layout = layouts.find(input->mapId);
     if (!layout) {
         return fail(ErrorKind::Refused, fmt::format("headless battle: no layout for map {}", input->mapId));
+    }
+    // Refused as it is read, before anything is built.
+    if (auto s = validateBattleData(input->data, *tables, *layout, combatTypeOf(input->type)); !s) {
+        return fail(s.error());
     }
     auto battle = std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(*input));
     return battle->run();

@@ -22,6 +22,7 @@ struct Fight : TestBattle {
 
 std::vector<int64_t> ids(const std::vector<BattleUnitPtr>& units) {
     std::vector<int64_t> out;
+    out.reserve(units.size());
     for (const auto& u : units) {
         out.push_back(u ? u->id() : 0);
     }

@@ -31,9 +31,7 @@ const char* sideName(kt::BattleCoreEnums::AttackStatu w) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string content = "content";
     std::string layoutsPath;
     std::string battlePath;
@@ -87,4 +85,15 @@ int main(int argc, char** argv) {
     fmt::print("wave starts: {}\n", waves.empty() ? "-" : waves);
     fmt::print("digest: {}\n", result->digest);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "ketravo-battle: {}\n", e.what());
+        return 1;
+    }
 }
