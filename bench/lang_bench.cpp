@@ -1,5 +1,6 @@
 // Language strings as a list screen asks for them: 40 cells of three texts each, half of them
-// filled with arguments, in English and in Arabic (shaped on every call).
+// filled with arguments, in English and in Arabic (shaped once per key; goal: Arabic within twice
+// the English time).
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "engine/Application.h"

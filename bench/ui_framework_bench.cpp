@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "engine/Engine.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UIRoot.h"

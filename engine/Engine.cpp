@@ -2,6 +2,8 @@
 
 #include "engine/Asset.h"
 #include "engine/Console.h"
+#include "engine/DeviceSettings.h"
+#include "engine/Input.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
@@ -440,6 +442,8 @@ void Engine::reset() {
     m_frame = 0;
     m_fixedAccumulator = 0;
     Time::reset();
+    Input::reset();
+    DeviceSettings::reset();
     VisualRecorder::clear();
     LoadCompletion::reset();
     m_scenes.push_back(std::make_unique<Scene>("Main", 0));

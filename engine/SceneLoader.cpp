@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
 

@@ -10,6 +10,7 @@
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "net/HttpClientManager.h"
+#include "platform/AnalyticsEvents.h"
 
 #include <vector>
 
@@ -44,7 +45,18 @@ void GameStart::_OnDestroy() {
     }
 }
 
+void GameStart::appsflyer_log_once(const std::string& eventName) {
+    AppsFlyerUtilsExt::log_once(eventName);
+}
+
+void GameStart::appsflyer_log_repeate(const std::string& eventName) {
+    AppsFlyerUtilsExt::log_repeate(eventName);
+}
+
 void GameStart::StartGame(bool restart) {
+    if (!restart) {
+        appsflyer_log_once("app_entergame");
+    }
     Global::install(gameObject()->GetOrAddComponent<SchedulerManager>())->start();
     Global::install(gameObject()->GetOrAddComponent<HttpClientManager>());
     GameHook::initMgr();

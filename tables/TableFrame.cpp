@@ -1,10 +1,10 @@
 #include "tables/TableFrame.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "core/lang/ArabicSupport.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -16,6 +16,7 @@ namespace Proto {
 using kt::JsonError;
 using kt::LoggerHelper;
 using kt::MiniJsonHelper;
+using Tables = kt::Services<TableServices>;
 
 namespace {
 
@@ -228,6 +229,7 @@ bool TableBase::parseRows() {
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);
+        m_parseError = reason;
         // The table answers no rows; rows handed out before stay alive.
         if (m_arena) {
             m_retired.push_back(std::move(m_arena));
@@ -341,6 +343,7 @@ bool TableBase::applyOverlay() {
     const std::string file = overlayFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: overlay {} cannot be applied: {}", m_desc.name, file, reason);
+        m_overlayError = reason;
         return false;
     };
     simdjson::dom::element root;
@@ -490,17 +493,15 @@ void TableBase::delRaw(std::string_view key) {
 
 Iproto* TableBase::fetchTable(std::string_view name, bool& logged) {
     Iproto* held = nullptr;
-    if (TablesConfig::getTable) {
-        try {
-            held = TablesConfig::getTable(std::string(name));
-        } catch (const std::exception& ex) {
-            LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
-        }
+    try {
+        held = Tables::call("table lookup", &TableServices::getTable, std::string(name));
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
     }
     if (held == nullptr && !logged) {
         logged = true;
         LoggerHelper::ErrorF("Table {} was asked for before it was loaded{}", name,
-                             TablesConfig::getTable ? "" : " (no table loader)");
+                             Tables::has(&TableServices::getTable) ? "" : " (no table loader)");
     }
     return held;
 }

@@ -91,7 +91,12 @@ size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) 
     return 0;
 }
 
-size_t ConfigFileParser::parseWithFileContent(std::string_view content) {
+size_t ConfigFileParser::parseWithFileContent(std::string_view content, std::string_view source) {
+    if (content.find("\r\n") != std::string_view::npos) {
+        LoggerHelper::WarningF("configuration {}: lines end in CR LF; only line feeds end a line, so the carriage "
+                               "returns stay in the lines and the parse stops at the first one",
+                               source.empty() ? std::string_view("text") : source);
+    }
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start <= content.size()) {

@@ -46,8 +46,11 @@ public:
                      std::string commentMark);
 
     // Merges a whole text into what is held; later values replace earlier ones. Returns the
-    // number of the line that stopped the parse (0 when the whole text was read).
-    size_t parseWithFileContent(std::string_view content);
+    // number of the line that stopped the parse (0 when the whole text was read). Lines end at
+    // line feeds only: a text with CR LF line ends keeps a carriage return at the end of each
+    // line, so its first header or record already ends the parse; that is logged as a warning
+    // naming `source` (the file the text came from).
+    size_t parseWithFileContent(std::string_view content, std::string_view source = {});
     // The same grammar over a file, each line trimmed first; false when it cannot be read.
     bool parseWithFilePath(const std::string& filePath);
 

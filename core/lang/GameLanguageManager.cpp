@@ -105,15 +105,15 @@ void GameLanguageManager::init() {
         lan = static_cast<ELanguage>(
             engine::PlayerPrefs::GetInt(LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
     } else {
-        lan = mapSystemLanguage(getSystemLanguage(), *this);
+        lan = languageOfDevice();
     }
     // Only a language the language table marks open may be used; a closed or unknown one,
     // also a saved one, falls back to English.
     std::optional<int32_t> open;
-    if (Proto::TablesConfig::languageOpenFlag) {
-        guardedCall("language choice",
-                    [&] { open = Proto::TablesConfig::languageOpenFlag(static_cast<int32_t>(lan)); });
-    }
+    guardedCall("language choice", [&] {
+        open = Services<Proto::TableServices>::call("language table", &Proto::TableServices::languageOpenFlag,
+                                                    static_cast<int32_t>(lan));
+    });
     if (!open || *open != 1) {
         lan = ELanguage::EN;
     }
@@ -136,12 +136,19 @@ std::string GameLanguageManager::getSystemLanguage() const {
     return sys;
 }
 
+ELanguage GameLanguageManager::languageOfDevice() const {
+    return mapSystemLanguage(getSystemLanguage(), *this);
+}
+
 ELanguage GameLanguageManager::getUnknownLanguage() const {
     const std::string iso3 = getISO3Language();
     return startsWith(iso3, "may") || startsWith(iso3, "msa") ? ELanguage::MA : ELanguage::EN;
 }
 
 void GameLanguageManager::setLan(ELanguage lan) {
+    if (lan != m_currentLan) {
+        ++m_switches;
+    }
     m_currentLan = lan;
     engine::PlayerPrefs::SetInt(LanguageSettingKey, static_cast<int32_t>(lan));
     engine::PlayerPrefs::Save();
@@ -211,7 +218,7 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
         return;
     }
     auto merge = [onDone](const std::shared_ptr<engine::WWW>& www) {
-        ConfigFileParser::Instance().parseWithFileContent(www->text());
+        ConfigFileParser::Instance().parseWithFileContent(www->text(), www->url());
         if (WWWLoader* l = WWWLoader::Instance()) {
             l->dispose(www->url());
         }

@@ -51,8 +51,12 @@ public:
     std::string getSystemLanguage() const;
     // Malay when the device locale's ISO 639-2 code starts with "may" or "msa", else English.
     ELanguage getUnknownLanguage() const;
+    // The game language the device's language stands for (the unknown ones by getUnknownLanguage).
+    ELanguage languageOfDevice() const;
     // Makes `lan` current and saves it in the device store.
     void setLan(ELanguage lan);
+    // Changes with every switch to another language; caches of language texts compare it.
+    uint64_t switches() const { return m_switches; }
     // The player's switch: the language is saved, then its configuration file is merged (the
     // English one when it cannot be had). `onSuccess` runs once that is done; if no file can be
     // had at all, `onFailure` runs with the error, so the caller never waits in vain.
@@ -76,6 +80,7 @@ private:
     static std::string getConfigExtPath(ELanguage lan);
 
     ELanguage m_currentLan = ELanguage::EN;
+    uint64_t m_switches = 0;
 };
 
 } // namespace kt

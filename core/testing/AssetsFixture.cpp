@@ -2,20 +2,30 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace kt::testing {
 
-std::vector<uint8_t> zipBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
+std::vector<uint8_t> zipBytes(const std::vector<ZipEntry>& entries) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
     zip_source_keep(mem);
     zip_t* z = zip_open_from_source(mem, ZIP_TRUNCATE, &ze);
-    for (auto& [name, data] : entries) {
-        void* copy = std::malloc(data.size() + 1);
-        std::memcpy(copy, data.data(), data.size());
-        zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
+    for (const ZipEntry& e : entries) {
+        zip_int64_t idx;
+        if (!e.name.empty() && e.name.back() == '/') {
+            idx = zip_dir_add(z, e.name.c_str(), 0);
+        } else {
+            void* copy = std::malloc(e.data.size() + 1);
+            std::memcpy(copy, e.data.data(), e.data.size());
+            idx = zip_file_add(z, e.name.c_str(), zip_source_buffer(z, copy, e.data.size(), 1), ZIP_FL_OVERWRITE);
+        }
+        if (e.link) {
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(idx), 0, ZIP_OPSYS_UNIX,
+                                             (S_IFLNK | 0777u) << 16);
+        }
     }
     zip_close(z);
     std::vector<uint8_t> out;
@@ -31,9 +41,9 @@ std::vector<uint8_t> zipBytes(const std::vector<std::pair<std::string, std::stri
 }
 
 std::vector<uint8_t> bundleBytes(const std::map<std::string, std::string>& assets) {
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<ZipEntry> entries;
     for (auto& [path, data] : assets) {
-        entries.emplace_back("Assets/QxResources/" + path, data);
+        entries.push_back({"Assets/QxResources/" + path, data});
     }
     return zipBytes(entries);
 }

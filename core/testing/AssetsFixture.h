@@ -17,8 +17,15 @@
 
 namespace kt::testing {
 
-// A zip archive of (name, contents) entries, in memory.
-std::vector<uint8_t> zipBytes(const std::vector<std::pair<std::string, std::string>>& entries);
+// An entry of a test archive: a name ending in "/" is a folder; `link` marks a Unix symbolic
+// link whose target is the contents.
+struct ZipEntry {
+    std::string name;
+    std::string data;
+    bool link = false;
+};
+// A zip archive of the entries, in memory.
+std::vector<uint8_t> zipBytes(const std::vector<ZipEntry>& entries);
 // A bundle file: every asset under "Assets/QxResources/".
 std::vector<uint8_t> bundleBytes(const std::map<std::string, std::string>& assets);
 std::string asString(const std::vector<uint8_t>& b);

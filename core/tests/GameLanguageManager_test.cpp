@@ -30,7 +30,7 @@ protected:
         kt::FileUtils::reset();
         GameLanguageManager::resetForTests();
         kt::ConfigFileParser::Instance().clear();
-        Proto::TablesConfig::languageOpenFlag = [this](int32_t lan) -> std::optional<int32_t> {
+        kt::Services<Proto::TableServices>::get().languageOpenFlag = [this](int32_t lan) -> std::optional<int32_t> {
             if (lan < 1 || lan > 19) {
                 return std::nullopt; // no row
             }
@@ -39,7 +39,7 @@ protected:
         kt::engine::WebRequests::setTransport(std::make_shared<kt::engine::FakeWebTransport>());
     }
     void TearDown() override {
-        Proto::TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<Proto::TableServices>::get().languageOpenFlag = nullptr;
         kt::ConfigFileParser::Instance().clear();
         GameLanguageManager::resetForTests();
         kt::AppConfig::Language = ELanguage::EN;

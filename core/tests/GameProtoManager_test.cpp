@@ -99,8 +99,9 @@ protected:
         CoreTest::SetUp();
         Services<TableLanguageServices>::reset();
         Services<TableLoadServices>::reset();
-        Proto::TablesConfig::getTable = nullptr;
-        Proto::TablesConfig::createTable = [this](std::string_view name) -> std::unique_ptr<Proto::Iproto> {
+        Services<Proto::TableServices>::get().getTable = nullptr;
+        Services<Proto::TableServices>::get().createTable =
+            [this](std::string_view name) -> std::unique_ptr<Proto::Iproto> {
             if (noClass.count(std::string(name))) {
                 return nullptr;
             }
@@ -109,7 +110,7 @@ protected:
             ++created;
             return t;
         };
-        Proto::TablesConfig::languageOpenFlag = [this](int32_t l) -> std::optional<int32_t> {
+        Services<Proto::TableServices>::get().languageOpenFlag = [this](int32_t l) -> std::optional<int32_t> {
             auto it = openFlags.find(l);
             return it == openFlags.end() ? std::nullopt : std::optional<int32_t>(it->second);
         };
@@ -139,9 +140,7 @@ protected:
     void TearDown() override {
         Services<TableLoadServices>::reset();
         Services<TableLanguageServices>::reset();
-        Proto::TablesConfig::getTable = nullptr;
-        Proto::TablesConfig::createTable = nullptr;
-        Proto::TablesConfig::languageOpenFlag = nullptr;
+        Services<Proto::TableServices>::reset();
         CoreTest::TearDown();
     }
 
@@ -208,7 +207,7 @@ TEST_F(GameProtoManagerTest, EnglishLoadRequestsEveryFileAndNoOverlay) {
     EXPECT_EQ(released.size(), 242u);
     EXPECT_EQ(made["item_proto"]->json, "{\"from\":\"GameData/item_proto.bytes\"}");
     EXPECT_EQ(mgr.getProtoByTableName("item_proto"), made["item_proto"]);
-    EXPECT_EQ(Proto::TablesConfig::getTable("item_proto"), made["item_proto"]);
+    EXPECT_EQ(Services<Proto::TableServices>::get().getTable("item_proto"), made["item_proto"]);
     EXPECT_EQ(mgr.getProtoByTableName("Item_proto"), nullptr); // names are taken exactly
     EXPECT_EQ(mgr.getProtoByTableName(" item_proto"), nullptr);
 }
@@ -347,11 +346,11 @@ TEST_F(GameProtoManagerTest, TheHookOfAGoneLoaderAnswersNothing) {
         auto mgr = std::make_shared<GameProtoManager>();
         mgr->initAllTables([] {}, nullptr);
         deliverAll();
-        ASSERT_NE(Proto::TablesConfig::getTable("map_proto"), nullptr);
+        ASSERT_NE(Services<Proto::TableServices>::get().getTable("map_proto"), nullptr);
         // Deliveries may still be pending when the loader goes.
         mgr->initAllTables([] {}, nullptr);
     }
-    EXPECT_EQ(Proto::TablesConfig::getTable("map_proto"), nullptr);
+    EXPECT_EQ(Services<Proto::TableServices>::get().getTable("map_proto"), nullptr);
     deliverAll(); // late answers find the loader gone and do nothing
 }
 

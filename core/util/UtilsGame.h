@@ -106,6 +106,9 @@ public:
 
     // The text without its bracketed parts: "[ff0000]Sword[-]" gives "Sword".
     static std::string GetOrigionStr(std::string_view boneName);
+    // `input` with the first `oldValue` at or after `startAt` replaced by `newValue`.
+    static std::string ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
+                                    size_t startAt);
     // Stable in-place sort; `sortfun(earlier, later)` is true when the two neighbours must swap.
     // The passes are bounded by the list's length, so a test that is not strict cannot hang it.
     template <class T>
@@ -125,7 +128,7 @@ public:
         }
     }
 
-    // ---- Store links, folder zip and host addresses (UtilsGameLinks.cpp) ----
+    // Store links, the fan page and the review page (UtilsGameStoreLinks.cpp).
 
     // What the links need of the platform, installed as Services<UtilsGame::StoreLinkServices>: the
     // app's activity (a call it cannot serve throws, and the browser is used instead), the
@@ -140,6 +143,13 @@ public:
 
         static StoreLinkServices standIns();
     };
+    // A market-link answer: an object with a numeric "type" (a number, or a text holding one) and
+    // a text "url"; none for anything else.
+    struct MarketReply {
+        int64_t type = 0;
+        std::string url;
+    };
+    static std::optional<MarketReply> readMarketReply(std::string_view body);
     // The address of the market-link request in flight or last failed; empty once one answered.
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.
@@ -156,6 +166,8 @@ public:
     static bool isBluePaySupport();
     static void writeReview();
 
+    // Folder archives (UtilsGameZip.cpp).
+
     // Zip archive of a folder: every folder below it (names ending in "/"), then every file, by
     // their paths relative to it. The file is replaced whole or not at all. Failures are logged.
     static Status CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel);
@@ -169,9 +181,8 @@ public:
     static inline uint64_t maxUnzipEntryBytes = uint64_t(256) << 20;
     static inline uint64_t maxUnzipTotalBytes = uint64_t(1) << 30;
 
-    // `input` with the first `oldValue` at or after `startAt` replaced by `newValue`.
-    static std::string ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
-                                    size_t startAt);
+    // Host look-up (UtilsGameHostAddress.cpp).
+
     // The first IPv4 address of a host in dotted-decimal text; none (logged) when resolution
     // fails, none when the host has no IPv4 address.
     static std::optional<std::string> GetIPAddressString(const std::string& hostName);

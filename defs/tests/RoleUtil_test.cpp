@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        Proto::TablesConfig::getTable = [this](const std::string& name) -> Proto::Iproto* {
+        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& name) -> Proto::Iproto* {
             auto it = m_tables.find(name);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
@@ -115,7 +115,7 @@ protected:
         feed<Proto::force_pos_proto>({{"1", {{"tag_icon", "camp_1"}}}, {"5", {{"tag_icon", "camp_5"}}}});
     }
     void TearDown() override {
-        Proto::TablesConfig::getTable = nullptr;
+        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
         Services<LanguageServices>::reset();
         Services<RoleServices>::reset();

@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Particles.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/RenderSettings.h"

@@ -23,8 +23,7 @@ protected:
     }
     void TearDown() override {
         kt::Services<kt::TableLoadServices>::reset();
-        TablesConfig::createTable = nullptr;
-        TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }
     // Runs frames until the load completes; answers the frames it took.
@@ -63,9 +62,9 @@ TEST_F(TableLoadingTest, EnglishStartUpLoadsEveryTableInAFewFrames) {
     EXPECT_EQ(res_type_proto::Instance().Count(), 26);
     EXPECT_EQ(build_com_proto::Instance().Count(), 11);
     EXPECT_EQ(item_proto::Instance().Find(31)->name, "Wooden Sword");
-    EXPECT_EQ(TablesConfig::languageOpenFlag(2), std::optional<int32_t>(1));
-    EXPECT_EQ(TablesConfig::languageOpenFlag(3), std::optional<int32_t>(0));
-    EXPECT_EQ(TablesConfig::languageOpenFlag(99), std::nullopt);
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(2), std::optional<int32_t>(1));
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(3), std::optional<int32_t>(0));
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(99), std::nullopt);
 }
 
 TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {

@@ -21,13 +21,13 @@ protected:
         EngineTest::SetUp();
         kt::LoggerHelper::resetForTests();
         kt::Services<kt::TableLanguageServices>::reset();
-        TablesConfig::getTable = [this](const std::string& name) -> Iproto* {
+        kt::Services<TableServices>::get().getTable = [this](const std::string& name) -> Iproto* {
             auto it = m_held.find(name);
             return it == m_held.end() ? nullptr : it->second.get();
         };
     }
     void TearDown() override {
-        TablesConfig::getTable = nullptr;
+        kt::Services<TableServices>::get().getTable = nullptr;
         m_held.clear();
         kt::Services<kt::TableLanguageServices>::reset();
         kt::LoggerHelper::Flush();

@@ -31,6 +31,7 @@ namespace {
 
 using engine::GameObject;
 using Method = UIUtils::Method;
+using Fly = Services<FlyWordHooks>;
 
 constexpr const char* TIPS_TEMPLATE = "SysgoTips";
 constexpr const char* ATTRS_TEMPLATE = "FlyAttrsTips";
@@ -71,14 +72,6 @@ float frameSeconds() {
 // A world point in the local space of a layer.
 engine::Vector3 toLayer(GameObject* layer, engine::Vector3 world) {
     return layer->transform()->InverseTransformPoint(world);
-}
-
-void openPurchase(const std::function<void(bool)>& open, const char* what, bool ownAction) {
-    if (open) {
-        open(ownAction);
-    } else {
-        LoggerHelper::WarningF("floating texts: no {} window is installed", what);
-    }
 }
 
 } // namespace
@@ -244,7 +237,8 @@ void FlyWordManager::showEvaluateTip(const std::string& text) {
         return;
     }
     m_tipsFlyList.emplace_back(TipsFly::TipsFlyType::EVALUATE, text);
-    if (!FlyWordHooks::inBattleScene() && !FlyWordHooks::inSceneLoading()) {
+    if (!Fly::call("battle scene", &FlyWordHooks::isInbattleScene) &&
+        !Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         flyTypeTips();
     }
 }
@@ -292,29 +286,25 @@ void FlyWordManager::destoryAllFlyTipsWithOutUnAdd() {
 // Server errors
 
 void FlyWordManager::showSystemError(int32_t code) {
-    const FlyWordHooks& hooks = FlyWordHooks::get();
     switch (code) {
     case ResourceTypeDefine::MONEY_NOT_ENOUGH:
-        openPurchase(hooks.openBuyMoneyWnd, "money purchase", true);
+        Fly::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, true);
         break;
     case ResourceTypeDefine::GOLD_NOT_ENOUGH:
-        openPurchase(hooks.openBuyGoldWnd, "gold purchase", false);
+        Fly::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, false);
         break;
     case ResourceTypeDefine::PHYSICAL_NOT_ENOUGH:
-        openPurchase(hooks.openBuyPhysicalWnd, "stamina purchase", false);
+        Fly::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, false);
         break;
     case ResourceTypeDefine::STONE_NOT_ENOUGH:
-        openPurchase(hooks.openBuyStoneWnd, "stone purchase", false);
+        Fly::call("stone purchase", &FlyWordHooks::openBuyStoneWnd, false);
         break;
     case ResourceTypeDefine::SCORE_NOT_ENOUGH:
-        openPurchase(hooks.openGetScoreTipWnd, "score", false);
+        Fly::call("score", &FlyWordHooks::openGetScoreTipWnd, false);
         break;
     case ResourceTypeDefine::CHALLENGE_TIMES_NOT_ENOUGH:
-        if (hooks.openBuyChallengeWnd) {
-            hooks.openBuyChallengeWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
-        } else {
-            LoggerHelper::Warning("floating texts: no challenge purchase window is installed");
-        }
+        Fly::call("challenge purchase", &FlyWordHooks::openBuyChallengeWnd,
+                  static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
         break;
     default:
         if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
@@ -329,7 +319,7 @@ void FlyWordManager::showSystemError(int32_t code) {
 // Attribute-change texts
 
 void FlyWordManager::showAttrTips(int32_t key, int64_t value, int32_t x, int32_t y, bool attrkey) {
-    if (FlyWordHooks::inSceneLoading()) {
+    if (Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         return;
     }
     if (attrkey && key == AttrKeyDefine::ATTR_ATTACK_INITCD) {
@@ -376,9 +366,10 @@ void FlyWordManager::updateAttrs() {
             }
         }
     } else if (label) {
-        label->setText(attr.attrkey ? FlyWordHooks::attrChangeStr(attr.key, attr.value)
-                                    : FlyWordHooks::attrEffectStr(attr.key, attr.value));
-        if (attr.value < 0 && !FlyWordHooks::isTimeAttr(attr.key)) {
+        label->setText(attr.attrkey
+                           ? Fly::call("attribute texts", &FlyWordHooks::getAttrChangeStr, attr.key, attr.value)
+                           : Fly::call("attribute texts", &FlyWordHooks::getAttrEffectStr, attr.key, attr.value));
+        if (attr.value < 0 && !Fly::call("attribute keys", &FlyWordHooks::isTimeAttrKey, attr.key)) {
             label->setColor(ColorDefine::UnFinishConditionColor);
         }
     }
@@ -422,7 +413,7 @@ void FlyWordManager::FlyitemSp(const std::vector<ItemFlyVo>& list) {
 
 void FlyWordManager::CloneResAndAddVo(const ItemFlyVo& vo) {
     AddFlyEffect(vo.p_startPos);
-    if (FlyWordHooks::isResProto(vo.p_itemid)) {
+    if (Fly::call("item rules", &FlyWordHooks::getIsResProto, vo.p_itemid)) {
         for (int i = 0; i < 4; ++i) {
             m_residList.emplace_back(vo.p_itemid, vo.p_startPos, nullptr);
         }
@@ -480,7 +471,7 @@ void FlyWordManager::doFlyObjectSp() {
     }
     m_lastFlyResTime = 0.0f;
     const int32_t id = m_residList.front().p_itemid;
-    engine::Transform* target = FlyWordHooks::targetOf(id);
+    engine::Transform* target = Fly::call("icon targets", &FlyWordHooks::getTargetTransformByItemid, id);
     if (!target) {
         // Tried again 0.1 s later; the icons behind it wait.
         return;
@@ -497,11 +488,12 @@ void FlyWordManager::doFlyObjectSp() {
     if (!(vo.p_startPos == engine::Vector3::zero())) {
         icon->transform()->setLocalPosition(toLayer(layer, vo.p_startPos));
     }
-    const bool isRes = FlyWordHooks::isResProto(id);
+    const bool isRes = Fly::call("item rules", &FlyWordHooks::getIsResProto, id);
     if (GameObject* sp = icon->findChild(isRes ? "resSp" : "itemSp")) {
         sp->SetActive(true);
         if (auto* sprite = sp->findComponent<engine::ui::UISprite>()) {
-            sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id) : FlyWordHooks::iconPath(id));
+            sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id)
+                                        : Fly::call("item icons", &FlyWordHooks::getIconPath, id));
         }
     }
     engine::Ref<GameObject> iconRef(icon);
@@ -523,7 +515,7 @@ void FlyWordManager::onIconArrived(GameObject* icon, const ItemFlyVo& vo) {
     if (vo.p_callBack) {
         guardedCall("flying icon callback", [&] { vo.p_callBack(vo.p_itemid); });
     }
-    FlyWordHooks::pulseTarget(vo.p_itemid);
+    Fly::call("icon targets", &FlyWordHooks::flyResCallBack, vo.p_itemid);
     if (icon) {
         forget(m_resObjects, icon);
         engine::Object::Destroy(icon);

@@ -8,6 +8,17 @@
 
 namespace kt {
 
+GridDataId QVBaseCell::GetDataId() {
+    GridData d = GetData();
+    if (auto n = d.asNumber()) {
+        return *n;
+    }
+    if (const std::string* t = d.asText()) {
+        return *t;
+    }
+    return {};
+}
+
 void NewQVBaseCell::init() {
     registEvent();
     is_init = true;

@@ -33,7 +33,7 @@ class FlyTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        FlyWordHooks::reset();
+        Services<FlyWordHooks>::reset();
         Services<UIEffectHooks>::reset();
         for (const char* name :
              {"SysgoTips", "FlyAttrsTips", "FlyBlood", "FlyResTips", "UIEffectContainer", "BroadCastTips"}) {
@@ -54,7 +54,7 @@ protected:
             UIParticleEffectManager::Instance()->doClean();
         }
         Services<ResourceTypeServices>::reset();
-        FlyWordHooks::reset();
+        Services<FlyWordHooks>::reset();
         Services<UIEffectHooks>::reset();
         WndTest::TearDown();
     }

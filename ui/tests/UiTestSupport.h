@@ -11,6 +11,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/ui/UIRegistration.h"

@@ -44,12 +44,9 @@ public:
     }
 };
 
-class FakeMainChar final : public IMainCharAttrs {
-public:
+struct FakeMainChar {
     std::map<int32_t, int64_t> attrs;
     int64_t maxPhy = 0;
-    int64_t getAttrValueInt64(int32_t key) override { return attrs.count(key) ? attrs[key] : 0; }
-    int64_t getMaxPhyValue() override { return maxPhy; }
 };
 
 class WidgetTest : public CoreTest {
@@ -70,7 +67,7 @@ protected:
 
     void TearDown() override {
         resetUIServices();
-        UIUtils::setMainCharAttrs(nullptr);
+        Services<MainCharServices>::reset();
         Services<ResourceTypeServices>::reset();
         IBaseSoundManager::p_soundmgr = nullptr;
         engine::ui::UIAtlas::unregisterAll();
@@ -121,7 +118,10 @@ protected:
     }
     std::shared_ptr<FakeMainChar> useMainChar() {
         auto mc = std::make_shared<FakeMainChar>();
-        UIUtils::setMainCharAttrs(mc);
+        Services<MainCharServices>::get().getAttrValueInt64 = [mc](int32_t key) {
+            return mc->attrs.count(key) ? mc->attrs[key] : int64_t(0);
+        };
+        Services<MainCharServices>::get().getMaxPhyValue = [mc] { return mc->maxPhy; };
         return mc;
     }
 

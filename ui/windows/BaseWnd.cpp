@@ -4,7 +4,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"

@@ -6,6 +6,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
@@ -92,7 +93,32 @@ const WndStruct* PopWindowManager::queued(std::string_view wndName) const {
 }
 
 bool PopWindowManager::isShowing(std::string_view wndName) const {
-    return m_showingWnds.contains(std::string(wndName));
+    // A window whose object is gone counts as closed, whoever destroyed it.
+    const engine::Ref<BaseWnd>* w = m_showingWnds.find(std::string(wndName));
+    return w && *w;
+}
+
+void PopWindowManager::dropGoneWnds() {
+    std::vector<std::string> gone;
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (!wnd) {
+            gone.push_back(name);
+        }
+    });
+    for (const std::string& name : gone) {
+        LoggerHelper::WarningF("window {} was destroyed outside the window manager; it is closed", name);
+        // Its layer record cannot be found through its object any more.
+        std::vector<int32_t> layers;
+        m_layerGoDict.forEach([&](int32_t key, const std::string& recorded) {
+            if (recorded == name) {
+                layers.push_back(key);
+            }
+        });
+        for (int32_t key : layers) {
+            m_layerGoDict.erase(key);
+        }
+        doCloseWnd(name, {});
+    }
 }
 
 BaseWnd* PopWindowManager::showing(std::string_view wndName) const {
@@ -109,7 +135,7 @@ bool PopWindowManager::isOpen(std::string_view wndName) const {
 }
 
 bool PopWindowManager::isHaveOpenWnd() const {
-    return !m_toShowWnds.empty() || !m_showingWnds.empty();
+    return !m_toShowWnds.empty() || !showingNames().empty();
 }
 
 int32_t PopWindowManager::orderOf(std::string_view wndName) const {
@@ -118,7 +144,13 @@ int32_t PopWindowManager::orderOf(std::string_view wndName) const {
 }
 
 std::vector<std::string> PopWindowManager::showingNames() const {
-    return m_showingWnds.keys();
+    std::vector<std::string> names;
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (wnd) {
+            names.push_back(name);
+        }
+    });
+    return names;
 }
 
 void PopWindowManager::open(std::string_view wndName, const Args& list) {
@@ -131,6 +163,7 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
         LoggerHelper::Error("window handlers unregister  wndName=" + name, true);
         return;
     }
+    dropGoneWnds();
     if (!Services<UIServices>::call("feature unlocks", &UIServices::checkWndCanopenandFly, name)) {
         return;
     }
@@ -157,6 +190,7 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
 }
 
 void PopWindowManager::update() {
+    dropGoneWnds();
     if (!m_toShowWnds.empty() && !m_isLoadingWnd) {
         loadWndPrefab(m_toShowWnds.front()->name);
     }
@@ -242,7 +276,8 @@ void PopWindowManager::addOpenEffect(BaseWnd* wnd) {
     ts->duration = 0.1f;
     ts->delay = 0.0f;
     ts->method = engine::ui::UITweener::Method::Linear;
-    ts->ignoreTimeScale = false;
+    // Interface effects run on real time, so that windows open and close while the game is paused.
+    ts->ignoreTimeScale = true;
     ts->resetToBeginning();
     // The first tween of its kind takes its start value at once.
     ts->sample(0.0f, false);
@@ -255,6 +290,7 @@ void PopWindowManager::hide(std::string_view wndName, const Args& list) {
         q->isDispose = true;
         return;
     }
+    dropGoneWnds();
     if (!isShowing(name)) {
         return;
     }
@@ -285,6 +321,9 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
     ts->to = engine::Vector3(0.4f, 0.4f, 0.4f);
     ts->duration = 0.1f;
     ts->delay = 0.0f;
+    // On real time: a pause of the game must not hold a closing window (and the dialogs queued
+    // behind it) open.
+    ts->ignoreTimeScale = true;
     ts->setOnFinished(engine::whileAlive(
         this, [this, wndName, list] { guardedCall("window close effect", [&] { doCloseWnd(wndName, list); }); }));
     // From the start, so that the effect lasts its 0.1 s also after an open effect has ended.
@@ -293,7 +332,7 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
 }
 
 void PopWindowManager::doCloseWnd(const std::string& wndName, const Args& list) {
-    if (!isShowing(wndName)) {
+    if (!m_showingWnds.contains(wndName)) {
         return;
     }
     CloseWnd closeFn;
@@ -336,6 +375,7 @@ void PopWindowManager::releaseLayerWnd(BaseWnd* wnd) {
 }
 
 void PopWindowManager::hideAll() {
+    dropGoneWnds();
     for (const std::string& name : m_showingWnds.keys()) {
         if (!isShowing(name)) {
             continue;
@@ -499,8 +539,11 @@ float PopWindowManager::getBlackValue(std::string_view wndName) {
 
 float PopWindowManager::getMaxBlackValue() const {
     float best = 0.0f;
-    m_showingWnds.forEach(
-        [&](const std::string& name, const engine::Ref<BaseWnd>&) { best = std::max(best, getBlackValue(name)); });
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (wnd) {
+            best = std::max(best, getBlackValue(name));
+        }
+    });
     return best;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/windows/WindowRegistration.h"
 
 #include "core/log/LoggerHelper.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "ui/root/UIManager.h"
 
 namespace kt {

@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"

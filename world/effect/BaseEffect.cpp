@@ -7,6 +7,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "defs/ActionNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
 #include "ui/effects/UIParticleEffectManager.h"

@@ -10,6 +10,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
 #include "tables/equip_attr.h"

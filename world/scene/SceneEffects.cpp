@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Particles.h"
 #include "engine/Prefab.h"

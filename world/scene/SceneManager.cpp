@@ -8,6 +8,7 @@
 #include "defs/LoadingDefine.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"

@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"

@@ -1,5 +1,6 @@
 // Scene decorations whose scene object goes before they arrive, and the lists that never wait.
 #include "core/assets/AssetManager.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "world/WorldWiring.h"
 #include "world/scene/SceneModel.h"

@@ -111,7 +111,7 @@ protected:
     void TearDown() override {
         World::WorldHooks::reset();
         resetUIServices();
-        Proto::TablesConfig::getTable = nullptr;
+        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
         AssetsTest::TearDown();
     }
@@ -145,7 +145,7 @@ protected:
             ASSERT_TRUE(table->LoadFromJson(engine::toJsonText(full))) << name;
             m_tables[name] = std::move(table);
         }
-        Proto::TablesConfig::getTable = [this](const std::string& n) -> Proto::Iproto* {
+        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& n) -> Proto::Iproto* {
             auto it = m_tables.find(n);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
