@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleNumbers.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace kt {
@@ -32,7 +33,8 @@ double BattleRandom::uniform() {
     ++m_draws;
     const double x = static_cast<double>(m_seed1) / 30269.0 + static_cast<double>(m_seed2) / 30307.0 +
                      static_cast<double>(m_seed3) / 30323.0;
-    return x - static_cast<double>(static_cast<int64_t>(x));
+    // x is below 3: its fractional part needs no integer conversion.
+    return x - std::trunc(x);
 }
 
 int32_t BattleRandom::uniform(int32_t n) {

@@ -121,7 +121,7 @@ TEST(HeadlessBattle, BattlesInOneProcessNeverShareAGenerator) {
     EXPECT_EQ(a.waveStartTimes, alone.waveStartTimes);
 }
 
-TEST(HeadlessBattle, ADifferentKeyOrLayoutChangesTheDigest) {
+TEST(HeadlessBattle, ADifferentLayoutChangesTheDigest) {
     auto other = [](const std::string& change) {
         std::string text = fixtureText("battle_plain.json");
         const size_t at = text.find(change.substr(0, change.find('|')));
