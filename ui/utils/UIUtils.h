@@ -124,9 +124,10 @@ public:
     static void setLoginBgByTexturePath(engine::ui::UITexture* texture, const std::string& bgpath,
                                         TextureCompleted completed);
 
-private:
-    // The language text of a key; empty for an unknown key.
+    // The language text of a key with its arguments filled; empty for an unknown key.
     static std::string lanStr(const std::string& key, const std::vector<std::string>& params = {});
+
+private:
     static void loadTexture(const std::string& path, TextureCompleted completed);
     static void flashGreen(engine::ui::UILabel* label);
 };
