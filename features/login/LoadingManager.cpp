@@ -1,6 +1,7 @@
 #include "features/login/LoadingManager.h"
 
 #include "core/Global.h"
+#include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -146,7 +147,7 @@ void LoadingManager::ShowLoadTransfer() {
     }
     m_isLoadingtransferWnd = true;
     const std::vector<std::string> paths = pathManager().getWndPrefabPath(TRANSFER_WND);
-    if (paths.empty()) {
+    if (paths.empty() || paths.front().empty()) {
         m_isLoadingtransferWnd = false;
         LoggerHelper::ErrorF("loading curtain: no template path for {}", TRANSFER_WND);
         return;

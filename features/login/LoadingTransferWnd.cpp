@@ -11,7 +11,7 @@ namespace kt {
 void LoadingTransferWnd::_Awake() {
     if (engine::GameObject* n = gameObject()->findChild("Node/BlackSp")) {
         m_blackSp = n->GetComponent<engine::ui::UISprite>();
-        const float change = UIManager::hasInstance() ? uiManager().GetChangeScale() : 1.0f;
+        const float change = UIScreen::Instance().GetChangeScale();
         const float s = change > 0.0f ? 1.0f / change : 1.0f;
         n->transform()->setLocalScale({s, s, s});
         m_homePos = n->transform()->localPosition();

@@ -204,8 +204,7 @@ void LoadingWnd::hideBg() {
     }
     if (m_pvpBgAsked) {
         m_pvpBgAsked = false;
-        Services<UIAssets>::call("interface assets", &UIAssets::release,
-                                 PathManager::getTexturePath(PVP_BG_TEXTURE));
+        Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getTexturePath(PVP_BG_TEXTURE));
     }
     if (m_bottom) {
         m_bottom->SetActive(false);

@@ -8,4 +8,8 @@ namespace kt {
 
 void installLoginServices();
 
+// Loads the overlay's template "LoadingWnd" and hands it to the session's loading manager (a
+// start step: every start and restart makes a new manager and so a new overlay).
+void createLoadingOverlay();
+
 } // namespace kt
