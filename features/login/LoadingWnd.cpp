@@ -57,28 +57,14 @@ int32_t loaderStatus() {
 void LoadingWnd::_Awake() {
     GameObject* go = gameObject();
     m_transform = go->transform();
-    auto texture = [go](std::string_view path) -> engine::ui::UITexture* {
-        GameObject* n = go->findChild(path);
-        return n ? n->GetComponent<engine::ui::UITexture>() : nullptr;
-    };
-    m_bgTex = texture("BgSp");
-    m_pvpBgTex = texture("pvpBgSp");
-    if (GameObject* n = go->findChild("msgsp")) {
-        m_msgSp = n->GetComponent<engine::ui::UISprite>();
-    }
+    m_bgTex = UIUtils::componentAt<engine::ui::UITexture>(go, "BgSp");
+    m_pvpBgTex = UIUtils::componentAt<engine::ui::UITexture>(go, "pvpBgSp");
+    m_msgSp = UIUtils::componentAt<engine::ui::UISprite>(go, "msgsp");
     m_bottom = go->findChild("bottom");
-    if (GameObject* n = go->findChild("bottom/LoadingTextLable")) {
-        m_tipLb = n->GetComponent<engine::ui::UILabel>();
-    }
+    m_tipLb = UIUtils::componentAt<engine::ui::UILabel>(go, "bottom/LoadingTextLable");
     m_par = go->findChild("bottom/par");
-    if (m_par) {
-        if (GameObject* n = m_par->findChild("parSp")) {
-            m_parBar = n->GetComponent<engine::ui::UIProgressBar>();
-        }
-        if (GameObject* n = m_par->findChild("parTf")) {
-            m_parLb = n->GetComponent<engine::ui::UILabel>();
-        }
-    }
+    m_parBar = UIUtils::componentAt<engine::ui::UIProgressBar>(m_par.get(), "parSp");
+    m_parLb = UIUtils::componentAt<engine::ui::UILabel>(m_par.get(), "parTf");
     m_collider = go->findChild("collider");
 
     if (m_bottom) {

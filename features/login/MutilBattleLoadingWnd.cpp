@@ -7,25 +7,19 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/item_use_training.h"
+#include "ui/utils/UIUtils.h"
 
 #include <algorithm>
 
 namespace kt {
-namespace {
-
-template <class T> T* componentAt(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* n = root ? root->findChild(path) : nullptr;
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 void MutilBattleLoadingWnd::_Awake() {
     for (size_t i = 0; i < SLOT_COUNT; ++i) {
         engine::GameObject* node = gameObject()->findChild("Icon" + std::to_string(i + 1));
         m_loadings[i] = node;
-        m_bars[i] = componentAt<engine::ui::UIProgressBar>(node, "par/parSp");
-        m_barTfs[i] = componentAt<engine::ui::UILabel>(node, "par/parTf");
+        m_bars[i] = UIUtils::componentAt<engine::ui::UIProgressBar>(node, "par/parSp");
+        m_barTfs[i] = UIUtils::componentAt<engine::ui::UILabel>(node, "par/parTf");
         if (node) {
             node->SetActive(false);
         }
@@ -53,15 +47,15 @@ void MutilBattleLoadingWnd::build() {
         const LoaderInfo& info = m_loaderInfo[i];
         node->SetActive(true);
         RoleUtil::setRoleIconSp(node->GetComponent<engine::ui::UISprite>(), info.iconid);
-        RoleUtil::setRoleIconFrameSp(componentAt<engine::ui::UISprite>(node, "iconBg"), info.frameid);
-        if (auto* lb = componentAt<engine::ui::UILabel>(node, "LevelLabel")) {
+        RoleUtil::setRoleIconFrameSp(UIUtils::componentAt<engine::ui::UISprite>(node, "iconBg"), info.frameid);
+        if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "LevelLabel")) {
             lb->setText(std::to_string(info.level));
         }
-        if (auto* lb = componentAt<engine::ui::UILabel>(node, "NameLabel")) {
+        if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "NameLabel")) {
             lb->setText(info.name);
             RoleUtil::setRoleNameByTitle(lb, info.title);
         }
-        if (auto* lb = componentAt<engine::ui::UILabel>(node, "fightLb")) {
+        if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "fightLb")) {
             lb->setText(std::to_string(info.fight));
         }
         showSlotPercent(i, 0);

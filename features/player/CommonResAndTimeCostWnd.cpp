@@ -23,11 +23,6 @@ using engine::GameObject;
 using engine::ui::UIEventListener;
 using engine::ui::UILabel;
 
-UILabel* labelAt(GameObject* root, std::string_view path) {
-    GameObject* n = root->findChild(path);
-    return n ? n->GetComponent<UILabel>() : nullptr;
-}
-
 int64_t ownAmount(int32_t type) {
     const int32_t key = ResourceTypeDefine::getTabType(type);
     return key == 0 ? 0 : mainCharManager().getAttrValueInt64(key);
@@ -45,7 +40,7 @@ void CommonResNode::SetData(int32_t type, int64_t num, bool isshowself) {
         if (GameObject* n = gameObject()->findChild("ressp")) {
             m_resSp = n->GetComponent<engine::ui::UISprite>();
         }
-        m_resLb = labelAt(gameObject(), "resLb");
+        m_resLb = UIUtils::componentAt<UILabel>(gameObject(), "resLb");
     }
     updateUI();
 }
@@ -80,8 +75,8 @@ void CommonResAndTimeCostWnd::build() {
     }
     m_built = true;
     GameObject* go = gameObject();
-    m_titleLb = labelAt(go, "Node/titleLb");
-    m_tipLb = labelAt(go, "Node/tipLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "Node/titleLb");
+    m_tipLb = UIUtils::componentAt<UILabel>(go, "Node/tipLb");
     m_resnode = go->findChild("Node/resnode");
     m_rescell = go->findChild("Node/rescell");
     if (m_rescell) {
@@ -92,10 +87,10 @@ void CommonResAndTimeCostWnd::build() {
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("Common_notice_text_0007"));
     }
-    if (UILabel* lb = labelAt(go, "Node/BtnOk/SureLabel")) {
+    if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "Node/BtnOk/SureLabel")) {
         lb->setText(UIUtils::lanStr("Common_notice_text_0001"));
     }
-    if (UILabel* lb = labelAt(go, "Node/tipnode/choosetipLb")) {
+    if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "Node/tipnode/choosetipLb")) {
         lb->setText(UIUtils::lanStr("COMMON_NOT_NOTICE_TODAY_AGAIN_STR"));
     }
     const engine::Ref<CommonResAndTimeCostWnd> self(this);

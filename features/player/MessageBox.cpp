@@ -18,11 +18,6 @@ using engine::GameObject;
 using engine::ui::UIEventListener;
 using engine::ui::UILabel;
 
-UILabel* labelAt(GameObject* root, std::string_view path) {
-    GameObject* n = root->findChild(path);
-    return n ? n->GetComponent<UILabel>() : nullptr;
-}
-
 // The language text of the key; none (the label keeps the layout's text) for an unknown key.
 std::optional<std::string> lan(const std::string& key) {
     return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
@@ -53,15 +48,15 @@ void MessageBox::_Awake() {
     GameObject* go = gameObject();
     m_transform = go->transform();
     m_closeBtn = go->findChild("bgsp/closeBtn");
-    m_titleLb = labelAt(go, "bgsp/titleLb");
-    m_desLb = labelAt(go, "bgsp/desLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "bgsp/titleLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/desLb");
     m_resSp = go->findChild("bgsp/ressp");
     m_leftBtn = go->findChild("bgsp/Bottom/BtnOk");
-    m_leftLb = labelAt(go, "bgsp/Bottom/BtnOk/SureLabel");
+    m_leftLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnOk/SureLabel");
     m_rightBtn = go->findChild("bgsp/Bottom/BtnCancel");
-    m_rightLb = labelAt(go, "bgsp/Bottom/BtnCancel/CancelLabel");
+    m_rightLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnCancel/CancelLabel");
     m_midBtn = go->findChild("bgsp/Bottom/BtnMid");
-    m_midLb = labelAt(go, "bgsp/Bottom/BtnMid/Label");
+    m_midLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnMid/Label");
 
     if (m_titleLb) {
         m_titleLb->setText(lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR").value_or(""));

@@ -23,11 +23,6 @@ using engine::ui::UILabel;
 
 constexpr int32_t POINT_CEILING = GameValueDefine::MAX_ADD_POINT_NUM;
 
-UILabel* labelAt(GameObject* root, std::string_view path) {
-    GameObject* n = root->findChild(path);
-    return n ? n->GetComponent<UILabel>() : nullptr;
-}
-
 } // namespace
 
 void MultiUseWnd::_Awake() {
@@ -45,18 +40,18 @@ void MultiUseWnd::build() {
     }
     m_built = true;
     GameObject* go = gameObject();
-    m_titleLb = labelAt(go, "titleLb");
-    m_tipsLb = labelAt(go, "tipssp/tipsLb");
-    m_totalNumLb = labelAt(go, "totalNumLb");
-    m_numLb = labelAt(go, "numbgsp/numLb");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "titleLb");
+    m_tipsLb = UIUtils::componentAt<UILabel>(go, "tipssp/tipsLb");
+    m_totalNumLb = UIUtils::componentAt<UILabel>(go, "totalNumLb");
+    m_numLb = UIUtils::componentAt<UILabel>(go, "numbgsp/numLb");
     m_addMaxBtn = go->findChild("buttonnode/addmaxbtn");
     if (m_titleLb) {
         m_titleLb->setText(UIUtils::lanStr("Common_notice_text_0007"));
     }
-    if (UILabel* lb = labelAt(go, "bottom/usebtn/btnLb")) {
+    if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "bottom/usebtn/btnLb")) {
         lb->setText(UIUtils::lanStr("Common_notice_text_0001"));
     }
-    if (UILabel* lb = labelAt(go, "buttonnode/addmaxbtn/btnLb")) {
+    if (UILabel* lb = UIUtils::componentAt<UILabel>(go, "buttonnode/addmaxbtn/btnLb")) {
         lb->setText(UIUtils::lanStr("ITEM_LANGUAGE_MAX_SELL_STR"));
     }
     const engine::Ref<MultiUseWnd> self(this);

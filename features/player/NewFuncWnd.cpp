@@ -22,11 +22,6 @@ namespace {
 
 using engine::GameObject;
 
-engine::ui::UILabel* labelAt(GameObject* root, std::string_view path) {
-    GameObject* n = root ? root->findChild(path) : nullptr;
-    return n ? n->GetComponent<engine::ui::UILabel>() : nullptr;
-}
-
 const Proto::funcopen_protoItem* rowOf(int32_t id) {
     const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id));
     if (!row) {
@@ -46,10 +41,10 @@ void NewFuncWnd::_Awake() {
     GameObject* go = gameObject();
     m_transform = go->transform();
     m_funcpos = go->findChild("funcpos");
-    m_titleLb = labelAt(go, "title");
+    m_titleLb = UIUtils::componentAt<engine::ui::UILabel>(go, "title");
     m_closeBtn = go->findChild("btnClose");
     m_goBtn = go->findChild("gobtn");
-    m_goBtnLb = labelAt(go, "gobtn/btnLb");
+    m_goBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "gobtn/btnLb");
     m_cellTemplate = go->findChild("funcnode");
     if (m_cellTemplate) {
         m_cellTemplate->SetActive(false);
@@ -124,7 +119,7 @@ void NewFuncWnd::layout() {
                     s->setSpriteName(row->resname);
                 }
             }
-            if (auto* lb = labelAt(cell, "namenode/Label")) {
+            if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(cell, "namenode/Label")) {
                 lb->setText(row->funcname);
             }
         }

@@ -14,9 +14,8 @@ namespace {
 
 using engine::GameObject;
 
-engine::ui::UILabel* labelAt(GameObject* root, std::string_view path, const std::string& key) {
-    GameObject* n = root->findChild(path);
-    auto* lb = n ? n->GetComponent<engine::ui::UILabel>() : nullptr;
+engine::ui::UILabel* textLabelAt(GameObject* root, std::string_view path, const std::string& key) {
+    auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
     if (lb) {
         lb->setText(UIUtils::lanStr(key));
     }
@@ -28,12 +27,12 @@ engine::ui::UILabel* labelAt(GameObject* root, std::string_view path, const std:
 void NewGoogleFuncOpenWnd::_Awake() {
     BaseWnd::_Awake();
     GameObject* go = gameObject();
-    m_titleLb = labelAt(go, "titleLb", "GOOGLE_OPEN_LANGUAGE_TITLE_STR");
-    m_contentLb = labelAt(go, "contentLb", "GOOGLE_OPEN_LANGUAGE_CONTENT_STR");
+    m_titleLb = textLabelAt(go, "titleLb", "GOOGLE_OPEN_LANGUAGE_TITLE_STR");
+    m_contentLb = textLabelAt(go, "contentLb", "GOOGLE_OPEN_LANGUAGE_CONTENT_STR");
     m_goBtn = go->findChild("gobtn");
-    m_goBtnLb = labelAt(go, "gobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_GO_BTN_STR");
+    m_goBtnLb = textLabelAt(go, "gobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_GO_BTN_STR");
     m_ungoBtn = go->findChild("nogobtn");
-    m_ungoBtnLb = labelAt(go, "nogobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_NO_GO_BTN_STR");
+    m_ungoBtnLb = textLabelAt(go, "nogobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_NO_GO_BTN_STR");
     const engine::Ref<NewGoogleFuncOpenWnd> self(this);
     if (m_goBtn) {
         engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {

@@ -49,6 +49,11 @@ public:
 
     // Tweens by index: the index-th tween of kind T on the object (in the order they were added),
     // its finish callbacks cleared; a new one when the object has no more than `index` of them.
+    // The component of the node at `path` below `root`; none when either is missing.
+    template <class T> static T* componentAt(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* n = root ? root->findChild(path) : nullptr;
+        return n ? n->GetComponent<T>() : nullptr;
+    }
     template <class T> static T* obtTweenOrCreate(engine::GameObject* go, int32_t index) {
         if (!go) {
             return nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "features/login/tests/KeyTexts.h"
 #include "protocol/item_use_training.h"
 #include "tables/tests/FedTables.h"
 #include "ui/fly/FlyWordManager.h"
@@ -35,9 +36,7 @@ protected:
                                      "m2": {"pvepvptype": 2, "loadwords": [4, 4]},
                                      "m3": {"pvepvptype": 1}},
                         "noteword": {"3": {"word": "Tip three"}, "4": {"word": "Tip four"}}})");
-        Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>&) {
-            return std::optional<std::string>(key);
-        };
+        testing::showKeysAsTexts();
     }
     void TearDown() override {
         mgr.reset();

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
+#include "features/login/tests/KeyTexts.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/role_entry.h"
 #include "ui/windows/UIServices.h"
@@ -21,18 +22,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         Global::m_managerList.emplace();
-        // Language texts show their key and arguments: "KEY(a,b)".
-        Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>& params) {
-            std::string out = key;
-            if (!params.empty()) {
-                out += "(";
-                for (size_t i = 0; i < params.size(); ++i) {
-                    out += (i ? "," : "") + params[i];
-                }
-                out += ")";
-            }
-            return std::optional<std::string>(out);
-        };
+        testing::showKeysAsTexts();
         clock = Global::install<ServerDataTimeManager>();
     }
     void TearDown() override {
@@ -105,10 +95,8 @@ TEST_F(ServerClockTest, CalendarValuesAreUtc) {
     };
     // 2024-02-10 04:30:00, 05:00:00 and 06:00:00 UTC; 2023-02-10 (not a leap year); 2024-04-30.
     const Case cases[] = {
-        {1'707'539'400, 5, 1'800, 29, "04:30"},
-        {1'707'541'200, 5, 86'400, 29, "05:00"},
-        {1'707'544'800, 5, 82'800, 29, "06:00"},
-        {1'676'003'400, 5, 1'800, 28, "04:30"},
+        {1'707'539'400, 5, 1'800, 29, "04:30"},  {1'707'541'200, 5, 86'400, 29, "05:00"},
+        {1'707'544'800, 5, 82'800, 29, "06:00"}, {1'676'003'400, 5, 1'800, 28, "04:30"},
         {1'714'451'400, 0, 70'200, 30, "04:30"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
+#include "features/login/tests/KeyTexts.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -32,18 +33,7 @@ protected:
         Global::install<MainLordManager>();
         Global::install<FunctionOpenManager>();
         installPlayerServices();
-        // Language texts show their key and arguments: "KEY(a,b)".
-        Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>& params) {
-            std::string out = key;
-            if (!params.empty()) {
-                out += "(";
-                for (size_t i = 0; i < params.size(); ++i) {
-                    out += (i ? "," : "") + params[i];
-                }
-                out += ")";
-            }
-            return std::optional<std::string>(out);
-        };
+        showKeysAsTexts();
         auto& h = PlayerHooks::get();
         h.isInbattleScene = [this] { return inBattle; };
         h.getMaxLevelByType = [this](int32_t type) { return type == 1 ? mainBuildingLevel : 0; };
