@@ -168,6 +168,27 @@ TEST_F(FeatureUnlockTest, InBattleTheAnnouncementWaitsForTheSceneChangeAndGoRetu
     EXPECT_EQ(seen, std::vector<std::string>{"trigger 4 11"});
 }
 
+TEST_F(FeatureUnlockTest, TheStorePageFeatureInvitesThePlayerWhenTheStoreServiceIsOffered) {
+    int favours = 0;
+    std::vector<int32_t> tipTypes;
+    PlayerHooks::get().send_socially_google_favor_c2s = [&] { ++favours; };
+    PlayerHooks::get().updateTipVisible = [&](int32_t t) { tipTypes.push_back(t); };
+    gate().CheckNewfunc(29, 30); // no store service: no invitation
+    frames(3);
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME));
+
+    PlayerHooks::get().getGoogleActivityIsOpen = [] { return true; };
+    gate().CheckNewfunc(29, 30);
+    frames(3);
+    BaseWnd* invite = pw->getWndByname(WndNameDefine::NEW_GOOGLE_OPEN_NAME);
+    ASSERT_TRUE(invite);
+    EXPECT_EQ(tipTypes, std::vector<int32_t>{8});
+    click(invite->gameObject()->findChild("gobtn"));
+    EXPECT_EQ(favours, 1);
+    frames(20);
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME));
+}
+
 TEST_F(FeatureUnlockTest, FeaturesThatMustBeTakenHideTheCloseButton) {
     pw->open(WndNameDefine::NEW_FUNC_OPEN_NAME, {std::vector<int32_t>{FunctionOpenDefine::FUNCTION_OPEN_ID_TEAM}});
     frames(3);

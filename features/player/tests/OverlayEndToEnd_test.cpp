@@ -166,6 +166,7 @@ TEST_F(OverlayEndToEndTest, ContinuingFromTheFailureDialogSendsTheRequestAgain) 
     peer->setHttpFaults({});
     click(failureDialog()->m_rightBtn.get()); // "continue"
     EXPECT_TRUE(hasJob(T::MSG));
+    frames(30, 100.0); // the channel's pause before it sends again
     ASSERT_TRUE(runRealTime([&] { return !hasJob(T::MSG); }));
     EXPECT_GT(peer->requests().size(), sent);
     EXPECT_EQ(restarts, 0);
