@@ -6,6 +6,7 @@
 // Values that depend on the player are read at the moment of each request or report, so a hook
 // answers what holds now; "none" stands for a missing attribute, no chosen server, no account.
 #include "core/Services.h"
+#include "defs/LoadingDefine.h"
 #include "ui/windows/DialogManager.h"
 
 #include <cstdint>
@@ -31,8 +32,8 @@ struct AdInfoRow {
     std::string Desc;
 };
 
-// Loading overlay types the channel layer shows.
-enum class ChannelLoadingType : int32_t { CONNECT_SERVER = 3, LOAD_AD = 12 };
+// The loading overlay types the channel layer shows (connecting, waiting for an ad).
+using ChannelLoadingType = Module::LoadingDefine::LoadingType;
 
 struct PlatformServices {
     // The player's attribute as an integer or as text; none when the player has no such attribute.
