@@ -203,6 +203,18 @@ TEST_F(OblinTest, TheTokenIsRefreshedAfterAnHourAndOneRefreshAtATime) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(OblinTest, TheAccountMenuLeadsToTheSwitchDialogAndItsLogout) {
+    PlatformOblinMgr::ClickAccount();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].info, "text:Common_notice_text_0007");
+    EXPECT_EQ(dialogs[0].btnLeftstr, "text:DIALOG_RETURN_LOGIN");
+    dialogs[0].btnRightFunc({});
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].info, "text:Account_Switch_tips2_str");
+    dialogs[1].btnLeftFunc({});
+    EXPECT_EQ(activity().count("logout"), 1u);
+}
+
 TEST_F(OblinTest, PaymentGetsAnOrderAndTheSdkAnswers) {
     web->respondText("https://pay.test/api/oblin/order/getid?roleid=42&chargeid=5&serverid=s12S&account=acc-1",
                      R"({"result":"ok","orderid":"B1","notify_uri":"https://n"})");
