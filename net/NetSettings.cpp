@@ -12,6 +12,7 @@ struct Values {
     std::mutex mu;
     std::string commandKey = KT_NET_COMMAND_KEY;
     std::string signSalt = KT_NET_SIGN_SALT;
+    std::string loginSignSalt = KT_NET_LOGIN_SIGN_SALT;
     std::string gateHost = KT_NET_GATE_HOST;
 #ifdef NDEBUG
     bool debugBuild = false;
@@ -43,6 +44,14 @@ void NetSettings::setSignSalt(std::string salt) {
     std::lock_guard lock(values().mu);
     values().signSalt = std::move(salt);
 }
+std::string NetSettings::loginSignSalt() {
+    std::lock_guard lock(values().mu);
+    return values().loginSignSalt;
+}
+void NetSettings::setLoginSignSalt(std::string salt) {
+    std::lock_guard lock(values().mu);
+    values().loginSignSalt = std::move(salt);
+}
 std::string NetSettings::defaultGateHost() {
     std::lock_guard lock(values().mu);
     return values().gateHost;
@@ -63,6 +72,7 @@ void NetSettings::reset() {
     std::lock_guard lock(values().mu);
     values().commandKey = KT_NET_COMMAND_KEY;
     values().signSalt = KT_NET_SIGN_SALT;
+    values().loginSignSalt = KT_NET_LOGIN_SIGN_SALT;
     values().gateHost = KT_NET_GATE_HOST;
 #ifdef NDEBUG
     values().debugBuild = false;

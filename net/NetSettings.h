@@ -15,6 +15,10 @@ public:
     // The salt of signed web-service parameters (18 printable characters).
     static std::string signSalt();
     static void setSignSalt(std::string salt);
+    // The salt of the device and store account login sign (10 characters), shared with the game
+    // server; a deployment setting, never logged.
+    static std::string loginSignSalt();
+    static void setLoginSignSalt(std::string salt);
     // The host of the built-in gate, used while no gate list has been fetched.
     static std::string defaultGateHost();
     static void setDefaultGateHost(std::string host);

@@ -10,6 +10,8 @@
 #include "features/login/BlurWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "net/NetHooks.h"
 #include "ui/windows/UIServices.h"
@@ -26,6 +28,17 @@ void installLoginServices() {
     net.showLoading = [](LoadingType type) { loadingManager().ShowLoading(type); };
     net.hideLoading = [](LoadingType type) { loadingManager().HideLoading(type); };
     net.isInSceneLoading = [] { return Global::loadingMgr && Global::loadingMgr->isInSceneLoading(); };
+    // The reconnect dialog's retry: the failed address marked, the chosen server checked again.
+    net.serverDiscountHook = [](const std::string& ip) { loginManager().serverDiscountHook(ip); };
+    net.checkServerConnected = [](std::function<void()> done) {
+        loginManager().checkServerConnected([done = std::move(done)](bool) {
+            if (done) {
+                done();
+            }
+        });
+    };
+    net.accountUid = [] { return LoginData::Instance().uid; };
+    net.roleId = [] { return LoginData::Instance().roleId; };
 
     auto& world = World::WorldHooks::get();
     world.setLoadingPercent = [](int32_t percent) { loadingManager().setPercent(percent); };

@@ -397,6 +397,11 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
             for (const auto& m : handlers[i].second(rq, rq.packets[i])) {
                 if (m) {
                     addReply(*m);
+                    // A handler's authentication reply puts the session in force as the default's does.
+                    if (m->msgid == qz_net::user_auth_succese_s2c::MSG_ID) {
+                        std::lock_guard lock(m_mu);
+                        m_sessionIssued = true;
+                    }
                 }
             }
         } else if (handlers[i].first == 4) {

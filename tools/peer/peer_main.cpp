@@ -3,6 +3,8 @@
 #include "net/NetSettings.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/LoginServices.h"
+#include "tools/peer/PeerWorld.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
     // The operator's channel services share the peer's port.
     kt::peer::ChannelServices channels(kt::NetSettings::signSalt());
     channels.install(peer);
+    // The login road: server list, account centre, authentication, roles and the world.
+    kt::peer::PeerWorld world;
+    kt::peer::LoginServices login(world, kt::NetSettings::loginSignSalt());
+    login.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;

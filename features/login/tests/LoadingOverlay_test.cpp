@@ -11,7 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "features/login/tests/KeyTexts.h"
+#include "features/login/testing/KeyTexts.h"
 #include "protocol/item_use_training.h"
 #include "tables/tests/FedTables.h"
 #include "ui/fly/FlyWordManager.h"

@@ -5,7 +5,7 @@
 #include "core/Global.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
-#include "features/login/tests/KeyTexts.h"
+#include "features/login/testing/KeyTexts.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/role_entry.h"
 #include "ui/windows/UIServices.h"

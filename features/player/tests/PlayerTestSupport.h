@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/login/tests/KeyTexts.h"
+#include "features/login/testing/KeyTexts.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"

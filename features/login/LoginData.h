@@ -1,0 +1,83 @@
+#pragma once
+// Who is logged in: the user id and server id of the current login, the joined role, the current
+// account, and the accounts used on this device, remembered across starts in the device store.
+// Records are six fields joined by "#", lists of records joined by "@"; passwords are sealed
+// (PasswordSeal) before they reach the store. Lives for the whole process; a restart to the login
+// screen keeps it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+struct AccountData {
+    std::string account;
+    std::string password; // as typed; sealed only in the store
+    std::string last_serverid = "-1";
+    bool isvisit = false;
+    int32_t lasttime = 0;
+    std::string uid;
+
+    // Fills the record from its stored text; false (record unchanged) when the text is unreadable.
+    // `wasClear` tells that the password was stored unsealed.
+    bool readDataFromStr(std::string_view text, bool* wasClear = nullptr);
+    std::string saveDataToStr() const;
+    // Newer first; equal times by uid, ascending (byte order: uids are digits).
+    int CompareTo(const AccountData& other) const;
+    bool operator<(const AccountData& other) const { return CompareTo(other) < 0; }
+};
+
+class LoginData {
+public:
+    static constexpr const char* savehistorykey = "account_history_data";
+    static constexpr const char* savetmpkey = "account_tmp_data";
+    static constexpr const char* savecurkey = "account_cur_data";
+    static constexpr const char* userNameKey = "usernamekey";
+    static constexpr const char* serverNameKey = "serverNameKey";
+    static constexpr const char* passwordNameKey = "passwordNameKey";
+    static constexpr const char* passwordToggleKey = "passwordToggleKey";
+
+    static LoginData& Instance();
+    // Reads the device store again, as a fresh start does (tests).
+    static void reloadForTests();
+
+    std::string account;
+    std::string serverID;
+    int64_t roleId = 0;
+    std::string uid;
+
+    const std::optional<std::string>& getCurAccount() const { return curAccount; }
+    void setCurAccount(const std::string& name);
+    // The record of the current account: remembered, else the temporary visitor, else none.
+    AccountData* getCurAccountData();
+    std::vector<AccountData>& getAccountHistoryData() { return accountHistorylist; }
+    AccountData* findHistoryData(std::string_view name);
+    void addAccountToHistoryData(const AccountData& data);
+    void replaceAccountToHistoryData(std::string_view oldName, const AccountData& data);
+    AccountData* getTmpAccount() { return tmpAccount ? &*tmpAccount : nullptr; }
+    void setTmpAccount(const std::optional<AccountData>& data);
+    void saveHistoryAccountData();
+    void saveTmpAccountData();
+
+    std::string getTempUserName() const;
+    void setTempUserName(const std::string& name);
+    std::string getTempPassword();
+    void setTempPassword(const std::string& password);
+    bool getTempPasswordToggle() const;
+    void setTempPasswordToggle(bool on);
+    // The stored name, else the server list's newest server's name.
+    std::string getTempServerName() const;
+    void setTempServerName(const std::string& name);
+
+private:
+    LoginData();
+    void load();
+
+    std::vector<AccountData> accountHistorylist;
+    std::optional<AccountData> tmpAccount;
+    std::optional<std::string> curAccount;
+};
+
+} // namespace kt

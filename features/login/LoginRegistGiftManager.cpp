@@ -1,0 +1,214 @@
+#include "features/login/LoginRegistGiftManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "core/util/UtilsGame.h"
+#include "defs/MainUIDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
+#include "features/login/LoginRegistWnd.h"
+#include "features/login/LoginServices.h"
+#include "net/NetWorkManager.h"
+#include "platform/PlatformManager.h"
+#include "protocol/registration_gift.h"
+#include "tables/charge_gift.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+LoginRegistGiftManager& loginRegistGiftManager() {
+    if (Global::registGfitMgr) {
+        return *Global::registGfitMgr;
+    }
+    return *LoginRegistGiftManager::Instance();
+}
+
+LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr, engine::Anchored& owner) : m_mgr(mgr) {
+    auto* net = NetWorkManager::Instance().get();
+    RegistGiftManagerInterface* m = &m_mgr;
+    m_subs += net->on<qz_net::register_gift_error_s2c>(&owner,
+                                                       [m](const auto& msg) { m->recv_register_gift_error_s2c(msg); });
+    m_subs +=
+        net->on<qz_net::register_gift_init_s2c>(&owner, [m](const auto& msg) { m->recv_register_gift_init_s2c(msg); });
+    m_subs += net->on<qz_net::register_gift_update_s2c>(
+        &owner, [m](const auto& msg) { m->recv_register_gift_update_s2c(msg); });
+    m_subs += net->on<qz_net::register_gift_reward_s2c>(
+        &owner, [m](const auto& msg) { m->recv_register_gift_reward_s2c(msg); });
+}
+
+void LoginRegistGiftPacket::send_register_gift_register_c2s() {
+    NetWorkManager::Instance()->SendMsg(qz_net::register_gift_register_c2s(), true, true);
+}
+
+void LoginRegistGiftPacket::send_register_gift_reward_c2s() {
+    NetWorkManager::Instance()->SendMsg(qz_net::register_gift_reward_c2s(), true, true);
+}
+
+LoginRegistGiftManager::LoginRegistGiftManager() {
+    if (!PlatformManager::Instance().curPlatform().NeedAccountSystem) {
+        return;
+    }
+    m_packet = std::make_unique<LoginRegistGiftPacket>(*this, *this);
+    if (Global::popWndMgr) {
+        WindowCalls<LoginRegistGiftWnd> calls;
+        calls.opened = [](LoginRegistGiftWnd& w, const Args&) {
+            w.setMyWndname(std::string(WndNameDefine::LOGIN_REGIST_GIFT));
+        };
+        registerWindow<LoginRegistGiftWnd>(WndNameDefine::LOGIN_REGIST_GIFT, WindowLayer::Wnd,
+                                           &LoginRegistGiftManager::m_wnd, calls);
+    }
+}
+
+void LoginRegistGiftManager::openGiftWnd() {
+    m_isVisit = loginManager().curAccountIsVisit();
+    if (m_isVisit) {
+        popWindowManager().open(WndNameDefine::LOGIN_REGIST_GIFT, {});
+    } else if (!m_getGift) {
+        send_reward_to_server();
+    }
+}
+
+void LoginRegistGiftManager::send_reward_to_server() {
+    if (m_packet) {
+        m_packet->send_register_gift_reward_c2s();
+    }
+}
+
+void LoginRegistGiftManager::send_register_to_server() {
+    if (m_packet) {
+        m_packet->send_register_gift_register_c2s();
+    }
+}
+
+void LoginRegistGiftManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void LoginRegistGiftManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {
+    m_getGift = msg.gift_tag == 1;
+    Services<LoginHooks>::call("main screen buttons", &LoginHooks::updateBtnVisible,
+                               std::string(MainUIDefine::GIFTCODE));
+}
+
+void LoginRegistGiftManager::recv_register_gift_update_s2c(const qz_net::register_gift_update_s2c& msg) {
+    m_getGift = msg.gift_tag == 1;
+    Services<LoginHooks>::call("main screen buttons", &LoginHooks::updateBtnVisible,
+                               std::string(MainUIDefine::GIFTCODE));
+    if (m_wnd) {
+        popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+    }
+}
+
+void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
+    if (m_wnd) {
+        popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+    }
+    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
+}
+
+// ---- Window ----
+
+void LoginRegistGiftWnd::_Awake() {
+    BaseWnd::_Awake();
+    engine::GameObject* go = gameObject();
+    auto input = [go](const char* path, const char* hint, bool password) -> engine::ui::UIInput* {
+        engine::GameObject* n = go->findChild(path);
+        if (!n) {
+            return nullptr;
+        }
+        auto* in = n->GetOrAddComponent<engine::ui::UIInput>();
+        in->setDefaultText(UIUtils::lanStr(hint));
+        if (password) {
+            in->setInputType(engine::ui::UIInput::InputType::Password);
+        }
+        return in;
+    };
+    mRegistAccountLabel = input("account/Editor", "Login_inputDesc", false);
+    mRegistPasswordLabel = input("password/Editor", "Login_passwordDesc", true);
+    mRegistPasswordConfirmLabel = input("password_confirm/Editor", "Login_password_confirm", true);
+    mRegistMobileLabel = input("mobile/Editor", "Login_mobile", false);
+    engine::Ref<LoginRegistGiftWnd> self(this);
+    if (engine::GameObject* close = go->findChild("btnClose")) {
+        engine::ui::UIEventListener::get(close)->onClick = [](engine::GameObject*) {
+            popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+        };
+    }
+    if (engine::GameObject* bind = go->findChild("btnRegist")) {
+        engine::ui::UIEventListener::get(bind)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onBind();
+            }
+        };
+    }
+    const auto* row = Proto::register_gift_proto::Instance().Find(std::string_view("1"));
+    if (!row) {
+        LoggerHelper::Error("register_gift_proto has no row 1 (registration gift)");
+        return;
+    }
+    for (int i = 0; i < RES_COUNT; ++i) {
+        engine::GameObject* slot = go->findChild("res" + std::to_string(i + 1));
+        const bool has = static_cast<size_t>(i) < row->rw.size() && row->rw[i] && row->rw[i]->size() >= 2;
+        if (slot) {
+            slot->SetActive(has);
+        }
+        if (!has || !slot) {
+            continue;
+        }
+        const auto& pair = *row->rw[i];
+        slot->GetOrAddComponent<engine::ui::UISprite>()->setSpriteName(ResourceTypeDefine::getRespath(pair.at(0)));
+        if (engine::GameObject* count = slot->findChild("count")) {
+            count->GetOrAddComponent<engine::ui::UILabel>()->setText(std::to_string(pair.at(1)));
+        }
+        ++m_shown;
+    }
+}
+
+void LoginRegistGiftWnd::onBind() {
+    auto value = [](const engine::Ref<engine::ui::UIInput>& in) { return in ? in->value() : std::string(); };
+    const std::string name = value(mRegistAccountLabel);
+    const std::string password = value(mRegistPasswordLabel);
+    const std::string mobile = value(mRegistMobileLabel);
+    if (!LoginRegistWnd::checkInput(name, password, value(mRegistPasswordConfirmLabel), mobile)) {
+        return;
+    }
+    const AccountData* v = LoginData::Instance().getTmpAccount();
+    if (!v) {
+        return;
+    }
+    const AccountData visitor = *v;
+    loadingManager().ShowLoading(LoadingType::MSG);
+    loginManager().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
+                               UtilsGame::MD5Encrypt(password), mobile,
+                               [visitor, name, password](const std::string& uid, LoginError err) {
+                                   loadingManager().HideLoading(LoadingType::MSG);
+                                   if (err != LoginError::Ok) {
+                                       LoginRegistWnd::procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                       return;
+                                   }
+                                   AccountData record;
+                                   record.account = name;
+                                   record.password = password;
+                                   record.last_serverid = visitor.last_serverid;
+                                   record.uid = uid;
+                                   record.lasttime = TimeUtils::GetTime();
+                                   LoginData& ld = LoginData::Instance();
+                                   ld.addAccountToHistoryData(record);
+                                   ld.setTmpAccount(std::nullopt);
+                                   ld.setCurAccount(name);
+                                   loginRegistGiftManager().send_register_to_server();
+                               });
+}
+
+} // namespace kt

@@ -1,0 +1,580 @@
+#include "features/login/LoginRegistWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "core/util/UtilsGame.h"
+#include "defs/LoginDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
+#include "features/login/PasswordSeal.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UIInput;
+
+size_t len16(std::string_view s) {
+    return engine::text::utf16Length(s);
+}
+
+bool tip(const char* key) {
+    LoggerHelper::InfoF("account input: {}", key);
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    }
+    return false;
+}
+
+std::string valueOf(const engine::Ref<UIInput>& in) {
+    return in ? in->value() : std::string();
+}
+
+void clear(std::initializer_list<UIInput*> inputs) {
+    for (auto* in : inputs) {
+        if (in) {
+            in->setValue({});
+        }
+    }
+}
+
+template <class W> void bindClick(GameObject* go, W* wnd, void (W::*fn)()) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<W> self(wnd);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](GameObject*) {
+        if (self) {
+            (self.get()->*fn)();
+        }
+    };
+}
+
+UIInput* inputAt(GameObject* root, const std::string& path, const char* hint, bool password) {
+    GameObject* go = root ? root->findChild(path) : nullptr;
+    if (!go) {
+        return nullptr;
+    }
+    UIInput* in = go->GetOrAddComponent<UIInput>();
+    in->setDefaultText(UIUtils::lanStr(hint));
+    if (password) {
+        in->setInputType(UIInput::InputType::Password);
+    }
+    return in;
+}
+
+int32_t now() {
+    return TimeUtils::GetTime();
+}
+
+std::string defaultServerId() {
+    auto def = serverListManager().getDefaultServer();
+    return def ? def->uniqueServerid : std::string("-1");
+}
+
+} // namespace
+
+// ---- Input checks and error messages ----
+
+bool LoginRegistWnd::checkAccount(std::string_view account) {
+    if (account.empty()) {
+        return tip("Login_Account_null");
+    }
+    const size_t n = len16(account);
+    if (n < LoginDefine::MIN_ACCOUNT_LENGTH || n > LoginDefine::MAX_ACCOUNT_LENGTH ||
+        account.find_first_of("#@") != std::string_view::npos) {
+        return tip("Login_Account_tips");
+    }
+    return true;
+}
+
+bool LoginRegistWnd::checkPasswordSilent(std::string_view password) {
+    const size_t n = len16(password);
+    return !password.empty() && n >= LoginDefine::MIN_PASSWORD_LENGTH && n <= LoginDefine::MAX_PASSWORD_LENGTH;
+}
+
+bool LoginRegistWnd::checkPassword(std::string_view password, std::string_view passwordConfirm, bool isConfirm) {
+    if (password.empty()) {
+        return tip("Login_password_null");
+    }
+    if (!isConfirm) {
+        return checkPasswordSilent(password) ? true : tip("Login_Password_tips");
+    }
+    if (passwordConfirm.empty()) {
+        return tip("Login_password_confirm_null");
+    }
+    if (!checkPasswordSilent(password) && !checkPasswordSilent(passwordConfirm)) {
+        return tip("Login_Password_tips");
+    }
+    if (password != passwordConfirm) {
+        return tip("Login_password_confirm_tips");
+    }
+    return true;
+}
+
+bool LoginRegistWnd::checkPassword(std::string_view password, bool isConfirm) {
+    if (password.empty()) {
+        return tip(isConfirm ? "Login_password_confirm_null" : "Login_password_null");
+    }
+    return checkPasswordSilent(password) ? true : tip("Login_Password_tips");
+}
+
+bool LoginRegistWnd::checkMobile(std::string_view mobile) {
+    return len16(mobile) == LoginDefine::MOBILE_NUM_LENGTH ? true : tip("Login_mobile_num_tips");
+}
+
+bool LoginRegistWnd::checkInput(std::string_view account, std::string_view password, std::string_view passwordConfirm,
+                                std::string_view mobile) {
+    return checkAccount(account) && checkPassword(password, passwordConfirm, true) &&
+           (mobile.empty() || checkMobile(mobile));
+}
+
+std::string LoginRegistWnd::errorKey(LoginError error, LoginType type) {
+    switch (error) {
+    case LoginError::RepeatedAccount:
+        return "Login_repeatedAccount";
+    case LoginError::InputFormatError:
+        return "Login_input_format_error";
+    case LoginError::AccountError:
+        return "Login_account_error";
+    case LoginError::PasswordError:
+        return "Login_password_error";
+    default:
+        break;
+    }
+    switch (type) {
+    case LoginType::ACCOUNT_LOGIN:
+        return "Login_account_login_error";
+    case LoginType::ACCOUNT_REGIST:
+        return "Login_regist_account_error";
+    case LoginType::ACCOUNT_BIND:
+        return "Login_account_bind_error";
+    case LoginType::QUICK_PLAY:
+        return "Login_quick_play_error";
+    }
+    return "Login_server_error";
+}
+
+void LoginRegistWnd::procErrorCode(LoginError error, LoginType type) {
+    const std::string key = errorKey(error, type);
+    LoggerHelper::InfoF("account centre: {}", key);
+    if (!Global::dialogMgr) {
+        return;
+    }
+    DialogArgs d;
+    d.info = UIUtils::lanStr(key);
+    d.showBtnType = DialogShowBtnType::ONE;
+    dialogManager().ShowTopDialog(d);
+}
+
+// ---- Visitor accounts ----
+
+std::string LoginRegistWnd::visitorName(const std::string& deviceId, int64_t unixSeconds) {
+    return UtilsGame::MD5Encrypt16(deviceId + std::to_string(unixSeconds));
+}
+
+std::string LoginRegistWnd::visitorPassword() {
+    uint64_t r = 0;
+    if (!osRandomBytes(&r, sizeof r)) {
+        return {};
+    }
+    // Uniform over [10,000,000, 1,000,000,000): 8 to 10 digits, as the account centre expects.
+    constexpr uint64_t lo = 10000000ULL;
+    constexpr uint64_t span = 1000000000ULL - lo;
+    constexpr uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    while (r >= limit) {
+        if (!osRandomBytes(&r, sizeof r)) {
+            return {};
+        }
+    }
+    return std::to_string(lo + r % span);
+}
+
+// ---- Window ----
+
+void LoginRegistWnd::_Awake() {
+    BaseWnd::_Awake();
+    GameObject* go = gameObject();
+    bg = go->findChild("bgsp");
+    m_Login = go->findChild("login_login");
+    m_Regist = go->findChild("login_regist");
+    m_Bind = go->findChild("login_bind");
+    mLoginAccountLabel = inputAt(m_Login.get(), "account/Editor", "Login_inputDesc", false);
+    mLoginPasswordLabel = inputAt(m_Login.get(), "password/Editor", "Login_passwordDesc", true);
+    mLoginCloseBtn = m_Login ? m_Login->findChild("btnClose") : nullptr;
+    m_listPanel = m_Login ? m_Login->findChild("account/accounthistory") : nullptr;
+    if (m_listPanel) {
+        m_listPanel->SetActive(false);
+    }
+    mBtnLoginDownList = m_Login ? m_Login->findChild("account/xiala") : nullptr;
+    for (auto [panel, acc, pw, pwc, mob] : {std::tuple{m_Regist.get(), &mRegistAccountLabel, &mRegistPasswordLabel,
+                                                       &mRegistPasswordConfirmLabel, &mRegistMobileLabel},
+                                            std::tuple{m_Bind.get(), &mBindAccountLabel, &mBindPasswordLabel,
+                                                       &mBindPasswordConfirmLabel, &mBindMobileLabel}}) {
+        *acc = inputAt(panel, "account/Editor", "Login_inputDesc", false);
+        *pw = inputAt(panel, "password/Editor", "Login_passwordDesc", true);
+        *pwc = inputAt(panel, "password_confirm/Editor", "Login_password_confirm", true);
+        *mob = inputAt(panel, "mobile/Editor", "Login_mobile", false);
+    }
+    bindClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
+    if (m_Login) {
+        bindClick(m_Login->findChild("btnLogin"), this, &LoginRegistWnd::onLogin);
+        bindClick(m_Login->findChild("btnRegist"), this, &LoginRegistWnd::onGoRegist);
+        bindClick(m_Login->findChild("btnQuickPlay"), this, &LoginRegistWnd::onQuickPlay);
+        bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
+        bindClick(mBtnLoginDownList.get(), this, &LoginRegistWnd::changeGridShow);
+    }
+    engine::Ref<LoginRegistWnd> self(this);
+    if (m_Regist) {
+        bindClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
+        for (const char* b : {"btnBack", "btnClose"}) {
+            if (GameObject* back = m_Regist->findChild(b)) {
+                engine::ui::UIEventListener::get(back)->onClick = [self](GameObject*) {
+                    if (self) {
+                        clear({self->mRegistAccountLabel.get(), self->mRegistPasswordLabel.get(),
+                               self->mRegistPasswordConfirmLabel.get(), self->mRegistMobileLabel.get()});
+                        self->showLogin(true);
+                    }
+                };
+            }
+        }
+    }
+    if (m_Bind) {
+        bindClick(m_Bind->findChild("btnRegist"), this, &LoginRegistWnd::onBind);
+        bindClick(m_Bind->findChild("btnBack"), this, &LoginRegistWnd::visitJoinGame);
+        if (GameObject* close = m_Bind->findChild("btnClose")) {
+            engine::ui::UIEventListener::get(close)->onClick = [self](GameObject*) {
+                if (self) {
+                    clear({self->mBindAccountLabel.get(), self->mBindPasswordLabel.get(),
+                           self->mBindPasswordConfirmLabel.get(), self->mBindMobileLabel.get()});
+                    self->showLogin(true);
+                }
+            };
+        }
+    }
+    initUI();
+}
+
+void LoginRegistWnd::initUI() {
+    LoginData& ld = LoginData::Instance();
+    if (ld.getTmpAccount()) {
+        showBind();
+        return;
+    }
+    const bool any = !ld.getAccountHistoryData().empty();
+    if (mBtnLoginDownList) {
+        mBtnLoginDownList->SetActive(any);
+    }
+    if (mLoginCloseBtn) {
+        mLoginCloseBtn->SetActive(any);
+    }
+    if (any && ld.getCurAccount()) {
+        if (const AccountData* d = ld.findHistoryData(*ld.getCurAccount())) {
+            if (mLoginAccountLabel) {
+                mLoginAccountLabel->setValue(d->account);
+            }
+            if (mLoginPasswordLabel) {
+                mLoginPasswordLabel->setValue(d->password);
+            }
+        }
+    }
+    showLogin(true);
+}
+
+void LoginRegistWnd::showLogin(bool needRefresh) {
+    mShowType = WndType::E_LOGIN;
+    for (auto [panel, on] : {std::pair{m_Login.get(), true}, {m_Regist.get(), false}, {m_Bind.get(), false}}) {
+        if (panel) {
+            panel->SetActive(on);
+        }
+    }
+    if (needRefresh) {
+        auto& list = LoginData::Instance().getAccountHistoryData();
+        std::stable_sort(list.begin(), list.end());
+    }
+}
+
+void LoginRegistWnd::showRegist(bool) {
+    mShowType = WndType::E_REGIST;
+    for (auto [panel, on] : {std::pair{m_Login.get(), false}, {m_Regist.get(), true}, {m_Bind.get(), false}}) {
+        if (panel) {
+            panel->SetActive(on);
+        }
+    }
+}
+
+void LoginRegistWnd::showBind(bool) {
+    mShowType = WndType::E_BIND;
+    for (auto [panel, on] : {std::pair{m_Login.get(), false}, {m_Regist.get(), false}, {m_Bind.get(), true}}) {
+        if (panel) {
+            panel->SetActive(on);
+        }
+    }
+}
+
+void LoginRegistWnd::changeGridShow() {
+    isGridShow = !isGridShow;
+    if (m_listPanel) {
+        m_listPanel->SetActive(isGridShow);
+    }
+}
+
+void LoginRegistWnd::setSelectAccount(const std::string& account) {
+    if (mLoginAccountLabel) {
+        mLoginAccountLabel->setValue(account);
+    }
+    if (const AccountData* d = LoginData::Instance().findHistoryData(account); d && mLoginPasswordLabel) {
+        mLoginPasswordLabel->setValue(d->password);
+    }
+    changeGridShow();
+}
+
+void LoginRegistWnd::jump_to_login_wnd() {
+    popWindowManager().hide(WndNameDefine::LOGINRegist, {});
+    popWindowManager().open(WndNameDefine::LOGIN, {});
+}
+
+void LoginRegistWnd::onBackdrop() {
+    if (mShowType == WndType::E_LOGIN && mLoginCloseBtn && mLoginCloseBtn->activeSelf()) {
+        jump_to_login_wnd();
+    }
+}
+
+void LoginRegistWnd::onQuickPlay() {
+    flyWordManager().showSystemError(10054);
+}
+
+void LoginRegistWnd::onLogin() {
+    const std::string name = valueOf(mLoginAccountLabel);
+    const std::string password = valueOf(mLoginPasswordLabel);
+    loadingManager().ShowLoading(LoadingType::MSG);
+    engine::Ref<LoginRegistWnd> self(this);
+    loginManager().loginToAccountCenter(
+        this, name, UtilsGame::MD5Encrypt(password),
+        [self, name, password](const std::string&, const std::optional<std::vector<std::string>>& list,
+                               LoginError err) {
+            loadingManager().HideLoading(LoadingType::MSG);
+            if (err != LoginError::Ok || !list || list->empty()) {
+                procErrorCode(err == LoginError::Ok ? LoginError::ServerError : err, LoginType::ACCOUNT_LOGIN);
+                return;
+            }
+            LoginData& ld = LoginData::Instance();
+            auto finish = [self, name](AccountData record) {
+                record.lasttime = now();
+                LoginData::Instance().addAccountToHistoryData(record);
+                LoginData::Instance().setCurAccount(name);
+                loginManager().updateCurrentServer(record.last_serverid);
+                if (self) {
+                    self->jump_to_login_wnd();
+                }
+            };
+            if (const AccountData* known = ld.findHistoryData(name)) {
+                AccountData record = *known;
+                record.password = password;
+                finish(record);
+                return;
+            }
+            AccountData record;
+            record.account = name;
+            record.password = password;
+            record.last_serverid = defaultServerId();
+            record.uid = list->front();
+            loginManager().getLastServerFromServer(
+                name,
+                [record, finish](const std::string&, const std::string& id) mutable {
+                    record.last_serverid = id;
+                    finish(record);
+                },
+                [record, finish](const std::string&) { finish(record); });
+        });
+}
+
+void LoginRegistWnd::registerNew(const std::string& name, const std::string& password, const std::string& mobile,
+                                 LoginType errorType) {
+    loadingManager().ShowLoading(LoadingType::MSG);
+    engine::Ref<LoginRegistWnd> self(this);
+    loginManager().registAccount(this, name, UtilsGame::MD5Encrypt(password), mobile, false,
+                                 [self, name, password, errorType](const std::string& uid, LoginError err) {
+                                     loadingManager().HideLoading(LoadingType::MSG);
+                                     if (err != LoginError::Ok) {
+                                         procErrorCode(err, errorType);
+                                         return;
+                                     }
+                                     AccountData record;
+                                     record.account = name;
+                                     record.password = password;
+                                     record.last_serverid = defaultServerId();
+                                     record.uid = uid;
+                                     record.lasttime = now();
+                                     LoginData::Instance().addAccountToHistoryData(record);
+                                     LoginData::Instance().setCurAccount(name);
+                                     if (self) {
+                                         self->jump_to_login_wnd();
+                                     }
+                                 });
+}
+
+void LoginRegistWnd::onRegist() {
+    const std::string name = valueOf(mRegistAccountLabel);
+    const std::string password = valueOf(mRegistPasswordLabel);
+    if (!checkInput(name, password, valueOf(mRegistPasswordConfirmLabel), valueOf(mRegistMobileLabel))) {
+        return;
+    }
+    registerNew(name, password, valueOf(mRegistMobileLabel), LoginType::ACCOUNT_REGIST);
+}
+
+void LoginRegistWnd::onBind() {
+    const std::string name = valueOf(mBindAccountLabel);
+    const std::string password = valueOf(mBindPasswordLabel);
+    const std::string mobile = valueOf(mBindMobileLabel);
+    if (!checkInput(name, password, valueOf(mBindPasswordConfirmLabel), mobile)) {
+        return;
+    }
+    const AccountData* v = LoginData::Instance().getTmpAccount();
+    if (!v) {
+        registerNew(name, password, mobile, LoginType::QUICK_PLAY);
+        return;
+    }
+    const AccountData visitor = *v;
+    loadingManager().ShowLoading(LoadingType::MSG);
+    engine::Ref<LoginRegistWnd> self(this);
+    loginManager().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
+                               UtilsGame::MD5Encrypt(password), mobile,
+                               [self, visitor, name, password](const std::string& uid, LoginError err) {
+                                   loadingManager().HideLoading(LoadingType::MSG);
+                                   if (err == LoginError::BindError) {
+                                       LoginData::Instance().setTmpAccount(std::nullopt);
+                                       if (self) {
+                                           self->showLogin(true);
+                                       }
+                                       procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                       return;
+                                   }
+                                   if (err != LoginError::Ok) {
+                                       procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                       return;
+                                   }
+                                   AccountData record;
+                                   record.account = name;
+                                   record.password = password;
+                                   record.last_serverid = visitor.last_serverid;
+                                   record.uid = uid;
+                                   record.lasttime = now();
+                                   LoginData& ld = LoginData::Instance();
+                                   ld.addAccountToHistoryData(record);
+                                   ld.setTmpAccount(std::nullopt);
+                                   ld.setCurAccount(name);
+                                   if (self) {
+                                       self->jump_to_login_wnd();
+                                   }
+                               });
+}
+
+void LoginRegistWnd::visitJoinGame() {
+    LoginData& ld = LoginData::Instance();
+    if (const AccountData* v = ld.getTmpAccount()) {
+        ld.setCurAccount(v->account);
+        auto server = v->last_serverid == "-1" ? serverListManager().getDefaultServer()
+                                               : serverListManager().getZoneVoByUniqueServerId(v->last_serverid);
+        loginManager().setCurServerVo(server);
+        loginManager().enterGame(this);
+        return;
+    }
+    engine::Ref<LoginRegistWnd> self(this);
+    randTmpAccount(
+        [self](LoginError err, const std::string& uid, const std::string& name, const std::string& password) {
+            if (err != LoginError::Ok) {
+                procErrorCode(err, LoginType::QUICK_PLAY);
+                return;
+            }
+            AccountData record;
+            record.account = name;
+            record.password = password;
+            record.isvisit = true;
+            record.last_serverid = defaultServerId();
+            record.lasttime = now();
+            record.uid = uid;
+            LoginData& ld = LoginData::Instance();
+            ld.setTmpAccount(record);
+            ld.setCurAccount(name);
+            loginManager().setCurServerVo(serverListManager().getDefaultServer());
+            loginManager().enterGame(self.get());
+        });
+}
+
+void LoginRegistWnd::randTmpAccount(TmpAccountCallback success) {
+    const std::string name = visitorName(UtilsGame::DeviceId(), TimeUtils::GetTime());
+    const std::string password = visitorPassword();
+    if (password.empty()) {
+        procErrorCode(LoginError::ServerError, LoginType::QUICK_PLAY);
+        return;
+    }
+    loadingManager().ShowLoading(LoadingType::MSG);
+    loginManager().registAccount(this, name, UtilsGame::MD5Encrypt(password), "", true,
+                                 [success, name, password](const std::string& text, LoginError err) {
+                                     loadingManager().HideLoading(LoadingType::MSG);
+                                     if (err == LoginError::RepeatedAccount) {
+                                         return;
+                                     }
+                                     if (success) {
+                                         success(err, text, name, password);
+                                     }
+                                 });
+}
+
+// ---- Visitor box ----
+
+void LoginVisitBox::_Awake() {
+    needBg = false;
+    BaseWnd::_Awake();
+    GameObject* go = gameObject();
+    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/desLb")) {
+        l->setText(UIUtils::lanStr("Login_Visit_tips"));
+    }
+    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/Bottom/BtnOk/SureLabel")) {
+        l->setText(UIUtils::lanStr("Common_notice_text_0001"));
+    }
+    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/Bottom/BtnCancel/CancelLabel")) {
+        l->setText(UIUtils::lanStr("Common_notice_text_0002"));
+    }
+    m_sureBtn = go->findChild("bgsp/Bottom/BtnOk");
+    m_cancelBtn = go->findChild("bgsp/Bottom/BtnCancel");
+    bindClick(m_sureBtn.get(), this, &LoginVisitBox::onOk);
+    bindClick(m_cancelBtn.get(), this, &LoginVisitBox::onCancel);
+}
+
+void LoginVisitBox::setAction(std::function<void()> ok, std::function<void()> cancel) {
+    okFunc = std::move(ok);
+    cancelFunc = std::move(cancel);
+}
+
+void LoginVisitBox::onOk() {
+    auto fn = okFunc;
+    popWindowManager().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
+    if (fn) {
+        fn();
+    }
+}
+
+void LoginVisitBox::onCancel() {
+    auto fn = cancelFunc;
+    popWindowManager().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
+    if (fn) {
+        fn();
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,108 @@
+#pragma once
+// "LoginRegist": log in to, register with or bind an account of the operator's account centre,
+// one panel at a time, and enter as the device's visitor. Its class also holds the shared input
+// checks and the mapping of account-centre outcomes to error texts. "LoginVisitBox" is the small
+// confirmation box beside it.
+#include "engine/Ref.h"
+#include "features/login/LoginDefine.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+namespace engine::ui {
+class UIInput;
+}
+
+class LoginRegistWnd : public BaseWnd {
+public:
+    enum class WndType { E_LOGIN = 0, E_REGIST = 1, E_BIND = 2 };
+
+    // ---- Input checks and error messages (no window needed) ----
+    static bool checkInput(std::string_view account, std::string_view password, std::string_view passwordConfirm,
+                           std::string_view mobile);
+    // Also refuses "#" and "@": the remembered-account record cannot hold them.
+    static bool checkAccount(std::string_view account);
+    static bool checkPassword(std::string_view password, std::string_view passwordConfirm, bool isConfirm);
+    static bool checkPassword(std::string_view password, bool isConfirm);
+    static bool checkPasswordSilent(std::string_view password);
+    static bool checkMobile(std::string_view mobile);
+    static void procErrorCode(LoginError error, LoginType type);
+    // The language key procErrorCode shows.
+    static std::string errorKey(LoginError error, LoginType type);
+
+    // ---- Visitor accounts ----
+    // 16 upper-case hex digits of the MD5 of the device id and the time.
+    static std::string visitorName(const std::string& deviceId, int64_t unixSeconds);
+    // 8 to 10 decimal digits from the OS random source; empty when it fails.
+    static std::string visitorPassword();
+
+    void _Awake() override;
+    std::string_view typeName() const override { return "LoginRegistWnd"; }
+    void completedOpen() override {}
+    void onClean() {}
+
+    void initUI();
+    void showLogin(bool needRefresh);
+    void showRegist(bool needRefresh = false);
+    void showBind(bool needRefresh = false);
+    void changeGridShow();
+    void setSelectAccount(const std::string& account);
+    void jump_to_login_wnd();
+    void visitJoinGame();
+    using TmpAccountCallback =
+        std::function<void(LoginError, const std::string& uid, const std::string& name, const std::string& password)>;
+    void randTmpAccount(TmpAccountCallback success);
+
+    // Controls.
+    void onLogin();
+    void onRegist();
+    void onBind();
+    void onQuickPlay();
+    void onBackdrop();
+    void onGoRegist() { showRegist(); }
+
+    WndType mShowType = WndType::E_LOGIN;
+    bool isGridShow = false;
+    engine::Ref<engine::GameObject> bg;
+    engine::Ref<engine::GameObject> m_Login;
+    engine::Ref<engine::GameObject> m_Regist;
+    engine::Ref<engine::GameObject> m_Bind;
+    engine::Ref<engine::GameObject> m_listPanel;
+    engine::Ref<engine::GameObject> mBtnLoginDownList;
+    engine::Ref<engine::GameObject> mLoginCloseBtn;
+    engine::Ref<engine::ui::UIInput> mLoginAccountLabel;
+    engine::Ref<engine::ui::UIInput> mLoginPasswordLabel;
+    engine::Ref<engine::ui::UIInput> mRegistAccountLabel;
+    engine::Ref<engine::ui::UIInput> mRegistPasswordLabel;
+    engine::Ref<engine::ui::UIInput> mRegistPasswordConfirmLabel;
+    engine::Ref<engine::ui::UIInput> mRegistMobileLabel;
+    engine::Ref<engine::ui::UIInput> mBindAccountLabel;
+    engine::Ref<engine::ui::UIInput> mBindPasswordLabel;
+    engine::Ref<engine::ui::UIInput> mBindPasswordConfirmLabel;
+    engine::Ref<engine::ui::UIInput> mBindMobileLabel;
+
+private:
+    void registerNew(const std::string& name, const std::string& password, const std::string& mobile,
+                     LoginType errorType);
+};
+
+class LoginVisitBox : public BaseWnd {
+public:
+    void _Awake() override;
+    std::string_view typeName() const override { return "LoginVisitBox"; }
+    void setAction(std::function<void()> ok, std::function<void()> cancel);
+    void updateSize() {}
+    void onOk();
+    void onCancel();
+
+    std::function<void()> okFunc;
+    std::function<void()> cancelFunc;
+    engine::Ref<engine::GameObject> m_sureBtn;
+    engine::Ref<engine::GameObject> m_cancelBtn;
+};
+
+} // namespace kt

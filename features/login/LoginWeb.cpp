@@ -1,0 +1,79 @@
+#include "features/login/LoginWeb.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/web/WWWLoader.h"
+#include "engine/Files.h"
+#include "engine/Text.h"
+#include "net/NetSettings.h"
+
+namespace kt::login {
+namespace {
+
+WWWLoader::OnSuccess textOf(OnText onText) {
+    return [onText = std::move(onText)](const std::shared_ptr<engine::WWW>& www) {
+        const std::string text = www ? www->text() : std::string();
+        if (WWWLoader* l = WWWLoader::Instance(); l && www) {
+            l->dispose(www->url());
+        }
+        if (onText) {
+            onText(text);
+        }
+    };
+}
+
+WWWLoader::OnError errorOf(OnError onError) {
+    return [onError = std::move(onError)](const std::string& e) {
+        if (onError) {
+            onError(e.empty() ? std::string("timed out") : e);
+        }
+    };
+}
+
+} // namespace
+
+void webGet(const std::string& url, float waitSeconds, OnText onText, OnError onError) {
+    WWWLoader* l = WWWLoader::Instance();
+    if (!l) {
+        LoggerHelper::ErrorF("no web loader for {}", forLog(url));
+        return;
+    }
+    l->load(url, textOf(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
+}
+
+void webPost(const std::string& url, const engine::WWWForm& form, float waitSeconds, OnText onText, OnError onError) {
+    WWWLoader* l = WWWLoader::Instance();
+    if (!l) {
+        LoggerHelper::ErrorF("no web loader for {}", forLog(url));
+        return;
+    }
+    l->post(url, form, textOf(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
+}
+
+std::string appendQuery(std::string base, const std::vector<std::pair<std::string_view, std::string>>& params) {
+    for (const auto& [k, v] : params) {
+        base += '&';
+        base += k;
+        base += '=';
+        base += engine::text::percentEncode(v);
+    }
+    return base;
+}
+
+std::string forLog(std::string_view url) {
+    return engine::redactUrl(url);
+}
+
+bool isDebug() {
+    return NetSettings::isDebugBuild() && ConfigFileParser::Instance().getValue("SETTING", "IS_DEBUG") == "1";
+}
+
+bool acceptableAccountUrl(const std::string& url) {
+    if (url.rfind("https://", 0) == 0 || (isDebug() && url.rfind("http://", 0) == 0)) {
+        return true;
+    }
+    LoggerHelper::ErrorF("account service address refused (https is required): {}", forLog(url));
+    return false;
+}
+
+} // namespace kt::login

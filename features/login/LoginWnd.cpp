@@ -1,0 +1,255 @@
+#include "features/login/LoginWnd.h"
+
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ServerStateDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
+#include "features/login/LoginServices.h"
+#include "features/login/NoticeManager.h"
+#include "platform/ElvaChat.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+
+void bindClick(GameObject* go, LoginWnd* wnd, void (LoginWnd::*fn)()) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<LoginWnd> self(wnd);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](GameObject*) {
+        if (self) {
+            (self.get()->*fn)();
+        }
+    };
+}
+
+void setLabel(UILabel* l, const std::string& text) {
+    if (l) {
+        l->setText(text);
+    }
+}
+
+bool curIsVisit() {
+    const AccountData* d = LoginData::Instance().getCurAccountData();
+    return d && d->isvisit;
+}
+
+} // namespace
+
+void LoginWnd::_Awake() {
+    BaseWnd::_Awake();
+    GameObject* go = gameObject();
+    m_mainTf = findChild(go, "main");
+    btnServer = go->findChild("main/infobgsp");
+    labelServer = UIUtils::componentAt<UILabel>(go, "main/infobgsp/servernameLb");
+    setLabel(UIUtils::componentAt<UILabel>(go, "main/infobgsp/chooseserverLb"), UIUtils::lanStr("Change_Server_Str"));
+    m_noticeBtn = go->findChild("main/topleft/noticeBtn");
+    setLabel(UIUtils::componentAt<UILabel>(go, "main/topleft/noticeBtn/btnLb"), UIUtils::lanStr("Notice_Title_Str"));
+    m_accountBtn = go->findChild("main/topleft/accountBtn");
+    setLabel(UIUtils::componentAt<UILabel>(go, "main/topleft/accountBtn/btnLb"),
+             UIUtils::lanStr("ROLEINFO_LANGUAGE_ACCOUNT_STR"));
+    m_gmBtn = go->findChild("main/topleft/gmBtn");
+    accountBtn = go->findChild("main/accountnode");
+    visitLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/VisitLb");
+    accountLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/acciuntLb");
+    btnLogin = go->findChild("main/enterBtn");
+    setLabel(UIUtils::componentAt<UILabel>(go, "main/enterBtn/btnLb"), UIUtils::lanStr("Enter_Game_Str"));
+    btnNotice = go->findChild("main/topright/noticesp");
+    setLabel(UIUtils::componentAt<UILabel>(go, "main/topright/noticesp/noticeLb"), UIUtils::lanStr("Notice_Title_Str"));
+    m_languageform = go->findChild("main/topright/guoqinode");
+    m_changelanguageBtn = go->findChild("main/topright/guoqinode/guoqiBtn");
+
+    bindClick(btnServer.get(), this, &LoginWnd::onChangeServer);
+    bindClick(btnLogin.get(), this, &LoginWnd::onEnterGame);
+    bindClick(accountBtn.get(), this, &LoginWnd::onAccount);
+    bindClick(btnNotice.get(), this, &LoginWnd::onNotice);
+    bindClick(m_noticeBtn.get(), this, &LoginWnd::onNotice);
+    bindClick(m_accountBtn.get(), this, &LoginWnd::onAccountButton);
+    bindClick(m_gmBtn.get(), this, &LoginWnd::onCustomerService);
+    bindClick(m_changelanguageBtn.get(), this, &LoginWnd::onLanguage);
+
+    PlatformBase& pf = PlatformManager::Instance().curPlatform();
+    if (m_gmBtn) {
+        m_gmBtn->SetActive(true);
+    }
+    if (!pf.NeedAccountSystem && accountBtn) {
+        accountBtn->SetActive(false);
+    }
+    if (auto* pfm = PlatformBaseManager::Instance().PF()) {
+        if (!pfm->supportUC() && m_accountBtn) {
+            m_accountBtn->SetActive(false);
+        }
+        if (!pfm->supportCS() && !pfm->supportCustomCS() && m_gmBtn) {
+            m_gmBtn->SetActive(false);
+        }
+    }
+    initUI();
+}
+
+void LoginWnd::reOpenWnd(const Args&) {
+    initUI();
+}
+
+void LoginWnd::completedOpen() {
+    if (Services<LoginHooks>::get().destroyLoadWnd) {
+        Services<LoginHooks>::get().destroyLoadWnd();
+    }
+    BaseWnd::completedOpen();
+}
+
+void LoginWnd::initUI() {
+    LoginData& ld = LoginData::Instance();
+    const AccountData* record = ld.getCurAccountData();
+    const auto& cur = ld.getCurAccount();
+    ServerListManager& sl = serverListManager();
+    if (lastSelectServer && cur == lastAccount) {
+        curServerVo = sl.getZoneVoByUniqueServerId(*lastSelectServer);
+    } else if (!record || record->last_serverid == "-1") {
+        curServerVo = sl.getDefaultServer();
+    } else {
+        curServerVo = sl.getZoneVoByUniqueServerId(record->last_serverid);
+    }
+    loginManager().setCurServerVo(curServerVo);
+    if (record) {
+        if (visitLb) {
+            visitLb->gameObject()->SetActive(record->isvisit);
+            visitLb->setText(UIUtils::lanStr("Login_Visit_cur_server_lb"));
+        }
+        if (accountLb) {
+            accountLb->gameObject()->SetActive(!record->isvisit);
+            accountLb->setText(record->account);
+        }
+    }
+    setLabel(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
+    if (m_languageform) {
+        const bool show = GameLanguageManager::SupportMutilLan() && GameLanguageManager::isOpen;
+        m_languageform->SetActive(show);
+    }
+}
+
+void LoginWnd::updateCurrentServer(const std::string& uniqueServerid) {
+    lastSelectServer = uniqueServerid;
+    lastAccount = LoginData::Instance().getCurAccount();
+    curServerVo = serverListManager().getZoneVoByUniqueServerId(uniqueServerid);
+    loginManager().setCurServerVo(curServerVo);
+    setLabel(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
+}
+
+void LoginWnd::resetLastServerFromServer(const std::string& accountStr, const std::string& lastServerId) {
+    AccountData* record = LoginData::Instance().getCurAccountData();
+    if (lastSelectServer || !record || record->account != accountStr) {
+        return;
+    }
+    curServerVo = serverListManager().getZoneVoByUniqueServerId(lastServerId);
+    loginManager().setCurServerVo(curServerVo);
+    AccountData copy = *record;
+    copy.last_serverid = lastServerId;
+    LoginData::Instance().addAccountToHistoryData(copy);
+}
+
+void LoginWnd::updateNickName(const std::string& name) {
+    if (!m_yybNameLb) {
+        m_yybNameLb = UIUtils::componentAt<UILabel>(gameObject(), "main/topright/logoutnode/nameLb");
+    }
+    setLabel(m_yybNameLb.get(), name);
+}
+
+void LoginWnd::onChangeServer() {
+    if (curIsVisit()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("Login_Visit_select_server_tips"));
+        return;
+    }
+    loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+    auto done = [] {
+        loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+        popWindowManager().open(WndNameDefine::SERVER_LIST, {});
+    };
+    serverListManager().startLoadServer(done, done);
+}
+
+void LoginWnd::onEnterGame() {
+    if (curServerVo) {
+        curServerVo = serverListManager().getZoneVoByUniqueServerId(curServerVo->uniqueServerid);
+    }
+    if (!curServerVo) {
+        LoggerHelper::Error("login window: the server list holds no server");
+        return;
+    }
+    if (curServerVo->isOpen()) {
+        loginManager().setCurServerVo(curServerVo);
+        loginManager().enterGame(this);
+    } else {
+        showMaintenanceDialog(*curServerVo);
+    }
+}
+
+void LoginWnd::showMaintenanceDialog(const ServerZoneVO& server) {
+    DialogArgs d;
+    d.info = server.maintained_str.empty() ? UIUtils::lanStr("server_maintained_tips1")
+                                           : UIUtils::lanStr("server_maintained_tips2", {server.maintained_str});
+    d.btnMidstr = UIUtils::lanStr("Common_notice_text_0001");
+    d.showBtnType = DialogShowBtnType::ONE;
+    d.isAutoClose = false;
+    d.btnMidFunc = [](MessageResult) {
+        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        serverListManager().startLoadServer([] {}, [] {});
+    };
+    dialogManager().ShowCommonDialog(d);
+}
+
+void LoginWnd::onAccount() {
+    if (curIsVisit()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("Login_Visit_entry_account_tips"));
+        return;
+    }
+    popWindowManager().open(WndNameDefine::LOGINRegist, {});
+}
+
+void LoginWnd::onAccountButton() {
+    if (auto* pfm = PlatformBaseManager::Instance().PF()) {
+        if (pfm->supportUC()) {
+            pfm->showUC();
+        } else {
+            Services<LoginHooks>::call("restart question", &LoginHooks::showRestartGameTips);
+        }
+        return;
+    }
+    popWindowManager().open(WndNameDefine::LOGIN_ACCOUNT_INFO_WND, {});
+}
+
+void LoginWnd::onCustomerService() {
+    if (auto* pfm = PlatformBaseManager::Instance().PF()) {
+        if (pfm->supportCustomCS()) {
+            pfm->showCS();
+        } else if (pfm->supportCS()) {
+            ElvaChatManager::showWnd();
+        }
+        return;
+    }
+    ElvaChatManager::showWnd();
+}
+
+void LoginWnd::onNotice() {
+    noticeManager().openNoticeWnd();
+}
+
+void LoginWnd::onLanguage() {
+    popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
+}
+
+} // namespace kt

@@ -1,0 +1,278 @@
+#include "features/login/NoticeManager.h"
+
+#include "core/Global.h"
+#include "core/KetravoBehaviour.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "core/web/WWWLoader.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Json.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Text.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/login/LoginManager.h"
+#include "features/login/LoginWeb.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <charconv>
+
+namespace kt {
+namespace {
+
+std::optional<std::string> textOf(const engine::JsonValue* v) {
+    if (!v || v->isNull() || v->isArray() || v->isObject()) {
+        return std::nullopt;
+    }
+    if (v->isString()) {
+        return v->asString();
+    }
+    if (v->isIntegral()) {
+        return std::to_string(v->asInt());
+    }
+    return fmt::format("{}", v->asDouble());
+}
+
+KetravoBehaviour* runner() {
+    if (KetravoBehaviour* gs = Services<UIFactories>::callOr("game start", &UIFactories::gameStart, nullptr)) {
+        return gs;
+    }
+    return WWWLoader::Instance();
+}
+
+const char* loadingStr[4] = {"", ".", "..", "..."};
+
+} // namespace
+
+NoticeManager& noticeManager() {
+    if (Global::noticeMgr) {
+        return *Global::noticeMgr;
+    }
+    return *NoticeManager::Instance();
+}
+
+NoticeManager::NoticeManager() {
+    if (Global::popWndMgr) {
+        WindowCalls<NoticeWnd> calls;
+        calls.opened = [](NoticeWnd& w, const Args&) { w.setMyWndname(std::string(WndNameDefine::NOTICE)); };
+        registerWindow<NoticeWnd>(WndNameDefine::NOTICE, WindowLayer::Wnd, &NoticeManager::m_wnd, calls);
+    }
+    m_lastMd5 = engine::PlayerPrefs::GetString(noticeKey);
+}
+
+std::string NoticeManager::getNoticeUrl() {
+    return ConfigFileParser::Instance().getValue("SETTING", "CONFIG_OF_ANNOUNCEMENT_REQUEST_URL");
+}
+
+std::optional<std::pair<std::vector<NoticeVo>, std::string>> NoticeManager::readAnswer(const std::string& text) {
+    auto doc = engine::parseJson(text);
+    if (!doc || !doc->isArray()) {
+        return std::nullopt;
+    }
+    std::vector<NoticeVo> list;
+    std::string digestText;
+    for (const auto& e : doc->items()) {
+        auto caption = textOf(e.get("caption"));
+        auto content = textOf(e.get("content"));
+        auto order = textOf(e.get("order_num"));
+        int32_t index = 0;
+        if (!caption || !content || !order) {
+            return std::nullopt;
+        }
+        auto [end, ec] = std::from_chars(order->data(), order->data() + order->size(), index);
+        if (ec != std::errc() || end != order->data() + order->size()) {
+            return std::nullopt;
+        }
+        list.push_back({*caption, *content, index});
+        digestText += *content;
+    }
+    return std::make_pair(std::move(list), UtilsGame::MD5Encrypt(digestText));
+}
+
+void NoticeManager::getNoticeFromServer(std::function<void()> onSuccess, std::function<void()> onFaild) {
+    auto server = loginManager().CurServerVo();
+    // The server id and the language are appended as the configured address expects, encoded.
+    std::string url = getNoticeUrl() + engine::text::percentEncode(server ? server->serverID : std::string("0")) +
+                      "&lan=" + std::to_string(static_cast<int32_t>(GameLanguageManager::Instance().Lan()));
+    ++m_attempts;
+    login::webGet(url, 10.0f,
+                  engine::whileAlive(this,
+                                     [this, onSuccess, onFaild](const std::string& text) {
+                                         auto read = readAnswer(text);
+                                         if (!read) {
+                                             LoggerHelper::Error("get notice error :unreadable answer");
+                                             onFaild();
+                                             return;
+                                         }
+                                         m_data = std::move(read->first);
+                                         m_curMd5 = read->second;
+                                         onSuccess();
+                                     }),
+                  engine::whileAlive(this, [onFaild](const std::string& error) {
+                      LoggerHelper::ErrorF("get notice error :{}", error);
+                      onFaild();
+                  }));
+}
+
+void NoticeManager::attempt() {
+    getNoticeFromServer(
+        [this] {
+            isReqNotice = false;
+            LoggerHelper::InfoF("announcements: {}", m_data ? m_data->size() : 0);
+            Events.emit();
+        },
+        [this] { onAttemptFailed(); });
+}
+
+void NoticeManager::onAttemptFailed() {
+    if (!Events.empty()) {
+        mRetryTime = 0;
+    }
+    if (mRetryTime <= MAX_RETRIES - 1) {
+        ++mRetryTime;
+        if (KetravoBehaviour* r = runner()) {
+            r->DelayCall(RETRY_DELAY_SECONDS, engine::whileAlive(this, [this] { attempt(); }));
+            return;
+        }
+    }
+    isReqNotice = false;
+}
+
+void NoticeManager::startReqNotice() {
+    isReqNotice = true;
+    attempt();
+}
+
+void NoticeManager::tryReqNotice() {
+    if (!isReqNotice) {
+        startReqNotice();
+    }
+}
+
+void NoticeManager::openNoticeWnd() {
+    if (!isReqNotice && !m_data) {
+        mRetryTime = 0;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().open(WndNameDefine::NOTICE, {});
+    }
+}
+
+void NoticeManager::autoOpenNoticeWnd() {
+    if (isAutoOpened) {
+        return;
+    }
+    isAutoOpened = true;
+    openNoticeWnd();
+}
+
+bool NoticeManager::hasNewNotice() const {
+    return !isReqNotice && m_lastMd5 != m_curMd5;
+}
+
+void NoticeManager::setNoticeRead() {
+    m_lastMd5 = m_curMd5;
+    engine::PlayerPrefs::SetString(noticeKey, m_lastMd5);
+}
+
+engine::Connection NoticeManager::registEvent(engine::Anchored* owner, std::function<void()> handler) {
+    return Events.connect(*owner, std::move(handler));
+}
+
+// ---- Window ----
+
+void NoticeWnd::_Awake() {
+    BaseWnd::_Awake();
+    engine::GameObject* go = gameObject();
+    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "btnOk/Label")) {
+        l->setText(UIUtils::lanStr("Common_notice_text_0001"));
+    }
+    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "Panel/titlelb")) {
+        l->setText(UIUtils::lanStr("Notice_Title_Str"));
+    }
+    m_btnOk = go->findChild("btnOk");
+    m_grid = go->findChild("Panel/ScrollView/Grid");
+    m_Tips = go->findChild("Panel/Tips");
+    if (m_btnOk) {
+        engine::ui::UIEventListener::get(m_btnOk.get())->onClick = [](engine::GameObject*) {
+            popWindowManager().hide(WndNameDefine::NOTICE, {});
+        };
+    }
+    initUI(true);
+}
+
+void NoticeWnd::_OnDestroy() {
+    m_listen.disconnect();
+    BaseWnd::_OnDestroy();
+}
+
+void NoticeWnd::initUI(bool isFirst) {
+    isLoading = false;
+    auto* tips = m_Tips ? m_Tips->GetOrAddComponent<engine::ui::UILabel>() : nullptr;
+    if (m_Tips) {
+        m_Tips->SetActive(false);
+    }
+    NoticeManager& mgr = noticeManager();
+    if (const auto& data = mgr.getNotices()) {
+        if (data->empty()) {
+            if (m_Tips) {
+                m_Tips->SetActive(true);
+            }
+            if (tips) {
+                tips->setText(UIUtils::lanStr("Notice_Not_Exist"));
+            }
+            return;
+        }
+        isSetData = true;
+        for (const auto& vo : *data) {
+            auto* cell = engine::GameObject::Create("Cell", m_grid ? m_grid.get() : gameObject());
+            engine::GameObject::Create("Title", engine::GameObject::Create("TitleBtn", cell))
+                ->AddComponent<engine::ui::UILabel>()
+                ->setText(vo.title);
+            engine::GameObject::Create("context", cell)->AddComponent<engine::ui::UILabel>()->setText(vo.context);
+            m_cells.emplace_back(cell);
+        }
+        return;
+    }
+    if (isFirst) {
+        mgr.tryReqNotice();
+        m_listen = mgr.registEvent(this, [this] { refreshUI(); });
+    }
+    if (m_Tips) {
+        m_Tips->SetActive(true);
+    }
+    if (tips) {
+        tips->setText(UIUtils::lanStr("Notice_Req_tips"));
+    }
+    loading = 0;
+    lastFrame = 0;
+    isLoading = true;
+}
+
+void NoticeWnd::refreshUI() {
+    if (!isSetData) {
+        initUI(false);
+    }
+}
+
+void NoticeWnd::FixedUpdate() {
+    if (!isLoading) {
+        return;
+    }
+    if (lastFrame % 30 == 0) {
+        if (engine::GameObject* dots = gameObject()->findChild("Panel/Tips/loading")) {
+            dots->GetOrAddComponent<engine::ui::UILabel>()->setText(loadingStr[loading]);
+        }
+        loading = (loading + 1) % 4;
+    }
+    ++lastFrame;
+}
+
+} // namespace kt

@@ -1,0 +1,167 @@
+#include "features/login/PasswordSeal.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Text.h"
+
+#include <nettle/aes.h>
+#include <nettle/gcm.h>
+#include <nettle/memops.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kt {
+namespace {
+
+constexpr size_t KEY_SIZE = 32;
+constexpr size_t NONCE_SIZE = GCM_IV_SIZE; // 12
+constexpr size_t TAG_SIZE = GCM_DIGEST_SIZE;
+
+struct KeyState {
+    std::optional<std::array<uint8_t, KEY_SIZE>> key;
+    std::string pathOverride;
+};
+KeyState& state() {
+    static KeyState s;
+    return s;
+}
+
+// Writes the key whole: a temporary file of mode 0600 beside it, synced, then renamed over.
+bool writeKeyFile(const std::string& path, const std::array<uint8_t, KEY_SIZE>& key) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        LoggerHelper::ErrorF("password key: cannot create {}: {}", tmp, std::strerror(errno));
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+              ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        LoggerHelper::ErrorF("password key: cannot write {}: {}", path, std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    engine::syncParentFolder(path);
+    return true;
+}
+
+const std::array<uint8_t, KEY_SIZE>* key() {
+    KeyState& s = state();
+    if (s.key) {
+        return &*s.key;
+    }
+    const std::string path = PasswordSeal::keyPath();
+    auto bytes = engine::readWholeFile(path, KEY_SIZE + 1);
+    std::array<uint8_t, KEY_SIZE> k{};
+    if (bytes && bytes->size() == KEY_SIZE) {
+        std::memcpy(k.data(), bytes->data(), KEY_SIZE);
+        s.key = k;
+        return &*s.key;
+    }
+    if (bytes) {
+        LoggerHelper::ErrorF("password key: {} has {} bytes, not {}; a new key replaces it", path, bytes->size(),
+                             KEY_SIZE);
+    }
+    if (!osRandomBytes(k.data(), k.size()) || !writeKeyFile(path, k)) {
+        return nullptr;
+    }
+    s.key = k;
+    return &*s.key;
+}
+
+} // namespace
+
+bool osRandomBytes(void* out, size_t n) {
+    auto* p = static_cast<uint8_t*>(out);
+    while (n > 0) {
+        ssize_t got = ::getrandom(p, n, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            LoggerHelper::ErrorF("random source: {}", std::strerror(errno));
+            return false;
+        }
+        p += got;
+        n -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+std::string PasswordSeal::keyPath() {
+    if (!state().pathOverride.empty()) {
+        return state().pathOverride;
+    }
+    return engine::Application::persistentDataPath() + "/account_key.bin";
+}
+
+void PasswordSeal::setKeyPathForTests(std::string path) {
+    state().pathOverride = std::move(path);
+    state().key.reset();
+}
+
+void PasswordSeal::reset() {
+    state().key.reset();
+}
+
+std::string PasswordSeal::seal(std::string_view password) {
+    if (password.empty()) {
+        return {};
+    }
+    const auto* k = key();
+    std::array<uint8_t, NONCE_SIZE> nonce{};
+    if (!k || !osRandomBytes(nonce.data(), nonce.size())) {
+        LoggerHelper::Error("password seal: no key, the password is not stored");
+        return {};
+    }
+    gcm_aes256_ctx ctx;
+    gcm_aes256_set_key(&ctx, k->data());
+    gcm_aes256_set_iv(&ctx, nonce.size(), nonce.data());
+    std::vector<uint8_t> out(NONCE_SIZE + password.size() + TAG_SIZE);
+    std::memcpy(out.data(), nonce.data(), NONCE_SIZE);
+    gcm_aes256_encrypt(&ctx, password.size(), out.data() + NONCE_SIZE,
+                       reinterpret_cast<const uint8_t*>(password.data()));
+    gcm_aes256_digest(&ctx, TAG_SIZE, out.data() + NONCE_SIZE + password.size());
+    return engine::text::toBase64(out);
+}
+
+std::optional<std::string> PasswordSeal::open(std::string_view sealed) {
+    if (sealed.empty()) {
+        return std::string();
+    }
+    auto bytes = engine::text::fromBase64(sealed);
+    if (!bytes || bytes->size() <= NONCE_SIZE + TAG_SIZE) {
+        return std::nullopt;
+    }
+    const auto* k = key();
+    if (!k) {
+        return std::nullopt;
+    }
+    const size_t n = bytes->size() - NONCE_SIZE - TAG_SIZE;
+    gcm_aes256_ctx ctx;
+    gcm_aes256_set_key(&ctx, k->data());
+    gcm_aes256_set_iv(&ctx, NONCE_SIZE, bytes->data());
+    std::string plain(n, '\0');
+    gcm_aes256_decrypt(&ctx, n, reinterpret_cast<uint8_t*>(plain.data()), bytes->data() + NONCE_SIZE);
+    std::array<uint8_t, TAG_SIZE> tag{};
+    gcm_aes256_digest(&ctx, TAG_SIZE, tag.data());
+    if (!memeql_sec(tag.data(), bytes->data() + NONCE_SIZE + n, TAG_SIZE)) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+} // namespace kt

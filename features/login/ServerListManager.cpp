@@ -1,0 +1,358 @@
+#include "features/login/ServerListManager.h"
+
+#include "core/Global.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/lang/LanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ServerStateDefine.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "features/login/LoginServices.h"
+#include "features/login/LoginWeb.h"
+#include "net/HostUtil.h"
+#include "ui/utils/UIUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace kt {
+namespace {
+
+// A value read through its text form; a missing or null value cannot be read.
+std::string textOf(const engine::JsonValue* v, const char* key) {
+    if (!v || v->isNull() || v->isArray() || v->isObject()) {
+        throw std::runtime_error(fmt::format("\"{}\" is missing or not a value", key));
+    }
+    if (v->isString()) {
+        return v->asString();
+    }
+    if (v->isBool()) {
+        return v->asBool() ? "true" : "false";
+    }
+    if (v->type() == engine::JsonValue::Type::Double) {
+        return fmt::format("{}", v->asDouble());
+    }
+    return v->type() == engine::JsonValue::Type::UInt ? std::to_string(v->asUInt()) : std::to_string(v->asInt());
+}
+
+template <class T> T numberOf(const std::string& s, const char* key) {
+    T out{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a number: {}", key, s));
+    }
+    return out;
+}
+
+} // namespace
+
+// ---- ServerZoneVO ----
+
+void ServerZoneVO::addDomain(const std::string& address) {
+    if (address.empty()) {
+        return;
+    }
+    for (const auto& d : domains) {
+        if (d.ip == address) {
+            return;
+        }
+    }
+    domains.emplace_back(address);
+}
+
+std::vector<std::string> ServerZoneVO::getDomainList() const {
+    std::vector<std::string> out;
+    for (const auto& d : domains) {
+        out.push_back(d.ip);
+    }
+    return out;
+}
+
+void ServerZoneVO::setDomainConnectTime(const std::string& address, int32_t time) {
+    for (auto& d : domains) {
+        if (d.ip == address) {
+            d.setRespTime(time);
+            return;
+        }
+    }
+}
+
+void ServerZoneVO::setDomainDisconnect(const std::string& address) {
+    for (auto& d : domains) {
+        if (d.ip == address) {
+            d.resp_time = ServerDomain::timeout;
+        } else {
+            d.resp_time = std::max(1, d.resp_time - 1);
+        }
+    }
+}
+
+std::string ServerZoneVO::getBestDomain() {
+    if (domains.empty()) {
+        return serverDomain;
+    }
+    std::stable_sort(domains.begin(), domains.end(),
+                     [](const ServerDomain& a, const ServerDomain& b) { return a.resp_time < b.resp_time; });
+    return domains.front().ip;
+}
+
+bool ServerZoneVO::isOpen() const {
+    return serverState == ServerStateDefine::SERVER_STATE_NOR || serverState == ServerStateDefine::SERVER_STATE_HOT;
+}
+
+std::string ServerZoneVO::showServerInfo() const {
+    return UIUtils::lanStr("ServerState_text_1000" + std::to_string(serverState), {serverName});
+}
+
+// ---- ServerListVo ----
+
+ServerListVo::ServerListVo() : m_groupName(UIUtils::lanStr("ServerList_1")) {
+    index = 1;
+}
+
+const std::vector<ServerZonePtr>& ServerListVo::getZoneVoArr() {
+    std::stable_sort(zoneVoList.begin(), zoneVoList.end(), &ServerListCompare);
+    return zoneVoList;
+}
+
+// ---- ServerListData ----
+
+bool ServerListData::setZoneData(const std::string& content) {
+    std::vector<ServerListPtr> groups;
+    try {
+        auto doc = engine::parseJson(content);
+        if (!doc || !doc->isObject()) {
+            throw std::runtime_error(doc ? "not an object" : doc.error().message);
+        }
+        const auto* server = doc->get("server");
+        if (!server || !server->isArray()) {
+            throw std::runtime_error("\"server\" is missing or not a list");
+        }
+        for (const auto& g : server->items()) {
+            auto group = std::make_shared<ServerListVo>();
+            group->m_groupName = textOf(g.get("groupname"), "groupname");
+            group->m_groupID = numberOf<int32_t>(textOf(g.get("index"), "index"), "index");
+            group->index = group->m_groupID;
+            const auto* list = g.get("serverlist");
+            if (!list || !list->isArray()) {
+                throw std::runtime_error("\"serverlist\" is missing or not a list");
+            }
+            for (const auto& s : list->items()) {
+                auto zone = std::make_shared<ServerZoneVO>();
+                zone->serverPlatform = textOf(s.get("platform"), "platform");
+                zone->addDomain(textOf(s.get("domain"), "domain"));
+                zone->serverID = textOf(s.get("server"), "server");
+                zone->serverName = textOf(s.get("servername"), "servername");
+                zone->uniqueServerid = textOf(s.get("uniqueserverid"), "uniqueserverid");
+                zone->index = numberOf<int32_t>(zone->uniqueServerid, "uniqueserverid");
+                zone->serverState = numberOf<uint32_t>(textOf(s.get("state"), "state"), "state");
+                zone->maintained_str = textOf(s.get("maintained_str"), "maintained_str");
+                zone->serverPort = textOf(s.get("game_port"), "game_port");
+                for (const char* extra : {"domain2", "domain3"}) {
+                    if (const auto* d = s.get(extra); d && d->isString()) {
+                        zone->addDomain(d->asString());
+                    }
+                }
+                group->zoneVoList.push_back(std::move(zone));
+            }
+            groups.push_back(std::move(group));
+        }
+    } catch (const std::exception& e) {
+        LoggerHelper::ErrorF("server list: unreadable answer: {}", e.what());
+        return false;
+    }
+    m_serverList = std::move(groups);
+    m_newServer.reset();
+    computeNewServer();
+    computeDefaultServer();
+    return true;
+}
+
+std::vector<ServerZonePtr> ServerListData::allZones() const {
+    std::vector<ServerZonePtr> out;
+    for (const auto& g : m_serverList) {
+        for (const auto& z : g->getZoneVoArr()) {
+            out.push_back(z);
+        }
+    }
+    return out;
+}
+
+void ServerListData::computeNewServer() {
+    int32_t best = 0;
+    for (const auto& z : allZones()) {
+        if (z->index >= best) {
+            best = z->index;
+            m_newServer = z;
+        }
+    }
+}
+
+void ServerListData::computeDefaultServer() {
+    m_defaultServer.clear();
+    for (const auto& z : allZones()) {
+        if (z->serverState == ServerStateDefine::SERVER_STATE_HOT) {
+            m_defaultServer.push_back(z);
+        }
+    }
+    if (m_defaultServer.empty() && m_newServer) {
+        m_defaultServer.push_back(m_newServer);
+    }
+}
+
+ServerZonePtr ServerListData::defaultServer() const {
+    if (m_defaultServer.empty()) {
+        return m_newServer;
+    }
+    const int i = engine::Random::Range(0, static_cast<int>(m_defaultServer.size()));
+    return m_defaultServer[static_cast<size_t>(std::clamp(i, 0, int(m_defaultServer.size()) - 1))];
+}
+
+ServerZonePtr ServerListData::getZoneVoByName(const std::string& name) const {
+    for (const auto& z : allZones()) {
+        if (z->serverName == name) {
+            return z;
+        }
+    }
+    return m_newServer;
+}
+
+ServerZonePtr ServerListData::getZoneVoByUniqueServerId(const std::string& id) const {
+    for (const auto& z : allZones()) {
+        if (z->uniqueServerid == id) {
+            return z;
+        }
+    }
+    return m_newServer;
+}
+
+ServerZonePtr ServerListData::getZoneVoByServerId(const std::string& id) const {
+    for (const auto& z : allZones()) {
+        if (z->serverID == id) {
+            return z;
+        }
+    }
+    return nullptr;
+}
+
+// ---- ServerListManager ----
+
+ServerListManager& serverListManager() {
+    if (Global::serverListMgr) {
+        return *Global::serverListMgr;
+    }
+    return *ServerListManager::Instance();
+}
+
+void ServerListManager::startLoadServer(std::function<void()> onSuccess, std::function<void()> onError) {
+    m_onSuccess = std::move(onSuccess);
+    m_onError = std::move(onError);
+    m_parseRetries = 0;
+    startLoadLoop();
+}
+
+void ServerListManager::startLoadLoop() {
+    auto& cfg = ConfigFileParser::Instance();
+    std::string url = cfg.getValue("SETTING", "CONFIG_OF_SERVER_LIST_DOWNLOAD_ADDR");
+    const std::string review = cfg.getValue("SETTING", "CONFIG_OF_REVIEW_SERVER_LIST_ADDR");
+    if (!review.empty() && Services<LoginHooks>::callOr("review flag", &LoginHooks::isIOSReview, false)) {
+        url = review;
+    }
+    if (!mLastUrl.empty()) {
+        url = HostUtil::fetchUrl(url, mLastUrl);
+    }
+    loadOnce(url);
+}
+
+void ServerListManager::loadOnce(const std::string& url) {
+    mLastUrl = url;
+    LoggerHelper::InfoF("server list: loading {}", login::forLog(url));
+    login::webGet(url, 10.0f,
+                  engine::whileAlive(this,
+                                     [this, url](const std::string& text) {
+                                         mLastUrl.clear();
+                                         if (m_data.setZoneData(text)) {
+                                             m_parseRetries = 0;
+                                             LoggerHelper::InfoF("server list: {} groups, default server {}",
+                                                                 m_data.getAllServerList().size(),
+                                                                 m_data.newServer() ? m_data.newServer()->uniqueServerid
+                                                                                    : "none");
+                                             if (m_onSuccess) {
+                                                 m_onSuccess();
+                                             }
+                                             return;
+                                         }
+                                         // An unreadable answer is asked for again, a bounded number of times.
+                                         if (++m_parseRetries <= MAX_PARSE_RETRIES) {
+                                             loadOnce(url);
+                                             return;
+                                         }
+                                         m_parseRetries = 0;
+                                         if (m_onError) {
+                                             m_onError();
+                                         }
+                                     }),
+                  engine::whileAlive(this, [this, url](const std::string& error) {
+                      LoggerHelper::WarningF("server list: {} failed: {}", login::forLog(url), error);
+                      if (m_onError) {
+                          m_onError();
+                      }
+                  }));
+}
+
+bool ServerListManager::getIshaveAccout(const std::string& serverid) const {
+    return std::find(m_haveroleserverdata.begin(), m_haveroleserverdata.end(), serverid) != m_haveroleserverdata.end();
+}
+
+void ServerListManager::loadServerListWithRole(const std::string& account,
+                                               std::function<void(const std::vector<std::string>&)> onSuccess,
+                                               std::function<void()> onError) {
+    std::string url = ConfigFileParser::Instance().getValue("SETTING", "CONFIG_OF_GET_SERVER_LIST_WITH_ROLE_URL");
+    if (!mLastAccountUrl.empty()) {
+        url = HostUtil::fetchUrl(url, mLastAccountUrl);
+    }
+    mLastAccountUrl = url;
+    login::webGet(login::appendQuery(url, {{"account", account}}), 10.0f,
+                  engine::whileAlive(this,
+                                     [this, onSuccess, onError](const std::string& text) {
+                                         mLastAccountUrl.clear();
+                                         if (text == "[]") {
+                                             if (onError) {
+                                                 onError();
+                                             }
+                                             return;
+                                         }
+                                         auto doc = engine::parseJson(text);
+                                         if (!doc || !doc->isArray()) {
+                                             LoggerHelper::ErrorF("has-role list: unreadable answer");
+                                             if (onError) {
+                                                 onError();
+                                             }
+                                             return;
+                                         }
+                                         std::vector<std::string> ids;
+                                         for (const auto& e : doc->items()) {
+                                             const auto* id = e.get("server_id");
+                                             if (id && (id->isString() || id->isIntegral())) {
+                                                 ids.push_back(id->isString() ? id->asString()
+                                                                              : std::to_string(id->asInt()));
+                                             }
+                                         }
+                                         m_haveroleserverdata = ids;
+                                         if (onSuccess) {
+                                             onSuccess(ids);
+                                         }
+                                     }),
+                  [onError](const std::string&) {
+                      if (onError) {
+                          onError();
+                      }
+                  });
+}
+
+void ServerListManager::setZoneList(ServerListVo*) {
+    // The window keeps its own lists; nothing to pass on.
+}
+
+} // namespace kt

@@ -1,0 +1,34 @@
+#pragma once
+// The login road's services on the loopback peer, answered from its world: the server list (and
+// its review and has-role forms), the last-server query and report, the announcements, the game
+// server's GET probe, the account centre (login, registration, visitor registration, binding)
+// and, on the game side, authentication, the role list, joining and the world initialisation.
+//
+// Authentication checks the sign: for device and store accounts the MD5 of user id, time and the
+// login-sign salt; for account-centre users the time and sign the account centre issued.
+#include "tools/peer/PeerWorld.h"
+
+#include <string>
+
+namespace kt::peer {
+
+class GameServerPeer;
+
+class LoginServices {
+public:
+    LoginServices(PeerWorld& world, std::string loginSignSalt);
+    // Adds the routes and request handlers to the peer; call before the peer starts.
+    void install(GameServerPeer& peer);
+    // The server list's JSON for a game port.
+    std::string serverListJson(uint16_t port);
+
+private:
+    std::string accountAnswer(const std::string& path, const std::map<std::string, std::string>& form);
+    PeerWorld& m_world;
+    std::string m_salt;
+    // Time and sign issued to each account-centre user id.
+    std::map<std::string, std::pair<std::string, std::string>> m_issued;
+    GameServerPeer* m_peer = nullptr;
+};
+
+} // namespace kt::peer

@@ -1,0 +1,100 @@
+#pragma once
+// The loopback peer's small world: game servers of the server list, accounts of the account
+// centre, the roles of each user and their attributes to begin with, announcements, and the
+// switches tests use to steer the login answers. Plain structs under one lock; tests arrange
+// them before or while the client runs and read what the peer recorded.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt::peer {
+
+struct PeerServer {
+    std::string uniqueServerId = "1";
+    std::string serverId = "s1";
+    std::string name = "Peer One";
+    uint32_t state = 4; // recommended
+    std::string maintained;
+    std::string group = "Loopback";
+    int32_t groupIndex = 1;
+    // The server's addresses (its port is the peer's own).
+    std::vector<std::string> domains{"127.0.0.1"};
+};
+
+struct PeerRole {
+    int64_t roleid = 0;
+    std::string name;
+    int32_t protoid = 1;
+    int32_t level = 1;
+    int32_t vip = 0;
+    int32_t gold = 100;
+    int32_t stamina = 60;
+    int32_t copper = 5000;
+    int32_t fightForce = 1200;
+    int32_t icon = 1;
+    int32_t frame = 1;
+    int32_t title = 0;
+    int32_t lordProto = 10001;
+};
+
+struct PeerAccount {
+    std::string name;
+    std::string passwordDigest; // lower-case MD5 hex, as the client sends it
+    std::string uid;
+    bool visitor = false;
+    std::optional<int32_t> lastServer;
+};
+
+struct PeerAnnouncement {
+    std::string caption;
+    std::string content;
+    int32_t order = 1;
+};
+
+// One account-centre or login-service request as the peer saw it (form or query decoded).
+struct LoginRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> params;
+};
+
+struct PeerWorld {
+    std::mutex mu;
+    std::vector<PeerServer> servers{PeerServer{}};
+    std::map<std::string, PeerAccount> accounts;                      // by name
+    std::map<std::string, std::vector<PeerRole>> roles;               // by user id
+    std::map<std::string, std::vector<std::string>> serversWithRoles; // by user id
+    std::vector<PeerAnnouncement> announcements{{"Welcome", "The loopback server is open.", 1}};
+    int nextUid = 20001;
+    int64_t nextRoleId = 700001;
+
+    // Steering switches.
+    int32_t authFailReason = 0;       // non-zero: authentication refused with this reason
+    int32_t joinFailErrno = 0;        // non-zero: joining refused with this code
+    uint8_t plotOpen = 0;             // the opening scenario's switch in the first-entry message
+    bool accountCenterSilent = false; // the account centre never answers in time
+    int serverListGarbage = 0;        // the next n server-list answers are unreadable
+    int serverListStatus = 0;         // non-zero: the server list answers this HTTP status
+    std::string probeAnswer = "request_get_method_not_open";
+    int32_t probeDelayMs = 0;
+    int announcementStatus = 0; // non-zero: the announcement service answers this status
+    bool registerGiftOnInit = true;
+    uint8_t registerGiftTag = 0;
+
+    // What the peer saw.
+    std::vector<LoginRequest> requests;
+    int serverListRequests = 0;
+    int probes = 0;
+    int announcementRequests = 0;
+    std::vector<std::string> authUids; // user ids of accepted authentications
+    std::vector<int64_t> joinedRoles;
+    int worldInits = 0;
+
+    // A user's roles, made with one role to begin with (the name from the user id).
+    std::vector<PeerRole>& rolesOf(const std::string& uid);
+};
+
+} // namespace kt::peer
