@@ -143,7 +143,7 @@ void BM_Reassembly64KiB(benchmark::State& state) {
         chunk.insert(chunk.end(), packet.begin(), packet.end());
     }
     size_t bodies = 0;
-    QZNetLib::NetMsgReader reader([&bodies](Bytes&& b) {
+    QZNetLib::NetMsgReader reader([&bodies](std::span<const uint8_t> b) {
         bodies += b.size();
         benchmark::DoNotOptimize(b);
     });

@@ -197,7 +197,11 @@ public:
     bool has_value() const { return m_kind >= 0; }
     void reset() {
         if (m_kind >= 0) {
-            destroy();
+            // Numbers, pairs and triples need no destructor: only strings and lists are visited.
+            if ((NEEDS_DESTROY >> m_kind) & 1U) {
+                destroy();
+            }
+            m_kind = -1;
         }
     }
 
@@ -221,6 +225,10 @@ public:
     friend bool operator==(const KvValue& a, const KvValue& b);
 
 private:
+    // The kinds whose values own storage: the string and every list.
+    static constexpr uint32_t NEEDS_DESTROY =
+        (1U << KvConst::KV_STRING) | (0x3FU << KvConst::KV_BOOLLIST) | (0xFFU << KvConst::KV_PAIR8LIST);
+
     void destroy();
 
     alignas(8) unsigned char m_storage[40];

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,7 +147,7 @@ private:
     Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate);
     void tcpAcceptLoop();
     void tcpReadLoop(const std::shared_ptr<Conn>& conn);
-    void onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet);
+    void onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<const uint8_t> packet);
     bool writeTo(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& bytes);
     std::shared_ptr<Conn> current();
     bool sleepUnlessStopped(int32_t ms);
