@@ -1,9 +1,9 @@
 // A configuration table document from outside: parsed as a table of every column type, applied
 // as its overlay in Arabic, and every member value run through every converter and the shaper.
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/ListFieldHelper.h"
 #include "tables/TableFrame.h"
 
@@ -15,16 +15,16 @@
 namespace {
 
 struct fuzz_protoItem {
-    std::string id;
-    std::string name;
-    std::string des;
+    Proto::TableText id;
+    Proto::TableText name;
+    Proto::TableText des;
     int32_t level = 0;
     int64_t hp = 0;
     float scale = 0;
-    std::vector<int32_t> list;
+    Proto::TableList<int32_t> list;
     Proto::IntegerListList rewards;
-    std::vector<std::string> tags;
-    std::vector<float> floats;
+    Proto::TableList<Proto::TableText> tags;
+    Proto::TableList<float> floats;
 };
 using Proto::ColumnDesc;
 using Proto::ColumnType;
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // The document as a table, then as its own overlay in Arabic.
-    kt::TableLanguage::setProvider({[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
+    kt::TableLanguage::setProvider(
+        {[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
     fuzz_proto table;
     table.LoadFromJson(text);
     table.lazy_load();

@@ -51,9 +51,12 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
-    LanguageManager::setWordLookup([](std::string_view key) -> const std::string* {
+    LanguageManager::setWordLookup([](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
-        return row ? &row->word : nullptr;
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->word;
     });
 
     SoundManager::Services sound;

@@ -50,19 +50,19 @@ void LanguageManager::setWordLookup(WordLookup lookup) {
     wordLookup() = std::move(lookup);
 }
 
-const std::string* LanguageManager::findWord(std::string_view key) {
+std::optional<std::string_view> LanguageManager::findWord(std::string_view key) {
     if (key.empty() || !wordLookup()) {
-        return nullptr;
+        return std::nullopt;
     }
     return wordLookup()(key);
 }
 
 std::string LanguageManager::getLanStr(std::string_view keyName, const Args& strParams) const {
-    const std::string* word = findWord(keyName);
+    const std::optional<std::string_view> word = findWord(keyName);
     if (!word) {
         return {};
     }
-    std::string text = GameLanguageManager::Instance().isArabic() ? ArabicSupport::shape(*word) : *word;
+    std::string text = GameLanguageManager::Instance().isArabic() ? ArabicSupport::shape(*word) : std::string(*word);
     if (!strParams.empty() && !text.empty()) {
         return CompositeFormat::format(text, strParams);
     }
@@ -71,7 +71,7 @@ std::string LanguageManager::getLanStr(std::string_view keyName, const Args& str
 
 void LanguageManager::test() const {
     ToolkitLocalization::dictionary.forEach([](const std::string& key, const std::vector<std::string>& texts) {
-        const std::string* word = findWord(key);
+        const std::optional<std::string_view> word = findWord(key);
         if (!word) {
             engine::Console::error(key + " not find in table");
         } else if (texts.size() < 2) {

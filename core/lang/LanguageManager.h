@@ -7,6 +7,7 @@
 #include "core/OrderedMap.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ public:
 
 class LanguageManager : public BaseManager<LanguageManager> {
 public:
-    // The localisation table's `word` for a key, or none; the table module installs it.
-    using WordLookup = std::function<const std::string*(std::string_view key)>;
+    // The localisation table's `word` for a key, or none; the table module installs it. The text
+    // stays valid as long as the table that holds it.
+    using WordLookup = std::function<std::optional<std::string_view>(std::string_view key)>;
 
     LanguageManager();
 
@@ -42,7 +44,7 @@ public:
     void test() const;
 
     static void setWordLookup(WordLookup lookup);
-    static const std::string* findWord(std::string_view key);
+    static std::optional<std::string_view> findWord(std::string_view key);
 
 private:
     void initLanguageSetting(const std::string& languageName);

@@ -18,9 +18,12 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         GameLanguageManager::resetForTests();
-        LanguageManager::setWordLookup([this](std::string_view key) -> const std::string* {
+        LanguageManager::setWordLookup([this](std::string_view key) -> std::optional<std::string_view> {
             auto it = words.find(std::string(key));
-            return it == words.end() ? nullptr : &it->second;
+            if (it == words.end()) {
+                return std::nullopt;
+            }
+            return it->second;
         });
         if (LanguageManager::hasInstance()) {
             LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart

@@ -1,9 +1,9 @@
+#include "core/lang/ArabicSupport.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <charconv>
@@ -78,8 +78,8 @@ const ColumnDesc* column(const TableBase& t, std::string_view name) {
     return nullptr;
 }
 
-const std::string& rowId(const TableBase& t, const void* row) {
-    return *reinterpret_cast<const std::string*>(static_cast<const char*>(row) + t.descriptor().idOffset);
+const TableText& rowId(const TableBase& t, const void* row) {
+    return *reinterpret_cast<const TableText*>(static_cast<const char*>(row) + t.descriptor().idOffset);
 }
 
 // The ids a column names in one row: a number, every element of a list, or the first element of
@@ -103,7 +103,7 @@ std::vector<int64_t> idsIn(const TableBase& t, const void* row, std::string_view
     case ColumnType::Int64:
         return {*reinterpret_cast<const int64_t*>(field)};
     case ColumnType::IntList: {
-        const auto& l = *reinterpret_cast<const std::vector<int32_t>*>(field);
+        const auto& l = *reinterpret_cast<const TableList<int32_t>*>(field);
         return {l.begin(), l.end()};
     }
     case ColumnType::IntListList: {
@@ -134,7 +134,8 @@ bool canonicalDecimal(const std::string& s) {
 TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDocument) {
     // Every registered name has its generated class.
     EXPECT_EQ(allTables().size(), TablesConfig::tableNames.size());
-    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR), kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
+    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR),
+                        kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
         load(lan);
         for (const auto& e : allTables()) {
             SCOPED_TRACE(fmt::format("{} in {}", e.desc->name, lan));
@@ -354,7 +355,7 @@ TEST_F(SampleContentTest, IdsNamedAcrossTablesHaveTheirRows) {
         const ColumnDesc* c = column(t, col);
         ASSERT_NE(c, nullptr) << name << "." << col;
         for (const void* row : t.rowsRaw()) {
-            const auto& key = *reinterpret_cast<const std::string*>(static_cast<const char*>(row) + c->offset);
+            const auto& key = *reinterpret_cast<const TableText*>(static_cast<const char*>(row) + c->offset);
             EXPECT_NE(loc.findRaw(key), nullptr) << name << "." << col << " names the text key \"" << key << "\"";
         }
     }
