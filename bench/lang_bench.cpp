@@ -1,5 +1,6 @@
 // Language strings as a list screen asks for them: 40 cells of three texts each, half of them
-// filled with arguments, in English and in Arabic (shaped on every call).
+// filled with arguments, in English and in Arabic (shaped once per key; goal: Arabic within twice
+// the English time).
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "engine/Application.h"
@@ -39,13 +40,13 @@ void BM_GetLanStrListScreen(benchmark::State& state) {
     engine::Application::setPersistentDataPath(
         (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
     ListScreen screen = makeScreen(arabic);
-    LanguageManager::setWordLookup([&screen](std::string_view key) -> std::optional<std::string_view> {
+    Services<LanguageServices>::get().findWord = [&screen](std::string_view key) -> std::optional<std::string_view> {
         auto it = screen.words.find(std::string(key));
         if (it == screen.words.end()) {
             return std::nullopt;
         }
         return it->second;
-    });
+    };
     GameLanguageManager::Instance().setLan(arabic ? ELanguage::AR : ELanguage::EN);
     auto lm = LanguageManager::Instance();
     const Args one = {12};
@@ -62,7 +63,7 @@ void BM_GetLanStrListScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(screen.keys.size()));
     state.SetLabel(arabic ? "Arabic" : "English");
-    LanguageManager::setWordLookup(nullptr);
+    Services<LanguageServices>::reset();
     GameLanguageManager::Instance().setLan(ELanguage::EN);
     engine::PlayerPrefs::close();
 }

@@ -37,7 +37,7 @@ struct NetRig {
         engine::Application::setPersistentDataPath(
             (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
         Global::clearAll();
-        NetHooks::reset();
+        Services<NetHooks>::reset();
         ServerGateMgr::Instance().reset();
         ConfigFileParser::Instance().clear();
         ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");

@@ -230,7 +230,7 @@ void BM_StartupTablePhase(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["MB"] = double(content().mainBytes) / 1e6;
     state.SetLabel(state.range(0) == 2 ? "AR" : "EN");
-    kt::TableLanguage::reset();
+    kt::Services<kt::TableLanguageServices>::reset();
 }
 BENCHMARK(BM_StartupTablePhase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -251,7 +251,7 @@ void BM_ParseAll(benchmark::State& state) {
     }
     state.counters["MB"] = double(content().mainBytes + (state.range(0) == 2 ? content().overlayBytes : 0)) / 1e6;
     state.SetLabel(state.range(0) == 2 ? "AR" : "EN");
-    kt::TableLanguage::reset();
+    kt::Services<kt::TableLanguageServices>::reset();
 }
 BENCHMARK(BM_ParseAll)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "engine/Engine.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UIRoot.h"
@@ -37,7 +37,7 @@ void BM_EasingEquations(benchmark::State& state) {
 BENCHMARK(BM_EasingEquations);
 
 // Loads finish on the next frame with a window of three panels.
-class BenchAssets final : public IUIAssets {
+class BenchAssets final {
 public:
     BenchAssets() {
         engine::GameObject* t = engine::GameObject::Create("WndTemplate");
@@ -48,7 +48,21 @@ public:
         t->SetActive(false);
         m_template = t;
     }
-    void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
+    // Every asset hook: window loads from the template, nothing else.
+    UIAssets hooks() {
+        UIAssets h;
+        h.getResources = [this](const std::vector<std::string>& names, AssetsLoaded loaded) {
+            getResources(names, std::move(loaded));
+        };
+        h.getResource = [](const std::string&, AssetLoaded loaded) {
+            runOnLaterFrame([loaded = std::move(loaded)] { loaded(AssetObject()); });
+        };
+        h.releaseObject = [](const engine::Object*) {};
+        h.release = [](const std::string&) {};
+        h.unloadUnusedAssets = [] {};
+        return h;
+    }
+    void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) {
         size_t n = names.size();
         engine::Ref<engine::GameObject> t = m_template;
         runOnLaterFrame([n, t, loaded = std::move(loaded)] {
@@ -57,12 +71,6 @@ public:
             loaded(objs);
         });
     }
-    void getResource(const std::string&, AssetLoaded loaded) override {
-        runOnLaterFrame([loaded = std::move(loaded)] { loaded(AssetObject()); });
-    }
-    void release(const engine::Object*) override {}
-    void release(const std::string&) override {}
-    void unloadUnusedAssets() override {}
 
 private:
     engine::Ref<engine::GameObject> m_template;
@@ -72,9 +80,10 @@ struct Session {
     Session() {
         engine::Engine::instance().reset();
         Global::clearAll();
-        UIServices::reset();
+        resetUIServices();
         engine::ui::registerComponents();
-        UIServices::setAssets(std::make_shared<BenchAssets>());
+        assets = std::make_unique<BenchAssets>();
+        Services<UIAssets>::install(assets->hooks());
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         Global::schedulerMgr = host->AddComponent<SchedulerManager>();
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
@@ -115,7 +124,7 @@ struct Session {
         }
         pw.reset();
         Global::clearAll();
-        UIServices::reset();
+        resetUIServices();
         engine::Engine::instance().reset();
     }
     void show(const std::string& n) {
@@ -124,6 +133,7 @@ struct Session {
             engine::Engine::instance().runFrame(16);
         }
     }
+    std::unique_ptr<BenchAssets> assets;
     std::shared_ptr<PopWindowManager> pw;
     std::vector<std::string> names;
 };

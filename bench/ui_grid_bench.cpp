@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -82,23 +83,36 @@ QVGridList* buildList(int items) {
 }
 
 // One frame of a finger dragging the list 37 units (about one new line every third frame), back
-// and forth over the first 100 lines.
+// and forth over 90 lines at the start of the list and 90 lines at its end, in turn: a long list
+// costs the same near its last items as near its first.
 void BM_GridScrollFrame(benchmark::State& state) {
-    QVGridList* grid = buildList(static_cast<int>(state.range(0)));
+    const int items = static_cast<int>(state.range(0));
+    QVGridList* grid = buildList(items);
+    const float end = std::max(0.0f, 100.0f * static_cast<float>(items) - 443.0f);
+    const float bandStart[2] = {0.0f, std::max(0.0f, end - 9100.0f)};
+    int band = 0;
     float step = 37.0f;
+    int64_t nearEnd = 0;
     grid->Press(true, 0);
     for (auto _ : state) {
         const float y = grid->getContainerPos().y;
-        if (y > 9000.0f) {
+        if (y > bandStart[band] + 9000.0f) {
             step = -37.0f;
-        } else if (y < 100.0f) {
+        } else if (y < bandStart[band] + 100.0f && step < 0) {
+            state.PauseTiming();
+            band = 1 - band;
+            grid->MoveRelative(bandStart[band] + 100.0f);
+            state.ResumeTiming();
             step = 37.0f;
         }
+        nearEnd += band;
         grid->Drag({0, step});
         Engine::instance().runFrame(16);
     }
     benchmark::DoNotOptimize(grid->getCellsNum());
     state.counters["cells"] = grid->getCellsNum();
+    state.counters["near_end"] =
+        static_cast<double>(nearEnd) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     Engine::instance().reset();
 }
 BENCHMARK(BM_GridScrollFrame)->Arg(100)->Arg(10000)->Arg(100000);

@@ -49,7 +49,11 @@ function(kt_module_tests name)
   endif()
   set(target kt_${name}_tests)
   add_executable(${target} ${tests})
-  target_link_libraries(${target} PRIVATE kt_${name} kt_engine_testing ${KT_DEPS} GTest::gmock GTest::gtest_main)
+  set(testing kt_engine_testing)
+  if(TARGET kt_core_testing)
+    list(APPEND testing kt_core_testing)
+  endif()
+  target_link_libraries(${target} PRIVATE kt_${name} ${testing} ${KT_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                KT_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

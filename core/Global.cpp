@@ -2,133 +2,29 @@
 
 #include "core/BaseManager.h"
 
+#include <array>
+
 namespace kt {
+
+std::string_view Global::fieldName(GlobalField field) {
+    static constexpr std::array<std::string_view, fieldCount()> names = {
+#define KT_GLOBAL_MANAGER(Type, field) #field,
+#define KT_GLOBAL_BEHAVIOUR(Type, field) #field,
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
+    };
+    const auto i = static_cast<size_t>(field);
+    return i < names.size() ? names[i] : std::string_view();
+}
 
 void Global::clearAll() {
     gameState = GameState::LOADING;
-    schedulerMgr.reset();
-    assetMgr.reset();
-    resouceMgr = nullptr;
-    preLoadMgr = nullptr;
-    languageMgr = nullptr;
-    popWndMgr = nullptr;
-    asynpanelMgr = nullptr;
-    flyWordMgr = nullptr;
-    pathMgr = nullptr;
-    modelViewMgr = nullptr;
-    soundMgr = nullptr;
-    gameProtoMgr = nullptr;
-    uiEffectMgr = nullptr;
-    worldMgr = nullptr;
-    worldObjectsMgr = nullptr;
-    effectMgr = nullptr;
-    sceneMgr = nullptr;
-    netWorkMgr = nullptr;
-    uiMgr = nullptr;
-    httpClietnMgr.reset();
-    loader.reset();
-    sceneEffectMgr = nullptr;
-    platformInterface.reset();
-    loginMgr = nullptr;
-    loadingMgr = nullptr;
-    serverListMgr = nullptr;
-    createRoleMgr = nullptr;
-    uiCenterMgr = nullptr;
-    mainCharMgr = nullptr;
-    mainLordMgr = nullptr;
-    headMgr = nullptr;
-    dialogMgr = nullptr;
-    translatMgr = nullptr;
-    chatMgr = nullptr;
-    voiceChatInput.reset();
-    battleMgr = nullptr;
-    modelCacheMgr = nullptr;
-    cameraMgr = nullptr;
-    heroInfoMgr = nullptr;
-    collegeMgr = nullptr;
-    skillMgr = nullptr;
-    outputMgr = nullptr;
-    fieldMgr = nullptr;
-    buyResMgr = nullptr;
-    embattleMgr = nullptr;
-    exchangeMgr = nullptr;
-    itemMgr = nullptr;
-    taskMgr = nullptr;
-    libraryMgr = nullptr;
-    roleMgr = nullptr;
-    tipsMgr = nullptr;
-    friendMgr = nullptr;
-    checkotherMgr = nullptr;
-    funcopenMgr = nullptr;
-    mailMgr = nullptr;
-    guideMgr = nullptr;
-    mutilplayerMgr = nullptr;
-    blackMgr = nullptr;
-    racingMgr = nullptr;
-    activityMgr = nullptr;
-    settingMgr = nullptr;
-    chargeMgr = nullptr;
-    noticeMgr = nullptr;
-    vipMgr = nullptr;
-    signMgr = nullptr;
-    servertimeMgr = nullptr;
-    broadcastMgr = nullptr;
-    arenaMgr = nullptr;
-    rankMgr = nullptr;
-    achieveMgr = nullptr;
-    buyiconMgr = nullptr;
-    changeframeMgr = nullptr;
-    guildMgr = nullptr;
-    guildtaskMgr = nullptr;
-    guildescortMgr = nullptr;
-    guildbattleMgr = nullptr;
-    guildbossMgr = nullptr;
-    newbarMgr = nullptr;
-    registGfitMgr = nullptr;
-    accountBindMgr = nullptr;
-    activityTipMgr = nullptr;
-    heroadvanceMgr = nullptr;
-    robmineMgr = nullptr;
-    foeLetterMgr = nullptr;
-    pataMgr = nullptr;
-    newgiftMgr = nullptr;
-    monthActivityMgr = nullptr;
-    rideMgr = nullptr;
-    fbMgr = nullptr;
-    turntableMgr = nullptr;
-    gemMgr = nullptr;
-    guilddisMgr = nullptr;
-    evaluateMgr = nullptr;
-    testMgr = nullptr;
-    crosslimitMgr = nullptr;
-    goldeggMgr = nullptr;
-    attraddMgr = nullptr;
-    dungeonMgr = nullptr;
-    limitpacketMgr = nullptr;
-    herorebornMgr = nullptr;
-    heroexchagneMgr = nullptr;
-    buildingMgr = nullptr;
-    constructMgr = nullptr;
-    eventcenterMgr = nullptr;
-    areaunlockMgr = nullptr;
-    simpleWndMgr = nullptr;
-    buildingResMgr = nullptr;
-    alchemyMgr = nullptr;
-    commonTaskMgr = nullptr;
-    techMgr = nullptr;
-    speedUpGiftMgr = nullptr;
-    guildhelpMgr = nullptr;
-    slgeffectMgr = nullptr;
-    gemstoneMgr = nullptr;
-    scoretableMgr = nullptr;
-    servergiftMgr = nullptr;
-    campMgr = nullptr;
-    leagueMgr = nullptr;
-    leaguewarMgr = nullptr;
-    leaguemallMgr = nullptr;
-    leaguetaskMgr = nullptr;
-    leaguemsgMgr = nullptr;
-    mainlandMgr = nullptr;
+#define KT_GLOBAL_MANAGER(Type, field) field.reset();
+#define KT_GLOBAL_BEHAVIOUR(Type, field) field.reset();
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
     m_managerList.reset();
 }
 

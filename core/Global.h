@@ -2,142 +2,41 @@
 // The registry: the global game state, one field per service and manager, and the list of
 // every manager created since the last set-up. Fields hold managers by shared_ptr and
 // behaviours by weak handle; a field stays set after a restart clean-up until the next set-up
-// overwrites it.
+// overwrites it. The fields are listed once, in GlobalFields.inc; each field's type reaches its
+// field through `slot<T>()`, `get<T>()` and `install<T>()`.
 #include "engine/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kt {
 
 class IBaseManager;
-class AccountBindManager;
-class AchievementManager;
-class ActivityManager;
-class ActivityTipManager;
-class AlchemyManager;
-class AreaUnlockManager;
-class ArenaManager;
-class AssetManager;
-class AsynPanelManager;
-class AttrAddManager;
-class BattleManager;
-class BlackMarketManager;
-class BroadCastManager;
-class BuildingManager;
-class BuildingResManager;
-class BuyIconManager;
-class BuyresMananger;
-class CameraManager;
-class CampManager;
-class ChangeRoleFrameManager;
-class ChargeManager;
-class ChatManager;
-class CheckOtherManager;
-class CollegeManager;
-class CommonTaskManager;
-class ConstructQueueManager;
-class CreateRoleManager;
-class CrossLimitManager;
-class DialogManager;
-class DunGeonManager;
-class EffectManager;
-class EmBattleManager;
-class EvaluateManager;
-class EventCenterManager;
-class ExChangeManager;
-class FacebookManager;
-class FiledManager;
-class FlyWordManager;
-class FoeLetterManager;
-class FriendManager;
-class FunctionOpenManager;
-class GameProtoManager;
-class GemManager;
-class GemStoneManager;
-class GoldEggManager;
-class GuideManager;
-class GuildBattleManager;
-class GuildBossManager;
-class GuildDissuasionManager;
-class GuildEscortManager;
-class GuildHelpManager;
-class GuildManager;
-class GuildTaskManager;
-class HeadManager;
-class HeroAdvanceManager;
-class HeroExchangeManager;
-class HeroInfoManager;
-class HeroRebornManager;
-class HttpClientManager;
-class ItemManager;
-class LanguageManager;
-class LeagueMallManager;
-class LeagueManager;
-class LeagueWarManager;
-class LeagueWarMsgManager;
-class LeagueWarTaskManager;
-class LibraryManager;
-class LimitPacketManager;
-class LoadingManager;
-class LoginManager;
-class LoginRegistGiftManager;
-class MailManager;
-class MainCharManager;
-class MainLandManager;
-class MainLordManager;
-class ModelCacheManager;
-class ModelViewManager;
-class MonthActivityManager;
-class MutilPlayerInstanceManager;
-class NetWorkManager;
-class NewBarManager;
-class NewGiftManager;
-class NoticeManager;
-class OutPostManager;
-class PataManager;
-class PathManager;
-class PlatformInterface;
-class PopWindowManager;
-class PreloadManager;
-class RacingManager;
-class RankManager;
-class ResourceManager;
-class RideManager;
-class RobMineManager;
-class RoleManager;
-class SceneEffectManager;
-class SceneManager;
-class SchedulerManager;
-class ScoreTableManager;
-class ServerDataTimeManager;
-class ServerGiftManager;
-class ServerListManager;
-class SettingManager;
-class SignManager;
-class SimpleWndManager;
-class SkillManager;
-class SlgEffectManager;
-class SoundManager;
-class SpeedUpGiftManager;
-class TaskManager;
-class TechManager;
-class Testmanager;
-class TipsManager;
-class TranslatManager;
-class TurnTableManager;
-class UICenterManager;
-class UIManager;
-class UIParticleEffectManager;
-class VIPManager;
-class VoiceChatInput;
-class WWWLoader;
-class WorldManager;
-class WorldObjectsManager;
+#define KT_GLOBAL_MANAGER(Type, field) class Type;
+#define KT_GLOBAL_BEHAVIOUR(Type, field) class Type;
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
 
 enum class GameState : int32_t { LOADING = 0, LOGIN = 1, GAMING = 2, STOP = 3 };
+
+// One id per registry field, in the order of the list.
+enum class GlobalField : int32_t {
+#define KT_GLOBAL_MANAGER(Type, field) field,
+#define KT_GLOBAL_BEHAVIOUR(Type, field) field,
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
+};
+
+// The registry field of a type: defined for every type of the list, so that a type without a
+// field does not compile.
+template <class T> struct GlobalSlot;
 
 class Global {
 public:
@@ -145,135 +44,77 @@ public:
 
     static inline GameState gameState = GameState::LOADING;
 
-    static inline engine::Ref<SchedulerManager> schedulerMgr;
-    static inline engine::Ref<AssetManager> assetMgr;
-    static inline std::shared_ptr<ResourceManager> resouceMgr;
-    static inline std::shared_ptr<PreloadManager> preLoadMgr;
-    static inline std::shared_ptr<LanguageManager> languageMgr;
-    static inline std::shared_ptr<PopWindowManager> popWndMgr;
-    static inline std::shared_ptr<AsynPanelManager> asynpanelMgr;
-    static inline std::shared_ptr<FlyWordManager> flyWordMgr;
-    static inline std::shared_ptr<PathManager> pathMgr;
-    static inline std::shared_ptr<ModelViewManager> modelViewMgr;
-    static inline std::shared_ptr<SoundManager> soundMgr;
-    static inline std::shared_ptr<GameProtoManager> gameProtoMgr;
-    static inline std::shared_ptr<UIParticleEffectManager> uiEffectMgr;
-    static inline std::shared_ptr<WorldManager> worldMgr;
-    static inline std::shared_ptr<WorldObjectsManager> worldObjectsMgr;
-    static inline std::shared_ptr<EffectManager> effectMgr;
-    static inline std::shared_ptr<SceneManager> sceneMgr;
-    static inline std::shared_ptr<NetWorkManager> netWorkMgr;
-    static inline std::shared_ptr<UIManager> uiMgr;
-    static inline engine::Ref<HttpClientManager> httpClietnMgr;
-    static inline engine::Ref<WWWLoader> loader;
-    static inline std::shared_ptr<SceneEffectManager> sceneEffectMgr;
-    static inline engine::Ref<PlatformInterface> platformInterface;
-    static inline std::shared_ptr<LoginManager> loginMgr;
-    static inline std::shared_ptr<LoadingManager> loadingMgr;
-    static inline std::shared_ptr<ServerListManager> serverListMgr;
-    static inline std::shared_ptr<CreateRoleManager> createRoleMgr;
-    static inline std::shared_ptr<UICenterManager> uiCenterMgr;
-    static inline std::shared_ptr<MainCharManager> mainCharMgr;
-    static inline std::shared_ptr<MainLordManager> mainLordMgr;
-    static inline std::shared_ptr<HeadManager> headMgr;
-    static inline std::shared_ptr<DialogManager> dialogMgr;
-    static inline std::shared_ptr<TranslatManager> translatMgr;
-    static inline std::shared_ptr<ChatManager> chatMgr;
-    static inline engine::Ref<VoiceChatInput> voiceChatInput;
-    static inline std::shared_ptr<BattleManager> battleMgr;
-    static inline std::shared_ptr<ModelCacheManager> modelCacheMgr;
-    static inline std::shared_ptr<CameraManager> cameraMgr;
-    static inline std::shared_ptr<HeroInfoManager> heroInfoMgr;
-    static inline std::shared_ptr<CollegeManager> collegeMgr;
-    static inline std::shared_ptr<SkillManager> skillMgr;
-    static inline std::shared_ptr<OutPostManager> outputMgr;
-    static inline std::shared_ptr<FiledManager> fieldMgr;
-    static inline std::shared_ptr<BuyresMananger> buyResMgr;
-    static inline std::shared_ptr<EmBattleManager> embattleMgr;
-    static inline std::shared_ptr<ExChangeManager> exchangeMgr;
-    static inline std::shared_ptr<ItemManager> itemMgr;
-    static inline std::shared_ptr<TaskManager> taskMgr;
-    static inline std::shared_ptr<LibraryManager> libraryMgr;
-    static inline std::shared_ptr<RoleManager> roleMgr;
-    static inline std::shared_ptr<TipsManager> tipsMgr;
-    static inline std::shared_ptr<FriendManager> friendMgr;
-    static inline std::shared_ptr<CheckOtherManager> checkotherMgr;
-    static inline std::shared_ptr<FunctionOpenManager> funcopenMgr;
-    static inline std::shared_ptr<MailManager> mailMgr;
-    static inline std::shared_ptr<GuideManager> guideMgr;
-    static inline std::shared_ptr<MutilPlayerInstanceManager> mutilplayerMgr;
-    static inline std::shared_ptr<BlackMarketManager> blackMgr;
-    static inline std::shared_ptr<RacingManager> racingMgr;
-    static inline std::shared_ptr<ActivityManager> activityMgr;
-    static inline std::shared_ptr<SettingManager> settingMgr;
-    static inline std::shared_ptr<ChargeManager> chargeMgr;
-    static inline std::shared_ptr<NoticeManager> noticeMgr;
-    static inline std::shared_ptr<VIPManager> vipMgr;
-    static inline std::shared_ptr<SignManager> signMgr;
-    static inline std::shared_ptr<ServerDataTimeManager> servertimeMgr;
-    static inline std::shared_ptr<BroadCastManager> broadcastMgr;
-    static inline std::shared_ptr<ArenaManager> arenaMgr;
-    static inline std::shared_ptr<RankManager> rankMgr;
-    static inline std::shared_ptr<AchievementManager> achieveMgr;
-    static inline std::shared_ptr<BuyIconManager> buyiconMgr;
-    static inline std::shared_ptr<ChangeRoleFrameManager> changeframeMgr;
-    static inline std::shared_ptr<GuildManager> guildMgr;
-    static inline std::shared_ptr<GuildTaskManager> guildtaskMgr;
-    static inline std::shared_ptr<GuildEscortManager> guildescortMgr;
-    static inline std::shared_ptr<GuildBattleManager> guildbattleMgr;
-    static inline std::shared_ptr<GuildBossManager> guildbossMgr;
-    static inline std::shared_ptr<NewBarManager> newbarMgr;
-    static inline std::shared_ptr<LoginRegistGiftManager> registGfitMgr;
-    static inline std::shared_ptr<AccountBindManager> accountBindMgr;
-    static inline std::shared_ptr<ActivityTipManager> activityTipMgr;
-    static inline std::shared_ptr<HeroAdvanceManager> heroadvanceMgr;
-    static inline std::shared_ptr<RobMineManager> robmineMgr;
-    static inline std::shared_ptr<FoeLetterManager> foeLetterMgr;
-    static inline std::shared_ptr<PataManager> pataMgr;
-    static inline std::shared_ptr<NewGiftManager> newgiftMgr;
-    static inline std::shared_ptr<MonthActivityManager> monthActivityMgr;
-    static inline std::shared_ptr<RideManager> rideMgr;
-    static inline std::shared_ptr<FacebookManager> fbMgr;
-    static inline std::shared_ptr<TurnTableManager> turntableMgr;
-    static inline std::shared_ptr<GemManager> gemMgr;
-    static inline std::shared_ptr<GuildDissuasionManager> guilddisMgr;
-    static inline std::shared_ptr<EvaluateManager> evaluateMgr;
-    static inline std::shared_ptr<Testmanager> testMgr;
-    static inline std::shared_ptr<CrossLimitManager> crosslimitMgr;
-    static inline std::shared_ptr<GoldEggManager> goldeggMgr;
-    static inline std::shared_ptr<AttrAddManager> attraddMgr;
-    static inline std::shared_ptr<DunGeonManager> dungeonMgr;
-    static inline std::shared_ptr<LimitPacketManager> limitpacketMgr;
-    static inline std::shared_ptr<HeroRebornManager> herorebornMgr;
-    static inline std::shared_ptr<HeroExchangeManager> heroexchagneMgr;
-    static inline std::shared_ptr<BuildingManager> buildingMgr;
-    static inline std::shared_ptr<ConstructQueueManager> constructMgr;
-    static inline std::shared_ptr<EventCenterManager> eventcenterMgr;
-    static inline std::shared_ptr<AreaUnlockManager> areaunlockMgr;
-    static inline std::shared_ptr<SimpleWndManager> simpleWndMgr;
-    static inline std::shared_ptr<BuildingResManager> buildingResMgr;
-    static inline std::shared_ptr<AlchemyManager> alchemyMgr;
-    static inline std::shared_ptr<CommonTaskManager> commonTaskMgr;
-    static inline std::shared_ptr<TechManager> techMgr;
-    static inline std::shared_ptr<SpeedUpGiftManager> speedUpGiftMgr;
-    static inline std::shared_ptr<GuildHelpManager> guildhelpMgr;
-    static inline std::shared_ptr<SlgEffectManager> slgeffectMgr;
-    static inline std::shared_ptr<GemStoneManager> gemstoneMgr;
-    static inline std::shared_ptr<ScoreTableManager> scoretableMgr;
-    static inline std::shared_ptr<ServerGiftManager> servergiftMgr;
-    static inline std::shared_ptr<CampManager> campMgr;
-    static inline std::shared_ptr<LeagueManager> leagueMgr;
-    static inline std::shared_ptr<LeagueWarManager> leaguewarMgr;
-    static inline std::shared_ptr<LeagueMallManager> leaguemallMgr;
-    static inline std::shared_ptr<LeagueWarTaskManager> leaguetaskMgr;
-    static inline std::shared_ptr<LeagueWarMsgManager> leaguemsgMgr;
-    static inline std::shared_ptr<MainLandManager> mainlandMgr;
+#define KT_GLOBAL_MANAGER(Type, field) static inline std::shared_ptr<Type> field;
+#define KT_GLOBAL_BEHAVIOUR(Type, field) static inline engine::Ref<Type> field;
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
 
     // Absent before the first set-up and after each clean-up.
     static inline std::optional<std::vector<std::shared_ptr<IBaseManager>>> m_managerList;
 
+    static constexpr size_t fieldCount();
+    static std::string_view fieldName(GlobalField field);
+    template <class T> static constexpr GlobalField fieldOf() {
+        return GlobalSlot<T>::field;
+    }
+
+    // T's field itself.
+    template <class T> static auto& slot() {
+        return GlobalSlot<T>::ref();
+    }
+    // What T's field holds: the manager, or the behaviour (none once it is destroyed).
+    template <class T> static auto get() {
+        if constexpr (GlobalSlot<T>::isManager) {
+            return std::shared_ptr<T>(slot<T>());
+        } else {
+            return slot<T>().get();
+        }
+    }
+    // Fills a manager's field with its single instance and answers it.
+    template <class T> static std::shared_ptr<T> install() {
+        static_assert(GlobalSlot<T>::isManager, "a behaviour's field is filled with the behaviour itself");
+        slot<T>() = T::Instance();
+        return slot<T>();
+    }
+    // Fills a manager's field with that instance (a stand-in of the tests, say).
+    template <class T> static std::shared_ptr<T> install(std::shared_ptr<T> manager) {
+        static_assert(GlobalSlot<T>::isManager, "a behaviour's field holds a weak handle");
+        slot<T>() = std::move(manager);
+        return slot<T>();
+    }
+    // Fills a behaviour's field with a weak handle to the behaviour.
+    template <class T> static T* install(T* behaviour) {
+        static_assert(!GlobalSlot<T>::isManager, "a manager's field holds a shared instance");
+        slot<T>() = engine::Ref<T>(behaviour);
+        return behaviour;
+    }
+
     // Empties every field and the list, and sets LOADING (tests, and a process that starts over).
     static void clearAll();
 };
+
+#define KT_GLOBAL_SLOT(Type, name, manager)                                                                            \
+    template <> struct GlobalSlot<Type> {                                                                              \
+        static constexpr GlobalField field = GlobalField::name;                                                        \
+        static constexpr bool isManager = manager;                                                                     \
+        static auto& ref() { return Global::name; }                                                                    \
+    };
+#define KT_GLOBAL_MANAGER(Type, field) KT_GLOBAL_SLOT(Type, field, true)
+#define KT_GLOBAL_BEHAVIOUR(Type, field) KT_GLOBAL_SLOT(Type, field, false)
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
+#undef KT_GLOBAL_SLOT
+
+constexpr size_t Global::fieldCount() {
+    size_t n = 0;
+#define KT_GLOBAL_MANAGER(Type, field) ++n;
+#define KT_GLOBAL_BEHAVIOUR(Type, field) ++n;
+#include "core/GlobalFields.inc"
+#undef KT_GLOBAL_MANAGER
+#undef KT_GLOBAL_BEHAVIOUR
+    return n;
+}
 
 } // namespace kt

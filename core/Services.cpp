@@ -1,5 +1,7 @@
 #include "core/Services.h"
 
+#include <set>
+
 namespace kt::detail {
 
 namespace {

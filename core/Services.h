@@ -2,16 +2,21 @@
 // Upward calls. A lower layer that needs something of a higher one (the transport showing the
 // loading overlay, the table loader asking for a restart dialog, a feature reaching one that is
 // built after it) declares a plain struct of std::function members saying what it needs; the
-// higher layer installs that struct once at set-up; callers go through `call`, which answers a
-// fallback and logs "not available" (once per hook) while nothing is installed.
+// higher layer installs that struct at set-up, as a whole or member by member; callers go
+// through `call`, which answers a fallback and logs "not available" (once per hook) while
+// nothing is installed.
 //
 //     struct ChatServices { std::function<void(int64_t)> inspectPlayer; };
 //     Services<ChatServices>::get().inspectPlayer = [](int64_t id) { ... };  // set-up
 //     Services<ChatServices>::call("inspect", &ChatServices::inspectPlayer, id); // caller
+//
+// A lower layer that has an answer of its own until a higher one takes over gives the struct a
+// `static S standIns()`: a hook left empty (or emptied again) is then answered by its stand-in,
+// quietly, since nothing is missing. `reset` empties every hook and makes the stand-ins afresh,
+// so stand-ins that keep state start over.
 #include "core/log/LoggerHelper.h"
 
 #include <functional>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,44 +36,70 @@ public:
     // The installed struct; set-up fills it member by member or as a whole.
     static S& get() { return instance(); }
     static void install(S services) { instance() = std::move(services); }
-    // Every hook unset (tests, and a restart that builds the services anew).
+    // Every hook unset and fresh stand-ins (tests, and a restart that builds the services anew).
     static void reset() {
         instance() = S{};
+        if constexpr (kHasStandIns) {
+            standInSlot() = S::standIns();
+        }
         detail::forgetMissingReports();
     }
 
-    // Calls `hook` of the installed struct; without one, answers `fallback` (a default value for
-    // hooks that answer), and logs once that `what` is not available.
-    template <class R, class... P, class... A>
-    static R callOr(const char* what, std::function<R(P...)> S::*hook, std::type_identity_t<R> fallback, A&&... args) {
-        const auto& fn = instance().*hook;
-        if (!fn) {
-            reportMissing(what, &fn);
-            return fallback;
+    // Calls `hook` of the installed struct, else its stand-in; with neither, answers `fallback`
+    // (a default value for hooks that answer) and logs once that `what` is not available.
+    // The arguments take the hook's own parameter types, so braces and conversions work as in a
+    // direct call.
+    template <class R, class... P>
+    static R callOr(const char* what, std::function<R(P...)> S::*hook, std::type_identity_t<R> fallback,
+                    std::type_identity_t<P>... args) {
+        if (const auto* fn = find(hook)) {
+            return (*fn)(std::forward<P>(args)...);
         }
-        return fn(std::forward<A>(args)...);
+        reportMissing(what, &(instance().*hook));
+        return fallback;
     }
-    template <class R, class... P, class... A>
-    static R call(const char* what, std::function<R(P...)> S::*hook, A&&... args) {
-        const auto& fn = instance().*hook;
-        if (!fn) {
-            reportMissing(what, &fn);
-            if constexpr (!std::is_void_v<R>) {
-                return R{};
-            } else {
-                return;
-            }
+    template <class R, class... P>
+    static R call(const char* what, std::function<R(P...)> S::*hook, std::type_identity_t<P>... args) {
+        if (const auto* fn = find(hook)) {
+            return (*fn)(std::forward<P>(args)...);
         }
-        return fn(std::forward<A>(args)...);
+        reportMissing(what, &(instance().*hook));
+        if constexpr (!std::is_void_v<R>) {
+            return R{};
+        }
     }
+    // Whether a higher layer installed the hook (a stand-in does not count).
     template <class R, class... P> static bool has(std::function<R(P...)> S::*hook) {
         return static_cast<bool>(instance().*hook);
     }
 
 private:
+    static constexpr bool kHasStandIns = requires { S::standIns(); };
+
     static S& instance() {
         static S s;
         return s;
+    }
+    static S& standInSlot() {
+        static S s = [] {
+            if constexpr (kHasStandIns) {
+                return S::standIns();
+            } else {
+                return S{};
+            }
+        }();
+        return s;
+    }
+    template <class F> static const F* find(F S::*hook) {
+        if (const F& fn = instance().*hook) {
+            return &fn;
+        }
+        if constexpr (kHasStandIns) {
+            if (const F& fn = standInSlot().*hook) {
+                return &fn;
+            }
+        }
+        return nullptr;
     }
     static void reportMissing(const char* what, const void* hook) {
         if (detail::firstMissingReport(hook)) {

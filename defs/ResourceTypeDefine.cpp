@@ -7,24 +7,9 @@
 
 namespace kt {
 
-namespace {
-
-ResourceTypeDefine::ResIconLookup& resIconLookup() {
-    static ResourceTypeDefine::ResIconLookup lookup;
-    return lookup;
-}
-
-} // namespace
-
-void ResourceTypeDefine::setResIconLookup(ResIconLookup lookup) {
-    resIconLookup() = std::move(lookup);
-}
-
 std::string ResourceTypeDefine::getRespath(int32_t type) {
-    std::optional<std::string> icon;
-    if (const auto& lookup = resIconLookup()) {
-        icon = lookup(type);
-    }
+    const std::optional<std::string> icon =
+        Services<ResourceTypeServices>::call("resource icons", &ResourceTypeServices::resIcon, type);
     if (!icon) {
         LoggerHelper::WarningF("no resource type row for {}", type);
         return {};

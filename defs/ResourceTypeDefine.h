@@ -1,6 +1,8 @@
 #pragma once
 // Resource and currency types 1 to 26, stamina limits, the server codes of a missing resource and
 // the resources that buildings produce. Rewards, prices and costs name a resource by this number.
+#include "core/Services.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -62,10 +64,12 @@ public:
     static int32_t getTabType(int32_t type);
     // Whether buildings produce the resource type.
     static bool IsBuildingRes(int32_t type);
+};
 
-    // Reads the small icon of a resource type's table row (the table layer sets it at set-up).
-    using ResIconLookup = std::function<std::optional<std::string>(int32_t type)>;
-    static void setResIconLookup(ResIconLookup lookup);
+// What the constants read from the table layer, installed at set-up as
+// Services<ResourceTypeServices>: the small icon of a resource type's table row, none for no row.
+struct ResourceTypeServices {
+    std::function<std::optional<std::string>(int32_t type)> resIcon;
 };
 
 } // namespace kt

@@ -32,10 +32,7 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 using A = AttrKeyDefine;
 
-RoleUtil::Services& services() {
-    static RoleUtil::Services s;
-    return s;
-}
+using Roles = Services<RoleServices>;
 
 // 32-bit sums and products wrap, as the rules' integers do.
 int32_t add32(int32_t a, int64_t b) {
@@ -132,22 +129,19 @@ void swapKeepingScale(UISprite* sprite, const std::string& picture) {
 }
 
 int32_t rideSkillStones(const IAttrBag& data) {
-    auto& get = services().getOneRideData;
-    if (!get) {
-        return 0;
-    }
-    std::optional<std::vector<RoleUtil::RideSkill>> skills = get(data.getValueInt64(A::ATTR_ID));
+    std::optional<std::vector<RoleUtil::RideSkill>> skills =
+        Roles::call("mounts", &RoleServices::getOneRideData, data.getValueInt64(A::ATTR_ID));
     return skills ? RoleUtil::getRideLevelUpCostStone(*skills) : 0;
 }
 
 } // namespace
 
-void RoleUtil::setServices(Services s) {
-    services() = std::move(s);
-}
-
-void RoleUtil::resetServices() {
-    services() = Services{};
+RoleServices RoleServices::standIns() {
+    RoleServices s;
+    s.getOneRideData = [](int64_t) -> std::optional<std::vector<RoleUtil::RideSkill>> { return std::nullopt; };
+    s.getUnpackLimitLevel = RoleUtil::unpackLimitLevelFromTable;
+    s.getRideResId = RoleUtil::rideResIdFromTables;
+    return s;
 }
 
 // Portraits
@@ -480,8 +474,7 @@ void RoleUtil::getHeroUpgradeCostNum(const IAttrBag& data, const std::vector<int
     if (star != 5 && star != 6) {
         return;
     }
-    auto& limitOf = services().getUnpackLimitLevel;
-    const int64_t limit = limitOf ? limitOf(protoId) : unpackLimitLevelFromTable(protoId);
+    const int64_t limit = Roles::call("heroes", &RoleServices::getUnpackLimitLevel, protoId);
     const int64_t upgrade = data.getValueInt32(A::ATTR_UPGRADE_LEVEL);
     // A hero without the list bought no level with an upgrade card.
     std::set<int64_t> byCard;
@@ -530,8 +523,7 @@ int32_t RoleUtil::getHeroOrRideModelId(int32_t protoId, int32_t upgradeLevel) {
         return 0;
     }
     if (hero->herotype != CreatureDefine::HEROTYPE_HERO) {
-        auto& resId = services().getRideResId;
-        return resId ? resId(protoId, upgradeLevel) : rideResIdFromTables(protoId, upgradeLevel);
+        return Roles::call("mounts", &RoleServices::getRideResId, protoId, upgradeLevel);
     }
     if (upgradeLevel == 0) {
         return hero->resId;

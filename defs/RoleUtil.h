@@ -10,6 +10,7 @@
 // and a missing row adds nothing to a sum. Level walks are bounded by the rows of their table,
 // and the 32-bit sums wrap as 32-bit integers do.
 #include "core/OrderedMap.h"
+#include "core/Services.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,20 +43,6 @@ public:
         int32_t p_index = 0;
         int32_t p_level = 0;
     };
-
-    // What the rules ask of the mounts and heroes features. Installed by them at set-up; until
-    // then the player owns no mounts, and the unpack limit and a mount's model id follow their
-    // tables.
-    struct Services {
-        // The skills of the player's mount with that instance id; none when the player has none.
-        std::function<std::optional<std::vector<RideSkill>>(int64_t rideId)> getOneRideData;
-        // The upgrade level an unpacked hero of that prototype keeps (0: no limit).
-        std::function<int32_t(const std::string& protoId)> getUnpackLimitLevel;
-        // The model id of a mount (or any prototype that is not a hero) at an upgrade level.
-        std::function<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
-    };
-    static void setServices(Services services);
-    static void resetServices();
 
     // Portraits.
     static void setRoleIconSp(engine::ui::UISprite* sprite, int32_t iconId);
@@ -106,6 +93,20 @@ public:
     // The stand-ins' rules (the mounts and heroes features give the same answers).
     static int32_t unpackLimitLevelFromTable(const std::string& protoId);
     static int32_t rideResIdFromTables(int32_t protoId, int32_t upgradeLevel);
+};
+
+// What the rules ask of the mounts and heroes features, installed by them at set-up as
+// Services<RoleServices>. Until then the stand-ins answer: the player owns no mounts, and the
+// unpack limit and a mount's model id follow their tables.
+struct RoleServices {
+    // The skills of the player's mount with that instance id; none when the player has none.
+    std::function<std::optional<std::vector<RoleUtil::RideSkill>>(int64_t rideId)> getOneRideData;
+    // The upgrade level an unpacked hero of that prototype keeps (0: no limit).
+    std::function<int32_t(const std::string& protoId)> getUnpackLimitLevel;
+    // The model id of a mount (or any prototype that is not a hero) at an upgrade level.
+    std::function<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
+
+    static RoleServices standIns();
 };
 
 } // namespace kt

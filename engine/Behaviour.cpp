@@ -22,6 +22,7 @@ void Behaviour::setEnabled(bool enabled) {
         return;
     }
     m_enabled = enabled;
+    GameObject::noteTreeChange();
     if (m_destroyed || !gameObject() || !gameObject()->activeInHierarchy()) {
         return;
     }

@@ -2,8 +2,12 @@
 
 #include "engine/Asset.h"
 #include "engine/Console.h"
+#include "engine/DeviceSettings.h"
+#include "engine/Input.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
+#include "engine/Random.h"
+#include "engine/RenderSettings.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/VisualRecorder.h"
@@ -419,6 +423,9 @@ void Engine::reset() {
             m_dontDestroy->m_roots.pop_back();
         }
     }
+    RenderSettings::reset();
+    LightmapSettings::reset();
+    Random::reset();
     // Loaded assets go before the behaviour list, so template behaviours leave it properly.
     AssetStore::clear();
     PrefabIO::resetState();
@@ -435,6 +442,8 @@ void Engine::reset() {
     m_frame = 0;
     m_fixedAccumulator = 0;
     Time::reset();
+    Input::reset();
+    DeviceSettings::reset();
     VisualRecorder::clear();
     LoadCompletion::reset();
     m_scenes.push_back(std::make_unique<Scene>("Main", 0));

@@ -14,9 +14,11 @@ namespace kt::engine {
 
 GameObject::GameObject(std::string name) {
     m_name = std::move(name);
+    noteTreeChange();
 }
 
 GameObject::~GameObject() {
+    noteTreeChange();
     // Children first, then components; callbacks already ran in destroyNow.
     m_children.clear();
     m_components.clear();
@@ -224,6 +226,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move(sib[cur]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(self));
+    noteTreeChange();
 }
 
 std::unique_ptr<GameObject> GameObject::detach() {
@@ -259,6 +262,7 @@ void GameObject::setParent(GameObject* newParent) {
     if (!self) {
         return;
     }
+    noteTreeChange();
     m_parent = newParent;
     Scene* target = newParent ? newParent->m_scene : m_scene;
     setSceneTree(target);
@@ -285,6 +289,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::propagateActive(bool nowActive) {
+    noteTreeChange();
     Ref<GameObject> self(this);
     m_activeInHierarchy = nowActive;
     std::vector<Ref<Component>> comps;
@@ -324,6 +329,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(c));
+    noteTreeChange();
     raw->onAttached();
     if (m_activeInHierarchy && !m_destroying) {
         raw->engineActivate();
@@ -345,6 +351,7 @@ void GameObject::removeComponent(Component* c) {
         if (it->get() == c) {
             auto owned = std::move(*it);
             m_components.erase(it);
+            noteTreeChange();
             return;
         }
     }

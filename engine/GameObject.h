@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,12 @@ public:
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
+    // A number that changes whenever an object is made or destroyed, moves in the tree, changes
+    // its activity, or gains, loses, enables or disables a component; caches of the tree's shape
+    // compare it.
+    static uint64_t treeVersion() { return s_treeVersion; }
+    static void noteTreeChange() { ++s_treeVersion; }
+
     int layer() const { return m_layer; }
     void setLayer(int layer) { m_layer = layer; }
     // Marks objects that a prefab's blank mode made, so look-ups under them may create children.
@@ -71,8 +78,7 @@ public:
     // never registered here. The factory adds the component to the object and returns it.
     using AutoAddFactory = std::function<Component*(GameObject&)>;
     static void registerAutoAdd(std::type_index type, AutoAddFactory factory);
-    template <class T>
-    static void registerAutoAdd() {
+    template <class T> static void registerAutoAdd() {
         registerAutoAdd(typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); });
     }
     static bool isAutoAddable(std::type_index type);
@@ -86,8 +92,7 @@ public:
         return raw;
     }
     // On a blank node a missing component of an auto-addable type is added.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -99,8 +104,7 @@ public:
         return nullptr;
     }
     // Never adds anything, also on a blank node.
-    template <class T>
-    T* findComponent() const {
+    template <class T> T* findComponent() const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -108,15 +112,13 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetOrAddComponent() {
+    template <class T> T* GetOrAddComponent() {
         if (T* t = GetComponent<T>()) {
             return t;
         }
         return AddComponent<T>();
     }
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <class T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -124,8 +126,7 @@ public:
         }
     }
     // This object and every descendant, parents before children.
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !m_activeInHierarchy) {
             return;
         }
@@ -134,8 +135,7 @@ public:
             ch->GetComponentsInChildren(out, includeInactive);
         }
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         std::vector<T*> all;
         GetComponentsInChildren(all, includeInactive);
         return all.empty() ? nullptr : all.front();
@@ -149,6 +149,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class PrefabIO;
+    friend class ObjectTreeCopy;
     explicit GameObject(std::string name);
     // A root of `scene` (a template scene keeps its roots inactive in the hierarchy).
     static GameObject* createRoot(Scene* scene, std::string name);
@@ -165,6 +166,7 @@ private:
     void setSceneTree(Scene* s);
     void collectDestroyOrder(std::vector<Ref<GameObject>>& out);
 
+    static inline uint64_t s_treeVersion = 1;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
@@ -190,10 +192,7 @@ public:
     virtual void loadProperties(const JsonValue& /*props*/) {}
     virtual void saveProperties(JsonValue& /*props*/) const {}
     Transform* transform() const;
-    template <class T>
-    T* GetComponent() const {
-        return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr;
-    }
+    template <class T> T* GetComponent() const { return m_gameObject ? m_gameObject->GetComponent<T>() : nullptr; }
     // Added by a blank node on demand rather than by a prefab or by code.
     bool autoAdded() const { return m_autoAdded; }
 
@@ -209,7 +208,7 @@ protected:
     void destroyNow() override;
 
 private:
-    friend class PrefabIO;
+    friend class ObjectTreeCopy;
     GameObject* m_gameObject = nullptr;
     bool m_autoAdded = false;
 };

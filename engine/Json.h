@@ -5,6 +5,7 @@
 #include "engine/Expected.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ public:
     JsonValue(std::string s) : m_v(std::move(s)) {}
     JsonValue(std::string_view s) : m_v(std::string(s)) {}
     static JsonValue array() { return JsonValue(Array{}); }
+    // An array of numbers: the form of vectors and colours in documents.
+    static JsonValue numbers(std::initializer_list<double> values) {
+        return JsonValue(Array(values.begin(), values.end()));
+    }
     static JsonValue object() { return JsonValue(Object{}); }
 
     Type type() const { return static_cast<Type>(m_v.index()); }
@@ -78,5 +83,15 @@ kt::Expected<JsonValue> parseJson(std::string_view text);
 // Compact text, keys in their order. Non-finite numbers are written as null, a whole double below
 // 1e16 as the integer it holds, and a bad UTF-8 byte in a string as U+FFFD.
 std::string toJsonText(const JsonValue& v);
+
+// Where a text's first syntax error lies, for reports that must point a person at it.
+struct JsonSyntaxError {
+    size_t line = 1;    // from 1
+    size_t column = 1;  // from 1, in bytes
+    std::string topKey; // the member of the top-level object being read there; empty for none
+    std::string message;
+};
+// None when the text is well-formed JSON (a byte-order mark is allowed).
+std::optional<JsonSyntaxError> locateJsonSyntaxError(std::string_view text);
 
 } // namespace kt::engine

@@ -1,7 +1,11 @@
 #pragma once
-// Particle systems and trails, as far as code scales them; nothing is simulated.
+// Particle systems and trails as state: nothing is simulated, but whether a system plays, its
+// speed, size and gravity multipliers, its particle cap, start colour and simulation speed are
+// real, and every play, stop and clear is recorded.
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+
+#include <cstdint>
 
 namespace kt::engine {
 
@@ -10,19 +14,23 @@ public:
     float startSpeedMultiplier = 1.0f;
     float startSizeMultiplier = 1.0f;
     float gravityModifierMultiplier = 1.0f;
+    // How fast the system runs, 1 for its own pace.
+    float simulationSpeed = 1.0f;
+    int32_t maxParticles = 1000;
+    Color startColor = Color::white();
+
+    // A system plays from the start (as one set to play on wake does) until it is stopped.
+    bool isPlaying() const { return m_playing; }
+    void Play();
+    void Stop();
 
     // Prefabs and copies.
     std::string_view typeName() const override { return "ParticleSystem"; }
-    void loadProperties(const JsonValue& p) override {
-        startSpeedMultiplier = static_cast<float>(p.get("startSpeed") ? p.get("startSpeed")->asDouble(1.0) : 1.0);
-        startSizeMultiplier = static_cast<float>(p.get("startSize") ? p.get("startSize")->asDouble(1.0) : 1.0);
-        gravityModifierMultiplier = static_cast<float>(p.get("gravity") ? p.get("gravity")->asDouble(1.0) : 1.0);
-    }
-    void saveProperties(JsonValue& p) const override {
-        p.set("startSpeed", static_cast<double>(startSpeedMultiplier));
-        p.set("startSize", static_cast<double>(startSizeMultiplier));
-        p.set("gravity", static_cast<double>(gravityModifierMultiplier));
-    }
+    void loadProperties(const JsonValue& p) override;
+    void saveProperties(JsonValue& p) const override;
+
+private:
+    bool m_playing = true;
 };
 
 class TrailRenderer : public Component {
@@ -30,15 +38,12 @@ public:
     float startWidth = 1.0f;
     float endWidth = 1.0f;
 
+    // Drops the trail drawn so far (recorded).
+    void Clear();
+
     std::string_view typeName() const override { return "TrailRenderer"; }
-    void loadProperties(const JsonValue& p) override {
-        startWidth = static_cast<float>(p.get("startWidth") ? p.get("startWidth")->asDouble(1.0) : 1.0);
-        endWidth = static_cast<float>(p.get("endWidth") ? p.get("endWidth")->asDouble(1.0) : 1.0);
-    }
-    void saveProperties(JsonValue& p) const override {
-        p.set("startWidth", static_cast<double>(startWidth));
-        p.set("endWidth", static_cast<double>(endWidth));
-    }
+    void loadProperties(const JsonValue& p) override;
+    void saveProperties(JsonValue& p) const override;
 };
 
 } // namespace kt::engine

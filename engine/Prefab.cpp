@@ -1,5 +1,6 @@
 #include "engine/Prefab.h"
 
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -14,22 +15,6 @@
 
 namespace kt::engine {
 namespace {
-
-struct LinkContext {
-    std::string path; // prefab path, for messages
-    const GameObject* saveRoot = nullptr;
-    GameObject* loadRoot = nullptr;
-    std::vector<std::pair<std::string, std::function<void(GameObject*)>>> pending;
-    std::vector<Ref<GameObject>> externals;
-};
-
-thread_local LinkContext* g_ctx = nullptr;
-
-struct ContextScope {
-    LinkContext* previous;
-    explicit ContextScope(LinkContext* c) : previous(g_ctx) { g_ctx = c; }
-    ~ContextScope() { g_ctx = previous; }
-};
 
 struct RecNode {
     std::string name;
@@ -115,14 +100,6 @@ std::vector<std::string> pathInPrefab(const GameObject& go) {
     return names;
 }
 
-std::string nodePathText(const GameObject& go) {
-    std::string out;
-    for (auto& n : pathInPrefab(go)) {
-        out += out.empty() ? n : "/" + n;
-    }
-    return out.empty() ? "<root>" : out;
-}
-
 bool readVec3(const JsonValue& v, Vector3& out) {
     if (!v.isArray() || v.size() != 3) {
         return false;
@@ -138,87 +115,7 @@ bool readVec3(const JsonValue& v, Vector3& out) {
 }
 
 JsonValue vec3Json(Vector3 v) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(v.x));
-    a.push(static_cast<double>(v.y));
-    a.push(static_cast<double>(v.z));
-    return a;
-}
-
-GameObject* resolveLink(const LinkContext& ctx, const std::string& link) {
-    if (link.empty() || !ctx.loadRoot) {
-        return nullptr;
-    }
-    if (link == ".") {
-        return ctx.loadRoot;
-    }
-    if (link[0] == '@') {
-        size_t n = 0;
-        for (size_t i = 1; i < link.size(); ++i) {
-            if (link[i] < '0' || link[i] > '9' || n > 1000000) {
-                return nullptr;
-            }
-            n = n * 10 + static_cast<size_t>(link[i] - '0');
-        }
-        return n < ctx.externals.size() ? ctx.externals[n].get() : nullptr;
-    }
-    if (link[0] == '#') {
-        GameObject* cur = ctx.loadRoot;
-        size_t pos = 1;
-        while (cur && pos < link.size()) {
-            size_t slash = link.find('/', pos);
-            std::string part = link.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-            size_t idx = 0;
-            if (part.empty() || part.size() > 9) {
-                return nullptr;
-            }
-            for (char c : part) {
-                if (c < '0' || c > '9') {
-                    return nullptr;
-                }
-                idx = idx * 10 + static_cast<size_t>(c - '0');
-            }
-            cur = cur->child(idx);
-            if (slash == std::string::npos) {
-                break;
-            }
-            pos = slash + 1;
-        }
-        return cur;
-    }
-    return ctx.loadRoot->findChildExact(link);
-}
-
-void runPending(LinkContext& ctx) {
-    // Setters may ask for further links; take them in rounds.
-    for (int round = 0; round < 8 && !ctx.pending.empty(); ++round) {
-        auto pending = std::move(ctx.pending);
-        ctx.pending.clear();
-        for (auto& entry : pending) {
-            const auto& link = entry.first;
-            auto& set = entry.second;
-            GameObject* target = resolveLink(ctx, link);
-            if (!target && !link.empty()) {
-                Console::error(fmt::format("prefab {}: link '{}' names no object", ctx.path, link));
-            }
-            Engine::instance().guarded("prefab link", [&] { set(target); });
-        }
-    }
-}
-
-// The engine's own components that prefabs may name.
-void ensureBuiltInTypes() {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
-    if (!ComponentRegistry::has("ParticleSystem")) {
-        ComponentRegistry::registerType<ParticleSystem>("ParticleSystem");
-    }
-    if (!ComponentRegistry::has("TrailRenderer")) {
-        ComponentRegistry::registerType<TrailRenderer>("TrailRenderer");
-    }
+    return JsonValue::numbers({v.x, v.y, v.z});
 }
 
 } // namespace
@@ -236,6 +133,31 @@ GameObject* Prefab::root() const {
     return m_scene && m_scene->rootCount() > 0 ? m_scene->root(0) : nullptr;
 }
 
+// Shared with copies
+
+void PrefabIO::registerBuiltInTypes() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    if (!ComponentRegistry::has("ParticleSystem")) {
+        ComponentRegistry::registerType<ParticleSystem>("ParticleSystem");
+    }
+    if (!ComponentRegistry::has("TrailRenderer")) {
+        ComponentRegistry::registerType<TrailRenderer>("TrailRenderer");
+    }
+    Camera::registerTypes();
+}
+
+std::string PrefabIO::placeInPrefab(const GameObject& go) {
+    std::string out;
+    for (auto& n : pathInPrefab(go)) {
+        out += out.empty() ? n : "/" + n;
+    }
+    return out;
+}
+
 // Parsing
 
 namespace {
@@ -245,7 +167,7 @@ void prefabWarn(const std::string& path, const std::string& node, const std::str
 } // namespace
 
 Expected<AssetRef<GameObject>> PrefabIO::parse(std::string_view path, std::string_view jsonText) {
-    ensureBuiltInTypes();
+    registerBuiltInTypes();
     std::string p(path);
     auto refuse = [](std::string msg) {
         Console::error(msg);
@@ -265,13 +187,10 @@ Expected<AssetRef<GameObject>> PrefabIO::parse(std::string_view path, std::strin
         rootName = n->asString();
     }
     GameObject* root = GameObject::createRoot(prefab->templateScene(), rootName);
-    LinkContext ctx;
-    ctx.path = p;
-    ctx.loadRoot = root;
     {
-        ContextScope scope(&ctx);
+        PrefabLinkScope links(p, nullptr, root);
         buildNode(root, top, p, std::make_shared<const PrefabOrigin>(PrefabOrigin{p, false, {}}), "");
-        runPending(ctx);
+        links.resolvePending();
     }
     return AssetRef<GameObject>(root);
 }
@@ -402,8 +321,9 @@ void PrefabIO::recordBlankComponent(const GameObject& go, const Component& c) {
 
 void PrefabIO::reportMissingChild(const GameObject& from, std::string_view path) {
     const PrefabOrigin* o = from.prefabOrigin();
-    Console::error(
-        fmt::format("prefab {}: no child '{}' under '{}'", o ? o->path : std::string("?"), path, nodePathText(from)));
+    const std::string place = placeInPrefab(from);
+    Console::error(fmt::format("prefab {}: no child '{}' under '{}'", o ? o->path : std::string("?"), path,
+                               place.empty() ? "<root>" : place));
 }
 
 std::vector<std::string> PrefabIO::blankPrefabPaths() {
@@ -472,7 +392,7 @@ void PrefabIO::resetState() {
     s.recorded.clear();
 }
 
-// Saving and copying
+// Saving
 
 namespace {
 
@@ -512,165 +432,10 @@ void saveNode(const GameObject& go, JsonValue& out) {
 } // namespace
 
 JsonValue PrefabIO::save(const GameObject& root) {
-    LinkContext ctx;
-    ctx.saveRoot = &root;
-    ContextScope scope(&ctx);
+    PrefabLinkScope links({}, &root, nullptr);
     JsonValue doc = JsonValue::object();
     saveNode(root, doc);
     return doc;
-}
-
-GameObject* PrefabIO::copyTree(const GameObject& original, GameObject* parent) {
-    ensureBuiltInTypes();
-    LinkContext ctx;
-    ctx.path = original.prefabOrigin() ? original.prefabOrigin()->path : original.name();
-    ctx.saveRoot = &original;
-    GameObject* root = GameObject::Create(original.name() + "(Clone)", parent);
-    // Built inactive, so nothing wakes before the whole copy exists.
-    root->m_activeSelf = false;
-    root->m_activeInHierarchy = false;
-    ctx.loadRoot = root;
-    ContextScope scope(&ctx);
-    // A copy of a node below its prefab's root remembers where that node stands, so look-up
-    // errors and blank records name the right place.
-    std::shared_ptr<const PrefabOrigin> fromOrigin = original.m_origin;
-    std::shared_ptr<const PrefabOrigin> toOrigin = fromOrigin;
-    if (fromOrigin) {
-        std::string base;
-        for (auto& n : pathInPrefab(original)) {
-            base += base.empty() ? n : "/" + n;
-        }
-        if (base != fromOrigin->base) {
-            toOrigin = std::make_shared<const PrefabOrigin>(PrefabOrigin{fromOrigin->path, fromOrigin->blank, base});
-        }
-    }
-
-    struct Step {
-        Ref<GameObject> src;
-        Ref<GameObject> dst;
-    };
-    std::vector<Step> work{{Ref<GameObject>(const_cast<GameObject*>(&original)), Ref<GameObject>(root)}};
-    // Children are listed before anything is added, so a copy made under its own original ends.
-    for (size_t w = 0; w < work.size(); ++w) {
-        GameObject* src = work[w].src.get();
-        GameObject* dst = work[w].dst.get();
-        if (!src || !dst) {
-            continue;
-        }
-        if (dst != root) {
-            dst->m_activeSelf = src->m_activeSelf;
-        }
-        dst->m_layer = src->m_layer;
-        dst->m_blank = src->m_blank;
-        dst->m_origin = (src->m_origin == fromOrigin) ? toOrigin : src->m_origin;
-        dst->transform()->setLocalPosition(src->transform()->localPosition());
-        dst->transform()->setLocalEulerAngles(src->transform()->localEulerAngles());
-        dst->transform()->setLocalScale(src->transform()->localScale());
-        std::vector<Ref<Component>> comps;
-        for (auto& c : src->m_components) {
-            comps.emplace_back(c.get());
-        }
-        std::vector<Ref<GameObject>> kids;
-        for (auto& k : src->m_children) {
-            if (k.get() != root) { // a copy placed under its own original is not part of what it copies
-                kids.emplace_back(k.get());
-            }
-        }
-        for (auto& cref : comps) {
-            Component* c = cref.get();
-            if (!c || c->typeName().empty()) {
-                continue;
-            }
-            std::string type(c->typeName());
-            JsonValue props = JsonValue::object();
-            props.set("type", type);
-            Engine::instance().guarded("saveProperties", [&] { c->saveProperties(props); });
-            Component* made = dst->AddComponentByName(type);
-            if (!made) {
-                continue;
-            }
-            made->m_autoAdded = c->m_autoAdded;
-            Engine::instance().guarded("loadProperties", [&] { made->loadProperties(props); });
-        }
-        for (auto& k : kids) {
-            if (GameObject* kid = k.get()) {
-                GameObject* copy = GameObject::Create(kid->name(), dst);
-                work.push_back({k, Ref<GameObject>(copy)});
-            }
-        }
-    }
-    runPending(ctx);
-    if (original.activeSelf() && root) {
-        root->SetActive(true);
-    }
-    return root;
-}
-
-GameObject* Instantiate(const GameObject* original, GameObject* parent) {
-    if (!original) {
-        Console::error("Instantiate: the original is missing");
-        return nullptr;
-    }
-    if (parent && parent->scene() && parent->scene()->isTemplate()) {
-        Console::error("Instantiate: a copy cannot be placed inside a prefab asset");
-        return nullptr;
-    }
-    return PrefabIO::copyTree(*original, parent);
-}
-
-GameObject* Instantiate(const Object* original, GameObject* parent) {
-    if (auto* go = dynamic_cast<const GameObject*>(original)) {
-        return Instantiate(go, parent);
-    }
-    if (auto* c = dynamic_cast<const Component*>(original)) {
-        return Instantiate(c->gameObject(), parent);
-    }
-    if (auto* p = dynamic_cast<const Prefab*>(original)) {
-        return Instantiate(p->root(), parent);
-    }
-    Console::error("Instantiate: the original is not a scene object or a prefab");
-    return nullptr;
-}
-
-// Links
-
-bool PrefabLinks::active() {
-    return g_ctx != nullptr;
-}
-
-void PrefabLinks::resolve(std::string_view link, std::function<void(GameObject*)> set) {
-    if (!g_ctx) {
-        Console::error("PrefabLinks::resolve called outside a prefab load or copy");
-        return;
-    }
-    g_ctx->pending.emplace_back(std::string(link), std::move(set));
-}
-
-std::string PrefabLinks::pathOf(const GameObject* target) {
-    if (!g_ctx || !target || !g_ctx->saveRoot) {
-        return {};
-    }
-    if (target == g_ctx->saveRoot) {
-        return ".";
-    }
-    std::vector<int> idx;
-    const GameObject* cur = target;
-    while (cur && cur != g_ctx->saveRoot) {
-        idx.push_back(cur->siblingIndex());
-        cur = cur->parent();
-    }
-    if (cur == g_ctx->saveRoot) {
-        std::string out = "#";
-        for (size_t i = idx.size(); i-- > 0;) {
-            out += std::to_string(idx[i]);
-            if (i > 0) {
-                out += "/";
-            }
-        }
-        return out;
-    }
-    g_ctx->externals.emplace_back(const_cast<GameObject*>(target));
-    return "@" + std::to_string(g_ctx->externals.size() - 1);
 }
 
 } // namespace kt::engine

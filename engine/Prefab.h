@@ -1,6 +1,6 @@
 #pragma once
-// Prefabs: JSON documents describing a tree of named objects with their components, loaded into
-// templates that are copied (instantiated) into the scenes.
+// Prefabs: JSON documents describing a tree of named objects with their components, read into
+// templates that are copied (instantiated) into the scenes, and written from live trees.
 //
 // Document format (one node at the top; every key optional):
 //   {
@@ -16,17 +16,8 @@
 // with the file and the node path, and left out; the rest of the prefab still loads. A document
 // that is not JSON, or whose top is not an object, does not load.
 //
-// References between objects of one prefab: a component that keeps a link to another object of
-// its tree writes PrefabLinks::pathOf(target) in saveProperties and, in loadProperties, asks
-// PrefabLinks::resolve(text, setter); the setter runs once the whole tree exists. A link is a path
-// of child names from the root ("top/btnClose"), "." for the root itself, "" for no object, or "#"
-// and child indices ("#0/2") as copies write them.
-//
-// Copies (Instantiate) go through the same save/load path: every component with a non-empty
-// typeName is made anew through the registry and given what the original's saveProperties wrote;
-// components with an empty typeName are not copied. The copy's root gets "(Clone)" after its name.
-// The tree is built inactive and then switched to the original's active flag, so Awake and
-// OnEnable run once the whole copy exists.
+// References between objects of one prefab go through PrefabLinks (PrefabLinks.h). Copies of
+// object trees (Instantiate.h) go through the same save/load path as the documents.
 //
 // Blank mode: a prefab that the content lacks loads as a blank root named after the file (logged
 // once per path). Under a blank node findChild creates missing children, and GetComponent adds a
@@ -36,8 +27,8 @@
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/PrefabLinks.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,11 +49,6 @@ public:
 private:
     std::unique_ptr<Scene> m_scene;
 };
-
-// A copy of `original` and its subtree: under `parent`, or a root of the active scene.
-GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
-// The copy of a component's object, or of a prefab asset's template root; none for other objects.
-GameObject* Instantiate(const Object* original, GameObject* parent = nullptr);
 
 class PrefabIO {
 public:
@@ -89,27 +75,19 @@ public:
     // Engine reset: blank mode back on, caches and the recorder emptied.
     static void resetState();
 
+    // What copies share with documents: the engine's own components that both may name
+    // (registered once), and where an object stands in its prefab ("top/btnClose"; "" for the
+    // root and for objects made in code).
+    static void registerBuiltInTypes();
+    static std::string placeInPrefab(const GameObject& go);
+
 private:
     friend class GameObject;
-    friend GameObject* Instantiate(const GameObject* original, GameObject* parent);
     static void recordBlankChild(const GameObject& child);
     static void recordBlankComponent(const GameObject& go, const Component& c);
     static void reportMissingChild(const GameObject& from, std::string_view path);
-    static GameObject* copyTree(const GameObject& original, GameObject* parent);
     static void buildNode(GameObject* go, const JsonValue& node, const std::string& path,
                           const std::shared_ptr<const PrefabOrigin>& origin, const std::string& nodePath);
-};
-
-// Links between objects of one tree while a prefab loads or a copy is made (see above).
-class PrefabLinks {
-public:
-    // True while a prefab loads or a copy is made (only then do links resolve).
-    static bool active();
-    // Calls `set` with the object named by `link` once the whole tree exists (none when it is missing).
-    static void resolve(std::string_view link, std::function<void(GameObject*)> set);
-    // The link that names `target` in the tree being saved: "" for none, "." for the root, "#..."
-    // for a descendant, "@n" for an object outside the tree (a copy keeps pointing at it).
-    static std::string pathOf(const GameObject* target);
 };
 
 } // namespace kt::engine

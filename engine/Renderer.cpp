@@ -26,11 +26,7 @@ bool readVec(const JsonValue* v, Vector3& out) {
 }
 
 JsonValue vecJson(Vector3 v) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(v.x));
-    a.push(static_cast<double>(v.y));
-    a.push(static_cast<double>(v.z));
-    return a;
+    return JsonValue::numbers({v.x, v.y, v.z});
 }
 
 Material* materialFromJson(const JsonValue& m) {

@@ -1,9 +1,11 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
 
@@ -125,7 +127,7 @@ void SceneLoader::finish(AsyncOperation& op) {
         }
     } else if (PrefabIO::blankMode()) {
         if (s.warnedBlank.insert(op.m_name).second) {
-            Console::warning("scene missing from the content, loading an empty one: " + op.m_name);
+            Console::warning("scene missing from the content, loading a blank one: " + op.m_name);
         }
     } else {
         Console::error("no scene named " + op.m_name);
@@ -149,6 +151,12 @@ void SceneLoader::finish(AsyncOperation& op) {
         if (GameObject* go = Instantiate(tpl.get())) {
             go->setName(tpl->name());
         }
+    }
+    if (!found) {
+        // A blank scene still has the main camera every new scene starts with, so flows that wait
+        // for one go on.
+        GameObject* cam = GameObject::Create(std::string(BLANK_CAMERA_NAME));
+        cam->AddComponent<Camera>()->setMain(true);
     }
     eng.setActiveScene(keepActive);
     op.m_ok = true;

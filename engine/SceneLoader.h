@@ -1,8 +1,9 @@
 #pragma once
 // Asynchronous scene loading by name. A scene is a JSON document whose "roots" are prefab nodes
 // (see Prefab.h): registered in code, or a file "<name>.scene" in the packaged resources folder
-// (under "Scenes/" or at its top). A load takes a few frames, reporting progress, and is never
-// finished inside the call that starts it.
+// (under "Scenes/" or at its top). Scene documents are strict like prefabs; in blank mode a name
+// without a document loads a blank scene (logged once per name). A load takes a few frames,
+// reporting progress, and is never finished inside the call that starts it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ private:
 class SceneLoader {
 public:
     static constexpr std::string_view SCENE_EXTENSION = "scene";
+    // In blank mode a scene without a document loads as one root of this name carrying a main camera.
+    static constexpr std::string_view BLANK_CAMERA_NAME = "Main Camera";
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
     // A scene document known by name without a file (tests, built-in scenes).

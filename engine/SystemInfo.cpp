@@ -8,6 +8,8 @@ namespace kt::engine {
 namespace {
 std::mutex g_mu;
 std::optional<std::string> g_id;
+constexpr int kDefaultMemoryMb = 4096;
+int g_memoryMb = kDefaultMemoryMb;
 
 std::string readMachineId() {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
@@ -34,9 +36,20 @@ void SystemInfo::setDeviceUniqueIdentifier(std::string id) {
     g_id = std::move(id);
 }
 
+int SystemInfo::systemMemorySize() {
+    std::lock_guard lock(g_mu);
+    return g_memoryMb;
+}
+
+void SystemInfo::setSystemMemorySize(int megabytes) {
+    std::lock_guard lock(g_mu);
+    g_memoryMb = megabytes;
+}
+
 void SystemInfo::reset() {
     std::lock_guard lock(g_mu);
     g_id.reset();
+    g_memoryMb = kDefaultMemoryMb;
 }
 
 } // namespace kt::engine

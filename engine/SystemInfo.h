@@ -9,6 +9,9 @@ public:
     // The engine's identifier of this device: the machine id where the system has one. Settable.
     static std::string deviceUniqueIdentifier();
     static void setDeviceUniqueIdentifier(std::string id);
+    // The device's memory in megabytes (4096 until set).
+    static int systemMemorySize();
+    static void setSystemMemorySize(int megabytes);
     static void reset();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 
 #include <cstddef>

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // The document as a table, then as its own overlay in Arabic.
-    kt::TableLanguage::setProvider(
+    kt::Services<kt::TableLanguageServices>::install(
         {[] { return kt::TableLanguage::lan(kt::ELanguage::AR); }, nullptr, nullptr, nullptr});
     fuzz_proto table;
     table.LoadFromJson(text);
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table.LoadLanDataFromJson(text);
     table.lazy_load();
     table.ListItem([](const fuzz_protoItem& r) { kt::ArabicSupport::shape(r.name); });
-    kt::TableLanguage::reset();
+    kt::Services<kt::TableLanguageServices>::reset();
 
     // Every converter on every member value, from both readers.
     if (auto obj = kt::MiniJsonHelper::ToObject(text)) {

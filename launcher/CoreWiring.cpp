@@ -28,8 +28,13 @@
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/WorldWiring.h"
 #include "world/action/ActionController.h"
+#include "world/camera/CameraManager.h"
+#include "world/effect/EffectManager.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/scene/SceneEffects.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -51,48 +56,58 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
-    LanguageManager::setWordLookup([](std::string_view key) -> std::optional<std::string_view> {
+    Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
         if (!row) {
             return std::nullopt;
         }
         return row->word;
-    });
+    };
 
-    SoundManager::Services sound;
-    sound.mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
+    Services<SoundServices>::get().mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
         const auto* row = Proto::map_proto::Instance().Find(std::string_view(mapId));
         if (!row) {
             return std::nullopt;
         }
         return row->music;
     };
-    SoundManager::setServices(std::move(sound));
 
-    ResourceTypeDefine::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+    Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
         const auto* row = Proto::res_type_proto::Instance().Find(static_cast<int64_t>(type));
         if (!row) {
             return std::nullopt;
         }
         return row->smallicon;
-    });
+    };
 
-    GameHook::setFiller("pathMgr", [] { Global::pathMgr = PathManager::Instance(); });
-    GameHook::setFiller("soundMgr", [] { Global::soundMgr = SoundManager::Instance(); });
-    GameHook::setFiller("gameProtoMgr", [] { Global::gameProtoMgr = GameProtoManager::Instance(); });
-    GameHook::setFiller("popWndMgr", [] { Global::popWndMgr = PopWindowManager::Instance(); });
-    GameHook::setFiller("asynpanelMgr", [] { Global::asynpanelMgr = AsynPanelManager::Instance(); });
-    GameHook::setFiller("flyWordMgr", [] { Global::flyWordMgr = FlyWordManager::Instance(); });
-    GameHook::setFiller("uiEffectMgr", [] { Global::uiEffectMgr = UIParticleEffectManager::Instance(); });
-    GameHook::setFiller("uiMgr", [] { Global::uiMgr = UIManager::Instance(); });
-    GameHook::setFiller("dialogMgr", [] { Global::dialogMgr = DialogManager::Instance(); });
-    GameHook::setFiller("netWorkMgr", [] { Global::netWorkMgr = NetWorkManager::Instance(); });
-    GameHook::setFiller("languageMgr", [] { Global::languageMgr = LanguageManager::Instance(); });
-    GameHook::setFiller("modelCacheMgr", [] { Global::modelCacheMgr = ModelCacheManager::Instance(); });
+    GameHook::setFiller<PathManager>();
+    GameHook::setFiller<SoundManager>();
+    GameHook::setFiller<GameProtoManager>();
+    GameHook::setFiller<PopWindowManager>();
+    GameHook::setFiller<AsynPanelManager>();
+    GameHook::setFiller<FlyWordManager>();
+    GameHook::setFiller<UIParticleEffectManager>();
+    GameHook::setFiller<UIManager>();
+    GameHook::setFiller<DialogManager>();
+    GameHook::setFiller<NetWorkManager>();
+    GameHook::setFiller<LanguageManager>();
+    GameHook::setFiller<ModelCacheManager>();
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
         if (!restart) {
             ModelCacheManager::Instance()->start();
+        }
+    });
+    // Scenes, effects and cameras; the camera manager is made anew by every start, and finds the
+    // interface camera once the interface root is in.
+    World::installWorldWiring();
+    GameHook::setFiller<SceneManager>();
+    GameHook::setFiller<EffectManager>();
+    GameHook::setFiller<CameraManager>();
+    GameHook::setFiller<SceneEffectManager>();
+    GameStart::addStartStep([](bool) {
+        if (engine::GameObject::Find(CameraManager::UI_ROOT_CAMERA_PATH)) {
+            cameraManager().start();
         }
     });
     GameHook::setTableReset([] {
@@ -103,15 +118,13 @@ void wireCoreServices() {
 
     // The table loader and the network layer show dialogs and close windows through the framework.
     installLowerLayerHooks();
-    UIServices::factories().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
+    Services<UIFactories>::get().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
 
-    TableLoadServices::Hooks hooks;
-    hooks.restartGame = [] {
+    Services<TableLoadServices>::get().restartGame = [] {
         if (GameStart* gs = GameStart::Instance()) {
             gs->restartGame(false);
         }
     };
-    TableLoadServices::setHooks(std::move(hooks));
 }
 
 } // namespace kt

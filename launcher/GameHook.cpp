@@ -6,13 +6,13 @@
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 namespace kt {
 namespace {
 
 struct Hooks {
-    std::unordered_map<std::string, std::function<void()>> fillers;
+    std::array<std::function<void()>, Global::fieldCount()> fillers;
     std::function<void()> tableReset;
 };
 
@@ -20,7 +20,7 @@ Hooks& hooks() {
     static Hooks h = [] {
         Hooks made;
         // The managers core itself provides.
-        made.fillers["eventcenterMgr"] = [] { Global::eventcenterMgr = EventCenterManager::Instance(); };
+        made.fillers[static_cast<size_t>(GlobalField::eventcenterMgr)] = [] { Global::install<EventCenterManager>(); };
         return made;
     }();
     return h;
@@ -28,38 +28,49 @@ Hooks& hooks() {
 
 } // namespace
 
-const std::vector<std::string>& GameHook::fillOrder() {
-    static const std::vector<std::string> order = {
-        "pathMgr",        "soundMgr",       "modelViewMgr",     "gameProtoMgr",    "popWndMgr",      "asynpanelMgr",
-        "flyWordMgr",     "languageMgr",    "sceneMgr",         "worldObjectsMgr", "netWorkMgr",     "effectMgr",
-        "uiEffectMgr",    "headMgr",        "worldMgr",         "uiMgr",           "loadingMgr",     "loginMgr",
-        "serverListMgr",  "createRoleMgr",  "uiCenterMgr",      "mainCharMgr",     "mainLordMgr",    "preLoadMgr",
-        "modelCacheMgr",  "dialogMgr",      "battleMgr",        "sceneEffectMgr",  "chatMgr",        "voiceChatInput",
-        "heroInfoMgr",    "collegeMgr",     "skillMgr",         "outputMgr",       "fieldMgr",       "buyResMgr",
-        "embattleMgr",    "exchangeMgr",    "itemMgr",          "taskMgr",         "libraryMgr",     "roleMgr",
-        "tipsMgr",        "translatMgr",    "friendMgr",        "checkotherMgr",   "funcopenMgr",    "cameraMgr",
-        "mailMgr",        "guideMgr",       "mutilplayerMgr",   "blackMgr",        "racingMgr",      "activityMgr",
-        "settingMgr",     "chargeMgr",      "noticeMgr",        "vipMgr",          "signMgr",        "servertimeMgr",
-        "registGfitMgr",  "broadcastMgr",   "arenaMgr",         "rankMgr",         "achieveMgr",     "buyiconMgr",
-        "changeframeMgr", "guildMgr",       "guildtaskMgr",     "guildescortMgr",  "guildbattleMgr", "guildbossMgr",
-        "newbarMgr",      "accountBindMgr", "activityTipMgr",   "heroadvanceMgr",  "robmineMgr",     "foeLetterMgr",
-        "pataMgr",        "newgiftMgr",     "monthActivityMgr", "rideMgr",         "fbMgr",          "turntableMgr",
-        "gemMgr",         "guilddisMgr",    "evaluateMgr",      "crosslimitMgr",   "goldeggMgr",     "attraddMgr",
-        "dungeonMgr",     "limitpacketMgr", "herorebornMgr",    "heroexchagneMgr", "buildingMgr",    "constructMgr",
-        "eventcenterMgr", "areaunlockMgr",  "simpleWndMgr",     "buildingResMgr",  "alchemyMgr",     "commonTaskMgr",
-        "techMgr",        "speedUpGiftMgr", "guildhelpMgr",     "slgeffectMgr",    "gemstoneMgr",    "scoretableMgr",
-        "servergiftMgr",  "campMgr",        "leagueMgr",        "leaguewarMgr",    "leaguemallMgr",  "leaguetaskMgr",
-        "leaguemsgMgr",   "mainlandMgr",    "testMgr"};
+const std::vector<GlobalField>& GameHook::fillOrder() {
+    using F = GlobalField;
+    static const std::vector<GlobalField> order = {
+        F::pathMgr,          F::soundMgr,        F::modelViewMgr,   F::gameProtoMgr,
+        F::popWndMgr,        F::asynpanelMgr,    F::flyWordMgr,     F::languageMgr,
+        F::sceneMgr,         F::worldObjectsMgr, F::netWorkMgr,     F::effectMgr,
+        F::uiEffectMgr,      F::headMgr,         F::worldMgr,       F::uiMgr,
+        F::loadingMgr,       F::loginMgr,        F::serverListMgr,  F::createRoleMgr,
+        F::uiCenterMgr,      F::mainCharMgr,     F::mainLordMgr,    F::preLoadMgr,
+        F::modelCacheMgr,    F::dialogMgr,       F::battleMgr,      F::sceneEffectMgr,
+        F::chatMgr,          F::voiceChatInput,  F::heroInfoMgr,    F::collegeMgr,
+        F::skillMgr,         F::outputMgr,       F::fieldMgr,       F::buyResMgr,
+        F::embattleMgr,      F::exchangeMgr,     F::itemMgr,        F::taskMgr,
+        F::libraryMgr,       F::roleMgr,         F::tipsMgr,        F::translatMgr,
+        F::friendMgr,        F::checkotherMgr,   F::funcopenMgr,    F::cameraMgr,
+        F::mailMgr,          F::guideMgr,        F::mutilplayerMgr, F::blackMgr,
+        F::racingMgr,        F::activityMgr,     F::settingMgr,     F::chargeMgr,
+        F::noticeMgr,        F::vipMgr,          F::signMgr,        F::servertimeMgr,
+        F::registGfitMgr,    F::broadcastMgr,    F::arenaMgr,       F::rankMgr,
+        F::achieveMgr,       F::buyiconMgr,      F::changeframeMgr, F::guildMgr,
+        F::guildtaskMgr,     F::guildescortMgr,  F::guildbattleMgr, F::guildbossMgr,
+        F::newbarMgr,        F::accountBindMgr,  F::activityTipMgr, F::heroadvanceMgr,
+        F::robmineMgr,       F::foeLetterMgr,    F::pataMgr,        F::newgiftMgr,
+        F::monthActivityMgr, F::rideMgr,         F::fbMgr,          F::turntableMgr,
+        F::gemMgr,           F::guilddisMgr,     F::evaluateMgr,    F::crosslimitMgr,
+        F::goldeggMgr,       F::attraddMgr,      F::dungeonMgr,     F::limitpacketMgr,
+        F::herorebornMgr,    F::heroexchagneMgr, F::buildingMgr,    F::constructMgr,
+        F::eventcenterMgr,   F::areaunlockMgr,   F::simpleWndMgr,   F::buildingResMgr,
+        F::alchemyMgr,       F::commonTaskMgr,   F::techMgr,        F::speedUpGiftMgr,
+        F::guildhelpMgr,     F::slgeffectMgr,    F::gemstoneMgr,    F::scoretableMgr,
+        F::servergiftMgr,    F::campMgr,         F::leagueMgr,      F::leaguewarMgr,
+        F::leaguemallMgr,    F::leaguetaskMgr,   F::leaguemsgMgr,   F::mainlandMgr,
+        F::testMgr};
     return order;
 }
 
-void GameHook::setFiller(std::string_view field, std::function<void()> fill) {
+void GameHook::setFiller(GlobalField field, std::function<void()> fill) {
     const auto& order = fillOrder();
     if (std::find(order.begin(), order.end(), field) == order.end()) {
-        LoggerHelper::ErrorF("registry: {} is not a field the set-up fills", field);
+        LoggerHelper::ErrorF("registry: {} is not a field the set-up fills", Global::fieldName(field));
         return;
     }
-    hooks().fillers[std::string(field)] = std::move(fill);
+    hooks().fillers[static_cast<size_t>(field)] = std::move(fill);
 }
 
 void GameHook::setTableReset(std::function<void()> reset) {
@@ -76,10 +87,9 @@ void GameHook::initMgr() {
 }
 
 void GameHook::initInstance() {
-    for (const std::string& field : fillOrder()) {
-        auto it = hooks().fillers.find(field);
-        if (it != hooks().fillers.end() && it->second) {
-            it->second();
+    for (GlobalField field : fillOrder()) {
+        if (const auto& fill = hooks().fillers[static_cast<size_t>(field)]) {
+            fill();
         }
     }
 }

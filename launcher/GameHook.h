@@ -1,8 +1,8 @@
 #pragma once
 // The registry's set-up and restart clean-up.
+#include "core/Global.h"
+
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -18,13 +18,17 @@ public:
     // list order and makes the list absent. Other registry fields are left as they are.
     static void doClean();
 
-    // Modules fill their own fields: `fill` is run for `field` at its place in the order.
-    static void setFiller(std::string_view field, std::function<void()> fill);
+    // The set-up fills T's field from T::Instance() at the field's place in the order.
+    template <class T> static void setFiller() {
+        setFiller(Global::fieldOf<T>(), [] { Global::install<T>(); });
+    }
+    // `fill` is run for `field` at its place in the order (none: the field is left alone).
+    static void setFiller(GlobalField field, std::function<void()> fill);
     // The table manager's reset of every loaded table.
     static void setTableReset(std::function<void()> reset);
     static std::function<void()> tableReset();
     // The registry fields filled by initInstance, in order.
-    static const std::vector<std::string>& fillOrder();
+    static const std::vector<GlobalField>& fillOrder();
 };
 
 } // namespace kt

@@ -3,13 +3,14 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
-#include "core/tables/GameProtoManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Engine.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "net/HttpClientManager.h"
+#include "platform/AnalyticsEvents.h"
 
 #include <vector>
 
@@ -34,7 +35,7 @@ void GameStart::_Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     // The web loader and the asset manager live on this object across every restart; the asset
     // manager puts itself and the resource index in the registry.
-    Global::loader = engine::Ref<WWWLoader>(gameObject()->GetOrAddComponent<WWWLoader>());
+    Global::install(gameObject()->GetOrAddComponent<WWWLoader>());
     gameObject()->GetOrAddComponent<AssetManager>();
 }
 
@@ -44,12 +45,20 @@ void GameStart::_OnDestroy() {
     }
 }
 
+void GameStart::appsflyer_log_once(const std::string& eventName) {
+    AppsFlyerUtilsExt::log_once(eventName);
+}
+
+void GameStart::appsflyer_log_repeate(const std::string& eventName) {
+    AppsFlyerUtilsExt::log_repeate(eventName);
+}
+
 void GameStart::StartGame(bool restart) {
-    auto* scheduler = gameObject()->GetOrAddComponent<SchedulerManager>();
-    Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
-    scheduler->start();
-    auto* http = gameObject()->GetOrAddComponent<HttpClientManager>();
-    Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
+    if (!restart) {
+        appsflyer_log_once("app_entergame");
+    }
+    Global::install(gameObject()->GetOrAddComponent<SchedulerManager>())->start();
+    Global::install(gameObject()->GetOrAddComponent<HttpClientManager>());
     GameHook::initMgr();
     Global::gameState = GameState::LOADING;
     ++m_startCount;

@@ -4,6 +4,8 @@
 #include "core/KetravoBehaviour.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace kt {
 
@@ -23,7 +25,12 @@ public:
     static void addStartStep(StartStep step);
     static void clearStartSteps();
 
+    // The game's attribution events go through here.
+    static void appsflyer_log_once(const std::string& eventName);
+    static void appsflyer_log_repeate(const std::string& eventName);
+
     void _Awake() override;
+    std::string_view typeName() const override { return "GameStart"; }
     void _OnDestroy() override;
 
     int startCount() const { return m_startCount; }

@@ -88,7 +88,7 @@ uint32_t HttpClientManager::genSn() {
 }
 
 void HttpClientManager::createKey() {
-    key_time = std::to_string(TimeUtils::GetTime());
+    key_time = std::to_string(TimeUtils::GetTime64());
     m_key = m_serverId + "#" + m_roleId + "#" + key_time;
     m_sign = UtilsGame::MD5Encrypt(m_key + "#" + CMD_KEY);
 }
@@ -112,7 +112,7 @@ void HttpClientManager::SendPacket(uint32_t sn, const std::vector<uint8_t>* pack
         createKey();
     }
     qz_net::user_request_info_c2s info;
-    info.account = NetHooks::uid();
+    info.account = Services<NetHooks>::call("account uid", &NetHooks::accountUid);
     info.key = m_key;
     info.sign = m_sign;
     info.sn = sn;
@@ -229,8 +229,9 @@ void HttpClientManager::heartBeat() {
     if (Global::gameState != GameState::GAMING) {
         return;
     }
-    const auto& inSceneLoading = NetHooks::get().isInSceneLoading;
-    if (!inSceneLoading || inSceneLoading()) {
+    // No loading manager yet: no heartbeat either.
+    using Net = Services<NetHooks>;
+    if (!Net::has(&NetHooks::isInSceneLoading) || Net::call("scene loading", &NetHooks::isInSceneLoading)) {
         return;
     }
     m_heartBeatTime += engine::Time::deltaTime();

@@ -1,7 +1,8 @@
 #pragma once
 // What the transport asks of the layers above it: the loading overlay, the top dialog, language
 // texts, the login flow and the player's data, and the game restart. The set-up of those layers
-// fills these in; until then each does nothing (and answers empty values).
+// installs these as Services<NetHooks>; until then each does nothing (and answers empty values).
+#include "core/Services.h"
 #include "defs/LoadingDefine.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct NetHooks {
     // Loading overlay: one overlay per type.
     std::function<void(LoadingType)> showLoading;
     std::function<void(LoadingType)> hideLoading;
-    // Whether a scene load is under way; unset while there is no loading manager.
+    // Whether a scene load is under way; unset while there is no loading manager (callers ask
+    // `has` first: no loading manager is an answer of its own).
     std::function<bool()> isInSceneLoading;
     // A top dialog with two buttons; false when refused (one is already open).
     std::function<bool(TopDialogRequest)> showTopDialog;
@@ -34,23 +36,13 @@ struct NetHooks {
     std::function<void(bool kickedOut)> restartGame;
     // The login flow: mark a server address as failed, and check the servers again.
     std::function<void(const std::string& ip)> serverDiscountHook;
+    // Unset: `done` runs at once.
     std::function<void(std::function<void()> done)> checkServerConnected;
     // The player: the account's uid and the role id (0 before a role is chosen).
     std::function<std::string()> accountUid;
     std::function<int64_t()> roleId;
     // The distribution channel (a platform channel type number).
     std::function<int32_t()> platformChannel;
-
-    static NetHooks& get();
-    // Every hook unset (tests, and a fresh set-up).
-    static void reset();
-
-    // Calls that tolerate unset hooks.
-    static void ShowLoading(LoadingType type);
-    static void HideLoading(LoadingType type);
-    static std::string lanStr(const std::string& key);
-    static std::string uid();
-    static int64_t role();
 };
 
 } // namespace kt

@@ -17,6 +17,17 @@ namespace kt {
 using QZNetLib::NetMsgHandler;
 using QZNetLib::NetWorkState;
 
+namespace {
+
+using Net = Services<NetHooks>;
+
+// A language text of the layers above; the key itself while they cannot answer.
+std::string lanStr(const char* key) {
+    return Net::callOr("language texts", &NetHooks::getLanStr, key, key);
+}
+
+} // namespace
+
 NetWorkManager::NetWorkManager()
     : m_pump(QZNetLib::MessagePump::Instance()), m_dispatch(QZNetLib::NetMsgDispatch::Instance()),
       m_nor_socket(std::make_shared<QZNetLib::CSocket>(QZNetLib::SocketFunctionType::E_NOR_TCP, m_pump)) {
@@ -108,7 +119,7 @@ void NetWorkManager::recordRequestMsg(uint32_t sn, bool isLock) {
     }
     m_recordList.push_back(WaitMsg{sn, isLock});
     if (isLock) {
-        NetHooks::ShowLoading(LoadingType::MSG);
+        Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
     }
 }
 
@@ -121,11 +132,9 @@ void NetWorkManager::unlockMsg(uint32_t sn) {
     if (!locked) {
         if (m_isShowError) {
             m_isShowError = false;
-            if (NetHooks::get().hideWindow) {
-                NetHooks::get().hideWindow("top_dialog");
-            }
+            Net::call("window close", &NetHooks::hideWindow, "top_dialog");
         }
-        NetHooks::HideLoading(LoadingType::MSG);
+        Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     }
 }
 
@@ -198,27 +207,27 @@ void NetWorkManager::onHttpRequestError() {
 }
 
 void NetWorkManager::showReconnectDialog() {
-    NetHooks::HideLoading(LoadingType::MSG);
+    Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     m_isShowError = true;
     std::weak_ptr<NetWorkManager> weak = weak_from_this();
     TopDialogRequest req;
-    req.text = NetHooks::lanStr("NetWork_RECONNECT_TIP_STR");
-    req.rightText = NetHooks::lanStr("NetWork_RECONNECT_CONTINUE");
+    req.text = lanStr("NetWork_RECONNECT_TIP_STR");
+    req.rightText = lanStr("NetWork_RECONNECT_CONTINUE");
     req.onRight = [weak] {
         if (auto self = weak.lock()) {
             self->onReconnectContinue();
         }
     };
-    req.leftText = NetHooks::lanStr("DIALOG_RETURN_LOGIN");
+    req.leftText = lanStr("DIALOG_RETURN_LOGIN");
     req.onLeft = [weak] {
         if (auto self = weak.lock()) {
             self->onReconnectReturn();
         }
     };
-    bool shown = NetHooks::get().showTopDialog && NetHooks::get().showTopDialog(std::move(req));
+    const bool shown = Net::call("top dialog", &NetHooks::showTopDialog, std::move(req));
     if (!shown) {
         m_isShowError = false;
-        NetHooks::ShowLoading(LoadingType::MSG);
+        Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
         if (HttpClientManager* channel = http()) {
             channel->reTrySend();
         }
@@ -227,21 +236,21 @@ void NetWorkManager::showReconnectDialog() {
 
 void NetWorkManager::onReconnectContinue() {
     m_isShowError = false;
-    NetHooks::ShowLoading(LoadingType::MSG);
+    Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
     ServerGateMgr& gates = ServerGateMgr::Instance();
     if (gates.isOpen()) {
         gates.serverDiscountHook();
-    } else if (NetHooks::get().serverDiscountHook) {
+    } else {
         HttpClientManager* channel = http();
-        NetHooks::get().serverDiscountHook(channel ? channel->getIp() : std::string());
+        Net::call("server check", &NetHooks::serverDiscountHook, channel ? channel->getIp() : std::string());
     }
     auto retry = [] {
         if (HttpClientManager* channel = http()) {
             channel->reTrySend();
         }
     };
-    if (NetHooks::get().checkServerConnected) {
-        NetHooks::get().checkServerConnected(retry);
+    if (Net::has(&NetHooks::checkServerConnected)) {
+        Net::call("server check", &NetHooks::checkServerConnected, retry);
     } else {
         retry();
     }
@@ -249,9 +258,7 @@ void NetWorkManager::onReconnectContinue() {
 
 void NetWorkManager::onReconnectReturn() {
     m_isShowError = false;
-    if (NetHooks::get().restartGame) {
-        NetHooks::get().restartGame(false);
-    }
+    Net::call("game restart", &NetHooks::restartGame, false);
 }
 
 void NetWorkManager::onTcpNetStatu(NetWorkState state, const std::string& /*ip*/, uint16_t /*port*/) {
@@ -270,8 +277,8 @@ void NetWorkManager::trySendTcpConnect() {
     }
     qz_net::tcp_connect_c2s msg;
     msg.conn_type = 1;
-    msg.roleid = NetHooks::role();
-    msg.account = NetHooks::uid();
+    msg.roleid = Net::call("role id", &NetHooks::roleId);
+    msg.account = Net::call("account uid", &NetHooks::accountUid);
     msg.key = "";
     HttpClientManager* channel = http();
     msg.sign = channel ? channel->commandKey() : NetSettings::commandKey();
@@ -287,7 +294,7 @@ void NetWorkManager::recv_tcp_connect_s2c(const qz_net::tcp_connect_s2c& msg) {
 }
 
 void NetWorkManager::recv_tcp_connect_success_s2c(const qz_net::tcp_connect_success_s2c&) {
-    NetHooks::HideLoading(LoadingType::TCP_CONNECT);
+    Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::TCP_CONNECT);
 }
 
 void NetWorkManager::recv_tcp_server_disconnect_s2c(const qz_net::tcp_server_disconnect_s2c& msg) {

@@ -18,6 +18,7 @@ namespace Proto {
 using kt::JsonError;
 using kt::LoggerHelper;
 using kt::MiniJsonHelper;
+using Tables = kt::Services<TableServices>;
 
 namespace {
 
@@ -887,6 +888,7 @@ bool TableBase::parseRows() {
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);
+        m_parseError = reason;
         // The table answers no rows; rows handed out before stay alive.
         if (m_arena) {
             m_retired.push_back(std::move(m_arena));
@@ -1057,6 +1059,7 @@ bool TableBase::applyOverlay() {
     const std::string file = overlayFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: overlay {} cannot be applied: {}", m_desc.name, file, reason);
+        m_overlayError = reason;
         return false;
     };
     simdjson::dom::element root;
@@ -1268,17 +1271,15 @@ void TableBase::delRaw(std::string_view key) {
 
 Iproto* TableBase::fetchTable(std::string_view name, bool& logged) {
     Iproto* held = nullptr;
-    if (TablesConfig::getTable) {
-        try {
-            held = TablesConfig::getTable(std::string(name));
-        } catch (const std::exception& ex) {
-            LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
-        }
+    try {
+        held = Tables::call("table lookup", &TableServices::getTable, std::string(name));
+    } catch (const std::exception& ex) {
+        LoggerHelper::Except(ex, fmt::format("table {}: the lookup failed", name));
     }
     if (held == nullptr && !logged) {
         logged = true;
         LoggerHelper::ErrorF("Table {} was asked for before it was loaded{}", name,
-                             TablesConfig::getTable ? "" : " (no table loader)");
+                             Tables::has(&TableServices::getTable) ? "" : " (no table loader)");
     }
     return held;
 }

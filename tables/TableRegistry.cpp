@@ -3,7 +3,6 @@
 #include "core/tables/TablesConfig.h"
 #include "tables/language.h"
 
-
 #include <unordered_map>
 
 namespace Proto {
@@ -23,8 +22,9 @@ std::unique_ptr<Iproto> createTableByName(std::string_view name) {
 }
 
 void installTables() {
-    TablesConfig::createTable = [](std::string_view name) { return createTableByName(name); };
-    TablesConfig::languageOpenFlag = [](int32_t lan) -> std::optional<int32_t> {
+    auto& tables = kt::Services<TableServices>::get();
+    tables.createTable = [](std::string_view name) { return createTableByName(name); };
+    tables.languageOpenFlag = [](int32_t lan) -> std::optional<int32_t> {
         const auto* row = mutil_language_setting::Instance().Find(static_cast<int64_t>(lan));
         if (row == nullptr) {
             return std::nullopt;

@@ -12,8 +12,8 @@ namespace Proto {
 const std::vector<TableEntry>& allTables();
 // A new, empty object of the named table's class; none for a name without a class.
 std::unique_ptr<Iproto> createTableByName(std::string_view name);
-// Installs the constructor lookup and the language-table lookup into TablesConfig. Called once
-// at set-up, before the table loader runs.
+// Installs the constructor lookup and the language-table lookup as Services<TableServices>.
+// Called once at set-up, before the table loader runs.
 void installTables();
 
 } // namespace Proto

@@ -1,6 +1,10 @@
 #include "world/WorldServices.h"
 
+#include "core/Global.h"
+#include "core/assets/AssetManager.h"
+#include "core/sound/SoundManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/model/ModelCacheManager.h"
 
 namespace kt::World {
 
@@ -10,7 +14,28 @@ int32_t androidVersionCode() {
 }
 
 KetravoBehaviour* gameStartBehaviour() {
-    return UIServices::persistentBehaviour();
+    return persistentBehaviour();
+}
+
+AssetManager* assetManager() {
+    if (AssetManager* m = Global::assetMgr.get()) {
+        return m;
+    }
+    return AssetManager::Instance();
+}
+
+SoundManager* soundManager() {
+    if (Global::soundMgr) {
+        return Global::soundMgr.get();
+    }
+    return SoundManager::Instance().get();
+}
+
+ModelCacheManager& modelCache() {
+    if (Global::modelCacheMgr) {
+        return *Global::modelCacheMgr;
+    }
+    return *ModelCacheManager::Instance();
 }
 
 } // namespace kt::World

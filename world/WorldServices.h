@@ -1,28 +1,74 @@
 #pragma once
-// What the world layer needs from the layers above it and from the later parts of its own
-// subsystem, installed at set-up (kt::Services): the effects of models, and the facts about the
-// installed application that the launcher reads at start-up.
+// What the world layer needs from the layers above it, installed at set-up (kt::Services): the
+// name plates of creatures, the tutorial, the main interface and the loading overlay at scene
+// changes, the server's hour and the city's wall-map flag, the features that leave their scenes,
+// and the facts about the installed application that the launcher reads at start-up. The
+// effects of models are filled by the world's own effect manager (World::installWorldWiring).
 #include "core/Services.h"
-#include "world/effect/ModelEffect.h"
+#include "defs/SceneDefine.h"
+#include "world/model/IBaseEffect.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace kt {
+class AssetManager;
 class KetravoBehaviour;
-}
+class ModelCacheManager;
+class SoundManager;
+} // namespace kt
 
 namespace kt::World {
 
 class BaseModel;
+class GOBaseCreature;
+
+// A creature's name plate (hp and anger bars): the world-map code makes them.
+class BaseCreatureHead {
+public:
+    virtual ~BaseCreatureHead() = default;
+    // Moves the plate to the screen point of the creature's billboard node.
+    virtual void updatePos() = 0;
+};
+
+using MapType = SceneDefine::SceneMapType;
 
 struct WorldServices {
     // An effect by id on a model (the model's own and its equipment's), and on its mount; none
     // when the effect cannot be made. `cached` says whether the effect may come from the pool.
-    std::function<ModelEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createEffectByModel;
-    std::function<ModelEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createRideEffectByModel;
+    std::function<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createEffectByModel;
+    std::function<IBaseEffectPtr(int32_t effectId, BaseModel* model, bool cached)> createRideEffectByModel;
     // The installed package's version code, read once at start-up (0 when it cannot be read).
     std::function<int32_t()> androidVersionCode;
+
+    // Name plates: made for a creature (listening to its bag), given back, and all moved after the
+    // camera moved.
+    std::function<std::shared_ptr<BaseCreatureHead>(GOBaseCreature* creature)> createCreatureHead;
+    std::function<void(const std::shared_ptr<BaseCreatureHead>& head)> disposeHead;
+    std::function<void()> updateHeads;
+
+    // Scene changes: the tutorial stops unless its step may go on across scenes; the main
+    // interface hears that the scene was cleared; the loading overlay shows a percentage.
+    std::function<void()> onBeforeChangeScene;
+    std::function<void()> onSceneClear;
+    std::function<void(int32_t percent)> setLoadingPercent;
+    // The server's current hour, 0-23 (UTC), which picks the main city's day or night; and
+    // whether the city shows its wall map.
+    std::function<int32_t()> serverHour;
+    std::function<bool()> isShowBuilding;
+
+    // The features that own a kind of map, told to leave it before the next map loads.
+    std::function<void()> leaveMainCityBuildings;
+    std::function<void(MapType newMapType)> fieldSceneLeave;
+    std::function<void(MapType newMapType)> guildEscortSceneLeave;
+    std::function<void(bool isActive)> leaveTowerScene;
+    std::function<void(bool isActive)> leaveGuildBattleScene;
+    std::function<void(bool isActive)> leaveGuildBattleInBattleScene;
+    std::function<void(bool isActive)> leaveGuildBossScene;
+    std::function<void(bool isActive, bool isfromui)> gemLeaveTowerScene;
+    std::function<void(bool isActive)> leaveDunGeonScene;
+    std::function<void(bool isActive)> leaveCampScene;
 };
 
 using WorldHooks = Services<WorldServices>;
@@ -32,5 +78,10 @@ int32_t androidVersionCode();
 // The behaviour alive for the whole run (the game-start behaviour once the launcher runs), on which
 // the world's delayed calls and frame-stepped routines run.
 KetravoBehaviour* gameStartBehaviour();
+
+// The registry's managers when set, else the session's own (the singletons).
+AssetManager* assetManager();
+SoundManager* soundManager();
+ModelCacheManager& modelCache();
 
 } // namespace kt::World

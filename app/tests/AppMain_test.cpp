@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <csignal>
@@ -12,20 +13,40 @@ using namespace kt::app;
 namespace {
 
 TEST(AppOptions, CommandLine) {
-    Options o = parseOptions({"--data-dir", "/tmp/x", "--seconds", "2.5"});
+    Options o = parseOptions({"--data-dir", "/tmp/x", "--seconds", "2.5", "--content-dir", "/tmp/c"});
     EXPECT_TRUE(o.error.empty());
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.contentDir, "/tmp/c");
     EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_FALSE(o.checkContent);
+    EXPECT_TRUE(parseOptions({"--check-content"}).checkContent);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_TRUE(parseOptions({"--version"}).version);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--frobnicate"}, {"--data-dir"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"},
+                                                          {"--seconds", "abc"},
+                                                          {"--seconds", "-1"},
+                                                          {"--frobnicate"},
+                                                          {"--data-dir"},
+                                                          {"--content-dir"},
+                                                          {"--content-dir", ""}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
+    // Without a packaged copy beside the test program, a development build finds the source tree's.
+    EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");
+    EXPECT_NE(usage().find("--content-dir DIR"), std::string::npos);
+    EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 
 class AppRun : public kt::testing::EngineTest {
 protected:
+    // The packaged configuration asks the loopback peer for the review flag; a scripted answer
+    // stands in for it.
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto fake = std::make_shared<kt::engine::FakeWebTransport>();
+        fake->respondText("http://127.0.0.1:18480/review/flag", "0");
+        kt::engine::WebRequests::setTransport(fake);
+    }
     std::string logOf(const std::string& dir) {
         std::string text;
         for (auto& e : std::filesystem::directory_iterator(dir + "/files/log")) {
@@ -38,14 +59,22 @@ protected:
     }
 };
 
-TEST_F(AppRun, RunsForTheGivenTimeAndLogsItsStartAndStop) {
+TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    o.seconds = 0.3;
+    o.seconds = 1.5;
     EXPECT_EQ(run(o), 0);
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
+    size_t at = 0;
+    for (const char* state :
+         {"WaitInit", "EIdle", "ECfgFileParser", "EWaitCfgParser", "EWaitReviewCheck", "ESdkInit", "EWaitSdk",
+          "ECheckVersion", "EVersionUpdate", "ELoadAssembly", "EGameStart", "EGameRunning"}) {
+        at = log.find(std::string("state ") + state, at);
+        EXPECT_NE(at, std::string::npos) << state << "\n" << log;
+    }
+    EXPECT_NE(log.find("channel: googleplay"), std::string::npos);
     EXPECT_NE(log.find("managers set up"), std::string::npos);
     EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos);
     EXPECT_NE(log.find("stopping after"), std::string::npos);

@@ -5,7 +5,7 @@
 #include "core/assets/ScriptLoad.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 
 #include <unordered_set>
 
@@ -25,8 +25,8 @@ void AssetManager::_Awake() {
     if (sceneAssetMgrSink) {
         sceneAssetMgrSink(this);
     }
-    Global::assetMgr = engine::Ref<AssetManager>(this);
-    Global::resouceMgr = ResourceManager::Instance();
+    Global::install(this);
+    Global::install<ResourceManager>();
     m_assetLoader = engine::Ref<AssetLoader>(UtilsGame::addComponent<AssetLoader>(gameObject()));
 }
 

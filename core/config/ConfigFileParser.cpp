@@ -8,11 +8,6 @@
 namespace kt {
 namespace {
 
-ConfigFileParser::Shaper& shaper() {
-    static ConfigFileParser::Shaper s;
-    return s;
-}
-
 std::string_view trim(std::string_view s) {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!s.empty() && ws(s.front())) {
@@ -57,8 +52,10 @@ ConfigFileParser::ConfigFileParser(std::string b, std::string e, std::string r, 
     : m_sectionBMark(std::move(b)), m_sectionEMark(std::move(e)), m_recordEMark(std::move(r)),
       m_commentMark(std::move(c)) {}
 
-void ConfigFileParser::setArabicShaper(Shaper s) {
-    shaper() = std::move(s);
+ConfigServices ConfigServices::standIns() {
+    ConfigServices s;
+    s.shapeArabic = [](const std::string& text) { return text; };
+    return s;
 }
 
 size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) {
@@ -94,7 +91,12 @@ size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) 
     return 0;
 }
 
-size_t ConfigFileParser::parseWithFileContent(std::string_view content) {
+size_t ConfigFileParser::parseWithFileContent(std::string_view content, std::string_view source) {
+    if (content.find("\r\n") != std::string_view::npos) {
+        LoggerHelper::WarningF("configuration {}: lines end in CR LF; only line feeds end a line, so the carriage "
+                               "returns stay in the lines and the parse stops at the first one",
+                               source.empty() ? std::string_view("text") : source);
+    }
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start <= content.size()) {
@@ -131,8 +133,8 @@ std::string ConfigFileParser::getValue(const std::string& section, const std::st
         return {};
     }
     std::string v = (*s)->getValue(key);
-    if (section == AppConfig::SECTION_MESSAGE && AppConfig::Language == ELanguage::AR && shaper() && !v.empty()) {
-        return shaper()(v);
+    if (section == AppConfig::SECTION_MESSAGE && AppConfig::Language == ELanguage::AR && !v.empty()) {
+        return Services<ConfigServices>::call("Arabic shaping", &ConfigServices::shapeArabic, v);
     }
     return v;
 }

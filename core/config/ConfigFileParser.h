@@ -7,6 +7,7 @@
 // to the final ";", both trimmed). The first line that is none of these ends the parse, keeping
 // what came before; so does a record before the first header.
 #include "core/OrderedMap.h"
+#include "core/Services.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,14 @@ private:
     OrderedMap<std::string, std::string> m_infoDict;
 };
 
+// What the configuration asks of the language services, installed as Services<ConfigServices>:
+// the Arabic shaping of MESSAGE values (identity until then).
+struct ConfigServices {
+    std::function<std::string(const std::string&)> shapeArabic;
+
+    static ConfigServices standIns();
+};
+
 class ConfigFileParser {
 public:
     static ConfigFileParser& Instance();
@@ -37,8 +46,11 @@ public:
                      std::string commentMark);
 
     // Merges a whole text into what is held; later values replace earlier ones. Returns the
-    // number of the line that stopped the parse (0 when the whole text was read).
-    size_t parseWithFileContent(std::string_view content);
+    // number of the line that stopped the parse (0 when the whole text was read). Lines end at
+    // line feeds only: a text with CR LF line ends keeps a carriage return at the end of each
+    // line, so its first header or record already ends the parse; that is logged as a warning
+    // naming `source` (the file the text came from).
+    size_t parseWithFileContent(std::string_view content, std::string_view source = {});
     // The same grammar over a file, each line trimmed first; false when it cannot be read.
     bool parseWithFilePath(const std::string& filePath);
 
@@ -52,10 +64,6 @@ public:
     void replaceStr(const std::string& section, const std::string& oriStr, const std::string& newStr);
     bool hasSection(const std::string& section) const { return m_fileContent.contains(section); }
     void clear() { m_fileContent.clear(); }
-
-    // The Arabic shaping service (installed by the language services); identity until then.
-    using Shaper = std::function<std::string(const std::string&)>;
-    static void setArabicShaper(Shaper shaper);
 
 private:
     size_t parseLines(const std::vector<std::string_view>& lines);

@@ -1,8 +1,7 @@
 #pragma once
 // Composite formatting of texts that come from content: "{index[,alignment][:format]}" items
-// filled with arguments, "{{" and "}}" for single braces. Numbers take the standard formats
-// (D, X, N, F, G, E, P, R with an optional precision) and the custom patterns made of "0", "#",
-// ".", ",", "%", quoted literals and ";" sections, in the invariant culture.
+// filled with arguments, "{{" and "}}" for single braces. Numbers take their formats from
+// NumberFormat; texts, booleans and characters ignore the format.
 //
 // The text is data, so nothing in it can make the formatter fail: an item that does not parse,
 // names an argument that is not there, or has a format its argument cannot take stays in the

@@ -21,15 +21,7 @@ namespace {
 
 constexpr float kConfigWaitSeconds = 10.0f;
 
-struct Hooks {
-    std::function<std::string()> iso3;
-    std::function<void()> launcherInit;
-};
-
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
+using LanServices = Services<GameLanguageServices>;
 
 void defaultLauncherInit() {
     AppConfig::Language = static_cast<ELanguage>(
@@ -87,13 +79,13 @@ GameLanguageManager::GameLanguageManager() {
 void GameLanguageManager::installServices() {
     // The table loader and the tables read the language through here, and configuration
     // messages are shaped with the same shaper as the language strings.
-    TableLanguage::Provider p;
+    TableLanguageServices p;
     p.current = [] { return static_cast<int32_t>(Instance().Lan()); };
     p.setLan = [](int32_t lan) { Instance().setLan(static_cast<ELanguage>(lan)); };
     p.init = [] { Instance().init(); };
     p.systemLanguage = [] { return Instance().getSystemLanguage(); };
-    TableLanguage::setProvider(std::move(p));
-    ConfigFileParser::setArabicShaper([](const std::string& text) { return ArabicSupport::shape(text); });
+    Services<TableLanguageServices>::install(std::move(p));
+    Services<ConfigServices>::get().shapeArabic = [](const std::string& text) { return ArabicSupport::shape(text); };
 }
 
 bool GameLanguageManager::isSpecialDateFormat() const {
@@ -113,26 +105,21 @@ void GameLanguageManager::init() {
         lan = static_cast<ELanguage>(
             engine::PlayerPrefs::GetInt(LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
     } else {
-        lan = mapSystemLanguage(getSystemLanguage(), *this);
+        lan = languageOfDevice();
     }
     // Only a language the language table marks open may be used; a closed or unknown one,
     // also a saved one, falls back to English.
     std::optional<int32_t> open;
-    if (Proto::TablesConfig::languageOpenFlag) {
-        guardedCall("language choice",
-                    [&] { open = Proto::TablesConfig::languageOpenFlag(static_cast<int32_t>(lan)); });
-    }
+    guardedCall("language choice", [&] {
+        open = Services<Proto::TableServices>::call("language table", &Proto::TableServices::languageOpenFlag,
+                                                    static_cast<int32_t>(lan));
+    });
     if (!open || *open != 1) {
         lan = ELanguage::EN;
     }
     setLan(lan);
-    guardedCall("launcher language record", [] {
-        if (hooks().launcherInit) {
-            hooks().launcherInit();
-        } else {
-            defaultLauncherInit();
-        }
-    });
+    guardedCall("launcher language record",
+                [] { LanServices::call("launcher language record", &GameLanguageServices::launcherLanguageInit); });
 }
 
 std::string GameLanguageManager::getSystemLanguage() const {
@@ -149,12 +136,19 @@ std::string GameLanguageManager::getSystemLanguage() const {
     return sys;
 }
 
+ELanguage GameLanguageManager::languageOfDevice() const {
+    return mapSystemLanguage(getSystemLanguage(), *this);
+}
+
 ELanguage GameLanguageManager::getUnknownLanguage() const {
     const std::string iso3 = getISO3Language();
     return startsWith(iso3, "may") || startsWith(iso3, "msa") ? ELanguage::MA : ELanguage::EN;
 }
 
 void GameLanguageManager::setLan(ELanguage lan) {
+    if (lan != m_currentLan) {
+        ++m_switches;
+    }
     m_currentLan = lan;
     engine::PlayerPrefs::SetInt(LanguageSettingKey, static_cast<int32_t>(lan));
     engine::PlayerPrefs::Save();
@@ -192,11 +186,12 @@ std::string GameLanguageManager::getLanShort(int32_t lan, bool isData) {
 }
 
 std::string GameLanguageManager::getISO3Language() {
-    if (engine::Application::platform() != engine::RuntimePlatform::Android || !hooks().iso3) {
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) {
         return {};
     }
     std::string code;
-    guardedCall("device locale", [&] { code = hooks().iso3(); });
+    guardedCall("device locale",
+                [&] { code = LanServices::call("device locale", &GameLanguageServices::iso3Language); });
     return code;
 }
 
@@ -223,7 +218,7 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
         return;
     }
     auto merge = [onDone](const std::shared_ptr<engine::WWW>& www) {
-        ConfigFileParser::Instance().parseWithFileContent(www->text());
+        ConfigFileParser::Instance().parseWithFileContent(www->text(), www->url());
         if (WWWLoader* l = WWWLoader::Instance()) {
             l->dispose(www->url());
         }
@@ -248,17 +243,15 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
         kConfigWaitSeconds);
 }
 
-void GameLanguageManager::setISO3LanguageSource(std::function<std::string()> source) {
-    hooks().iso3 = std::move(source);
-}
-
-void GameLanguageManager::setLauncherLanguageInit(std::function<void()> init) {
-    hooks().launcherInit = std::move(init);
+GameLanguageServices GameLanguageServices::standIns() {
+    GameLanguageServices s;
+    s.launcherLanguageInit = defaultLauncherInit;
+    return s;
 }
 
 void GameLanguageManager::resetForTests() {
     Instance().m_currentLan = ELanguage::EN;
-    hooks() = Hooks{};
+    LanServices::reset();
     isOpen = true;
     Instance().installServices();
 }

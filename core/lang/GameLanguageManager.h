@@ -2,6 +2,7 @@
 // The current game language: chosen on a first start from the device's language, kept in the
 // device key-value store, switched on the player's request, and asked by display code (Arabic?
 // Chinese? dates in plain numbers? which short code in file names?).
+#include "core/Services.h"
 #include "core/config/AppConfig.h"
 
 #include <cstdint>
@@ -9,6 +10,17 @@
 #include <string>
 
 namespace kt {
+
+// What the language service asks of the platform and the launcher, installed as
+// Services<GameLanguageServices>: the default locale's ISO 639-2 code (the Android bridge; none
+// while it is not there), and the launcher's language record update run after a first-start
+// choice (by default the record takes the saved language).
+struct GameLanguageServices {
+    std::function<std::string()> iso3Language;
+    std::function<void()> launcherLanguageInit;
+
+    static GameLanguageServices standIns();
+};
 
 class GameLanguageManager {
 public:
@@ -39,8 +51,12 @@ public:
     std::string getSystemLanguage() const;
     // Malay when the device locale's ISO 639-2 code starts with "may" or "msa", else English.
     ELanguage getUnknownLanguage() const;
+    // The game language the device's language stands for (the unknown ones by getUnknownLanguage).
+    ELanguage languageOfDevice() const;
     // Makes `lan` current and saves it in the device store.
     void setLan(ELanguage lan);
+    // Changes with every switch to another language; caches of language texts compare it.
+    uint64_t switches() const { return m_switches; }
     // The player's switch: the language is saved, then its configuration file is merged (the
     // English one when it cannot be had). `onSuccess` runs once that is done; if no file can be
     // had at all, `onFailure` runs with the error, so the caller never waits in vain.
@@ -54,12 +70,7 @@ public:
     // False only when SETTING/CONFIG_OF_MUTIL_LANGUAGE_OFF is exactly "1".
     static bool SupportMutilLan();
 
-    // The platform's answer to "the default locale's ISO 639-2 code" (Android bridge).
-    static void setISO3LanguageSource(std::function<std::string()> source);
-    // The launcher's language record update run after a first-start choice; by default the
-    // record takes the saved language.
-    static void setLauncherLanguageInit(std::function<void()> init);
-    // Back to English and the default hooks (tests).
+    // Back to English and the default services (tests).
     static void resetForTests();
 
 private:
@@ -69,6 +80,7 @@ private:
     static std::string getConfigExtPath(ELanguage lan);
 
     ELanguage m_currentLan = ELanguage::EN;
+    uint64_t m_switches = 0;
 };
 
 } // namespace kt

@@ -4,32 +4,15 @@
 #include "core/lang/CompositeFormat.h"
 #include "core/lang/GameLanguageManager.h"
 #include "engine/Console.h"
+#include "engine/ui/Localization.h"
 
 #include <fmt/format.h>
 
 namespace kt {
 
-std::string ToolkitLocalization::language;
-ToolkitLocalization::LoadFunction ToolkitLocalization::loadFunction;
-OrderedMap<std::string, std::vector<std::string>> ToolkitLocalization::dictionary;
-
-void ToolkitLocalization::reset() {
-    language.clear();
-    loadFunction = nullptr;
-    dictionary.clear();
-}
-
-namespace {
-LanguageManager::WordLookup& wordLookup() {
-    static LanguageManager::WordLookup lookup;
-    return lookup;
-}
-} // namespace
-
 LanguageManager::LanguageManager() {
     // The language choice and the shaper must be in place before the tables load.
     GameLanguageManager::Instance();
-    ToolkitLocalization::loadFunction = &LanguageManager::loadFunction;
     init();
 }
 
@@ -38,23 +21,22 @@ void LanguageManager::init() {
 }
 
 void LanguageManager::initLanguageSetting(const std::string& languageName) {
-    ToolkitLocalization::language = languageName;
-    ToolkitLocalization::dictionary.clear();
+    // The toolkit's own store starts afresh in the language; the client feeds it nothing (every
+    // text comes from getLanStr), so its load hook gives no data.
+    engine::ui::Localization::reset();
+    engine::ui::Localization::setLanguage(languageName);
+    engine::ui::Localization::setLoadFunction(&LanguageManager::loadFunction);
 }
 
-std::vector<uint8_t> LanguageManager::loadFunction(const std::string& /*path*/) {
+std::string LanguageManager::loadFunction(const std::string& /*path*/) {
     return {};
 }
 
-void LanguageManager::setWordLookup(WordLookup lookup) {
-    wordLookup() = std::move(lookup);
-}
-
 std::optional<std::string_view> LanguageManager::findWord(std::string_view key) {
-    if (key.empty() || !wordLookup()) {
+    if (key.empty()) {
         return std::nullopt;
     }
-    return wordLookup()(key);
+    return Services<LanguageServices>::call("language strings", &LanguageServices::findWord, key);
 }
 
 std::string LanguageManager::getLanStr(std::string_view keyName, const Args& strParams) const {
@@ -62,15 +44,33 @@ std::string LanguageManager::getLanStr(std::string_view keyName, const Args& str
     if (!word) {
         return {};
     }
-    std::string text = GameLanguageManager::Instance().isArabic() ? ArabicSupport::shape(*word) : std::string(*word);
+    std::string text = GameLanguageManager::Instance().isArabic() ? shapedWord(keyName, *word) : std::string(*word);
     if (!strParams.empty() && !text.empty()) {
         return CompositeFormat::format(text, strParams);
     }
     return text;
 }
 
+const std::string& LanguageManager::shapedWord(std::string_view keyName, std::string_view word) const {
+    const uint64_t switches = GameLanguageManager::Instance().switches();
+    // A word that changed with another table is caught below by its source text.
+    if (switches != m_shapedSwitches) {
+        m_shaped.clear();
+        m_shapedSwitches = switches;
+    }
+    auto it = m_shaped.find(keyName);
+    if (it == m_shaped.end()) {
+        it = m_shaped.emplace(std::string(keyName), Shaped{}).first;
+    } else if (it->second.source == word) {
+        return it->second.shaped;
+    }
+    it->second.source = word;
+    it->second.shaped = ArabicSupport::shape(word);
+    return it->second.shaped;
+}
+
 void LanguageManager::test() const {
-    ToolkitLocalization::dictionary.forEach([](const std::string& key, const std::vector<std::string>& texts) {
+    for (const auto& [key, texts] : engine::ui::Localization::dictionary()) {
         const std::optional<std::string_view> word = findWord(key);
         if (!word) {
             engine::Console::error(key + " not find in table");
@@ -79,7 +79,7 @@ void LanguageManager::test() const {
         } else if (texts[1] != *word) {
             engine::Console::error(fmt::format("{} not match txt:{} table:{}", key, texts[1], *word));
         }
-    });
+    }
 }
 
 } // namespace kt

@@ -4,33 +4,25 @@
 // of the client is fetched through getLanStr.
 #include "core/Args.h"
 #include "core/BaseManager.h"
-#include "core/OrderedMap.h"
+#include "core/Services.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace kt {
 
-// The widget toolkit's own localisation: a language name, a load hook and a dictionary of texts
-// per toolkit language. The client feeds it nothing; every text comes from getLanStr.
-class ToolkitLocalization {
-public:
-    using LoadFunction = std::function<std::vector<uint8_t>(const std::string& path)>;
-    static std::string language;
-    static LoadFunction loadFunction;
-    static OrderedMap<std::string, std::vector<std::string>> dictionary;
-    static void reset();
+// What the language strings read from the table layer, installed at set-up as
+// Services<LanguageServices>: the localisation table's `word` for a key, or none. The text stays
+// valid as long as the table that holds it.
+struct LanguageServices {
+    std::function<std::optional<std::string_view>(std::string_view key)> findWord;
 };
 
 class LanguageManager : public BaseManager<LanguageManager> {
 public:
-    // The localisation table's `word` for a key, or none; the table module installs it. The text
-    // stays valid as long as the table that holds it.
-    using WordLookup = std::function<std::optional<std::string_view>(std::string_view key)>;
-
     LanguageManager();
 
     void init();
@@ -39,16 +31,29 @@ public:
     // format ("{0}", "{0:D2}", "{{"). Shaping comes first, so arguments are inserted unshaped.
     std::string getLanStr(std::string_view keyName, const Args& strParams = {}) const;
     static bool isEngVer() { return false; }
-    // A developer check of the toolkit's dictionary against the table, written to the engine's
-    // console at error level.
+    // A developer check of the toolkit's dictionary (engine::ui::Localization) against the table,
+    // written to the engine's console at error level.
     void test() const;
 
-    static void setWordLookup(WordLookup lookup);
+    // The table's word for a key; none for an empty key, and none while no table is installed.
     static std::optional<std::string_view> findWord(std::string_view key);
 
 private:
     void initLanguageSetting(const std::string& languageName);
-    static std::vector<uint8_t> loadFunction(const std::string& path);
+    static std::string loadFunction(const std::string& path);
+    // The Arabic form of a word, shaped once per key while the language and the tables stay.
+    const std::string& shapedWord(std::string_view keyName, std::string_view word) const;
+
+    struct Shaped {
+        std::string source; // the word it was shaped from: a reloaded table may change it
+        std::string shaped;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    mutable std::unordered_map<std::string, Shaped, KeyHash, std::equal_to<>> m_shaped;
+    mutable uint64_t m_shapedSwitches = 0;
 };
 
 } // namespace kt

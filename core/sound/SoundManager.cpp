@@ -25,10 +25,7 @@ constexpr float kVoiceWaitSeconds = 10.0f;
 constexpr int32_t kNoScene = 0;
 constexpr int32_t kLoginScene = 10000;
 
-SoundManager::Services& services() {
-    static SoundManager::Services s;
-    return s;
-}
+using Sound = Services<SoundServices>;
 
 bool settingOpen(const char* key) {
     return engine::PlayerPrefs::GetInt(key, 0) != 2;
@@ -55,16 +52,19 @@ bool isWebUrl(const std::string& url) {
 
 } // namespace
 
-void SoundManager::setServices(Services s) {
-    services() = std::move(s);
+SoundServices SoundServices::standIns() {
+    SoundServices s;
+    s.bgSoundOpen = [] { return settingOpen("bgsoundkey"); };
+    s.effectSoundOpen = [] { return settingOpen("effectsoundkey"); };
+    return s;
 }
 
 bool SoundManager::bgSoundOpen() {
-    return services().bgSoundOpen ? services().bgSoundOpen() : settingOpen("bgsoundkey");
+    return Sound::call("sound setting", &SoundServices::bgSoundOpen);
 }
 
 bool SoundManager::effectSoundOpen() {
-    return services().effectSoundOpen ? services().effectSoundOpen() : settingOpen("effectsoundkey");
+    return Sound::call("sound setting", &SoundServices::effectSoundOpen);
 }
 
 SoundManager::SoundManager() {
@@ -126,14 +126,13 @@ void SoundManager::playSceneSound() {
 
 std::optional<std::string> SoundManager::getCurSceneSound() const {
     int32_t id = kNoScene;
-    if (services().sceneId) {
-        guardedCall("sound: scene id", [&] { id = services().sceneId(); });
-    }
-    if (id == kNoScene || id == kLoginScene || !services().mapMusic) {
+    guardedCall("sound: scene id", [&] { id = Sound::callOr("sound: scene id", &SoundServices::sceneId, kNoScene); });
+    if (id == kNoScene || id == kLoginScene) {
         return std::nullopt;
     }
     std::optional<std::string> music;
-    guardedCall("sound: scene music", [&] { music = services().mapMusic(std::to_string(id)); });
+    guardedCall("sound: scene music",
+                [&] { music = Sound::call("sound: scene music", &SoundServices::mapMusic, std::to_string(id)); });
     return music;
 }
 

@@ -7,6 +7,7 @@
 #include "core/BaseManager.h"
 #include "core/OrderedMap.h"
 #include "core/ScheduledJob.h"
+#include "core/Services.h"
 #include "core/assets/AssetType.h"
 #include "engine/AudioSource.h"
 #include "engine/Ref.h"
@@ -40,6 +41,18 @@ public:
     static int32_t play(int32_t /*id*/, bool /*loop*/) { return 0; }
     static int32_t stop(int32_t /*id*/) { return 0; }
     static int32_t unload(int32_t /*id*/) { return 0; }
+};
+
+// What the manager reads from the layers above it, installed at set-up as Services<SoundServices>:
+// the scene id, the music of a map row, and the two sound settings (whose stand-ins read the
+// device store's "bgsoundkey" and "effectsoundkey", where 2 means off).
+struct SoundServices {
+    std::function<int32_t()> sceneId;
+    std::function<std::optional<std::string>(const std::string& mapId)> mapMusic;
+    std::function<bool()> bgSoundOpen;
+    std::function<bool()> effectSoundOpen;
+
+    static SoundServices standIns();
 };
 
 // Anchored: late load and download completions watch its lifetime.
@@ -98,17 +111,6 @@ public:
     engine::AudioSource* sceneSource() const { return m_sceneSource.get(); }
     engine::AudioSource* effectSource() const { return m_effectSource.get(); }
     engine::AudioSource* chatSource() const { return m_chatSource.get(); }
-
-    // What the manager reads from the layers above it, installed at set-up: the scene id, the
-    // music of a map row, and the two sound settings (by default the device store's
-    // "bgsoundkey" and "effectsoundkey", where 2 means off).
-    struct Services {
-        std::function<int32_t()> sceneId;
-        std::function<std::optional<std::string>(const std::string& mapId)> mapMusic;
-        std::function<bool()> bgSoundOpen;
-        std::function<bool()> effectSoundOpen;
-    };
-    static void setServices(Services services);
 
 private:
     using PlayAction = std::function<void(engine::AudioClip* clip, bool isLoop, const std::string& name)>;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kLanguageCheckTimeout = 10.0;
 
+using LoadServices = Services<TableLoadServices>;
+using Tables = Services<Proto::TableServices>;
+
 std::string mainFilePath(const std::string& name) {
     return "GameData/" + name + ".bytes";
 }
@@ -33,7 +36,7 @@ std::string withoutQuery(const std::string& url) {
 } // namespace
 
 GameProtoManager::GameProtoManager() {
-    Proto::TablesConfig::getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
+    Tables::get().getTable = [self = engine::weakSelf(this)](const std::string& name) -> Proto::Iproto* {
         return self ? self->getProtoByTableName(name) : nullptr;
     };
 }
@@ -57,16 +60,17 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
     m_CurNum = 0;
     m_failed = false;
     m_failedFiles.clear();
+    m_failedNames.clear();
     if (m_Count < 1) {
         return;
     }
     m_phase = Phase::Main;
     for (std::string_view n : names) {
         std::string name(n);
-        TableLoadServices::loadText(mainFilePath(name),
-                                    engine::whileAlive(this, [this, name](std::optional<std::string> text) {
-                                        onMainFile(name, std::move(text));
-                                    }));
+        LoadServices::call("table text", &TableLoadServices::loadText, mainFilePath(name),
+                           engine::whileAlive(this, [this, name](std::optional<std::string> text) {
+                               onMainFile(name, std::move(text));
+                           }));
     }
 }
 
@@ -79,16 +83,14 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
         std::unique_ptr<Proto::Iproto>* held = protos.find(name);
         if (held == nullptr || !*held) {
             std::unique_ptr<Proto::Iproto> made;
-            if (Proto::TablesConfig::createTable) {
-                made = Proto::TablesConfig::createTable(name);
-            }
+            made = Tables::call("table classes", &Proto::TableServices::createTable, name);
             if (!made) {
                 throw std::runtime_error(fmt::format("no table class named Proto.{}", name));
             }
             held = &protos.put(name, std::move(made));
         }
         (*held)->LoadFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -101,6 +103,7 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
 
 void GameProtoManager::countFailure(const std::string& what, const std::string& reason) {
     m_failedFiles.push_back(what + " (" + reason + ")");
+    m_failedNames.push_back(what);
 }
 
 void GameProtoManager::checkMainComplete() {
@@ -133,15 +136,16 @@ void GameProtoManager::checkLanByIp() {
     const bool hadSetting = engine::PlayerPrefs::HasKey(TableLanguage::SETTING_KEY);
     guardedCall("table loading: language choice", [] { TableLanguage::init(); });
     if (!hadSetting && TableLanguage::systemLanguage() == "Unknown") {
-        std::string address = TableLoadServices::configValue("SETTING", "CONFIG_OF_CHECK_LAN_URL");
+        std::string address =
+            LoadServices::call("configuration", &TableLoadServices::configValue, "SETTING", "CONFIG_OF_CHECK_LAN_URL");
         if (!address.empty()) {
             // Query values are percent-encoded, whatever they hold.
             std::string url = address +
                               "?lan=" + engine::text::percentEncode(std::to_string(TableLanguage::current())) +
                               "&syslan=" + engine::text::percentEncode("Unknown");
             LoggerHelper::InfoF("table loading: asking {} for the language", withoutQuery(address));
-            TableLoadServices::webGet(
-                url, kLanguageCheckTimeout,
+            LoadServices::call(
+                "web request", &TableLoadServices::webGet, url, kLanguageCheckTimeout,
                 engine::whileAlive(this, [this](bool ok, const std::string& text, const std::string& error) {
                     onLanguageAnswer(ok, text, error);
                 }));
@@ -158,24 +162,31 @@ void GameProtoManager::onLanguageAnswer(bool ok, const std::string& text, const 
         return;
     }
     // An answer that cannot be used leaves the language as it is.
-    if (auto obj = MiniJsonHelper::ToObject(text)) {
-        std::string result;
-        JsonError err;
-        const auto* lanValue = obj->get("lan");
-        int32_t lan = 0;
-        if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
-            MiniJsonHelper::ToInt(lanValue, lan, err)) {
-            std::optional<int32_t> open;
-            if (Proto::TablesConfig::languageOpenFlag) {
-                guardedCall("table loading: language table",
-                            [&] { open = Proto::TablesConfig::languageOpenFlag(lan); });
-            }
-            if (open && *open == 1) {
-                TableLanguage::setLan(lan);
-            }
+    if (std::optional<int32_t> lan = readLanguageAnswer(text)) {
+        std::optional<int32_t> open;
+        guardedCall("table loading: language table",
+                    [&] { open = Tables::call("language table", &Proto::TableServices::languageOpenFlag, *lan); });
+        if (open && *open == 1) {
+            TableLanguage::setLan(*lan);
         }
     }
     loadLanguageData();
+}
+
+std::optional<int32_t> GameProtoManager::readLanguageAnswer(const std::string& text) {
+    auto obj = MiniJsonHelper::ToObject(text);
+    if (!obj) {
+        return std::nullopt;
+    }
+    std::string result;
+    JsonError err;
+    const auto* lanValue = obj->get("lan");
+    int32_t lan = 0;
+    if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
+        MiniJsonHelper::ToInt(lanValue, lan, err)) {
+        return lan;
+    }
+    return std::nullopt;
 }
 
 void GameProtoManager::afterSwitchLan() {
@@ -189,6 +200,7 @@ void GameProtoManager::loadLanguageData() {
     m_Count = static_cast<int32_t>(names.size());
     m_CurNum = 0;
     m_failedFiles.clear();
+    m_failedNames.clear();
     if (m_Count < 1) {
         return;
     }
@@ -202,10 +214,10 @@ void GameProtoManager::loadLanguageData() {
         }
         if (wanted) {
             std::string path = overlayFilePath(name, code);
-            TableLoadServices::loadText(path,
-                                        engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
-                                            onOverlayFile(name, path, std::move(text));
-                                        }));
+            LoadServices::call("table text", &TableLoadServices::loadText, path,
+                               engine::whileAlive(this, [this, name, path](std::optional<std::string> text) {
+                                   onOverlayFile(name, path, std::move(text));
+                               }));
         } else {
             ++m_CurNum;
             reportProgress(static_cast<float>(static_cast<double>(m_Count + m_CurNum) / (2.0 * m_Count)));
@@ -225,7 +237,7 @@ void GameProtoManager::onOverlayFile(const std::string& name, const std::string&
             throw std::runtime_error(fmt::format("no table held under {}", name));
         }
         table->LoadLanDataFromJson(std::move(*text));
-        TableLoadServices::releaseAsset(path);
+        LoadServices::call("table text", &TableLoadServices::releaseAsset, path);
         ++m_CurNum;
         reportProgress(static_cast<float>(static_cast<double>(m_CurNum + m_Count) / (2.0 * m_Count)));
     } catch (const std::exception& ex) {
@@ -268,11 +280,15 @@ void GameProtoManager::showRestartDlg() {
     m_showRestartDlg = true;
     RestartDialogRequest request;
     request.info = "[AFC3FF]" +
-                   TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") + "[-]";
-    request.buttonText = TableLoadServices::configValue("MESSAGE", "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+                   LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                      "CONFIG_OF_EXIT_GAME_RESTART_GAME_DIALOG_MESSAGE") +
+                   "[-]";
+    request.buttonText = LoadServices::call("configuration", &TableLoadServices::configValue, "MESSAGE",
+                                            "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
     // The button must not reach this manager: the restart drops it.
-    request.onButton = [] { TableLoadServices::restartGame(); };
-    guardedCall("table loading: restart dialog", [&] { TableLoadServices::showTopDialog(request); });
+    request.onButton = [] { LoadServices::call("game restart", &TableLoadServices::restartGame); };
+    guardedCall("table loading: restart dialog",
+                [&] { LoadServices::call("top dialog", &TableLoadServices::showTopDialog, request); });
 }
 
 void GameProtoManager::doDestory() {

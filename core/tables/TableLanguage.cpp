@@ -8,32 +8,38 @@
 namespace kt {
 
 namespace {
+using Lan = Services<TableLanguageServices>;
 int32_t g_current = TableLanguage::lan(ELanguage::EN);
-TableLanguage::Provider g_provider;
 } // namespace
 
+TableLanguageServices TableLanguageServices::standIns() {
+    g_current = TableLanguage::lan(ELanguage::EN);
+    TableLanguageServices s;
+    s.current = [] { return g_current; };
+    s.setLan = [](int32_t lan) {
+        g_current = lan;
+        engine::PlayerPrefs::SetInt(TableLanguage::SETTING_KEY, lan);
+        engine::PlayerPrefs::Save();
+    };
+    s.init = [] {};
+    s.systemLanguage = [] { return engine::Application::systemLanguage(); };
+    return s;
+}
+
 int32_t TableLanguage::current() {
-    return g_provider.current ? g_provider.current() : g_current;
+    return Lan::call("table language", &TableLanguageServices::current);
 }
 
 void TableLanguage::setLan(int32_t lan) {
-    if (g_provider.setLan) {
-        g_provider.setLan(lan);
-        return;
-    }
-    g_current = lan;
-    engine::PlayerPrefs::SetInt(SETTING_KEY, lan);
-    engine::PlayerPrefs::Save();
+    Lan::call("table language", &TableLanguageServices::setLan, lan);
 }
 
 void TableLanguage::init() {
-    if (g_provider.init) {
-        g_provider.init();
-    }
+    Lan::call("table language", &TableLanguageServices::init);
 }
 
 std::string TableLanguage::systemLanguage() {
-    return g_provider.systemLanguage ? g_provider.systemLanguage() : engine::Application::systemLanguage();
+    return Lan::call("table language", &TableLanguageServices::systemLanguage);
 }
 
 std::string TableLanguage::getLanShort(int32_t lan, bool isData) {
@@ -46,15 +52,6 @@ std::string TableLanguage::getLanShort(int32_t lan, bool isData) {
         return "in";
     }
     return kCodes[static_cast<size_t>(lan)];
-}
-
-void TableLanguage::setProvider(Provider p) {
-    g_provider = std::move(p);
-}
-
-void TableLanguage::reset() {
-    g_current = lan(ELanguage::EN);
-    g_provider = {};
 }
 
 } // namespace kt

@@ -1,8 +1,10 @@
 #pragma once
 // The game language as table loading and the tables see it: the current language number, the
 // start-up choice, and the short codes of the overlay files. The language service takes these
-// over through a provider when it is set up; until then a plain value serves, English at start.
+// over when it is set up; until then a plain value serves, English at start.
+#include "core/Services.h"
 #include "core/config/AppConfig.h"
+
 #include <cstdint>
 
 #include <functional>
@@ -18,16 +20,6 @@ public:
     static constexpr int32_t lan(ELanguage l) { return static_cast<int32_t>(l); }
     static constexpr const char* SETTING_KEY = "LanguageSettingKey";
 
-    struct Provider {
-        std::function<int32_t()> current;
-        // Makes the language current and saves it in the device store.
-        std::function<void(int32_t)> setLan;
-        // The start-up choice, run once the main table files are in.
-        std::function<void()> init;
-        // The engine's system-language name, refined for the device.
-        std::function<std::string()> systemLanguage;
-    };
-
     static int32_t current();
     static bool isArabic() { return current() == lan(ELanguage::AR); }
     static void setLan(int32_t lan);
@@ -35,11 +27,21 @@ public:
     static std::string systemLanguage();
     // "ar", "ko", ... "ma"; 13 gives "id" for data files and "in" otherwise; anything else "en".
     static std::string getLanShort(int32_t lan, bool isData);
+};
 
-    // Replaces the parts the provider fills; empty parts keep the plain behaviour.
-    static void setProvider(Provider p);
-    // Back to the plain value (English) and no provider (tests).
-    static void reset();
+// The language service's side of the above, installed as Services<TableLanguageServices> when it
+// is set up. The stand-ins keep a plain value, English at start (and after a reset), and save
+// a change in the device store.
+struct TableLanguageServices {
+    std::function<int32_t()> current;
+    // Makes the language current and saves it in the device store.
+    std::function<void(int32_t)> setLan;
+    // The start-up choice, run once the main table files are in.
+    std::function<void()> init;
+    // The engine's system-language name, refined for the device.
+    std::function<std::string()> systemLanguage;
+
+    static TableLanguageServices standIns();
 };
 
 } // namespace kt

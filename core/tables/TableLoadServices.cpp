@@ -9,6 +9,8 @@
 #include "engine/Asset.h"
 #include "engine/Engine.h"
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,6 @@ namespace kt {
 
 namespace {
 
-TableLoadServices::Hooks g_hooks;
 // Paths handed out by the asset manager and not yet released, with their counts.
 std::map<std::string, int> g_fromAssetManager;
 
@@ -27,19 +28,13 @@ std::map<std::string, int> g_fromAssetManager;
 // system pass.
 struct PendingDeliveries {
     std::deque<std::function<void()>> queue;
-    int hookId = 0;
-    uint64_t hookFrame = 0;
+    // Connected while deliveries wait (an engine reset cuts it).
+    engine::Connection hook;
 
     void post(std::function<void()> job) {
         queue.push_back(std::move(job));
-        auto& e = engine::Engine::instance();
-        // An engine reset drops every hook and restarts the frame count.
-        if (hookId != 0 && e.frameCount() < hookFrame) {
-            hookId = 0;
-        }
-        if (hookId == 0) {
-            hookId = e.addHook(engine::FramePhase::Systems, [this] { run(); });
-            hookFrame = e.frameCount();
+        if (!hook.connected()) {
+            hook = engine::Engine::instance().onFrame(engine::FramePhase::Systems, [this] { run(); });
         }
     }
     void run() {
@@ -53,17 +48,13 @@ struct PendingDeliveries {
                 LoggerHelper::Except(ex, "table loading: a delivery failed");
             }
         }
-        if (queue.empty() && hookId != 0) {
-            engine::Engine::instance().removeHook(hookId);
-            hookId = 0;
+        if (queue.empty()) {
+            hook.disconnect();
         }
     }
     void clear() {
         queue.clear();
-        if (hookId != 0) {
-            engine::Engine::instance().removeHook(hookId);
-            hookId = 0;
-        }
+        hook.disconnect();
     }
 };
 
@@ -85,6 +76,7 @@ std::optional<std::string> readPackagedText(const std::string& path) {
     }
     std::ifstream in(base / rel, std::ios::binary);
     if (!in) {
+        LoggerHelper::ErrorF("table loading: cannot read {}: {}", (base / rel).string(), std::strerror(errno));
         return std::nullopt;
     }
     in.seekg(0, std::ios::end);
@@ -102,13 +94,7 @@ std::optional<std::string> readPackagedText(const std::string& path) {
     return text;
 }
 
-} // namespace
-
-void TableLoadServices::loadText(const std::string& path, TextDone done) {
-    if (g_hooks.loadText) {
-        g_hooks.loadText(path, std::move(done));
-        return;
-    }
+void loadTextStandIn(const std::string& path, TableLoadServices::TextDone done) {
     // The asset manager serves what the bundle index holds; a table outside every bundle is read
     // from the packaged resources folder.
     AssetManager* assets = AssetManager::Instance();
@@ -131,11 +117,7 @@ void TableLoadServices::loadText(const std::string& path, TextDone done) {
     pending().post([path, done = std::move(done)] { done(readPackagedText(path)); });
 }
 
-void TableLoadServices::releaseAsset(const std::string& path) {
-    if (g_hooks.releaseAsset) {
-        g_hooks.releaseAsset(path);
-        return;
-    }
+void releaseAssetStandIn(const std::string& path) {
     auto it = g_fromAssetManager.find(path);
     if (it == g_fromAssetManager.end()) {
         return;
@@ -148,14 +130,10 @@ void TableLoadServices::releaseAsset(const std::string& path) {
     }
 }
 
-void TableLoadServices::webGet(const std::string& url, double timeoutSeconds, WebDone done) {
-    if (g_hooks.webGet) {
-        g_hooks.webGet(url, timeoutSeconds, std::move(done));
-        return;
-    }
+void webGetStandIn(const std::string& url, double timeoutSeconds, TableLoadServices::WebDone done) {
     if (WWWLoader* web = WWWLoader::Instance()) {
         auto key = std::make_shared<std::string>();
-        auto shared = std::make_shared<WebDone>(std::move(done));
+        auto shared = std::make_shared<TableLoadServices::WebDone>(std::move(done));
         *key = web->load(
             url,
             [key, shared](const std::shared_ptr<engine::WWW>& request) {
@@ -172,53 +150,27 @@ void TableLoadServices::webGet(const std::string& url, double timeoutSeconds, We
     pending().post([done = std::move(done)] { done(false, {}, "no web loader"); });
 }
 
-std::string TableLoadServices::configValue(const std::string& section, const std::string& key) {
-    return g_hooks.configValue ? g_hooks.configValue(section, key)
-                               : ConfigFileParser::Instance().getValue(section, key);
-}
+} // namespace
 
-bool TableLoadServices::showTopDialog(const RestartDialogRequest& request) {
-    if (g_hooks.showTopDialog) {
-        return g_hooks.showTopDialog(request);
-    }
-    LoggerHelper::Warning("table loading: no dialog service, the restart offer is not shown", false);
-    return false;
-}
-
-void TableLoadServices::restartGame() {
-    if (g_hooks.restartGame) {
-        g_hooks.restartGame();
-        return;
-    }
-    LoggerHelper::Info("table loading: restart asked for; quitting so that the host starts the game again", false);
-    engine::Application::Quit();
-}
-
-void TableLoadServices::setHooks(Hooks hooks) {
-    if (hooks.loadText) {
-        g_hooks.loadText = std::move(hooks.loadText);
-    }
-    if (hooks.releaseAsset) {
-        g_hooks.releaseAsset = std::move(hooks.releaseAsset);
-    }
-    if (hooks.webGet) {
-        g_hooks.webGet = std::move(hooks.webGet);
-    }
-    if (hooks.configValue) {
-        g_hooks.configValue = std::move(hooks.configValue);
-    }
-    if (hooks.showTopDialog) {
-        g_hooks.showTopDialog = std::move(hooks.showTopDialog);
-    }
-    if (hooks.restartGame) {
-        g_hooks.restartGame = std::move(hooks.restartGame);
-    }
-}
-
-void TableLoadServices::reset() {
-    g_hooks = {};
+TableLoadServices TableLoadServices::standIns() {
     g_fromAssetManager.clear();
     pending().clear();
+    TableLoadServices s;
+    s.loadText = loadTextStandIn;
+    s.releaseAsset = releaseAssetStandIn;
+    s.webGet = webGetStandIn;
+    s.configValue = [](const std::string& section, const std::string& key) {
+        return ConfigFileParser::Instance().getValue(section, key);
+    };
+    s.showTopDialog = [](const RestartDialogRequest&) {
+        LoggerHelper::Warning("table loading: no dialog service, the restart offer is not shown", false);
+        return false;
+    };
+    s.restartGame = [] {
+        LoggerHelper::Info("table loading: restart asked for; quitting so that the host starts the game again", false);
+        engine::Application::Quit();
+    };
+    return s;
 }
 
 } // namespace kt

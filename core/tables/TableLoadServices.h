@@ -8,6 +8,8 @@
 //   - configuration values come from the configuration file parser;
 //   - the dialog is not shown (logged);
 //   - a restart quits the application so that its host can start it again.
+#include "core/Services.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,35 +22,23 @@ struct RestartDialogRequest {
     std::function<void()> onButton;
 };
 
-class TableLoadServices {
-public:
-    TableLoadServices() = delete;
-
+// Installed as Services<TableLoadServices>; every hook has its stand-in.
+struct TableLoadServices {
     // The text of the asset, or none when it could not be had. Never runs inside the request.
     using TextDone = std::function<void(std::optional<std::string> text)>;
     using WebDone = std::function<void(bool ok, const std::string& text, const std::string& error)>;
 
-    struct Hooks {
-        std::function<void(const std::string& path, TextDone done)> loadText;
-        std::function<void(const std::string& path)> releaseAsset;
-        std::function<void(const std::string& url, double timeoutSeconds, WebDone done)> webGet;
-        std::function<std::string(const std::string& section, const std::string& key)> configValue;
-        // True when the dialog was opened (false when a top dialog is already up).
-        std::function<bool(const RestartDialogRequest&)> showTopDialog;
-        std::function<void()> restartGame;
-    };
+    std::function<void(const std::string& path, TextDone done)> loadText;
+    std::function<void(const std::string& path)> releaseAsset;
+    std::function<void(const std::string& url, double timeoutSeconds, WebDone done)> webGet;
+    std::function<std::string(const std::string& section, const std::string& key)> configValue;
+    // True when the dialog was opened (false when a top dialog is already up).
+    std::function<bool(const RestartDialogRequest&)> showTopDialog;
+    std::function<void()> restartGame;
 
-    static void loadText(const std::string& path, TextDone done);
-    static void releaseAsset(const std::string& path);
-    static void webGet(const std::string& url, double timeoutSeconds, WebDone done);
-    static std::string configValue(const std::string& section, const std::string& key);
-    static bool showTopDialog(const RestartDialogRequest& request);
-    static void restartGame();
-
-    // Installs the hooks that are set; the others keep what they had.
-    static void setHooks(Hooks hooks);
-    // Every hook back to its stand-in, pending stand-in deliveries dropped (tests).
-    static void reset();
+    // The stand-ins, afresh: what they handed out is forgotten and their pending deliveries are
+    // dropped.
+    static TableLoadServices standIns();
 };
 
 } // namespace kt

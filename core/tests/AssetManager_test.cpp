@@ -1,5 +1,5 @@
 #include "core/assets/BaseResource.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/SceneLoader.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "core/dev/DebugGUIWnd.h"
 #include "core/dev/DebugUtil.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/web/WWWLoader.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GUI.h"

@@ -1,5 +1,5 @@
 #include "core/EventCenterManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/assets/FileUtils.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 

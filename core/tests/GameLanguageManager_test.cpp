@@ -4,7 +4,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -16,6 +16,8 @@
 
 using kt::ELanguage;
 using kt::GameLanguageManager;
+using kt::GameLanguageServices;
+using kt::Services;
 using kt::engine::Application;
 using kt::engine::PlayerPrefs;
 
@@ -28,7 +30,7 @@ protected:
         kt::FileUtils::reset();
         GameLanguageManager::resetForTests();
         kt::ConfigFileParser::Instance().clear();
-        Proto::TablesConfig::languageOpenFlag = [this](int32_t lan) -> std::optional<int32_t> {
+        kt::Services<Proto::TableServices>::get().languageOpenFlag = [this](int32_t lan) -> std::optional<int32_t> {
             if (lan < 1 || lan > 19) {
                 return std::nullopt; // no row
             }
@@ -37,7 +39,7 @@ protected:
         kt::engine::WebRequests::setTransport(std::make_shared<kt::engine::FakeWebTransport>());
     }
     void TearDown() override {
-        Proto::TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<Proto::TableServices>::get().languageOpenFlag = nullptr;
         kt::ConfigFileParser::Instance().clear();
         GameLanguageManager::resetForTests();
         kt::AppConfig::Language = ELanguage::EN;
@@ -71,7 +73,7 @@ TEST_F(GameLanguageTest, FirstStartChoiceFollowsTheDeviceAndTheOpenLanguages) {
         PlayerPrefs::DeleteAll();
         Application::setSystemLanguage(c.system);
         std::string iso3 = c.iso3;
-        GameLanguageManager::setISO3LanguageSource([iso3] { return iso3; });
+        Services<GameLanguageServices>::get().iso3Language = [iso3] { return iso3; };
         if (c.malayOpen) {
             open.insert(ELanguage::MA);
         } else {

@@ -3,8 +3,8 @@
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TableLoadServices.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/AssetsFixture.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/AssetsFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
@@ -97,10 +97,11 @@ class GameProtoManagerTest : public testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        TableLanguage::reset();
-        TableLoadServices::reset();
-        Proto::TablesConfig::getTable = nullptr;
-        Proto::TablesConfig::createTable = [this](std::string_view name) -> std::unique_ptr<Proto::Iproto> {
+        Services<TableLanguageServices>::reset();
+        Services<TableLoadServices>::reset();
+        Services<Proto::TableServices>::get().getTable = nullptr;
+        Services<Proto::TableServices>::get().createTable =
+            [this](std::string_view name) -> std::unique_ptr<Proto::Iproto> {
             if (noClass.count(std::string(name))) {
                 return nullptr;
             }
@@ -109,11 +110,11 @@ protected:
             ++created;
             return t;
         };
-        Proto::TablesConfig::languageOpenFlag = [this](int32_t l) -> std::optional<int32_t> {
+        Services<Proto::TableServices>::get().languageOpenFlag = [this](int32_t l) -> std::optional<int32_t> {
             auto it = openFlags.find(l);
             return it == openFlags.end() ? std::nullopt : std::optional<int32_t>(it->second);
         };
-        TableLoadServices::Hooks h;
+        TableLoadServices h;
         h.loadText = [this](const std::string& path, TableLoadServices::TextDone done) {
             requests.push_back(path);
             pending.emplace_back(path, std::move(done));
@@ -133,15 +134,13 @@ protected:
             return true;
         };
         h.restartGame = [this] { ++restarts; };
-        TableLoadServices::setHooks(std::move(h));
+        Services<TableLoadServices>::install(std::move(h));
         engine::Application::setSystemLanguage("English");
     }
     void TearDown() override {
-        TableLoadServices::reset();
-        TableLanguage::reset();
-        Proto::TablesConfig::getTable = nullptr;
-        Proto::TablesConfig::createTable = nullptr;
-        Proto::TablesConfig::languageOpenFlag = nullptr;
+        Services<TableLoadServices>::reset();
+        Services<TableLanguageServices>::reset();
+        Services<Proto::TableServices>::reset();
         CoreTest::TearDown();
     }
 
@@ -208,7 +207,7 @@ TEST_F(GameProtoManagerTest, EnglishLoadRequestsEveryFileAndNoOverlay) {
     EXPECT_EQ(released.size(), 242u);
     EXPECT_EQ(made["item_proto"]->json, "{\"from\":\"GameData/item_proto.bytes\"}");
     EXPECT_EQ(mgr.getProtoByTableName("item_proto"), made["item_proto"]);
-    EXPECT_EQ(Proto::TablesConfig::getTable("item_proto"), made["item_proto"]);
+    EXPECT_EQ(Services<Proto::TableServices>::get().getTable("item_proto"), made["item_proto"]);
     EXPECT_EQ(mgr.getProtoByTableName("Item_proto"), nullptr); // names are taken exactly
     EXPECT_EQ(mgr.getProtoByTableName(" item_proto"), nullptr);
 }
@@ -299,7 +298,7 @@ TEST_F(GameProtoManagerTest, FirstStartAsksTheLanguageServiceOnce) {
     };
     for (const auto& c : cases) {
         engine::PlayerPrefs::DeleteKey(TableLanguage::SETTING_KEY);
-        TableLanguage::reset();
+        Services<TableLanguageServices>::reset();
         webUrls.clear();
         requests.clear();
         GameProtoManager mgr;
@@ -347,22 +346,22 @@ TEST_F(GameProtoManagerTest, TheHookOfAGoneLoaderAnswersNothing) {
         auto mgr = std::make_shared<GameProtoManager>();
         mgr->initAllTables([] {}, nullptr);
         deliverAll();
-        ASSERT_NE(Proto::TablesConfig::getTable("map_proto"), nullptr);
+        ASSERT_NE(Services<Proto::TableServices>::get().getTable("map_proto"), nullptr);
         // Deliveries may still be pending when the loader goes.
         mgr->initAllTables([] {}, nullptr);
     }
-    EXPECT_EQ(Proto::TablesConfig::getTable("map_proto"), nullptr);
+    EXPECT_EQ(Services<Proto::TableServices>::get().getTable("map_proto"), nullptr);
     deliverAll(); // late answers find the loader gone and do nothing
 }
 
 TEST_F(GameProtoManagerTest, StandInAssetsComeFromThePackagedFolderOnALaterFrame) {
-    TableLoadServices::reset();
-    TableLoadServices::Hooks h;
+    Services<TableLoadServices>::reset();
+    TableLoadServices h;
     h.showTopDialog = [this](const RestartDialogRequest& r) {
         dialogs.push_back(r);
         return true;
     };
-    TableLoadServices::setHooks(std::move(h));
+    Services<TableLoadServices>::install(std::move(h));
     auto dir = tempDir() / "res" / "GameData";
     std::filesystem::create_directories(dir);
     for (std::string_view n : Proto::TablesConfig::tableNames) {
@@ -392,10 +391,10 @@ class TableServicesTest : public testing::AssetsTest {
 protected:
     void SetUp() override {
         AssetsTest::SetUp();
-        TableLoadServices::reset();
+        Services<TableLoadServices>::reset();
     }
     void TearDown() override {
-        TableLoadServices::reset();
+        Services<TableLoadServices>::reset();
         AssetsTest::TearDown();
     }
 };
@@ -410,17 +409,20 @@ TEST_F(TableServicesTest, TextsComeFromBundlesOrThePackagedFolder) {
     engine::Application::setResourcesPath((tempDir() / "res").string());
 
     std::optional<std::string> fromBundle, fromFolder, missing = std::string("unset");
-    TableLoadServices::loadText("GameData/item_proto.bytes", [&](auto t) { fromBundle = std::move(t); });
-    TableLoadServices::loadText("GameData/map_proto.bytes", [&](auto t) { fromFolder = std::move(t); });
-    TableLoadServices::loadText("GameData/none.bytes", [&](auto t) { missing = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/item_proto.bytes",
+                                      [&](auto t) { fromBundle = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/map_proto.bytes",
+                                      [&](auto t) { fromFolder = std::move(t); });
+    Services<TableLoadServices>::call("text", &TableLoadServices::loadText, "GameData/none.bytes",
+                                      [&](auto t) { missing = std::move(t); });
     EXPECT_FALSE(fromBundle);
     ASSERT_TRUE(runUntil([&] { return fromBundle.has_value() && fromFolder.has_value() && !missing; }));
     EXPECT_EQ(*fromBundle, "{\"31\":{}}");
     EXPECT_EQ(*fromFolder, "{}");
     size_t held = AssetManager::recordCount();
     EXPECT_GT(held, 0u);
-    TableLoadServices::releaseAsset("GameData/item_proto.bytes");
-    TableLoadServices::releaseAsset("GameData/map_proto.bytes");
+    Services<TableLoadServices>::call("text", &TableLoadServices::releaseAsset, "GameData/item_proto.bytes");
+    Services<TableLoadServices>::call("text", &TableLoadServices::releaseAsset, "GameData/map_proto.bytes");
     EXPECT_EQ(AssetManager::recordCount(), held - 1);
 }
 
@@ -430,9 +432,10 @@ TEST_F(TableServicesTest, TheLanguageCheckGoesThroughTheWebLoader) {
     fake->fail("https://lan.test/down*", "connection refused");
     std::vector<std::string> answers;
     for (const char* url : {"https://lan.test/check?lan=1&syslan=Unknown", "https://lan.test/down"}) {
-        TableLoadServices::webGet(url, 10.0, [&](bool ok, const std::string& text, const std::string& error) {
-            answers.push_back((ok ? "ok:" : "error:") + (ok ? text : error));
-        });
+        Services<TableLoadServices>::call("web", &TableLoadServices::webGet, url, 10.0,
+                                          [&](bool ok, const std::string& text, const std::string& error) {
+                                              answers.push_back((ok ? "ok:" : "error:") + (ok ? text : error));
+                                          });
     }
     ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[0], R"(ok:{"result":"ok","lan":3})");

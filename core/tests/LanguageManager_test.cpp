@@ -1,8 +1,9 @@
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
+#include "engine/ui/Localization.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -10,6 +11,9 @@
 using kt::ELanguage;
 using kt::GameLanguageManager;
 using kt::LanguageManager;
+using kt::LanguageServices;
+using kt::Services;
+using kt::engine::ui::Localization;
 
 namespace {
 
@@ -18,21 +22,21 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         GameLanguageManager::resetForTests();
-        LanguageManager::setWordLookup([this](std::string_view key) -> std::optional<std::string_view> {
+        Services<LanguageServices>::get().findWord = [this](std::string_view key) -> std::optional<std::string_view> {
             auto it = words.find(std::string(key));
             if (it == words.end()) {
                 return std::nullopt;
             }
             return it->second;
-        });
+        };
         if (LanguageManager::hasInstance()) {
             LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart
         }
         lm = LanguageManager::Instance();
     }
     void TearDown() override {
-        LanguageManager::setWordLookup(nullptr);
-        kt::ToolkitLocalization::reset();
+        Services<LanguageServices>::reset();
+        Localization::reset();
         GameLanguageManager::resetForTests();
         CoreTest::TearDown();
     }
@@ -61,16 +65,43 @@ TEST_F(LanguageManagerTest, LooksUpShapesAndFills) {
     EXPECT_EQ(lm->getLanStr("POINTS", {std::string("سلام")}), want);
 }
 
+// Arabic texts are shaped once per key; the stored form never outlives its word, a language
+// switch or a new table.
+TEST_F(LanguageManagerTest, ShapedArabicTextsAreKeptPerKeyUntilTheirWordOrLanguageChanges) {
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    words["TITLE"] = "المستوى";
+    const std::string first = lm->getLanStr("TITLE");
+    EXPECT_EQ(first, kt::ArabicSupport::shape("المستوى"));
+    EXPECT_EQ(lm->getLanStr("TITLE"), first);
+    // The table's word changed under the same key (an overlay loaded again).
+    words["TITLE"] = "القوة";
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("القوة"));
+    GameLanguageManager::Instance().setLan(ELanguage::EN);
+    EXPECT_EQ(lm->getLanStr("TITLE"), "القوة");
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("القوة"));
+    // Another table.
+    std::map<std::string, std::string> other = {{"TITLE", "انضم"}};
+    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> std::optional<std::string_view> {
+        auto it = other.find(std::string(key));
+        if (it == other.end()) {
+            return std::nullopt;
+        }
+        return it->second;
+    };
+    EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("انضم"));
+}
+
 TEST_F(LanguageManagerTest, TheToolkitGetsNoDataAndTheDeveloperCheckReportsDifferences) {
-    EXPECT_EQ(kt::ToolkitLocalization::language, "ChineseSimple");
-    ASSERT_TRUE(kt::ToolkitLocalization::loadFunction);
-    EXPECT_TRUE(kt::ToolkitLocalization::loadFunction("any").empty());
+    EXPECT_EQ(Localization::language(), "ChineseSimple");
+    ASSERT_TRUE(Localization::loadFunction());
+    EXPECT_TRUE(Localization::loadFunction()("any").empty());
 
     kt::engine::Console::setCapture(true);
-    kt::ToolkitLocalization::dictionary.put("NOPE", {"a", "b"});
-    kt::ToolkitLocalization::dictionary.put("PLAIN", {"a"});
-    kt::ToolkitLocalization::dictionary.put("HELLO", {"zh", "Hello"});
-    kt::ToolkitLocalization::dictionary.put("EMPTY", {"zh", ""});
+    Localization::set("NOPE", {"a", "b"});
+    Localization::set("PLAIN", {"a"});
+    Localization::set("HELLO", {"zh", "Hello"});
+    Localization::set("EMPTY", {"zh", ""});
     lm->test();
     auto lines = kt::engine::Console::captured();
     ASSERT_EQ(lines.size(), 3u);

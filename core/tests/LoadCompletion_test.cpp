@@ -1,7 +1,7 @@
 // The completion rule of asynchronous loads, through the asset manager: the real run's next
 // frame, and the rules tests choose (inside the call, after some frames, never, failed).
 #include "core/assets/BaseResource.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/LoadCompletion.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "core/BaseManager.h"
+#include "core/EventCenterManager.h"
 #include "core/KetravoBehaviour.h"
-#include "core/tests/CoreFixture.h"
+#include "core/SchedulerManager.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,37 @@ TEST_F(RegistryTest, InstanceIsSingleAndRecordedOnceWhileTheListExists) {
     EXPECT_NE(BetaManager::Instance(), b); // made outside a set-up: works, not recorded
     AlphaManager::Instance()->doClean();
     BetaManager::Instance()->doClean();
+}
+
+TEST_F(RegistryTest, EachFieldIsReachedThroughItsTypeAndTheClearAllEmptiesThem) {
+    Global::m_managerList.emplace();
+    // A manager's field takes the single instance, which joins the list as any use would make it.
+    const auto bus = Global::install<EventCenterManager>();
+    EXPECT_EQ(bus, EventCenterManager::Instance());
+    EXPECT_EQ(Global::eventcenterMgr, bus);
+    EXPECT_EQ(Global::get<EventCenterManager>(), bus);
+    EXPECT_EQ(&Global::slot<EventCenterManager>(), &Global::eventcenterMgr);
+    EXPECT_EQ(Global::m_managerList->size(), 1u);
+    // A behaviour's field holds a weak handle: it turns empty once the behaviour is gone.
+    auto* scheduler = engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>();
+    EXPECT_EQ(Global::install(scheduler), scheduler);
+    EXPECT_EQ(Global::get<SchedulerManager>(), scheduler);
+    engine::Object::DestroyImmediate(scheduler->gameObject());
+    EXPECT_EQ(Global::get<SchedulerManager>(), nullptr);
+    // Field ids name the fields as the list spells them.
+    EXPECT_EQ(Global::fieldName(Global::fieldOf<SchedulerManager>()), "schedulerMgr");
+    EXPECT_EQ(Global::fieldName(Global::fieldOf<EventCenterManager>()), "eventcenterMgr");
+    EXPECT_EQ(Global::fieldName(GlobalField::heroexchagneMgr), "heroexchagneMgr");
+    EXPECT_EQ(Global::fieldName(GlobalField::mainlandMgr), "mainlandMgr");
+
+    Global::install(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
+    Global::gameState = GameState::GAMING;
+    Global::clearAll();
+    EXPECT_FALSE(Global::eventcenterMgr);
+    EXPECT_FALSE(Global::schedulerMgr);
+    EXPECT_FALSE(Global::m_managerList);
+    EXPECT_EQ(Global::gameState, GameState::LOADING);
+    bus->doClean();
 }
 
 TEST_F(RegistryTest, DelayCallRunsOnALaterFrameOnScaledTimeAndDiesWithItsObject) {

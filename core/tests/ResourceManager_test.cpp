@@ -1,5 +1,5 @@
 #include "core/assets/FileXmlParser.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 
 #include <gtest/gtest.h>
 

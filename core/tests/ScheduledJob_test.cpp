@@ -1,6 +1,6 @@
 #include "core/Global.h"
 #include "core/ScheduledJob.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

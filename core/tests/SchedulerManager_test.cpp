@@ -1,5 +1,5 @@
 #include "core/SchedulerManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "core/assets/ScriptLoad.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Instantiate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/SchedulerManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/AudioSource.h"
@@ -70,13 +70,13 @@ protected:
         for (const char* n : {"SceneSoundSource", "EffectSoundSource", "ChatSoundSource"}) {
             GameObject::Create(n, audio)->AddComponent<AudioSource>();
         }
-        SoundManager::Services s;
+        SoundServices s;
         s.sceneId = [this] { return sceneId; };
         s.mapMusic = [this](const std::string& id) -> std::optional<std::string> {
             auto it = music.find(id);
             return it == music.end() ? std::nullopt : std::optional<std::string>(it->second);
         };
-        SoundManager::setServices(s);
+        Services<SoundServices>::install(s);
         if (SoundManager::hasInstance()) {
             SoundManager::Instance()->doClean();
         }
@@ -88,7 +88,7 @@ protected:
         if (SoundManager::hasInstance()) {
             SoundManager::Instance()->doClean();
         }
-        SoundManager::setServices({});
+        Services<SoundServices>::reset();
         AssetsTest::TearDown();
     }
     AudioSource* scene() { return snd->sceneSource(); }

@@ -2,7 +2,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "core/lang/StringUtils.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/PlayerPrefs.h"
 
@@ -24,7 +24,7 @@ protected:
         Console::setCapture(true);
     }
     void TearDown() override {
-        kt::LanguageManager::setWordLookup(nullptr);
+        kt::Services<kt::LanguageServices>::reset();
         GameLanguageManager::resetForTests();
         CoreTest::TearDown();
     }
@@ -48,12 +48,12 @@ TEST_F(StringUtilsTest, DayAndMonthLabels) {
     EXPECT_EQ(StringUtils::getDayShortStr(22), "22");
 
     const std::string month = "mars";
-    kt::LanguageManager::setWordLookup([&](std::string_view k) -> std::optional<std::string_view> {
+    kt::Services<kt::LanguageServices>::get().findWord = [&](std::string_view k) -> std::optional<std::string_view> {
         if (k == "SIGN_LANGUAGE_MONTH_STR_3") {
             return month;
         }
         return std::nullopt;
-    });
+    };
     GameLanguageManager::Instance().setLan(ELanguage::FR);
     EXPECT_EQ(StringUtils::getMonthShortStr(3), "mars");
     GameLanguageManager::Instance().setLan(ELanguage::ZH_TW);

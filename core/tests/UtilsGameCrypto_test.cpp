@@ -1,5 +1,5 @@
 #include "core/config/ConfigFileParser.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/util/UtilsGame.h"
 #include "engine/SystemInfo.h"
 
@@ -64,29 +64,31 @@ TEST_F(CryptoTest, DeviceIdSourcesInOrder) {
         ++activityCalls;
         return std::optional<std::string>("activity");
     };
-    src.wifiAddressPath = (tempDir() / "wlan0").string();
-    UtilsGame::setDeviceIdSources(src);
+    const std::string wifiAddressPath = (tempDir() / "wlan0").string();
+    UtilsGame::setWifiAddressPath(wifiAddressPath);
+    Services<DeviceIdSources>::install(src);
 
     engine::SystemInfo::setDeviceUniqueIdentifier("engine-id");
     EXPECT_EQ(UtilsGame::DeviceId(), UtilsGame::MD5Encrypt("engine-id"));
 
     // The known bad engine id: the Android system's sources, hashed twice.
     UtilsGame::resetIdentity();
-    UtilsGame::setDeviceIdSources(src);
+    UtilsGame::setWifiAddressPath(wifiAddressPath);
+    Services<DeviceIdSources>::install(src);
     engine::SystemInfo::setDeviceUniqueIdentifier("cd9e459ea708a948d5c2f5a6ca8838cf");
     EXPECT_EQ(UtilsGame::DeviceId(), UtilsGame::MD5Encrypt(UtilsGame::MD5Encrypt("android-7")));
 
     // A failed telephony call goes straight to the Wi-Fi address; nothing at all gives 32 zeros.
     DeviceIdSources failing = src;
     failing.telephonyDeviceId = [] { return std::nullopt; };
-    UtilsGame::setDeviceIdSources(failing);
+    Services<DeviceIdSources>::install(failing);
     EXPECT_EQ(UtilsGame::generateDeviceUniqueIdentifier(true), UtilsGame::MD5Encrypt(std::string(32, '0')));
-    std::ofstream(failing.wifiAddressPath) << "aa:bb:cc:dd:ee:ff\nrest";
+    std::ofstream(wifiAddressPath) << "aa:bb:cc:dd:ee:ff\nrest";
     EXPECT_EQ(UtilsGame::generateDeviceUniqueIdentifier(true), UtilsGame::MD5Encrypt("aa:bb:cc:dd:ee:ff"));
     EXPECT_EQ(UtilsGame::generateDeviceUniqueIdentifier(false), UtilsGame::MD5Encrypt("android-7"));
 
     // Debug mode asks the activity on every call.
-    UtilsGame::setDeviceIdSources(src);
+    Services<DeviceIdSources>::install(src);
     ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
     EXPECT_EQ(UtilsGame::DeviceId(), UtilsGame::MD5Encrypt("activity"));
     UtilsGame::DeviceId();
@@ -98,13 +100,13 @@ TEST_F(CryptoTest, BlacklistedIdFallsBackToTheActivityOrNothing) {
     DeviceIdSources src;
     src.telephonyDeviceId = [] { return std::optional<std::string>("000000000000000"); };
     src.activityUUID = [] { return std::optional<std::string>("activity"); };
-    UtilsGame::setDeviceIdSources(src);
+    Services<DeviceIdSources>::install(src);
     engine::SystemInfo::setDeviceUniqueIdentifier("cd9e459ea708a948d5c2f5a6ca8838cf");
     EXPECT_EQ(UtilsGame::DeviceId(), UtilsGame::MD5Encrypt("activity"));
 
     UtilsGame::resetIdentity();
     src.activityUUID = [] { return std::nullopt; };
-    UtilsGame::setDeviceIdSources(src);
+    Services<DeviceIdSources>::install(src);
     EXPECT_EQ(UtilsGame::DeviceId(), "");
 }
 

@@ -47,6 +47,13 @@ TEST_F(UtilsGameTest, TagStripping) {
     }
 }
 
+TEST_F(UtilsGameTest, ReplaceFirst) {
+    EXPECT_EQ(UtilsGame::ReplaceFirst("a\\b\\c", "\\", "/", 0), "a/b\\c");
+    EXPECT_EQ(UtilsGame::ReplaceFirst("a\\b\\c", "\\", "/", 2), "a\\b/c");
+    EXPECT_EQ(UtilsGame::ReplaceFirst("abc", "x", "/", 0), "abc");
+    EXPECT_EQ(UtilsGame::ReplaceFirst("abc", "a", "/", 9), "abc");
+}
+
 TEST_F(UtilsGameTest, TreeSearchActivationAndLayers) {
     GameObject* root = GameObject::Create("root");
     GameObject* first = GameObject::Create("first", root);

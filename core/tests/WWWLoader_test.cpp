@@ -1,4 +1,4 @@
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Console.h"
@@ -137,6 +137,25 @@ TEST_F(WWWLoaderTest, TwoBytePostsToOneUrlNeverShareARequest) {
     ASSERT_EQ(fake->requests().size(), 2u);
     EXPECT_EQ(fake->requests()[1].body, std::vector<uint8_t>{2});
     EXPECT_EQ(loader->inFlight(), 1u); // the success stays for its owner
+}
+
+TEST_F(WWWLoaderTest, ARequestThatEndsAtItsFirstStepStillCallsBackOnALaterStep) {
+    // A wait time already used up by the first step: every kind of request would end there.
+    fake->hang("https://slow.test/*");
+    std::vector<std::string> errors;
+    auto onError = [&](const std::string& kind) {
+        return [&errors, kind](const std::string&) { errors.push_back(kind); };
+    };
+    engine::WWWForm form;
+    form.AddField("a", "b");
+    loader->load("https://slow.test/get", nullptr, onError("get"), 0.0f);
+    loader->post("https://slow.test/form", form, nullptr, onError("form"), 0.05f);
+    loader->post("https://slow.test/bytes", {1}, nullptr, onError("bytes"), -1.0f, std::nullopt);
+    EXPECT_TRUE(errors.empty()); // none inside its call
+    EXPECT_EQ(loader->inFlight(), 3u);
+    frame(100);
+    EXPECT_EQ(errors, (std::vector<std::string>{"get", "form", "bytes"}));
+    EXPECT_EQ(loader->inFlight(), 0u);
 }
 
 } // namespace

@@ -153,4 +153,18 @@ std::string UtilsGame::GetOrigionStr(std::string_view text) {
     return out;
 }
 
+std::string UtilsGame::ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
+                                    size_t startAt) {
+    if (oldValue.empty() || startAt > input.size()) {
+        return input;
+    }
+    const size_t pos = input.find(oldValue, startAt);
+    if (pos == std::string::npos) {
+        return input;
+    }
+    std::string out = input;
+    out.replace(pos, oldValue.size(), newValue);
+    return out;
+}
+
 } // namespace kt

@@ -1,5 +1,6 @@
 #pragma once
 // Static utilities shared by models, effects, windows and battle code.
+#include "core/Services.h"
 #include "engine/Expected.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -15,13 +16,13 @@
 
 namespace kt {
 
-// Where the device identifier comes from. On the phone these are the system's telephony and
-// secure-settings calls and the activity's own id; `std::nullopt` stands for a call that failed.
+// Where the device identifier comes from, installed by the platform as Services<DeviceIdSources>.
+// On the phone these are the system's telephony and secure-settings calls and the activity's own
+// id; `std::nullopt` stands for a call that failed, as does a source that is not installed.
 struct DeviceIdSources {
     std::function<std::optional<std::string>()> telephonyDeviceId;
     std::function<std::optional<std::string>()> androidId;
     std::function<std::optional<std::string>()> activityUUID;
-    std::string wifiAddressPath = "/sys/class/net/wlan0/address";
 };
 
 class UtilsGame {
@@ -58,11 +59,13 @@ public:
     static std::string DeviceId();
     static std::string generateDeviceUniqueIdentifier(bool oldBehavior);
     static std::string getUUID();
-    static void setDeviceIdSources(DeviceIdSources sources);
+    // The file the Wi-Fi address is read from when the system's sources give nothing.
+    static void setWifiAddressPath(std::string path);
     static const std::vector<std::string>& blackList();
     // The decimal text of the next web request number: "0", "1", ...
     static std::string GetUniqueID();
-    // Forgets the cached identifier and restarts the request numbers (tests, restart of the process).
+    // Forgets the cached identifier, restarts the request numbers and puts the sources and the
+    // Wi-Fi address file back (tests, restart of the process).
     static void resetIdentity();
 
     // Object trees.
@@ -103,6 +106,9 @@ public:
 
     // The text without its bracketed parts: "[ff0000]Sword[-]" gives "Sword".
     static std::string GetOrigionStr(std::string_view boneName);
+    // `input` with the first `oldValue` at or after `startAt` replaced by `newValue`.
+    static std::string ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
+                                    size_t startAt);
     // Stable in-place sort; `sortfun(earlier, later)` is true when the two neighbours must swap.
     // The passes are bounded by the list's length, so a test that is not strict cannot hang it.
     template <class T>
@@ -122,18 +128,28 @@ public:
         }
     }
 
-    // ---- Store links, folder zip and host addresses (UtilsGameLinks.cpp) ----
+    // Store links, the fan page and the review page (UtilsGameStoreLinks.cpp).
 
-    // What the links need of the platform: the app's activity (a call it cannot serve throws, and
-    // the browser is used instead), the distribution channel, and the host rotation of the
-    // configuration's host list (the next host after the last one used for a service address).
+    // What the links need of the platform, installed as Services<UtilsGame::StoreLinkServices>: the
+    // app's activity (a call it cannot serve throws, and the browser is used instead), the
+    // distribution channel, and the host rotation of the configuration's host list (the next host
+    // after the last one used for a service address). Without an activity the browser or the
+    // link is used; the stand-ins are not the store's channel and keep the service address.
     struct StoreLinkServices {
         std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
         std::function<void()> openMarketActivity;
         std::function<bool()> isGooglePlayChannel;
         std::function<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
+
+        static StoreLinkServices standIns();
     };
-    static void setStoreLinkServices(StoreLinkServices services);
+    // A market-link answer: an object with a numeric "type" (a number, or a text holding one) and
+    // a text "url"; none for anything else.
+    struct MarketReply {
+        int64_t type = 0;
+        std::string url;
+    };
+    static std::optional<MarketReply> readMarketReply(std::string_view body);
     // The address of the market-link request in flight or last failed; empty once one answered.
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.
@@ -150,6 +166,8 @@ public:
     static bool isBluePaySupport();
     static void writeReview();
 
+    // Folder archives (UtilsGameZip.cpp).
+
     // Zip archive of a folder: every folder below it (names ending in "/"), then every file, by
     // their paths relative to it. The file is replaced whole or not at all. Failures are logged.
     static Status CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel);
@@ -163,9 +181,8 @@ public:
     static inline uint64_t maxUnzipEntryBytes = uint64_t(256) << 20;
     static inline uint64_t maxUnzipTotalBytes = uint64_t(1) << 30;
 
-    // `input` with the first `oldValue` at or after `startAt` replaced by `newValue`.
-    static std::string ReplaceFirst(const std::string& input, const std::string& oldValue, const std::string& newValue,
-                                    size_t startAt);
+    // Host look-up (UtilsGameHostAddress.cpp).
+
     // The first IPv4 address of a host in dotted-decimal text; none (logged) when resolution
     // fails, none when the host has no IPv4 address.
     static std::optional<std::string> GetIPAddressString(const std::string& hostName);

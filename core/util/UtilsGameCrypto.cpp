@@ -15,13 +15,16 @@ namespace kt {
 namespace {
 
 constexpr const char* kBadEngineId = "cd9e459ea708a948d5c2f5a6ca8838cf";
+constexpr const char* kWifiAddressPath = "/sys/class/net/wlan0/address";
+
+using Sources = Services<DeviceIdSources>;
 
 struct Identity {
     std::mutex mu;
     std::array<uint8_t, 8> iv{0x12, 0x34, 0x56, 0x78, 0x90, 0xAB, 0xCD, 0xEF};
     std::string uuid;
     int32_t uniqueNum = 0;
-    DeviceIdSources sources;
+    std::string wifiAddressPath = kWifiAddressPath;
 };
 
 Identity& identity() {
@@ -183,25 +186,22 @@ const std::vector<std::string>& UtilsGame::blackList() {
     return list;
 }
 
-void UtilsGame::setDeviceIdSources(DeviceIdSources sources) {
+void UtilsGame::setWifiAddressPath(std::string path) {
     std::lock_guard lock(identity().mu);
-    identity().sources = std::move(sources);
+    identity().wifiAddressPath = std::move(path);
 }
 
 std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
-    DeviceIdSources src;
+    std::string wifiAddressPath;
     {
         std::lock_guard lock(identity().mu);
-        src = identity().sources;
+        wifiAddressPath = identity().wifiAddressPath;
     }
-    auto ask = [](const std::function<std::optional<std::string>()>& f, bool& failed) -> std::string {
+    using Source = std::function<std::optional<std::string>()> DeviceIdSources::*;
+    auto ask = [](const char* what, Source source, bool& failed) -> std::string {
         failed = false;
-        if (!f) {
-            failed = true;
-            return {};
-        }
         try {
-            auto v = f();
+            auto v = Sources::call(what, source);
             if (!v) {
                 failed = true;
                 return {};
@@ -213,13 +213,13 @@ std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
         }
     };
     bool telephonyFailed = false, ignored = false;
-    std::string s = ask(src.telephonyDeviceId, telephonyFailed);
+    std::string s = ask("device id: telephony", &DeviceIdSources::telephonyDeviceId, telephonyFailed);
     if ((oldBehavior && !telephonyFailed && s.empty()) || (!oldBehavior && telephonyFailed)) {
-        s = ask(src.androidId, ignored);
+        s = ask("device id: android id", &DeviceIdSources::androidId, ignored);
     }
     if (s.empty()) {
         s = std::string(32, '0');
-        std::ifstream in(src.wifiAddressPath);
+        std::ifstream in(wifiAddressPath);
         std::string line;
         if (in && std::getline(in, line)) {
             s = line;
@@ -229,16 +229,8 @@ std::string UtilsGame::generateDeviceUniqueIdentifier(bool oldBehavior) {
 }
 
 std::string UtilsGame::getUUID() {
-    std::function<std::optional<std::string>()> f;
-    {
-        std::lock_guard lock(identity().mu);
-        f = identity().sources.activityUUID;
-    }
-    if (!f) {
-        return {};
-    }
     try {
-        auto v = f();
+        auto v = Sources::call("device id: activity", &DeviceIdSources::activityUUID);
         return v ? MD5Encrypt(*v) : std::string();
     } catch (const std::exception&) {
         return {};
@@ -279,7 +271,8 @@ void UtilsGame::resetIdentity() {
     std::lock_guard lock(identity().mu);
     identity().uuid.clear();
     identity().uniqueNum = 0;
-    identity().sources = DeviceIdSources{};
+    identity().wifiAddressPath = kWifiAddressPath;
+    Sources::reset();
 }
 
 } // namespace kt

@@ -64,19 +64,19 @@ TEST(ResourceTypeDefineTest, BuildingResources) {
 class ResourceIconTest : public kt::testing::EngineTest {
 protected:
     void TearDown() override {
-        R::setResIconLookup(nullptr);
+        Services<ResourceTypeServices>::reset();
         EngineTest::TearDown();
     }
 };
 
 TEST_F(ResourceIconTest, SmallIconComesFromTheTableRow) {
     EXPECT_EQ(R::getRespath(R::GOLD), ""); // nothing set up yet
-    R::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+    Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
         if (type == R::GOLD) {
             return "icon_gold";
         }
         return std::nullopt;
-    });
+    };
     EXPECT_EQ(R::getRespath(R::GOLD), "icon_gold");
     EXPECT_EQ(R::getRespath(99), "");
 }

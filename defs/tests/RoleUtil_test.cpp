@@ -4,7 +4,7 @@
 
 #include "core/lang/LanguageManager.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "engine/GameObject.h"
@@ -62,17 +62,17 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        Proto::TablesConfig::getTable = [this](const std::string& name) -> Proto::Iproto* {
+        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& name) -> Proto::Iproto* {
             auto it = m_tables.find(name);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
-        LanguageManager::setWordLookup([](std::string_view key) -> std::optional<std::string_view> {
+        Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
             if (key == "ROLE_LANGUAGE_SECOND_STR") {
                 return "s";
             }
             return std::nullopt;
-        });
-        RoleUtil::resetServices();
+        };
+        Services<RoleServices>::reset();
         auto atlas = std::make_shared<engine::ui::UIAtlas>("Head");
         atlas->addSprite({"old_frame", 80, 80});
         atlas->addSprite({"new_frame", 120, 100});
@@ -117,10 +117,10 @@ protected:
         feed<Proto::force_pos_proto>({{"1", {{"tag_icon", "camp_1"}}}, {"5", {{"tag_icon", "camp_5"}}}});
     }
     void TearDown() override {
-        Proto::TablesConfig::getTable = nullptr;
+        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
-        LanguageManager::setWordLookup(nullptr);
-        RoleUtil::resetServices();
+        Services<LanguageServices>::reset();
+        Services<RoleServices>::reset();
         engine::ui::UIAtlas::unregisterAll();
         CoreTest::TearDown();
     }
@@ -339,9 +339,9 @@ TEST_F(RoleUtilTest, UnpackingCountsLevelsAboveTheLimitAndCardBoughtLevels) {
     EXPECT_EQ(stones, 3) << "five stars, no limit";
     EXPECT_EQ(cards, 2);
 
-    RoleUtil::Services s;
+    RoleServices s;
     s.getUnpackLimitLevel = [](const std::string&) { return 3; };
-    RoleUtil::setServices(s);
+    Services<RoleServices>::install(s);
     RoleUtil::getHeroUpgradeCostNum(hero("1002", 4), nullptr, stones, cards, upCards);
     EXPECT_EQ(stones, 40);
 }
@@ -363,14 +363,14 @@ TEST_F(RoleUtilTest, MountsRecycleForAdvancesAwakeningsSkillsAndFedHeroes) {
         return b;
     }()));
 
-    RoleUtil::Services s;
+    RoleServices s;
     s.getOneRideData = [](int64_t id) -> std::optional<std::vector<RoleUtil::RideSkill>> {
         if (id != 77) {
             return std::nullopt;
         }
         return std::vector<RoleUtil::RideSkill>{{1, 2}, {5, 1}, {3, 0}};
     };
-    RoleUtil::setServices(s);
+    Services<RoleServices>::install(s);
     mount.ints[A::ATTR_LEVEL] = 3;
     mount.ints[A::ATTR_SELF_EXP] = 1;
     // Skills: slot 1 levels 1-2 (1 + 10), slot 5 level 1 (5); heroes fed 2 + 3 + 4, plus 1.

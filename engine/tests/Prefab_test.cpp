@@ -2,6 +2,7 @@
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
+#include "engine/Instantiate.h"
 #include "engine/Particles.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"

@@ -2,6 +2,7 @@
 // and their behaviours, renderers with their materials and bounds through prefabs and copies,
 // the recorder of visual calls, and the load completion rule.
 #include "engine/Animator.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"

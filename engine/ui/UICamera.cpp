@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 namespace kt::engine::ui {
 
@@ -57,17 +58,87 @@ UIWidget* widgetFor(const GameObject* go) {
     return nullptr;
 }
 
-bool insideClipping(const GameObject* go, Vector3 world) {
-    for (const GameObject* g = go; g; g = g->parent()) {
-        for (auto& c : g->components()) {
-            if (auto* p = dynamic_cast<UIPanel*>(c.get())) {
-                if (p->enabled() && !p->isVisible(world)) {
-                    return false;
-                }
-            }
+// The colliders grouped by the nearest panel above them, so that a touch outside a clipping
+// panel's region passes over all of that panel's colliders at once. Rebuilt whenever the object
+// tree changed (objects, activity, components); everything that moves without changing the
+// tree (positions, clip regions, clipping switched on or off) is read at each test.
+struct HitGroups {
+    struct PanelNode {
+        const UIPanel* panel;
+        int up; // the next panel outward (another panel on the same object counts), or -1
+    };
+    struct Group {
+        int panel; // the nearest panel, or -1 for colliders in none
+        std::vector<BoxCollider*> colliders;
+    };
+    uint64_t tree = 0;
+    std::vector<PanelNode> panels;
+    std::vector<Group> groups;
+    std::vector<int8_t> visible; // per test: -1 not yet known, 0 or 1
+};
+
+HitGroups& hitGroups() {
+    static HitGroups g;
+    return g;
+}
+
+// The panels on `go` and above it, nearest first, as nodes of the cache.
+int panelChain(HitGroups& hg, std::unordered_map<const GameObject*, int>& byObject, const GameObject* go) {
+    if (!go) {
+        return -1;
+    }
+    if (auto it = byObject.find(go); it != byObject.end()) {
+        return it->second;
+    }
+    int up = panelChain(hg, byObject, go->parent());
+    // Several panels on one object: the last one found is the nearest.
+    for (auto& c : go->components()) {
+        if (auto* p = dynamic_cast<UIPanel*>(c.get())) {
+            hg.panels.push_back({p, up});
+            up = static_cast<int>(hg.panels.size()) - 1;
         }
     }
-    return true;
+    byObject.emplace(go, up);
+    return up;
+}
+
+HitGroups& currentHitGroups() {
+    HitGroups& hg = hitGroups();
+    if (hg.tree == GameObject::treeVersion() && hg.tree != 0) {
+        return hg;
+    }
+    hg.tree = GameObject::treeVersion();
+    hg.panels.clear();
+    hg.groups.clear();
+    std::unordered_map<const GameObject*, int> byObject;
+    std::unordered_map<int, size_t> groupOf;
+    for (BoxCollider* c : BoxCollider::all()) {
+        GameObject* go = c->gameObject();
+        if (!go || !go->activeInHierarchy()) {
+            continue; // coming back to life changes the tree
+        }
+        const int p = panelChain(hg, byObject, go);
+        auto [it, fresh] = groupOf.emplace(p, hg.groups.size());
+        if (fresh) {
+            hg.groups.push_back({p, {}});
+        }
+        hg.groups[it->second].colliders.push_back(c);
+    }
+    return hg;
+}
+
+// Whether a world point lies inside every enabled clipping panel from node `i` outward.
+bool insideClipping(HitGroups& hg, int i, Vector3 world) {
+    if (i < 0) {
+        return true;
+    }
+    int8_t& known = hg.visible[static_cast<size_t>(i)];
+    if (known < 0) {
+        const UIPanel* p = hg.panels[static_cast<size_t>(i)].panel;
+        const bool here = !p->enabled() || p->isVisible(world);
+        known = here && insideClipping(hg, hg.panels[static_cast<size_t>(i)].up, world) ? 1 : 0;
+    }
+    return known == 1;
 }
 
 } // namespace
@@ -130,33 +201,40 @@ GameObject* UICamera::hitTest(Vector2 px) const {
     GameObject* best = nullptr;
     int bestPanel = INT_MIN, bestWidget = INT_MIN;
     std::vector<int> bestPath;
-    for (BoxCollider* c : BoxCollider::all()) {
-        if (!c->isActive()) {
-            continue;
+    HitGroups& hg = currentHitGroups();
+    hg.visible.assign(hg.panels.size(), -1);
+    for (const auto& group : hg.groups) {
+        if (!insideClipping(hg, group.panel, world)) {
+            continue; // the point is clipped away for every collider of the group
         }
-        GameObject* go = c->gameObject();
-        int layer = go->layer();
-        if (layer >= 0 && layer < 32 && !(m_mask & (1u << layer))) {
-            continue;
-        }
-        if (!c->containsWorldPoint(world) || !insideClipping(go, world)) {
-            continue;
-        }
-        UIWidget* w = widgetFor(go);
-        UIPanel* p = w ? w->panel() : UIPanel::find(go);
-        int pd = p ? p->depth() : INT_MIN;
-        int wd = w ? w->depth() : INT_MIN;
-        bool better = !best || pd > bestPanel || (pd == bestPanel && wd > bestWidget);
-        std::vector<int> path;
-        if (!better && pd == bestPanel && wd == bestWidget) {
-            path = hierarchyPath(go);
-            better = path > bestPath;
-        }
-        if (better) {
-            best = go;
-            bestPanel = pd;
-            bestWidget = wd;
-            bestPath = path.empty() ? hierarchyPath(go) : std::move(path);
+        for (BoxCollider* c : group.colliders) {
+            if (!c->isActive()) {
+                continue;
+            }
+            GameObject* go = c->gameObject();
+            int layer = go->layer();
+            if (layer >= 0 && layer < 32 && !(m_mask & (1u << layer))) {
+                continue;
+            }
+            if (!c->containsWorldPoint(world)) {
+                continue;
+            }
+            UIWidget* w = widgetFor(go);
+            UIPanel* p = w ? w->panel() : UIPanel::find(go);
+            int pd = p ? p->depth() : INT_MIN;
+            int wd = w ? w->depth() : INT_MIN;
+            bool better = !best || pd > bestPanel || (pd == bestPanel && wd > bestWidget);
+            std::vector<int> path;
+            if (!better && pd == bestPanel && wd == bestWidget) {
+                path = hierarchyPath(go);
+                better = path > bestPath;
+            }
+            if (better) {
+                best = go;
+                bestPanel = pd;
+                bestWidget = wd;
+                bestPath = path.empty() ? hierarchyPath(go) : std::move(path);
+            }
         }
     }
     return best;

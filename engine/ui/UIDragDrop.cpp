@@ -1,6 +1,6 @@
 #include "engine/ui/UIDragDrop.h"
 
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProps.h"

@@ -18,6 +18,7 @@
 // gradient multiplies the top vertices by its top colour and the bottom ones by its bottom colour.
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UITextWrap.h"
 #include "engine/ui/UIWidget.h"
 
 #include <memory>

@@ -34,8 +34,33 @@ UIPanel::~UIPanel() {
     }
 }
 
+void UIPanel::setDepth(int d) {
+    if (d != m_depth) {
+        m_depth = d;
+        UISystem::noteOrderChange();
+    }
+}
+
+void UIPanel::setRenderQueue(RenderQueue q) {
+    if (q != m_renderQueue) {
+        m_renderQueue = q;
+        UISystem::noteOrderChange();
+    }
+}
+
+void UIPanel::setStartingRenderQueue(int q) {
+    if (q != m_startingRenderQueue) {
+        m_startingRenderQueue = q;
+        UISystem::noteOrderChange();
+    }
+}
+
 void UIPanel::setAlpha(float a) {
-    m_alpha = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f;
+    const float next = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f;
+    if (next != m_alpha) {
+        m_alpha = next;
+        UISystem::noteOrderChange();
+    }
 }
 
 float UIPanel::finalAlpha() const {
@@ -194,6 +219,7 @@ void UIPanel::loadProperties(const JsonValue& p) {
     m_clipSoftness = props::getVec2(p, "clipSoftness", m_clipSoftness);
     m_renderQueue = props::getEnum(p, "renderQueue", m_renderQueue, QUEUE_NAMES);
     m_startingRenderQueue = props::getInt(p, "startingRenderQueue", m_startingRenderQueue);
+    UISystem::noteOrderChange();
 }
 
 void UIPanel::saveProperties(JsonValue& p) const {

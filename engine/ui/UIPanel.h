@@ -23,7 +23,7 @@ public:
     UIPanel() : UIRect(Kind::Panel) {}
 
     int depth() const { return m_depth; }
-    void setDepth(int d) { m_depth = d; }
+    void setDepth(int d);
 
     float alpha() const override { return m_alpha; }
     void setAlpha(float a) override;
@@ -41,9 +41,9 @@ public:
     void setClipSoftness(Vector2 s) { m_clipSoftness = s; }
 
     RenderQueue renderQueue() const { return m_renderQueue; }
-    void setRenderQueue(RenderQueue q) { m_renderQueue = q; }
+    void setRenderQueue(RenderQueue q);
     int startingRenderQueue() const { return m_startingRenderQueue; }
-    void setStartingRenderQueue(int q) { m_startingRenderQueue = q; }
+    void setStartingRenderQueue(int q);
 
     // The clip region with the offset applied; without clipping (or with "constrain but don't
     // clip" and no region), the interface screen centred on the panel.

@@ -139,36 +139,19 @@ void saveLink(JsonValue& p, std::string_view key, const GameObject* target) {
 }
 
 JsonValue vec2(Vector2 v) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(v.x));
-    a.push(static_cast<double>(v.y));
-    return a;
+    return JsonValue::numbers({v.x, v.y});
 }
 
 JsonValue vec3(Vector3 v) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(v.x));
-    a.push(static_cast<double>(v.y));
-    a.push(static_cast<double>(v.z));
-    return a;
+    return JsonValue::numbers({v.x, v.y, v.z});
 }
 
 JsonValue vec4(Vector4 v) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(v.x));
-    a.push(static_cast<double>(v.y));
-    a.push(static_cast<double>(v.z));
-    a.push(static_cast<double>(v.w));
-    return a;
+    return JsonValue::numbers({v.x, v.y, v.z, v.w});
 }
 
 JsonValue color(Color c) {
-    JsonValue a = JsonValue::array();
-    a.push(static_cast<double>(c.r));
-    a.push(static_cast<double>(c.g));
-    a.push(static_cast<double>(c.b));
-    a.push(static_cast<double>(c.a));
-    return a;
+    return JsonValue::numbers({c.r, c.g, c.b, c.a});
 }
 
 } // namespace kt::engine::ui::props

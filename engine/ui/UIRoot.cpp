@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/ui/UIProps.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,8 @@ void UIRoot::updateScale() {
     }
     float s = 2.0f / static_cast<float>(activeHeight());
     transform()->setLocalScale({s, s, s});
+    // Widgets pinned to the screen follow it at once.
+    UIWidget::updateAllAnchors();
 }
 
 void UIRoot::loadProperties(const JsonValue& p) {

@@ -22,6 +22,16 @@ Connection g_inputHook;
 Connection g_fillHook;
 uint64_t g_fillStamp = 0;
 bool g_inFill = false;
+// What the last pass was computed from: the object tree, the draw order and alphas, and the
+// widgets' geometry. A pass whose inputs are all unchanged has nothing to do.
+uint64_t g_orderVersion = 1;
+uint64_t g_geometryVersion = 1;
+struct PassInputs {
+    uint64_t tree = 0;
+    uint64_t order = 0;
+    uint64_t geometry = 0;
+};
+PassInputs g_lastPass;
 int g_screenW = 1136;
 int g_screenH = 640;
 float g_dpi = 160.0f;
@@ -130,6 +140,8 @@ void UISystem::ensure() {
     UICamera::resetState();
     UIInput::resetState();
     panelList().clear();
+    state().panels.clear();
+    g_lastPass = {};
 }
 
 uint64_t UISystem::fillStamp() {
@@ -141,6 +153,63 @@ float UISystem::pixelSizeAdjustment() {
     return r ? r->pixelSizeAdjustment() : 1.0f;
 }
 
+void UISystem::noteOrderChange() {
+    ++g_orderVersion;
+}
+
+void UISystem::noteGeometryChange() {
+    ++g_geometryVersion;
+}
+
+bool UISystem::rebuildIfChanged(UIWidget* w) {
+    if (!w->m_changed && w->m_builtAlpha == w->m_passAlpha) {
+        return true;
+    }
+    w->m_changed = false;
+    w->m_builtAlpha = w->m_passAlpha;
+    w->m_verts.clear();
+    w->m_uvs.clear();
+    w->m_cols.clear();
+    Engine& eng = Engine::instance();
+    Ref<UIWidget> alive(w);
+    eng.guarded("widget fill", [&] { w->onFill(w->m_verts, w->m_uvs, w->m_cols); });
+    ++w->m_builds;
+    if (alive && w->onPostFill) {
+        auto cb = w->onPostFill;
+        eng.guarded("post-fill callback", [&] { cb(w, w->m_verts, w->m_uvs, w->m_cols); });
+    }
+    return static_cast<bool>(alive);
+}
+
+bool UISystem::drawable(const UIWidget* w) {
+    return w && w->drawsGeometry() && w->m_passAlpha > 0.001f;
+}
+
+bool UISystem::refillChanged() {
+    // Only geometry changed since the last pass: the panels, their widgets and the draw calls of
+    // that pass still hold, so only the changed widgets are rebuilt. A widget that starts or
+    // stops drawing shifts the render queues: that takes a whole pass.
+    FillState& st = state();
+    Engine& eng = Engine::instance();
+    for (size_t pi = 0; pi < st.panels.size(); ++pi) {
+        for (size_t wi = 0; wi < st.panels[pi].widgets.size() && st.panels[pi].panel; ++wi) {
+            UIWidget* w = st.panels[pi].widgets[wi];
+            if (!drawable(w) || !w->m_changed) {
+                continue;
+            }
+            const bool wasDrawn = w->m_drawStamp == g_fillStamp;
+            eng.guarded("widget layout", [w] { w->ensureLayout(); });
+            if (!rebuildIfChanged(w) || !st.panels[pi].panel) {
+                return false;
+            }
+            if (wasDrawn == w->m_verts.empty()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void UISystem::fill() {
     if (g_inFill) {
         return; // asked for from inside the pass (a callback): the running pass is the one
@@ -149,6 +218,21 @@ void UISystem::fill() {
         InFill() { g_inFill = true; }
         ~InFill() { g_inFill = false; }
     } inFill;
+    // Anchored widgets follow their parents and the screen first: they may change sizes.
+    UIWidget::updateAllAnchors();
+    // Changes made by the pass's own callbacks count for the next pass.
+    const PassInputs now{GameObject::treeVersion(), g_orderVersion, g_geometryVersion};
+    if (g_lastPass.tree == now.tree && g_lastPass.order == now.order) {
+        if (g_lastPass.geometry == now.geometry || refillChanged()) {
+            g_lastPass = now;
+            return;
+        }
+    }
+    fullPass();
+    g_lastPass = now;
+}
+
+void UISystem::fullPass() {
     ++g_fillStamp;
     FillState& st = state();
     st.panels.clear();
@@ -160,6 +244,11 @@ void UISystem::fill() {
     std::stable_sort(st.panels.begin(), st.panels.end(),
                      [](const PanelWork& a, const PanelWork& b) { return a.panel->depth() < b.panel->depth(); });
     auto& plist = panelList();
+    // A panel left out of this pass (hidden since) must not keep the widgets of an earlier one:
+    // they no longer count as drawn, so they would not leave its list when they are destroyed.
+    for (UIPanel* old : plist) {
+        old->m_widgets.clear();
+    }
     plist.clear();
     for (auto& pw : st.panels) {
         plist.push_back(pw.panel);
@@ -179,27 +268,13 @@ void UISystem::fill() {
         }
         for (size_t wi = 0; wi < st.panels[pi].widgets.size() && st.panels[pi].panel; ++wi) {
             UIWidget* w = st.panels[pi].widgets[wi];
-            if (!w || !w->drawsGeometry() || w->m_passAlpha <= 0.001f) {
+            if (!drawable(w)) {
                 continue;
             }
             // A label lays its text out first (that may mark it changed).
             eng.guarded("widget layout", [w] { w->ensureLayout(); });
-            if (w->m_changed || w->m_builtAlpha != w->m_passAlpha) {
-                w->m_changed = false;
-                w->m_builtAlpha = w->m_passAlpha;
-                w->m_verts.clear();
-                w->m_uvs.clear();
-                w->m_cols.clear();
-                Ref<UIWidget> alive(w);
-                eng.guarded("widget fill", [&] { w->onFill(w->m_verts, w->m_uvs, w->m_cols); });
-                ++w->m_builds;
-                if (alive && w->onPostFill) {
-                    auto cb = w->onPostFill;
-                    eng.guarded("post-fill callback", [&] { cb(w, w->m_verts, w->m_uvs, w->m_cols); });
-                }
-                if (!alive || !st.panels[pi].panel) {
-                    continue;
-                }
+            if (!rebuildIfChanged(w) || !st.panels[pi].panel) {
+                continue;
             }
             if (w->m_verts.empty()) {
                 continue;

@@ -1,7 +1,7 @@
 #pragma once
-// The toolkit's text engine: the rich-text markup, the deterministic font-metric model, line
-// wrapping and glyph layout (UTF-8 is walked with engine/Text.h). Nothing is rasterised; what it
-// computes (printed sizes, line breaks, pen positions, colours) is what a person would see.
+// The toolkit's text engine: the rich-text markup, the deterministic font-metric model and glyph
+// layout (UTF-8 is walked with engine/Text.h; line breaking is in UITextWrap.h). Nothing is
+// rasterised; what it computes (printed sizes, pen positions, colours) is what a person would see.
 //
 // Metric model (dynamic fonts): every character advances by a ratio of the font size:
 //   0   for combining marks, zero-width characters and the bidirectional controls;
@@ -60,18 +60,6 @@ struct Settings {
     float advance(char32_t c) const;
     float lineHeight() const { return static_cast<float>(fontSize); }
 };
-
-struct WrapOptions {
-    float width = 0;           // <= 0: no limit
-    float height = 0;          // <= 0: no limit
-    int maxLines = 0;          // <= 0: no limit
-    bool wordWrap = true;      // break at the last space (or beside a wide character) that fits; else at the character
-    bool reopenMarkup = false; // close open colour and style codes before each inserted break and reopen them after
-};
-
-// Inserts line breaks so that every line fits the width. A space at a break becomes the break.
-// Lines beyond the height or the line count are cut. Returns false when text had to be cut.
-bool wrap(const Settings& s, std::string_view text, const WrapOptions& opt, std::string& out);
 
 struct Glyph {
     char32_t ch = 0;

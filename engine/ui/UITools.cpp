@@ -1,6 +1,6 @@
 #include "engine/ui/UITools.h"
 
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 

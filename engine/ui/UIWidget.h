@@ -62,6 +62,32 @@ public:
     float aspectRatio() const { return m_aspectRatio; }
     void setAspectRatio(float r);
 
+    // Anchors: the widget's sides follow a rectangle, its parent's (the nearest widget or panel
+    // above it; a panel gives its clip region, or the screen when it does not clip) or the
+    // screen's. Per axis, Min pins the left (bottom) side, Max the right (top) side and Center
+    // the centre to the same point of the target plus `offset`, keeping the size; Stretch pins
+    // the near side at `offset` and the far side at `offsetMax` and sizes the widget between
+    // them. Offsets are in the parent's units and point right and up. Anchors are applied at once,
+    // when the widget is enabled, before every fill pass and whenever the screen or an interface
+    // root changes. The widget is taken as not rotated or mirrored.
+    enum class AnchorTarget { None, Parent, Screen };
+    enum class AnchorSide { None, Min, Center, Max, Stretch };
+    struct AxisAnchor {
+        AnchorSide side = AnchorSide::None;
+        float offset = 0.0f;
+        float offsetMax = 0.0f;
+    };
+    void setAnchors(AnchorTarget target, AxisAnchor horizontal, AxisAnchor vertical);
+    void clearAnchors() { setAnchors(AnchorTarget::None, {}, {}); }
+    AnchorTarget anchorTarget() const { return m_anchorTarget; }
+    AxisAnchor horizontalAnchor() const { return m_anchorX; }
+    AxisAnchor verticalAnchor() const { return m_anchorY; }
+    bool isAnchored() const { return m_anchorTarget != AnchorTarget::None; }
+    // Applies this widget's anchors now (its anchored parents' first).
+    void updateAnchors();
+    // Applies the anchors of every enabled anchored widget.
+    static void updateAllAnchors();
+
     // The part of the rectangle drawn, as fractions (x0, y0, x1, y1); progress bars shrink it.
     Vector4 drawRegion() const { return m_drawRegion; }
     void setDrawRegion(Vector4 r);
@@ -80,7 +106,7 @@ public:
     bool isVisible() const;
 
     // Asks for the geometry to be rebuilt in the next fill pass.
-    void markChanged() { m_changed = true; }
+    void markChanged();
     bool hasChanged() const { return m_changed; }
 
     // Runs after each rebuild with the widget's fresh geometry; it may change the lists.
@@ -111,7 +137,9 @@ protected:
     void setSizeRaw(int w, int h);
     int rawWidth() const { return m_width; }
     int rawHeight() const { return m_height; }
-    void OnEnable() override { m_changed = true; }
+    // Sides are never negative; one beyond the toolkit's limit is held there, with a warning.
+    int clampSide(int v) const;
+    void OnEnable() override;
 
 private:
     friend class UISystem;
@@ -124,6 +152,13 @@ private:
     float m_aspectRatio = 1.0f;
     Vector4 m_drawRegion{0, 0, 1, 1};
     bool m_changed = true;
+
+    // Anchors, and the anchor round that last applied them.
+    void applyAnchors(uint64_t round);
+    AnchorTarget m_anchorTarget = AnchorTarget::None;
+    AxisAnchor m_anchorX;
+    AxisAnchor m_anchorY;
+    uint64_t m_anchorRound = 0;
 
     // Fill pass state.
     float m_passAlpha = 1.0f;

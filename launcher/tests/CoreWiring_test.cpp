@@ -4,7 +4,7 @@
 #include "core/lang/LanguageManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"

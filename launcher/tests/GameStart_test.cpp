@@ -3,8 +3,9 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/lang/LanguageManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -71,10 +72,10 @@ protected:
         wireCoreServices(); // before the stub below replaces the sound manager's filler
         dropSingletons();
         g_cleaned.clear();
-        GameHook::setFiller("soundMgr", [] { m_sound = SoundStub::Instance(); });
+        GameHook::setFiller(GlobalField::soundMgr, [] { m_sound = SoundStub::Instance(); });
     }
     void TearDown() override {
-        GameHook::setFiller("soundMgr", nullptr);
+        GameHook::setFiller<SoundManager>(); // the wired filler back
         m_sound.reset();
         if (SoundStub::hasInstance()) {
             SoundStub::Instance()->doClean();

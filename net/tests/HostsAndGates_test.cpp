@@ -125,7 +125,7 @@ TEST_F(GatesTest, DebugAndChannelsAndTheListAddressDecideWhetherAnythingIsFetche
     cfg().clear();
     gates().reset();
     SetUp_gets();
-    NetHooks::get().platformChannel = [] { return 8; };
+    Services<NetHooks>::get().platformChannel = [] { return 8; };
     cfg().addValue("SETTING", "CONFIG_OF_CHECK_SERVER_GATE", "https://list.example/g");
     gates().init({});
     EXPECT_EQ(fetched, (std::vector<std::string>{"https://list.example/g"}));
@@ -201,6 +201,19 @@ TEST_F(GatesTest, ProbesRecordTimesAndTheOneByOneCheckStopsAtAFastGate) {
     gates().checkServerConnected([&](bool r) { result = r; });
     EXPECT_EQ(result, false);
     EXPECT_NE(logText().find("url:https://b:1/checklink error:"), std::string::npos);
+}
+
+TEST_F(GatesTest, AProbeLongAfterStartUpStillMeasuresItsTime) {
+    initWith(R"({"isopen":"1","gates":[{"host":"https://a:1"}]})");
+    std::function<void(const std::string&)> answer;
+    gates().setWebGet([&](const std::string&, float, auto onText, auto) { answer = onText; });
+    frame(30.0 * 24 * 3600 * 1000); // past the 24.8 days a 32-bit millisecond clock holds
+    std::optional<int32_t> measured;
+    gates().checkServerConnected("https://a:1", [&](const std::string&, int32_t t) { measured = t; });
+    ASSERT_TRUE(answer);
+    frame(120);
+    answer("ok");
+    EXPECT_EQ(measured, 120);
 }
 
 } // namespace

@@ -68,10 +68,10 @@ TEST_F(HttpChannelTest, TheIdleHeartbeatIsASignedBatchOfTheRequestInformationAlo
     net().setNetSensitive();
     frames(31, 100);
     EXPECT_EQ(transport->posts.size(), 1u);
-    NetHooks::get().isInSceneLoading = [] { return true; };
+    Services<NetHooks>::get().isInSceneLoading = [] { return true; };
     frames(100, 100);
     Global::gameState = GameState::LOGIN;
-    NetHooks::get().isInSceneLoading = [] { return false; };
+    Services<NetHooks>::get().isInSceneLoading = [] { return false; };
     frames(100, 100);
     EXPECT_EQ(transport->posts.size(), 1u);
 }

@@ -12,7 +12,7 @@
 
 #include "core/SchedulerManager.h"
 #include "core/config/ConfigFileParser.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -140,7 +140,7 @@ class NetTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        NetHooks::reset();
+        Services<NetHooks>::reset();
         NetSettings::reset();
         ServerGateMgr::Instance().reset();
         ConfigFileParser::Instance().clear();
@@ -152,7 +152,7 @@ protected:
         Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
         http = startObject->AddComponent<TestHttpClient>();
         Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
-        auto& h = NetHooks::get();
+        auto& h = Services<NetHooks>::get();
         h.showLoading = [this](LoadingType t) { events.push_back("show:" + std::to_string(static_cast<int>(t))); };
         h.hideLoading = [this](LoadingType t) { events.push_back("hide:" + std::to_string(static_cast<int>(t))); };
         h.isInSceneLoading = [] { return false; };
@@ -188,7 +188,7 @@ protected:
         if (QZNetLib::NetMsgDispatch::hasInstance()) {
             QZNetLib::NetMsgDispatch::Instance()->doClean();
         }
-        NetHooks::reset();
+        Services<NetHooks>::reset();
         NetSettings::reset();
         ServerGateMgr::Instance().reset();
         ConfigFileParser::Instance().clear();

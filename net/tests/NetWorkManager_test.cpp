@@ -39,7 +39,7 @@ TEST_F(NetManagerTest, TheOverlayStaysUntilEveryLockingRequestIsAcknowledged) {
     EXPECT_EQ(countEvents(MSG_SHOW), 2u); // one overlay per type, asked for by each locking request
     EXPECT_EQ(net().records().size(), 3u);
     std::vector<size_t> recordsAtHide;
-    NetHooks::get().hideLoading = [&](LoadingType) { recordsAtHide.push_back(net().records().size()); };
+    Services<NetHooks>::get().hideLoading = [&](LoadingType) { recordsAtHide.push_back(net().records().size()); };
     runUntil([&] { return net().records().empty(); }, 5000);
     // Not hidden while the second locking request waits; hidden from its release on.
     ASSERT_FALSE(recordsAtHide.empty());

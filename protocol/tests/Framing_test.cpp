@@ -1,4 +1,4 @@
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "protocol/NetMsgReader.h"
 #include "protocol/NetMsgWriter.h"
 #include "protocol/arena.h"

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
+#include "tables/language.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <charconv>
@@ -29,9 +30,8 @@ protected:
     }
     void TearDown() override {
         m_mgr.reset();
-        kt::TableLoadServices::reset();
-        TablesConfig::createTable = nullptr;
-        TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<kt::TableLoadServices>::reset();
+        kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }
 
@@ -41,7 +41,7 @@ protected:
             m_mgr->doDestory();
             m_mgr.reset();
         }
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, lan);
         kt::TableLanguage::setLan(lan);
         m_mgr = std::make_unique<kt::GameProtoManager>();
@@ -129,13 +129,25 @@ bool canonicalDecimal(const std::string& s) {
     return std::regex_match(s, re) && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// Every table parses its sample document, with the overlay of each shipped language, and has
+// Every table parses its sample document, with the overlay of every language the language table
+// leaves open (a player may choose any of them, and start-up then loads its overlays), and has
 // rows; an empty document parses too.
-TEST_F(SampleContentTest, EveryTableLoadsInEveryShippedLanguageAndFromAnEmptyDocument) {
+TEST_F(SampleContentTest, EveryTableLoadsInEveryOpenLanguageAndFromAnEmptyDocument) {
     // Every registered name has its generated class.
     EXPECT_EQ(allTables().size(), TablesConfig::tableNames.size());
-    for (int32_t lan : {kt::TableLanguage::lan(kt::ELanguage::EN), kt::TableLanguage::lan(kt::ELanguage::AR),
-                        kt::TableLanguage::lan(kt::ELanguage::ZH_CN)}) {
+    load(kt::TableLanguage::lan(kt::ELanguage::EN));
+    std::vector<int32_t> open;
+    dynamic_cast<const mutil_language_setting&>(table("mutil_language_setting"))
+        .ListItem([&](const mutil_language_settingItem& row) {
+            int32_t lan = 0;
+            std::from_chars(row.id.data(), row.id.data() + row.id.size(), lan);
+            if (row.isopen == 1) {
+                open.push_back(lan);
+            }
+        });
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.front(), kt::TableLanguage::lan(kt::ELanguage::EN));
+    for (int32_t lan : open) {
         load(lan);
         for (const auto& e : allTables()) {
             SCOPED_TRACE(fmt::format("{} in {}", e.desc->name, lan));

@@ -276,8 +276,8 @@ TEST_F(TableFrameTest, RowsHandedOutStayValidAcrossANewText) {
 }
 
 TEST_F(TableFrameTest, InstanceWithoutALoadedTableAnswersAnEmptyStandIn) {
-    auto hook = TablesConfig::getTable;
-    TablesConfig::getTable = nullptr;
+    auto hook = kt::Services<TableServices>::get().getTable;
+    kt::Services<TableServices>::get().getTable = nullptr;
     auto& a = test_proto::Instance();
     EXPECT_EQ(a.Count(), 0);
     EXPECT_EQ(a.Find("1"), nullptr);
@@ -285,7 +285,7 @@ TEST_F(TableFrameTest, InstanceWithoutALoadedTableAnswersAnEmptyStandIn) {
     EXPECT_EQ(count(logText(), "Table test_proto was asked for before it was loaded (no table loader)"), 1u);
 
     // Nothing was cached: once the table is held, the next call finds it.
-    TablesConfig::getTable = hook;
+    kt::Services<TableServices>::get().getTable = hook;
     EXPECT_EQ(test_proto::Instance().Count(), 0);
     feedTest(doc({row("1", "a", 1)}));
     EXPECT_EQ(test_proto::Instance().Count(), 1);

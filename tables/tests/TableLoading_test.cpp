@@ -1,9 +1,9 @@
+#include "core/lang/ArabicSupport.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/AllTables.h"
-#include "core/lang/ArabicSupport.h"
 #include "tables/tests/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +16,14 @@ class TableLoadingTest : public testing::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        kt::TableLoadServices::reset();
+        kt::Services<kt::TableLoadServices>::reset();
         kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
         installTables();
     }
     void TearDown() override {
-        kt::TableLoadServices::reset();
-        TablesConfig::createTable = nullptr;
-        TablesConfig::languageOpenFlag = nullptr;
+        kt::Services<kt::TableLoadServices>::reset();
+        kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }
     // Runs frames until the load completes; answers the frames it took.
@@ -63,9 +62,9 @@ TEST_F(TableLoadingTest, EnglishStartUpLoadsEveryTableInAFewFrames) {
     EXPECT_EQ(res_type_proto::Instance().Count(), 26);
     EXPECT_EQ(build_com_proto::Instance().Count(), 11);
     EXPECT_EQ(item_proto::Instance().Find(31)->name, "Wooden Sword");
-    EXPECT_EQ(TablesConfig::languageOpenFlag(2), std::optional<int32_t>(1));
-    EXPECT_EQ(TablesConfig::languageOpenFlag(3), std::optional<int32_t>(0));
-    EXPECT_EQ(TablesConfig::languageOpenFlag(99), std::nullopt);
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(2), std::optional<int32_t>(1));
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(3), std::optional<int32_t>(0));
+    EXPECT_EQ(kt::Services<TableServices>::get().languageOpenFlag(99), std::nullopt);
 }
 
 TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {

@@ -20,16 +20,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         kt::LoggerHelper::resetForTests();
-        kt::TableLanguage::reset();
-        TablesConfig::getTable = [this](const std::string& name) -> Iproto* {
+        kt::Services<kt::TableLanguageServices>::reset();
+        kt::Services<TableServices>::get().getTable = [this](const std::string& name) -> Iproto* {
             auto it = m_held.find(name);
             return it == m_held.end() ? nullptr : it->second.get();
         };
     }
     void TearDown() override {
-        TablesConfig::getTable = nullptr;
+        kt::Services<TableServices>::get().getTable = nullptr;
         m_held.clear();
-        kt::TableLanguage::reset();
+        kt::Services<kt::TableLanguageServices>::reset();
         kt::LoggerHelper::Flush();
         EngineTest::TearDown();
     }

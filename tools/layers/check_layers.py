@@ -15,8 +15,10 @@ Exits 0 when the tree is clean, 1 with one line per fault otherwise (file:line: 
 The picture: engine < engine/ui < core < {protocol, tables} < defs < net < ui < {world < battle,
 platform} < features (in their build order) < launcher < app. Inside battle: core < effects < flow.
 Test code (tests/ and testing/ folders, tools/peer, bench, fuzz) may also include the test code
-of its own layer and those below, and any test code may include the loopback peer. The files a
-layer holds directly are its base; its folders may use them and one another, but never in a cycle.
+of its own layer and those below, and any test code may include the loopback peer. Of the rest,
+only app may include the loopback peer (not its tests): the main job starts the embedded peer
+when no server is configured. The files a layer holds directly are its base; its folders may use
+them and one another, but never in a cycle.
 """
 
 import argparse
@@ -81,6 +83,9 @@ for _layer in BELOW:
 TEST_LAYERS = {"tools/peer", "bench", "fuzz"}
 # The loopback peer is the test double every end-to-end test talks to, whatever layer it tests.
 TEST_DOUBLES = {"tools/peer"}
+# Product layers that may include the loopback peer's own code: the app starts it embedded when no
+# server is configured.
+DOUBLE_USERS = {"app"}
 # The checker's own fixtures hold faults on purpose.
 SKIPPED = ("tools/layers/tests/fixtures/",)
 
@@ -98,11 +103,13 @@ def layer_of(path):
     return best
 
 
-def is_test_code(path, layer):
-    if layer in TEST_LAYERS:
-        return True
+def in_test_folder(path, layer):
     parts = path[len(layer) + 1 :].split("/")[:-1]
     return "tests" in parts or "testing" in parts
+
+
+def is_test_code(path, layer):
+    return layer in TEST_LAYERS or in_test_folder(path, layer)
 
 
 def folder_of(path, layer):
@@ -200,6 +207,8 @@ class Report:
         to = layer_of(target)
         if to is None:
             return "which " + unplaced(target)
+        if to in TEST_DOUBLES and layer in DOUBLE_USERS and not in_test_folder(target, to):
+            return None
         target_is_test = is_test_code(target, to)
         if target_is_test and not testing:
             return "which is test code (only tests may include it)"

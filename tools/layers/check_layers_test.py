@@ -41,7 +41,8 @@ class Fixtures(unittest.TestCase):
             faults,
             [
                 "app/main.cpp:1: includes tools/codegen/Gen.h, which is in no layer of the picture",
-                "app/main.cpp:2: includes tools/peer/Peer.h, which is test code (only tests may include it)",
+                "app/main.cpp:2: includes tools/peer/tests/PeerFixture.h, which is test code "
+                "(only tests may include it)",
                 "battle/core/Unit.h:2: includes battle/flow/Flow.h, which is above its layer "
                 "(battle/core is below battle/flow)",
                 "core/Log.cpp:1: includes engine/testing/EngineFixture.h, which is test code "
@@ -51,6 +52,7 @@ class Fixtures(unittest.TestCase):
                 "features/chat/Chat.h:2: includes features/items/Items.h, which is above its layer "
                 "(features/chat is below features/items)",
                 "features/guild_hall/Hall.h: is in features/guild_hall, a feature not in the build order",
+                "launcher/Start.cpp:1: includes tools/peer/Peer.h, which is test code (only tests may include it)",
                 "misc/Thing.h: is in no layer of the picture",
                 "protocol/Packet.h:2: includes tables/Table.h, which is beside its layer "
                 "(protocol does not include tables)",

@@ -16,7 +16,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <ranges>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -116,9 +115,10 @@ std::vector<uint8_t> GameServerPeer::body(const std::vector<std::vector<uint8_t>
     return out;
 }
 
-bool GameServerPeer::start() {
+bool GameServerPeer::start(uint16_t httpPort) {
     m_stopping = false;
-    int port = m_http->server.bind_to_any_port(HOST);
+    int port = httpPort == 0 ? m_http->server.bind_to_any_port(HOST)
+                             : (m_http->server.bind_to_port(HOST, httpPort) ? httpPort : -1);
     if (port <= 0) {
         LoggerHelper::Error("game-server peer: the HTTP side could not bind");
         return false;
@@ -185,6 +185,16 @@ bool GameServerPeer::start() {
     srv.Get("/getgatev2", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(m_mu);
         res.set_content(m_gateList, "application/json");
+    });
+    srv.Get("/review/flag", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(m_mu);
+        ++m_reviewRequests;
+        res.set_content(m_reviewFlag, "text/plain");
+    });
+    srv.Get("/ip/show", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(m_mu);
+        ++m_ipShowRequests;
+        res.set_content(m_ipShow, "text/plain");
     });
     {
         std::lock_guard lock(m_mu);
@@ -542,7 +552,9 @@ bool GameServerPeer::writeTo(const std::shared_ptr<Conn>& conn, const std::vecto
 
 std::shared_ptr<GameServerPeer::Conn> GameServerPeer::current() {
     std::lock_guard lock(m_mu);
-    for (const auto& conn : std::views::reverse(m_conns)) {
+    // Newest first (a plain reverse walk: clang 14 cannot compile libstdc++ 12's reverse views).
+    for (auto it = m_conns.rbegin(); it != m_conns.rend(); ++it) {
+        const auto& conn = *it;
         std::lock_guard w(conn->writeMu);
         if (!conn->closed) {
             return conn;
@@ -594,6 +606,26 @@ void GameServerPeer::closeTcp(bool reset) {
 uint32_t GameServerPeer::lastPushSn() {
     std::lock_guard lock(m_mu);
     return m_pushSn;
+}
+
+void GameServerPeer::setReviewFlag(std::string body) {
+    std::lock_guard lock(m_mu);
+    m_reviewFlag = std::move(body);
+}
+
+void GameServerPeer::setIpShowAnswer(std::string body) {
+    std::lock_guard lock(m_mu);
+    m_ipShow = std::move(body);
+}
+
+int GameServerPeer::reviewRequests() {
+    std::lock_guard lock(m_mu);
+    return m_reviewRequests;
+}
+
+int GameServerPeer::ipShowRequests() {
+    std::lock_guard lock(m_mu);
+    return m_ipShowRequests;
 }
 
 void GameServerPeer::setGateList(std::string json) {

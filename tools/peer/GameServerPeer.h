@@ -6,6 +6,8 @@
 //   - a TCP push side: introduction, numbered pushes with their acknowledgements, heartbeats;
 //   - a gate list ("/getgatev2"), gate probes ("/gate/N/checklink") and gates relaying posts
 //     ("/gate/N?host=&port=");
+//   - the launcher's operator services: the store-review flag ("/review/flag") and the developer
+//     check ("/ip/show"), each answering a settable text;
 //   - fault switches on both sides.
 //
 // Every wait is bounded and everything stops with stop() or the destructor.
@@ -85,8 +87,9 @@ public:
     GameServerPeer(const GameServerPeer&) = delete;
     GameServerPeer& operator=(const GameServerPeer&) = delete;
 
-    // Binds the HTTP and the TCP side to ephemeral ports of 127.0.0.1.
-    bool start();
+    // Binds the HTTP side to `httpPort` of 127.0.0.1 (0: an ephemeral one) and the TCP side to an
+    // ephemeral port.
+    bool start(uint16_t httpPort = 0);
     void stop();
 
     static constexpr const char* HOST = "127.0.0.1";
@@ -119,6 +122,13 @@ public:
     // Closes the current connection: in an orderly way, or with a reset.
     void closeTcp(bool reset = false);
     uint32_t lastPushSn();
+
+    // The launcher's services: the review flag's body ("0" unless set) and the developer check's
+    // ("denied" unless set; "ok" grants the switch).
+    void setReviewFlag(std::string body);
+    void setIpShowAnswer(std::string body);
+    int reviewRequests();
+    int ipShowRequests();
 
     // Gates.
     void setGateList(std::string json);
@@ -180,6 +190,10 @@ private:
     int m_tcpConnections = 0;
     uint32_t m_pushSn = 0;
     std::string m_gateList;
+    std::string m_reviewFlag = "0";
+    std::string m_ipShow = "denied";
+    int m_reviewRequests = 0;
+    int m_ipShowRequests = 0;
     std::map<int, std::pair<std::string, int32_t>> m_probeAnswers;
     std::map<int, int> m_probes;
     std::vector<std::shared_ptr<Conn>> m_conns;

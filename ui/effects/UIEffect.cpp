@@ -3,8 +3,8 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Instantiate.h"
 #include "engine/Json.h"
-#include "engine/Prefab.h"
 #include "engine/ui/UIProps.h"
 #include "ui/effects/Renderer.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -134,10 +134,10 @@ void UIModel::_Awake() {
     }
     engine::Ref<UIModel> self(this);
     const std::string path = PrefabPath;
-    UIServices::assets().getResource(path, [self, path](const AssetObject& obj) {
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, path, [self, path](const AssetObject& obj) {
         UIModel* m = self.get();
         if (!m || m->m_isDestroy) {
-            UIServices::assets().release(path);
+            Services<UIAssets>::call("interface assets", &UIAssets::release, path);
             return;
         }
         if (!obj) {
@@ -194,7 +194,7 @@ void UIModel::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     m_isDestroy = true;
     if (m_isInit && !PrefabPath.empty()) {
-        UIServices::assets().release(PrefabPath);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, PrefabPath);
     }
 }
 

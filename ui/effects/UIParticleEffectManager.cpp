@@ -3,8 +3,8 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
+#include "engine/Instantiate.h"
 #include "engine/Particles.h"
-#include "engine/Prefab.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UISortBehaviour.h"
 #include "ui/root/UIManager.h"
@@ -24,10 +24,7 @@ template <class F> void guardedCall(const char* where, F&& f) {
     }
 }
 
-UIEffectHooks& hookSlots() {
-    static UIEffectHooks hooks;
-    return hooks;
-}
+using EffectHooks = Services<UIEffectHooks>;
 
 void defaultParticleScale(engine::GameObject* go, float factor, bool scaleObject) {
     if (!go) {
@@ -45,26 +42,11 @@ void defaultParticleScale(engine::GameObject* go, float factor, bool scaleObject
 
 } // namespace
 
-UIEffectHooks& UIEffectHooks::get() {
-    return hookSlots();
-}
-
-void UIEffectHooks::reset() {
-    hookSlots() = UIEffectHooks{};
-}
-
-void UIEffectHooks::restrict(engine::GameObject* effect) {
-    if (auto& f = hookSlots().restrictParticles) {
-        f(effect);
-    }
-}
-
-void UIEffectHooks::scaleParticles(engine::GameObject* effect, float factor, bool scaleObject) {
-    if (auto& f = hookSlots().setParticleScale) {
-        f(effect, factor, scaleObject);
-    } else {
-        defaultParticleScale(effect, factor, scaleObject);
-    }
+UIEffectHooks UIEffectHooks::standIns() {
+    UIEffectHooks s;
+    s.restrictParticles = [](engine::GameObject*) {};
+    s.setParticleScale = defaultParticleScale;
+    return s;
 }
 
 UIParticleEffectManager& uiEffectManager() {
@@ -130,22 +112,23 @@ int32_t UIParticleEffectManager::addUIParticleFXWithChange(const std::string& wn
     engine::Ref<engine::GameObject> parentRef(parent);
     engine::Ref<engine::ui::UIWidget> topRef(topWidget);
     const std::string path = PathManager::getUIEffectsPath(fxName);
-    UIServices::assets().getResource(path, [self, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised,
-                                            clipToPanel, isOneScale, modelScale, path,
-                                            callback = std::move(callback)](const AssetObject& obj) {
-        UIParticleEffectManager* m = self.get();
-        if (!m) {
-            // The manager went with a restart: the asset is nobody's any more.
-            if (obj) {
-                UIServices::assets().release(obj.get());
-            }
-            return;
-        }
-        guardedCall("interface effect load", [&] {
-            m->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
-                        isOneScale, modelScale, callback);
-        });
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
+                             [self, key, parentRef, topRef, x, y, z, rqAdd, scale, scaleNormalised, clipToPanel,
+                              isOneScale, modelScale, path, callback = std::move(callback)](const AssetObject& obj) {
+                                 UIParticleEffectManager* m = self.get();
+                                 if (!m) {
+                                     // The manager went with a restart: the asset is nobody's any more.
+                                     if (obj) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::releaseObject,
+                                                                  obj.get());
+                                     }
+                                     return;
+                                 }
+                                 guardedCall("interface effect load", [&] {
+                                     m->onLoaded(key, obj.get(), parentRef, topRef, x, y, z, rqAdd, scale,
+                                                 scaleNormalised, clipToPanel, isOneScale, modelScale, callback);
+                                 });
+                             });
     return key;
 }
 
@@ -156,7 +139,7 @@ void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engin
     std::shared_ptr<UIParticleFX> fx = getFXByKey(key);
     if (!fx) {
         if (asset) {
-            UIServices::assets().release(asset);
+            Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
         }
         return;
     }
@@ -167,26 +150,27 @@ void UIParticleEffectManager::onLoaded(int32_t key, engine::Object* asset, engin
     if (!parent) {
         // The parent went while the effect loaded: there is nowhere to show it. The record stays
         // until it is removed, like the records of effects whose parents go later.
-        UIServices::assets().release(asset);
+        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
         return;
     }
     engine::GameObject* go = engine::Instantiate(asset, parent.get());
     if (!go) {
         LoggerHelper::ErrorF("interface effect {} is not a scene object", fx->p_fxName);
-        UIServices::assets().release(asset);
+        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, asset);
         return;
     }
-    UIEffectHooks::restrict(go);
+    EffectHooks::call("particle cap", &UIEffectHooks::restrictParticles, go);
     go->setName(fx->p_fxName);
     engine::Transform* tf = go->transform();
     tf->setLocalPosition({x, y, z});
     tf->setLocalEulerAngles(engine::Vector3::zero());
     if (scale == 1.0f) {
         tf->setLocalScale(engine::Vector3::one());
-        UIEffectHooks::scaleParticles(go, UIScreen::Instance().GetChangeScale(), false);
+        EffectHooks::call("particle scale", &UIEffectHooks::setParticleScale, go, UIScreen::Instance().GetChangeScale(),
+                          false);
     } else if (scaleNormalised) {
         tf->setLocalScale({modelScale, modelScale, modelScale});
-        UIEffectHooks::scaleParticles(go, scale, isOneScale);
+        EffectHooks::call("particle scale", &UIEffectHooks::setParticleScale, go, scale, isOneScale);
     }
     fx->p_go = go;
     UISortBehaviour* sort = go->findComponent<UISortBehaviour>();
@@ -222,7 +206,7 @@ void UIParticleEffectManager::removeFX(const std::shared_ptr<UIParticleFX>& fx) 
     if (engine::GameObject* go = fx->p_go.get()) {
         engine::Object::Destroy(go);
     }
-    UIServices::assets().release(PathManager::getUIEffectsPath(fx->p_fxName));
+    Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getUIEffectsPath(fx->p_fxName));
     auto it = std::find(m_listUIEffectObj.begin(), m_listUIEffectObj.end(), fx);
     if (it != m_listUIEffectObj.end()) {
         m_listUIEffectObj.erase(it);

@@ -5,6 +5,7 @@
 // above a widget (UISortBehaviour).
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "core/Services.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
@@ -31,8 +32,9 @@ public:
     virtual bool isHide(int32_t key) = 0;
 };
 
-// What the effects ask of the neighbouring subsystems. Installed by their owners at set-up; the
-// stand-ins cap nothing and scale the particle systems and trails under the object.
+// What the effects ask of the neighbouring subsystems, installed by their owners at set-up as
+// Services<UIEffectHooks>; the stand-ins cap nothing and scale the particle systems and trails
+// under the object.
 struct UIEffectHooks {
     // Caps the particles of an effect copy on devices running at reduced quality.
     std::function<void(engine::GameObject* effect)> restrictParticles;
@@ -40,10 +42,7 @@ struct UIEffectHooks {
     // the trails under the object by the factor, and the object's local scale when asked.
     std::function<void(engine::GameObject* effect, float factor, bool scaleObject)> setParticleScale;
 
-    static UIEffectHooks& get();
-    static void reset();
-    static void restrict(engine::GameObject* effect);
-    static void scaleParticles(engine::GameObject* effect, float factor, bool scaleObject);
+    static UIEffectHooks standIns();
 };
 
 class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,

@@ -16,6 +16,8 @@
 namespace kt {
 namespace {
 
+using Fly = Services<FlyWordHooks>;
+
 constexpr const char* TEMPLATE = "BroadCastTips";
 
 // The one end-of-scroll action every line shares: the service's channel shows its next text.
@@ -94,7 +96,8 @@ void FlyBroadCastWord::start() {
             LoggerHelper::Except(e, "broadcast line template");
         }
     };
-    UIServices::assets().getResource(PathManager::getUIPrefabPath(TEMPLATE), engine::whileAlive(this, loaded));
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(TEMPLATE),
+                             engine::whileAlive(this, loaded));
 }
 
 void FlyBroadCastWord::showBroadCastTips(const std::string& text) {
@@ -112,7 +115,8 @@ bool FlyBroadCastWord::getIsBroadCastIng() const {
 }
 
 void FlyBroadCastWord::flyBroadCastTips() {
-    if (FlyWordHooks::inBattleScene() || FlyWordHooks::inSceneLoading() || m_castFlyList.empty() || !m_castPrefab) {
+    if (Fly::call("battle scene", &FlyWordHooks::isInbattleScene) ||
+        Fly::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty() || !m_castPrefab) {
         return;
     }
     std::string text = std::move(m_castFlyList.front());
@@ -135,7 +139,8 @@ void FlyBroadCastWord::flyBroadCastTips() {
 }
 
 void FlyBroadCastWord::onBroadCastEnd() {
-    if (FlyWordHooks::inBattleScene() || FlyWordHooks::inSceneLoading() || m_castFlyList.empty()) {
+    if (Fly::call("battle scene", &FlyWordHooks::isInbattleScene) ||
+        Fly::call("scene loading", &FlyWordHooks::isInSceneLoading) || m_castFlyList.empty()) {
         destoryAll();
         return;
     }

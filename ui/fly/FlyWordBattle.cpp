@@ -24,6 +24,7 @@ namespace {
 using engine::GameObject;
 using Method = UIUtils::Method;
 using B = BattleDefine;
+using Fly = Services<FlyWordHooks>;
 
 int64_t argOr(const std::vector<int64_t>& args, size_t i) {
     if (i < args.size()) {
@@ -43,7 +44,7 @@ std::string shifted(const std::string& text, int shift) {
 }
 
 std::string lanStr(const std::string& key) {
-    return UIServices::language().getLanStr(key, {}).value_or(std::string());
+    return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {}).value_or(std::string());
 }
 
 // The words of the health-change kinds that show one; empty for the others.
@@ -134,7 +135,8 @@ void setShown(engine::ui::UILabel* label, bool shown) {
 }
 
 engine::ui::UICamera* uiRootCamera() {
-    if (auto* cam = dynamic_cast<engine::ui::UICamera*>(UIServices::camera().GetUIRootCamera())) {
+    if (auto* cam =
+            dynamic_cast<engine::ui::UICamera*>(Services<UIServices>::call("cameras", &UIServices::GetUIRootCamera))) {
         return cam;
     }
     return uiManager().uiCamera.get();
@@ -144,7 +146,7 @@ engine::ui::UICamera* uiRootCamera() {
 
 void FlyWordManager::showBattleFly(const IBattleFlyUnit* unit, BattleFly::BattleFlyType type,
                                    const std::vector<int64_t>& args) {
-    if (!unit || !unit->modelObject() || FlyWordHooks::inSceneLoading()) {
+    if (!unit || !unit->modelObject() || Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         return;
     }
     engine::Transform* anchor = unit->billboard();
@@ -157,7 +159,7 @@ void FlyWordManager::showBattleFly(const IBattleFlyUnit* unit, BattleFly::Battle
 
 void FlyWordManager::showBattleFly(engine::Vector3 worldPos, BattleFly::BattleFlyType type,
                                    const std::vector<int64_t>& args) {
-    std::optional<engine::Vector2> vp = FlyWordHooks::worldViewport(worldPos);
+    std::optional<engine::Vector2> vp = Fly::call("world camera", &FlyWordHooks::worldToViewport, worldPos);
     engine::ui::UICamera* uiCam = uiRootCamera();
     if (!vp || !uiCam) {
         LoggerHelper::Warning("battle numbers: there is no world or interface camera; the number is dropped");

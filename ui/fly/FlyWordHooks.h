@@ -4,10 +4,11 @@
 // icons go), the purchase windows that some server errors open, the item rules (attribute
 // texts and icons) and the world camera (where battle numbers appear).
 //
-// Each is installed by its owner at set-up. Until then a plain stand-in answers: no battle, no
-// scene loading (unless the network layer's loading hook says so), no target for icons (they
-// wait), purchase windows are only logged, attribute texts are the key and the signed change,
-// and there is no world camera (battle numbers are dropped).
+// Each is installed by its owner at set-up as Services<FlyWordHooks>. Until then its stand-in
+// answers: no battle, no scene loading (unless the network layer's loading hook says so), no
+// target for icons (they wait), purchase windows are only logged, attribute texts are the key and
+// the signed change, and there is no world camera (battle numbers are dropped).
+#include "core/Services.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -45,21 +46,7 @@ struct FlyWordHooks {
     // A world point as a viewport point of the current world camera; none without a camera.
     std::function<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
 
-    static FlyWordHooks& get();
-    // Every hook back to its stand-in (tests, and a fresh set-up).
-    static void reset();
-
-    // Calls that fall back to the stand-ins.
-    static bool inBattleScene();
-    static bool inSceneLoading();
-    static engine::Transform* targetOf(int32_t id);
-    static void pulseTarget(int32_t id);
-    static std::string attrChangeStr(int32_t key, int64_t change);
-    static std::string attrEffectStr(int32_t type, int64_t value);
-    static std::string iconPath(int32_t id);
-    static bool isResProto(int32_t id);
-    static bool isTimeAttr(int32_t key);
-    static std::optional<engine::Vector2> worldViewport(engine::Vector3 world);
+    static FlyWordHooks standIns();
 };
 
 } // namespace kt

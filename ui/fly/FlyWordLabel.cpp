@@ -2,7 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 

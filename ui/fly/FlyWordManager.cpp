@@ -31,6 +31,7 @@ namespace {
 
 using engine::GameObject;
 using Method = UIUtils::Method;
+using Fly = Services<FlyWordHooks>;
 
 constexpr const char* TIPS_TEMPLATE = "SysgoTips";
 constexpr const char* ATTRS_TEMPLATE = "FlyAttrsTips";
@@ -47,16 +48,6 @@ template <class F> void guardedCall(const char* where, F&& f) {
         LoggerHelper::Except(e, where);
     }
 }
-
-// Serves the window framework's floating-text interface with whichever service is current.
-class FlyWordServiceAdapter final : public IFlyWordService {
-public:
-    void StopFlyObjectEffect() override {
-        if (FlyWordManager* m = flyWordManagerIfAny()) {
-            m->StopFlyObjectEffect();
-        }
-    }
-};
 
 void destroyAll(std::vector<engine::Ref<GameObject>>& list) {
     for (auto& ref : list) {
@@ -81,14 +72,6 @@ float frameSeconds() {
 // A world point in the local space of a layer.
 engine::Vector3 toLayer(GameObject* layer, engine::Vector3 world) {
     return layer->transform()->InverseTransformPoint(world);
-}
-
-void openPurchase(const std::function<void(bool)>& open, const char* what, bool ownAction) {
-    if (open) {
-        open(ownAction);
-    } else {
-        LoggerHelper::WarningF("floating texts: no {} window is installed", what);
-    }
 }
 
 } // namespace
@@ -136,14 +119,20 @@ void FlyWordManager::start() {
                 this->*field = AssetObject();
             }
         };
-        UIServices::assets().getResource(PathManager::getUIPrefabPath(name), engine::whileAlive(this, loaded));
+        Services<UIAssets>::call("interface assets", &UIAssets::getResource, PathManager::getUIPrefabPath(name),
+                                 engine::whileAlive(this, loaded));
     };
     load(ATTRS_TEMPLATE, &FlyWordManager::m_attrPrefab);
     load(TIPS_TEMPLATE, &FlyWordManager::m_tipsPrefab);
     load(BLOOD_TEMPLATE, &FlyWordManager::m_BattleFlyPrefab);
     load(EFFECT_TEMPLATE, &FlyWordManager::m_effectPrefab);
     p_broadcastword->start();
-    UIServices::setFlyWord(std::make_shared<FlyWordServiceAdapter>());
+    // The window framework's floating-text hook, served by whichever service is current.
+    Services<UIServices>::get().StopFlyObjectEffect = [] {
+        if (FlyWordManager* m = flyWordManagerIfAny()) {
+            m->StopFlyObjectEffect();
+        }
+    };
 }
 
 void FlyWordManager::stop() {
@@ -162,25 +151,26 @@ void FlyWordManager::update(int32_t /*elapsed*/, int32_t /*now*/) {
         engine::Ref<FlyWordManager> self(this);
         const int32_t generation = m_resPrefabGeneration;
         const std::string path = PathManager::getUIPrefabPath(RES_TEMPLATE);
-        UIServices::assets().getResource(path, [self, generation](const AssetObject& o) {
-            FlyWordManager* m = self.get();
-            if (!m || m->m_resPrefabGeneration != generation) {
-                // Let go while it loaded: nobody holds it any more.
-                if (o) {
-                    UIServices::assets().release(o.get());
-                }
-                return;
-            }
-            guardedCall("flying icons", [&] {
-                m->m_isloadingresPrefab = false;
-                m->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
-                if (!m->m_resPrefab) {
-                    LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", RES_TEMPLATE);
+        Services<UIAssets>::call(
+            "interface assets", &UIAssets::getResource, path, [self, generation](const AssetObject& o) {
+                FlyWordManager* m = self.get();
+                if (!m || m->m_resPrefabGeneration != generation) {
+                    // Let go while it loaded: nobody holds it any more.
+                    if (o) {
+                        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
+                    }
                     return;
                 }
-                m->doFlyObjectSp();
+                guardedCall("flying icons", [&] {
+                    m->m_isloadingresPrefab = false;
+                    m->m_resPrefab = flyTemplateRoot(o.get()) ? o : AssetObject();
+                    if (!m->m_resPrefab) {
+                        LoggerHelper::ErrorF("floating texts: \"{}\" is not a template", RES_TEMPLATE);
+                        return;
+                    }
+                    m->doFlyObjectSp();
+                });
             });
-        });
         return;
     }
     if (m_resPrefab) {
@@ -202,7 +192,7 @@ void FlyWordManager::showSystemTipsWithLanguageKey(const std::string& key) {
     if (key.empty()) {
         return;
     }
-    if (auto text = UIServices::language().getLanStr(key, {})) {
+    if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {})) {
         showSystemTips(*text);
     }
 }
@@ -247,7 +237,8 @@ void FlyWordManager::showEvaluateTip(const std::string& text) {
         return;
     }
     m_tipsFlyList.emplace_back(TipsFly::TipsFlyType::EVALUATE, text);
-    if (!FlyWordHooks::inBattleScene() && !FlyWordHooks::inSceneLoading()) {
+    if (!Fly::call("battle scene", &FlyWordHooks::isInbattleScene) &&
+        !Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         flyTypeTips();
     }
 }
@@ -295,43 +286,40 @@ void FlyWordManager::destoryAllFlyTipsWithOutUnAdd() {
 // Server errors
 
 void FlyWordManager::showSystemError(int32_t code) {
-    const FlyWordHooks& hooks = FlyWordHooks::get();
     switch (code) {
     case ResourceTypeDefine::MONEY_NOT_ENOUGH:
-        openPurchase(hooks.openBuyMoneyWnd, "money purchase", true);
+        Fly::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, true);
         break;
     case ResourceTypeDefine::GOLD_NOT_ENOUGH:
-        openPurchase(hooks.openBuyGoldWnd, "gold purchase", false);
+        Fly::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, false);
         break;
     case ResourceTypeDefine::PHYSICAL_NOT_ENOUGH:
-        openPurchase(hooks.openBuyPhysicalWnd, "stamina purchase", false);
+        Fly::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, false);
         break;
     case ResourceTypeDefine::STONE_NOT_ENOUGH:
-        openPurchase(hooks.openBuyStoneWnd, "stone purchase", false);
+        Fly::call("stone purchase", &FlyWordHooks::openBuyStoneWnd, false);
         break;
     case ResourceTypeDefine::SCORE_NOT_ENOUGH:
-        openPurchase(hooks.openGetScoreTipWnd, "score", false);
+        Fly::call("score", &FlyWordHooks::openGetScoreTipWnd, false);
         break;
     case ResourceTypeDefine::CHALLENGE_TIMES_NOT_ENOUGH:
-        if (hooks.openBuyChallengeWnd) {
-            hooks.openBuyChallengeWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
-        } else {
-            LoggerHelper::Warning("floating texts: no challenge purchase window is installed");
-        }
+        Fly::call("challenge purchase", &FlyWordHooks::openBuyChallengeWnd,
+                  static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
         break;
     default:
-        if (auto text = UIServices::language().getLanStr("Error_" + std::to_string(code), {})) {
+        if (auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr,
+                                                   "Error_" + std::to_string(code), {})) {
             showSystemTips(*text);
         }
         break;
     }
-    UIServices::guide().stopGuide();
+    Services<UIServices>::call("tutorial", &UIServices::stopGuide);
 }
 
 // Attribute-change texts
 
 void FlyWordManager::showAttrTips(int32_t key, int64_t value, int32_t x, int32_t y, bool attrkey) {
-    if (FlyWordHooks::inSceneLoading()) {
+    if (Fly::call("scene loading", &FlyWordHooks::isInSceneLoading)) {
         return;
     }
     if (attrkey && key == AttrKeyDefine::ATTR_ATTACK_INITCD) {
@@ -378,9 +366,10 @@ void FlyWordManager::updateAttrs() {
             }
         }
     } else if (label) {
-        label->setText(attr.attrkey ? FlyWordHooks::attrChangeStr(attr.key, attr.value)
-                                    : FlyWordHooks::attrEffectStr(attr.key, attr.value));
-        if (attr.value < 0 && !FlyWordHooks::isTimeAttr(attr.key)) {
+        label->setText(attr.attrkey
+                           ? Fly::call("attribute texts", &FlyWordHooks::getAttrChangeStr, attr.key, attr.value)
+                           : Fly::call("attribute texts", &FlyWordHooks::getAttrEffectStr, attr.key, attr.value));
+        if (attr.value < 0 && !Fly::call("attribute keys", &FlyWordHooks::isTimeAttrKey, attr.key)) {
             label->setColor(ColorDefine::UnFinishConditionColor);
         }
     }
@@ -424,7 +413,7 @@ void FlyWordManager::FlyitemSp(const std::vector<ItemFlyVo>& list) {
 
 void FlyWordManager::CloneResAndAddVo(const ItemFlyVo& vo) {
     AddFlyEffect(vo.p_startPos);
-    if (FlyWordHooks::isResProto(vo.p_itemid)) {
+    if (Fly::call("item rules", &FlyWordHooks::getIsResProto, vo.p_itemid)) {
         for (int i = 0; i < 4; ++i) {
             m_residList.emplace_back(vo.p_itemid, vo.p_startPos, nullptr);
         }
@@ -468,7 +457,7 @@ void FlyWordManager::removeResPrefab() {
     m_resPrefab.reset();
     m_isloadingresPrefab = false;
     ++m_resPrefabGeneration;
-    UIServices::assets().release(PathManager::getUIPrefabPath(RES_TEMPLATE));
+    Services<UIAssets>::call("interface assets", &UIAssets::release, PathManager::getUIPrefabPath(RES_TEMPLATE));
 }
 
 void FlyWordManager::doFlyObjectSp() {
@@ -482,7 +471,7 @@ void FlyWordManager::doFlyObjectSp() {
     }
     m_lastFlyResTime = 0.0f;
     const int32_t id = m_residList.front().p_itemid;
-    engine::Transform* target = FlyWordHooks::targetOf(id);
+    engine::Transform* target = Fly::call("icon targets", &FlyWordHooks::getTargetTransformByItemid, id);
     if (!target) {
         // Tried again 0.1 s later; the icons behind it wait.
         return;
@@ -499,11 +488,12 @@ void FlyWordManager::doFlyObjectSp() {
     if (!(vo.p_startPos == engine::Vector3::zero())) {
         icon->transform()->setLocalPosition(toLayer(layer, vo.p_startPos));
     }
-    const bool isRes = FlyWordHooks::isResProto(id);
+    const bool isRes = Fly::call("item rules", &FlyWordHooks::getIsResProto, id);
     if (GameObject* sp = icon->findChild(isRes ? "resSp" : "itemSp")) {
         sp->SetActive(true);
         if (auto* sprite = sp->findComponent<engine::ui::UISprite>()) {
-            sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id) : FlyWordHooks::iconPath(id));
+            sprite->setSpriteName(isRes ? ResourceTypeDefine::getRespath(id)
+                                        : Fly::call("item icons", &FlyWordHooks::getIconPath, id));
         }
     }
     engine::Ref<GameObject> iconRef(icon);
@@ -516,7 +506,7 @@ void FlyWordManager::doFlyObjectSp() {
                            }),
         nullptr);
     // On the behaviour that lives for the whole run, so that a flight outlives its window.
-    if (KetravoBehaviour* host = UIServices::persistentBehaviour()) {
+    if (KetravoBehaviour* host = persistentBehaviour()) {
         host->StartTween(tween);
     }
 }
@@ -525,7 +515,7 @@ void FlyWordManager::onIconArrived(GameObject* icon, const ItemFlyVo& vo) {
     if (vo.p_callBack) {
         guardedCall("flying icon callback", [&] { vo.p_callBack(vo.p_itemid); });
     }
-    FlyWordHooks::pulseTarget(vo.p_itemid);
+    Fly::call("icon targets", &FlyWordHooks::flyResCallBack, vo.p_itemid);
     if (icon) {
         forget(m_resObjects, icon);
         engine::Object::Destroy(icon);

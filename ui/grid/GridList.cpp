@@ -2,7 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/AssetBundle.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"

@@ -8,6 +8,17 @@
 
 namespace kt {
 
+GridDataId QVBaseCell::GetDataId() {
+    GridData d = GetData();
+    if (auto n = d.asNumber()) {
+        return *n;
+    }
+    if (const std::string* t = d.asText()) {
+        return *t;
+    }
+    return {};
+}
+
 void NewQVBaseCell::init() {
     registEvent();
     is_init = true;
@@ -32,7 +43,8 @@ void NewQVBaseCell::initFixLb(const std::vector<engine::ui::UILabel*>& lbList,
     const size_t n = std::min(lbList.size(), strList.size());
     for (size_t i = 0; i < n; ++i) {
         if (lbList[i]) {
-            lbList[i]->setText(UIServices::language().getLanStr(strList[i], {}).value_or(std::string()));
+            lbList[i]->setText(Services<UIServices>::call("language texts", &UIServices::getLanStr, strList[i], {})
+                                   .value_or(std::string()));
         }
     }
 }

@@ -30,8 +30,9 @@ public:
     virtual void UpdateData(const GridData& /*data*/) {}
     // A cell with data returns it.
     virtual GridData GetData() { return {}; }
-    // The id under which windows find the cell.
-    virtual GridDataId GetDataId() { return {}; }
+    // The id under which windows find the cell; by default the data itself when it is a plain
+    // number or text.
+    virtual GridDataId GetDataId();
     virtual int GetContentWidth() { return 0; }
     virtual int GetContentHeight() { return 0; }
     // Grids of title cells pass every in-view update on.

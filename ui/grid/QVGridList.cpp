@@ -79,7 +79,7 @@ QVBaseCell* QVGridList::cellOf(const GameObject* go) {
     return go ? go->findComponent<QVBaseCell>() : nullptr;
 }
 
-GameObject* QVGridList::cellObjectFor(int i) const {
+GameObject* QVGridList::cellObjectFor(int64_t i) const {
     if (i < 0 || m_cells.empty()) {
         return nullptr;
     }
@@ -92,10 +92,14 @@ QVBaseCell* QVGridList::cellFor(int i) const {
 }
 
 Vector3 QVGridList::regularPos(int line, int place) const {
+    // Products of a line and a pitch pass the 32-bit range on long lists.
+    const auto along = [](int start, int n, int pitch) {
+        return static_cast<float>(static_cast<double>(start) + static_cast<double>(n) * static_cast<double>(pitch));
+    };
     if (isVertical()) {
-        return {static_cast<float>(m_startX + place * cellW), static_cast<float>(m_startY - line * cellH), 0};
+        return {along(m_startX, place, cellW), along(m_startY, -line, cellH), 0};
     }
-    return {static_cast<float>(m_startX + line * cellW), static_cast<float>(m_startY - place * cellH), 0};
+    return {along(m_startX, line, cellW), along(m_startY, -place, cellH), 0};
 }
 
 void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
@@ -106,12 +110,12 @@ void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
     go->transform()->setLocalPosition(pos);
 }
 
-void QVGridList::giveData(GameObject* go, int i) const {
+void QVGridList::giveData(GameObject* go, int64_t i) const {
     QVBaseCell* cell = cellOf(go);
-    if (!cell || !m_data) {
+    if (!cell || !m_data || i < 0 || i >= dataLength()) {
         return;
     }
-    cell->index = i;
+    cell->index = static_cast<int>(i);
     const GridData& d = (*m_data)[static_cast<size_t>(i)];
     guardedCell("grid cell SetData", [&] { cell->SetData(d); });
 }
@@ -128,12 +132,33 @@ UIWidget* QVGridList::container() const {
     return m_container.get();
 }
 
+void QVGridList::setContentSize(double w, double h) {
+    m_contentW = std::max(0.0, w);
+    m_contentH = std::max(0.0, h);
+    if (m_container) {
+        m_container->setDimensions(clampSize(static_cast<int64_t>(m_contentW)),
+                                   clampSize(static_cast<int64_t>(m_contentH)));
+        m_containerSetW = m_container->width();
+        m_containerSetH = m_container->height();
+    }
+}
+
+// The grid's own content size: a widget's sides are bounded, a list's length is not. A size
+// given to the widget by someone else wins.
 float QVGridList::containerW() const {
-    return m_container ? static_cast<float>(m_container->width()) : 0.0f;
+    if (!m_container) {
+        return 0.0f;
+    }
+    const int w = m_container->width();
+    return static_cast<float>(w == m_containerSetW ? m_contentW : w);
 }
 
 float QVGridList::containerH() const {
-    return m_container ? static_cast<float>(m_container->height()) : 0.0f;
+    if (!m_container) {
+        return 0.0f;
+    }
+    const int h = m_container->height();
+    return static_cast<float>(h == m_containerSetH ? m_contentH : h);
 }
 
 Vector3 QVGridList::getContainerPos() const {
@@ -216,7 +241,7 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
         w = content->AddComponent<UIWidget>();
     }
     m_container = Ref<UIWidget>(w);
-    w->setDimensions(0, 0);
+    setContentSize(0, 0);
     w->setPivot(engine::ui::Pivot::TopLeft);
     setPosition(Vector3::zero());
 }
@@ -246,9 +271,7 @@ void QVGridList::UpdateComponentSize(int width, int height) {
 }
 
 void QVGridList::setContainerSize(int width, int height) {
-    if (m_container) {
-        m_container->setDimensions(width, height);
-    }
+    setContentSize(width, height);
     setPosition(Vector3::zero());
 }
 
@@ -361,21 +384,22 @@ void QVGridList::loadcellPrefab() {
     }
     Ref<QVGridList> self(this);
     std::string name = cellPrefab;
-    UIServices::assets().getResources({name}, [self, name](const std::vector<AssetObject>& objects) {
-        if (!self) {
-            // The grid went while its template loaded: give the reference back.
-            if (!objects.empty() && objects.front()) {
-                UIServices::assets().release(name);
-            }
-            return;
-        }
-        try {
-            self->m_loadedPrefabName = name;
-            self->onCellPrefabLoaded(objects);
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "grid list template load");
-        }
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, {name},
+                             [self, name](const std::vector<AssetObject>& objects) {
+                                 if (!self) {
+                                     // The grid went while its template loaded: give the reference back.
+                                     if (!objects.empty() && objects.front()) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::release, name);
+                                     }
+                                     return;
+                                 }
+                                 try {
+                                     self->m_loadedPrefabName = name;
+                                     self->onCellPrefabLoaded(objects);
+                                 } catch (const std::exception& e) {
+                                     LoggerHelper::Except(e, "grid list template load");
+                                 }
+                             });
 }
 
 void QVGridList::onCellPrefabLoaded(const std::vector<AssetObject>& objects) {
@@ -400,7 +424,7 @@ void QVGridList::onCellPrefabLoaded(const std::vector<AssetObject>& objects) {
 void QVGridList::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     if (!m_loadedPrefabName.empty() && m_loadedPrefab) {
-        UIServices::assets().release(m_loadedPrefabName);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, m_loadedPrefabName);
     }
     m_loadedPrefab.reset();
     m_loadedPrefabName.clear();
@@ -506,7 +530,7 @@ void QVGridList::InitCellDatas() {
     const int len = dataLength();
     for (int j = view[0]; j <= view[1]; ++j) {
         for (int k = 0; k < per; ++k) {
-            const int i = k + j * per;
+            const int64_t i = static_cast<int64_t>(j) * per + k;
             if (i >= len) {
                 continue;
             }
@@ -532,7 +556,7 @@ void QVGridList::InitCellPos(bool isfirst, int newadd) {
     auto runY = static_cast<float>(m_startY);
     for (int j = view[0]; j <= view[1]; ++j) {
         for (int k = 0; k < per; ++k) {
-            const int i = k + j * per;
+            const int64_t i = static_cast<int64_t>(j) * per + k;
             if (i < len) {
                 GameObject* go = cellObjectFor(i);
                 if (!go) {
@@ -585,11 +609,11 @@ void QVGridList::InitCellPos(bool isfirst, int newadd) {
             }
         }
     }
-    if (irregularity && m_container) {
+    if (irregularity) {
         if (isVertical()) {
-            m_container->setDimensions(clampSize(static_cast<int64_t>(cols()) * cellW), clampSize(contentLength));
+            setContentSize(static_cast<double>(cols()) * cellW, static_cast<double>(contentLength));
         } else {
-            m_container->setDimensions(clampSize(contentLength), clampSize(floorInt(m_height)));
+            setContentSize(static_cast<double>(contentLength), floorInt(m_height));
         }
     } else {
         UpdateContainerSize();
@@ -608,18 +632,17 @@ void QVGridList::UpdateContainerSize() {
             }
         }
         if (isVertical()) {
-            m_container->setDimensions(clampSize(floorInt(m_width)), clampSize(sum));
+            setContentSize(floorInt(m_width), static_cast<double>(sum));
         } else {
-            m_container->setDimensions(clampSize(sum), clampSize(floorInt(m_height)));
+            setContentSize(static_cast<double>(sum), floorInt(m_height));
         }
         return;
     }
-    const int64_t pages = std::max(0, m_maxPage);
+    const auto pages = static_cast<double>(std::max(0, m_maxPage));
     if (isVertical()) {
-        m_container->setDimensions(clampSize(static_cast<int64_t>(colNum) * cellW),
-                                   clampSize(static_cast<int64_t>(rowNum) * pages * cellH));
+        setContentSize(static_cast<double>(colNum) * cellW, static_cast<double>(rowNum) * pages * cellH);
     } else {
-        m_container->setDimensions(clampSize(pages * colNum * cellW), clampSize(static_cast<int64_t>(rowNum) * cellH));
+        setContentSize(pages * colNum * cellW, static_cast<double>(rowNum) * cellH);
     }
 }
 
@@ -654,7 +677,7 @@ void QVGridList::UpdateCellInView(bool isForce) {
             continue;
         }
         for (int k = 0; k < per; ++k) {
-            const int i = k + j * per;
+            const int64_t i = static_cast<int64_t>(j) * per + k;
             if (i >= len) {
                 continue;
             }
@@ -774,12 +797,12 @@ void QVGridList::ReOrderCells(const GridDataLess& onSortFun) {
         m_data = std::move(next);
     }
     // Each item takes the first cell (not yet taken) that shows it.
-    std::unordered_map<const void*, std::vector<size_t>> byData;
+    std::unordered_map<GridData, std::vector<size_t>, GridDataHash> byData;
     for (size_t c = 0; c < m_cells.size(); ++c) {
         if (QVBaseCell* cell = cellOf(m_cells[c].get())) {
             GridData d = cell->GetData();
             if (d) {
-                byData[d.get()].push_back(c);
+                byData[d].push_back(c);
             }
         }
     }
@@ -787,17 +810,17 @@ void QVGridList::ReOrderCells(const GridDataLess& onSortFun) {
     std::vector<Ref<GameObject>> next;
     next.reserve(m_cells.size());
     if (m_data) {
-        std::unordered_map<const void*, size_t> used;
+        std::unordered_map<GridData, size_t, GridDataHash> used;
         for (size_t p = 0; p < m_data->size(); ++p) {
             const GridData& item = (*m_data)[p];
             if (!item) {
                 continue;
             }
-            auto found = byData.find(item.get());
+            auto found = byData.find(item);
             if (found == byData.end()) {
                 continue;
             }
-            size_t& u = used[item.get()];
+            size_t& u = used[item];
             if (u >= found->second.size()) {
                 continue;
             }

@@ -194,21 +194,29 @@ private:
     float pageLength() const;
     int dataLength() const { return m_data ? static_cast<int>(m_data->size()) : 0; }
     // The cell object and component for data index i (pool or one cell per item); none when absent.
-    engine::GameObject* cellObjectFor(int i) const;
+    engine::GameObject* cellObjectFor(int64_t i) const;
     QVBaseCell* cellFor(int i) const;
     static QVBaseCell* cellOf(const engine::GameObject* go);
     engine::Vector3 regularPos(int line, int place) const;
     void placeCell(engine::GameObject* go, engine::Vector3 pos) const;
-    void giveData(engine::GameObject* go, int i) const;
+    void giveData(engine::GameObject* go, int64_t i) const;
     engine::Vector3 position() const;
     void setPosition(engine::Vector3 p) const;
+    // The x of a column's left edge in the content, without 32-bit overflow.
+    double columnEdge(int64_t column) const;
     float containerW() const;
     float containerH() const;
+    void setContentSize(double w, double h);
     void raiseDragGrid();
 
     std::optional<GridDataList> m_data;
     std::vector<engine::Ref<engine::GameObject>> m_cells;
     engine::Ref<engine::ui::UIWidget> m_container;
+    // The content size the grid laid out, and the (bounded) sides it gave the container widget.
+    double m_contentW = 0.0;
+    double m_contentH = 0.0;
+    int m_containerSetW = 0;
+    int m_containerSetH = 0;
     engine::Ref<engine::ui::UIPanel> m_panel;
     engine::Ref<engine::GameObject> m_touchcontainer;
     engine::Ref<QVGridTag> m_showtag;

@@ -410,6 +410,9 @@ void QVGridList::DragEndTween(float time, bool needback, float backtiem, float b
     tp->duration = time;
     tp->delay = 0.0f;
     tp->from = from;
+    // Like the coast, on real time: a paused game must not hold a list in the middle of a move
+    // (drags are ignored until it ends).
+    tp->ignoreTimeScale = true;
     Ref<QVGridList> self(this);
     if (!needback || getIsLess()) {
         tp->to = {m_tweenTargetPos.x, m_tweenTargetPos.y, from.z};
@@ -452,6 +455,9 @@ void QVGridList::stopTween() {
 }
 
 void QVGridList::OnTweenEnd() {
+    // The tween's last step moved the content after this frame's refresh had run: the lines at
+    // the final position are filled here, before anyone hears that the move ended.
+    UpdateCellInView(false);
     m_isTweening = false;
     OnPageChangeed.emitAs("grid OnPageChangeed");
     if (m_showtag) {
@@ -503,8 +509,12 @@ bool QVGridList::getCellIsInView(int index) const {
     if (isVertical()) {
         return true;
     }
-    const float x = position().x;
-    return x + static_cast<float>(index * cellW) >= 0 && x + static_cast<float>((index + 1) * cellW) <= m_width;
+    const double x = position().x;
+    return x + columnEdge(index) >= 0 && x + columnEdge(static_cast<int64_t>(index) + 1) <= m_width;
+}
+
+double QVGridList::columnEdge(int64_t column) const {
+    return static_cast<double>(column) * static_cast<double>(cellW);
 }
 
 bool QVGridList::getCellIsInView(const engine::GameObject* cell) const {
@@ -520,15 +530,16 @@ int QVGridList::getInViewIndex(int index) const {
     if (isVertical()) {
         return 1;
     }
-    const float x = position().x;
-    const auto w = static_cast<float>(pitchW());
-    if (x + static_cast<float>(index * cellW) < 0) {
+    const double x = position().x;
+    const auto w = static_cast<double>(pitchW());
+    const double right = columnEdge(static_cast<int64_t>(index) + 1);
+    if (x + columnEdge(index) < 0) {
         return index + 1;
     }
-    if (x + static_cast<float>((index + 1) * cellW) > m_width) {
+    if (x + right > m_width) {
         // The page whose start brings the column's right edge to the view's right edge; like the
         // left-edge case it does not depend on where the content stands now.
-        return toPage(std::ceil(std::fabs(static_cast<float>((index + 1) * cellW) - m_width) / w)) + 1;
+        return toPage(std::ceil(std::fabs(right - m_width) / w)) + 1;
     }
     return m_crtPage;
 }

@@ -273,7 +273,7 @@ public:
 };
 
 TEST_F(BaseWndTest, TitleBarSetsItselfUpOnFirstUse) {
-    UIServices::factories().topTitle = [](GameObject& go) { return go.AddComponent<TestTopTitle>(); };
+    Services<UIFactories>::get().topTitle = [](GameObject& go) { return go.AddComponent<TestTopTitle>(); };
     GameObject* go = engine::Instantiate(pw->p_wndtitleGo.get(), wndLayer());
     auto* title = go->AddComponent<BaseWndTitle>();
     title->setResType(3, 4, 0);

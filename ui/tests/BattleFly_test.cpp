@@ -32,21 +32,21 @@ protected:
     void SetUp() override {
         FlyTest::SetUp();
         // The world camera of these tests shows world (x, y) at viewport (x, y).
-        FlyWordHooks::get().worldToViewport = [](engine::Vector3 w) -> std::optional<engine::Vector2> {
+        Services<FlyWordHooks>::get().worldToViewport = [](engine::Vector3 w) -> std::optional<engine::Vector2> {
             return engine::Vector2(w.x, w.y);
         };
         for (const char* key : {"BATTLE_MSG_SHIELD_RESIST", "BATTLE_MSG_BUFF_RESIST", "BATTLE_MSG_BUFF_POISION_IMMU",
                                 "BATTLE_MSG_DIRECT_HIT", "WORD_CAST", "WORD_HIT"}) {
             services->texts[key] = std::string("word:") + key;
         }
-        Proto::TablesConfig::getTable = [this](const std::string& name) -> Proto::Iproto* {
+        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& name) -> Proto::Iproto* {
             auto it = m_tables.find(name);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
         fly = &startedFly();
     }
     void TearDown() override {
-        Proto::TablesConfig::getTable = nullptr;
+        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
         FlyTest::TearDown();
     }
@@ -196,7 +196,7 @@ TEST_F(BattleFlyTest, ResistedBuffsShowTheirImmunityWordsOnlyWithARateDecrease) 
     TestUnit unloaded(nullptr);
     fly->showBattleFly(&unloaded, Type::Damage, {1, -1, 0});
     bool loading = true;
-    FlyWordHooks::get().isInSceneLoading = [&] { return loading; };
+    Services<FlyWordHooks>::get().isInSceneLoading = [&] { return loading; };
     fly->showBattleFly(&unit, Type::Damage, {1, -1, 0});
     EXPECT_EQ(fly->m_battleFlyObjects.size(), 2u) << "dropped without a model and while a scene loads";
 }

@@ -1,4 +1,5 @@
 #include "defs/WndNameDefine.h"
+#include "engine/Time.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ class DialogManagerTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        UIServices::factories().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
             auto* box = go.AddComponent<TestMessageBox>();
             box->vo = vo;
             shown.push_back(vo ? vo->info : "(none)");
@@ -88,19 +89,56 @@ TEST_F(DialogManagerTest, ASecondTopDialogIsRefusedWhileOneIsInFlight) {
     EXPECT_TRUE(dialogs->ShowTopDialog(withInfo("again")));
 }
 
-TEST_F(DialogManagerTest, HideAllLosesTheNextDialogAndTheRestWaitForTheNextRequest) {
+TEST_F(DialogManagerTest, HideAllClosesTheShownDialogAndTheWaitingOnesStillShowInOrder) {
     dialogs->ShowCommonDialog(withInfo("one"));
     dialogs->ShowCommonDialog(withInfo("two"));
     dialogs->ShowCommonDialog(withInfo("three"));
     frames(3);
-    pw->hideAll();
-    frames(5);
-    EXPECT_THAT(shown, ElementsAre("one"));
+    pw->hideAll(); // "two" is handed over by the close and cancelled by the same hide-all
+    frames(8);
+    EXPECT_THAT(shown, ElementsAre("one", "two"));
     EXPECT_EQ(dialogs->waitingCount(), 1u);
-    dialogs->ShowCommonDialog(withInfo("four"));
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    EXPECT_THAT(shown, ElementsAre("one", "two", "three"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+}
+
+TEST_F(DialogManagerTest, ADialogThatCannotOpenIsDroppedAndTheNextOneFollowsByItself) {
+    // The first dialog's window cannot be built; the window manager drops that open.
+    auto factory = Services<UIFactories>::get().messageBox;
+    Services<UIFactories>::get().messageBox = [&](engine::GameObject& go, std::shared_ptr<DialogVo> vo) -> BaseWnd* {
+        if (vo && vo->info == "broken") {
+            return nullptr;
+        }
+        return factory(go, vo);
+    };
+    dialogs->ShowCommonDialog(withInfo("broken"));
+    dialogs->ShowCommonDialog(withInfo("next"));
+    frames(6);
+    EXPECT_THAT(shown, ElementsAre("next"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+
+    // Refused by the window manager itself: dropped with a warning, and the list goes on.
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    pw->isgosready = false;
+    dialogs->ShowCommonDialog(withInfo("refused"));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+    EXPECT_NE(logText().find("refused a common dialog"), std::string::npos);
+}
+
+TEST_F(DialogManagerTest, DialogsCloseAndFollowEachOtherWhileTheGameIsPaused) {
+    dialogs->ShowCommonDialog(withInfo("one"));
+    dialogs->ShowCommonDialog(withInfo("two"));
     frames(3);
-    EXPECT_THAT(shown, ElementsAre("one", "three"));
-    EXPECT_EQ(dialogs->waitingCount(), 1u);
+    engine::Time::setTimeScale(0.0);
+    pw->hide(WndNameDefine::COMMON_DIALOG, {});
+    frames(15);
+    EXPECT_THAT(shown, ElementsAre("one", "two"));
+    ASSERT_NE(common(), nullptr);
+    EXPECT_EQ(common()->vo->info, "two");
+    engine::Time::setTimeScale(1.0);
 }
 
 TEST_F(DialogManagerTest, SkipChoiceOfTheCostConfirmationToggles) {
@@ -118,16 +156,16 @@ TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone)
         int32_t type = -1;
         size_t params = 0;
     } reward;
-    UIServices::factories().boxRewardWnd = [&](engine::GameObject& go, engine::GameObject* item, int32_t type,
-                                               const Args& params) {
+    Services<UIFactories>::get().boxRewardWnd = [&](engine::GameObject& go, engine::GameObject* item, int32_t type,
+                                                    const Args& params) {
         reward = {item, type, params.size()};
         return go.AddComponent<BaseWnd>();
     };
     int chosen = 0;
     bool hadClose = true;
-    UIServices::factories().multiUseWnd = [&](engine::GameObject& go, const std::any&,
-                                              std::function<void(int32_t)> onChosen, std::function<void(int32_t)>,
-                                              std::function<void()> close) {
+    Services<UIFactories>::get().multiUseWnd = [&](engine::GameObject& go, const std::any&,
+                                                   std::function<void(int32_t)> onChosen, std::function<void(int32_t)>,
+                                                   std::function<void()> close) {
         if (onChosen) {
             onChosen(7);
         }
@@ -145,6 +183,41 @@ TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone)
     EXPECT_FALSE(hadClose);
     EXPECT_EQ(pw->getWndByname(WndNameDefine::MULTI_USE_WND)->gameObject()->parent(), uiManager().popWndLayer.get());
     EXPECT_EQ(pw->getWndByname(WndNameDefine::COMMON_BOX_REWARD_WND_NAME)->gameObject()->parent(), wndLayer());
+}
+
+TEST_F(DialogManagerTest, OnceTheManagerIsGoneItsWindowsOpenNothingAndLeaveNoCopy) {
+    const std::pair<std::string_view, engine::GameObject*> windows[] = {
+        {WndNameDefine::COMMON_DIALOG, uiManager().popWndLayer.get()},
+        {WndNameDefine::COMMON_RESANDTIME_COST, uiManager().popWndLayer.get()},
+        {WndNameDefine::MULTI_USE_WND, uiManager().popWndLayer.get()},
+        {WndNameDefine::TOP_DIALOG, uiManager().msgLayer.get()},
+        {WndNameDefine::COMMON_BOX_REWARD_WND_NAME, wndLayer()},
+    };
+    std::vector<size_t> before;
+    for (const auto& [name, layer] : windows) {
+        before.push_back(layer->childCount());
+    }
+    // The manager goes as in a restart's clean-up; the window manager keeps its handlers.
+    const std::weak_ptr<DialogManager> gone = dialogs;
+    dialogs->doClean();
+    dialogs.reset();
+    Global::dialogMgr.reset();
+    if (Global::m_managerList) {
+        for (auto& m : *Global::m_managerList) {
+            if (m == gone.lock()) {
+                m.reset();
+            }
+        }
+    }
+    ASSERT_TRUE(gone.expired());
+    for (const auto& [name, layer] : windows) {
+        pw->open(name, {});
+    }
+    frames(6);
+    for (size_t i = 0; i < std::size(windows); ++i) {
+        EXPECT_EQ(pw->getWndByname(windows[i].first), nullptr) << windows[i].first;
+        EXPECT_EQ(windows[i].second->childCount(), before[i]) << windows[i].first;
+    }
 }
 
 } // namespace

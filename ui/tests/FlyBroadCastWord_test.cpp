@@ -16,7 +16,7 @@ protected:
         FlyTest::SetUp();
         // A window 600 wide and a font of 10 units a letter.
         useFixture(PathManager::getUIPrefabPath("BroadCastTips"), "BroadCastTips600.prefab");
-        FlyWordHooks::get().isInbattleScene = [this] { return inBattle; };
+        Services<FlyWordHooks>::get().isInbattleScene = [this] { return inBattle; };
         fly = &startedFly();
         line = fly->p_broadcastword.get();
     }

@@ -33,18 +33,18 @@ class FlyTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        FlyWordHooks::reset();
-        UIEffectHooks::reset();
+        Services<FlyWordHooks>::reset();
+        Services<UIEffectHooks>::reset();
         for (const char* name :
              {"SysgoTips", "FlyAttrsTips", "FlyBlood", "FlyResTips", "UIEffectContainer", "BroadCastTips"}) {
             useContentTemplate(name);
         }
-        ResourceTypeDefine::setResIconLookup([](int32_t type) -> std::optional<std::string> {
+        Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
             if (type < 1 || type > 26) {
                 return std::nullopt;
             }
             return "res_" + std::to_string(type);
-        });
+        };
     }
     void TearDown() override {
         if (FlyWordManager::hasInstance()) {
@@ -53,9 +53,9 @@ protected:
         if (UIParticleEffectManager::hasInstance()) {
             UIParticleEffectManager::Instance()->doClean();
         }
-        ResourceTypeDefine::setResIconLookup(nullptr);
-        FlyWordHooks::reset();
-        UIEffectHooks::reset();
+        Services<ResourceTypeServices>::reset();
+        Services<FlyWordHooks>::reset();
+        Services<UIEffectHooks>::reset();
         WndTest::TearDown();
     }
 

@@ -94,7 +94,7 @@ TEST_F(FlyWordManagerTest, ATipRowSplitsIntoTextAndResourceIconsAndIsCentred) {
 TEST_F(FlyWordManagerTest, ServerErrorsShowTheirTextOrOpenTheirPurchaseAndAlwaysEndTheTutorial) {
     FlyWordManager& fly = startedFly();
     std::vector<std::string> opened;
-    auto& h = FlyWordHooks::get();
+    auto& h = Services<FlyWordHooks>::get();
     h.openBuyMoneyWnd = [&](bool own) { opened.push_back(std::string("money ") + (own ? "own" : "server")); };
     h.openBuyGoldWnd = [&](bool own) { opened.push_back(std::string("gold ") + (own ? "own" : "server")); };
     h.openBuyPhysicalWnd = [&](bool own) { opened.push_back(std::string("stamina ") + (own ? "own" : "server")); };
@@ -204,10 +204,10 @@ TEST_F(AttrSpacing, AttackCooldownChangesAreIgnoredAndOnlyNegativeNonTimeChanges
     fly.showAttrTips(3928, -1500, 0, 0, true); // a time attribute
     fly.showAttrTips(3902, -7, 10, 20, true);
     EXPECT_EQ(fly.m_attrsList.size(), 3u);
-    FlyWordHooks::get().getAttrChangeStr = [](int32_t k, int64_t v) {
+    Services<FlyWordHooks>::get().getAttrChangeStr = [](int32_t k, int64_t v) {
         return "change " + std::to_string(k) + " " + std::to_string(v);
     };
-    FlyWordHooks::get().getAttrEffectStr = [](int32_t k, int64_t v) {
+    Services<FlyWordHooks>::get().getAttrEffectStr = [](int32_t k, int64_t v) {
         return "effect " + std::to_string(k) + " " + std::to_string(v);
     };
     runFrames(9);
@@ -241,11 +241,11 @@ protected:
         FlyWordManagerTest::SetUp();
         target = GameObject::Create("BagButton");
         target->transform()->setPosition({0.5f, 0.5f, 0.0f});
-        FlyWordHooks::get().getTargetTransformByItemid = [this](int32_t) {
+        Services<FlyWordHooks>::get().getTargetTransformByItemid = [this](int32_t) {
             return hasTarget && target ? target->transform() : nullptr;
         };
-        FlyWordHooks::get().flyResCallBack = [this](int32_t id) { pulses.push_back(id); };
-        FlyWordHooks::get().getIconPath = [](int32_t id) { return "item_" + std::to_string(id); };
+        Services<FlyWordHooks>::get().flyResCallBack = [this](int32_t id) { pulses.push_back(id); };
+        Services<FlyWordHooks>::get().getIconPath = [](int32_t id) { return "item_" + std::to_string(id); };
     }
     size_t iconsOnLayer() { return childrenNamed(msgLayer(), "FlyResTips").size(); }
 
@@ -319,7 +319,7 @@ TEST_F(FlyWordManagerTest, EvaluationTipsWaitForTheBattleAndShowLowerOnTheScreen
     engine::ui::Screen::setSize(1920, 1080);
     FlyWordManager& fly = startedFly();
     bool inBattle = true;
-    FlyWordHooks::get().isInbattleScene = [&] { return inBattle; };
+    Services<FlyWordHooks>::get().isInbattleScene = [&] { return inBattle; };
     fly.showEvaluateTip("well fought");
     EXPECT_TRUE(childrenNamed(msgLayer(), "SysgoTips").empty());
 

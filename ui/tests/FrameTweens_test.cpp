@@ -1,5 +1,5 @@
 #include "core/KetravoBehaviour.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Engine.h"
 #include "ui/tween/Bezier.h"
 #include "ui/tween/EaseFuntion.h"

@@ -2,14 +2,18 @@
 // Shared set-up of the grid list tests: a window with a clipping panel ("list"), the grid's
 // content object below it and an inactive cell template ("cell"), and a cell that records what
 // the grid tells it.
+#include "engine/Instantiate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/UiTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +59,9 @@ public:
         }
     }
     GridData GetData() override { return data; }
-    GridDataId GetDataId() override { return data ? GridDataId(int64_t{idOf(data)}) : GridDataId(); }
+    GridDataId GetDataId() override {
+        return data.is<Item>() ? GridDataId(int64_t{idOf(data)}) : QVBaseCell::GetDataId();
+    }
     int GetContentHeight() override {
         auto item = data.as<Item>();
         return item ? item->height : 0;
@@ -125,6 +131,55 @@ protected:
         return n;
     }
     RecCell* cell(size_t i) const { return grid->getAllCells().at(i)->findComponent<RecCell>(); }
+
+    // Every item of a regular grid whose place overlaps the view has an active cell showing it
+    // at its place, and no item shows twice. Item ids are their indices.
+    void expectCellsCoverTheView() const {
+        const QVGridList& g = *grid;
+        const bool v = g.direction == vertical();
+        const int per = v ? g.colNum : g.rowNum;
+        const double pitch = v ? g.cellH : g.cellW;
+        const double view = v ? g.m_height : g.m_width;
+        const double at = v ? pos().y : -pos().x;
+        const auto len = static_cast<int64_t>(g.getDatas() ? g.getDatas()->size() : 0);
+        std::map<int64_t, std::vector<engine::Vector3>> shown;
+        for (auto& c : g.getAllCells()) {
+            if (c && c->activeSelf()) {
+                shown[idOf(c->findComponent<RecCell>()->data)].push_back(c->transform()->localPosition());
+            }
+        }
+        int64_t inView = 0;
+        const auto firstLine = static_cast<int64_t>(std::floor(std::max(0.0, at) / pitch));
+        for (int64_t j = std::max<int64_t>(0, firstLine - 2); j <= firstLine + static_cast<int64_t>(view / pitch) + 2;
+             ++j) {
+            // The line's slot along the axis, in view space (0 at the view's start); the start
+            // position is a margin inside the slot.
+            const double start = static_cast<double>(j) * pitch - at;
+            if (start + pitch <= 0 || start >= view) {
+                continue;
+            }
+            for (int k = 0; k < per; ++k) {
+                const int64_t i = j * per + k;
+                if (i >= len) {
+                    continue;
+                }
+                ++inView;
+                auto it = shown.find(i);
+                if (it == shown.end()) {
+                    ADD_FAILURE() << "item " << i << " is in view without a cell (content at " << at << ")";
+                    continue;
+                }
+                EXPECT_EQ(it->second.size(), 1u) << "item " << i << " shows twice";
+                const double x =
+                    v ? g.m_startX + static_cast<double>(k) * g.cellW : g.m_startX + static_cast<double>(j) * g.cellW;
+                const double y =
+                    v ? g.m_startY - static_cast<double>(j) * g.cellH : g.m_startY - static_cast<double>(k) * g.cellH;
+                EXPECT_FLOAT_EQ(it->second.front().x, static_cast<float>(x)) << "item " << i;
+                EXPECT_FLOAT_EQ(it->second.front().y, static_cast<float>(y)) << "item " << i;
+            }
+        }
+        EXPECT_GT(inView, 0);
+    }
     engine::Vector3 pos() const { return content->transform()->localPosition(); }
 
     // Runs frames of `ms` until `done` holds or `limitMs` passed; returns the time taken.

@@ -1,6 +1,6 @@
 #include "ui/text/HtmlUtils.h"
 
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 
 #include <gtest/gtest.h>
 

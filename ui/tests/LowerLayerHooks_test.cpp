@@ -20,7 +20,7 @@ class LowerLayerHooksTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        UIServices::factories().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+        Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
             auto* box = go.AddComponent<MessageBoxDouble>();
             box->vo = std::move(vo);
             return box;
@@ -28,8 +28,8 @@ protected:
         installLowerLayerHooks();
     }
     void TearDown() override {
-        TableLoadServices::reset();
-        NetHooks::reset();
+        Services<TableLoadServices>::reset();
+        Services<NetHooks>::reset();
         WndTest::TearDown();
     }
     MessageBoxDouble* top() { return static_cast<MessageBoxDouble*>(pw->getWndByname(WndNameDefine::TOP_DIALOG)); }
@@ -40,13 +40,13 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
     bool pressed = false;
     restart.onButton = [&] { pressed = true; };
     // Before the session's dialog service exists nothing is shown.
-    EXPECT_FALSE(TableLoadServices::showTopDialog(restart));
+    EXPECT_FALSE(Services<TableLoadServices>::call("dialog", &TableLoadServices::showTopDialog, restart));
 
     Global::dialogMgr = DialogManager::Instance();
-    EXPECT_TRUE(TableLoadServices::showTopDialog(restart));
+    EXPECT_TRUE(Services<TableLoadServices>::call("dialog", &TableLoadServices::showTopDialog, restart));
     TopDialogRequest net;
     net.text = "Reconnect?";
-    EXPECT_FALSE(NetHooks::get().showTopDialog(net)); // one is in flight already
+    EXPECT_FALSE(Services<NetHooks>::call("dialog", &NetHooks::showTopDialog, net)); // one is in flight already
     frames(3);
     ASSERT_NE(top(), nullptr);
     EXPECT_EQ(top()->vo->showBtnType, DialogShowBtnType::ONE);
@@ -54,13 +54,13 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
     top()->vo->btnMidFunc(MessageResult{});
     EXPECT_TRUE(pressed);
 
-    NetHooks::get().hideWindow(std::string(WndNameDefine::TOP_DIALOG));
+    Services<NetHooks>::call("close", &NetHooks::hideWindow, std::string(WndNameDefine::TOP_DIALOG));
     frames(12);
     EXPECT_EQ(top(), nullptr);
     bool right = false;
     net.rightText = "Retry";
     net.onRight = [&] { right = true; };
-    EXPECT_TRUE(NetHooks::get().showTopDialog(net));
+    EXPECT_TRUE(Services<NetHooks>::call("dialog", &NetHooks::showTopDialog, net));
     frames(3);
     ASSERT_NE(top(), nullptr);
     EXPECT_EQ(top()->vo->info, "Reconnect?");
@@ -71,9 +71,9 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
 
 TEST_F(LowerLayerHooksTest, TheInterfaceRootReachesTheWindowFrameworkOnlyThroughTheInstalledHooks) {
     Services<UIRootServices>::reset();
-    registerWnd(std::string(WndNameDefine::MAIN_UI), uiManager().mainUILayer.get());
+    registerWnd(std::string(WndNameDefine::MAIN_UI), WindowLayer::MainUI);
     std::vector<std::string> mirrored;
-    UIServices::factories().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
+    Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
     AppConfig::Language = ELanguage::AR;
     uiManager().setUI(1);
     uiManager().start();

@@ -1,4 +1,6 @@
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIPanel.h"
@@ -214,6 +216,49 @@ TEST_F(PopWindowManagerTest, OpenEffectScalesUpAndTheCloseEffectStillRunsItsCour
     frames(6);
     EXPECT_EQ(closes["Notice"], 1);
     EXPECT_FLOAT_EQ(w->transform()->localScale().x, 0.4f);
+}
+
+TEST_F(PopWindowManagerTest, ScaleEffectsRunOnRealTimeWhileTheGameIsPaused) {
+    registerWnd("ItemSellWnd");
+    registerWnd("Notice");
+    engine::Time::setTimeScale(0.0);
+    TestWnd* notice = openShown("Notice");
+    frames(11);
+    EXPECT_FLOAT_EQ(notice->transform()->localScale().x, 1.0f);
+    openShown("ItemSellWnd");
+    pw->hide("ItemSellWnd", {});
+    frames(11);
+    EXPECT_FALSE(pw->isOpen("ItemSellWnd"));
+    EXPECT_EQ(closes["ItemSellWnd"], 1);
+    engine::Time::setTimeScale(1.0);
+}
+
+TEST_F(PopWindowManagerTest, AWindowDestroyedOutsideTheManagerCountsAsClosedAndOpensAnew) {
+    registerWnd("RoleWnd");
+    registerWnd("ChargeWnd");
+    TestWnd* role = openShown("RoleWnd");
+    TestWnd* charge = openShown("ChargeWnd");
+    TestWnd* a = openShown(A);
+    ASSERT_FALSE(role->gameObject()->activeSelf());
+    engine::Object::Destroy(charge->gameObject());
+    engine::Object::Destroy(a->gameObject());
+    frames(2);
+    EXPECT_FALSE(pw->isOpen(A));
+    EXPECT_EQ(pw->getWndByname(A), nullptr);
+    EXPECT_THAT(pw->showingNames(), ElementsAre("RoleWnd"));
+    // As after a close: handlers ran, layouts went back, the first-level window below shows again.
+    EXPECT_EQ(closes[A], 1);
+    EXPECT_EQ(closes["ChargeWnd"], 1);
+    EXPECT_TRUE(role->gameObject()->activeSelf());
+    EXPECT_EQ(pw->orderOf("RoleWnd"), 1);
+    EXPECT_EQ(panelDepth(role), 21);
+    EXPECT_THAT(pw->firstLevelStack(), ElementsAre("RoleWnd"));
+
+    TestWnd* again = openShown(A);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, a);
+    EXPECT_EQ(openArgs[A].size(), 2u);
+    EXPECT_EQ(panelDepth(again), 41);
 }
 
 TEST_F(PopWindowManagerTest, HideAllDuringALoadDiscardsItAndRestoresTheScene) {

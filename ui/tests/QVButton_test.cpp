@@ -1,6 +1,7 @@
 #include "ui/widgets/QVButton.h"
 #include "ui/widgets/QVTabbar.h"
 
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Tweens.h"
 #include "ui/tests/WidgetTestSupport.h"

@@ -1,4 +1,5 @@
 #include "core/config/AppConfig.h"
+#include "engine/Time.h"
 #include "ui/tests/GridTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,16 @@ TEST_F(QVGridListMotionTest, TweenToPageWithAnOvershootPassesTheTargetAndComesBa
     EXPECT_EQ(pageChanges, 1);
 }
 
+TEST_F(QVGridListMotionTest, PageMovesEndWhileTheGameIsPaused) {
+    verticalList(100);
+    engine::Time::setTimeScale(0.0);
+    grid->TweentoPage(3, 0.15f, true, 0.1f, 5);
+    frames(30);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_FLOAT_EQ(pos().y, 200);
+    engine::Time::setTimeScale(1.0);
+}
+
 TEST_F(QVGridListMotionTest, DirectSetPageJumpsAndRaisesThePageChangeAtOnce) {
     horizontalList(10);
     grid->DirectSetPage(5);
@@ -233,6 +244,81 @@ TEST_F(QVGridListMotionTest, SnappingTakesThePageTheDragWentPastHalfTheAllowance
         EXPECT_FLOAT_EQ(pos().x, c.x);
         engine::Object::DestroyImmediate(wnd);
         pageChanges = 0;
+    }
+}
+
+// Page moves and snaps end with the cells of the final position in place, their last frame
+// included: arrows, jumps, overshoots and snaps, in both directions.
+TEST_F(QVGridListMotionTest, AfterEveryPageMoveAndSnapTheCellsCoverTheView) {
+    for (const auto dir : {vertical(), horizontal()}) {
+        SCOPED_TRACE(dir == vertical() ? "vertical" : "horizontal");
+        makeGrid(dir == vertical() ? 300 : 350, dir == vertical() ? 443 : 200, [dir](QVGridList& g) {
+            g.direction = dir;
+            g.totaladd = false;
+            g.cellW = 100;
+            g.cellH = 100;
+            g.rowNum = dir == vertical() ? 1 : 2;
+        });
+        grid->SetData(makeItems(1000));
+        for (int page : {50, 51, 3, 400, 1000, 1}) {
+            SCOPED_TRACE(page);
+            grid->TweentoPage(page, 0.15f, page == 51, 0.1f, 5);
+            runUntil([&] { return !grid->isTweening(); }, 1000);
+            expectCellsCoverTheView();
+        }
+        grid->smoothDrag = true;
+        for (float drag : {-70.0f, -30.0f, 60.0f}) {
+            SCOPED_TRACE(drag);
+            grid->TweentoPage(20, 0.15f, false, 0.1f, 2);
+            runUntil([&] { return !grid->isTweening(); }, 1000);
+            grid->Press(true, 0);
+            grid->Drag(dir == vertical() ? engine::Vector2{0, -drag} : engine::Vector2{drag, 0});
+            release(0);
+            runUntil([&] { return !grid->isTweening(); }, 1000);
+            expectCellsCoverTheView();
+        }
+        engine::Object::DestroyImmediate(wnd);
+    }
+}
+
+// Lists far longer than a widget side used to be reach their last items, and the page counter
+// agrees with what shows.
+TEST_F(QVGridListMotionTest, ALongListReachesItsLastItemsInBothDirections) {
+    constexpr int N = 100000;
+    for (const auto dir : {vertical(), horizontal()}) {
+        SCOPED_TRACE(dir == vertical() ? "vertical" : "horizontal");
+        makeGrid(300, dir == vertical() ? 443 : 100, [dir](QVGridList& g) {
+            g.direction = dir;
+            g.totaladd = false;
+            g.cellW = dir == vertical() ? 300 : 100;
+            g.cellH = 100;
+        });
+        grid->SetData(makeItems(N));
+        EXPECT_EQ(grid->MaxPage(), N);
+        // The last page that can stand at the view's start: 4 (vertical) or 3 (horizontal) pages fit.
+        const int last = dir == vertical() ? N - 4 + 1 : N - 3 + 1;
+        grid->DirectSetPage(grid->MaxPage());
+        EXPECT_EQ(grid->CrtPage(), last);
+        expectCellsCoverTheView();
+        EXPECT_THAT(shownIds(), ::testing::Contains(N - 1));
+        if (dir == vertical()) {
+            EXPECT_FLOAT_EQ(pos().y, 100.0f * N - 443);
+        } else {
+            EXPECT_FLOAT_EQ(pos().x, -100.0f * (N - 3));
+            EXPECT_TRUE(grid->getIsRightToEnd());
+        }
+        // Dragging on at the end holds there; pages in the middle show their own items.
+        grid->Press(true, 0);
+        grid->Drag(dir == vertical() ? engine::Vector2{0, 500} : engine::Vector2{-500, 0});
+        release();
+        runUntil([&] { return !grid->isTweening(); }, 1000);
+        EXPECT_THAT(shownIds(), ::testing::Contains(N - 1));
+        grid->TweentoPage(N / 2, 0.15f, false, 0.1f, 2);
+        runUntil([&] { return !grid->isTweening(); }, 1000);
+        EXPECT_EQ(grid->CrtPage(), N / 2);
+        expectCellsCoverTheView();
+        EXPECT_THAT(shownIds(), ::testing::Contains(N / 2 - 1));
+        engine::Object::DestroyImmediate(wnd);
     }
 }
 

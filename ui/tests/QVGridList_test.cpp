@@ -289,6 +289,40 @@ TEST_F(QVGridListTest, ReOrderCellsMovesTheExistingCellsIntoTheSortedOrder) {
     }
 }
 
+// Items that are plain ids are the same item whoever made the value: remove, reorder and find
+// by id work with values built anew, while shared objects still compare by identity.
+TEST_F(QVGridListTest, PlainIdsCompareByValueInRemoveReorderAndLookUp) {
+    makeGrid(300, 443, [](QVGridList& g) {
+        g.direction = vertical();
+        g.cellH = 100;
+    });
+    grid->SetData(toGridData(std::vector<int64_t>{5, 6, 7, 8}));
+    const auto number = [](const GridData& d) { return d.asNumber().value_or(-1); };
+    grid->RemoveCellByData(int32_t{7});
+    ASSERT_EQ(grid->getCellsNum(), 3);
+    EXPECT_EQ(number(cell(2)->data), 8);
+    EXPECT_EQ(cell(2)->index, 2);
+
+    const auto before = grid->getAllCells();
+    const int made = created;
+    grid->ReOrderCells([&](const GridData& a, const GridData& b) { return number(a) > number(b); });
+    EXPECT_EQ(created, made);
+    EXPECT_THAT(grid->getAllCells(), ElementsAre(before[2], before[1], before[0]));
+    EXPECT_EQ(grid->GetCellById(GridDataId(int64_t{6})), cell(1));
+    EXPECT_FLOAT_EQ(grid->getAllCells()[0]->transform()->localPosition().y, -10);
+
+    // Texts too; a number never equals a text, and an object never equals a value.
+    grid->SetData(toGridData(std::vector<std::string>{"a", "b", "7"}));
+    grid->RemoveCellByData(std::string("b"));
+    grid->RemoveCellByData(int64_t{7});
+    grid->RemoveCellByData(std::make_shared<Item>(Item{7, 0}));
+    ASSERT_EQ(grid->getCellsNum(), 2);
+    EXPECT_EQ(*cell(1)->data.asText(), "7");
+    EXPECT_EQ(grid->GetCellById(GridDataId(std::string("a"))), cell(0));
+    EXPECT_FALSE(GridData() == GridData(int64_t{0}));
+    EXPECT_TRUE(GridData(int32_t{0}) == GridData(int64_t{0}));
+}
+
 TEST_F(QVGridListTest, UpdateComponentSizeChangesClipAndTouchAreaButNotTheCells) {
     verticalPool();
     grid->SetData(makeItems(20));

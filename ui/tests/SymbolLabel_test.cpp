@@ -15,11 +15,13 @@ class SymbolLabelTest : public testing::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        ResourceTypeDefine::setResIconLookup(
-            [](int32_t type) -> std::optional<std::string> { return "res_icon_" + std::to_string(type); });
-        SymbolLabel::setResTipsAttacher([this](GameObject& icon, int32_t id, int32_t offset, bool needsp) {
+        Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
+            return "res_icon_" + std::to_string(type);
+        };
+        Services<SymbolLabelServices>::get().attachResTips = [this](GameObject& icon, int32_t id, int32_t offset,
+                                                                    bool needsp) {
             tips.push_back({icon.name(), id, offset, needsp});
-        });
+        };
         GameObject* go = child(layer, "Symbol");
         symbol = go->AddComponent<SymbolLabel>();
         GameObject* lbGo = child(layer, "Label", {50, 50, 0});
@@ -32,7 +34,7 @@ protected:
         iconTemplate = icon;
     }
     void TearDown() override {
-        SymbolLabel::setResTipsAttacher(nullptr);
+        Services<SymbolLabelServices>::reset();
         WidgetTest::TearDown();
     }
 

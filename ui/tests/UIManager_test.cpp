@@ -1,6 +1,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,41 @@ TEST_F(UIManagerTest, ScreenFitKeeps1136UnitsOfWidth) {
     EXPECT_FLOAT_EQ(UIScreen::GetCameraFov(30.0f), 30.0f);
 }
 
+// A HUD pinned to the screen's corners stays in them whatever the screen: also on one taller than
+// the design, where the interface grows to 852 units high.
+TEST_F(UIManagerTest, ScreenPinnedWidgetsStayOnTheEdgesOfEveryScreen) {
+    using S = engine::ui::UIWidget::AnchorSide;
+    using T = engine::ui::UIWidget::AnchorTarget;
+    auto* root = rootGo->findComponent<engine::ui::UIRoot>();
+    engine::GameObject* layer = uiManager().mainUILayer.get();
+    ASSERT_NE(layer, nullptr);
+    auto* topLeft = engine::GameObject::Create("topLeft", layer)->AddComponent<engine::ui::UIWidget>();
+    topLeft->setDimensions(200, 80);
+    topLeft->setAnchors(T::Screen, {S::Min, 10}, {S::Max, -10});
+    auto* bottomRight = engine::GameObject::Create("bottomRight", layer)->AddComponent<engine::ui::UIWidget>();
+    bottomRight->setDimensions(120, 120);
+    bottomRight->setAnchors(T::Screen, {S::Max, -10}, {S::Min, 10});
+    auto inRoot = [&](engine::ui::UIWidget* w, int corner) {
+        return rootGo->transform()->InverseTransformPoint(w->worldCorners()[static_cast<size_t>(corner)]);
+    };
+    struct Case {
+        int w, h;
+        float halfW, halfH;
+    };
+    for (const Case& c : {Case{1136, 852, 568, 426}, Case{1136, 640, 568, 320}, Case{1920, 1080, 568.8889f, 320}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        engine::ui::Screen::setSize(c.w, c.h);
+        UIScreen::Instance().adaptiveUI(root);
+        frame();
+        const engine::Vector3 tl = inRoot(topLeft, 1);
+        const engine::Vector3 br = inRoot(bottomRight, 3);
+        EXPECT_NEAR(tl.x, -c.halfW + 10, 0.01);
+        EXPECT_NEAR(tl.y, c.halfH - 10, 0.01);
+        EXPECT_NEAR(br.x, c.halfW - 10, 0.01);
+        EXPECT_NEAR(br.y, -c.halfH + 10, 0.01);
+    }
+}
+
 TEST_F(UIManagerTest, StartFindsTheLayersAndMirrorsTheCameraOnlyForArabic) {
     UIManager& ui = uiManager();
     EXPECT_EQ(ui.wndLayer.get(), rootGo->findChild("WndLayer"));
@@ -56,14 +92,14 @@ TEST_F(UIManagerTest, StartFindsTheLayersAndMirrorsTheCameraOnlyForArabic) {
 
     // With the camera effects installed, their mirror component does it.
     std::vector<std::string> mirrored;
-    UIServices::factories().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
+    Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
     ui.start();
     EXPECT_THAT(mirrored, ElementsAre("Camera"));
 }
 
 TEST_F(UIManagerTest, SetUiSwitchesTheWindowLayersAndOpensTheInterfaceOfTheMode) {
-    registerWnd(std::string(WndNameDefine::MAIN_UI), uiManager().mainUILayer.get());
-    registerWnd(std::string(WndNameDefine::BATTLE_WND), uiManager().mainUILayer.get());
+    registerWnd(std::string(WndNameDefine::MAIN_UI), WindowLayer::MainUI);
+    registerWnd(std::string(WndNameDefine::BATTLE_WND), WindowLayer::MainUI);
     UIManager& ui = uiManager();
     ui.setUI(3);
     EXPECT_FALSE(pw->isHaveOpenWnd());

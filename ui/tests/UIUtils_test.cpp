@@ -29,12 +29,21 @@ using engine::ui::UISprite;
 using R = ResourceTypeDefine;
 
 // Texture loads answered on the next frame from a table of sizes.
-class FakeTextureAssets final : public IUIAssets {
+class FakeTextureAssets final {
 public:
     std::map<std::string, std::pair<int, int>> sizes;
     std::vector<std::string> requested;
-    void getResources(const std::vector<std::string>&, AssetsLoaded) override {}
-    void getResource(const std::string& name, AssetLoaded loaded) override {
+    // Every asset hook: loads from the table of sizes, nothing else.
+    UIAssets hooks() {
+        UIAssets h;
+        h.getResources = [](const std::vector<std::string>&, AssetsLoaded) {};
+        h.getResource = [this](const std::string& name, AssetLoaded loaded) { getResource(name, std::move(loaded)); };
+        h.releaseObject = [](const engine::Object*) {};
+        h.release = [](const std::string&) {};
+        h.unloadUnusedAssets = [] {};
+        return h;
+    }
+    void getResource(const std::string& name, AssetLoaded loaded) {
         requested.push_back(name);
         AssetObject obj;
         if (auto it = sizes.find(name); it != sizes.end()) {
@@ -44,9 +53,6 @@ public:
         }
         runOnLaterFrame([obj, loaded] { loaded(obj); });
     }
-    void release(const engine::Object*) override {}
-    void release(const std::string&) override {}
-    void unloadUnusedAssets() override {}
 };
 
 class UIUtilsTest : public testing::WidgetTest {
@@ -364,7 +370,7 @@ TEST_F(UIUtilsTest, LanguageTextsStarsAndAnimationRates) {
 
 TEST_F(UIUtilsTest, LogoAndLoginBackgroundFollowTheConfiguration) {
     auto assets = std::make_shared<FakeTextureAssets>();
-    UIServices::setAssets(assets);
+    Services<UIAssets>::install(assets->hooks());
     auto* logo = child(layer, "logo")->AddComponent<engine::ui::UITexture>();
     auto shown = std::make_shared<engine::ui::Texture>("logo_en", 10, 10);
     logo->setMainTexture(shown);

@@ -7,10 +7,11 @@
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/ui/UIRegistration.h"
@@ -22,6 +23,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/RootHooks.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <fstream>
 #include <map>
@@ -43,7 +45,7 @@ inline std::string readFixture(const std::string& name) {
 // Every call the framework makes into its neighbours, as short texts.
 using CallLog = std::shared_ptr<std::vector<std::string>>;
 
-class FakeAssets final : public IUIAssets {
+class FakeAssets final {
 public:
     struct Request {
         std::vector<std::string> names;
@@ -60,17 +62,30 @@ public:
         });
     }
 
-    void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) override {
+    // The framework's asset hooks, served by this double.
+    UIAssets hooks() {
+        UIAssets h;
+        h.getResources = [this](const std::vector<std::string>& names, AssetsLoaded loaded) {
+            getResources(names, std::move(loaded));
+        };
+        h.getResource = [this](const std::string& name, AssetLoaded loaded) { getResource(name, std::move(loaded)); };
+        h.releaseObject = [this](const engine::Object* obj) { release(obj); };
+        h.release = [this](const std::string& name) { release(name); };
+        h.unloadUnusedAssets = [this] { unloadUnusedAssets(); };
+        return h;
+    }
+
+    void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) {
         requests.push_back(names);
         pending.push_back({names, std::move(loaded), nullptr, engine::Engine::instance().frameCount()});
     }
-    void getResource(const std::string& name, AssetLoaded loaded) override {
+    void getResource(const std::string& name, AssetLoaded loaded) {
         requests.push_back({name});
         pending.push_back({{name}, nullptr, std::move(loaded), engine::Engine::instance().frameCount()});
     }
-    void release(const engine::Object* obj) override { releasedObjects.push_back(obj); }
-    void release(const std::string& name) override { releasedNames.push_back(name); }
-    void unloadUnusedAssets() override { ++unloads; }
+    void release(const engine::Object* obj) { releasedObjects.push_back(obj); }
+    void release(const std::string& name) { releasedNames.push_back(name); }
+    void unloadUnusedAssets() { ++unloads; }
 
     // The template a path loads as: its fixture, else the default fixture, else a blank.
     AssetObject objectFor(const std::string& path) {
@@ -141,26 +156,46 @@ private:
     engine::Connection m_hook;
 };
 
-class RecordingServices final : public IGuideService,
-                                public IFunctionOpenService,
-                                public IUICenterService,
-                                public ILoadingService,
-                                public ICameraService,
-                                public ICaptureService,
-                                public IFlyWordService,
-                                public ISoundService,
-                                public ILanguageService {
+class RecordingServices final {
 public:
     explicit RecordingServices(CallLog log) : calls(std::move(log)) {}
 
-    bool getIsGuiding() override { return guiding; }
-    void stopGuide() override { add("guide.stop"); }
-    void HideCurGuideShow() override { add("guide.hide"); }
-    void ShowCurGuideShow() override { add("guide.show"); }
-    void execuitNextGuide() override { add("guide.next"); }
-    void adjustPos() override { add("guide.adjust"); }
+    // Every hook of the framework, served by this double.
+    UIServices hooks() {
+        UIServices h;
+        h.getIsGuiding = [this] { return getIsGuiding(); };
+        h.stopGuide = [this] { stopGuide(); };
+        h.HideCurGuideShow = [this] { HideCurGuideShow(); };
+        h.ShowCurGuideShow = [this] { ShowCurGuideShow(); };
+        h.execuitNextGuide = [this] { execuitNextGuide(); };
+        h.adjustPos = [this] { adjustPos(); };
+        h.checkWndCanopenandFly = [this](const std::string& n) { return checkWndCanopenandFly(n); };
+        h.setMainUIVisible = [this](bool v) { setMainUIVisible(v); };
+        h.setMainUILayerActive = [this](bool v) { setMainUILayerActive(v); };
+        h.ShowLoading = [this](LoadingKind t, const Args& a) { ShowLoading(t, a); };
+        h.HideLoading = [this](LoadingKind t, const Args& a) { HideLoading(t, a); };
+        h.GetUIRootCamera = [this] { return GetUIRootCamera(); };
+        h.GetWorldCamera = [this] { return GetWorldCamera(); };
+        h.setWorldCameraShow = [this](bool show) { setWorldCameraShow(show); };
+        h.Capture = [this](engine::Behaviour* camera, float blur, int32_t down, int32_t it) {
+            return Capture(camera, blur, down, it);
+        };
+        h.StopFlyObjectEffect = [this] { StopFlyObjectEffect(); };
+        h.playUIEffectSound = [this](const std::string& f, bool loop) { playUIEffectSound(f, loop); };
+        h.getLanStr = [this](const std::string& key, const std::vector<std::string>& params) {
+            return getLanStr(key, params);
+        };
+        return h;
+    }
 
-    bool checkWndCanopenandFly(const std::string& n) override {
+    bool getIsGuiding() { return guiding; }
+    void stopGuide() { add("guide.stop"); }
+    void HideCurGuideShow() { add("guide.hide"); }
+    void ShowCurGuideShow() { add("guide.show"); }
+    void execuitNextGuide() { add("guide.next"); }
+    void adjustPos() { add("guide.adjust"); }
+
+    bool checkWndCanopenandFly(const std::string& n) {
         if (locked.count(n)) {
             add("unlock tip " + n);
             return false;
@@ -168,20 +203,20 @@ public:
         return true;
     }
 
-    void setMainUIVisible(bool v) override {
+    void setMainUIVisible(bool v) {
         mainUIVisible = v;
         add(std::string("hud ") + (v ? "on" : "off"));
     }
-    void setMainUILayerActive(bool v) override { mainUILayer = v; }
+    void setMainUILayerActive(bool v) { mainUILayer = v; }
 
-    void ShowLoading(LoadingKind t, const Args& a) override { add("loading.show " + describe(t, a)); }
-    void HideLoading(LoadingKind t, const Args& a) override { add("loading.hide " + describe(t, a)); }
+    void ShowLoading(LoadingKind t, const Args& a) { add("loading.show " + describe(t, a)); }
+    void HideLoading(LoadingKind t, const Args& a) { add("loading.hide " + describe(t, a)); }
 
-    engine::Behaviour* GetUIRootCamera() override { return uiCamera.get(); }
-    engine::Behaviour* GetWorldCamera() override { return worldCamera.get(); }
-    void setWorldCameraShow(bool s) override { worldCameraShown = s; }
+    engine::Behaviour* GetUIRootCamera() { return uiCamera.get(); }
+    engine::Behaviour* GetWorldCamera() { return worldCamera.get(); }
+    void setWorldCameraShow(bool s) { worldCameraShown = s; }
 
-    engine::ui::TexturePtr Capture(engine::Behaviour* camera, float blur, int32_t down, int32_t it) override {
+    engine::ui::TexturePtr Capture(engine::Behaviour* camera, float blur, int32_t down, int32_t it) {
         std::string who = !camera                       ? "none"
                           : camera == worldCamera.get() ? "world"
                           : camera == uiCamera.get()    ? "ui"
@@ -192,9 +227,9 @@ public:
         return std::make_shared<engine::ui::Texture>("shot", 568, 320);
     }
 
-    void StopFlyObjectEffect() override { ++stopFly; }
-    void playUIEffectSound(const std::string& f, bool) override { add("sound " + f); }
-    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>&) override {
+    void StopFlyObjectEffect() { ++stopFly; }
+    void playUIEffectSound(const std::string& f, bool) { add("sound " + f); }
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>&) {
         auto it = texts.find(key);
         if (it == texts.end()) {
             return std::nullopt;
@@ -265,22 +300,14 @@ protected:
         engine::ui::registerComponents();
         engine::ui::Screen::setSize(1136, 640);
         AppConfig::Language = ELanguage::EN;
-        UIServices::reset();
+        resetUIServices();
         calls = std::make_shared<std::vector<std::string>>();
         services = std::make_shared<RecordingServices>(calls);
         assets = std::make_shared<FakeAssets>();
-        UIServices::setGuide(services);
-        UIServices::setFunctionOpen(services);
-        UIServices::setUICenter(services);
-        UIServices::setLoading(services);
-        UIServices::setCamera(services);
-        UIServices::setCapture(services);
-        UIServices::setFlyWord(services);
-        UIServices::setSound(services);
-        UIServices::setLanguage(services);
-        UIServices::setAssets(assets);
-        UIServices::factories().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
-        UIServices::factories().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
+        Services<UIServices>::install(services->hooks());
+        Services<UIAssets>::install(assets->hooks());
+        Services<UIFactories>::get().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
+        Services<UIFactories>::get().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
         installRootHooks();
 
         engine::GameObject* host = engine::GameObject::Create("GameStart");
@@ -309,7 +336,7 @@ protected:
     void TearDown() override {
         dropManagers();
         windows.clear();
-        UIServices::reset();
+        resetUIServices();
         services.reset();
         assets.reset();
         AppConfig::Language = ELanguage::EN;
@@ -333,24 +360,14 @@ protected:
 
     engine::GameObject* wndLayer() { return uiManager().wndLayer.get(); }
 
-    // Registers a test window under `layer` (the window layer by default) that records its opens.
-    void registerWnd(const std::string& name, engine::GameObject* layer = nullptr) {
-        engine::Ref<engine::GameObject> parent = layer ? layer : wndLayer();
-        pw->registFunc(
-            name,
-            [this, name, parent](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-                openArgs[name].push_back(list);
-                engine::GameObject* go = engine::Instantiate(objs.at(0), parent.get());
-                TestWnd* w = go->AddComponent<TestWnd>();
-                windows[name] = w;
-                return w;
-            },
-            [this, name](const Args&) {
-                ++closes[name];
-                if (auto it = windows.find(name); it != windows.end() && it->second) {
-                    it->second->toDestory();
-                }
-            });
+    // Registers a test window under `layer` (the window layer by default) that records its opens
+    // and closes.
+    void registerWnd(const std::string& name, WindowLayer layer = WindowLayer::Wnd) {
+        WindowCalls<TestWnd> calls;
+        calls.opened = [this, name](TestWnd&, const Args& list) { openArgs[name].push_back(list); };
+        calls.closed = [this, name](const Args&) { ++closes[name]; };
+        registerWindow<TestWnd, TestWnd>(
+            *pw, name, layer, [this, name] { return &windows[name]; }, std::move(calls));
     }
 
     // Opens and runs frames until the window shows (or a limit).

@@ -5,7 +5,7 @@
 // installed service put back after each test.
 #include "core/config/AppConfig.h"
 #include "core/sound/SoundManager.h"
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TouchInput.h"
@@ -28,10 +28,10 @@
 namespace kt::testing {
 
 // Language texts by key; a text's "{0}" is replaced by the first parameter.
-class FakeLanguage final : public ILanguageService {
+class FakeLanguage final {
 public:
     std::map<std::string, std::string> texts;
-    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) override {
+    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) {
         auto it = texts.find(key);
         if (it == texts.end()) {
             return std::nullopt;
@@ -44,12 +44,9 @@ public:
     }
 };
 
-class FakeMainChar final : public IMainCharAttrs {
-public:
+struct FakeMainChar {
     std::map<int32_t, int64_t> attrs;
     int64_t maxPhy = 0;
-    int64_t getAttrValueInt64(int32_t key) override { return attrs.count(key) ? attrs[key] : 0; }
-    int64_t getMaxPhyValue() override { return maxPhy; }
 };
 
 class WidgetTest : public CoreTest {
@@ -59,7 +56,7 @@ protected:
         registerWidgetComponents();
         engine::ui::Screen::setSize(1136, 640);
         AppConfig::Language = ELanguage::EN;
-        UIServices::reset();
+        resetUIServices();
         rootGo = engine::GameObject::Create("UIRoot");
         rootGo->AddComponent<engine::ui::UIRoot>();
         engine::GameObject* cam = engine::GameObject::Create("Camera", rootGo);
@@ -69,9 +66,9 @@ protected:
     }
 
     void TearDown() override {
-        UIServices::reset();
-        UIUtils::setMainCharAttrs(nullptr);
-        ResourceTypeDefine::setResIconLookup(nullptr);
+        resetUIServices();
+        Services<MainCharServices>::reset();
+        Services<ResourceTypeServices>::reset();
         IBaseSoundManager::p_soundmgr = nullptr;
         engine::ui::UIAtlas::unregisterAll();
         AppConfig::Language = ELanguage::EN;
@@ -114,12 +111,17 @@ protected:
 
     std::shared_ptr<FakeLanguage> useLanguage() {
         auto lang = std::make_shared<FakeLanguage>();
-        UIServices::setLanguage(lang);
+        Services<UIServices>::get().getLanStr = [lang](const std::string& key, const std::vector<std::string>& params) {
+            return lang->getLanStr(key, params);
+        };
         return lang;
     }
     std::shared_ptr<FakeMainChar> useMainChar() {
         auto mc = std::make_shared<FakeMainChar>();
-        UIUtils::setMainCharAttrs(mc);
+        Services<MainCharServices>::get().getAttrValueInt64 = [mc](int32_t key) {
+            return mc->attrs.count(key) ? mc->attrs[key] : int64_t(0);
+        };
+        Services<MainCharServices>::get().getMaxPhyValue = [mc] { return mc->maxPhy; };
         return mc;
     }
 

@@ -15,7 +15,7 @@ protected:
         FileUtils::reset();
         ResourceManager::resetInstance();
         AssetManager::clearRecords();
-        UIServices::setAssets(nullptr);
+        Services<UIAssets>::reset(); // the client's asset manager serves
         engine::GameObject* host = engine::GameObject::Create("AssetHost");
         Global::assetMgr = host->AddComponent<AssetManager>();
     }

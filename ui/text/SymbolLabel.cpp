@@ -19,11 +19,6 @@ using engine::ui::UISprite;
 
 namespace {
 
-SymbolLabel::ResTipsAttacher& resTipsAttacher() {
-    static SymbolLabel::ResTipsAttacher a;
-    return a;
-}
-
 // A marker of one or two word characters (letters, marks, decimal digits, connectors).
 const RE2& oneCharMarker() {
     static const RE2 re(R"(<[\p{L}\p{Mn}\p{Nd}\p{Pc}]>)");
@@ -68,10 +63,6 @@ std::vector<SymbolMatch> findAll(const RE2& re, const std::string& text) {
 }
 
 } // namespace
-
-void SymbolLabel::setResTipsAttacher(ResTipsAttacher attacher) {
-    resTipsAttacher() = std::move(attacher);
-}
 
 SymbolLabel::SymbolLabel() {
     for (int i = 1; i <= 20; ++i) {
@@ -174,9 +165,8 @@ void SymbolLabel::setText(const std::string& value) {
                     sprite->setPivot(engine::ui::Pivot::Left);
                     sprite->setSpriteName(ResourceTypeDefine::getRespath(id));
                 }
-                if (const auto& attach = resTipsAttacher()) {
-                    attach(*copy, id, TIP_OFFSET, true);
-                }
+                Services<SymbolLabelServices>::call("resource tips", &SymbolLabelServices::attachResTips, *copy, id,
+                                                    TIP_OFFSET, true);
             }
         } else {
             LoggerHelper::Error("SymbolLabel: no icon template for the marker " + m.value);

@@ -157,7 +157,7 @@ void BaseTouchArea::touchUpdate(Vector2 position) {
     if (distance(position, m_touchScreenPos) < m_minTouchMoveCallDis) {
         return;
     }
-    if (UIServices::guide().getIsGuiding()) {
+    if (Services<UIServices>::call("tutorial", &UIServices::getIsGuiding)) {
         return;
     }
     m_touchScreenPos = position;

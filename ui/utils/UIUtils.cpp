@@ -41,15 +41,10 @@ using engine::ui::UITweener;
 
 namespace {
 
-class NoMainChar final : public IMainCharAttrs {
-public:
-    int64_t getAttrValueInt64(int32_t) override { return 0; }
-    int64_t getMaxPhyValue() override { return 0; }
-};
+using MainChar = Services<MainCharServices>;
 
-std::shared_ptr<IMainCharAttrs>& mainCharSlot() {
-    static std::shared_ptr<IMainCharAttrs> slot;
-    return slot;
+int64_t attrValue(int32_t key) {
+    return MainChar::call("player attributes", &MainCharServices::getAttrValueInt64, key);
 }
 
 // Scaled time, reset, played forward; only the first tween of its kind takes its start value at once.
@@ -108,17 +103,15 @@ void answer(const UIUtils::TextureCompleted& completed, engine::ui::TexturePtr t
 
 } // namespace
 
-void UIUtils::setMainCharAttrs(std::shared_ptr<IMainCharAttrs> attrs) {
-    mainCharSlot() = std::move(attrs);
-}
-
-IMainCharAttrs& UIUtils::mainChar() {
-    static NoMainChar stand;
-    return mainCharSlot() ? *mainCharSlot() : static_cast<IMainCharAttrs&>(stand);
+MainCharServices MainCharServices::standIns() {
+    MainCharServices s;
+    s.getAttrValueInt64 = [](int32_t) { return int64_t(0); };
+    s.getMaxPhyValue = [] { return int64_t(0); };
+    return s;
 }
 
 std::string UIUtils::lanStr(const std::string& key, const std::vector<std::string>& params) {
-    return UIServices::language().getLanStr(key, params).value_or(std::string());
+    return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, params).value_or(std::string());
 }
 
 // Tweens
@@ -468,7 +461,7 @@ int32_t UIUtils::GetCostByTime(int32_t totalCost, int32_t totalTime, int32_t lef
 }
 
 std::string UIUtils::getResShow(int32_t restype) {
-    int64_t owned = mainChar().getAttrValueInt64(ResourceTypeDefine::getTabType(restype));
+    int64_t owned = attrValue(ResourceTypeDefine::getTabType(restype));
     if (restype == ResourceTypeDefine::GOLD) {
         return std::to_string(owned);
     }
@@ -498,8 +491,8 @@ void UIUtils::updatePhysical(engine::ui::UILabel* label) {
     if (!label) {
         return;
     }
-    label->setText(std::to_string(mainChar().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL)) + "/" +
-                   std::to_string(mainChar().getMaxPhyValue()));
+    label->setText(std::to_string(attrValue(AttrKeyDefine::ATTR_SELF_PHYSICAL)) + "/" +
+                   std::to_string(MainChar::call("player attributes", &MainCharServices::getMaxPhyValue)));
     flashGreen(label);
 }
 
@@ -507,7 +500,7 @@ void UIUtils::updateStone(engine::ui::UILabel* label) {
     if (!label) {
         return;
     }
-    label->setText(std::to_string(mainChar().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_FUSHI)));
+    label->setText(std::to_string(attrValue(AttrKeyDefine::ATTR_SELF_FUSHI)));
     flashGreen(label);
 }
 
@@ -515,7 +508,7 @@ void UIUtils::updateMoney(engine::ui::UILabel* label) {
     if (!label) {
         return;
     }
-    label->setText(getBigNumFormat(mainChar().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER)));
+    label->setText(getBigNumFormat(attrValue(AttrKeyDefine::ATTR_SELF_COPPER)));
     flashGreen(label);
 }
 
@@ -523,7 +516,7 @@ void UIUtils::updateGold(engine::ui::UILabel* label) {
     if (!label) {
         return;
     }
-    label->setText(std::to_string(mainChar().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD)));
+    label->setText(std::to_string(attrValue(AttrKeyDefine::ATTR_SELF_GOLD)));
     flashGreen(label);
 }
 
@@ -532,9 +525,9 @@ void UIUtils::updateType(engine::ui::UILabel* label, int32_t restype) {
         return;
     }
     if (restype == ResourceTypeDefine::MONEY) {
-        label->setText(getBigNumFormat(mainChar().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER)));
+        label->setText(getBigNumFormat(attrValue(AttrKeyDefine::ATTR_SELF_COPPER)));
     } else {
-        label->setText(std::to_string(mainChar().getAttrValueInt64(ResourceTypeDefine::getTabType(restype))));
+        label->setText(std::to_string(attrValue(ResourceTypeDefine::getTabType(restype))));
     }
     flashGreen(label);
 }
@@ -558,7 +551,7 @@ void UIUtils::setResWithCompareLb(engine::ui::UILabel* resLb, int32_t restype, i
     if (!resLb) {
         return;
     }
-    int64_t owned = mainChar().getAttrValueInt64(ResourceTypeDefine::getTabType(restype));
+    int64_t owned = attrValue(ResourceTypeDefine::getTabType(restype));
     resLb->setColor(ColorDefine::WHITE);
     std::string ownedText = HtmlUtils::getWidgetColorText(
         getBigDivisionNum(owned), owned < needresnum ? ColorDefine::CONDITIONUNFINISH : ColorDefine::NORMALDESCOLOR);
@@ -590,16 +583,17 @@ void UIUtils::setTaskStar(int32_t count, UISprite* starSp, engine::ui::UILabel* 
 // Textures
 
 void UIUtils::loadTexture(const std::string& path, TextureCompleted completed) {
-    UIServices::assets().getResource(path, [path, completed = std::move(completed)](const AssetObject& obj) {
-        engine::ui::TexturePtr tex;
-        if (auto* t = dynamic_cast<engine::Texture2D*>(obj.get())) {
-            tex = std::make_shared<engine::ui::Texture>(std::filesystem::path(path).stem().string(), t->width(),
-                                                        t->height());
-        } else {
-            LoggerHelper::Error("UIUtils: the texture " + path + " did not load");
-        }
-        answer(completed, std::move(tex));
-    });
+    Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
+                             [path, completed = std::move(completed)](const AssetObject& obj) {
+                                 engine::ui::TexturePtr tex;
+                                 if (auto* t = dynamic_cast<engine::Texture2D*>(obj.get())) {
+                                     tex = std::make_shared<engine::ui::Texture>(
+                                         std::filesystem::path(path).stem().string(), t->width(), t->height());
+                                 } else {
+                                     LoggerHelper::Error("UIUtils: the texture " + path + " did not load");
+                                 }
+                                 answer(completed, std::move(tex));
+                             });
 }
 
 std::string UIUtils::getLogoTexturePath() {

@@ -3,6 +3,7 @@
 // sprite sizing and greying, layout rules, the short number and time forms shown to the player,
 // the labels of the player's resources, a few language texts, and the logo and login background
 // textures the configuration file chooses. No state of its own.
+#include "core/Services.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Texture.h"
@@ -29,15 +30,15 @@ class TweenScale;
 
 class QVSpriteAnimation;
 
-// The player's amounts, as the player state keeps them (installed by it at set-up; until then
-// every amount reads 0).
-class IMainCharAttrs {
-public:
-    virtual ~IMainCharAttrs() = default;
+// The player's amounts, as the player state keeps them, installed by it at set-up as
+// Services<MainCharServices>; until then every amount reads 0.
+struct MainCharServices {
     // The player attribute under a key as a 64-bit integer.
-    virtual int64_t getAttrValueInt64(int32_t key) = 0;
+    std::function<int64_t(int32_t key)> getAttrValueInt64;
     // The maximum stamina for the lord's level.
-    virtual int64_t getMaxPhyValue() = 0;
+    std::function<int64_t()> getMaxPhyValue;
+
+    static MainCharServices standIns();
 };
 
 class UIUtils {
@@ -45,10 +46,6 @@ public:
     UIUtils() = delete;
     using Method = engine::ui::UITweener::Method;
     using TextureCompleted = std::function<void(engine::ui::TexturePtr)>;
-
-    // A null pointer puts the stand-in back.
-    static void setMainCharAttrs(std::shared_ptr<IMainCharAttrs> attrs);
-    static IMainCharAttrs& mainChar();
 
     // Tweens by index: the index-th tween of kind T on the object (in the order they were added),
     // its finish callbacks cleared; a new one when the object has no more than `index` of them.

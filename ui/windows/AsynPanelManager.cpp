@@ -56,10 +56,10 @@ void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request
     m_loadingPanels.put(request->name, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
-    UIServices::assets().getResources(
-        paths, engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
-            guardedCall("panel layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
-        }));
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
+                             engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
+                                 guardedCall("panel layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
+                             }));
     std::vector<std::string>* booked = m_addedpanelResPath.find(request->ownername);
     if (!booked) {
         booked = &m_addedpanelResPath.put(request->ownername, {});
@@ -86,7 +86,7 @@ void AsynPanelManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     if (req->isDispose) {
         for (const AssetObject& o : objects) {
             if (o) {
-                UIServices::assets().release(o.get());
+                Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
             }
         }
         return;
@@ -130,7 +130,7 @@ void AsynPanelManager::destroyPanel(const std::string& panelname) {
 void AsynPanelManager::releasePanel(const std::string& panelName) {
     if (auto paths = pathManager().getWndPanelPrefabPath(panelName)) {
         for (const std::string& path : *paths) {
-            UIServices::assets().release(path);
+            Services<UIAssets>::call("interface assets", &UIAssets::release, path);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Prefab.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -63,25 +63,27 @@ void BaseWnd::_Awake() {
         isBgTrigger = false;
         auto paths = pathManager().getWndPrefabPath(WndNameDefine::UI_BG_NAME);
         bgPath = paths.empty() ? std::string() : paths.front();
-        UIServices::assets().getResource(bgPath, [self, path = bgPath](const AssetObject& obj) {
-            if (!self || self->m_isDestory) {
-                UIServices::assets().release(path);
-                return;
-            }
-            self->onBgLoaded(obj, false);
-        });
+        Services<UIAssets>::call("interface assets", &UIAssets::getResource, bgPath,
+                                 [self, path = bgPath](const AssetObject& obj) {
+                                     if (!self || self->m_isDestory) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::release, path);
+                                         return;
+                                     }
+                                     self->onBgLoaded(obj, false);
+                                 });
     }
     if (needModeBg) {
         isModebgTrigger = false;
         auto paths = pathManager().getWndPrefabPath(WndNameDefine::UI_MODE_BG_NAME);
         modeBgPath = paths.empty() ? std::string() : paths.front();
-        UIServices::assets().getResource(modeBgPath, [self, path = modeBgPath](const AssetObject& obj) {
-            if (!self || self->m_isDestory) {
-                UIServices::assets().release(path);
-                return;
-            }
-            self->onBgLoaded(obj, true);
-        });
+        Services<UIAssets>::call("interface assets", &UIAssets::getResource, modeBgPath,
+                                 [self, path = modeBgPath](const AssetObject& obj) {
+                                     if (!self || self->m_isDestory) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::release, path);
+                                         return;
+                                     }
+                                     self->onBgLoaded(obj, true);
+                                 });
     }
     m_isDestory = false;
     if (isBgTrigger && isModebgTrigger) {
@@ -209,27 +211,29 @@ void BaseWnd::completedOpen() {
         addSelfSizeCollider();
     }
 
-    IGuideService& guide = UIServices::guide();
+    using Guide = Services<UIServices>;
     const std::string& n = m_wndname;
     if (inList(n, {"common_dialog", "BuymoneyWnd", "FieldBuyLeftCountWnd", "RoleLevelWnd", "NewFunctionWnd",
                    "GoogleOpenWnd"})) {
-        guide.stopGuide();
+        Guide::call("tutorial", &UIServices::stopGuide);
     } else if (inList(n, {"top_dialog", "Logout_Account_Info_Wnd"})) {
-        guide.HideCurGuideShow();
+        Guide::call("tutorial", &UIServices::HideCurGuideShow);
     } else if (inList(n, {"TaskWnd", "MutilPlayerInstanceWnd", "BattlePauseWnd", "BarCardWnd", "LibraryWnd",
                           "FieldResultWnd", "HeroUpLevelWnd", "EquipInfoWnd", "EquipGemStoneInfoWnd", "BarWnd",
                           "AreaUnlockNewAreaOpenWnd"})) {
         // These windows leave the tutorial as it is.
     } else {
-        guide.execuitNextGuide();
+        Guide::call("tutorial", &UIServices::execuitNextGuide);
         if (inList(n,
                    {"CollegeWnd", "BarRecruitSuccessWnd", "SkillShowWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"})) {
-            guide.HideCurGuideShow();
+            Guide::call("tutorial", &UIServices::HideCurGuideShow);
         }
         // On the behaviour that lives for the whole run, so that it happens even if this window
         // has closed by then.
-        if (KetravoBehaviour* host = UIServices::persistentBehaviour()) {
-            host->DelayCall(0.01f, [] { guardedCall("tutorial adjust", [] { UIServices::guide().adjustPos(); }); });
+        if (KetravoBehaviour* host = persistentBehaviour()) {
+            host->DelayCall(0.01f, [] {
+                guardedCall("tutorial adjust", [] { Services<UIServices>::call("tutorial", &UIServices::adjustPos); });
+            });
         }
     }
 }
@@ -256,7 +260,7 @@ void BaseWnd::addSelfSizeCollider() {
 }
 
 void BaseWnd::onClickOutOfSelf() {
-    if (canClose && !UIServices::guide().getIsGuiding()) {
+    if (canClose && !Services<UIServices>::call("tutorial", &UIServices::getIsGuiding)) {
         popWindowManager().hide(m_wndname, {});
     }
 }
@@ -280,13 +284,13 @@ void BaseWnd::toDestory() {
     if (needBg && bg) {
         bg->setParent(nullptr);
         engine::Object::Destroy(bg.get());
-        UIServices::assets().release(bgPath);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, bgPath);
         bg.reset();
     }
     if (needModeBg && modeBg) {
         modeBg->setParent(nullptr);
         engine::Object::Destroy(modeBg.get());
-        UIServices::assets().release(modeBgPath);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, modeBgPath);
         modeBg.reset();
     }
     engine::Object::Destroy(gameObject());
@@ -321,7 +325,7 @@ void NewBaseWnd::registEvent() {
 }
 
 void NewBaseWnd::CloseWnd(const std::string& wndName) {
-    UIServices::sound().playUIEffectSound("back.mp3", false);
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     if (!wndName.empty()) {
         popWindowManager().hide(wndName, {});
     }
@@ -334,7 +338,8 @@ void NewBaseWnd::initFixLb(const std::vector<engine::ui::UILabel*>& labels, cons
     size_t n = std::min(labels.size(), keys.size());
     for (size_t i = 0; i < n; ++i) {
         if (labels[i]) {
-            labels[i]->setText(UIServices::language().getLanStr(keys[i], {}).value_or(std::string()));
+            labels[i]->setText(Services<UIServices>::call("language texts", &UIServices::getLanStr, keys[i], {})
+                                   .value_or(std::string()));
         }
     }
 }
@@ -357,7 +362,7 @@ void BaseWndTitle::init() {
         p_closeBtn = btn->GetComponent<engine::ui::UIButton>();
     }
     if (GameObject* res = go->findChild("buyform/BuyTitleTwo")) {
-        if (auto& make = UIServices::factories().topTitle) {
+        if (auto& make = Services<UIFactories>::get().topTitle) {
             p_restitle = make(*res);
         } else {
             LoggerHelper::Error("title bar: no resource bar component is installed");

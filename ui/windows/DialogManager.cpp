@@ -2,11 +2,11 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Prefab.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <fmt/format.h>
 
@@ -42,16 +42,6 @@ std::string anyText(const std::any& a) {
         return *v ? "True" : "False";
     }
     return {};
-}
-
-// A copy of the first loaded layout under a layer of the interface root.
-GameObject* instantiateFirst(const std::vector<GameObject*>& objs, const engine::Ref<GameObject>& layer,
-                             std::string_view wndName) {
-    if (objs.empty() || !objs.front()) {
-        LoggerHelper::ErrorF("window {}: its layout did not load", wndName);
-        return nullptr;
-    }
-    return engine::Instantiate(objs.front(), layer.get());
 }
 
 // The window component a factory adds, or a plain window when no factory is installed.
@@ -109,13 +99,19 @@ DialogManager::DialogManager() {
         WndNameDefine::COMMON_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_DIALOG);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_DIALOG);
+            if (!go) {
+                m->settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
             m->m_commonDialog = w;
+            // Opened, or refused when no window came of it: either way it leaves the list.
+            m->settleHead(vo);
             return w;
         },
         [self](const Args&) {
@@ -129,13 +125,16 @@ DialogManager::DialogManager() {
         WndNameDefine::COMMON_RESANDTIME_COST,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::COMMON_RESANDTIME_COST);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_RESANDTIME_COST);
+            if (!go) {
                 return nullptr;
             }
             std::any data = list.empty() ? std::any() : list[0];
-            BaseWnd* w =
-                addWindow(UIServices::factories().resAndTimeCostWnd, WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().resAndTimeCostWnd,
+                                   WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
             m->m_resandtimecostwnd = w;
             return w;
         },
@@ -149,16 +148,19 @@ DialogManager::DialogManager() {
         WndNameDefine::MULTI_USE_WND,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().popWndLayer, WndNameDefine::MULTI_USE_WND);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::MULTI_USE_WND);
+            if (!go) {
                 return nullptr;
             }
             std::any vo = list.empty() ? std::any() : list[0];
             auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
             auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
             auto close = argOr<std::function<void()>>(list, 3, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo, chosen,
-                                   changed, close);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo,
+                                   chosen, changed, close);
             m->m_multiUseWnd = w;
             return w;
         },
@@ -172,12 +174,15 @@ DialogManager::DialogManager() {
         WndNameDefine::TOP_DIALOG,
         [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
-            GameObject* go = instantiateFirst(objs, uiManager().msgLayer, WndNameDefine::TOP_DIALOG);
-            if (!m || !go) {
+            if (!m) {
+                return nullptr;
+            }
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Msg, WndNameDefine::TOP_DIALOG);
+            if (!go) {
                 return nullptr;
             }
             auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(UIServices::factories().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
+            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
             m->m_topDialog = w;
             return w;
         },
@@ -186,7 +191,7 @@ DialogManager::DialogManager() {
                 if (m->m_topDialog) {
                     m->m_topDialog->toDestory();
                 }
-                UIServices::guide().ShowCurGuideShow();
+                Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
                 m->m_topDialog.reset();
             }
         });
@@ -194,17 +199,20 @@ DialogManager::DialogManager() {
     auto rewardOpen = [self](bool random) {
         return [self, random](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
             DialogManager* m = self.get();
+            if (!m) {
+                return nullptr;
+            }
             std::string_view name = random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME
                                            : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
-            GameObject* go = instantiateFirst(objs, uiManager().wndLayer, name);
-            if (!m || !go) {
+            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
+            if (!go) {
                 return nullptr;
             }
             GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
             int32_t type = argOr<int32_t>(list, 0, 0);
             Args params = argOr<Args>(list, 1, Args{});
-            auto& factory =
-                random ? UIServices::factories().boxRewardWithRandomWnd : UIServices::factories().boxRewardWnd;
+            auto& factory = random ? Services<UIFactories>::get().boxRewardWithRandomWnd
+                                   : Services<UIFactories>::get().boxRewardWnd;
             BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
             (random ? m->m_commonboxrewardrandomwnd : m->m_commonboxrewardwnd) = w;
             return w;
@@ -226,19 +234,42 @@ void DialogManager::ShowCommonDialog(const DialogArgs& args) {
     auto vo = std::make_shared<DialogVo>();
     vo->init(args, DialogVo::DIALOG_TYPE_COMMON);
     m_msgBoxList.push_back(std::move(vo));
-    if (!popWindowManager().isOpen(WndNameDefine::COMMON_DIALOG)) {
-        queueStep();
-    }
+    queueStep();
 }
 
 void DialogManager::queueStep() {
-    if (m_msgBoxList.empty()) {
+    PopWindowManager& pw = popWindowManager();
+    while (!m_msgBoxList.empty() && !pw.isOpen(WndNameDefine::COMMON_DIALOG)) {
+        std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
+        if (m_handedOver == vo) {
+            LoggerHelper::Info("dialogs: the open of the oldest dialog was cancelled; it is opened again");
+        }
+        m_handedOver = vo;
+        pw.open(WndNameDefine::COMMON_DIALOG, Args{vo});
+        if (m_msgBoxList.empty() || m_msgBoxList.front() != vo || pw.isOpen(WndNameDefine::COMMON_DIALOG)) {
+            break; // queued (it stays first until it opens) or already settled
+        }
+        LoggerHelper::Warning("dialogs: the window manager refused a common dialog; it is dropped");
+        settleHead(vo);
+    }
+    updateTick();
+}
+
+void DialogManager::settleHead(const std::shared_ptr<DialogVo>& vo) {
+    if (!vo || m_msgBoxList.empty() || m_msgBoxList.front() != vo) {
         return;
     }
-    std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
-    // The entry leaves the list whatever the window manager does with the open.
     m_msgBoxList.pop_front();
-    popWindowManager().open(WndNameDefine::COMMON_DIALOG, Args{vo});
+    m_handedOver.reset();
+    updateTick();
+}
+
+void DialogManager::updateTick() {
+    if (m_msgBoxList.empty()) {
+        m_tick.stop();
+    } else if (!m_tick.running()) {
+        m_tick.start(engine::whileAlive(this, [this](int32_t, int32_t) { queueStep(); }), 0, true, "dialog queue");
+    }
 }
 
 DialogArgs DialogManager::twoButtons(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,

@@ -5,6 +5,7 @@
 // previews, and keeps the cost confirmation's skip choice for the rest of the run.
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "engine/GameObject.h"
 
 #include <any>
@@ -82,16 +83,27 @@ public:
     bool m_resandtimetagchoose = false;
 
     // State, for tests and tools.
-    size_t waitingCount() const { return m_msgBoxList.size(); }
+    // Dialogs not yet handed to the window manager.
+    size_t waitingCount() const { return m_msgBoxList.size() - (m_handedOver ? 1 : 0); }
     BaseWnd* commonDialog() const { return m_commonDialog.get(); }
     BaseWnd* topDialog() const { return m_topDialog.get(); }
 
 private:
+    // Hands the oldest waiting dialog to the window manager unless a common dialog is queued or
+    // showing there. A dialog leaves the list once it opened or was refused; one whose open was
+    // cancelled (a hide-all) is handed over again.
     void queueStep();
+    // The oldest dialog, when it is the one handed over, is done with: opened or refused.
+    void settleHead(const std::shared_ptr<DialogVo>& vo);
+    // While dialogs wait, a per-frame step moves the list on by itself.
+    void updateTick();
     static DialogArgs twoButtons(const std::string& infoStr, DialogCallback okFunc, DialogCallback cancelFunc,
                                  const Args& list);
 
     std::deque<std::shared_ptr<DialogVo>> m_msgBoxList;
+    // The oldest dialog once handed to the window manager, until it opened or was refused.
+    std::shared_ptr<DialogVo> m_handedOver;
+    ScheduledJob m_tick;
     engine::Ref<BaseWnd> m_commonDialog;
     engine::Ref<BaseWnd> m_topDialog;
     engine::Ref<BaseWnd> m_multiUseWnd;

@@ -31,8 +31,7 @@ DialogManager* sessionDialogs() {
 
 void installLowerLayerHooks() {
     installRootHooks();
-    TableLoadServices::Hooks tables;
-    tables.showTopDialog = [](const RestartDialogRequest& r) {
+    Services<TableLoadServices>::get().showTopDialog = [](const RestartDialogRequest& r) {
         DialogManager* dialogs = sessionDialogs();
         if (!dialogs) {
             return false;
@@ -44,9 +43,8 @@ void installLowerLayerHooks() {
         a.btnMidFunc = forward(r.onButton);
         return dialogs->ShowTopDialog(a);
     };
-    TableLoadServices::setHooks(std::move(tables));
 
-    NetHooks& net = NetHooks::get();
+    NetHooks& net = Services<NetHooks>::get();
     net.showTopDialog = [](TopDialogRequest r) {
         DialogManager* dialogs = sessionDialogs();
         if (!dialogs) {

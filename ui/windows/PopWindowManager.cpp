@@ -6,6 +6,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
@@ -92,7 +93,32 @@ const WndStruct* PopWindowManager::queued(std::string_view wndName) const {
 }
 
 bool PopWindowManager::isShowing(std::string_view wndName) const {
-    return m_showingWnds.contains(std::string(wndName));
+    // A window whose object is gone counts as closed, whoever destroyed it.
+    const engine::Ref<BaseWnd>* w = m_showingWnds.find(std::string(wndName));
+    return w && *w;
+}
+
+void PopWindowManager::dropGoneWnds() {
+    std::vector<std::string> gone;
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (!wnd) {
+            gone.push_back(name);
+        }
+    });
+    for (const std::string& name : gone) {
+        LoggerHelper::WarningF("window {} was destroyed outside the window manager; it is closed", name);
+        // Its layer record cannot be found through its object any more.
+        std::vector<int32_t> layers;
+        m_layerGoDict.forEach([&](int32_t key, const std::string& recorded) {
+            if (recorded == name) {
+                layers.push_back(key);
+            }
+        });
+        for (int32_t key : layers) {
+            m_layerGoDict.erase(key);
+        }
+        doCloseWnd(name, {});
+    }
 }
 
 BaseWnd* PopWindowManager::showing(std::string_view wndName) const {
@@ -109,7 +135,7 @@ bool PopWindowManager::isOpen(std::string_view wndName) const {
 }
 
 bool PopWindowManager::isHaveOpenWnd() const {
-    return !m_toShowWnds.empty() || !m_showingWnds.empty();
+    return !m_toShowWnds.empty() || !showingNames().empty();
 }
 
 int32_t PopWindowManager::orderOf(std::string_view wndName) const {
@@ -118,7 +144,13 @@ int32_t PopWindowManager::orderOf(std::string_view wndName) const {
 }
 
 std::vector<std::string> PopWindowManager::showingNames() const {
-    return m_showingWnds.keys();
+    std::vector<std::string> names;
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (wnd) {
+            names.push_back(name);
+        }
+    });
+    return names;
 }
 
 void PopWindowManager::open(std::string_view wndName, const Args& list) {
@@ -131,11 +163,12 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
         LoggerHelper::Error("window handlers unregister  wndName=" + name, true);
         return;
     }
-    if (!UIServices::functionOpen().checkWndCanopenandFly(name)) {
+    dropGoneWnds();
+    if (!Services<UIServices>::call("feature unlocks", &UIServices::checkWndCanopenandFly, name)) {
         return;
     }
     if (name != WndNameDefine::GUIDE_WND_NAME) {
-        UIServices::flyWord().StopFlyObjectEffect();
+        Services<UIServices>::call("floating texts", &UIServices::StopFlyObjectEffect);
     }
     if (isOpen(name)) {
         onOpenWnd(name);
@@ -151,12 +184,13 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
     ws->name = name;
     ws->parames = list;
     resortShowDipth(name);
-    UIServices::loading().ShowLoading(LoadingKind::OPEN_WND, nameArgs(name));
+    Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::OPEN_WND, nameArgs(name));
     m_toShowWnds.push_back(std::move(ws));
     setBlurTexture(name);
 }
 
 void PopWindowManager::update() {
+    dropGoneWnds();
     if (!m_toShowWnds.empty() && !m_isLoadingWnd) {
         loadWndPrefab(m_toShowWnds.front()->name);
     }
@@ -168,10 +202,10 @@ void PopWindowManager::loadWndPrefab(const std::string& wndName) {
     m_loadingWnds.put(wndName, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
-    UIServices::assets().getResources(
-        paths, engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
-            guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
-        }));
+    Services<UIAssets>::call("interface assets", &UIAssets::getResources, paths,
+                             engine::whileAlive(this, [this, load](const std::vector<AssetObject>& objects) {
+                                 guardedCall("window layouts loaded", [&] { loadWndPrefabCompleted(load, objects); });
+                             }));
 }
 
 void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<AssetObject>& objects) {
@@ -191,12 +225,12 @@ void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
     m_inflightLoad = 0;
     m_loadingWnds.erase(ws->name);
     const std::string name = ws->name;
-    UIServices::loading().HideLoading(LoadingKind::OPEN_WND, nameArgs(name));
+    Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::OPEN_WND, nameArgs(name));
 
     auto releaseObjects = [&] {
         for (const AssetObject& o : objects) {
             if (o) {
-                UIServices::assets().release(o.get());
+                Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, o.get());
             }
         }
     };
@@ -226,7 +260,7 @@ void PopWindowManager::loadWndPrefabCompleted(uint64_t load, const std::vector<A
         }
     }
     if (anyActiveShowingIn(onHideMainUI)) {
-        UIServices::uiCenter().setMainUIVisible(false);
+        Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, false);
     }
 }
 
@@ -242,7 +276,8 @@ void PopWindowManager::addOpenEffect(BaseWnd* wnd) {
     ts->duration = 0.1f;
     ts->delay = 0.0f;
     ts->method = engine::ui::UITweener::Method::Linear;
-    ts->ignoreTimeScale = false;
+    // Interface effects run on real time, so that windows open and close while the game is paused.
+    ts->ignoreTimeScale = true;
     ts->resetToBeginning();
     // The first tween of its kind takes its start value at once.
     ts->sample(0.0f, false);
@@ -255,6 +290,7 @@ void PopWindowManager::hide(std::string_view wndName, const Args& list) {
         q->isDispose = true;
         return;
     }
+    dropGoneWnds();
     if (!isShowing(name)) {
         return;
     }
@@ -285,6 +321,9 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
     ts->to = engine::Vector3(0.4f, 0.4f, 0.4f);
     ts->duration = 0.1f;
     ts->delay = 0.0f;
+    // On real time: a pause of the game must not hold a closing window (and the dialogs queued
+    // behind it) open.
+    ts->ignoreTimeScale = true;
     ts->setOnFinished(engine::whileAlive(
         this, [this, wndName, list] { guardedCall("window close effect", [&] { doCloseWnd(wndName, list); }); }));
     // From the start, so that the effect lasts its 0.1 s also after an open effect has ended.
@@ -293,7 +332,7 @@ void PopWindowManager::addCloseEffect(BaseWnd* wnd, const std::string& wndName, 
 }
 
 void PopWindowManager::doCloseWnd(const std::string& wndName, const Args& list) {
-    if (!isShowing(wndName)) {
+    if (!m_showingWnds.contains(wndName)) {
         return;
     }
     CloseWnd closeFn;
@@ -310,9 +349,9 @@ void PopWindowManager::doCloseWnd(const std::string& wndName, const Args& list) 
     releaseWnd(wndName);
     reorderDepth();
     if (!anyActiveShowingIn(onHideMainUI)) {
-        UIServices::uiCenter().setMainUIVisible(true);
+        Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
     }
-    UIServices::assets().unloadUnusedAssets();
+    Services<UIAssets>::call("interface assets", &UIAssets::unloadUnusedAssets);
 }
 
 void PopWindowManager::cleanonClose(const std::string& wndName) {
@@ -322,7 +361,7 @@ void PopWindowManager::cleanonClose(const std::string& wndName) {
 
 void PopWindowManager::releaseWnd(const std::string& wndName) {
     for (const std::string& path : pathManager().getWndPrefabPath(wndName)) {
-        UIServices::assets().release(path);
+        Services<UIAssets>::call("interface assets", &UIAssets::release, path);
     }
 }
 
@@ -336,6 +375,7 @@ void PopWindowManager::releaseLayerWnd(BaseWnd* wnd) {
 }
 
 void PopWindowManager::hideAll() {
+    dropGoneWnds();
     for (const std::string& name : m_showingWnds.keys()) {
         if (!isShowing(name)) {
             continue;
@@ -355,9 +395,9 @@ void PopWindowManager::hideAll() {
     for (auto& ws : m_toShowWnds) {
         ws->isDispose = true;
     }
-    UIServices::uiCenter().setMainUIVisible(true);
-    UIServices::uiCenter().setMainUILayerActive(true);
-    UIServices::camera().setWorldCameraShow(true);
+    Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
+    Services<UIServices>::call("main interface", &UIServices::setMainUILayerActive, true);
+    Services<UIServices>::call("cameras", &UIServices::setWorldCameraShow, true);
     if (m_blurGo) {
         m_blurGo->SetActive(false);
     }
@@ -499,14 +539,18 @@ float PopWindowManager::getBlackValue(std::string_view wndName) {
 
 float PopWindowManager::getMaxBlackValue() const {
     float best = 0.0f;
-    m_showingWnds.forEach(
-        [&](const std::string& name, const engine::Ref<BaseWnd>&) { best = std::max(best, getBlackValue(name)); });
+    m_showingWnds.forEach([&](const std::string& name, const engine::Ref<BaseWnd>& wnd) {
+        if (wnd) {
+            best = std::max(best, getBlackValue(name));
+        }
+    });
     return best;
 }
 
 void PopWindowManager::onDoHideOrShow() {
-    UIServices::camera().setWorldCameraShow(!anyActiveShowingIn(onCameraClose));
-    UIServices::uiCenter().setMainUILayerActive(!anyActiveShowingIn(onMainUILayerClose));
+    Services<UIServices>::call("cameras", &UIServices::setWorldCameraShow, !anyActiveShowingIn(onCameraClose));
+    Services<UIServices>::call("main interface", &UIServices::setMainUILayerActive,
+                               !anyActiveShowingIn(onMainUILayerClose));
 }
 
 bool PopWindowManager::anyActiveShowingIn(bool (*listed)(std::string_view)) const {
@@ -523,22 +567,24 @@ void PopWindowManager::setBlurTexture(const std::string& wndName) {
     if (!WndNameDefine::WNDS_BLUR_SCRREN.contains(wndName)) {
         return;
     }
-    ICameraService& cams = UIServices::camera();
-    ICaptureService& cap = UIServices::capture();
+    using UI = Services<UIServices>;
+    auto capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t blurIterations) {
+        return UI::call("screen capture", &UIServices::Capture, camera, blurSize, downSample, blurIterations);
+    };
     engine::ui::TexturePtr tex;
-    engine::Behaviour* world = cams.GetWorldCamera();
+    engine::Behaviour* world = UI::call("cameras", &UIServices::GetWorldCamera);
     if (!WndNameDefine::WNDS_MUST_MAIN_BLUR_SCRREN.contains(wndName)) {
         if (world && world->enabled()) {
-            tex = cap.Capture(world, 2.0f, 0, 1);
+            tex = capture(world, 2.0f, 0, 1);
         } else {
-            tex = cap.Capture(cams.GetUIRootCamera(), 4.0f, 3, 2);
+            tex = capture(UI::call("cameras", &UIServices::GetUIRootCamera), 4.0f, 3, 2);
         }
     } else {
         const bool wasOff = world && !world->enabled();
         if (wasOff) {
             world->setEnabled(true);
         }
-        tex = cap.Capture(world, 2.0f, 0, 1);
+        tex = capture(world, 2.0f, 0, 1);
         if (wasOff) {
             world->setEnabled(false);
         }
@@ -564,7 +610,7 @@ void PopWindowManager::createBackdrop(GameObject* tmpl, bool blur) {
     if (!go) {
         return;
     }
-    UIFactories& f = UIServices::factories();
+    UIFactories& f = Services<UIFactories>::get();
     if (blur) {
         m_blurGo = go;
         if (f.blurWnd) {

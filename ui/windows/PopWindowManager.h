@@ -91,6 +91,8 @@ public:
 private:
     WndStruct* findQueued(std::string_view wndName);
     bool isShowing(std::string_view wndName) const;
+    // Closes, as a close would, every window whose object was destroyed by someone else.
+    void dropGoneWnds();
     BaseWnd* showing(std::string_view wndName) const;
     bool isCurrent() const;
     void loadWndPrefab(const std::string& wndName);

@@ -11,14 +11,16 @@ void installRootHooks() {
     Services<UIRootServices>::install({
         [](std::string_view wndName) { popWindowManager().open(wndName, {}); },
         [](engine::GameObject& camera) {
-            const auto& mirror = UIServices::factories().mirrorCamera;
+            const auto& mirror = Services<UIFactories>::get().mirrorCamera;
             if (!mirror) {
                 return false;
             }
             mirror(camera);
             return true;
         },
-        [](const std::string& prefabPath) { UIServices::assets().release(prefabPath); },
+        [](const std::string& prefabPath) {
+            Services<UIAssets>::call("interface assets", &UIAssets::release, prefabPath);
+        },
     });
 }
 

@@ -4,12 +4,14 @@
 // language texts, assets, the behaviour that lives for the whole run, and the components of other
 // subsystems that it adds to its objects (backdrops, title bars, the shared dialog windows).
 //
-// Each is installed by its owner at set-up. Until it is, a plain stand-in answers: no tutorial
-// runs, every window may open, nothing is shown or switched, there is no camera; sound, texts
-// and assets come from the session's sound, language and asset managers when there are such; a
-// component that has no factory is not added (a window without one is a plain window, logged).
+// Each is installed by its owner at set-up. Until it is, nothing answers for most (no tutorial
+// runs, nothing is shown or switched, there is no camera), while every window may open and
+// sound, texts and assets come from the session's sound, language and asset managers when there
+// are such; a component that has no factory is not added (a window without one is a plain
+// window, logged).
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
+#include "core/Services.h"
 #include "core/assets/AssetType.h"
 #include "defs/LoadingDefine.h"
 #include "engine/ui/Texture.h"
@@ -30,85 +32,55 @@ struct DialogVo;
 
 using LoadingKind = Module::LoadingDefine::LoadingType;
 
-class IGuideService {
-public:
-    virtual ~IGuideService() = default;
-    virtual bool getIsGuiding() = 0;
-    virtual void stopGuide() = 0;
-    virtual void HideCurGuideShow() = 0;
-    virtual void ShowCurGuideShow() = 0;
-    virtual void execuitNextGuide() = 0;
-    virtual void adjustPos() = 0;
-};
-
-class IFunctionOpenService {
-public:
-    virtual ~IFunctionOpenService() = default;
-    // False (and the unlock tip flown) when the window's feature is still locked.
-    virtual bool checkWndCanopenandFly(const std::string& wndname) = 0;
-};
-
-class IUICenterService {
-public:
-    virtual ~IUICenterService() = default;
-    virtual void setMainUIVisible(bool visible) = 0;
-    virtual void setMainUILayerActive(bool visible) = 0;
-};
-
-class ILoadingService {
-public:
-    virtual ~ILoadingService() = default;
-    virtual void ShowLoading(LoadingKind type, const Args& args) = 0;
-    virtual void HideLoading(LoadingKind type, const Args& args) = 0;
-};
-
-// Cameras are the behaviours that render: the interface camera and the world camera.
-class ICameraService {
-public:
-    virtual ~ICameraService() = default;
-    virtual engine::Behaviour* GetUIRootCamera() = 0;
-    // None before a scene is loaded.
-    virtual engine::Behaviour* GetWorldCamera() = 0;
-    virtual void setWorldCameraShow(bool show) = 0;
-};
-
-class ICaptureService {
-public:
-    virtual ~ICaptureService() = default;
-    virtual engine::ui::TexturePtr Capture(engine::Behaviour* camera, float fBlurSize, int32_t iDownSample,
-                                           int32_t iBlurIterations) = 0;
-};
-
-class IFlyWordService {
-public:
-    virtual ~IFlyWordService() = default;
-    // Removes the icons flying towards the main interface.
-    virtual void StopFlyObjectEffect() = 0;
-};
-
-class ISoundService {
-public:
-    virtual ~ISoundService() = default;
-    virtual void playUIEffectSound(const std::string& soundFile, bool isLoop) = 0;
-};
-
-class ILanguageService {
-public:
-    virtual ~ILanguageService() = default;
+// Installed as Services<UIServices>; unset hooks without a stand-in report themselves once and
+// answer false, nothing or none.
+struct UIServices {
+    // The tutorial.
+    std::function<bool()> getIsGuiding;
+    std::function<void()> stopGuide;
+    std::function<void()> HideCurGuideShow;
+    std::function<void()> ShowCurGuideShow;
+    std::function<void()> execuitNextGuide;
+    std::function<void()> adjustPos;
+    // Feature unlocks: false (and the unlock tip flown) when the window's feature is still locked.
+    std::function<bool(const std::string& wndname)> checkWndCanopenandFly;
+    // The main interface.
+    std::function<void(bool visible)> setMainUIVisible;
+    std::function<void(bool visible)> setMainUILayerActive;
+    // The loading overlay.
+    std::function<void(LoadingKind type, const Args& args)> ShowLoading;
+    std::function<void(LoadingKind type, const Args& args)> HideLoading;
+    // Cameras are the behaviours that render: the interface camera and the world camera (none
+    // before a scene is loaded).
+    std::function<engine::Behaviour*()> GetUIRootCamera;
+    std::function<engine::Behaviour*()> GetWorldCamera;
+    std::function<void(bool show)> setWorldCameraShow;
+    // Screen capture.
+    std::function<engine::ui::TexturePtr(engine::Behaviour* camera, float fBlurSize, int32_t iDownSample,
+                                         int32_t iBlurIterations)>
+        Capture;
+    // Floating texts: removes the icons flying towards the main interface.
+    std::function<void()> StopFlyObjectEffect;
+    std::function<void(const std::string& soundFile, bool isLoop)> playUIEffectSound;
     // None for an unknown key.
-    virtual std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) = 0;
+    std::function<std::optional<std::string>(const std::string& key, const std::vector<std::string>& params)> getLanStr;
+
+    // Every window may open; sound and texts come from the session's managers.
+    static UIServices standIns();
 };
 
-// Assets as the framework uses them. Callbacks come on a later frame, never within the request.
-class IUIAssets {
-public:
-    virtual ~IUIAssets() = default;
+// Assets as the framework uses them, installed as Services<UIAssets>. Callbacks come on a later
+// frame, never within the request.
+struct UIAssets {
     // One entry per name, in order; none where the load gave nothing. Not released automatically.
-    virtual void getResources(const std::vector<std::string>& names, AssetsLoaded loaded) = 0;
-    virtual void getResource(const std::string& name, AssetLoaded loaded) = 0;
-    virtual void release(const engine::Object* obj) = 0;
-    virtual void release(const std::string& name) = 0;
-    virtual void unloadUnusedAssets() = 0;
+    std::function<void(const std::vector<std::string>& names, AssetsLoaded loaded)> getResources;
+    std::function<void(const std::string& name, AssetLoaded loaded)> getResource;
+    std::function<void(const engine::Object* obj)> releaseObject;
+    std::function<void(const std::string& name)> release;
+    std::function<void()> unloadUnusedAssets;
+
+    // The client's asset manager.
+    static UIAssets standIns();
 };
 
 // Components of other subsystems that the framework adds to its objects.
@@ -129,6 +101,7 @@ public:
                             int32_t edgeAdd) = 0;
 };
 
+// Installed as Services<UIFactories>.
 struct UIFactories {
     std::function<BlackWndBase*(engine::GameObject&)> blackWnd;
     std::function<BlurWndBase*(engine::GameObject&)> blurWnd;
@@ -151,40 +124,12 @@ struct UIFactories {
     std::function<KetravoBehaviour*()> gameStart;
 };
 
-class UIServices {
-public:
-    UIServices() = delete;
+// Every hook and factory of the framework back to its stand-in (tests).
+void resetUIServices();
 
-    static IGuideService& guide();
-    static IFunctionOpenService& functionOpen();
-    static IUICenterService& uiCenter();
-    static ILoadingService& loading();
-    static ICameraService& camera();
-    static ICaptureService& capture();
-    static IFlyWordService& flyWord();
-    static ISoundService& sound();
-    static ILanguageService& language();
-    static IUIAssets& assets();
-    static UIFactories& factories();
-    // The game-start behaviour when installed, else a behaviour of the framework's own that lives
-    // across scene loads.
-    static KetravoBehaviour* persistentBehaviour();
-
-    // A null pointer puts the stand-in back.
-    static void setGuide(std::shared_ptr<IGuideService> s);
-    static void setFunctionOpen(std::shared_ptr<IFunctionOpenService> s);
-    static void setUICenter(std::shared_ptr<IUICenterService> s);
-    static void setLoading(std::shared_ptr<ILoadingService> s);
-    static void setCamera(std::shared_ptr<ICameraService> s);
-    static void setCapture(std::shared_ptr<ICaptureService> s);
-    static void setFlyWord(std::shared_ptr<IFlyWordService> s);
-    static void setSound(std::shared_ptr<ISoundService> s);
-    static void setLanguage(std::shared_ptr<ILanguageService> s);
-    static void setAssets(std::shared_ptr<IUIAssets> s);
-
-    // Every service and factory back to its stand-in (tests).
-    static void reset();
-};
+// The game-start behaviour when installed, else a behaviour of the framework's own that lives
+// across scene loads.
+KetravoBehaviour* persistentBehaviour();
 
 // The registry's path manager when set, else the singleton.
 const PathManager& pathManager();

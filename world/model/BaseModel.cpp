@@ -1,6 +1,5 @@
 #include "world/model/BaseModel.h"
 
-#include "core/Global.h"
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
@@ -11,6 +10,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
 #include "tables/equip_attr.h"
@@ -26,13 +26,6 @@ namespace {
 using A = AttrKeyDefine;
 using C = CreatureDefine;
 constexpr size_t NONE = static_cast<size_t>(-1);
-
-AssetManager* assetManager() {
-    if (AssetManager* m = Global::assetMgr.get()) {
-        return m;
-    }
-    return AssetManager::Instance();
-}
 
 engine::GameObject* childNamed(engine::GameObject* root, std::string_view name) {
     if (!root) {
@@ -461,13 +454,13 @@ void BaseModel::buildEffects() {
     auto equip = m_equipEfects;
     auto rides = m_ridemodelEffects;
     for (auto& e : own) {
-        e->play(m_scale, 1.0f, onShow);
+        e->play(onShow, m_scale, 1.0f);
     }
     for (auto& e : equip) {
-        e->play(m_scale, 1.0f, onShow);
+        e->play(onShow, m_scale, 1.0f);
     }
     for (auto& e : rides) {
-        e->play(m_scale * m_ridescale, 1.0f, onShow);
+        e->play(onShow, m_scale * m_ridescale, 1.0f);
     }
 }
 
@@ -475,8 +468,8 @@ void BaseModel::onShowEffect(uint64_t load) {
     if (load != m_loadCount || m_loadCompleted || IsDestroyed) {
         return;
     }
-    auto ready = [](const std::vector<ModelEffectPtr>& list) {
-        return std::all_of(list.begin(), list.end(), [](const ModelEffectPtr& e) { return e->loadPercent() >= 100; });
+    auto ready = [](const std::vector<IBaseEffectPtr>& list) {
+        return std::all_of(list.begin(), list.end(), [](const IBaseEffectPtr& e) { return e->loadPercent() >= 100; });
     };
     if (ready(m_modelEfects) && ready(m_equipEfects) && ready(m_ridemodelEffects)) {
         m_loadCompleted = true;
@@ -590,21 +583,21 @@ void BaseModel::updateArmsEffect() {
     }
     for (int32_t id : gone) {
         auto it = std::find_if(m_equipEfects.begin(), m_equipEfects.end(),
-                               [id](const ModelEffectPtr& e) { return e->effectId() == id; });
+                               [id](const IBaseEffectPtr& e) { return e->effectId() == id; });
         if (it != m_equipEfects.end()) {
-            ModelEffectPtr e = *it;
+            IBaseEffectPtr e = *it;
             m_equipEfects.erase(it);
             e->endAndDispose();
         }
     }
     for (int32_t id : wanted) {
         bool running = std::any_of(m_equipEfects.begin(), m_equipEfects.end(),
-                                   [id](const ModelEffectPtr& e) { return e->effectId() == id; });
+                                   [id](const IBaseEffectPtr& e) { return e->effectId() == id; });
         if (running) {
             continue;
         }
         if (auto e = WorldHooks::call("model effects", &WorldServices::createEffectByModel, id, this, false)) {
-            e->play(m_scale, 1.0f, nullptr);
+            e->play(nullptr, m_scale, 1.0f);
             m_equipEfects.push_back(std::move(e));
         }
     }

@@ -18,7 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "world/data/BaseData.h"
-#include "world/effect/ModelEffect.h"
+#include "world/model/IBaseEffect.h"
 #include "world/model/RendererMaterialSetter.h"
 
 #include <cmath>
@@ -173,9 +173,9 @@ public:
     engine::AssetRef<engine::Object> p_rideprefab;
     engine::AssetRef<engine::Object> p_rideprefabAction;
     std::shared_ptr<RendererMaterialSetter> MaterialSetter;
-    std::vector<ModelEffectPtr> m_modelEfects;
-    std::vector<ModelEffectPtr> m_ridemodelEffects;
-    std::vector<ModelEffectPtr> m_equipEfects;
+    std::vector<IBaseEffectPtr> m_modelEfects;
+    std::vector<IBaseEffectPtr> m_ridemodelEffects;
+    std::vector<IBaseEffectPtr> m_equipEfects;
 
 private:
     void onLoaded(const std::vector<engine::AssetRef<engine::Object>>& objs, size_t controllerAt, size_t rideAt,

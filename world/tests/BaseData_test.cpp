@@ -1,6 +1,6 @@
 // The attribute bag: quiet init and loud update, listener order and identity, re-entrant updates,
 // failing listeners kept at the bag's boundary, the constructors, and the value conversions.
-#include "core/tests/CoreFixture.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "protocol/kvobject.h"
 #include "protocol/records.h"

@@ -4,7 +4,7 @@
 // blank mode off (a missing asset fails), and recording stand-ins for the effects of models.
 #include "core/assets/ShaderManager.h"
 #include "core/tables/TablesConfig.h"
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "engine/Json.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Prefab.h"
@@ -34,12 +34,12 @@ inline std::string worldFixture(const std::string& name) {
 }
 
 // An effect of a model: what was asked of it, and a load percentage the test sets.
-class FakeEffect final : public World::ModelEffect {
+class FakeEffect final : public World::IBaseEffect {
 public:
     explicit FakeEffect(int32_t id) : m_id(id) {}
     int32_t effectId() const override { return m_id; }
     int32_t loadPercent() const override { return percent; }
-    void play(float scale, float speed, std::function<void()> onShow) override {
+    void play(std::function<void()> onShow, float scale, float speed) override {
         playedScale = scale;
         playedSpeed = speed;
         show = std::move(onShow);
@@ -82,37 +82,36 @@ protected:
     void SetUp() override {
         AssetsTest::SetUp();
         engine::PrefabIO::setBlankMode(false);
-        UIServices::reset();
+        resetUIServices();
         World::WorldHooks::reset();
         ActionActor::registerType();
         feedTables(worldFixture("tables.json"));
-        const std::string hero = worldFixture("hero01.prefab");
-        const std::string heroCtl = worldFixture("hero01.controller");
-        const std::string horse = worldFixture("horse01.prefab");
-        const std::string horseCtl = worldFixture("horse01.controller");
-        writeSaved("models.bundle", bundleBytes({
-                                        {"Prefabs/Creature/hero01/hero01.prefab", hero},
-                                        {"Prefabs/Creature/hero01/battle.controller", heroCtl},
-                                        {"Prefabs/Creature/hero01/normal.controller", heroCtl},
-                                        {"Prefabs/Creature/horse01/horse01.prefab", horse},
-                                        {"Prefabs/Creature/horse01/battle.controller", horseCtl},
-                                        {"Prefabs/Creature/horse01/normal.controller", horseCtl},
-                                        {"Prefabs/Item/sword/sword.prefab", worldFixture("sword.prefab")},
-                                    }));
-        index(R"(<root><resource>
-            <r p="Prefabs/Creature/hero01/hero01.prefab" b="models.bundle"/>
-            <r p="Prefabs/Creature/hero01/battle.controller" b="models.bundle"/>
-            <r p="Prefabs/Creature/hero01/normal.controller" b="models.bundle"/>
-            <r p="Prefabs/Creature/horse01/horse01.prefab" b="models.bundle"/>
-            <r p="Prefabs/Creature/horse01/battle.controller" b="models.bundle"/>
-            <r p="Prefabs/Creature/horse01/normal.controller" b="models.bundle"/>
-            <r p="Prefabs/Item/sword/sword.prefab" b="models.bundle"/>
-          </resource><bundle><b f="models.bundle"/></bundle></root>)");
+        std::map<std::string, std::string> assets = {
+            {"Prefabs/Creature/hero01/hero01.prefab", worldFixture("hero01.prefab")},
+            {"Prefabs/Creature/hero01/battle.controller", worldFixture("hero01.controller")},
+            {"Prefabs/Creature/hero01/normal.controller", worldFixture("hero01.controller")},
+            {"Prefabs/Creature/horse01/horse01.prefab", worldFixture("horse01.prefab")},
+            {"Prefabs/Creature/horse01/battle.controller", worldFixture("horse01.controller")},
+            {"Prefabs/Creature/horse01/normal.controller", worldFixture("horse01.controller")},
+            {"Prefabs/Item/sword/sword.prefab", worldFixture("sword.prefab")},
+        };
+        for (auto& [path, data] : extraAssets()) {
+            assets[path] = data;
+        }
+        writeSaved("models.bundle", bundleBytes(assets));
+        std::string xml = "<root><resource>";
+        for (const auto& entry : assets) {
+            xml += "<r p=\"" + entry.first + "\" b=\"models.bundle\"/>";
+        }
+        xml += "</resource><bundle><b f=\"models.bundle\"/></bundle></root>";
+        index(xml);
     }
+    // What a test class adds to the bundle, by resource path.
+    virtual std::map<std::string, std::string> extraAssets() { return {}; }
     void TearDown() override {
         World::WorldHooks::reset();
-        UIServices::reset();
-        Proto::TablesConfig::getTable = nullptr;
+        resetUIServices();
+        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
         AssetsTest::TearDown();
     }
@@ -146,7 +145,7 @@ protected:
             ASSERT_TRUE(table->LoadFromJson(engine::toJsonText(full))) << name;
             m_tables[name] = std::move(table);
         }
-        Proto::TablesConfig::getTable = [this](const std::string& n) -> Proto::Iproto* {
+        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& n) -> Proto::Iproto* {
             auto it = m_tables.find(n);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
@@ -154,7 +153,7 @@ protected:
 
     // Effects of models are made here; `readyAtOnce` ones report loaded inside their play.
     void installEffects(bool readyAtOnce = false) {
-        auto make = [this, readyAtOnce](int32_t id, World::BaseModel*, bool) -> World::ModelEffectPtr {
+        auto make = [this, readyAtOnce](int32_t id, World::BaseModel*, bool) -> World::IBaseEffectPtr {
             auto e = std::make_shared<FakeEffect>(id);
             if (readyAtOnce) {
                 e->percent = 100;

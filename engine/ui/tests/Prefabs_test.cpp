@@ -1,4 +1,5 @@
 #include "engine/Console.h"
+#include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"

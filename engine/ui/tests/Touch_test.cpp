@@ -129,6 +129,23 @@ TEST_F(TouchTest, ClippingPanelsHideWhatLiesOutsideTheirRegion) {
     EXPECT_EQ(UICamera::raycast(px(0, 0))->name(), "visible");
     p->setClipOffset({250, 0});
     EXPECT_EQ(UICamera::raycast(px(250, 0))->name(), "cell");
+
+    // What the hit test knows of the panels follows every change: clipping switched off, a
+    // cell moved out of the list, a panel added under another.
+    p->setClipOffset({0, 0});
+    p->setClipping(UIPanel::Clipping::None);
+    EXPECT_EQ(UICamera::raycast(px(250, 0))->name(), "cell");
+    p->setClipping(UIPanel::Clipping::SoftClip);
+    list->findChildExact("cell")->setParent(window("top", 9));
+    EXPECT_EQ(UICamera::raycast(px(250, 0))->name(), "cell");
+    GameObject* inner = child(list, "inner");
+    auto* ip = inner->AddComponent<UIPanel>();
+    ip->setDepth(6);
+    ip->setClipping(UIPanel::Clipping::SoftClip);
+    ip->setBaseClipRegion({-40, 0, 40, 40});
+    list->findChildExact("visible")->setParent(inner);
+    EXPECT_EQ(UICamera::raycast(px(0, 0)), nullptr);
+    EXPECT_EQ(UICamera::raycast(px(-40, 0))->name(), "visible");
 }
 
 TEST_F(TouchTest, MirroredCameraHitsTheMirrorImage) {

@@ -1,3 +1,5 @@
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -95,6 +97,166 @@ TEST_F(UIWidgetTest, RenderQueuesFollowPanelThenWidgetDepth) {
     UISprite* loose = sprite(nullptr, "loose", 0);
     frame();
     EXPECT_EQ(loose->drawCall(), nullptr);
+}
+
+// A pass over an interface where nothing changed rebuilds nothing and keeps the draw calls; a
+// changed widget is rebuilt alone; order, alpha and tree changes still reach the queues.
+TEST_F(UIWidgetTest, TheFillPassSkipsWhatDidNotChange) {
+    GameObject* wnd = child(layer, "wnd");
+    auto* wndPanel = wnd->AddComponent<UIPanel>();
+    wndPanel->setDepth(1);
+    UISprite* a = sprite(wnd, "a", 1);
+    auto* lb = child(wnd, "lb")->AddComponent<UILabel>();
+    lb->setText("x");
+    lb->setDepth(2);
+    UISprite* b = sprite(layer, "b", 0);
+    frame();
+    const int aBuilds = a->geometryBuilds();
+    const int lbBuilds = lb->geometryBuilds();
+    frames(3);
+    EXPECT_EQ(a->geometryBuilds(), aBuilds);
+    EXPECT_EQ(lb->geometryBuilds(), lbBuilds);
+    ASSERT_NE(a->drawCall(), nullptr);
+    EXPECT_EQ(b->drawCall()->renderQueue, 3000);
+    EXPECT_EQ(lb->drawCall()->renderQueue, 3002);
+
+    lb->setText("longer text");
+    frame();
+    EXPECT_EQ(lb->geometryBuilds(), lbBuilds + 1);
+    EXPECT_EQ(a->geometryBuilds(), aBuilds);
+    EXPECT_EQ(lb->drawCall()->renderQueue, 3002);
+
+    // A widget that stops drawing moves the queues after it; the panel's list follows.
+    lb->setText("");
+    a->setDepth(3);
+    frame();
+    EXPECT_EQ(lb->drawCall(), nullptr);
+    EXPECT_EQ(a->drawCall()->renderQueue, 3001);
+    lb->setText("back");
+    frame();
+    EXPECT_EQ(lb->drawCall()->renderQueue, 3001);
+    EXPECT_EQ(a->drawCall()->renderQueue, 3002);
+    ASSERT_EQ(wndPanel->widgets().size(), 2u);
+    EXPECT_EQ(wndPanel->widgets()[0], lb);
+
+    // Panel order, panel alpha and activity are seen without any widget changing.
+    wndPanel->setDepth(-1);
+    frame();
+    EXPECT_EQ(lb->drawCall()->renderQueue, 3000);
+    EXPECT_EQ(b->drawCall()->renderQueue, 3002);
+    wndPanel->setAlpha(0.0f);
+    frame();
+    EXPECT_EQ(a->drawCall(), nullptr);
+    EXPECT_EQ(b->drawCall()->renderQueue, 3000);
+    wndPanel->setAlpha(1.0f);
+    wnd->SetActive(false);
+    frame();
+    EXPECT_EQ(a->drawCall(), nullptr);
+    wnd->SetActive(true);
+    lb->setEnabled(false);
+    frame();
+    EXPECT_EQ(lb->drawCall(), nullptr);
+    EXPECT_EQ(a->drawCall()->renderQueue, 3000);
+}
+
+// Widgets pinned to the screen's edges and centre stay there when the screen changes, also on a
+// screen taller than the design (1136 x 852, the interface then 852 units high).
+TEST_F(UIWidgetTest, ScreenAnchorsKeepWidgetsOnTheEdgesAndTheCentre) {
+    using A = UIWidget::AxisAnchor;
+    using S = UIWidget::AnchorSide;
+    using T = UIWidget::AnchorTarget;
+    struct Case {
+        const char* name;
+        A x, y;
+        Pivot pivot;
+    };
+    const Case cases[] = {
+        {"topRight", {S::Max, -20}, {S::Max, -10}, Pivot::Center},
+        {"bottomLeft", {S::Min, 5}, {S::Min, 0}, Pivot::TopRight},
+        {"centre", {S::Center, 30}, {S::Center, 0}, Pivot::Left},
+        {"band", {S::Stretch, 10, -10}, {S::Max, 0}, Pivot::Top},
+    };
+    std::vector<UISprite*> ws;
+    GameObject* hud = child(layer, "hud", {100, 50, 0}); // anchors do not care where the parent is
+    for (const auto& c : cases) {
+        UISprite* w = sprite(hud, c.name, 0);
+        w->setDimensions(100, 40);
+        w->setRawPivot(c.pivot);
+        w->setAnchors(T::Screen, c.x, c.y);
+        ws.push_back(w);
+    }
+    // The rectangle of each widget in the root's space: (x0, y0, x1, y1).
+    auto rect = [&](UIWidget* w) {
+        Corners wc = w->worldCorners();
+        Vector3 a = rootGo->transform()->InverseTransformPoint(wc[0]);
+        Vector3 b = rootGo->transform()->InverseTransformPoint(wc[2]);
+        return Vector4{a.x, a.y, b.x, b.y};
+    };
+    auto expectNear = [](Vector4 got, Vector4 want) {
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
+        EXPECT_NEAR(got.z, want.z, 0.01f);
+        EXPECT_NEAR(got.w, want.w, 0.01f);
+    };
+    for (int h : {640, 852}) {
+        SCOPED_TRACE(h);
+        Screen::setSize(1136, h);
+        root->setManualHeight(h);
+        const float hw = 568, hh = static_cast<float>(h) / 2;
+        expectNear(rect(ws[0]), {hw - 120, hh - 50, hw - 20, hh - 10});
+        expectNear(rect(ws[1]), {-hw + 5, -hh, -hw + 105, -hh + 40});
+        expectNear(rect(ws[2]), {-20, -20, 80, 20});
+        expectNear(rect(ws[3]), {-hw + 10, hh - 40, hw - 10, hh});
+        EXPECT_EQ(ws[3]->width(), 1116);
+    }
+    // On the same screen a constrained root keeps 640 units: the edges are narrower.
+    root->setManualHeight(640);
+    expectNear(rect(ws[0]), {1136.0f * 640 / 852 / 2 - 120, 270, 1136.0f * 640 / 852 / 2 - 20, 310});
+}
+
+// Anchored to its parent, a widget follows the parent's rectangle (a parent that is anchored
+// itself moves first) and a clipping panel's region; anchors survive a copy.
+TEST_F(UIWidgetTest, ParentAnchorsFollowTheParentAndSurviveACopy) {
+    using S = UIWidget::AnchorSide;
+    using T = UIWidget::AnchorTarget;
+    UISprite* box = sprite(layer, "box", 0);
+    box->setDimensions(400, 200);
+    UISprite* corner = sprite(box->gameObject(), "corner", 1);
+    corner->setDimensions(50, 50);
+    corner->setAnchors(T::Parent, {S::Min, 10}, {S::Max, -10});
+    UISprite* fill = sprite(box->gameObject(), "fill", 1);
+    fill->setAnchors(T::Parent, {S::Stretch, 20, -20}, {S::Stretch, 20, -20});
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(-165, 65, 0));
+    EXPECT_EQ(fill->width(), 360);
+    EXPECT_EQ(fill->height(), 160);
+
+    box->setDimensions(600, 300);
+    box->setAnchors(T::Screen, {S::Min, 0}, {S::None});
+    frame(); // the next pass applies every anchor, the parent's first
+    EXPECT_EQ(box->transform()->localPosition().x, -268);
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(-265, 115, 0));
+    EXPECT_EQ(fill->width(), 560);
+
+    // A clipping panel above gives its clip region.
+    GameObject* list = child(layer, "list", {0, 0, 0});
+    auto* lp = list->AddComponent<UIPanel>();
+    lp->setClipping(UIPanel::Clipping::SoftClip);
+    lp->setBaseClipRegion({150, -100, 300, 200});
+    UISprite* bar = sprite(list, "bar", 0);
+    bar->setRawPivot(Pivot::TopLeft);
+    bar->setAnchors(T::Parent, {S::Stretch, 0, 0}, {S::Max, 0});
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(bar->width(), 300);
+
+    GameObject* copy = Instantiate(box->gameObject(), layer);
+    auto* copied = copy->findChildExact("corner")->findComponent<UISprite>();
+    EXPECT_EQ(copied->anchorTarget(), T::Parent);
+    EXPECT_EQ(copied->verticalAnchor().side, S::Max);
+    EXPECT_FLOAT_EQ(copied->horizontalAnchor().offset, 10);
+    corner->clearAnchors();
+    box->setDimensions(100, 100);
+    frame();
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(-265, 115, 0));
 }
 
 TEST_F(UIWidgetTest, InheritedAlphaReachesTheGeometry) {

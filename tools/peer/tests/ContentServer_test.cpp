@@ -1,4 +1,4 @@
-#include "core/tests/AssetsFixture.h"
+#include "core/testing/AssetsFixture.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "tools/peer/ContentPacker.h"

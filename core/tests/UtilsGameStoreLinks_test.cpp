@@ -1,0 +1,185 @@
+#include "core/config/ConfigFileParser.h"
+#include "core/testing/CoreFixture.h"
+#include "core/util/UtilsGame.h"
+#include "core/web/WWWLoader.h"
+#include "engine/Application.h"
+#include "engine/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+using kt::Services;
+using kt::UtilsGame;
+using kt::engine::Application;
+
+namespace {
+
+class LinksTest : public kt::testing::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        kt::ConfigFileParser::Instance().clear();
+        fake = std::make_shared<kt::engine::FakeWebTransport>();
+        kt::engine::WebRequests::setTransport(fake);
+        kt::engine::GameObject::Create("Loader")->AddComponent<kt::WWWLoader>();
+        UtilsGame::lastMarketReqUrl.clear();
+        UtilsGame::StoreLinkServices s;
+        s.isGooglePlayChannel = [this] { return googlePlay; };
+        s.openMarketActivity = [this] {
+            if (activityFails) {
+                throw std::runtime_error("no such method");
+            }
+            ++activityCalls;
+        };
+        s.fetchUrl = [](const std::string& service, const std::string& last) {
+            // Two hosts: the one after the last used, round and round.
+            std::string next = last.find("a.test") != std::string::npos ? "b.test" : "a.test";
+            std::string out = service;
+            out.replace(out.find("a.test"), 6, next);
+            return out;
+        };
+        Services<UtilsGame::StoreLinkServices>::install(s);
+    }
+    void TearDown() override {
+        Services<UtilsGame::StoreLinkServices>::reset();
+        UtilsGame::lastMarketReqUrl.clear();
+        kt::ConfigFileParser::Instance().clear();
+        CoreTest::TearDown();
+    }
+    void config(const std::string& ini) { kt::ConfigFileParser::Instance().parseWithFileContent("[SETTING]\n" + ini); }
+    std::vector<std::string> requested() const {
+        std::vector<std::string> out;
+        for (const auto& r : fake->requests()) {
+            out.push_back(r.url);
+        }
+        return out;
+    }
+
+    std::shared_ptr<kt::engine::FakeWebTransport> fake;
+    bool googlePlay = false;
+    bool activityFails = false;
+    int activityCalls = 0;
+};
+
+TEST_F(LinksTest, WithoutAServiceTheStorePageOpensDirectly) {
+    UtilsGame::openMarket("https://play.test/app");
+    EXPECT_TRUE(fake->requests().empty());
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+
+    googlePlay = true;
+    Application::reset();
+    UtilsGame::openMarket("https://play.test/app");
+    EXPECT_EQ(activityCalls, 1);
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+    activityFails = true;
+    UtilsGame::openMarketCore("https://play.test/app");
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+    EXPECT_NE(logText().find("store page: the store app cannot open it (no such method), using the link"),
+              std::string::npos);
+
+    activityFails = false;
+    Application::reset();
+    config("CONFIG_OF_SUPPORT_MYCARD = 1;\n");
+    EXPECT_TRUE(UtilsGame::isMycardSupport());
+    EXPECT_FALSE(UtilsGame::isBluePaySupport());
+    UtilsGame::openMarketCore("https://play.test/app");
+    EXPECT_EQ(activityCalls, 1);
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+}
+
+TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
+    config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
+    const std::string service = "https://a.test/m?g=1&url=https%3A%2F%2Fplay.test%2Fapp%3Fid%3D1%26x%3D2";
+    struct Case {
+        bool googlePlay;
+        const char* reply;
+        int activity;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {true, R"j({"type":1,"url":"https://x.test/"})j", 1, ""},
+        {false, R"j({"type":1,"url":"https://x.test/"})j", 0, "https://x.test/"},
+        {true, R"j({"type":"2","url":"https://y.test/"})j", 0, "https://y.test/"},
+        {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, "market://details?id=k"},
+        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, ""}, // refused
+        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, ""},  // refused
+    };
+    for (const Case& c : cases) {
+        googlePlay = c.googlePlay;
+        activityCalls = 0;
+        Application::reset();
+        fake->respondText(service, c.reply);
+        UtilsGame::openMarket("https://play.test/app?id=1&x=2");
+        frames(5, 100);
+        EXPECT_EQ(requested().back(), service);
+        EXPECT_EQ(activityCalls, c.activity) << c.reply;
+        EXPECT_EQ(Application::lastOpenedUrl(), c.opened) << c.reply;
+        EXPECT_EQ(UtilsGame::lastMarketReqUrl, "");
+        EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+    }
+}
+
+TEST_F(LinksTest, FailuresRetryOnTheNextHostAndABadReplyOpensNothing) {
+    config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
+    fake->fail("https://a.test/m*", "connection refused");
+    fake->fail("https://b.test/m*", "connection refused");
+    UtilsGame::openMarket("https://play.test/app");
+    frames(30, 100);
+    std::vector<std::string> seen = requested();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0].rfind("https://a.test/", 0), 0u);
+    EXPECT_EQ(seen[1].rfind("https://b.test/", 0), 0u);
+    EXPECT_EQ(seen[2].rfind("https://a.test/", 0), 0u);
+
+    fake->respondText("https://b.test/m*", R"j({"kind":1})j");
+    fake->respondText("https://a.test/m*", R"j({"kind":1})j");
+    frames(10, 100);
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+    EXPECT_NE(UtilsGame::lastMarketReqUrl, "");
+    EXPECT_NE(logText().find("market link: the reply is not an object"), std::string::npos);
+}
+
+TEST_F(LinksTest, OnceTheLoaderIsGoneTheStorePageOpensDirectly) {
+    // The links reach the loader through what it installed when it woke, never a loader that went.
+    config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
+    kt::engine::Object::DestroyImmediate(kt::WWWLoader::Instance()->gameObject());
+    UtilsGame::openMarket("https://play.test/app");
+    frames(2, 100);
+    EXPECT_TRUE(fake->requests().empty());
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+    EXPECT_NE(logText().find("market link: no web loader"), std::string::npos);
+
+    // A new loader takes over; the address left from the direct open moves the request to the next host.
+    kt::engine::GameObject::Create("Loader2")->AddComponent<kt::WWWLoader>();
+    Application::reset();
+    fake->respondText("https://b.test/m*", R"j({"type":2,"url":"https://y.test/"})j");
+    UtilsGame::openMarket("https://play.test/app");
+    frames(5, 100);
+    ASSERT_EQ(requested().size(), 1u);
+    EXPECT_EQ(requested()[0].rfind("https://b.test/", 0), 0u);
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://y.test/");
+    EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+}
+
+TEST_F(LinksTest, FanPageAndReviewPage) {
+    config("CONFIG_OF_FACEBOOK_LINK_URL = https://fb.test/page;\nCONFIG_OF_FACEBOOK_LINK_ID = 42;\n");
+    std::string got;
+    UtilsGame::StoreLinkServices s;
+    s.openFacebookIntent = [&](const std::string& url, const std::string& id) { got = url + "|" + id; };
+    Services<UtilsGame::StoreLinkServices>::install(s);
+    UtilsGame::openFacebookFunsUrl();
+    EXPECT_EQ(got, "https://fb.test/page|42");
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+    Services<UtilsGame::StoreLinkServices>::reset();
+    UtilsGame::openFacebookFunsUrl();
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://fb.test/page");
+    EXPECT_NE(logText().find("fan page: the social app cannot open it (no activity), using the browser"),
+              std::string::npos);
+
+    UtilsGame::writeReview();
+    EXPECT_EQ(Application::lastOpenedUrl(), UtilsGame::defaultReviewUrl);
+    config("CONFIG_OF_IOS_REVIEW_URL = https://review.test/;\n");
+    UtilsGame::writeReview();
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://review.test/");
+}
+
+} // namespace

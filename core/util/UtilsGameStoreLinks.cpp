@@ -1,0 +1,199 @@
+// Store and market links, the fan page and the review page.
+#include "core/util/UtilsGame.h"
+
+#include "core/Services.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/LinkWebServices.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt {
+
+namespace {
+
+constexpr float kMarketWaitSeconds = 10.0f;
+
+using Links = Services<UtilsGame::StoreLinkServices>;
+
+std::string setting(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
+}
+
+// Only web pages and the store's own links are opened; a link from a server answer could name
+// any scheme otherwise.
+bool openableLink(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        return false;
+    }
+    const std::string scheme = engine::toLowerAscii(std::string_view(url).substr(0, colon));
+    if (scheme == "http" || scheme == "https") {
+        return url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+    }
+    const auto& extra = UtilsGame::storeSchemes;
+    return std::find(extra.begin(), extra.end(), scheme) != extra.end();
+}
+
+void openLink(const std::string& url) {
+    if (!openableLink(url)) {
+        LoggerHelper::Error("store link refused, not a web or store address: " + engine::redactUrl(url));
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+// The reply's "type": a number or a text holding a decimal number.
+std::optional<int64_t> replyType(const engine::JsonValue& v) {
+    if (v.isIntegral()) {
+        return v.asInt();
+    }
+    if (v.type() == engine::JsonValue::Type::Double) {
+        const double d = v.asDouble();
+        if (d >= -9.0e15 && d <= 9.0e15 && d == static_cast<double>(static_cast<int64_t>(d))) {
+            return static_cast<int64_t>(d);
+        }
+        return std::nullopt;
+    }
+    if (v.isString()) {
+        std::string_view t = v.asString();
+        while (!t.empty() && t.front() == ' ') {
+            t.remove_prefix(1);
+        }
+        while (!t.empty() && t.back() == ' ') {
+            t.remove_suffix(1);
+        }
+        int64_t n = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
+void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
+    const std::string body = www->text();
+    if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
+        dispose(www->url());
+    }
+    const std::optional<UtilsGame::MarketReply> reply = UtilsGame::readMarketReply(body);
+    if (!reply) {
+        // Nothing is opened; the address stays the last one asked.
+        LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
+        return;
+    }
+    if (reply->type == 1) {
+        UtilsGame::openMarketCore(reply->url);
+    } else {
+        openLink(reply->url);
+    }
+    UtilsGame::lastMarketReqUrl.clear();
+}
+
+} // namespace
+
+std::optional<UtilsGame::MarketReply> UtilsGame::readMarketReply(std::string_view body) {
+    auto doc = engine::parseJson(body);
+    const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
+    const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
+    const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
+    if (!kind || !url || !url->isString()) {
+        return std::nullopt;
+    }
+    return MarketReply{*kind, url->asString()};
+}
+
+UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
+    StoreLinkServices s;
+    s.isGooglePlayChannel = [] { return false; };
+    s.fetchUrl = [](const std::string& service, const std::string&) { return service; };
+    return s;
+}
+
+void UtilsGame::openFacebookFunsUrl() {
+    const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
+    const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");
+    std::string why = "no activity";
+    if (Links::has(&StoreLinkServices::openFacebookIntent)) {
+        try {
+            Links::call("social app", &StoreLinkServices::openFacebookIntent, url, id);
+            return;
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+    }
+    LoggerHelper::Warning("fan page: the social app cannot open it (" + why + "), using the browser");
+    engine::Application::OpenURL(url);
+}
+
+void UtilsGame::openMarket() {
+    openMarket(setting("CONFIG_OF_MARKET_URL"));
+}
+
+void UtilsGame::openMarket(const std::string& url) {
+    std::string service = setting("CONFIG_OF_MARKET_URL");
+    if (!lastMarketReqUrl.empty()) {
+        try {
+            service = Links::call("host rotation", &StoreLinkServices::fetchUrl, service, lastMarketReqUrl);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "market link host rotation");
+        }
+    }
+    lastMarketReqUrl = service;
+    if (service.empty()) {
+        openMarketCore(url);
+        return;
+    }
+    // An error asks again, on the next host.
+    auto retry = [url](const std::string& /*error*/) { openMarket(url); };
+    const auto& load = Services<LinkWebServices>::get().load;
+    if (!load || !load(service + "&url=" + UrlEscapeQueryValue(url), onMarketReply, retry, kMarketWaitSeconds)) {
+        LoggerHelper::Error("market link: no web loader; opening the link directly");
+        openMarketCore(url);
+    }
+}
+
+void UtilsGame::openMarketCore(const std::string& url) {
+    bool googlePlay = false;
+    if (!isMycardSupport() && !isBluePaySupport()) {
+        try {
+            googlePlay = Links::call("distribution channel", &StoreLinkServices::isGooglePlayChannel);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "distribution channel");
+        }
+    }
+    if (googlePlay) {
+        std::string why = "no activity";
+        if (Links::has(&StoreLinkServices::openMarketActivity)) {
+            try {
+                Links::call("store app", &StoreLinkServices::openMarketActivity);
+                return;
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+        }
+        LoggerHelper::Warning("store page: the store app cannot open it (" + why + "), using the link");
+    }
+    openLink(url);
+}
+
+bool UtilsGame::isMycardSupport() {
+    return setting("CONFIG_OF_SUPPORT_MYCARD") == "1";
+}
+
+bool UtilsGame::isBluePaySupport() {
+    return setting("CONFIG_OF_SUPPORT_BLUEPAY") == "1";
+}
+
+void UtilsGame::writeReview() {
+    std::string url = setting("CONFIG_OF_IOS_REVIEW_URL");
+    engine::Application::OpenURL(url.empty() ? defaultReviewUrl : url);
+}
+
+} // namespace kt

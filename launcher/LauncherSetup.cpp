@@ -1,0 +1,91 @@
+#include "launcher/LauncherSetup.h"
+
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/SceneLoader.h"
+#include "engine/ui/UIRegistration.h"
+#include "launcher/GameLanguageInternal.h"
+#include "launcher/GameLauncher.h"
+#include "launcher/GameStart.h"
+#include "platform/AndroidBridge.h"
+#include "platform/PlatformManager.h"
+#include "ui/widgets/WidgetRegistration.h"
+
+#include <memory>
+
+namespace kt {
+
+namespace {
+constexpr const char* kStartScene = "StartScene";
+} // namespace
+
+void registerLauncherComponents() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    engine::ui::registerComponents();
+    registerWidgetComponents();
+    engine::Camera::registerTypes();
+    engine::ComponentRegistry::registerType<GameLauncher>("GameLauncher");
+    engine::ComponentRegistry::registerType<GameStart>("GameStart");
+    GameLauncher::addCodeModule(GameLauncher::GAME_CODE_MODULE,
+                                std::make_shared<const ScriptLoad::GameCode>(ScriptLoad::GameCode{"GameStart"}));
+}
+
+void wirePlatformServices() {
+    static bool wired = false;
+    if (wired) {
+        return;
+    }
+    wired = true;
+
+    auto& lan = Services<GameLanguageServices>::get();
+    lan.iso3Language = [] { return AndroidBridge::activity().defaultLocaleISO3(); };
+    lan.launcherLanguageInit = [] { GameLanguageInternal::Instance().init(); };
+
+    Services<DeviceIdSources>::get().activityUUID = []() -> std::optional<std::string> {
+        auto answer = AndroidBridge::tryCall("getUUID");
+        if (!answer) {
+            return std::nullopt;
+        }
+        return nativeString(*answer);
+    };
+
+    auto& links = Services<UtilsGame::StoreLinkServices>::get();
+    // A call the activity cannot serve throws, and the links open the browser instead.
+    links.openFacebookIntent = [](const std::string& pageUrl, const std::string& pageId) {
+        AndroidBridge::call("OpenFacebookIntent", pageUrl, pageId);
+    };
+    links.openMarketActivity = [] { AndroidBridge::call("OpenMarket"); };
+    links.isGooglePlayChannel = [] {
+        return PlatformManager::Instance().curPlatform().channelType == PlatformChannelType::Android_GooglePlay;
+    };
+}
+
+void startLauncher() {
+    registerLauncherComponents();
+    wirePlatformServices();
+    if (!engine::SceneLoader::sceneExists(kStartScene)) {
+        LoggerHelper::WarningF("start: no scene {}; the launcher starts without a loading screen", kStartScene);
+        engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
+        return;
+    }
+    auto op = engine::SceneLoader::LoadSceneAsync(kStartScene, engine::LoadSceneMode::Single);
+    op->setCompleted([](engine::AsyncOperation& done) {
+        if (!done.succeeded()) {
+            LoggerHelper::ErrorF("start: the scene {} could not be loaded; the launcher starts without it",
+                                 kStartScene);
+        }
+        if (!GameLauncher::Instance() && !engine::GameObject::Find("GameLauncher")) {
+            engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
+        }
+    });
+}
+
+} // namespace kt

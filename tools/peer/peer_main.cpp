@@ -1,0 +1,62 @@
+// The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
+// name its port. It serves until SIGINT or SIGTERM.
+#include "net/NetSettings.h"
+#include "tools/peer/GameServerPeer.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+extern "C" void onSignal(int) {
+    g_stop.store(true);
+}
+
+constexpr const char* kUsage = "Usage: ketravo-peer [--port N]\n"
+                               "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long port = 18480;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--port" && i + 1 < argc) {
+            char* end = nullptr;
+            port = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || port < 1 || port > 65535) {
+                std::fprintf(stderr, "ketravo-peer: --port takes a port number, not %s\n\n%s", argv[i], kUsage);
+                return 2;
+            }
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "ketravo-peer: unknown option %s\n\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    // The client signs its requests with this key until a session replaces it.
+    kt::peer::GameServerPeer peer(kt::NetSettings::commandKey());
+    if (!peer.start(static_cast<uint16_t>(port))) {
+        std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
+        return 1;
+    }
+    std::printf("ketravo-peer listening on %s\n", peer.baseUrl().c_str());
+    std::fflush(stdout);
+    while (!g_stop.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    peer.stop();
+    std::printf("ketravo-peer stopped\n");
+    return 0;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Typed window registration: one call gives a window name its open and close handlers, built on
+// PopWindowManager::registFunc. The open handler copies the first loaded layout under a layer of
+// the interface root, adds the window component, keeps the window in its manager's slot and
+// returns it; the close handler tears the window down and empties the slot.
+//
+//     registerWindow<DemoWnd>(WndNameDefine::DEMO_WND, WindowLayer::Wnd, &DemoManager::m_demoWnd);
+#include "core/Args.h"
+#include "engine/GameObject.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kt {
+
+// The layers of the interface root that windows go under.
+enum class WindowLayer { MainUI, BattleFly, WndBg, Wnd, PopWnd, Tips, Msg, UIEffect };
+
+// The layer's object; none before the interface root is found.
+engine::GameObject* windowLayer(WindowLayer layer);
+
+// A copy of the first loaded layout under the layer; none (logged) when the layout did not load.
+engine::GameObject* instantiateWindowLayout(const std::vector<engine::GameObject*>& objs, WindowLayer layer,
+                                            std::string_view wndName);
+
+// What a registration may add to the handlers: `opened` runs with the new window and the open
+// arguments before the window is handed back, `closed` with the close arguments after the window
+// is torn down.
+template <class WndT> struct WindowCalls {
+    std::function<void(WndT& wnd, const Args& list)> opened;
+    std::function<void(const Args& list)> closed;
+};
+
+// The general form: `slotOf` finds the slot that holds the open window, or none once the slot's
+// owner is gone (then nothing opens, and a close only reports).
+template <class WndT, class SlotT>
+bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer layer,
+                    std::function<engine::Ref<SlotT>*()> slotOf, WindowCalls<WndT> calls = {}) {
+    static_assert(std::is_base_of_v<BaseWnd, WndT> && std::is_base_of_v<SlotT, WndT>,
+                  "the window is a window, and the slot can hold it");
+    std::string name(wndName);
+    auto open = [name, layer, slotOf, opened = std::move(calls.opened)](const std::vector<engine::GameObject*>& objs,
+                                                                        const Args& list) -> BaseWnd* {
+        engine::Ref<SlotT>* slot = slotOf();
+        if (!slot) {
+            return nullptr;
+        }
+        engine::GameObject* go = instantiateWindowLayout(objs, layer, name);
+        if (!go) {
+            return nullptr;
+        }
+        WndT* wnd = go->AddComponent<WndT>();
+        *slot = wnd;
+        if (opened) {
+            opened(*wnd, list);
+        }
+        return wnd;
+    };
+    auto close = [slotOf, closed = std::move(calls.closed)](const Args& list) {
+        if (engine::Ref<SlotT>* slot = slotOf()) {
+            if (*slot) {
+                (*slot)->toDestory();
+            }
+            slot->reset();
+        }
+        if (closed) {
+            closed(list);
+        }
+    };
+    return pw.registFunc(wndName, std::move(open), std::move(close));
+}
+
+// The usual form: the slot is a member of a manager, reached through the manager's current
+// instance, with the registry's window manager.
+template <class WndT, class Mgr, class SlotT>
+bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
+                    WindowCalls<WndT> calls = {}) {
+    std::function<engine::Ref<SlotT>*()> slotOf = [slot]() -> engine::Ref<SlotT>* {
+        return Mgr::hasInstance() ? &((*Mgr::Instance()).*slot) : nullptr;
+    };
+    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, std::move(slotOf), std::move(calls));
+}
+
+} // namespace kt

@@ -1,0 +1,38 @@
+#include "world/WorldWiring.h"
+
+#include "core/assets/AssetManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/WorldServices.h"
+#include "world/camera/CameraManager.h"
+#include "world/effect/EffectManager.h"
+#include "world/effect/ParticalCombinArgs.h"
+#include "world/scene/SceneEffects.h"
+#include "world/scene/SceneModel.h"
+
+#include "core/Services.h"
+
+#include <memory>
+
+namespace kt::World {
+
+void installWorldWiring() {
+    WorldServices& hooks = WorldHooks::get();
+    hooks.createEffectByModel = [](int32_t id, BaseModel* model, bool cached) -> IBaseEffectPtr {
+        return effectManager().createEffectByModel(id, model, cached);
+    };
+    hooks.createRideEffectByModel = [](int32_t id, BaseModel* model, bool cached) -> IBaseEffectPtr {
+        return effectManager().createRideEffectByModel(id, model, cached);
+    };
+    AssetManager::sceneAssetMgrSink = [](IAssetLoaderManager* mgr) {
+        SceneModel::sceneAssetMgr = dynamic_cast<AssetManager*>(mgr);
+    };
+    // The window framework's view of the cameras.
+    UIServices& ui = Services<UIServices>::get();
+    ui.GetUIRootCamera = [] { return cameraManager().GetUIRootCamera(); };
+    ui.GetWorldCamera = [] { return cameraManager().GetWorldCamera(); };
+    ui.setWorldCameraShow = [](bool show) { cameraManager().setWorldCameraShow(show); };
+    SceneEffects::registerTypes();
+    ParticalCombinArgs::registerType();
+}
+
+} // namespace kt::World
