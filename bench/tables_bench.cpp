@@ -341,7 +341,7 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["allocs/row"] = rows ? static_cast<double>(allocs) / static_cast<double>(rows) : 0.0;
     state.SetLabel(fmt::format("{} {}", shipped ? "shipped" : "generated", lan == 2 ? "AR" : "EN"));
-    kt::TableLanguage::reset();
+    kt::Services<kt::TableLanguageServices>::reset();
 }
 BENCHMARK(BM_ParseVsSimdjson)
     ->Args({0, 1})
