@@ -213,16 +213,7 @@ std::vector<std::string> PacketStream::readStringList() {
     return out;
 }
 
-std::optional<std::string_view> PacketStream::readStrView() {
-    // The usual case at once: the count and the text inside the data, and valid.
-    if (m_pos <= m_readLimit && m_readLimit - m_pos >= 2) {
-        const uint8_t* p = m_data + m_pos;
-        const size_t count = (size_t{p[0]} << 8) | p[1];
-        if (m_readLimit - m_pos - 2 >= count && kt::engine::text::isValidUtf8(p + 2, count)) {
-            m_pos += 2 + count;
-            return std::string_view(reinterpret_cast<const char*>(p + 2), count);
-        }
-    }
+std::optional<std::string_view> PacketStream::readStrViewSlow() {
     uint16_t n = readUnsignedShort();
     if (!ok()) {
         return std::nullopt;

@@ -5,6 +5,8 @@
 // Errors never throw. The first failed read or write records its reason and puts the stream into a
 // failed state in which every later read yields zero values and every later write does nothing, so a
 // decode or encode in progress stops having effects; callers test ok() once at the end.
+#include "engine/Text.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -112,8 +114,18 @@ public:
     // that a truncated packet can never pass as a message with a shorter string.
     void readStr(std::string& out);
     // The same string as a view into the stream's bytes (valid while they are), none when the
-    // read failed.
-    std::optional<std::string_view> readStrView();
+    // read failed. The usual case, the count and the text inside the data and valid, is inlined.
+    std::optional<std::string_view> readStrView() {
+        if (m_pos <= m_readLimit && m_readLimit - m_pos >= 2) {
+            const uint8_t* p = m_data + m_pos;
+            const size_t count = (size_t{p[0]} << 8) | p[1];
+            if (m_readLimit - m_pos - 2 >= count && kt::engine::text::isValidUtf8(p + 2, count)) {
+                m_pos += 2 + count;
+                return std::string_view(reinterpret_cast<const char*>(p + 2), count);
+            }
+        }
+        return readStrViewSlow();
+    }
     void readStrList(std::vector<std::string>& out);
     void readList(std::vector<uint8_t>& out);
     void readList(std::vector<int16_t>& out);
@@ -275,6 +287,7 @@ private:
         return out;
     }
     void readUtf8Into(std::string& out, size_t count, bool strict);
+    std::optional<std::string_view> readStrViewSlow();
     // The next `count` bytes checked as UTF-8 and passed; none (and a failed stream) otherwise.
     std::optional<std::string_view> takeUtf8(size_t count, bool strict);
     void readPastEnd(size_t wanted);

@@ -89,17 +89,9 @@ bool kvobject::valueMatchesKey() const {
 
 namespace {
 
-// The values that own storage: strings and lists.
+// Lists, pairs and triples, out of line.
 [[gnu::noinline]] void decodeCompound(KvValue& value, int32_t kind, PacketStream& ps) {
     switch (kind) {
-    case KvConst::KV_STRING:
-        // Made straight from the bytes; a failed read leaves it empty.
-        if (auto text = ps.readStrView()) {
-            value.emplaceKind<KvConst::KV_STRING>(*text);
-        } else {
-            value.emplaceKind<KvConst::KV_STRING>();
-        }
-        return;
     case KvConst::KV_BOOLLIST:
         value.emplaceKind<KvConst::KV_BOOLLIST>(ps.readBooleanList());
         return;
@@ -188,7 +180,7 @@ namespace {
     if (!ps.ok()) {
         return false;
     }
-    // The numbers are read here; the rest out of line.
+    // Numbers and strings are read here; the rest out of line.
     const int32_t kind = kv.get_type();
     switch (kind) {
     case KvConst::KV_BOOL:
@@ -205,6 +197,14 @@ namespace {
         break;
     case KvConst::KV_INT64:
         value.emplaceKind<KvConst::KV_INT64>(ps.readInt64());
+        break;
+    case KvConst::KV_STRING:
+        // Made straight from the bytes; a failed read leaves it empty.
+        if (auto text = ps.readStrView()) {
+            value.emplaceKind<KvConst::KV_STRING>(*text);
+        } else {
+            value.emplaceKind<KvConst::KV_STRING>();
+        }
         break;
     case KvConst::KV_INVALID:
         return failUnknownKey(ps, key);

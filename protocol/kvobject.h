@@ -197,8 +197,12 @@ public:
     bool has_value() const { return m_kind >= 0; }
     void reset() {
         if (m_kind >= 0) {
-            // Numbers, pairs and triples need no destructor: only strings and lists are visited.
-            if ((NEEDS_DESTROY >> m_kind) & 1U) {
+            // Numbers, pairs and triples need no destructor; a string, the usual owner, is
+            // destroyed here, and only lists are visited.
+            if (m_kind == KvConst::KV_STRING) {
+                using S = KvKindType<KvConst::KV_STRING>;
+                std::launder(reinterpret_cast<S*>(m_storage))->~S();
+            } else if ((NEEDS_DESTROY >> m_kind) & 1U) {
                 destroy();
             }
             m_kind = -1;
