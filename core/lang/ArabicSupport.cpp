@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fribidi.h>
 #include <optional>
+#include <string_view>
 #include <utf8.h>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace {
 constexpr char32_t kObjectReplacement = 0xFFFC;
 constexpr char32_t kFill = 0xFEFF;
 
+// Tags are views: an opener into the text being shaped, a closer into the static forms below.
 struct StyleEntry {
-    std::u32string open;
-    std::u32string close;
+    std::u32string_view open;
+    std::u32string_view close;
     bool closed = false;
 };
 
@@ -46,10 +48,17 @@ bool isRightToLeft(char32_t c) {
 // empty when no tag starts there. Closers answer themselves with `isCloser` set.
 struct TagMatch {
     size_t len = 0;
-    std::u32string close; // for an opener
+    std::u32string_view close; // for an opener
     bool isCloser = false;
-    std::u32string kind; // what a closer closes ("-" for colours)
+    std::u32string_view kind; // what a closer closes ("-" for colours)
 };
+
+struct SimpleTag {
+    std::u32string_view name;
+    std::u32string_view closer;
+};
+constexpr SimpleTag kSimple[] = {{U"b", U"[/b]"},     {U"i", U"[/i]"},     {U"u", U"[/u]"}, {U"s", U"[/s]"},
+                                 {U"sub", U"[/sub]"}, {U"sup", U"[/sup]"}, {U"c", U"[/c]"}};
 
 TagMatch matchTag(const std::u32string& s, size_t i) {
     TagMatch m;
@@ -60,7 +69,7 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
     if (end == std::u32string::npos || end - i > 64) {
         return m;
     }
-    std::u32string body = s.substr(i + 1, end - i - 1);
+    const std::u32string_view body = std::u32string_view(s).substr(i + 1, end - i - 1);
     auto allHex = [&] {
         for (char32_t c : body) {
             if (!isHex(c)) {
@@ -69,7 +78,6 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
         }
         return true;
     };
-    static const std::u32string kSimple[] = {U"b", U"i", U"u", U"s", U"sub", U"sup", U"c"};
     if ((body.size() == 6 || body.size() == 8) && allHex()) {
         m.len = end - i + 1;
         m.close = U"[-]";
@@ -82,10 +90,10 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
         m.kind = U"-";
         return m;
     }
-    for (const auto& k : kSimple) {
+    for (const auto& [k, closer] : kSimple) {
         if (body == k) {
             m.len = end - i + 1;
-            m.close = U"[/" + k + U"]";
+            m.close = closer;
             m.kind = k;
             return m;
         }
@@ -96,7 +104,7 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
             return m;
         }
     }
-    if (body.rfind(U"url=", 0) == 0) {
+    if (body.starts_with(U"url=")) {
         m.len = end - i + 1;
         m.close = U"[/url]";
         m.kind = U"url";
@@ -159,8 +167,11 @@ private:
     void reset() {
         m_entries.clear();
         m_entryKinds.clear();
-        m_stacks.resize(1);
-        m_stacks[0].clear(); // style 0: nothing open
+        // Style 0: nothing open. The stacks after it keep their room for the next text.
+        m_stackCount = 1;
+        if (m_stacks.empty()) {
+            m_stacks.emplace_back();
+        }
         m_placeholders.clear();
         m_cells.clear();
         m_lineStarts.clear();
@@ -199,7 +210,7 @@ private:
                 m_n += 4;
             }
         }
-        void put(const std::u32string& text) {
+        void put(std::u32string_view text) {
             for (char32_t c : text) {
                 put(c);
             }
@@ -224,7 +235,7 @@ private:
             }
             if (c == '{') {
                 if (size_t n = matchPlaceholder(s, i)) {
-                    m_placeholders.push_back(s.substr(i, n));
+                    m_placeholders.push_back(std::u32string_view(s).substr(i, n));
                     m_cells.push_back({kObjectReplacement, style, int32_t(m_placeholders.size() - 1)});
                     i += n;
                     continue;
@@ -233,7 +244,7 @@ private:
             if (c == '[') {
                 TagMatch t = matchTag(s, i);
                 if (t.len > 0 && !t.isCloser) {
-                    m_entries.push_back({s.substr(i, t.len), t.close, false});
+                    m_entries.push_back({std::u32string_view(s).substr(i, t.len), t.close, false});
                     m_entryKinds.push_back(t.kind);
                     m_open.push_back(uint32_t(m_entries.size() - 1));
                     style = intern(m_open);
@@ -272,13 +283,17 @@ private:
     }
 
     uint32_t intern(const std::vector<uint32_t>& stack) {
-        for (size_t k = 0; k < m_stacks.size(); ++k) {
+        for (size_t k = 0; k < m_stackCount; ++k) {
             if (m_stacks[k] == stack) {
                 return uint32_t(k);
             }
         }
-        m_stacks.push_back(stack);
-        return uint32_t(m_stacks.size() - 1);
+        if (m_stackCount == m_stacks.size()) {
+            m_stacks.push_back(stack);
+        } else {
+            m_stacks[m_stackCount] = stack;
+        }
+        return uint32_t(m_stackCount++);
     }
 
     void emitLine(size_t begin, size_t end, Utf8Out& out) {
@@ -339,9 +354,10 @@ private:
     bool m_showVowels = false;
     bool m_hinduDigits = false;
     std::vector<StyleEntry> m_entries;
-    std::vector<std::u32string> m_entryKinds;
-    std::vector<std::vector<uint32_t>> m_stacks;
-    std::vector<std::u32string> m_placeholders;
+    std::vector<std::u32string_view> m_entryKinds;
+    std::vector<std::vector<uint32_t>> m_stacks; // the first m_stackCount are this text's
+    size_t m_stackCount = 1;
+    std::vector<std::u32string_view> m_placeholders;
     // The cells of every line, and where each line starts (then the end).
     std::vector<Cell> m_cells;
     std::vector<size_t> m_lineStarts;
