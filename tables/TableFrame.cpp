@@ -675,12 +675,15 @@ bool RowIndex::matches(const Slot& s, std::string_view key, uint32_t hash) const
 }
 
 void* RowIndex::findHashed(std::string_view key, uint32_t hash) const {
+    // The short id's word is made once for the whole probe, as in findOrInsert.
+    const uint64_t word = wordOf(key);
+    const auto length = static_cast<uint32_t>(key.size());
     for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
         const Slot& s = m_slots[i];
         if (s.row == nullptr) {
             return nullptr;
         }
-        if (matches(s, key, hash)) {
+        if (s.hash == hash && s.length == length && (length <= 8 ? s.word == word : matches(s, key, hash))) {
             return s.row;
         }
     }
