@@ -6,7 +6,7 @@
 //
 // TableText reads like a `std::string_view` and turns into a `std::string` wherever one is
 // wanted; TableList reads like a `const std::vector` and turns into one.
-#include "core/log/LoggerHelper.h"
+#include "core/tables/ListTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -136,15 +136,8 @@ private:
 struct TableIntegerList {
     TableList<int32_t> list;
 
-    // Element `i`, or `fallback` (logged) when the list is shorter: content can break the shapes
-    // its readers expect, and a short list must never be read past its end.
-    int32_t at(size_t i, int32_t fallback = 0) const {
-        if (i < list.size()) {
-            return list[i];
-        }
-        kt::LoggerHelper::WarningF("IntegerList: element {} asked of a list of {}", i, list.size());
-        return fallback;
-    }
+    // Element `i`, or `fallback` (logged) when the list is shorter.
+    int32_t at(size_t i, int32_t fallback = 0) const { return integerAt(list, i, fallback); }
     size_t size() const { return list.size(); }
     friend bool operator==(const TableIntegerList& a, const TableIntegerList& b) { return a.list == b.list; }
     friend void PrintTo(const TableIntegerList& l, std::ostream* os) { PrintTo(l.list, os); }
