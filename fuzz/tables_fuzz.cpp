@@ -41,7 +41,6 @@ constexpr ColumnDesc kColumns[] = {
 };
 class fuzz_proto final : public Proto::Table<fuzz_proto, fuzz_protoItem> {
 public:
-    static constexpr std::string_view kName = "fuzz_proto";
     static const Proto::TableDesc s_desc;
     fuzz_proto() : Table(s_desc) {}
 };
