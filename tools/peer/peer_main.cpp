@@ -1,6 +1,7 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
 
 #include <atomic>
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     // The client signs its requests with this key until a session replaces it.
     kt::peer::GameServerPeer peer(kt::NetSettings::commandKey());
+    // The operator's channel services share the peer's port.
+    kt::peer::ChannelServices channels(kt::NetSettings::signSalt());
+    channels.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;
