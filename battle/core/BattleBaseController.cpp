@@ -47,7 +47,8 @@ BattleBaseController::BattleBaseController(BattleCore& core, int32_t position, i
                                            std::shared_ptr<BattleActiveSkillData> normalSkill,
                                            std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                                            std::vector<BattleDeActiveSkillData> deActiveSkillDatas)
-    : p_creature(std::move(baseCreature)), Statu(*this), m_core(core) {
+    : p_creature(std::move(baseCreature)), Statu(*this), m_core(core), p_buffMgr(*this),
+      p_battleAttrsMgr(p_creature->p_Data, kvs, [&core] { return core.IsServerControl(); }), m_effects(*this) {
     p_position = position;
     p_teamIndex = teamIndex;
     p_posType = BattleDefine::TEAM_POS_TYPE{0};
@@ -86,7 +87,19 @@ void BattleBaseController::initMain(std::shared_ptr<BattleActiveSkillData> norma
 }
 
 void BattleBaseController::initSkill() {
-    m_skill.reset();
+    resetSkillState();
+    m_skillDeleyList.clear();
+    m_reflectList.clear();
+    m_delaySpellResult.clear();
+    // Room for the usual traffic, so that steady fighting does not allocate.
+    m_reflectList.reserve(8);
+    m_delaySpellResult.reserve(8);
+    m_skillIntervalResult.reserve(8);
+    m_skillDeleyList.reserve(2);
+}
+
+BattleRandom& BattleBaseController::random() {
+    return m_core.random();
 }
 
 void BattleBaseController::initMove() {
@@ -127,8 +140,8 @@ int32_t BattleBaseController::ap() const {
     return p_creature->p_Data->has(A::ATTR_AP) ? BattleBag::int32Of(*p_creature->p_Data, A::ATTR_AP) : 0;
 }
 
-bool BattleBaseController::hasEffectType(int32_t) const {
-    return false;
+bool BattleBaseController::hasEffectType(int32_t type) const {
+    return m_effects.hasEffectType(type);
 }
 
 void BattleBaseController::dropReferences() {
@@ -197,6 +210,7 @@ void BattleBaseController::onJoinWorld() {
 }
 
 void BattleBaseController::onTeamInitFin() {
+    p_battleAttrsMgr.apply_changed(true);
     World::BaseData& bag = *p_creature->p_Data;
     const int64_t hpmax = BattleBag::int64Of(bag, A::ATTR_HPMAX);
     if (bag.has(A::ATTR_HP)) {
@@ -225,6 +239,7 @@ void BattleBaseController::onTeamInitFin() {
 void BattleBaseController::onStartBattle() {
     try {
         Statu.setIdle(S::STATU_INIT);
+        m_effects.apply_start_battle();
         updateTarget(nullptr);
     } catch (const std::exception& e) {
         LoggerHelper::Error(std::string("BattleBaseController onStartBattle with Exception:") + e.what());
@@ -238,9 +253,13 @@ void BattleBaseController::onReStartBattle() {
 
 void BattleBaseController::procClearToNext() {
     if (m_skill) {
-        interrupt_skill();
+        procSkillStop(true);
     }
     interrupt_move();
+    p_buffMgr.removeDebuffs();
+    m_effects.on_goto_next_wave();
+    clearReflect();
+    clearDelaySkill();
     Statu.proc(World::BattleGoNextOrder());
 }
 
@@ -252,10 +271,41 @@ void BattleBaseController::creatureUpdate(int32_t FrameTime) {
     }
 }
 
-bool BattleBaseController::stepQueuedWork(int32_t) {
+bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     // Reactions, delayed hits, extra hits of random-target skills, buffs and the effect list, each
     // followed by a stop when the unit has died.
-    return !m_isDead;
+    useAllReflect();
+    if (m_isDead) {
+        return false;
+    }
+    useDelaySpellResult();
+    if (m_isDead) {
+        return false;
+    }
+    update_delay_skill();
+    if (m_isDead) {
+        return false;
+    }
+    p_buffMgr.onUpdate(FrameTime);
+    if (m_isDead) {
+        return false;
+    }
+    m_effects.onUpdate();
+    if (m_isDead) {
+        return false;
+    }
+    applyReplayCast();
+    return true;
+}
+
+void BattleBaseController::applyReplayCast() {
+    if (!m_core.context().isReplay() || !p_isPlayerControll) {
+        return;
+    }
+    // A recorded cast is replayed with force: it bypasses the use and cooldown checks.
+    if (const int32_t id = m_core.replaySkillFetch(p_teamIndex); id != 0) {
+        manualcast_immediately(id, false, true);
+    }
 }
 
 void BattleBaseController::onUpdate(int32_t FrameTime, bool /*isFirst*/) {
@@ -291,6 +341,12 @@ void BattleBaseController::onUpdate(int32_t FrameTime, bool /*isFirst*/) {
     case S::STATU_MOVE:
         moveUpdate(FrameTime);
         break;
+    case S::STATU_SKILL:
+        skillUpdate(FrameTime);
+        break;
+    case S::STATU_MOTIONLESS:
+        motionLessUpdate(FrameTime);
+        break;
     default:
         break;
     }
@@ -310,6 +366,19 @@ void BattleBaseController::idleUpdate(int32_t FrameTime) {
         }
         return;
     }
+    if (m_core.IsScenarioControl || IsScenarioControl) {
+        return;
+    }
+    if (m_isAILeader) {
+        updateAILeaderSkill();
+    }
+    if (m_skillSetId == 0) {
+        setSkillSetId(getIntervalSkill());
+        if (m_skillSetId == 0) {
+            return;
+        }
+    }
+    procCastSetSkill();
 }
 
 // Death and the end.
@@ -319,6 +388,7 @@ void BattleBaseController::procDead(bool isTriggerCore, bool isDynamicTimeEnd) {
         interrupt_skill();
     }
     interrupt_move();
+    p_buffMgr.clearAll();
     procStatuDead(isDynamicTimeEnd);
     p_creature->p_Data->update(A::ATTR_STATE, AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
     m_isDead = true;
@@ -356,6 +426,7 @@ void BattleBaseController::onDeadFinCall(const std::string&) {
 }
 
 void BattleBaseController::procBattleEnd(bool) {
+    p_buffMgr.removeAllBuffExcept(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR);
     if (!m_isDead) {
         p_creature->clearMaterialEffects();
     }
@@ -458,15 +529,6 @@ void BattleBaseController::setStatuIdle(int32_t lastStatu) {
     } else if (!p_creature->isAction(IDLE)) {
         playIdle();
     }
-}
-
-bool BattleBaseController::setSkillStatu(int32_t) {
-    // Casting comes with the attack rules; until then no cast is accepted.
-    return false;
-}
-
-void BattleBaseController::clearSkillStatu(bool) {
-    m_skill.reset();
 }
 
 void BattleBaseController::updateStatuMotionLess() {
@@ -858,9 +920,9 @@ std::vector<BattleUnitPtr> BattleBaseController::getRandomTargets(int32_t num, b
         return out;
     }
     BattleRandom& random = m_core.random();
-    const int32_t count = random.uniform(num);
+    const int32_t count = random.uniform(num, DrawSite::RANDOM_TARGET_COUNT);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t pick = random.uniform(static_cast<int32_t>(candidates.size())) - 1;
+        const int32_t pick = random.uniform(static_cast<int32_t>(candidates.size()), DrawSite::RANDOM_TARGET_PICK) - 1;
         out.push_back(candidates[static_cast<size_t>(std::clamp<int32_t>(pick, 0, candidates.size() - 1))]);
     }
     return out;

@@ -46,8 +46,8 @@ void expectGolden(const HeadlessResult& r, const std::string& name) {
                                   << "\ndigest " << r.digest;
 }
 
-HeadlessResult runFixture() {
-    auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText("battle_plain.json"));
+HeadlessResult runFixture(const std::string& name = "battle_plain.json") {
+    auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText(name));
     EXPECT_TRUE(r) << r.error().message;
     return r ? *r : HeadlessResult{};
 }
@@ -94,10 +94,44 @@ HeadlessResult runScripted(int32_t mapId, BattleType type, std::vector<qz_net::t
 } // namespace
 
 TEST(HeadlessBattle, ThePlainBattleMatchesItsGoldenFile) {
-    const HeadlessResult r = runFixture();
-    EXPECT_EQ(r.winFaction, Win::FACTION_DEFENCE); // nobody attacks yet: the time limit decides
-    EXPECT_EQ(r.battleTime, 180000);
-    expectGolden(r, "battle_plain.golden");
+    expectGolden(runFixture(), "battle_plain.golden");
+}
+
+TEST(HeadlessBattle, FullBattlesMatchTheirGoldenFiles) {
+    const HeadlessResult normal = runFixture("battle_normal5v5.json");
+    EXPECT_LT(normal.battleTime, 180000);
+    expectGolden(normal, "battle_normal5v5.golden");
+    const HeadlessResult skills = runFixture("battle_skills5v5.json");
+    EXPECT_LT(skills.battleTime, 180000);
+    expectGolden(skills, "battle_skills5v5.golden");
+    // Nobody can kill anybody: the time limit decides for the defence.
+    const HeadlessResult stall = runFixture("battle_stall.json");
+    EXPECT_EQ(stall.winFaction, Win::FACTION_DEFENCE);
+    EXPECT_EQ(stall.battleTime, 180000);
+    expectGolden(stall, "battle_stall.golden");
+}
+
+TEST(HeadlessBattle, TheDrawsOfAShortBattleMatchTheirGoldenList) {
+    // The first draws of the 5 v 5 battle, each with its site in the rules and its value.
+    auto in = readBattleInput(fixtureText("battle_normal5v5.json"), *contentTables());
+    ASSERT_TRUE(in);
+    const MapLayout* layout = contentLayouts().find(in->mapId);
+    ASSERT_TRUE(layout);
+    HeadlessBattle battle(contentTables(), *layout, std::move(*in));
+    std::vector<DrawRecord> trace;
+    battle.context().random().setTrace(&trace);
+    ASSERT_TRUE(battle.start());
+    constexpr size_t COUNT = 96;
+    while (trace.size() < COUNT && !battle.ended()) {
+        battle.step();
+    }
+    ASSERT_GE(trace.size(), COUNT);
+    trace.resize(COUNT);
+    std::string now;
+    for (const DrawRecord& d : trace) {
+        now += fmt::format("{} {} {}\n", static_cast<int>(d.site), d.n, d.value);
+    }
+    EXPECT_EQ(now, fixtureText("battle_normal5v5.draws")) << "now reads:\n" << now;
 }
 
 TEST(HeadlessBattle, ScriptedBattlesMatchTheirGoldenFiles) {
