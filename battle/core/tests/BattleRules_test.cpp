@@ -347,4 +347,34 @@ TEST(BattleRules, CastPhasesScaleWithAttackSpeed) {
     EXPECT_FALSE(u.castingSkill());
 }
 
+TEST(BattleRules, AChannelSplitsItsDamageOverItsHits) {
+    Fight f;
+    BattleBaseController& u = f.unit(101);
+    BattleBaseController& lord = f.unit(205);
+    // No miss, no critical: skill 2 deals (1000 x 150 %) + 10 = 1510, in 2000 / 500 + 1 = 5 parts.
+    set(u, A::ATTR_FORCE_POWER, 1000);
+    set(u, A::ATTR_FORCE_HIT, 1000);
+    set(u, A::ATTR_CRITICAL, 0);
+    set(u, A::ATTR_ATTACK_SPEED, 0);
+    set(lord, A::ATTR_FORCE_DEFENSE, 0);
+    set(lord, A::ATTR_DODGE, 0);
+    set64(lord, A::ATTR_HPMAX, 1000000);
+    set64(lord, A::ATTR_HP, 1000000);
+    u.setSkillSetId(2);
+    u.procCastSetSkill();
+    ASSERT_EQ(u.statu(), S::STATU_SKILL);
+    std::vector<int64_t> hits;
+    int64_t last = lord.hp();
+    for (int i = 0; i < 120 && u.castingSkill(); ++i) {
+        f.steps(1);
+        if (lord.hp() != last) {
+            hits.push_back(last - lord.hp());
+            last = lord.hp();
+        }
+    }
+    // The release and copies at +510, +1020 and +1530 ms; the next would come at +2040, after the
+    // channel's 2000 ms ran out in 30 ms steps, so the fifth part is never dealt.
+    EXPECT_EQ(hits, (std::vector<int64_t>{302, 302, 302, 302}));
+}
+
 } // namespace kt::testing
