@@ -73,6 +73,13 @@ BattleBaseController::BattleBaseController(BattleCore& core, int32_t position, i
     initHurt();
 }
 
+BattleBaseController::~BattleBaseController() {
+    // The fighting actions call back into the unit by a plain pointer; none may outlive it.
+    if (p_creature) {
+        p_creature->clearActionFin();
+    }
+}
+
 void BattleBaseController::initMain(std::shared_ptr<BattleActiveSkillData> normalSkill,
                                     std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                                     std::vector<BattleDeActiveSkillData> deActiveDatas) {
@@ -870,17 +877,28 @@ BattleUnitPtr BattleBaseController::getTargetByType(int32_t targetType, bool isS
 
 std::optional<std::vector<BattleUnitPtr>>
 BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData) const {
+    std::vector<BattleUnitPtr> list;
+    if (!getSkillTargetsBySelfPos(skillData, list)) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+bool BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData,
+                                                    std::vector<BattleUnitPtr>& list) const {
+    list.clear();
     const bool bewitched = hasEffectType(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_BEWITCH);
     const bool isSelf = (skillData.m_effect_type == 2) != bewitched;
     const bool isExceptSelf = isSelf && skillData.m_effect_type == 1;
     if (skillData.m_target_type == 13) {
-        return getRandomTargets(1, isSelf, isExceptSelf);
+        getRandomTargets(1, isSelf, isExceptSelf, list);
+        return true;
     }
     BattleUnitPtr t = getTargetByType(skillData.m_target_type, isSelf, isExceptSelf);
     if (!t) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<BattleUnitPtr> list{t};
+    list.push_back(t);
     static constexpr std::array<int32_t, 7> WHOLE_TEAM_AND_CALL_BACK = {6, 1, 2, 3, 4, 5, 7};
     switch (skillData.m_target_effect_type) {
     case 2:
@@ -903,29 +921,36 @@ BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skil
     default:
         break;
     }
-    return list;
+    return true;
 }
 
 std::vector<BattleUnitPtr> BattleBaseController::getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf) const {
+    std::vector<BattleUnitPtr> out;
+    getRandomTargets(num, isSelf, isExceptSelf, out);
+    return out;
+}
+
+void BattleBaseController::getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf,
+                                            std::vector<BattleUnitPtr>& out) const {
     const int32_t team = isSelf ? p_teamIndex : p_enemyTeamIndex;
-    std::vector<BattleUnitPtr> candidates;
+    // At most the seven places of a team: no list is allocated.
+    std::array<BattleBaseController*, 7> candidates{};
+    int32_t found = 0;
     for (int32_t pos = 1; pos <= 7; ++pos) {
-        BattleUnitPtr u = unitAt(team, pos);
+        const BattleUnitPtr& u = m_core.getCreatureRef(team, pos);
         if (u && !u->isDead() && pos != BattleDefine::TEAM_POSITION_CALL_BACK && !(isExceptSelf && u.get() == this)) {
-            candidates.push_back(std::move(u));
+            candidates[static_cast<size_t>(found++)] = u.get();
         }
     }
-    std::vector<BattleUnitPtr> out;
-    if (candidates.empty()) {
-        return out;
+    if (found == 0) {
+        return;
     }
     BattleRandom& random = m_core.random();
     const int32_t count = random.uniform(num, DrawSite::RANDOM_TARGET_COUNT);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t pick = random.uniform(static_cast<int32_t>(candidates.size()), DrawSite::RANDOM_TARGET_PICK) - 1;
-        out.push_back(candidates[static_cast<size_t>(std::clamp<int32_t>(pick, 0, candidates.size() - 1))]);
+        const int32_t pick = random.uniform(found, DrawSite::RANDOM_TARGET_PICK) - 1;
+        out.push_back(candidates[static_cast<size_t>(std::clamp<int32_t>(pick, 0, found - 1))]->shared_from_this());
     }
-    return out;
 }
 
 BattleUnitPtr BattleBaseController::getCallTarget(bool isSelf, bool isExceptSelf) const {

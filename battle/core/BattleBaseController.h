@@ -50,6 +50,7 @@ public:
                          std::shared_ptr<BattleActiveSkillData> normalSkill,
                          std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                          std::vector<BattleDeActiveSkillData> deActiveSkillDatas);
+    ~BattleBaseController();
     BattleBaseController(const BattleBaseController&) = delete;
     BattleBaseController& operator=(const BattleBaseController&) = delete;
 
@@ -262,7 +263,10 @@ public:
     BattleUnitPtr getTargetByType(int32_t targetType, bool isSelf, bool isExceptSelf) const;
     // The units a skill hits, its main target first; none when it has no main target.
     std::optional<std::vector<BattleUnitPtr>> getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData) const;
+    // The same into `list` (emptied first); false when there is no main target.
+    bool getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData, std::vector<BattleUnitPtr>& list) const;
     std::vector<BattleUnitPtr> getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf) const;
+    void getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf, std::vector<BattleUnitPtr>& out) const;
     BattleUnitPtr getCallTarget(bool isSelf, bool isExceptSelf) const;
     BattleUnitPtr getHpMinInTeamExceptSelf(int32_t teamIndex) const;
     void addTargetsByPoses(std::span<const int32_t> poses, std::vector<BattleUnitPtr>& targetsList, bool isSelf) const;
@@ -342,6 +346,8 @@ private:
     std::vector<SpellResult> m_delaySpellResult;
     std::vector<SpellResult> m_skillIntervalResult;
     std::vector<SkillDelay> m_skillDeleyList;
+    // The targets of the release being handed out, kept for its capacity.
+    std::vector<BattleUnitPtr> m_targetScratch;
     int64_t m_skilledDelayTime = 0;
     int64_t m_skillChant = 0;
     int64_t m_skillDuration = 0;

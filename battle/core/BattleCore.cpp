@@ -488,6 +488,12 @@ BattleUnitPtr BattleCore::getCreatureInPos(int32_t teamIndex, int32_t position) 
     return t ? t->getMember(position) : nullptr;
 }
 
+const BattleUnitPtr& BattleCore::getCreatureRef(int32_t teamIndex, int32_t position) const {
+    static const BattleUnitPtr none;
+    const TeamInfo* t = getTeamInfo(teamIndex);
+    return t ? t->getMember(position) : none;
+}
+
 BattleUnitPtr BattleCore::getLiveLeader(int32_t teamIndex) const {
     const TeamInfo* t = getTeamInfo(teamIndex);
     if (!t) {

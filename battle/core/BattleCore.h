@@ -77,6 +77,8 @@ public:
     int32_t getMultiTargetTeamIndexByFaction(Faction faction);
     static int32_t getTargetPriorityByLocation(int32_t position, int32_t teamIndex);
     BattleUnitPtr getCreatureInPos(int32_t teamIndex, int32_t position) const;
+    // The same without a copy of the handle: an empty handle when there is none.
+    const BattleUnitPtr& getCreatureRef(int32_t teamIndex, int32_t position) const;
     BattleUnitPtr getLiveLeader(int32_t teamIndex) const;
     std::optional<engine::Vector3> getTeamTransform(int32_t teamIndex) const;
     std::optional<engine::Vector3> getTeamMemberWorldPos(int32_t teamIndex, int32_t position) const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace kt {
 
@@ -75,6 +76,12 @@ const std::string HURT(ActionNameDefine::ACTION_HURT_NORMAL);
 bool isHeal(int32_t t) {
     return t == BattleDefine::HP_EFFECT_TYPE_BUFF_SUCKHP || t == BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER ||
            t == BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER_CRITICAL || t == BattleDefine::HP_EFFECT_TYPE_BUFF_RELIVE;
+}
+
+// "<prefix><n>" with n in two digits at least, in the string's own storage.
+void actionName(std::string& out, const char* prefix, int32_t n) {
+    out.clear();
+    fmt::format_to(std::back_inserter(out), "{}{:02}", prefix, n);
 }
 
 int32_t effectIdOf(const std::string& text) {
@@ -430,17 +437,12 @@ void BattleBaseController::setSkillAction(const BattleBaseController*) {
     // Leaps and special actions are the display's; the simulation plays the cast animation.
     const BattleActiveSkillData& skill = *m_skill;
     if (!skill.isNormalAttack() && skill.m_sing_action > 0) {
-        m_skillAction = fmt::format("skill_{:02}", skill.m_sing_action);
+        actionName(m_skillAction, "skill_", skill.m_sing_action);
     } else {
         m_skillAction = ATTACK;
     }
     if (skill.m_cast_action == 0) {
-        std::weak_ptr<BattleBaseController> weak = weak_from_this();
-        p_creature->setAction(m_skillAction, [weak](const std::string& action) {
-            if (auto u = weak.lock()) {
-                u->onSkillActionFinCall(action);
-            }
-        });
+        p_creature->setAction(m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); });
     } else {
         p_creature->setAction(m_skillAction);
     }
@@ -450,13 +452,8 @@ void BattleBaseController::setCastFinAction(const BattleActiveSkillData& data) {
     if (data.m_cast_action == 0) {
         return;
     }
-    m_skillAction = fmt::format("castfin_{:02}", data.m_cast_action);
-    std::weak_ptr<BattleBaseController> weak = weak_from_this();
-    p_creature->setAction(m_skillAction, [weak](const std::string& action) {
-        if (auto u = weak.lock()) {
-            u->onSkillActionFinCall(action);
-        }
-    });
+    actionName(m_skillAction, "castfin_", data.m_cast_action);
+    p_creature->setAction(m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); });
 }
 
 void BattleBaseController::onSkillActionFinCall(const std::string&) {
@@ -509,25 +506,28 @@ void BattleBaseController::spell_go() {
             p_creature->createEffect(effectIdOf(skill.m_cast_fx));
         }
         if (skill.m_cast_action != 0) {
-            m_skillAction = fmt::format("cast_{:02}", skill.m_cast_action);
+            actionName(m_skillAction, "cast_", skill.m_cast_action);
             p_creature->setAction(m_skillAction);
         }
     }
-    const auto targets = getSkillTargetsBySelfPos(skill);
+    std::vector<BattleUnitPtr>& targets = m_targetScratch;
+    const bool found = getSkillTargetsBySelfPos(skill, targets);
     const bool anyAlive =
-        targets && std::any_of(targets->begin(), targets->end(), [](const BattleUnitPtr& u) { return !u->isDead(); });
+        found && std::any_of(targets.begin(), targets.end(), [](const BattleUnitPtr& u) { return !u->isDead(); });
     if (!anyAlive) {
+        targets.clear();
         m_skillDuration = 0;
         return;
     }
-    for (size_t i = 0; i < targets->size(); ++i) {
-        SpellResult result = caclSpellResult(*this, *(*targets)[i], skill, i == 0);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        SpellResult result = caclSpellResult(*this, *targets[i], skill, i == 0);
         if (i == 0 && !p_isLeader && skill.isNormalAttack() && (result.p_damage != 0 || skill.m_effect_type == 2)) {
             result.p_casterAPType =
                 p_posType == BattleDefine::TEAM_POS_TYPE::FRONT ? APT::AP_TYPE_FRONTADD : APT::AP_TYPE_BACKADD;
         }
         m_skillIntervalResult.push_back(std::move(result));
     }
+    targets.clear();
     if (skill.m_target_type == 13 && skill.hasRow()) {
         const int32_t span = N::wrapAdd(N::wrapSub(skill.m_rand_target_max, skill.m_rand_target_min), 1);
         const int32_t n =
@@ -624,11 +624,14 @@ void BattleBaseController::update_delay_skill() {
         if (N::wrapSub(now, entry.m_lastApplyTime) < entry.m_delayTime) {
             continue;
         }
-        const auto targets = getSkillTargetsBySelfPos(*entry.m_skill);
-        if (!targets || targets->empty()) {
+        std::vector<BattleUnitPtr>& targets = m_targetScratch;
+        if (!getSkillTargetsBySelfPos(*entry.m_skill, targets) || targets.empty()) {
+            targets.clear();
             return;
         }
-        SpellResult result = caclSpellResult(*this, *targets->front(), *entry.m_skill, false);
+        BattleBaseController& first = *targets.front();
+        targets.clear();
+        SpellResult result = caclSpellResult(*this, first, *entry.m_skill, false);
         if (entry.m_skill->m_vitro_type != 0 && entry.m_skill->m_vitro_id != 0 && entry.m_skill->m_vitro_type != 1) {
             LoggerHelper::Error("not support mutil vitro!!!!");
         } else {
@@ -1185,12 +1188,7 @@ void BattleBaseController::procHurtAction(bool isNormalAttack) {
     }
     m_lastHurtTime = now;
     if (Statu.getStatu() == S::STATU_IDLE) {
-        std::weak_ptr<BattleBaseController> weak = weak_from_this();
-        p_creature->setAction(HURT, [weak](const std::string& action) {
-            if (auto u = weak.lock()) {
-                u->onHurtFinCall(action);
-            }
-        });
+        p_creature->setAction(HURT, [this](const std::string& action) { onHurtFinCall(action); });
     }
 }
 
