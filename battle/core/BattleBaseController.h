@@ -150,6 +150,10 @@ public:
     void onAISkillRemove(int32_t skillId);
     void cancelAISkill();
     std::vector<int32_t> getControllerSkills() const;
+    // The normal attack takes another skill's data (the avatar effect); the places are not used.
+    void setAvatarSkill(int32_t skillId);
+    // The player's unit starts the battle with its skill cooldown at 0 on the battle screen.
+    void InitMagicUICd();
     void procCastSetSkill();
     void motionLessUpdate(int32_t FrameTime);
     int32_t lastAttackTime() const { return m_skillLastAttackTime; }

@@ -97,6 +97,14 @@ SkillBuffData SkillBuffData::initSkillBuffData(const BattleTables& tables, int32
     return d;
 }
 
+void BattleActiveSkillData::resetAvatarSkillData(const BattleActiveSkillData& other) {
+    const int32_t used = m_usedtimes;
+    const int32_t canUse = m_canusetimes;
+    *this = other;
+    m_usedtimes = used;
+    m_canusetimes = canUse;
+}
+
 void BattleActiveSkillData::setUsed() {
     m_usedtimes = BattleNumbers::wrapAdd(m_usedtimes, 1);
 }

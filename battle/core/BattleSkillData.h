@@ -69,6 +69,8 @@ public:
     // Whether the skill's buff record lists the effect type.
     bool isHasEffect(int32_t effectType) const { return m_skillbuffData.m_skilleffectData.checkType(effectType); }
     bool hasRow() const { return m_hasRow; }
+    // Takes over every field of another skill's data (the avatar effect); the use counts stay.
+    void resetAvatarSkillData(const BattleActiveSkillData& other);
 
     // 1 a normal attack, 2 an active skill.
     int32_t m_skilltype = 0;

@@ -359,6 +359,22 @@ std::vector<int32_t> BattleBaseController::getControllerSkills() const {
     return ids;
 }
 
+void BattleBaseController::setAvatarSkill(int32_t skillId) {
+    if (!m_normalSkill) {
+        return;
+    }
+    const BattleTables& tables = m_core.context().tables();
+    const BattleActiveSkillData other(skillId, m_normalSkill->skillAdds(),
+                                      tables.activeSkills().Find(static_cast<int64_t>(skillId)), tables);
+    m_normalSkill->resetAvatarSkillData(other);
+}
+
+void BattleBaseController::InitMagicUICd() {
+    if (p_isPlayerControll) {
+        m_core.context().display().firstplaySkillCd(0);
+    }
+}
+
 void BattleBaseController::procCastSetSkill() {
     Statu.proc(World::UseSkillOrder(m_skillSetId));
 }
