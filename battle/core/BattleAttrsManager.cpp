@@ -157,9 +157,15 @@ int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
 }
 
 BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
+    AttrList result;
+    compute_into(result);
+    return result;
+}
+
+void BattleAttrsManager::compute_into(AttrList& result) const {
     // Combine: base values, then passive skills, buffs and effects, each key once at its first place.
-    AttrList combined;
-    combined.reserve(m_baseEffectAttrs.size() + 8);
+    AttrList& combined = m_combined;
+    combined.clear();
     auto merge = [&combined](const AttrList& list) {
         for (const Attr& a : list) {
             combin2ListNodup(combined, a.key, a.value);
@@ -171,7 +177,8 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
     m_deActiveEffectAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
 
     // Derive: force, magic and endurance raise attack, defence and max HP.
-    AttrList derived;
+    AttrList& derived = m_derived;
+    derived.clear();
     auto derive = [&derived](uint32_t key, double v) {
         if (key == KEY_FORCE) {
             combin2ListNodup(derived, 1, 4.0 * v);
@@ -195,8 +202,7 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
     merge(derived);
 
     // Map to attribute ids; a modifier acts on the value its attribute has reached at its place.
-    AttrList result;
-    result.reserve(combined.size());
+    result.clear();
     for (const Attr& a : combined) {
         const uint32_t k = a.key;
         const double v = a.value;
@@ -225,7 +231,6 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
             }
         }
     }
-    return result;
 }
 
 void BattleAttrsManager::remove_effect_attr_and_apply(const std::string& key) {
@@ -237,9 +242,11 @@ void BattleAttrsManager::apply_changed(bool isInit) {
     if (!isInit && m_isServerControl && m_isServerControl()) {
         return;
     }
-    AttrList attrs = compute_get_all_attrs();
+    AttrList& attrs = m_next;
+    compute_into(attrs);
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
-    std::vector<bool> changed(attrs.size(), true);
+    std::vector<uint8_t>& changed = m_changed;
+    changed.assign(attrs.size(), 1);
     double hpMaxDelta = 0.0;
     if (m_lastAttrs) {
         const AttrList& old = *m_lastAttrs;
@@ -250,20 +257,25 @@ void BattleAttrsManager::apply_changed(bool isInit) {
             if (!before) {
                 continue;
             }
-            changed[i] = trunc(before->value) != trunc(attrs[i].value);
+            changed[i] = trunc(before->value) != trunc(attrs[i].value) ? 1 : 0;
             if (changed[i] && attrs[i].key == static_cast<uint32_t>(A::ATTR_HPMAX)) {
                 hpMaxDelta = attrs[i].value - before->value;
             }
         }
     }
-    m_lastAttrs = attrs;
+    if (!m_lastAttrs) {
+        m_lastAttrs.emplace();
+    }
+    // The new list becomes the last one; the old one's storage serves the next computation.
+    std::swap(*m_lastAttrs, m_next);
+    const AttrList& written = *m_lastAttrs;
     World::BaseData& bag = *m_bag;
-    for (size_t i = 0; i < attrs.size(); ++i) {
+    for (size_t i = 0; i < written.size(); ++i) {
         if (!changed[i]) {
             continue;
         }
-        const int32_t id = static_cast<int32_t>(attrs[i].key);
-        const int64_t v64 = trunc(attrs[i].value);
+        const int32_t id = static_cast<int32_t>(written[i].key);
+        const int64_t v64 = trunc(written[i].value);
         // HP values are 64-bit; every other attribute keeps the low 32 bits of the truncated value.
         AttrValue value =
             id == A::ATTR_HP || id == A::ATTR_HPMAX ? AttrValue(v64) : AttrValue(static_cast<int32_t>(v64));

@@ -41,6 +41,8 @@ public:
 
     // The full list by attribute id.
     AttrList compute_get_all_attrs() const;
+    // The same into `result`, with the manager's own working lists (no allocation once they grew).
+    void compute_into(AttrList& result) const;
     // Recomputes and writes what changed (`init` at set-up, `update` afterwards).
     void apply_changed(bool isInit);
 
@@ -59,6 +61,10 @@ private:
     ChangeSets m_deActiveSkillAttrs;
     ChangeSets m_deActiveEffectAttrs;
     std::optional<AttrList> m_lastAttrs;
+    mutable AttrList m_combined;
+    mutable AttrList m_derived;
+    AttrList m_next;
+    std::vector<uint8_t> m_changed;
 };
 
 } // namespace kt

@@ -17,9 +17,10 @@ constexpr int32_t FLY_KIND_BUFF = 2;
 
 // BattleBuff.
 
-BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data,
-                       bool isMain)
-    : p_caster(caster), p_creature(holder), m_data(data) {
+BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caster,
+                       std::shared_ptr<const SkillBuffData> shared, bool isMain)
+    : p_caster(caster), p_creature(holder), m_data(std::move(shared)) {
+    const SkillBuffData& data = *m_data;
     p_buffid = data.m_buffId;
     p_type = data.m_type;
     p_forceclear = data.m_forceclear;
@@ -51,7 +52,7 @@ void BattleBuff::onUpdate(int32_t interval) {
         m_accInterval = 0;
         m_ticks = N::wrapAdd(m_ticks, 1);
         applyEffects();
-        if (!m_data.fly_name.empty()) {
+        if (!m_data->fly_name.empty()) {
             p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
         }
     }

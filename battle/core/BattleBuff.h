@@ -26,8 +26,12 @@ public:
 
 class BattleBuff {
 public:
-    // `caster` may be none (a server buff from an unknown unit); its key then uses id 0.
-    BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data, bool isMain);
+    // `caster` may be none (a server buff from an unknown unit); its key then uses id 0. The record
+    // is shared with the skill that carries it.
+    BattleBuff(BattleBaseController& holder, BattleBaseController* caster, std::shared_ptr<const SkillBuffData> data,
+               bool isMain);
+    BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data, bool isMain)
+        : BattleBuff(holder, caster, std::make_shared<const SkillBuffData>(data), isMain) {}
 
     static std::string makeBuffKey(int64_t casterId, int32_t buffId);
     const std::string& getKey() const { return p_key; }
@@ -51,8 +55,8 @@ public:
     void disposeEffect(bool isReuseEffect);
     // Whether the buff has effects (its record lists effect types), and whether one is of the type.
     bool hasEffects() const { return m_hasEffects; }
-    bool hasEffectOfType(int32_t type) const { return m_hasEffects && m_data.m_skilleffectData.checkType(type); }
-    const SkillBuffData& data() const { return m_data; }
+    bool hasEffectOfType(int32_t type) const { return m_hasEffects && m_data->m_skilleffectData.checkType(type); }
+    const SkillBuffData& data() const { return *m_data; }
     int32_t accDurationTime() const { return m_accDurationTime; }
     int32_t accInterval() const { return m_accInterval; }
     int32_t ticks() const { return m_ticks; }
@@ -77,7 +81,7 @@ public:
     int32_t m_displayType = 0;
 
 private:
-    SkillBuffData m_data;
+    std::shared_ptr<const SkillBuffData> m_data;
     bool m_hasEffects = false;
     int32_t m_accInterval = 0;
     int32_t m_accDurationTime = 0;

@@ -53,6 +53,7 @@ BattleActiveSkillData::BattleActiveSkillData(int32_t skillId, std::vector<int32_
                                              const Proto::active_skill_protoItem* row, const BattleTables& tables)
     : BattleActiveSkillData(skillId, std::move(skillAdds), row) {
     m_skillbuffData = SkillBuffData::initSkillBuffData(tables, m_buffid);
+    m_sharedBuffData = std::make_shared<const SkillBuffData>(m_skillbuffData);
 }
 
 bool SkillEffectData::checkType(int32_t t) const {

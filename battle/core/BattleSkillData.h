@@ -4,6 +4,7 @@
 // passive skill is its id and its owner.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ public:
     std::string m_hit_fx = "0";
     std::string m_hit_sound = "0";
     SkillBuffData m_skillbuffData;
+    // The same record, shared with the buffs the skill lands.
+    std::shared_ptr<const SkillBuffData> m_sharedBuffData;
     int32_t m_usedtimes = 0;
     int32_t m_canusetimes = 1;
 

@@ -786,7 +786,9 @@ void BattleBaseController::caclSkillBuff(BattleBaseController& caster, BattleBas
     const int32_t resistance = abnormal ? target.effectSum(E_EFFECT_RESIST, nullptr, type) : 0;
     const int32_t r = random().uniform(1000, DrawSite::BUFF);
     if (N::wrapSub(skillData.m_buff_rate, resistance) >= r) {
-        result.p_buffAdd = std::make_shared<BattleBuff>(target, &caster, data, isMain);
+        result.p_buffAdd = skillData.m_sharedBuffData
+                               ? std::make_shared<BattleBuff>(target, &caster, skillData.m_sharedBuffData, isMain)
+                               : std::make_shared<BattleBuff>(target, &caster, data, isMain);
         result.p_buffType = SpellBuffedType::ADDED;
     } else {
         result.p_buffType = resistance == 0 ? SpellBuffedType::NULL_TYPE : resistTypeOf(type);

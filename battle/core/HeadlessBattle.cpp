@@ -76,7 +76,10 @@ void HeadlessBattle::step() {
             }
         }
     }
-    m_digest.addStep(m_core);
+    ++m_steps;
+    if (m_digesting) {
+        m_digest.addStep(m_core);
+    }
     if (m_nextWave && !ended()) {
         changeWave();
     }
@@ -111,7 +114,7 @@ Expected<HeadlessResult> HeadlessBattle::run() {
         return fail(s.error());
     }
     while (!ended()) {
-        if (m_digest.steps() >= MAX_STEPS) {
+        if (m_steps >= MAX_STEPS) {
             return fail(ErrorKind::Internal, fmt::format("headless battle: still running after {} steps", MAX_STEPS));
         }
         step();
