@@ -134,6 +134,27 @@ TEST(HeadlessBattle, TheDrawsOfAShortBattleMatchTheirGoldenList) {
     EXPECT_EQ(now, fixtureText("battle_normal5v5.draws")) << "now reads:\n" << now;
 }
 
+TEST(HeadlessBattle, TheSkillBattleCastsActiveSkills) {
+    // Only the active skill carries a buff: its draws show that units gathered AP and cast it.
+    auto in = readBattleInput(fixtureText("battle_skills5v5.json"), *contentTables());
+    ASSERT_TRUE(in);
+    HeadlessBattle battle(contentTables(), *contentLayouts().find(in->mapId), std::move(*in));
+    std::vector<DrawRecord> trace;
+    battle.context().random().setTrace(&trace);
+    ASSERT_TRUE(battle.start());
+    int32_t lowAp = 0;
+    while (!battle.ended()) {
+        battle.step();
+        battle.core().unitsInStepOrder([&lowAp](const BattleBaseController& u) {
+            lowAp += !u.p_isLeader && !u.isDead() && u.ap() < 25 && u.core().BattleTime() > 20000 ? 1 : 0;
+        });
+    }
+    const auto buffDraws =
+        std::count_if(trace.begin(), trace.end(), [](const DrawRecord& d) { return d.site == DrawSite::BUFF; });
+    EXPECT_GT(buffDraws, 10);
+    EXPECT_GT(lowAp, 0); // AP was spent
+}
+
 TEST(HeadlessBattle, ScriptedBattlesMatchTheirGoldenFiles) {
     expectGolden(runScripted(13001, BattleType::FEILD_3WAVE, {heroes(1, 100)}), "battle_waves.golden");
     expectGolden(runScripted(90002, BattleType::ONLINE3V1, {heroes(1, 100), heroes(2, 110), heroes(3, 120)}),
