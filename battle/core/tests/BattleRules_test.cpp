@@ -377,4 +377,29 @@ TEST(BattleRules, AChannelSplitsItsDamageOverItsHits) {
     EXPECT_EQ(hits, (std::vector<int64_t>{302, 302, 302, 302}));
 }
 
+TEST(BattleRules, BuffsComeThroughReactionsAndFromTheServer) {
+    Fight f;
+    BattleBaseController& u = f.unit(201);
+    BattleBaseController& caster = f.unit(101);
+    // Buff 7 (content): rate 1000 without resistance always lands; it is queued, not added at once.
+    EXPECT_TRUE(u.addSpellReflectBuffFromEnemy(7, &caster, 1000, -1));
+    EXPECT_TRUE(u.addSpellReflectBuffFromEnemy(7, &caster, 1000, 500));
+    EXPECT_EQ(u.buffCount(), 0);
+    EXPECT_FALSE(u.addSpellReflectBuffFromEnemy(7, &caster, 0, -1));
+    EXPECT_EQ(u.reflects().size(), 2u);
+    u.useAllReflect();
+    // Combine type 3: the second replaces the first, with the reaction's own duration.
+    ASSERT_EQ(u.buffCount(), 1);
+    EXPECT_EQ(u.buffMgr().buffs().front()->p_durationTime, 500);
+    EXPECT_EQ(u.buffMgr().buffs().front()->getKey(), "101b7");
+    // The server removes it by caster and buff id, and adds the buff of a caster's skill.
+    u.procRemoveBuffFromServer(101, 0, 7);
+    EXPECT_EQ(u.buffCount(), 0);
+    u.procAddBuffFromServer(101, 2, 0);
+    ASSERT_EQ(u.buffCount(), 1);
+    EXPECT_EQ(u.buffMgr().buffs().front()->p_buffid, 1);
+    u.procAddBuffFromServer(999, 2, 0); // an unknown caster is logged and ignored
+    EXPECT_EQ(u.buffCount(), 1);
+}
+
 } // namespace kt::testing
