@@ -402,4 +402,22 @@ TEST(BattleRules, BuffsComeThroughReactionsAndFromTheServer) {
     EXPECT_EQ(u.buffCount(), 1);
 }
 
+TEST(BattleRules, AReplayedCastIsForcedAtItsTime) {
+    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+    in.replay = ReplayType::SINGLE_REPLAY;
+    TestBattle b(std::move(in));
+    b.startFight();
+    BattleBaseController& lord = b.unit(105);
+    ASSERT_TRUE(lord.p_isPlayerControll);
+    // No use left and no cooldown: a live cast is refused, the recorded one is taken.
+    lord.getSkill(2)->setUsedTimes(1);
+    const int32_t at = b.core().BattleTime() + 90;
+    b.core().context().data().p_actions.emplace_back(at, 1, 2);
+    EXPECT_EQ(lord.manualcast_immediately(2, false, false), 10105);
+    while (b.core().BattleTime() < at) {
+        b.steps(1);
+    }
+    EXPECT_TRUE(lord.skillSetId() == 2 || lord.castingSkill() == lord.getSkill(2).get());
+}
+
 } // namespace kt::testing
