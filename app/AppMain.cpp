@@ -1,19 +1,26 @@
 #include "app/AppMain.h"
 
+#include "app/ContentCheck.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/tables/GameProtoManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "launcher/CoreWiring.h"
 #include "launcher/LauncherSetup.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 #ifndef KT_VERSION
 #define KT_VERSION "0.0.0"
@@ -48,15 +55,38 @@ constexpr double kFrameMs = 1000.0 / 30.0;
 std::string usage() {
     return "Usage: ketravo [options]\n"
            "Starts the Ketravo client headless and runs its frames until stopped.\n\n"
-           "  --data-dir DIR   the client's data folder (default: $XDG_DATA_HOME/ketravo or\n"
-           "                   ~/.local/share/ketravo); logs go to DIR/files/log/\n"
-           "  --seconds N      stop cleanly after N seconds (default: run until SIGINT or SIGTERM)\n"
-           "  --version        print the version and exit\n"
-           "  --help           print this text and exit\n";
+           "  --data-dir DIR     the client's data folder (default: $XDG_DATA_HOME/ketravo or\n"
+           "                     ~/.local/share/ketravo); logs go to DIR/files/log/\n"
+           "  --content-dir DIR  the content folder: tables, prefabs and the other packaged files\n"
+           "                     (default: the content beside the executable, else the source\n"
+           "                     tree's content/ of a development build; now " +
+           findContentDir() +
+           ")\n"
+           "  --check-content    parse every table and prefab of the content now, report each\n"
+           "                     bad file with its place, and exit (1 when any is bad)\n"
+           "  --seconds N        stop cleanly after N seconds (default: run until SIGINT or SIGTERM)\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this text and exit\n\n"
+           "Exit status: 0 a clean run; 1 the run could not start or went wrong (stderr says what);\n"
+           "2 a bad command line.\n";
 }
 
 std::string versionText() {
     return std::string("ketravo ") + KT_VERSION;
+}
+
+std::string findContentDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path packaged = (ec ? fs::current_path(ec) : exe.parent_path()) / "content";
+    if (fs::is_directory(packaged, ec)) {
+        return packaged.string();
+    }
+    if (fs::is_directory(KT_CONTENT_DIR, ec)) {
+        return KT_CONTENT_DIR;
+    }
+    return packaged.string();
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -74,9 +104,19 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--data-dir") {
             if (auto v = value("--data-dir")) {
                 o.dataDir = *v;
+            }
+        } else if (a == "--content-dir") {
+            if (auto v = value("--content-dir")) {
+                if (v->empty()) {
+                    o.error = "--content-dir needs a folder";
+                } else {
+                    o.contentDir = *v;
+                }
             }
         } else if (a == "--seconds") {
             if (auto v = value("--seconds")) {
@@ -102,33 +142,60 @@ void requestStop() {
     g_stop.store(true);
 }
 
-int run(const Options& options) {
+// The content folder must be there and readable, with its tables folder; what is wrong otherwise.
+static std::optional<std::string> contentFolderProblem(const std::string& dir) {
     namespace fs = std::filesystem;
-    using clock = std::chrono::steady_clock;
-
-    std::string base = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     std::error_code ec;
-    fs::create_directories(fs::path(base) / "files", ec);
-    if (ec) {
-        std::fprintf(stderr, "ketravo: cannot create the data folder %s: %s\n", base.c_str(), ec.message().c_str());
-        return 1;
+    const fs::file_status st = fs::status(dir, ec);
+    if (!fs::exists(st)) {
+        return "does not exist";
     }
-    engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
-    // The packaged content the client ships with.
-    engine::Application::setResourcesPath(KT_CONTENT_DIR);
-    engine::Application::setStreamingAssetsPath(KT_CONTENT_DIR);
-    engine::Application::setVersion(KT_VERSION);
-    engine::Time::useSystemWallClock();
+    if (!fs::is_directory(st)) {
+        return "is not a folder";
+    }
+    if (::access(dir.c_str(), R_OK | X_OK) != 0) {
+        return std::string("cannot be read: ") + std::strerror(errno);
+    }
+    const std::string tables = (fs::path(dir) / "GameData").string();
+    if (!fs::is_directory(tables, ec)) {
+        return "has no GameData folder (the configuration tables)";
+    }
+    if (::access(tables.c_str(), R_OK | X_OK) != 0) {
+        return "cannot be read: " + tables + ": " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
 
-    g_stop.store(false);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+// One line on stderr and the same in the log.
+static void reportFault(const std::string& line) {
+    std::fprintf(stderr, "ketravo: %s\n", line.c_str());
+    LoggerHelper::Error(line);
+}
 
-    LoggerHelper::Init();
-    LoggerHelper::InfoF("{} starting; data folder {}", versionText(), base);
-    std::fprintf(stdout, "%s running; log in %s\n", versionText().c_str(), LoggerHelper::currentLogFilePath().c_str());
-    std::fflush(stdout);
+static std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
+    std::string out;
+    for (const auto& p : parts) {
+        out += (out.empty() ? "" : std::string(sep)) + p;
+    }
+    return out;
+}
 
+static int runContentCheck(const std::string& content) {
+    // Prefabs load with every component type the game registers.
+    wireCoreServices();
+    ContentReport report = checkContent(content);
+    for (const ContentFault& f : report.faults) {
+        reportFault("bad content: " + f.file + ": " + f.what);
+    }
+    std::fprintf(stdout, "content of %s: %zu tables, %zu overlays and %zu prefabs checked, %zu fault(s)\n",
+                 content.c_str(), report.tables, report.overlays, report.prefabs, report.faults.size());
+    LoggerHelper::InfoF("content check of {}: {} tables, {} overlays and {} prefabs, {} fault(s)", content,
+                        report.tables, report.overlays, report.prefabs, report.faults.size());
+    return report.faults.empty() ? 0 : EXIT_FAULT;
+}
+
+static int runGame(const Options& options, const std::string& content) {
+    using clock = std::chrono::steady_clock;
     engine::Engine& eng = engine::Engine::instance();
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
     // The launcher reads the configuration, starts the channel and attaches the game start.
@@ -137,6 +204,7 @@ int run(const Options& options) {
     const auto started = clock::now();
     auto last = started;
     uint64_t frames = 0;
+    std::vector<std::string> failedTables;
     while (!g_stop.load() && !engine::Application::quitRequested()) {
         auto now = clock::now();
         if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) {
@@ -146,6 +214,10 @@ int run(const Options& options) {
         last = now;
         eng.runFrame(ms);
         ++frames;
+        if (Global::gameProtoMgr && Global::gameProtoMgr->isLoadFailed()) {
+            failedTables = Global::gameProtoMgr->failedFileNames();
+            break;
+        }
         auto next =
             now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double, std::milli>(kFrameMs));
         std::this_thread::sleep_until(next);
@@ -153,14 +225,88 @@ int run(const Options& options) {
 
     double ran = std::chrono::duration<double>(clock::now() - started).count();
     LoggerHelper::InfoF("stopping after {} frames in {:.1f} s", frames, ran);
-    engine::PlayerPrefs::Save();
     eng.reset();
     Global::clearAll();
-    LoggerHelper::Flush();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));
+    if (!failedTables.empty()) {
+        reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
+        return EXIT_FAULT;
+    }
     return 0;
+}
+
+int run(const Options& options) {
+    namespace fs = std::filesystem;
+
+    std::string base = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(fs::path(base) / "files", ec);
+    if (ec) {
+        std::fprintf(stderr, "ketravo: cannot create the data folder %s: %s\n", base.c_str(), ec.message().c_str());
+        return EXIT_FAULT;
+    }
+    const std::string content = options.contentDir.empty() ? findContentDir() : options.contentDir;
+    engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
+    engine::Application::setResourcesPath(content);
+    engine::Application::setStreamingAssetsPath(content);
+    engine::Application::setVersion(KT_VERSION);
+    engine::Time::useSystemWallClock();
+
+    g_stop.store(false);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    auto finish = [](int code) {
+        LoggerHelper::Flush();
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        return code;
+    };
+
+    // Faults that let the run go on but make its exit status say so.
+    std::vector<std::string> problems;
+    LoggerHelper::Init();
+    if (std::string why = LoggerHelper::logFileProblem(); !why.empty()) {
+        problems.push_back("no log file (" + why + ")");
+    }
+    LoggerHelper::InfoF("{} starting; data folder {}; content folder {}", versionText(), base, content);
+    const std::string logFile = LoggerHelper::currentLogFilePath();
+    std::fprintf(stdout, "%s %s; %s\n", versionText().c_str(), options.checkContent ? "checking content" : "running",
+                 logFile.empty() ? "no log file" : ("log in " + logFile).c_str());
+    std::fflush(stdout);
+
+    if (size_t removed = engine::removeTemporaryFiles(engine::Application::persistentDataPath())) {
+        LoggerHelper::InfoF("removed {} temporary file(s) left by an earlier run", removed);
+    }
+    if (auto why = contentFolderProblem(content)) {
+        reportFault("the content folder " + content + " " + *why + "; give one with --content-dir DIR");
+        return finish(EXIT_FAULT);
+    }
+    const engine::PlayerPrefs::OpenReport prefs = engine::PlayerPrefs::openReport();
+    if (!prefs.movedAside.empty()) {
+        LoggerHelper::WarningF("the settings store {} was damaged: moved aside to {}, and a fresh store was made",
+                               prefs.path, prefs.movedAside);
+    }
+    if (!prefs.persistent) {
+        LoggerHelper::ErrorF("settings are not stored in this run: {}", prefs.problem);
+        problems.push_back("settings are not stored (" + prefs.problem + ")");
+    }
+
+    int code = 0;
+    if (options.checkContent) {
+        code = runContentCheck(content);
+    } else {
+        code = runGame(options, content);
+        if (!engine::PlayerPrefs::Save() && prefs.persistent) {
+            const std::string why = engine::PlayerPrefs::lastSaveError();
+            LoggerHelper::ErrorF("settings could not be saved: {}", why);
+            problems.push_back("settings could not be saved (" + why + ")");
+        }
+    }
+    if (code == 0 && !problems.empty()) {
+        reportFault("finished with problems: " + joined(problems, "; "));
+        code = EXIT_FAULT;
+    }
+    return finish(code);
 }
 
 } // namespace kt::app

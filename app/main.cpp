@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     kt::app::Options options = kt::app::parseOptions(args);
     if (!options.error.empty()) {
         std::fprintf(stderr, "ketravo: %s\n\n%s", options.error.c_str(), kt::app::usage().c_str());
-        return 2;
+        return kt::app::EXIT_USAGE;
     }
     if (options.help) {
         std::fputs(kt::app::usage().c_str(), stdout);

@@ -25,34 +25,14 @@ Store& store() {
     return *s;
 }
 
-uint32_t readLe32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t readLe32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
            static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-uint32_t readBe32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t readBe32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
            static_cast<uint32_t>(b[at + 2]) << 8 | static_cast<uint32_t>(b[at + 3]);
-}
-
-// Length of a PCM wave file from its header; 0 when the header is not one.
-float waveLength(const std::vector<uint8_t>& b) {
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
-        return 0.0f;
-    }
-    uint32_t byteRate = readLe32(b, 28);
-    size_t at = 12;
-    while (at + 8 <= b.size()) {
-        uint32_t size = readLe32(b, at + 4);
-        if (std::memcmp(b.data() + at, "data", 4) == 0) {
-            return byteRate ? static_cast<float>(static_cast<double>(size) / byteRate) : 0.0f;
-        }
-        if (size > b.size()) {
-            break;
-        }
-        at += 8 + size + (size & 1u);
-    }
-    return 0.0f;
 }
 
 std::string declaredShaderName(const std::string& text, std::string_view fallback) {
@@ -262,17 +242,10 @@ Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::v
     }
     Asset* made = nullptr;
     if (ext == "mp3" || ext == "wav" || ext == "ogg") {
-        float len = waveLength(bytes);
+        float len = waveFileLength(bytes);
         made = adopt(std::make_unique<AudioClip>(path, std::move(bytes), len));
     } else if (ext == "png" || ext == "tga" || ext == "psd" || ext == "exr" || ext == "jpg" || ext == "jpeg") {
-        int32_t w = 0;
-        int32_t h = 0;
-        static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-        if (bytes.size() >= 24 && std::memcmp(bytes.data(), sig, 8) == 0 &&
-            std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
-            w = static_cast<int32_t>(std::min<uint32_t>(readBe32(bytes, 16), INT32_MAX));
-            h = static_cast<int32_t>(std::min<uint32_t>(readBe32(bytes, 20), INT32_MAX));
-        }
+        auto [w, h] = pngImageSize(bytes);
         made = adopt(std::make_unique<Texture2D>(path, std::move(bytes), w, h));
     } else if (ext == "shader") {
         made = adopt(std::make_unique<Shader>(path, declaredShaderName(asText(bytes), fileStem(path))));
@@ -300,6 +273,34 @@ Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::v
         made = adopt(std::make_unique<TextAsset>(path, std::move(bytes)));
     }
     return AssetRef<Object>(made);
+}
+
+float waveFileLength(std::span<const uint8_t> b) {
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+        return 0.0f;
+    }
+    uint32_t byteRate = readLe32(b, 28);
+    size_t at = 12;
+    while (at + 8 <= b.size()) {
+        uint32_t size = readLe32(b, at + 4);
+        if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            return byteRate ? static_cast<float>(static_cast<double>(size) / byteRate) : 0.0f;
+        }
+        if (size > b.size() - at - 8) {
+            break;
+        }
+        at += 8 + size + (size & 1u);
+    }
+    return 0.0f;
+}
+
+std::pair<int32_t, int32_t> pngImageSize(std::span<const uint8_t> bytes) {
+    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return {0, 0};
+    }
+    return {static_cast<int32_t>(std::min<uint32_t>(readBe32(bytes, 16), INT32_MAX)),
+            static_cast<int32_t>(std::min<uint32_t>(readBe32(bytes, 20), INT32_MAX))};
 }
 
 } // namespace kt::engine

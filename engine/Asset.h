@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kt::engine {
@@ -222,5 +224,11 @@ private:
     friend class Asset;
     static void forget(Asset* asset);
 };
+
+// Header reads of media files from outside. The length in seconds of a PCM wave file ("RIFF",
+// "WAVE", the byte rate, then the chunk named "data"); 0 when the header is not one.
+float waveFileLength(std::span<const uint8_t> bytes);
+// A PNG's width and height from its IHDR chunk (each at most INT32_MAX); 0 x 0 when it is not one.
+std::pair<int32_t, int32_t> pngImageSize(std::span<const uint8_t> bytes);
 
 } // namespace kt::engine

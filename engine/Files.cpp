@@ -128,14 +128,47 @@ Status writeFileAtomic(const std::string& path, const void* data, size_t size) {
         ::unlink(tmp.c_str());
         return fail(ErrorKind::Io, "cannot rename onto " + path + ": " + why);
     }
-    if (p.has_parent_path()) {
-        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
+    syncParentFolder(path);
+    return {};
+}
+
+void syncParentFolder(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) {
+        parent = ".";
+    }
+    int dfd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+bool isTemporaryFileName(std::string_view name) {
+    if (name.ends_with(".dtmp") || name.ends_with(".ktmp")) {
+        return name.size() > 5;
+    }
+    size_t digits = 0;
+    while (digits < name.size() && name[name.size() - 1 - digits] >= '0' && name[name.size() - 1 - digits] <= '9') {
+        ++digits;
+    }
+    std::string_view head = name.substr(0, name.size() - digits);
+    return digits > 0 && head.ends_with(".tmp") && head.size() > 4;
+}
+
+size_t removeTemporaryFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    size_t removed = 0;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code fe;
+        if (it->is_regular_file(fe) && !it->is_symlink(fe) && isTemporaryFileName(it->path().filename().string()) &&
+            fs::remove(it->path(), fe)) {
+            ++removed;
         }
     }
-    return {};
+    return removed;
 }
 
 std::string_view fileExtension(std::string_view path) {

@@ -31,6 +31,17 @@ inline Status writeFileAtomic(const std::string& path, std::string_view data) {
     return writeFileAtomic(path, data.data(), data.size());
 }
 
+// Makes a rename into the folder holding `path` durable (fsync of the folder). Best effort: a file
+// system that cannot sync a folder has nothing more to offer.
+void syncParentFolder(const std::string& path);
+
+// The names the system's whole-or-nothing writers give their temporary files: "<name>.tmp<digits>"
+// (writeFileAtomic), "<name>.dtmp" (a bundle being unpacked), "<name>.ktmp" (a folder being
+// unpacked). Only a crash leaves one behind.
+bool isTemporaryFileName(std::string_view fileName);
+// Deletes every such file below `folder` (symbolic links are not followed); returns how many went.
+size_t removeTemporaryFiles(const std::string& folder);
+
 // The extension after the last "." of the last component, without the dot ("" when none).
 std::string_view fileExtension(std::string_view path);
 // The last component without its extension ("a/b/itemCell.prefab" gives "itemCell").

@@ -304,4 +304,82 @@ std::string toJsonText(const JsonValue& v) {
     return toDocument(v).dump();
 }
 
+namespace {
+
+// Follows the parse just far enough to know which top-level member is being read.
+struct LocatingSax : nlohmann::json_sax<nlohmann::json> {
+    size_t depth = 0;
+    std::string topKey;
+    size_t errorByte = 0;
+    std::string message;
+    bool errored = false;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        ++depth;
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (depth == 1) {
+            topKey = k;
+        }
+        return true;
+    }
+    bool end_object() override {
+        --depth;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        ++depth;
+        return true;
+    }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+        errored = true;
+        errorByte = position;
+        message = ex.what();
+        // The library's own prefix and position say nothing a person needs here.
+        if (size_t colon = message.find(": "); colon != std::string::npos) {
+            message = message.substr(colon + 2);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::optional<JsonSyntaxError> locateJsonSyntaxError(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    LocatingSax sax;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &sax, nlohmann::json::input_format_t::json, false);
+    if (!sax.errored) {
+        return std::nullopt;
+    }
+    JsonSyntaxError e;
+    // The library counts the byte it stopped at from 1.
+    const size_t stop = std::min(sax.errorByte > 0 ? sax.errorByte - 1 : 0, text.size());
+    for (size_t i = 0; i < stop; ++i) {
+        if (text[i] == '\n') {
+            ++e.line;
+            e.column = 1;
+        } else {
+            ++e.column;
+        }
+    }
+    e.topKey = std::move(sax.topKey);
+    e.message = std::move(sax.message);
+    return e;
+}
+
 } // namespace kt::engine

@@ -84,4 +84,14 @@ kt::Expected<JsonValue> parseJson(std::string_view text);
 // 1e16 as the integer it holds, and a bad UTF-8 byte in a string as U+FFFD.
 std::string toJsonText(const JsonValue& v);
 
+// Where a text's first syntax error lies, for reports that must point a person at it.
+struct JsonSyntaxError {
+    size_t line = 1;    // from 1
+    size_t column = 1;  // from 1, in bytes
+    std::string topKey; // the member of the top-level object being read there; empty for none
+    std::string message;
+};
+// None when the text is well-formed JSON (a byte-order mark is allowed).
+std::optional<JsonSyntaxError> locateJsonSyntaxError(std::string_view text);
+
 } // namespace kt::engine

@@ -2,6 +2,13 @@
 
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/Files.h"
+#include "engine/Time.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include <filesystem>
 #include <map>
@@ -25,6 +32,8 @@ struct Store {
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
     size_t limit = size_t{1024} * 1024;
+    PlayerPrefs::OpenReport report;
+    std::string saveError;
 
     ~Store() {
         if (db) {
@@ -42,6 +51,111 @@ struct Store {
         return true;
     }
 
+    // The reason sqlite gives, with the system's own when there is one.
+    static std::string reasonOf(sqlite3* handle, int rc) {
+        std::string why = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        if (int sys = handle ? sqlite3_system_errno(handle) : 0; sys != 0) {
+            why += std::string(" (") + std::strerror(sys) + ")";
+        }
+        return why;
+    }
+
+    static bool isDamage(int rc) {
+        rc &= 0xff;
+        return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+    }
+
+    // Makes the table and reads every value. SQLITE_OK, or the code of the first failure (values
+    // read before it stay in `values`).
+    int load() {
+        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(db,
+                              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                              "ival INTEGER, fval REAL, sval TEXT)",
+                              nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            return rc;
+        }
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            return rc;
+        }
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            int kind = sqlite3_column_int(st, 1);
+            if (!k) {
+                continue;
+            }
+            if (kind == 0) {
+                values[k] = static_cast<int32_t>(sqlite3_column_int(st, 2));
+            } else if (kind == 1) {
+                values[k] = static_cast<float>(sqlite3_column_double(st, 3));
+            } else {
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+                int n = sqlite3_column_bytes(st, 4);
+                values[k] = std::string(s ? s : "", static_cast<size_t>(n));
+            }
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    void closeDb() {
+        if (db) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+
+    void inMemory(std::string why) {
+        closeDb();
+        report.persistent = false;
+        report.problem = std::move(why);
+        Console::error("key-value store: " + report.problem + "; settings stay in memory for this run");
+    }
+
+    // "<path>.damaged-yyyyMMdd-HHmmss" on the device's local clock, with a count when taken.
+    static std::string damagedName(const std::string& p) {
+        int64_t localMs = Time::utcNowMs() + int64_t{Time::localOffsetSeconds()} * 1000;
+        std::time_t t = static_cast<std::time_t>(localMs >= 0 ? localMs / 1000 : (localMs - 999) / 1000);
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        std::string base = p + ".damaged-" + stamp;
+        std::string name = base;
+        std::error_code ec;
+        for (int n = 2; std::filesystem::exists(name, ec) && n < 1000; ++n) {
+            name = base + "-" + std::to_string(n);
+        }
+        return name;
+    }
+
+    // Moves a damaged store (and the journal beside it) out of the way; false when it cannot.
+    bool moveAside(const std::string& why) {
+        closeDb();
+        const std::string aside = damagedName(path);
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            inMemory(path + " is damaged (" + why + ") and cannot be moved aside: " + std::strerror(errno));
+            return false;
+        }
+        for (const char* extra : {"-journal", "-wal", "-shm"}) {
+            std::error_code ec;
+            if (std::filesystem::exists(path + extra, ec)) {
+                std::rename((path + extra).c_str(), (aside + extra).c_str());
+            }
+        }
+        syncParentFolder(path);
+        report.movedAside = aside;
+        Console::error("key-value store: " + path + " is damaged (" + why + "); moved aside to " + aside +
+                       " and a fresh store is made");
+        return true;
+    }
+
+    // Opens the file at `path`; SQLITE_OK or the failing code (the handle stays for its message).
+    int openFile() { return sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); }
+
     void ensureOpen() {
         if (open) {
             return;
@@ -50,54 +164,52 @@ struct Store {
         values.clear();
         dirty.clear();
         clearAll = false;
+        report = {};
         std::error_code ec;
         std::filesystem::path folder(Application::settingsPath());
-        std::filesystem::create_directories(folder, ec);
         path = (folder / "prefs.sqlite").string();
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-            Console::error("key-value store: cannot open " + path + "; values stay in memory");
-            sqlite3_close(db);
-            db = nullptr;
+        report.path = path;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            inMemory("cannot create the settings folder " + folder.string() + ": " + ec.message());
             return;
         }
-        exec("PRAGMA synchronous=FULL");
-        if (!exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-                  "ival INTEGER, fval REAL, sval TEXT)")) {
-            sqlite3_close(db);
-            db = nullptr;
-            return;
-        }
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                int kind = sqlite3_column_int(st, 1);
-                if (!k) {
-                    continue;
-                }
-                if (kind == 0) {
-                    values[k] = static_cast<int32_t>(sqlite3_column_int(st, 2));
-                } else if (kind == 1) {
-                    values[k] = static_cast<float>(sqlite3_column_double(st, 3));
-                } else {
-                    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
-                    int n = sqlite3_column_bytes(st, 4);
-                    values[k] = std::string(s ? s : "", static_cast<size_t>(n));
-                }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int rc = openFile();
+            if (rc == SQLITE_OK) {
+                rc = load();
+            }
+            if (rc == SQLITE_OK) {
+                report.persistent = true;
+                return;
+            }
+            const std::string why = reasonOf(db, rc);
+            if (!isDamage(rc) || attempt > 0) {
+                inMemory("cannot open " + path + ": " + why);
+                return;
+            }
+            // What could be read of the damaged store goes into the fresh one at the next save.
+            if (!moveAside(why)) {
+                return;
+            }
+            for (auto& [k, v] : values) {
+                dirty.insert(k);
             }
         }
-        sqlite3_finalize(st);
     }
 
     bool save() {
         ensureOpen();
+        saveError.clear();
         if (!db) {
+            saveError = "the store " + path + " is not open: " + report.problem;
             return false;
         }
         if (dirty.empty() && !clearAll) {
             return true;
         }
         if (!exec("BEGIN IMMEDIATE")) {
+            saveError = "saving to " + path + " failed: " + reasonOf(db, sqlite3_errcode(db));
             return false;
         }
         bool ok = true;
@@ -137,8 +249,9 @@ struct Store {
             clearAll = false;
             return true;
         }
+        saveError = "saving to " + path + " failed: " + reasonOf(db, sqlite3_errcode(db));
         exec("ROLLBACK");
-        Console::error("key-value store: saving failed; the changes stay pending");
+        Console::error("key-value store: " + saveError + "; the changes stay pending");
         return false;
     }
 };
@@ -235,6 +348,19 @@ bool PlayerPrefs::Save() {
     return s.save();
 }
 
+std::string PlayerPrefs::lastSaveError() {
+    Store& s = store();
+    std::lock_guard lock(s.mu);
+    return s.saveError;
+}
+
+PlayerPrefs::OpenReport PlayerPrefs::openReport() {
+    Store& s = store();
+    std::lock_guard lock(s.mu);
+    s.ensureOpen();
+    return s.report;
+}
+
 void PlayerPrefs::setValueLimit(size_t bytes) {
     std::lock_guard lock(store().mu);
     store().limit = bytes;
@@ -250,11 +376,10 @@ std::string PlayerPrefs::storePath() {
 void PlayerPrefs::close() {
     Store& s = store();
     std::lock_guard lock(s.mu);
-    if (s.db) {
-        sqlite3_close(s.db);
-        s.db = nullptr;
-    }
+    s.closeDb();
     s.open = false;
+    s.report = {};
+    s.saveError.clear();
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;

@@ -101,9 +101,19 @@ std::shared_ptr<WWW> WWW::make(std::string url, std::shared_ptr<WebJob> job) {
 }
 
 std::shared_ptr<WWW> WWW::Get(std::string url) {
+    return Get(std::move(url), 0);
+}
+
+std::shared_ptr<WWW> WWW::Get(std::string url, uint64_t maxBytes) {
     auto job = std::make_shared<WebJob>();
     job->url = url;
+    job->maxBytes = maxBytes;
     return make(std::move(url), std::move(job));
+}
+
+uint64_t WebJob::limit() const {
+    const uint64_t global = WebRequests::maxResponseBytes();
+    return maxBytes == 0 ? global : std::min(maxBytes, global);
 }
 
 std::shared_ptr<WWW> WWW::Post(std::string url, const WWWForm& form) {
@@ -145,6 +155,10 @@ bool WWW::isDone() const {
 
 std::optional<std::string> WWW::error() const {
     return m_disposed ? std::nullopt : m_job->error;
+}
+
+bool WWW::tooLarge() const {
+    return !m_disposed && m_job->oversize;
 }
 
 float WWW::progress() const {
@@ -309,12 +323,13 @@ void WebRequests::poll() {
         } else if (job->method == WebJob::Method::Post) {
             job->error = "cannot post to a local file: " + *path;
         } else {
-            auto r = readWholeFile(*path, s.maxBytes);
+            auto r = readWholeFile(*path, job->limit());
             if (r) {
                 job->response = std::move(*r);
                 job->status = 200;
             } else {
                 job->error = r.error().message;
+                job->oversize = r.error().kind == ErrorKind::Range;
             }
         }
         job->progress = 1.0f;
@@ -375,7 +390,7 @@ public:
         }
         Transfer t;
         t.job = job;
-        t.cap = WebRequests::maxResponseBytes();
+        t.cap = job->limit();
         auto& tr = m_transfers[easy] = std::move(t);
         tr.errbuf[0] = '\0';
         curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
@@ -464,6 +479,7 @@ public:
             if (result != CURLE_OK) {
                 if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                     job.error = "response larger than " + std::to_string(t.cap) + " bytes";
+                    job.oversize = true;
                 } else {
                     std::string detail = t.errbuf[0] ? std::string(": ") + t.errbuf : std::string();
                     job.error = std::string(curl_easy_strerror(result)) + detail;
@@ -692,8 +708,9 @@ void FakeWebTransport::poll() {
             job.error = l.r.error;
         } else if (l.r.status >= 400) {
             job.error = std::to_string(l.r.status) + " " + reasonPhrase(l.r.status);
-        } else if (l.r.body.size() > WebRequests::maxResponseBytes()) {
-            job.error = "response larger than " + std::to_string(WebRequests::maxResponseBytes()) + " bytes";
+        } else if (l.r.body.size() > job.limit()) {
+            job.error = "response larger than " + std::to_string(job.limit()) + " bytes";
+            job.oversize = true;
         } else {
             job.response = l.r.body;
         }

@@ -28,6 +28,8 @@ struct WebJob {
     std::string url;
     std::vector<uint8_t> body;
     WebHeaders headers;
+    // Largest answer this request accepts; 0 for the global limit (the smaller of the two holds).
+    uint64_t maxBytes = 0;
 
     // A streamed GET: the body is taken out piece by piece as it arrives (WWW::takeBytes) and
     // the transport holds back while `maxBuffered` bytes wait to be taken.
@@ -44,6 +46,10 @@ struct WebJob {
     std::vector<uint8_t> response;
     float progress = 0.0f;
     bool cancelled = false;
+    bool oversize = false; // failed because the answer was larger than the limit
+
+    // The limit in force for this request.
+    uint64_t limit() const;
 };
 
 class WebTransport {
@@ -71,6 +77,8 @@ private:
 class WWW {
 public:
     static std::shared_ptr<WWW> Get(std::string url);
+    // A GET that fails (tooLarge) once the answer passes `maxBytes`.
+    static std::shared_ptr<WWW> Get(std::string url, uint64_t maxBytes);
     static std::shared_ptr<WWW> Post(std::string url, const WWWForm& form);
     // A raw body; `headers` none sends no extra header.
     static std::shared_ptr<WWW> Post(std::string url, std::vector<uint8_t> body,
@@ -84,6 +92,8 @@ public:
     bool isDone() const;
     // Present once the request failed (transport error, HTTP status of 400 or more, oversize reply).
     std::optional<std::string> error() const;
+    // The request failed because its answer was over the size limit.
+    bool tooLarge() const;
     // 0 to 1.
     float progress() const;
     int32_t responseCode() const;

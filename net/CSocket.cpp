@@ -167,6 +167,7 @@ void CSocket::connectThreadMain(uint64_t generation, int fd, int cancelFd) {
     }
     m_netWorkState = NetWorkState::NETWORK_STATE_CONNECTED;
     m_socketThreadTag = true;
+    m_receiveRunning = true;
     m_receiveThread = std::thread([this, generation, fd] { receiveThreadMain(generation, fd); });
     m_sendThread = std::thread([this, generation, fd] { sendThreadMain(generation, fd); });
     std::lock_guard rl(m_reportLocker);
@@ -199,6 +200,7 @@ void CSocket::receiveThreadMain(uint64_t generation, int fd) {
         }
     } while (m_socketThreadTag);
     kt::engine::Console::info("Receive Thread Exit");
+    m_receiveRunning = false;
 }
 
 void CSocket::sendThreadMain(uint64_t generation, int fd) {

@@ -87,6 +87,9 @@ public:
     double lastHeartBeatTime() const { return m_lastHeartBeatTime; }
     double lastSendHeartBeatTime() const { return m_lastSendHeartBeatTime; }
     size_t queuedCount();
+    // True from the start of a connection's receive thread until its very last step, so a caller
+    // can wait for the thread itself to end rather than for a state it sets on the way out.
+    bool receiveThreadRunning() const { return m_receiveRunning.load(); }
 
 private:
     struct Report {
@@ -122,6 +125,7 @@ private:
     std::mutex m_tcpStateLocker;
     std::atomic<NetWorkState> m_netWorkState{NetWorkState::NETWORK_STATE_CLOSED};
     std::atomic<bool> m_socketThreadTag{true};
+    std::atomic<bool> m_receiveRunning{false};
     // Bumped by every release and every new attempt; threads and reports of an older one are ignored.
     std::atomic<uint64_t> m_generation{0};
 

@@ -88,7 +88,7 @@ uint32_t HttpClientManager::genSn() {
 }
 
 void HttpClientManager::createKey() {
-    key_time = std::to_string(TimeUtils::GetTime());
+    key_time = std::to_string(TimeUtils::GetTime64());
     m_key = m_serverId + "#" + m_roleId + "#" + key_time;
     m_sign = UtilsGame::MD5Encrypt(m_key + "#" + CMD_KEY);
 }

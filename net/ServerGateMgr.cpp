@@ -155,36 +155,15 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
     get(
         listUrl, GATE_LIST_TIMEOUT_S,
         [this, done](const std::string& text) {
-            auto parsed = engine::parseJson(text);
-            const engine::JsonValue* isopen = parsed && parsed->isObject() ? parsed->get("isopen") : nullptr;
-            std::string open;
-            if (isopen && isopen->isString()) {
-                open = isopen->asString();
-            } else if (isopen && isopen->isIntegral()) {
-                open = std::to_string(isopen->asInt());
-            }
-            if (!parsed) {
-                LoggerHelper::WarningF("gate list is not JSON: {}", parsed.error().message);
-            }
-            if (open != "1") {
+            GateList list = readGateList(text);
+            if (!list.open) {
                 _isOpen = false;
                 done();
                 return;
             }
             std::vector<GateDomain> fresh;
-            if (const engine::JsonValue* gates = parsed->get("gates")) {
-                for (const engine::JsonValue& g : gates->items()) {
-                    const engine::JsonValue* host = g.get("host");
-                    if (!host || !host->isString() || host->asString().empty()) {
-                        LoggerHelper::Warning("gate list entry without a host skipped", false);
-                        continue;
-                    }
-                    if (!acceptableGateUrl(host->asString())) {
-                        LoggerHelper::WarningF("gate {} is not https; skipped", withoutQuery(host->asString()));
-                        continue;
-                    }
-                    fresh.push_back(GateDomain{host->asString(), GateDomain::timeout});
-                }
+            for (std::string& host : list.hosts) {
+                fresh.push_back(GateDomain{std::move(host), GateDomain::timeout});
             }
             if (fresh.empty()) {
                 _isOpen = false;
@@ -200,6 +179,41 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
             _isOpen = false;
             done();
         });
+}
+
+ServerGateMgr::GateList ServerGateMgr::readGateList(const std::string& text) {
+    GateList list;
+    auto parsed = engine::parseJson(text);
+    if (!parsed) {
+        LoggerHelper::WarningF("gate list is not JSON: {}", parsed.error().message);
+        return list;
+    }
+    const engine::JsonValue* isopen = parsed->isObject() ? parsed->get("isopen") : nullptr;
+    std::string open;
+    if (isopen && isopen->isString()) {
+        open = isopen->asString();
+    } else if (isopen && isopen->isIntegral()) {
+        open = std::to_string(isopen->asInt());
+    }
+    if (open != "1") {
+        return list;
+    }
+    list.open = true;
+    if (const engine::JsonValue* gates = parsed->get("gates")) {
+        for (const engine::JsonValue& g : gates->items()) {
+            const engine::JsonValue* host = g.get("host");
+            if (!host || !host->isString() || host->asString().empty()) {
+                LoggerHelper::Warning("gate list entry without a host skipped", false);
+                continue;
+            }
+            if (!acceptableGateUrl(host->asString())) {
+                LoggerHelper::WarningF("gate {} is not https; skipped", withoutQuery(host->asString()));
+                continue;
+            }
+            list.hosts.push_back(host->asString());
+        }
+    }
+    return list;
 }
 
 void ServerGateMgr::sortDomains() {
@@ -242,13 +256,15 @@ void ServerGateMgr::serverDiscountHook() {
 
 void ServerGateMgr::checkServerConnected(const std::string& host,
                                          const std::function<void(const std::string&, int32_t)>& callback) {
-    int32_t start = TimeUtils::GetTimeStampMS(false);
+    // Timed in 64 bits: the 32-bit clock stops after 24.8 days, which would make every probe 0 ms.
+    const int64_t start = TimeUtils::GetTimeStampMS64(false);
     std::string url = host + "/checklink";
     get(
         url, GATE_PROBE_TIMEOUT_S,
         [host, start, callback](const std::string& text) {
-            int32_t elapsed = TimeUtils::GetTimeStampMS(false) - start;
-            callback(host, text == "ok" ? elapsed : GateDomain::timeout);
+            const int64_t elapsed = TimeUtils::GetTimeStampMS64(false) - start;
+            const auto ms = static_cast<int32_t>(std::clamp<int64_t>(elapsed, 0, INT32_MAX));
+            callback(host, text == "ok" ? ms : GateDomain::timeout);
         },
         [host, url, callback](const std::string& error) {
             LoggerHelper::WarningF("url:{} error:{}", withoutQuery(url), error);

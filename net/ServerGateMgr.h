@@ -57,6 +57,14 @@ public:
     // Empty list, gates open, the default GET (tests).
     void reset();
 
+    // A gate-list answer: open when its "isopen" is "1" (or the number 1), with the "host" of each
+    // "gates" entry that is an acceptable address (each other entry logged and skipped).
+    struct GateList {
+        bool open = false;
+        std::vector<std::string> hosts;
+    };
+    static GateList readGateList(const std::string& text);
+
 private:
     ServerGateMgr() = default;
     void sortDomains();

@@ -229,6 +229,7 @@ bool TableBase::parseRows() {
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);
+        m_parseError = reason;
         // The table answers no rows; rows handed out before stay alive.
         if (m_arena) {
             m_retired.push_back(std::move(m_arena));
@@ -342,6 +343,7 @@ bool TableBase::applyOverlay() {
     const std::string file = overlayFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: overlay {} cannot be applied: {}", m_desc.name, file, reason);
+        m_overlayError = reason;
         return false;
     };
     simdjson::dom::element root;

@@ -152,6 +152,9 @@ public:
     // The last text failed to parse (logged); the table answers no rows until a new text.
     bool parseFailed() const { return m_parseFailed; }
     bool overlayFailed() const { return m_overlayFailed; }
+    // What was wrong with the last text or overlay that failed ("row 'id' column 'name': ...").
+    const std::string& parseError() const { return m_parseError; }
+    const std::string& overlayError() const { return m_overlayError; }
     // How many times a text was parsed (successfully or not).
     uint32_t parseCount() const { return m_parseCount; }
     // Nothing is pending: Instance() can hand the table out as it is.
@@ -193,6 +196,8 @@ private:
     bool m_settled = false;
     std::string m_jsonData;
     std::string m_lanData;
+    std::string m_parseError;
+    std::string m_overlayError;
     int32_t m_maxItemKey = 0;
     uint32_t m_parseCount = 0;
 

@@ -13,16 +13,28 @@ using namespace kt::app;
 namespace {
 
 TEST(AppOptions, CommandLine) {
-    Options o = parseOptions({"--data-dir", "/tmp/x", "--seconds", "2.5"});
+    Options o = parseOptions({"--data-dir", "/tmp/x", "--seconds", "2.5", "--content-dir", "/tmp/c"});
     EXPECT_TRUE(o.error.empty());
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.contentDir, "/tmp/c");
     EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_FALSE(o.checkContent);
+    EXPECT_TRUE(parseOptions({"--check-content"}).checkContent);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_TRUE(parseOptions({"--version"}).version);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--frobnicate"}, {"--data-dir"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"},
+                                                          {"--seconds", "abc"},
+                                                          {"--seconds", "-1"},
+                                                          {"--frobnicate"},
+                                                          {"--data-dir"},
+                                                          {"--content-dir"},
+                                                          {"--content-dir", ""}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }
+    // Without a packaged copy beside the test program, a development build finds the source tree's.
+    EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");
+    EXPECT_NE(usage().find("--content-dir DIR"), std::string::npos);
+    EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 
 class AppRun : public kt::testing::EngineTest {

@@ -28,7 +28,7 @@ ResourceManager& index() {
     return *ResourceManager::Instance();
 }
 
-bool isMd5Hex(const std::string& v) {
+bool isMd5Hex(std::string_view v) {
     if (v.size() != 32) {
         return false;
     }
@@ -38,6 +38,12 @@ bool isMd5Hex(const std::string& v) {
         }
     }
     return true;
+}
+
+// Unverified bundles come only from a content server, never from a local path.
+bool isContentServerUrl(std::string_view url) {
+    const std::string lower = engine::toLowerAscii(url.substr(0, 8));
+    return (lower.starts_with("http://") && url.size() > 7) || (lower.starts_with("https://") && url.size() > 8);
 }
 
 } // namespace
@@ -109,10 +115,32 @@ bool BundleInfo::onUpdate() {
         if (inner == newest && !newest.empty()) {
             m_url = FileUtils::getAppFilePath(bundleName);
             m_statu = ResStatu::INNER_LOADING;
+            m_unverified = false;
             m_isFromWeb = false;
         } else {
+            const std::string cdn = rm.cdnUrl();
+            m_unverified = rm.getFileVerionInfo(bundleName) == nullptr;
+            if (m_unverified && !isContentServerUrl(cdn)) {
+                // Without a content server the address would name a local file, and nothing could
+                // verify what came back. Nothing is fetched; the check runs again after the retry time.
+                if (!m_noServerLogged) {
+                    m_noServerLogged = true;
+                    LoggerHelper::ErrorF("bundle {} is not in the newest manifest and no content server is "
+                                         "configured: it is not fetched",
+                                         bundleName);
+                }
+                m_isFromWeb = true;
+                setErrorTag(ResourceManager::ERRNO_WEB_ERROR);
+                return false;
+            }
+            if (m_unverified && !m_unverifiedLogged) {
+                m_unverifiedLogged = true;
+                LoggerHelper::WarningF("bundle {} is not in the newest manifest: it is fetched unverified from the "
+                                       "content server, at most {} bytes",
+                                       bundleName, rm.getFileReleaseSize(bundleName));
+            }
             // Each component percent-encoded, the "/" between them kept.
-            m_url = rm.cdnUrl() + "/" + rm.newSmallVersion() + "/" +
+            m_url = cdn + "/" + rm.newSmallVersion() + "/" +
                     engine::text::percentEncode(bundleName, engine::text::PercentKeep::UnreservedAndSlash);
             DownloadSize = rm.getFileDownloadSize(bundleName);
             m_statu = ResStatu::WEB_LOADING;
@@ -127,7 +155,8 @@ bool BundleInfo::onUpdate() {
         }
         if (needed < freeBytes) {
             LoggerHelper::DebugF("download:{} saveto:{}", engine::redactUrl(m_url), m_filepath);
-            m_www = engine::WWW::Get(m_url);
+            // An unverified download may not be larger than what it may unpack to.
+            m_www = engine::WWW::Get(m_url, m_unverified ? static_cast<uint64_t>(needed) : 0);
             startFetch();
         } else {
             m_statu = ResStatu::ERROR;
@@ -143,7 +172,7 @@ bool BundleInfo::onUpdate() {
         return tryCreateFromFile();
     case ResStatu::ERROR:
         m_errortime += static_cast<float>(engine::Time::deltaTime());
-        if (m_errortime > ResourceManager::RETRY_TIME) {
+        if (m_errortime > ResourceManager::RETRY_TIME && !m_refused) {
             if (m_errno == ResourceManager::ERRNO_WRITE_ERROR && m_www && m_www->isDone() && !m_www->error()) {
                 m_errno = 0;
                 m_errortime = 0.0f;
@@ -193,6 +222,10 @@ void BundleInfo::startFetch() {
 void BundleInfo::loadFileWWW() {
     std::shared_ptr<engine::WWW> keep = m_www;
     if (auto err = keep->error()) {
+        if (m_unverified && keep->tooLarge()) {
+            refuse("the download is larger than " + std::to_string(index().getFileReleaseSize(bundleName)) + " bytes");
+            return;
+        }
         onDownLoadError(*err);
     } else {
         saveDownLoadDatas(keep->bytes());
@@ -210,6 +243,19 @@ void BundleInfo::onDownLoadError(const std::string& error) {
     }
 }
 
+void BundleInfo::refuse(const std::string& why) {
+    m_refused = true;
+    m_errortime = 0.0f;
+    m_statu = ResStatu::ERROR;
+    m_errno = ResourceManager::ERRNO_WEB_ERROR;
+    LoggerHelper::ErrorF("bundle {} is not in the newest manifest and was refused: {}; it is not fetched again",
+                         bundleName, why);
+    if (m_www) {
+        m_www->Dispose();
+        m_www.reset();
+    }
+}
+
 void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
     Status saved;
     if (m_isFromWeb) {
@@ -217,6 +263,10 @@ void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
         saved = unZipAndSave(bytes);
     } else if (!FileUtils::saveFile(m_filepath, bytes)) {
         saved = fail(ErrorKind::Io, std::string()); // saveFile has logged why
+    }
+    if (!saved && m_unverified && saved.error().kind == ErrorKind::Range) {
+        refuse(saved.error().message);
+        return;
     }
     if (!saved && saved.error().kind != ErrorKind::Io) {
         // Content that can never be saved is fetched anew instead of saved again.
@@ -246,6 +296,12 @@ Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
         return fail(ErrorKind::Format, "the download has " + std::to_string(bytes.size()) +
                                            " bytes, the manifest says " + std::to_string(entry->size));
     }
+    return unzipFirstEntry(bytes, m_filepath, rm.getFileReleaseSize(bundleName),
+                           entry ? std::string_view(entry->version) : std::string_view());
+}
+
+Status BundleInfo::unzipFirstEntry(const std::vector<uint8_t>& bytes, const std::string& filepath, uint64_t cap,
+                                   std::string_view md5Hex) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
@@ -267,13 +323,12 @@ Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
     if (zip_get_num_entries(za, 0) < 1) {
         return fail(ErrorKind::Format, "the archive is empty");
     }
-    const uint64_t cap = rm.getFileReleaseSize(bundleName);
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(m_filepath).parent_path(), ec);
+    std::filesystem::create_directories(std::filesystem::path(filepath).parent_path(), ec);
     if (ec) {
         return fail(ErrorKind::Io, "cannot create the folder: " + ec.message());
     }
-    const std::string tmp = m_filepath + ".dtmp";
+    const std::string tmp = filepath + ".dtmp";
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -328,21 +383,23 @@ Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
         return abandon(ErrorKind::Io, std::string("fsync failed: ") + std::strerror(errno));
     }
     ::close(fd);
-    if (entry && isMd5Hex(entry->version)) {
+    if (isMd5Hex(md5Hex)) {
         uint8_t digest[MD5_DIGEST_SIZE];
         md5_digest(&md5, MD5_DIGEST_SIZE, digest);
         const std::string got = engine::text::toHex(digest);
-        if (got != engine::toLowerAscii(entry->version)) {
+        if (got != engine::toLowerAscii(md5Hex)) {
             ::unlink(tmp.c_str());
             return fail(ErrorKind::Format,
-                        "the unpacked file's digest " + got + " is not the manifest's " + entry->version);
+                        "the unpacked file's digest " + got + " is not the manifest's " + std::string(md5Hex));
         }
     }
-    if (::rename(tmp.c_str(), m_filepath.c_str()) != 0) {
+    if (::rename(tmp.c_str(), filepath.c_str()) != 0) {
         Unexpected e = fail(ErrorKind::Io, std::string("cannot rename the unpacked file: ") + std::strerror(errno));
         ::unlink(tmp.c_str());
         return e;
     }
+    // The rename itself reaches the disk only with the folder.
+    engine::syncParentFolder(filepath);
     return {};
 }
 

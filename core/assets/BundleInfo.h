@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -40,6 +41,11 @@ public:
     bool isFromWeb() const { return m_isFromWeb; }
     float errorTime() const { return m_errortime; }
     const std::shared_ptr<engine::WWW>& request() const { return m_www; }
+    // The newest manifest does not list the bundle, so nothing can verify a download of it.
+    bool isUnverified() const { return m_unverified; }
+    // An unverified download was refused by the size cap: the bundle is not fetched again for the
+    // life of this record.
+    bool isRefused() const { return m_refused; }
 
     // One more holder; a saved bundle is opened at once.
     void obtBundle();
@@ -54,6 +60,12 @@ public:
     // Takes the bundle straight from a finished request, without writing a file (state COMPLETE).
     void loadFileFromCache(std::shared_ptr<engine::WWW> request);
 
+    // Unpacks the first entry of a zip archive in memory into `filepath`, through "<filepath>.dtmp"
+    // and a rename (file and folder synced), refusing more than `cap` bytes (a Range error) and,
+    // when `md5Hex` is a digest, other contents (Format). An Io error is the disk's.
+    static Status unzipFirstEntry(const std::vector<uint8_t>& bytes, const std::string& filepath, uint64_t cap,
+                                  std::string_view md5Hex);
+
 private:
     bool tryCreateFromFile();
     void releaseTruly();
@@ -64,6 +76,8 @@ private:
     // any other kind is content that can never be saved.
     Status unZipAndSave(const std::vector<uint8_t>& bytes);
     void onDownLoadError(const std::string& error);
+    // An unverified download that the size cap refused: logged once, never fetched again.
+    void refuse(const std::string& why);
 
     std::unique_ptr<engine::AssetBundle> m_bundle;
     ResStatu m_statu = ResStatu::NULL_;
@@ -75,6 +89,10 @@ private:
     bool m_isFromWeb = false;
     float m_errortime = 0.0f;
     engine::Coroutine m_fetch;
+    bool m_unverified = false;
+    bool m_unverifiedLogged = false;
+    bool m_noServerLogged = false;
+    bool m_refused = false;
 
     friend class ResourceManager;
     // Used while the index is built: the records `depences` names, and the walk's visit mark.

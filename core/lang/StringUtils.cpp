@@ -7,6 +7,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 
+#include <algorithm>
+
 namespace kt {
 
 namespace {
@@ -116,38 +118,46 @@ std::vector<std::string> StringUtils::GetStringArray(std::string_view key) {
     if (!engine::PlayerPrefs::HasKey(key)) {
         return {};
     }
-    const std::string value = engine::PlayerPrefs::GetString(key);
-    auto corrupt = [&] {
+    auto texts = decodeStringArray(engine::PlayerPrefs::GetString(key));
+    if (texts) {
+        return std::move(*texts);
+    }
+    if (texts.error().kind == ErrorKind::Refused) {
+        engine::Console::error(std::string(key) + " is not a string array");
+    } else {
         engine::Console::error("Corrupt preference file for " + std::string(key));
-        return std::vector<std::string>{};
-    };
+    }
+    return {};
+}
+
+Expected<std::vector<std::string>> StringUtils::decodeStringArray(std::string_view value) {
     const size_t bar = value.find('|');
     if (bar == std::string::npos || bar < 4) {
-        return corrupt();
+        return fail(ErrorKind::Format, "no header");
     }
-    const auto header = engine::text::fromBase64(std::string_view(value).substr(0, bar));
+    const auto header = engine::text::fromBase64(value.substr(0, bar));
     if (!header || header->empty()) {
-        return corrupt();
+        return fail(ErrorKind::Format, "the header is not Base64");
     }
     if ((*header)[0] != static_cast<uint8_t>(ArrayType::String)) {
-        engine::Console::error(std::string(key) + " is not a string array");
-        return {};
+        return fail(ErrorKind::Refused, "not an array of texts");
     }
+    // One length per four header bytes; the texts themselves bound how many there can be.
     const size_t n = (header->size() - 1) / 4;
     std::vector<std::string> out;
-    out.reserve(n);
+    out.reserve(std::min(n, value.size() - bar));
     size_t pos = bar + 1;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* p = header->data() + 1 + 4 * i;
         const auto len = static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
                                               (uint32_t(p[3]) << 24));
         if (len < 0) {
-            return corrupt();
+            return fail(ErrorKind::Format, "a negative length");
         }
         // Exactly `len` units of valid UTF-8: the text must not end first nor split a character.
-        std::string piece = engine::text::truncateUtf16(std::string_view(value).substr(pos), static_cast<size_t>(len));
+        std::string piece = engine::text::truncateUtf16(value.substr(pos), static_cast<size_t>(len));
         if (engine::text::utf16Length(piece) != static_cast<size_t>(len) || !engine::text::isValidUtf8(piece)) {
-            return corrupt();
+            return fail(ErrorKind::Format, "a text shorter than its length");
         }
         pos += piece.size();
         out.push_back(std::move(piece));

@@ -2,6 +2,8 @@
 // Small text helpers used everywhere: hex UTF-16 decoding, space padding, localised month and
 // day labels, Arabic shaping of typed text, and the stored text-array format of the device
 // key-value store (a Base64 header of UTF-16 lengths, "|", then the texts one after the other).
+#include "engine/Expected.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +50,9 @@ public:
     // An empty array for a missing key, and (with one logged error) for a value that is not a
     // well-formed text array.
     static std::vector<std::string> GetStringArray(std::string_view key);
+    // The texts of a stored value: Format for one that is not a well-formed text array, Refused
+    // for an array of another element type.
+    static Expected<std::vector<std::string>> decodeStringArray(std::string_view value);
 
     // Shaped for right-to-left display when the text holds Arabic letters, else unchanged.
     static std::string getArabicSupportStr(std::string_view text);

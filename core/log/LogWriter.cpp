@@ -4,7 +4,9 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -99,13 +101,25 @@ LogWriter::LogWriter(std::string logPath, std::string fileNamePattern)
         if (Application::platform() == RuntimePlatform::WebGLPlayer) {
             return;
         }
-        std::filesystem::create_directories(m_logPath);
+        std::error_code ec;
+        std::filesystem::create_directories(m_logPath, ec);
+        if (ec) {
+            std::error_code probe;
+            const std::filesystem::path folder = std::filesystem::path(m_logPath).parent_path(); // no final "/"
+            const bool inTheWay =
+                std::filesystem::exists(folder, probe) && !std::filesystem::is_directory(folder, probe);
+            m_problem = "cannot create the log folder " + m_logPath + ": " +
+                        (inTheWay ? std::string("a file of that name is in the way") : ec.message());
+            engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
+            return;
+        }
         ClearHistoryLog();
         LocalStamp today = LocalStamp::now();
         m_logFilePath = m_logPath + MakeLogFilename(today.year, today.month, today.day);
         open();
     } catch (const std::exception& e) {
-        engine::Console::error(std::string("log writer set-up failed: ") + e.what());
+        m_problem = std::string("set-up failed: ") + e.what();
+        engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
     }
 }
 
@@ -121,7 +135,8 @@ void LogWriter::open() {
     std::lock_guard lock(g_fileLock);
     m_file = std::fopen(m_logFilePath.c_str(), "ab");
     if (!m_file) {
-        engine::Console::error("log writer cannot open " + m_logFilePath);
+        m_problem = "cannot open " + m_logFilePath + ": " + std::strerror(errno);
+        engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     const std::string& logFilePath() const { return m_logFilePath; }
     bool hasFile() const { return m_file != nullptr; }
+    // Why there is no file (the path and the reason), empty while there is one or on a web build.
+    const std::string& problem() const { return m_problem; }
 
     // Waits until the worker has written everything handed to it.
     static void flushAll();
@@ -35,6 +37,7 @@ private:
     std::string m_logPath;
     std::string m_logFileName;
     std::string m_logFilePath;
+    std::string m_problem;
     std::FILE* m_file = nullptr;
 };
 

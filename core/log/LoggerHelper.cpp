@@ -306,7 +306,12 @@ void LoggerHelper::Flush() {
 
 std::string LoggerHelper::currentLogFilePath() {
     std::lock_guard lock(st().mu);
-    return st().writer ? st().writer->logFilePath() : std::string();
+    return st().writer && st().writer->hasFile() ? st().writer->logFilePath() : std::string();
+}
+
+std::string LoggerHelper::logFileProblem() {
+    std::lock_guard lock(st().mu);
+    return st().writer ? st().writer->problem() : std::string();
 }
 
 void LoggerHelper::resetForTests() {

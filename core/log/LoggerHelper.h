@@ -4,12 +4,12 @@
 //
 // Entry format: "yyyy-MM-dd HH:mm:ss,fff [LEVEL]: " then the caller ("Class.method(): ") when
 // asked for, the message, and for DEBUG " Index = " and the running count.
+#include "core/log/SourceLocation.h"
 #include <atomic>
 #include <cstdint>
 #include <exception>
 #include <fmt/format.h>
 #include <functional>
-#include "core/log/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,8 +49,7 @@ public:
 
     static void Debug(std::string_view message, bool isShowStack = true, int32_t user = 0,
                       SourceLocation loc = SourceLocation::current());
-    static void Info(std::string_view message, bool isShowStack = true,
-                     SourceLocation loc = SourceLocation::current());
+    static void Info(std::string_view message, bool isShowStack = true, SourceLocation loc = SourceLocation::current());
     static void Warning(std::string_view message, bool isShowStack = true,
                         SourceLocation loc = SourceLocation::current());
     static void Error(std::string_view message, bool isShowStack = false,
@@ -89,8 +88,10 @@ public:
     static uint64_t debugIndex();
     // Blocks until every entry handed off so far is in the file.
     static void Flush();
-    // Path of the current writer's file (empty when it has none).
+    // Path of the current writer's file (empty when it has none open).
     static std::string currentLogFilePath();
+    // Why the current writer has no file (path and reason); empty while it has one.
+    static std::string logFileProblem();
     // Restores the start state: mask 63, count 0, no filter, no hook, a fresh writer (tests).
     static void resetForTests();
 

@@ -60,6 +60,7 @@ void GameProtoManager::initAllTables(LoadedCall onLoaded, ProgressCall progress)
     m_CurNum = 0;
     m_failed = false;
     m_failedFiles.clear();
+    m_failedNames.clear();
     if (m_Count < 1) {
         return;
     }
@@ -102,6 +103,7 @@ void GameProtoManager::onMainFile(const std::string& name, std::optional<std::st
 
 void GameProtoManager::countFailure(const std::string& what, const std::string& reason) {
     m_failedFiles.push_back(what + " (" + reason + ")");
+    m_failedNames.push_back(what);
 }
 
 void GameProtoManager::checkMainComplete() {
@@ -160,22 +162,31 @@ void GameProtoManager::onLanguageAnswer(bool ok, const std::string& text, const 
         return;
     }
     // An answer that cannot be used leaves the language as it is.
-    if (auto obj = MiniJsonHelper::ToObject(text)) {
-        std::string result;
-        JsonError err;
-        const auto* lanValue = obj->get("lan");
-        int32_t lan = 0;
-        if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
-            MiniJsonHelper::ToInt(lanValue, lan, err)) {
-            std::optional<int32_t> open;
-            guardedCall("table loading: language table",
-                        [&] { open = Tables::call("language table", &Proto::TableServices::languageOpenFlag, lan); });
-            if (open && *open == 1) {
-                TableLanguage::setLan(lan);
-            }
+    if (std::optional<int32_t> lan = readLanguageAnswer(text)) {
+        std::optional<int32_t> open;
+        guardedCall("table loading: language table",
+                    [&] { open = Tables::call("language table", &Proto::TableServices::languageOpenFlag, *lan); });
+        if (open && *open == 1) {
+            TableLanguage::setLan(*lan);
         }
     }
     loadLanguageData();
+}
+
+std::optional<int32_t> GameProtoManager::readLanguageAnswer(const std::string& text) {
+    auto obj = MiniJsonHelper::ToObject(text);
+    if (!obj) {
+        return std::nullopt;
+    }
+    std::string result;
+    JsonError err;
+    const auto* lanValue = obj->get("lan");
+    int32_t lan = 0;
+    if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
+        MiniJsonHelper::ToInt(lanValue, lan, err)) {
+        return lan;
+    }
+    return std::nullopt;
 }
 
 void GameProtoManager::afterSwitchLan() {
@@ -189,6 +200,7 @@ void GameProtoManager::loadLanguageData() {
     m_Count = static_cast<int32_t>(names.size());
     m_CurNum = 0;
     m_failedFiles.clear();
+    m_failedNames.clear();
     if (m_Count < 1) {
         return;
     }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,17 @@ public:
     bool isInitComplete() const { return m_init; }
     // A phase ended with files that could not be loaded.
     bool isLoadFailed() const { return m_failed; }
+    // The files of the current load that could not be loaded, in the order they failed.
+    const std::vector<std::string>& failedFileNames() const { return m_failedNames; }
     // Runs the overlay phase again for the current language, with the callbacks of the last load.
     void afterSwitchLan();
     // Shows the restart dialog, at most once in the manager's life.
     void showRestartDlg();
     // Drops every held table's cached instance (the restart path, before the managers go).
     void doDestory();
+    // The language a language-check answer names: its "lan" when its "result" is "ok"; none for
+    // any other answer.
+    static std::optional<int32_t> readLanguageAnswer(const std::string& text);
 
     size_t tableCount() const { return protos.size(); }
 
@@ -73,6 +79,7 @@ private:
 
     Phase m_phase = Phase::Idle;
     std::vector<std::string> m_failedFiles;
+    std::vector<std::string> m_failedNames;
 };
 
 } // namespace kt

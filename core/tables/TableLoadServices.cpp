@@ -9,6 +9,8 @@
 #include "engine/Asset.h"
 #include "engine/Engine.h"
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,7 @@ std::optional<std::string> readPackagedText(const std::string& path) {
     }
     std::ifstream in(base / rel, std::ios::binary);
     if (!in) {
+        LoggerHelper::ErrorF("table loading: cannot read {}: {}", (base / rel).string(), std::strerror(errno));
         return std::nullopt;
     }
     in.seekg(0, std::ios::end);

@@ -195,6 +195,75 @@ TEST_F(BundleInfoTest, DownloadsThatDoNotMatchTheManifestAreRefusedAndFetchedAne
     }
 }
 
+TEST_F(BundleInfoTest, AnUnlistedBundleIsFetchedUnverifiedOnlyFromTheContentServerAndWithinTheCap) {
+    // No newest manifest lists the bundle. Without a content server nothing is fetched (the
+    // address would name a local file), however often the retry comes round.
+    rm().setCdnUrl([] { return std::string(); });
+    ASSERT_TRUE(stepUntil(ResStatu::ERROR));
+    EXPECT_EQ(b->Errno(), ResourceManager::ERRNO_WEB_ERROR);
+    for (int i = 0; i < 120; ++i) {
+        step();
+        frame(100);
+    }
+    EXPECT_TRUE(fake->requests().empty());
+    EXPECT_TRUE(b->isUnverified());
+    const std::string noServer = "bundle ui/a.bundle is not in the newest manifest and no content server is configured";
+    std::string log = logText();
+    EXPECT_NE(log.find(noServer), std::string::npos);
+    EXPECT_EQ(log.find(noServer), log.rfind(noServer)); // once
+
+    // With one, it is fetched and logged once by name as unverified.
+    rm().setCdnUrl([] { return std::string("https://cdn.test/res"); });
+    fake->respond("https://cdn.test/res/7/ui/a.bundle", {200, zipBytes({{"f", asString(bundle)}}), std::nullopt, 1});
+    ASSERT_TRUE(stepUntil(ResStatu::READY));
+    EXPECT_TRUE(step());
+    log = logText();
+    const std::string unverified = "bundle ui/a.bundle is not in the newest manifest: it is fetched unverified from "
+                                   "the content server, at most 15728640 bytes";
+    EXPECT_NE(log.find(unverified), std::string::npos) << log;
+    EXPECT_EQ(fake->requests().size(), 1u);
+}
+
+TEST_F(BundleInfoTest, AnUnlistedBundleOverTheCapIsRefusedAndNotFetchedAgain) {
+    const size_t cap = 15728640;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> body;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a download over the cap", std::vector<uint8_t>(cap + 1, 'z'), "the download is larger than 15728640 bytes"},
+        {"an archive that unpacks past it", zipBytes({{"f", std::string(cap + 1, '\0')}}),
+         "the unpacked file is larger than the manifest allows (15728640 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceManager::resetInstance();
+        index(R"(<root><resource/><bundle><b f="ui/a.bundle"/></bundle></root>)");
+        rm().setCdnUrl([] { return std::string("https://cdn.test/res"); });
+        rm().setSmallVersion([] { return std::string("7"); });
+        b = rm().getBundle("ui/a.bundle");
+        fake = std::make_shared<engine::FakeWebTransport>();
+        engine::WebRequests::setTransport(fake);
+        fake->respond("https://cdn.test/res/7/ui/a.bundle", {200, c.body, std::nullopt, 1});
+        ASSERT_TRUE(stepUntil(ResStatu::ERROR));
+        EXPECT_TRUE(b->isRefused());
+        EXPECT_EQ(b->Errno(), ResourceManager::ERRNO_WEB_ERROR);
+        // Long past the retry time: no second download.
+        for (int i = 0; i < 150; ++i) {
+            step();
+            frame(100);
+        }
+        EXPECT_EQ(b->Statu(), ResStatu::ERROR);
+        EXPECT_EQ(fake->requests().size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(b->filepath()));
+        EXPECT_FALSE(std::filesystem::exists(b->filepath() + ".dtmp"));
+        EXPECT_NE(logText().find("bundle ui/a.bundle is not in the newest manifest and was refused: " + c.why +
+                                 "; it is not fetched again"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(BundleInfoTest, ABundleTakenStraightFromARequestIsComplete) {
     fake->respond("https://cdn.test/cache", {200, bundle, std::nullopt, 2, false});
     b->loadFileFromCache(engine::WWW::Get("https://cdn.test/cache"));

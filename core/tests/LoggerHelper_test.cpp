@@ -2,10 +2,12 @@
 #include "core/log/LoggerHelper.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
+#include "engine/Console.h"
 #include "engine/Time.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <thread>
@@ -130,6 +132,45 @@ TEST_F(LoggerTest, EntriesFromManyThreadsReachTheFileInCallOrderPerThread) {
         ++lines;
     }
     EXPECT_EQ(lines, kThreads * kEach);
+}
+
+TEST_F(LoggerTest, AWriterWithoutAFileSaysWhyAndClaimsNoPath) {
+    engine::Console::setCapture(true);
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::string problem;
+    };
+    const std::string folder = logDir().string() + "/";
+    const std::string file = (logDir() / "log_20240131.txt").string();
+    const Case cases[] = {
+        {"a file where the folder should be",
+         [&] {
+             fs::remove_all(logDir());
+             std::ofstream(logDir()) << "x";
+         },
+         "cannot create the log folder " + folder + ": a file of that name is in the way"},
+        {"a folder where the day's file should be",
+         [&] {
+             fs::remove_all(logDir());
+             fs::create_directories(logDir() / "log_20240131.txt");
+         },
+         "cannot open " + file + ": Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.block();
+        LoggerHelper::Init();
+        EXPECT_EQ(LoggerHelper::logFileProblem(), c.problem);
+        EXPECT_EQ(LoggerHelper::currentLogFilePath(), "");
+        EXPECT_TRUE(engine::Console::contains(c.problem + "; the run goes on without a log file"));
+        LoggerHelper::Error("dropped, and the run goes on");
+        LoggerHelper::Flush();
+    }
+    fs::remove_all(logDir());
+    LoggerHelper::Init();
+    EXPECT_EQ(LoggerHelper::logFileProblem(), "");
+    EXPECT_EQ(LoggerHelper::currentLogFilePath(), file);
 }
 
 TEST_F(LoggerTest, CallerTextOfSignatures) {

@@ -41,6 +41,9 @@ TEST_F(TimeUtilsTest, ClocksAndCountdowns) {
     EXPECT_EQ(TimeUtils::getUnixTimeInt(DateTime{2024, 1, 31, 10, 5, 7, 0}), 1706691907);
     engine::Time::setWallClock(int64_t(4102444800) * 1000, 0); // 2100: past the 32-bit range
     EXPECT_EQ(TimeUtils::GetTime(), INT32_MAX);
+    EXPECT_EQ(TimeUtils::GetTime64(), 4102444800);
+    // A countdown synchronised after 2038 still counts down.
+    EXPECT_EQ(TimeUtils::getLeftTime(4102444800 - 10, 70), 60);
     EXPECT_EQ(TimeUtils::GetCostByTime(100, 0, 10), 0);
     EXPECT_EQ(TimeUtils::GetCostByTime(10, 4, 3601), 5);
 }

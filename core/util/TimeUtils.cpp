@@ -64,7 +64,11 @@ DateTime DateTime::fromEpochSeconds(int64_t seconds) {
 }
 
 int32_t TimeUtils::GetTime() {
-    return saturate32(engine::Time::utcNowMs() / 1000);
+    return saturate32(GetTime64());
+}
+
+int64_t TimeUtils::GetTime64() {
+    return engine::Time::utcNowMs() / 1000;
 }
 
 int64_t TimeUtils::GetTimeStampMS64(bool isreal) {
@@ -149,7 +153,7 @@ int32_t TimeUtils::GetCostByTime(int32_t totalCost, int32_t totalTime, int32_t l
 }
 
 int32_t TimeUtils::getLeftTime(int64_t lastSynTime, int64_t totalLeftTime) {
-    return saturate32(std::max<int64_t>(0, lastSynTime + totalLeftTime - GetTime()));
+    return saturate32(std::max<int64_t>(0, lastSynTime + totalLeftTime - GetTime64()));
 }
 
 } // namespace kt

@@ -23,6 +23,8 @@ public:
 
     // Whole seconds since 1970-01-01 UTC. Unix times here are signed 32-bit; later times saturate.
     static int32_t GetTime();
+    // The same without the 2038 limit, for the places that keep or compare it in 64 bits.
+    static int64_t GetTime64();
     // Milliseconds since start-up, real (`isreal`) or scaled game time. Counted in 64 bits inside,
     // so the clock neither coarsens nor wraps on a long run; the 32-bit value saturates.
     static int32_t GetTimeStampMS(bool isreal);

@@ -143,6 +143,13 @@ public:
 
         static StoreLinkServices standIns();
     };
+    // A market-link answer: an object with a numeric "type" (a number, or a text holding one) and
+    // a text "url"; none for anything else.
+    struct MarketReply {
+        int64_t type = 0;
+        std::string url;
+    };
+    static std::optional<MarketReply> readMarketReply(std::string_view body);
     // The address of the market-link request in flight or last failed; empty once one answered.
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.

@@ -82,24 +82,32 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
         dispose(www->url());
     }
-    auto doc = engine::parseJson(body);
-    const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
-    const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
-    const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
-    if (!kind || !url || !url->isString()) {
+    const std::optional<UtilsGame::MarketReply> reply = UtilsGame::readMarketReply(body);
+    if (!reply) {
         // Nothing is opened; the address stays the last one asked.
         LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
         return;
     }
-    if (*kind == 1) {
-        UtilsGame::openMarketCore(url->asString());
+    if (reply->type == 1) {
+        UtilsGame::openMarketCore(reply->url);
     } else {
-        openLink(url->asString());
+        openLink(reply->url);
     }
     UtilsGame::lastMarketReqUrl.clear();
 }
 
 } // namespace
+
+std::optional<UtilsGame::MarketReply> UtilsGame::readMarketReply(std::string_view body) {
+    auto doc = engine::parseJson(body);
+    const engine::JsonValue* type = doc && doc->isObject() ? doc->get("type") : nullptr;
+    const engine::JsonValue* url = doc && doc->isObject() ? doc->get("url") : nullptr;
+    const std::optional<int64_t> kind = type ? replyType(*type) : std::nullopt;
+    if (!kind || !url || !url->isString()) {
+        return std::nullopt;
+    }
+    return MarketReply{*kind, url->asString()};
+}
 
 UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
     StoreLinkServices s;

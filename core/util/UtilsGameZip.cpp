@@ -135,6 +135,8 @@ Status writeEntry(zip_t* z, zip_uint64_t index, const fs::path& dest, UnzipBudge
     }
     if (!result) {
         ::unlink(tmp.c_str());
+    } else {
+        engine::syncParentFolder(dest.string()); // the rename reaches the disk only with the folder
     }
     return result;
 }

@@ -230,4 +230,26 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_EQ(readWholeFile(dir.string()).error().message, "not a regular file: " + dir.string());
 }
 
+TEST(AtomicWrite, TemporaryFilesACrashLeftAreFoundByNameAndRemoved) {
+    for (const char* temp : {"files.xml.tmp123456789", "a.bundle.dtmp", "x.txt.ktmp", "f.tmp0"}) {
+        EXPECT_TRUE(isTemporaryFileName(temp)) << temp;
+    }
+    for (const char* kept :
+         {"files.xml", "a.tmp", "tmp123", ".tmp5", ".dtmp", "a.tmpx1", "a.bundle", "notes.dtmp.txt"}) {
+        EXPECT_FALSE(isTemporaryFileName(kept)) << kept;
+    }
+    auto dir = kt::testing::makeTempDir("leftovers");
+    for (const char* rel :
+         {"Data/a.bundle.dtmp", "Data/ui/b.ktmp", "Data/files.xml.tmp42", "Data/files.xml", "log/x.txt"}) {
+        ASSERT_TRUE(writeFileAtomic((dir / rel).string(), std::string_view("x")));
+    }
+    std::filesystem::create_symlink(dir / "Data/files.xml", dir / "link.tmp7");
+    EXPECT_EQ(removeTemporaryFiles(dir.string()), 3u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Data/files.xml"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "log/x.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tmp7")); // links are not followed nor removed
+    EXPECT_FALSE(std::filesystem::exists(dir / "Data/ui/b.ktmp"));
+    EXPECT_EQ(removeTemporaryFiles((dir / "none").string()), 0u);
+}
+
 } // namespace

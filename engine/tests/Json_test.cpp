@@ -100,3 +100,30 @@ TEST(Json, WrittenCompactlyAsTheClientAlwaysWroteIt) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, *tree);
 }
+
+TEST(Json, ASyntaxErrorIsLocatedByLineColumnAndTopLevelMember) {
+    using kt::engine::locateJsonSyntaxError;
+    EXPECT_FALSE(locateJsonSyntaxError("\xEF\xBB\xBF{\"a\": [1, 2]}"));
+    struct Case {
+        const char* text;
+        size_t line, column;
+        const char* topKey;
+    };
+    const Case cases[] = {
+        {"{\n \"1\": {\"a\": 1},\n \"2\": {\"a\": }\n}", 3, 13, "2"},
+        {"{\"1\": {\"a\": 1}", 1, 15, "1"},
+        {"[1, 2,", 1, 7, ""},
+        {"", 1, 1, ""},
+        {"{\"k\": \"\xff\"}", 1, 8, "k"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto e = locateJsonSyntaxError(c.text);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->line, c.line);
+        EXPECT_EQ(e->column, c.column);
+        EXPECT_EQ(e->topKey, c.topKey);
+        EXPECT_FALSE(e->message.empty());
+        EXPECT_EQ(e->message.find("json.exception"), std::string::npos);
+    }
+}

@@ -203,4 +203,17 @@ TEST_F(GatesTest, ProbesRecordTimesAndTheOneByOneCheckStopsAtAFastGate) {
     EXPECT_NE(logText().find("url:https://b:1/checklink error:"), std::string::npos);
 }
 
+TEST_F(GatesTest, AProbeLongAfterStartUpStillMeasuresItsTime) {
+    initWith(R"({"isopen":"1","gates":[{"host":"https://a:1"}]})");
+    std::function<void(const std::string&)> answer;
+    gates().setWebGet([&](const std::string&, float, auto onText, auto) { answer = onText; });
+    frame(30.0 * 24 * 3600 * 1000); // past the 24.8 days a 32-bit millisecond clock holds
+    std::optional<int32_t> measured;
+    gates().checkServerConnected("https://a:1", [&](const std::string&, int32_t t) { measured = t; });
+    ASSERT_TRUE(answer);
+    frame(120);
+    answer("ok");
+    EXPECT_EQ(measured, 120);
+}
+
 } // namespace

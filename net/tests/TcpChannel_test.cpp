@@ -114,6 +114,8 @@ TEST_F(TcpChannelTest, PushNumbersAreAcknowledgedAndAReconnectionReportsTheLastO
     // watchdog drops the connection and a new one follows 3 s later.
     peer->closeTcp(false);
     ASSERT_TRUE(runRealTime([&] { return sock().state() == NetWorkState::NETWORK_STATE_DISCONNECT; }, 2000));
+    // The state changes before the thread's last line; wait for the thread itself to end.
+    ASSERT_TRUE(runRealTime([&] { return !sock().receiveThreadRunning(); }, 2000));
     EXPECT_TRUE(consoleHas("Receive Thread Exit"));
     runVirtual(10, 250, [&] { return peer->tcpConnects().size() == 2; });
     ASSERT_TRUE(runRealTime([&] { return peer->tcpConnects().size() == 2; }));

@@ -177,7 +177,11 @@ Expected<ContentPacker::Packed> ContentPacker::pack(const std::string& contentDi
         for (auto& [rel, bytes] : entries) {
             zipList.emplace_back("Assets/QxResources/" + rel, &bytes);
         }
-        auto inBundle = [&name](const Error& e) { return fail(e.kind, "bundle " + name + ": " + e.message); };
+        // A plain name for the lambda to capture: clang 14 cannot capture a structured binding.
+        const std::string& bundleFile = name;
+        auto inBundle = [&bundleFile](const Error& e) {
+            return fail(e.kind, "bundle " + bundleFile + ": " + e.message);
+        };
         Expected<std::vector<uint8_t>> bundle = zipEntries(zipList);
         if (!bundle) {
             return inBundle(bundle.error());

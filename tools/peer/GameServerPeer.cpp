@@ -16,7 +16,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <ranges>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -553,7 +552,9 @@ bool GameServerPeer::writeTo(const std::shared_ptr<Conn>& conn, const std::vecto
 
 std::shared_ptr<GameServerPeer::Conn> GameServerPeer::current() {
     std::lock_guard lock(m_mu);
-    for (const auto& conn : std::views::reverse(m_conns)) {
+    // Newest first (a plain reverse walk: clang 14 cannot compile libstdc++ 12's reverse views).
+    for (auto it = m_conns.rbegin(); it != m_conns.rend(); ++it) {
+        const auto& conn = *it;
         std::lock_guard w(conn->writeMu);
         if (!conn->closed) {
             return conn;

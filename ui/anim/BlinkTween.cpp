@@ -25,8 +25,8 @@ void BlinkTween::_Awake() {
 }
 
 void BlinkTween::Update() {
-    int32_t now = TimeUtils::GetTime();
-    if (static_cast<float>(static_cast<int64_t>(now) - m_lasttime) > DELAY_TIME) {
+    const int64_t now = TimeUtils::GetTime64();
+    if (static_cast<float>(now - m_lasttime) > DELAY_TIME) {
         m_lasttime = now;
         if (TweenAlpha* t = m_tipTween.get()) {
             t->resetToBeginning();

@@ -16,7 +16,7 @@ class BlinkTween : public KetravoBehaviour {
 public:
     float DURATION_TIME = 2.0f;
     float DELAY_TIME = 3.0f;
-    int32_t m_lasttime = 0;
+    int64_t m_lasttime = 0; // 64 bits, so the difference keeps growing past 2038
     engine::Ref<engine::ui::TweenAlpha> m_tipTween;
 
     void _Awake() override;

@@ -9,7 +9,7 @@ namespace kt {
 
 void SwingTween::Update() {
     if (m_isdelay) {
-        if (static_cast<int64_t>(TimeUtils::GetTime()) - m_delaylasttime >= m_delaytime) {
+        if (TimeUtils::GetTime64() - m_delaylasttime >= m_delaytime) {
             m_isdelay = false;
             m_index = 0;
         }
@@ -26,7 +26,7 @@ void SwingTween::setAngle(float z) {
 
 void SwingTween::beginPause() {
     m_movetime = 0;
-    m_delaylasttime = TimeUtils::GetTime();
+    m_delaylasttime = TimeUtils::GetTime64();
     m_isdelay = true;
 }
 

@@ -14,7 +14,7 @@ public:
     int32_t m_index = 0;
     int32_t m_times = 5;
     int32_t m_delaytime = 2;
-    int32_t m_delaylasttime = 0;
+    int64_t m_delaylasttime = 0; // 64 bits, so the difference keeps growing past 2038
     bool m_isdelay = false;
     float m_rolation = 5.0f;
     float m_movetime = 0.0f;

@@ -17,7 +17,7 @@ void TwoLabelChangeTween::RePlay() {
     m_isdelay = true;
     m_index = 0;
     m_movetime = 0;
-    m_delaylasttime = TimeUtils::GetTime();
+    m_delaylasttime = TimeUtils::GetTime64();
     if (m_showstrs.empty()) {
         return;
     }
@@ -37,7 +37,7 @@ void TwoLabelChangeTween::Update() {
         return;
     }
     if (m_isdelay) {
-        if (static_cast<int64_t>(TimeUtils::GetTime()) - m_delaylasttime >= m_delaytime) {
+        if (TimeUtils::GetTime64() - m_delaylasttime >= m_delaytime) {
             m_isdelay = false;
         }
         return;
@@ -48,7 +48,7 @@ void TwoLabelChangeTween::Update() {
     }
     if (m_movetime > MOVE_TIME) {
         m_movetime = 0;
-        m_delaylasttime = TimeUtils::GetTime();
+        m_delaylasttime = TimeUtils::GetTime64();
         m_isdelay = true;
         m_index = static_cast<int32_t>((static_cast<size_t>(m_index) + 1) % m_showstrs.size());
         showText(static_cast<size_t>(m_index));

@@ -19,7 +19,7 @@ public:
 
     int32_t m_index = 0;
     int32_t m_delaytime = 4;
-    int32_t m_delaylasttime = 0;
+    int64_t m_delaylasttime = 0; // 64 bits, so the difference keeps growing past 2038
     bool m_isdelay = false;
     float m_movetime = 0;
     engine::Ref<engine::ui::UILabel> m_showLb;

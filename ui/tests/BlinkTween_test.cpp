@@ -23,7 +23,7 @@ TEST_F(BlinkTweenTest, TheHintFadesAfterASecondAndAgainEveryFourWholeSeconds) {
     EXPECT_EQ(w->alpha(), 1.0f);
     frames(200, 10); // 2.5 s: halfway through the fade
     EXPECT_NEAR(w->alpha(), 0.25f, 0.02f);
-    const int32_t first = blink->m_lasttime;
+    const int64_t first = blink->m_lasttime;
     // The next replay comes once the device clock has moved more than 3 whole seconds on.
     int64_t replayAt = -1;
     for (int i = 0; i < 500 && replayAt < 0; ++i) {

@@ -1,0 +1,180 @@
+#include "app/ContentCheck.h"
+
+#include "core/tables/TablesConfig.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Prefab.h"
+#include "tables/TableRegistry.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <map>
+
+namespace kt::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t kMaxContentFile = UINT64_C(256) << 20;
+
+// A table's own faults already name their row and column; a text that does not parse gets its
+// line and column (and the row being read there).
+std::string placeOf(const std::string& reason, std::string_view text) {
+    if (reason.starts_with("row '")) {
+        return reason;
+    }
+    if (auto at = engine::locateJsonSyntaxError(text)) {
+        std::string where = fmt::format("line {}, column {}", at->line, at->column);
+        if (!at->topKey.empty()) {
+            where += fmt::format(" (in row '{}')", at->topKey);
+        }
+        return where + ": " + at->message;
+    }
+    return reason;
+}
+
+std::optional<std::string> readText(const fs::path& path, std::string& why) {
+    auto bytes = engine::readWholeFile(path.string(), kMaxContentFile);
+    if (!bytes) {
+        why = bytes.error().message;
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+// A new object of the named table's class, given its text (and an overlay) and parsed now; none
+// for a name without a class.
+std::unique_ptr<Proto::TableBase> parsedTable(std::string_view name, const std::string& text,
+                                              const std::string* overlay) {
+    std::unique_ptr<Proto::Iproto> made = Proto::createTableByName(name);
+    auto* table = dynamic_cast<Proto::TableBase*>(made.get());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    made.release();
+    std::unique_ptr<Proto::TableBase> owned(table);
+    owned->LoadFromJson(text);
+    if (overlay != nullptr) {
+        owned->LoadLanDataFromJson(*overlay);
+    }
+    owned->lazy_load();
+    return owned;
+}
+
+void checkTables(const fs::path& root, ContentReport& report) {
+    // Overlays by table name: "<table>_language_<code>.bytes".
+    std::map<std::string, std::vector<std::string>, std::less<>> overlays;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(root / "GameData", ec)) {
+        const std::string name = e.path().filename().string();
+        const size_t mark = name.rfind("_language_");
+        if (mark != std::string::npos && name.ends_with(".bytes")) {
+            overlays[name.substr(0, mark)].push_back(name);
+        }
+    }
+    for (auto& [table, files] : overlays) {
+        std::sort(files.begin(), files.end());
+    }
+
+    for (std::string_view name : Proto::TablesConfig::tableNames) {
+        const std::string file = "GameData/" + std::string(name) + ".bytes";
+        ++report.tables;
+        std::string why;
+        auto text = readText(root / file, why);
+        if (!text) {
+            report.faults.push_back({file, why});
+            continue;
+        }
+        auto made = parsedTable(name, *text, nullptr);
+        if (!made) {
+            report.faults.push_back({file, "no table class of this name"});
+            continue;
+        }
+        if (made->parseFailed()) {
+            report.faults.push_back({file, placeOf(made->parseError(), *text)});
+            continue;
+        }
+        auto it = overlays.find(name);
+        if (it == overlays.end()) {
+            continue;
+        }
+        for (const std::string& overlayName : it->second) {
+            const std::string overlayFile = "GameData/" + overlayName;
+            ++report.overlays;
+            auto overlay = readText(root / overlayFile, why);
+            if (!overlay) {
+                report.faults.push_back({overlayFile, why});
+                continue;
+            }
+            auto over = parsedTable(name, *text, &*overlay);
+            if (over->overlayFailed()) {
+                report.faults.push_back({overlayFile, placeOf(over->overlayError(), *overlay)});
+            }
+        }
+    }
+}
+
+void checkPrefabs(const fs::path& root, ContentReport& report) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(".")) {
+            if (it->is_directory()) {
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        if (it->is_regular_file() && engine::toLowerAscii(engine::fileExtension(name)) == "prefab") {
+            files.push_back(it->path().lexically_relative(root).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+
+    // The loader's complaints about a prefab that loads (an unknown component, a property of the
+    // wrong kind) come through the console; they are faults of the file too.
+    engine::Console::setCapture(true);
+    for (const std::string& file : files) {
+        ++report.prefabs;
+        std::string why;
+        auto text = readText(root / file, why);
+        if (!text) {
+            report.faults.push_back({file, why});
+            continue;
+        }
+        engine::Console::clearCaptured();
+        auto parsed = engine::PrefabIO::parse(file, *text);
+        if (!parsed) {
+            auto at = engine::locateJsonSyntaxError(*text);
+            report.faults.push_back({file, at ? fmt::format("line {}, column {}: {}", at->line, at->column, at->message)
+                                              : parsed.error().message});
+            continue;
+        }
+        const std::string head = "prefab " + file + ": ";
+        for (const auto& entry : engine::Console::captured()) {
+            if (entry.type == engine::LogType::Error && entry.text.starts_with(head)) {
+                report.faults.push_back({file, entry.text.substr(head.size())});
+            }
+        }
+    }
+    engine::Console::clearCaptured();
+    engine::Console::setCapture(false);
+    // The parsed templates are not wanted past the check.
+    engine::Engine::instance().reset();
+}
+
+} // namespace
+
+ContentReport checkContent(const std::string& contentDir) {
+    ContentReport report;
+    const fs::path root(contentDir);
+    checkTables(root, report);
+    checkPrefabs(root, report);
+    return report;
+}
+
+} // namespace kt::app

@@ -1,0 +1,26 @@
+#pragma once
+// The content check of the main job: every table file (with each language overlay beside it) and
+// every prefab of a content folder parsed now, as the game would parse them on first use, and
+// every fault reported with the file and the place in it (a row and a column of a table, a line
+// and a column of a text that does not parse, a node of a prefab).
+#include <string>
+#include <vector>
+
+namespace kt::app {
+
+struct ContentFault {
+    std::string file; // relative to the content folder ("GameData/item_proto.bytes")
+    std::string what; // where in the file, and what is wrong there
+};
+
+struct ContentReport {
+    size_t tables = 0;
+    size_t overlays = 0;
+    size_t prefabs = 0;
+    std::vector<ContentFault> faults;
+};
+
+// Needs the component types registered (the launcher's wiring) so prefabs load as in the game.
+ContentReport checkContent(const std::string& contentDir);
+
+} // namespace kt::app

@@ -1,0 +1,273 @@
+// The main job as a user runs it: the real executable in a fresh data folder, with broken content,
+// folders it cannot use and a damaged settings store. Each run is judged by its exit status, what
+// it says on stderr and what its log says, and nothing the user had may be lost.
+#include "engine/testing/EngineFixture.h"
+#include "net/NetSettings.h"
+#include "tools/peer/GameServerPeer.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct JobRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::string log; // every log file of the data folder, in name order
+};
+
+class MainJobTest : public kt::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        data = tempDir() / "user";
+        content = tempDir() / "content";
+        fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+        // The packaged configuration names the demo peer's fixed port; each test has a peer of its
+        // own on a free one, so runs can go side by side.
+        ASSERT_TRUE(peer.start());
+        const fs::path config = content / "config.ini";
+        std::string text = readFile(config);
+        const std::string fixed = "http://127.0.0.1:18480";
+        for (size_t at = text.find(fixed); at != std::string::npos; at = text.find(fixed, at)) {
+            text.replace(at, fixed.size(), peer.baseUrl());
+            at += peer.baseUrl().size();
+        }
+        writeFile(config, text);
+    }
+
+    void TearDown() override {
+        peer.stop();
+        EngineTest::TearDown();
+    }
+
+    JobRun ketravo(std::vector<std::string> args) {
+        args.insert(args.begin(), {KT_KETRAVO_EXE, "--data-dir", data.string()});
+        const fs::path out = tempDir() / "stdout.txt";
+        const fs::path err = tempDir() / "stderr.txt";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            std::vector<char*> argv;
+            for (auto& a : args) {
+                argv.push_back(a.data());
+            }
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int wstatus = 0;
+        ::waitpid(pid, &wstatus, 0);
+        JobRun r;
+        r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        r.out = readFile(out);
+        r.err = readFile(err);
+        std::error_code ec;
+        std::vector<fs::path> logs;
+        for (const auto& e : fs::directory_iterator(data / "files" / "log", ec)) {
+            logs.push_back(e.path());
+        }
+        std::sort(logs.begin(), logs.end());
+        for (const auto& p : logs) {
+            r.log += readFile(p);
+        }
+        return r;
+    }
+
+    fs::path store() const { return data / "shared_prefs" / "prefs.sqlite"; }
+
+    kt::peer::GameServerPeer peer{kt::NetSettings::commandKey()};
+    fs::path data;
+    fs::path content;
+};
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Lines of `text` that start with "ketravo: " (the main job's own reports on stderr).
+std::vector<std::string> reports(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("ketravo: ")) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
+    // No content folder at all.
+    const std::string missing = (tempDir() / "nowhere").string();
+    JobRun r = ketravo({"--content-dir", missing, "--seconds", "5"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(reports(r.err)[0],
+              "ketravo: the content folder " + missing + " does not exist; give one with --content-dir DIR");
+    EXPECT_TRUE(has(r.log, "content folder " + missing + "\n")) << r.log; // named in the first line
+    EXPECT_TRUE(has(r.log, "[ERROR]: the content folder " + missing + " does not exist"));
+
+    // A table file the load cannot have: the table phase fails, naming the file.
+    fs::remove(content / "GameData" / "level_proto.bytes");
+    r = ketravo({"--content-dir", content.string(), "--seconds", "20"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(reports(r.err)[0], "ketravo: the configuration tables could not be loaded from " + content.string() +
+                                     ": GameData/level_proto.bytes");
+    EXPECT_TRUE(has(r.log, "[ERROR]: the configuration tables could not be loaded from")) << r.log;
+    EXPECT_TRUE(has(r.log, "cannot read " + (content / "GameData" / "level_proto.bytes").string() +
+                               ": No such file or directory"));
+}
+
+TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
+    JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(reports(r.err).empty()) << r.err;
+    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and 17 prefabs checked, 0 fault(s)")) << r.out;
+
+    // A table cut short, a column of the wrong type, an overlay and a prefab that do not parse.
+    const fs::path level = content / "GameData" / "level_proto.bytes";
+    const std::string levelText = readFile(level);
+    writeFile(level, levelText.substr(0, levelText.find("\"lord_exp\": 900")));
+    const fs::path item = content / "GameData" / "item_proto.bytes";
+    std::string itemText = readFile(item);
+    const size_t at = itemText.find("\"level\": 1,");
+    ASSERT_NE(at, std::string::npos);
+    itemText.replace(at, 11, "\"level\": \"one\",");
+    writeFile(item, itemText);
+    writeFile(content / "GameData" / "noteword_language_zh.bytes", "{\"1\": \"not a row\"}");
+    writeFile(content / "Prefabs" / "UI" / "Broken.prefab", "{\n  \"name\": \"Broken\",\n  \"children\": [\n");
+
+    r = ketravo({"--check-content", "--content-dir", content.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(reports(r.err), (std::vector<std::string>{
+                                  "ketravo: bad content: GameData/item_proto.bytes: row '31' column 'level': 'one' is "
+                                  "not an integer",
+                                  "ketravo: bad content: GameData/noteword_language_zh.bytes: row '1' is neither an "
+                                  "object nor null",
+                                  "ketravo: bad content: GameData/level_proto.bytes: line 14, column 3 (in row '3'): "
+                                  "syntax error while parsing object key - unexpected end of input; expected string "
+                                  "literal",
+                                  "ketravo: bad content: Prefabs/UI/Broken.prefab: line 4, column 1: syntax error "
+                                  "while parsing value - unexpected end of input; expected '[', '{', or a literal",
+                              }))
+        << r.err;
+    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays and 18 prefabs checked, 4 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
+}
+
+TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
+    // A file where the log folder should be: no log file, said with the path and the reason.
+    writeFile(data / "files" / "log", "the user's own file");
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.out, "running; no log file")) << r.out;
+    EXPECT_FALSE(has(r.out, "log in"));
+    EXPECT_TRUE(has(r.out, "ketravo stopped after")); // the run went on
+    EXPECT_TRUE(has(r.err, "cannot create the log folder " + (data / "files" / "log").string() +
+                               "/: a file of that name is in the way"))
+        << r.err;
+    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: finished with problems: no log file ("));
+    EXPECT_EQ(readFile(data / "files" / "log"), "the user's own file");
+    fs::remove(data / "files" / "log");
+
+    // A file where the settings folder should be: the values stay in memory for the run.
+    fs::remove_all(data / "shared_prefs");
+    writeFile(data / "shared_prefs", "also the user's");
+    r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.out, "log in " + (data / "files" / "log").string()));
+    EXPECT_TRUE(has(r.err, "key-value store: cannot create the settings folder " + (data / "shared_prefs").string() +
+                               ": Not a directory; settings stay in memory for this run"))
+        << r.err;
+    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: finished with problems: settings are not stored ("));
+    EXPECT_TRUE(has(r.log, "[ERROR]: settings are not stored in this run: cannot create the settings folder"));
+    EXPECT_TRUE(has(r.log, "stopping after"));
+    EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
+}
+
+TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
+    const std::string damaged = "not a database, but the user's bytes all the same";
+    writeFile(store(), damaged);
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(reports(r.err).empty()) << r.err;
+    EXPECT_TRUE(has(r.err, "key-value store: " + store().string() +
+                               " is damaged (file is not a database); moved "
+                               "aside to " +
+                               store().string() + ".damaged-"))
+        << r.err;
+    EXPECT_TRUE(has(r.log, "[WARNING]: app.run(): the settings store " + store().string() +
+                               " was damaged: moved "
+                               "aside to "))
+        << r.log;
+
+    // Nothing is deleted: the damaged bytes sit under a dated name.
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(store().parent_path())) {
+        if (e.path().filename().string().starts_with("prefs.sqlite.damaged-")) {
+            aside.push_back(e.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), damaged);
+    EXPECT_EQ(aside[0].filename().string().size(), std::string("prefs.sqlite.damaged-yyyyMMdd-HHmmss").size());
+
+    // The fresh store holds what the run saved, and the next run opens it without a word.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int keys = -1;
+    sqlite3_exec(
+        db, "SELECT COUNT(*) FROM prefs WHERE key = 'app_first_launch'",
+        [](void* n, int, char** v, char**) {
+            *static_cast<int*>(n) = std::atoi(v[0]);
+            return 0;
+        },
+        &keys, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(keys, 1);
+    r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(has(r.err, "damaged")) << r.err;
+}
+
+TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
+    writeFile(data / "files" / "Data" / "ui" / "a.bundle.dtmp", "half a bundle");
+    writeFile(data / "files" / "Data" / "files.xml.tmp123456", "half a manifest");
+    writeFile(data / "files" / "Data" / "files.xml", "<fs/>");
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(data / "files" / "Data" / "ui" / "a.bundle.dtmp"));
+    EXPECT_FALSE(fs::exists(data / "files" / "Data" / "files.xml.tmp123456"));
+    EXPECT_EQ(readFile(data / "files" / "Data" / "files.xml"), "<fs/>");
+    EXPECT_TRUE(has(r.log, "removed 2 temporary file(s) left by an earlier run")) << r.log;
+}
+
+} // namespace
