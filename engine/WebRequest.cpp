@@ -633,9 +633,11 @@ void FakeWebTransport::start(const std::shared_ptr<WebJob>& job) {
             std::string rel = job->url.substr(prefix.size());
             rel = rel.substr(0, rel.find_first_of("?#"));
             auto path = resolveUnder(folder, text::percentDecode(rel).valueOr(std::string()));
-            if (auto bytes = path ? readWholeFile(*path) : Expected<std::vector<uint8_t>>(fail(ErrorKind::Io, ""))) {
-                r.status = 200;
-                r.body = std::move(*bytes);
+            if (path) {
+                if (auto bytes = readWholeFile(*path)) {
+                    r.status = 200;
+                    r.body = std::move(*bytes);
+                }
             }
             break;
         }

@@ -3,15 +3,25 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
+#include "core/assets/FileUtils.h"
+#include "core/assets/ResourceManager.h"
+#include "core/assets/ShaderManager.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
+#include "launcher/GameLauncher.h"
+#include "launcher/update/VersionManager.h"
+#include "launcher/update/VersionUpdateWnd.h"
 #include "net/HttpClientManager.h"
 #include "platform/AnalyticsEvents.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace kt {
@@ -53,6 +63,137 @@ void GameStart::appsflyer_log_repeate(const std::string& eventName) {
     AppsFlyerUtilsExt::log_repeate(eventName);
 }
 
+namespace {
+constexpr float PRELOAD_SECONDS = 10.0f;
+std::string settingValue(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
+}
+std::string messageValue(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
+}
+} // namespace
+
+void GameStart::readInstalledManifest() {
+    const std::string path = FileUtils::getSaveFilePath() + "files.xml";
+    auto parser = std::make_shared<Version::FileXmlParser>();
+    auto bytes = engine::readWholeFile(path, uint64_t(64) << 20);
+    if (!bytes) {
+        LoggerHelper::Error("Parse Files.xml Error:" + bytes.error().message);
+    } else if (Status s = parser->parseFile(*bytes); !s) {
+        LoggerHelper::Error("Parse Files.xml Error:" + s.error().message);
+    }
+    smallversion = parser->smallVersion();
+    fileXmlParser = parser;
+    ResourceManager::Instance()->setNewestManifest(parser);
+}
+
+void GameStart::boot() {
+    cdnUrl = GameLauncher::getCDNUrl();
+    const auto& rm = ResourceManager::Instance();
+    rm->setCdnUrl([] { return GameStart::getCDNUrl(); });
+    rm->setSmallVersion([] { return VersionManager::Instance().getNewSmallVersionStr(); });
+    rm->setRoutineHost(this);
+    readInstalledManifest();
+    preload();
+}
+
+void GameStart::preload() {
+    WWWLoader* loader = WWWLoader::Instance();
+    m_preloaded = 0;
+    engine::Ref<GameStart> self(this);
+    const std::string saved = FileUtils::getSaveFilePath() + ResourceManager::metaFileName;
+    std::error_code ec;
+    const std::string metaUrl = std::filesystem::is_regular_file(saved, ec)
+                                    ? saved
+                                    : ResourceManager::Instance()->getResourceLoadUrl(ResourceManager::metaFileName);
+    auto load = [&](const std::string& url, std::function<void(const std::vector<uint8_t>&)> use) {
+        loader->load(
+            url,
+            [self, use](const std::shared_ptr<engine::WWW>& www) {
+                std::vector<uint8_t> body = www->bytes();
+                if (WWWLoader* l = WWWLoader::Instance()) {
+                    l->dispose(www->url());
+                }
+                use(body);
+                if (auto* g = self.get()) {
+                    g->preloadDone(true);
+                }
+            },
+            [self, url](const std::string& error) {
+                // A package without bundles serves its resources loose: the index stays empty.
+                LoggerHelper::WarningF("game start: {} not loaded ({}); resources are read from the folder",
+                                       engine::redactUrl(url), error.empty() ? "time-out" : error);
+                if (auto* g = self.get()) {
+                    g->preloadDone(false);
+                }
+            },
+            PRELOAD_SECONDS);
+    };
+    load(metaUrl, [](const std::vector<uint8_t>& b) {
+        if (Status s = ResourceManager::Instance()->initMetaOfResource(b); !s) {
+            LoggerHelper::Error("game start: bundle.xml: " + s.error().message);
+        }
+    });
+    load(FileUtils::getAppFilePath(ResourceManager::innerFileName), [](const std::vector<uint8_t>& b) {
+        if (Status s = ResourceManager::Instance()->initInnerFiles(b); !s) {
+            LoggerHelper::Error("game start: files.xml: " + s.error().message);
+        }
+    });
+}
+
+void GameStart::preloadDone(bool ok) {
+    if (ok) {
+        if (GameLauncher* l = GameLauncher::Instance()) {
+            l->addLoadPercent(0.01f);
+        }
+    }
+    if (++m_preloaded == 2) {
+        StartGame(false);
+    }
+}
+
+void GameStart::runInGameUpdate() {
+    if (!AppConfig::IS_NEED_UPDATE) {
+        engine::Ref<GameStart> self(this);
+        Invoke0(0.1, [self] {
+            if (auto* g = self.get()) {
+                g->StartGame(true);
+            }
+        });
+        return;
+    }
+    GameLauncher* l = GameLauncher::Instance();
+    if (l && l->state() == LauncherState::EGameRunning) {
+        l->startVersionUpInternal();
+    }
+    engine::Ref<GameStart> self(this);
+    gameObject()->AddComponent<VersionUpdateWnd>()->onUpdateComplete = [self] {
+        if (GameLauncher* gl = GameLauncher::Instance(); gl && gl->isVersionUpInternal()) {
+            gl->finishVersionUpInternal();
+        }
+        readInstalledManifest();
+        if (auto* g = self.get()) {
+            g->Invoke0(0.1, [self] {
+                if (auto* g2 = self.get()) {
+                    g2->StartGame(true);
+                }
+            });
+        }
+    };
+}
+
+void GameStart::Invoke0(double seconds, std::function<void()> fn) {
+    bool waited = false;
+    StartCoroutine([waited, seconds, fn]() mutable {
+        if (!waited) {
+            waited = true;
+            return engine::Yield::waitSeconds(seconds);
+        }
+        fn();
+        return engine::Yield::done();
+    });
+}
+
 void GameStart::StartGame(bool restart) {
     if (!restart) {
         appsflyer_log_once("app_entergame");
@@ -60,7 +201,15 @@ void GameStart::StartGame(bool restart) {
     Global::install(gameObject()->GetOrAddComponent<SchedulerManager>())->start();
     Global::install(gameObject()->GetOrAddComponent<HttpClientManager>());
     GameHook::initMgr();
+    if (GameLauncher* l = GameLauncher::Instance()) {
+        l->addLoadPercent(0.01f);
+        l->setLoadText(messageValue(AppConfig::CONFIG_OF_LOADING_GAME_MSG));
+    }
     Global::gameState = GameState::LOADING;
+    cdnUrl = settingValue(AppConfig::CONFIG_OF_DEFAULT_CDN_URL);
+    GameLauncher::setCDNUrl(cdnUrl);
+    FontManager::Instance().InitFonts();
+    ShaderManager::Instance().InitShaders();
     ++m_startCount;
     LoggerHelper::InfoF("game {}: {} managers set up", restart ? "restarted" : "started",
                         Global::m_managerList ? Global::m_managerList->size() : 0);
@@ -111,7 +260,7 @@ void GameStart::restartGame(bool kickedOut) {
         Global::httpClietnMgr.reset();
         GameHook::doClean();
         m_restarting = false;
-        StartGame(true);
+        runInGameUpdate();
         return engine::Yield::done();
     });
 }

@@ -2,6 +2,9 @@
 // The game-start behaviour: it starts the scheduler, sets up the registry and, on a restart,
 // takes everything down and starts again.
 #include "core/KetravoBehaviour.h"
+#include "core/assets/FileXmlParser.h"
+
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -16,6 +19,17 @@ public:
     // Adds (or reuses) the scheduler and the HTTP client on this object, starts the scheduler,
     // sets up every manager and enters LOADING.
     void StartGame(bool restart);
+    // The hand-over from the launcher: takes the content-server address, gives the resource index
+    // its address, small version and routine host, reads the installed manifest, preloads the bundle
+    // manifest and the packaged file list, and then runs StartGame(false).
+    void boot();
+    // Reads the save folder's "files.xml" into fileXmlParser and smallversion (errors are logged).
+    static void readInstalledManifest();
+
+    static inline std::string smallversion;
+    static inline std::shared_ptr<const Version::FileXmlParser> fileXmlParser;
+    static const std::string& getCDNUrl() { return cdnUrl; }
+    static void setCDNUrl(std::string url) { cdnUrl = std::move(url); }
     // Stops the scheduler and this behaviour's routines, loads the login scene and, once it is
     // loaded, drops the scheduler, cleans the registry and starts the game again.
     void restartGame(bool kickedOut);
@@ -36,7 +50,14 @@ public:
     int startCount() const { return m_startCount; }
 
 private:
+    void preload();
+    void preloadDone(bool ok);
+    void runInGameUpdate();
+    void Invoke0(double seconds, std::function<void()> fn);
+
     static inline engine::Ref<GameStart> s_instance;
+    static inline std::string cdnUrl;
+    int m_preloaded = 0;
     int m_startCount = 0;
     bool m_restarting = false;
 };

@@ -34,6 +34,7 @@ std::optional<uint32_t> parseU32(const char* s) {
 struct Walk {
     FileXmlParser* self;
     std::unordered_map<std::string, VersionFile>& dict;
+    std::vector<std::string>& order;
     uint32_t& count;
     uint32_t& total;
     uint32_t& space;
@@ -72,7 +73,9 @@ struct Walk {
                 zv = *parsed;
             }
             vf.size = zv;
-            dict[key] = vf;
+            if (dict.insert_or_assign(key, vf).second) {
+                order.push_back(key);
+            }
             space += vf.spaceSize; // unsigned: wraps modulo 2^32
             total += zv;
             ++count;
@@ -85,6 +88,7 @@ struct Walk {
 
 Status FileXmlParser::parseFile(std::string_view bytes) {
     m_fileInfoDict.clear();
+    m_order.clear();
     pugi::xml_document doc;
     pugi::xml_parse_result r =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
@@ -97,7 +101,7 @@ Status FileXmlParser::parseFile(std::string_view bytes) {
         return {};
     }
     m_smallVersion = root.attribute(v_key).value();
-    Walk w{this, m_fileInfoDict, m_fileCount, m_fileTotalByte, m_fileSpaceUsageBytes};
+    Walk w{this, m_fileInfoDict, m_order, m_fileCount, m_fileTotalByte, m_fileSpaceUsageBytes};
     return w.level(root, "", 0);
 }
 

@@ -46,6 +46,8 @@ public:
     const VersionFile* getValue(std::string_view key) const;
 
     const std::unordered_map<std::string, VersionFile>& fileInfoDict() const { return m_fileInfoDict; }
+    // The keys in document order (a replaced duplicate keeps its first place).
+    const std::vector<std::string>& keysInOrder() const { return m_order; }
     uint32_t fileCount() const { return m_fileCount; }
     uint32_t fileTotalByte() const { return m_fileTotalByte; }
     uint32_t fileSpaceUsageByte() const { return m_fileSpaceUsageBytes; }
@@ -66,6 +68,7 @@ private:
     uint32_t m_fileSpaceUsageBytes = 0;
     std::string m_smallVersion;
     std::unordered_map<std::string, VersionFile> m_fileInfoDict;
+    std::vector<std::string> m_order;
 };
 
 } // namespace kt::Version

@@ -2,6 +2,7 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
+#include "core/config/AppConfig.h"
 #include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
@@ -81,6 +82,7 @@ protected:
             SoundStub::Instance()->doClean();
         }
         dropSingletons();
+        AppConfig::IS_NEED_UPDATE = true;
         CoreTest::TearDown();
     }
     GameStart* makeGameStart() { return engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); }
@@ -126,6 +128,8 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
 }
 
 TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
+    // Without the in-game update the new start follows 0.1 s after the clean-up.
+    AppConfig::IS_NEED_UPDATE = false;
     GameStart* gs = makeGameStart();
     gs->StartGame(false);
     const size_t managersAfterFirstStart = Global::m_managerList->size();
@@ -143,6 +147,10 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_EQ(jobRuns, 1);
     frame();
     EXPECT_FALSE(oldScheduler);
+    EXPECT_EQ(gs->startCount(), 1);
+    for (int i = 0; i < 10 && gs->startCount() < 2; ++i) {
+        frame(50);
+    }
     ASSERT_TRUE(Global::schedulerMgr);
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     EXPECT_NE(Global::eventcenterMgr, oldBus);
