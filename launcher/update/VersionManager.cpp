@@ -198,6 +198,10 @@ VersionManager& VersionManager::Instance() {
     return *slot();
 }
 
+bool VersionManager::hasInstance() {
+    return slot() != nullptr;
+}
+
 void VersionManager::resetInstance() {
     slot().reset();
     updateContainDll = false;

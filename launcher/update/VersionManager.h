@@ -133,6 +133,7 @@ public:
         "big_version=2.0.0.1;small_version=1596183335;download_url=market://details?id=com.ketravo.game;";
 
     static VersionManager& Instance();
+    static bool hasInstance();
     // A fresh manager (tests, and nothing else).
     static void resetInstance();
 

@@ -28,6 +28,9 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res, 
         folder = m_folder;
     }
     Faults f = takeFaultsFor(path);
+    // Ranges are answered here, so the library must not apply them a second time.
+    const std::string range = req.get_header_value("Range");
+    const_cast<httplib::Request&>(req).ranges.clear();
     sleepMs(f.delayMs);
     if (f.status != 0) {
         res.status = f.status;
@@ -56,7 +59,6 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res, 
     }
     // "bytes=N-": the rest of the body from N.
     size_t from = 0;
-    const std::string range = req.get_header_value("Range");
     if (!range.empty() && !f.ignoreRange && range.rfind("bytes=", 0) == 0 && range.back() == '-') {
         uint64_t n = 0;
         auto [p, ec] = std::from_chars(range.data() + 6, range.data() + range.size() - 1, n);
