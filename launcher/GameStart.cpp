@@ -8,18 +8,28 @@
 #include "core/assets/ShaderManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
+#include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/update/VersionManager.h"
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HttpClientManager.h"
+#include "net/NetWorkManager.h"
 #include "platform/AnalyticsEvents.h"
+#include "protocol/login_request_info.h"
+#include "protocol/role_client_state.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/model/ModelCacheManager.h"
 
 #include <filesystem>
 #include <vector>
@@ -214,10 +224,14 @@ void GameStart::StartGame(bool restart) {
     LoggerHelper::InfoF("game {}: {} managers set up", restart ? "restarted" : "started",
                         Global::m_managerList ? Global::m_managerList->size() : 0);
     if (Global::gameProtoMgr) {
+        engine::Ref<GameStart> self(this);
         Global::gameProtoMgr->initAllTables(
-            [] {
+            [self] {
                 LoggerHelper::InfoF("configuration tables loaded: {}",
                                     Global::gameProtoMgr ? Global::gameProtoMgr->tableCount() : 0);
+                if (auto* g = self.get()) {
+                    g->showLoginWnd();
+                }
             },
             nullptr);
     }
@@ -230,13 +244,237 @@ void GameStart::StartGame(bool restart) {
     }
 }
 
+void GameStart::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+        engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) {
+        return;
+    }
+    if (GameLauncher* l = GameLauncher::Instance(); l && l->isVersionUpInternal()) {
+        return;
+    }
+    const bool topOpen = Global::popWndMgr && Global::popWndMgr->isOpen("top_dialog");
+    if (!m_isExitShow || !topOpen) {
+        showExitGameTips();
+    }
+}
+
+void GameStart::topDialogForExit(std::function<void()> left, std::function<void()> right) {
+    DialogArgs args;
+    const bool tables = Global::gameProtoMgr && Global::gameProtoMgr->isInitComplete() && Global::languageMgr;
+    if (tables) {
+        args.info = Global::languageMgr->getLanStr("Common_exit_game");
+        args.btnLeftstr = Global::languageMgr->getLanStr("Common_exit_game_yes");
+        args.btnRightstr = Global::languageMgr->getLanStr("Common_exit_game_no");
+    } else {
+        args.info = messageValue("CONFIG_OF_EXIT_GAME_DIALOG_MESSAGE");
+        args.btnLeftstr = messageValue("CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
+        args.btnRightstr = messageValue("CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_CANCEL");
+    }
+    args.btnLeftFunc = [left](MessageResult) { left(); };
+    args.btnRightFunc = [right](MessageResult) { right(); };
+    args.closeFunc = [right](MessageResult) { right(); };
+    if (!Global::dialogMgr || !Global::dialogMgr->ShowTopDialog(args)) {
+        LoggerHelper::Warning("game start: the exit prompt cannot be shown");
+    }
+}
+
+void GameStart::showExitGameTips() {
+    if (Services<GameStartServices>::callOr("publisher exit", &GameStartServices::exitgameHook, false)) {
+        return;
+    }
+    if (Services<GameStartServices>::callOr("account binding", &GameStartServices::unboundGooglePlayAccount, false)) {
+        if (Global::popWndMgr) {
+            Global::popWndMgr->open("Logout_Account_Info_Wnd", {});
+        }
+        return;
+    }
+    m_isExitShow = true;
+    engine::Ref<GameStart> self(this);
+    topDialogForExit(
+        [self] {
+            if (auto* g = self.get()) {
+                g->m_isExitProactive = true;
+                g->m_isExitShow = false;
+            }
+            engine::Application::Quit();
+        },
+        [self] {
+            if (auto* g = self.get()) {
+                g->m_isExitShow = false;
+            }
+        });
+}
+
+void GameStart::showRestartGameTips() {
+    engine::Ref<GameStart> self(this);
+    topDialogForExit(
+        [self] {
+            if (auto* g = self.get()) {
+                g->restartGame(false);
+            }
+        },
+        [] {});
+}
+
+void GameStart::exit(bool isProactive) {
+    m_isExitProactive = isProactive;
+    engine::Application::Quit();
+}
+
+void GameStart::gameQuitOrRestart(bool kickedOut) {
+    if (!kickedOut && m_isExitProactive && Global::netWorkMgr) {
+        qz_net::user_exit_c2s bye;
+        Global::netWorkMgr->SendMsg(bye, false, true);
+        if (Services<GameStartServices>::has(&GameStartServices::exitgame)) {
+            Services<GameStartServices>::call("publisher exit", &GameStartServices::exitgame);
+        }
+    }
+    if (Global::netWorkMgr) {
+        Global::netWorkMgr->clear();
+    }
+    Services<GameStartServices>::call("notifications", &GameStartServices::applicationExitHook);
+    Global::gameState = GameState::STOP;
+}
+
+void GameStart::OnApplicationQuit() {
+    if (Global::modelCacheMgr) {
+        Global::modelCacheMgr->onQuit();
+    }
+    if (Global::gameState == GameState::GAMING) {
+        Services<GameStartServices>::call("customer service", &GameStartServices::customerServiceLogout);
+    }
+    gameQuitOrRestart(false);
+}
+
+void GameStart::OnApplicationPause(bool paused) {
+    if (Global::gameState != GameState::GAMING) {
+        return;
+    }
+    Services<GameStartServices>::call("notifications", &GameStartServices::applicationPauseHook, paused);
+    if (!paused) {
+        Invoke0(1.0, [] {
+            if (Global::gameState == GameState::GAMING && Global::netWorkMgr) {
+                qz_net::client_goto_foreground_c2s back;
+                Global::netWorkMgr->SendMsg(back, false, true);
+            }
+        });
+    }
+}
+
+void GameStart::showLoginWnd() {
+    appsflyer_log_once("app_show_login");
+    if (Global::soundMgr) {
+        Global::soundMgr->playSceneSound("yewai.mp3", true);
+    }
+    if (GameLauncher* l = GameLauncher::Instance()) {
+        l->addLoadPercent(0.01f);
+        l->setLoadText(Global::languageMgr ? Global::languageMgr->getLanStr("Common_Load_ServerList") : "");
+    }
+    engine::Ref<GameStart> self(this);
+    Services<GameStartServices>::call(
+        "server list", &GameStartServices::startLoadServer,
+        [self] {
+            if (auto* g = self.get()) {
+                g->onLoadServerSuccess();
+            }
+        },
+        [self] {
+            if (auto* g = self.get()) {
+                g->onLoadServerError();
+            }
+        });
+    m_isLoadServer = true;
+    m_isLoadPause = false;
+    startLoadProgress();
+    Global::gameState = GameState::LOGIN;
+    LoggerHelper::Info("game start: the login begins");
+}
+
+void GameStart::startLoadProgress() {
+    bool first = true;
+    engine::Ref<GameStart> self(this);
+    StartCoroutine([self, first]() mutable {
+        auto* g = self.get();
+        if (!g) {
+            return engine::Yield::done();
+        }
+        if (!first) {
+            if (!g->m_isLoadServer) {
+                return engine::Yield::done();
+            }
+            if (!g->m_isLoadPause) {
+                if (GameLauncher* l = GameLauncher::Instance()) {
+                    l->addLoadPercent(0.01f);
+                }
+            }
+        }
+        first = false;
+        return engine::Yield::waitSeconds(1.0);
+    });
+}
+
+void GameStart::onLoadServerSuccess() {
+    engine::Ref<GameStart> self(this);
+    Services<GameStartServices>::call("server gates", &GameStartServices::checkServerGates, [self] {
+        auto* g = self.get();
+        if (!g) {
+            return;
+        }
+        g->m_isLoadServer = false;
+        if (GameLauncher* l = GameLauncher::Instance()) {
+            l->setLoadPercent(1.0f);
+            l->setLoadText(Global::languageMgr ? Global::languageMgr->getLanStr("Common_notice_text_00015") : "");
+        }
+        Services<GameStartServices>::call("login", &GameStartServices::autoLogin);
+    });
+}
+
+void GameStart::onLoadServerError() {
+    m_isLoadServer = false;
+    m_isLoadPause = true;
+    DialogArgs args;
+    auto lan = [](const char* key) {
+        return Global::languageMgr ? Global::languageMgr->getLanStr(key) : std::string(key);
+    };
+    args.info = lan("ServerListGetError");
+    args.btnLeftstr = lan("ServerListReqErrorExit");
+    args.btnRightstr = lan("ServerListReqRetry");
+    engine::Ref<GameStart> self(this);
+    args.btnLeftFunc = [self](MessageResult) {
+        if (auto* g = self.get()) {
+            g->m_isExitProactive = false;
+        }
+        engine::Application::Quit();
+    };
+    auto retry = [self](MessageResult) {
+        if (auto* g = self.get()) {
+            g->Invoke0(5.0, [self] {
+                if (auto* g2 = self.get()) {
+                    g2->m_isLoadServer = true;
+                    g2->m_isLoadPause = false;
+                    Services<GameStartServices>::call("server list", &GameStartServices::startLoadLoop);
+                }
+            });
+        }
+    };
+    args.btnRightFunc = retry;
+    args.closeFunc = retry;
+    if (Global::dialogMgr) {
+        Global::dialogMgr->ShowTopDialog(args);
+    }
+}
+
 void GameStart::restartGame(bool kickedOut) {
     if (m_restarting) {
         return;
     }
     m_restarting = true;
     LoggerHelper::InfoF("restarting the game{}", kickedOut ? " (kicked out)" : "");
-    Global::gameState = GameState::STOP;
+    Services<GameStartServices>::call("customer service", &GameStartServices::customerServiceLogout);
+    gameQuitOrRestart(kickedOut);
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hideAll();
+    }
     if (auto* s = Global::schedulerMgr.get()) {
         s->stop();
     }

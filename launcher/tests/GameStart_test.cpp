@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
+#include "engine/Input.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -181,3 +182,45 @@ TEST_F(GameStartTest, CleanUpResetsTablesOnlyWhenTheTableManagerIsSet) {
 }
 
 } // namespace
+
+namespace kt {
+namespace {
+
+TEST_F(GameStartTest, BackKeyPauseResumeAndQuitFollowTheGameState) {
+    std::vector<std::string> seen;
+    auto& hooks = Services<GameStartServices>::get();
+    bool channelExits = false;
+    hooks.exitgameHook = [&] { return channelExits; };
+    hooks.applicationPauseHook = [&](bool paused) { seen.push_back(paused ? "pause" : "resume"); };
+    hooks.applicationExitHook = [&] { seen.push_back("exit hook"); };
+    GameStart* gs = makeGameStart();
+    gs->StartGame(false);
+
+    // The back key asks before quitting; while the prompt is marked as showing, and the channel
+    // handles the exit itself, nothing more opens.
+    channelExits = true;
+    engine::Input::pressKey(engine::KeyCode::Escape);
+    frame();
+    EXPECT_FALSE(gs->isExitShow());
+    channelExits = false;
+    engine::Input::pressKey(engine::KeyCode::Escape);
+    frame();
+    EXPECT_TRUE(gs->isExitShow());
+
+    // Pausing and resuming count only in the game.
+    Global::gameState = GameState::LOGIN;
+    gs->OnApplicationPause(true);
+    EXPECT_TRUE(seen.empty());
+    Global::gameState = GameState::GAMING;
+    gs->OnApplicationPause(true);
+    gs->OnApplicationPause(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume"}));
+
+    gs->OnApplicationQuit();
+    EXPECT_EQ(seen.back(), "exit hook");
+    EXPECT_EQ(Global::gameState, GameState::STOP);
+    Services<GameStartServices>::reset();
+}
+
+} // namespace
+} // namespace kt
