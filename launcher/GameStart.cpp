@@ -4,6 +4,7 @@
 #include "core/SchedulerManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/FileUtils.h"
+#include "core/assets/PathManager.h"
 #include "core/assets/ResourceManager.h"
 #include "core/assets/ShaderManager.h"
 #include "core/config/AppConfig.h"
@@ -17,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Instantiate.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
@@ -223,18 +225,57 @@ void GameStart::StartGame(bool restart) {
     ++m_startCount;
     LoggerHelper::InfoF("game {}: {} managers set up", restart ? "restarted" : "started",
                         Global::m_managerList ? Global::m_managerList->size() : 0);
-    if (Global::gameProtoMgr) {
-        engine::Ref<GameStart> self(this);
-        Global::gameProtoMgr->initAllTables(
-            [self] {
-                LoggerHelper::InfoF("configuration tables loaded: {}",
-                                    Global::gameProtoMgr ? Global::gameProtoMgr->tableCount() : 0);
-                if (auto* g = self.get()) {
-                    g->showLoginWnd();
-                }
-            },
-            nullptr);
+    loadInterface(restart);
+}
+
+void GameStart::loadInterface(bool restart) {
+    // The interface root, the loading, blur and black layers, the window title and the buy titles.
+    std::vector<std::string> names = {PathManager::getUIPrefabPath("UIRoot")};
+    for (const char* wnd : {"LoadingWnd", "BlurWnd", "BlackWnd"}) {
+        std::vector<std::string> paths =
+            Global::pathMgr ? Global::pathMgr->getWndPrefabPath(wnd) : std::vector<std::string>();
+        names.push_back(paths.empty() ? std::string() : paths.front());
     }
+    for (const char* name : {"Base/BaseWndTitleNode", "BuyTitle", "BuyTitleTwo"}) {
+        names.push_back(PathManager::getUIPrefabPath(name));
+    }
+    GameLauncher* l = GameLauncher::Instance();
+    const float bar = l ? l->getLoadPercent() : 0.0f;
+    AssetManager* assets = AssetManager::Instance();
+    if (!assets) {
+        LoggerHelper::Error("game start: no asset manager for the interface root");
+        onInterfaceLoaded(restart, {});
+        return;
+    }
+    engine::Ref<GameStart> self(this);
+    assets->getResources(
+        names,
+        [self, restart](const std::vector<AssetObject>& objects) {
+            if (auto* g = self.get()) {
+                g->onInterfaceLoaded(restart, objects);
+            }
+        },
+        [bar](float p) {
+            if (GameLauncher* gl = GameLauncher::Instance()) {
+                gl->setLoadPercent(bar + p * 0.2f * (1.0f - bar));
+            }
+        },
+        false);
+}
+
+void GameStart::onInterfaceLoaded(bool restart, const std::vector<AssetObject>& objects) {
+    auto at = [&objects](size_t i) -> engine::GameObject* {
+        return i < objects.size() ? dynamic_cast<engine::GameObject*>(objects[i].get()) : nullptr;
+    };
+    if (engine::GameObject* tpl = at(0)) {
+        if (engine::GameObject* root = engine::Instantiate(tpl)) {
+            root->setName("UIRoot");
+            engine::Object::DontDestroyOnLoad(root);
+        }
+    } else {
+        LoggerHelper::Error("game start: the interface root could not be loaded");
+    }
+    GameHook::start(restart);
     for (auto& step : startSteps()) {
         try {
             step(restart);
@@ -242,6 +283,37 @@ void GameStart::StartGame(bool restart) {
             LoggerHelper::Except(e, "start-up step");
         }
     }
+    if (Global::popWndMgr) {
+        if (engine::GameObject* blur = at(2)) {
+            Global::popWndMgr->createBlurLayer(blur);
+        }
+        if (engine::GameObject* black = at(3)) {
+            Global::popWndMgr->createBlackLayer(black);
+        }
+        Global::popWndMgr->createBaseWndGos(at(4), at(5), at(6));
+    }
+    GameLauncher* l = GameLauncher::Instance();
+    const float bar = l ? l->getLoadPercent() : 0.0f;
+    if (l) {
+        l->setLoadText(messageValue(AppConfig::CONFIG_OF_INIT_DATA_MSG));
+    }
+    if (!Global::gameProtoMgr) {
+        return;
+    }
+    engine::Ref<GameStart> self(this);
+    Global::gameProtoMgr->initAllTables(
+        [self] {
+            LoggerHelper::InfoF("configuration tables loaded: {}",
+                                Global::gameProtoMgr ? Global::gameProtoMgr->tableCount() : 0);
+            if (auto* g = self.get()) {
+                g->showLoginWnd();
+            }
+        },
+        [bar](float p) {
+            if (GameLauncher* gl = GameLauncher::Instance()) {
+                gl->setLoadPercent(bar + (1.0f - bar) * p * 0.5f);
+            }
+        });
 }
 
 void GameStart::Update() {

@@ -2,6 +2,7 @@
 // The game-start behaviour: it starts the scheduler, sets up the registry and, on a restart,
 // takes everything down and starts again.
 #include "core/KetravoBehaviour.h"
+#include "core/assets/AssetType.h"
 #include "core/assets/FileXmlParser.h"
 
 #include <memory>
@@ -87,6 +88,8 @@ public:
 
 private:
     void preload();
+    void loadInterface(bool restart);
+    void onInterfaceLoaded(bool restart, const std::vector<AssetObject>& objects);
     void preloadDone(bool ok);
     void runInGameUpdate();
     void Invoke0(double seconds, std::function<void()> fn);
