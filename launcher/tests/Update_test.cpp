@@ -5,12 +5,14 @@
 
 #include "core/assets/ResourceManager.h"
 
+#include "core/assets/AssetManager.h"
 #include "core/util/TimeUtils.h"
 #include "engine/Files.h"
 #include "launcher/GameStart.h"
 #include "launcher/update/BundleDownloader.h"
 #include "launcher/update/VersionManager.h"
 #include "launcher/update/VersionUpdateWnd.h"
+#include "tools/peer/ContentPacker.h"
 #include "tools/peer/ContentServer.h"
 #include "tools/peer/UpdateContent.h"
 
@@ -255,6 +257,48 @@ TEST_F(UpdateTest, TooLittleSpaceStopsBeforeAnyDownload) {
     EXPECT_EQ(vm().state(), S::FAILED_ON_SAVE);
     EXPECT_TRUE(served().empty());
     EXPECT_FALSE(fs::exists(bundleDir("bundle_version.txt")));
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// After the hand-over the resource index knows the content server: a bundle the package lacks is
+// fetched from it on first use, checked against the installed manifest.
+TEST_F(UpdateTest, AfterTheHandOverABundleIsFetchedOnDemand) {
+    const fs::path src = tempDir() / "src";
+    ASSERT_TRUE(engine::writeFileAtomic((src / "Prefabs/UI/Test/Card.prefab").string(),
+                                        std::string_view(R"({"name": "Card", "children": []})")));
+    const fs::path packed = tempDir() / "packed";
+    ASSERT_TRUE(peer::ContentPacker::pack(src.string(), packed.string(), content.smallVersion));
+    server->setFolder((packed / "cdn").string());
+    configure("CONFIG_OF_DEFAULT_CDN_URL = " + server->baseUrl() + ";\nCONFIG_OF_FULL_RESOURCE = 0;\n" +
+              "CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    // The package lists the bundle but does not carry it.
+    const std::string pkg = engine::Application::streamingAssetsPath();
+    fs::copy_file(packed / "streaming/bundle.xml", pkg + "/bundle.xml", fs::copy_options::overwrite_existing);
+    fs::copy_file(packed / "streaming/files.xml", pkg + "/files_full.xml", fs::copy_options::overwrite_existing);
+    packageFile("files.xml", "<fs v=\"1596000000\"/>");
+    boot();
+    ASSERT_TRUE(pump([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }));
+    EXPECT_TRUE(served().empty());
+
+    AssetObject got;
+    bool done = false;
+    AssetManager::Instance()->getResource(
+        "Prefabs/UI/Test/Card.prefab",
+        [&](const AssetObject& o) {
+            got = o;
+            done = true;
+        },
+        nullptr, false);
+    ASSERT_TRUE(pump([&] { return done; }));
+    auto* card = dynamic_cast<engine::GameObject*>(got.get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name(), "Card");
+    EXPECT_EQ(served(), (std::vector<std::string>{target("prefabs_ui_test.bundle")}));
 }
 
 } // namespace
