@@ -3,7 +3,9 @@
 #include "LauncherTestSupport.h"
 
 #include "engine/Files.h"
+#include "engine/SystemInfo.h"
 #include "launcher/update/BundleDownloader.h"
+#include "launcher/update/ObbDownloader.h"
 #include "launcher/update/VerionInfo.h"
 #include "launcher/update/ZipHelper.h"
 #include "tools/peer/UpdateContent.h"
@@ -194,6 +196,46 @@ TEST_F(BundleDownloadTest, AResumedAnswerCountsOnlyWithAMatchingRange) {
             EXPECT_FALSE(fs::exists(folder + "7_bundle.zip"));
         }
     }
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+TEST(DownloadStatus, SizesCountOnlyWithAllThreeDecimalParts) {
+    struct Case {
+        const char* text;
+        const char* code;
+        bool sizes;
+    };
+    for (const Case& c : {Case{"3@512@1024", "3", true}, Case{"3", "3", false}, Case{"1@512", "1", false},
+                          Case{"4@x@1", "4", false}, Case{"", "", false}, Case{"2@1@2@3", "2", false}}) {
+        DownloadStatus s = DownloadStatus::parse(c.text);
+        EXPECT_EQ(s.code, c.code) << c.text;
+        EXPECT_EQ(s.hasSizes(), c.sizes) << c.text;
+    }
+    EXPECT_EQ(*DownloadStatus::parse("3@512@1024").received, 512);
+}
+
+TEST_F(ZipHelperTest, TheExpansionFileIsFoundOnlyOnMountedStorage) {
+    ObbDownloader::resetForTests();
+    engine::SystemInfo::setPackageName("com.ketravo.game");
+    engine::SystemInfo::setPackageVersionCode(7);
+    const std::string ext = (tempDir() / "ext").string();
+    const std::string file = ext + "/Android/obb/com.ketravo.game/main.7.com.ketravo.game.obb";
+    ASSERT_TRUE(engine::writeFileAtomic(file, std::string_view("obb")));
+    engine::SystemInfo::setExternalStorage("unmounted", ext);
+    EXPECT_FALSE(ObbDownloader::CheckObbExist());
+    engine::SystemInfo::setExternalStorage("mounted", ext);
+    EXPECT_TRUE(ObbDownloader::CheckObbExist());
+    EXPECT_EQ(ObbDownloader::GetMainOBBPath(ObbDownloader::GetExpansionFilePath()), file);
+    // The version code is read once.
+    engine::SystemInfo::setPackageVersionCode(8);
+    EXPECT_TRUE(ObbDownloader::CheckObbExist());
+    engine::SystemInfo::reset();
+    ObbDownloader::resetForTests();
 }
 
 } // namespace

@@ -60,6 +60,25 @@ std::string nativeText(const std::optional<NativeValue>& v) {
 
 } // namespace
 
+DownloadStatus DownloadStatus::parse(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        size_t at = text.find('@');
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(at + 1);
+    }
+    DownloadStatus out;
+    out.code = std::string(parts[0]);
+    if (parts.size() == 3) {
+        out.received = decimal(parts[1]);
+        out.total = decimal(parts[2]);
+    }
+    return out;
+}
+
 // SocketDownload
 
 SocketDownload::~SocketDownload() {
@@ -310,24 +329,11 @@ void BundleDownloader::checkDownload() {
         return;
     }
     lastCheckTimeStamp = now;
-    const std::string status = nativeText(AndroidBridge::tryCall("GetDownLoadStatus"));
-    std::vector<std::string_view> parts;
-    std::string_view rest(status);
-    for (;;) {
-        size_t at = rest.find('@');
-        parts.push_back(rest.substr(0, at));
-        if (at == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(at + 1);
-    }
-    std::optional<int64_t> done, total;
-    if (parts.size() == 3) {
-        done = decimal(parts[1]);
-        total = decimal(parts[2]);
-    }
-    const bool sizes = done && total;
-    const std::string_view code = parts.empty() ? std::string_view() : parts[0];
+    const DownloadStatus st = DownloadStatus::parse(nativeText(AndroidBridge::tryCall("GetDownLoadStatus")));
+    const bool sizes = st.hasSizes();
+    const std::string& code = st.code;
+    const std::optional<int64_t>& done = st.received;
+    const std::optional<int64_t>& total = st.total;
     if (code == "0") {
         curState = BundleDownLoadState::EFaild;
         setProcess(getString("VERSION_MSG_DOWNLOAD_FAILD"));

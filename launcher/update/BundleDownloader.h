@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kt {
 
@@ -26,6 +28,16 @@ enum class BundleDownLoadState : int32_t {
     EIdle = 6,
     EDMErr = 7,
     ESuccess = 8,
+};
+
+// The download service's status "code@received@total" (sizes in KiB, read only when all three
+// parts are present and decimal).
+struct DownloadStatus {
+    std::string code;
+    std::optional<int64_t> received;
+    std::optional<int64_t> total;
+    bool hasSizes() const { return received && total; }
+    static DownloadStatus parse(std::string_view text);
 };
 
 class SocketDownload {

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/StringRes.h"
+#include "launcher/update/BundleDownloader.h"
 #include "platform/AndroidBridge.h"
 
 #include <charconv>
@@ -14,14 +15,6 @@
 
 namespace kt {
 namespace {
-std::optional<int64_t> decimal(std::string_view s) {
-    int64_t v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
-}
 void quitAndRestart() {
     engine::Application::Quit();
     AndroidBridge::tryCall("RestartApp");
@@ -112,24 +105,11 @@ void ObbDownloader::DownLoadLoop() {
         }
         lastCheckTimeStamp = now;
         auto answer = AndroidBridge::tryCall("GetObbDownLoadStatus");
-        const std::string status = answer ? nativeString(*answer) : std::string();
-        std::vector<std::string_view> parts;
-        std::string_view rest(status);
-        for (;;) {
-            size_t at = rest.find('@');
-            parts.push_back(rest.substr(0, at));
-            if (at == std::string_view::npos) {
-                break;
-            }
-            rest.remove_prefix(at + 1);
-        }
-        std::optional<int64_t> done, total;
-        if (parts.size() == 3) {
-            done = decimal(parts[1]);
-            total = decimal(parts[2]);
-        }
-        const bool sizes = done && total;
-        const std::string_view code = parts[0];
+        const DownloadStatus st = DownloadStatus::parse(answer ? nativeString(*answer) : std::string());
+        const bool sizes = st.hasSizes();
+        const std::string& code = st.code;
+        const std::optional<int64_t>& done = st.received;
+        const std::optional<int64_t>& total = st.total;
         if (code == "0") {
             curState = ObbDownLoadState::EFaild;
             setProcess(StringRes::getStr(StringRes::Download_Faild_Key));
