@@ -8,6 +8,8 @@
 #include "core/assets/AssetManager.h"
 #include "core/util/TimeUtils.h"
 #include "engine/Files.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
 #include "launcher/GameStart.h"
 #include "launcher/update/BundleDownloader.h"
 #include "launcher/update/VersionManager.h"
@@ -55,6 +57,7 @@ protected:
         content.bundle = {content.files[1], {"maps/city.bundle", "city map v1", false}};
     }
     void TearDown() override {
+        VersionManager::targetDescriptor = m_descriptor;
         server.reset();
         FileUtils::setStatFs(nullptr);
         LauncherTest::TearDown();
@@ -117,6 +120,7 @@ protected:
     }
 
     std::string cdn;
+    std::string m_descriptor = VersionManager::targetDescriptor;
     std::unique_ptr<peer::ContentServer> server;
     UpdateContent content;
 };
@@ -299,6 +303,107 @@ TEST_F(UpdateTest, AfterTheHandOverABundleIsFetchedOnDemand) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->name(), "Card");
     EXPECT_EQ(served(), (std::vector<std::string>{target("prefabs_ui_test.bundle")}));
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// A restart runs the check again under the launcher's in-game update state, then starts anew.
+TEST_F(UpdateTest, ARestartRunsTheInGameUpdateBeforeTheNewStart) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    boot();
+    ASSERT_TRUE(pump([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }));
+    // A newer target appeared meanwhile: the restart fetches it.
+    content.files[2].bytes = "city map v3";
+    content.smallVersion = "1596183399";
+    VersionManager::targetDescriptor = "big_version=2.0.0.1;small_version=1596183399;download_url=X;";
+    ASSERT_TRUE(content.writePackage(engine::Application::streamingAssetsPath()));
+    ASSERT_TRUE(content.writeServer(cdn));
+    server->clearRequests();
+    bool sawInternal = false;
+    GameStart::Instance()->restartGame(false);
+    ASSERT_TRUE(pump([&] {
+        sawInternal = sawInternal || (launcher() && launcher()->isVersionUpInternal());
+        return GameStart::Instance()->startCount() == 2;
+    }));
+    EXPECT_TRUE(sawInternal);
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(GameStart::smallversion, "1596183399");
+    EXPECT_EQ(served(), (std::vector<std::string>{target("maps/city.bundle")}));
+    EXPECT_EQ(read(save("maps/city.bundle")), "city map v3");
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+class VersionWindowTest : public testing::LauncherTest {
+protected:
+    void start(const std::string& bigVersion) {
+        configure("CONFIG_OF_RETRY_DOWNLOAD_VERSION_FILE_SECOND = 5;\n");
+        packageFile("config_extend_en.ini", "[MESSAGE]\nVERSIONUP_MSG_DOWN_VER_FILE_ERROR = Retry in {0} s;\n"
+                                            "VERSION_MSG_GAME_SERVER_UPDATING = Server updating;\n");
+        if (bigVersion.empty()) {
+            std::filesystem::remove(engine::Application::streamingAssetsPath() + "/version.txt");
+        } else {
+            packageFile("version.txt", bigVersion);
+        }
+        boot();
+        ASSERT_TRUE(runUntil([] {
+            return VersionManager::hasInstance() && VersionManager::Instance().state() != VersionUpState::WAIT;
+        }));
+    }
+    static VersionUpState vmState() { return VersionManager::Instance().state(); }
+    std::string loadText() const {
+        engine::GameObject* go = loadScreen("par/parBg/LoadingTextLable");
+        auto* label = go ? go->findComponent<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+};
+
+TEST_F(VersionWindowTest, ANewerApplicationIsSentToTheStoreAndNoManifestIsTouched) {
+    start("2.0.0.0");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::ENTER_GAME_STONE_UPDATE_GAME; }));
+    frame();
+    EXPECT_TRUE(launcher()->isAlertShow());
+    EXPECT_FALSE(std::filesystem::exists(FileUtils::getSaveFilePath() + "files.xml"));
+    EXPECT_EQ(state(), LauncherState::EVersionUpdate);
+}
+
+TEST_F(VersionWindowTest, AnOlderApplicationWaitsAndStartsTheCheckOverEveryMinute) {
+    start("2.0.0.2");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::GAME_SERVER_UPDATING; }));
+    auto checks = [] {
+        size_t n = 0;
+        const std::string log = logText();
+        for (size_t at = log.find("version check: DOWN_VER_FILE_FINSIH"); at != std::string::npos;
+             at = log.find("version check: DOWN_VER_FILE_FINSIH", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    frames(580, 100); // 58 s of waiting
+    EXPECT_EQ(checks(), 1u);
+    frames(40, 100); // past 60 s: the check runs again and comes back to the same wait
+    EXPECT_EQ(checks(), 2u);
+    EXPECT_EQ(vmState(), VersionUpState::GAME_SERVER_UPDATING);
+}
+
+TEST_F(VersionWindowTest, AMissingPackageVersionRetriesAfterTheConfiguredDelay) {
+    start("");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::DOWN_VER_FILE_RETRY; }));
+    EXPECT_EQ(loadText(), "Retry in 5 s");
+    packageFile("version.txt", "2.0.0.1");
+    frames(20, 100); // the wall clock has not moved: no retry yet
+    EXPECT_EQ(vmState(), VersionUpState::DOWN_VER_FILE_RETRY);
+    engine::Time::setWallClock(engine::Time::utcNowMs() + 6000, 0);
+    ASSERT_TRUE(runUntil(
+        [] { return VersionManager::Instance().stateTrail().size() > 0 && vmState() == VersionUpState::FINISN; }, 100));
 }
 
 } // namespace
