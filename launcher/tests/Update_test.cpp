@@ -408,3 +408,30 @@ TEST_F(VersionWindowTest, AMissingPackageVersionRetriesAfterTheConfiguredDelay) 
 
 } // namespace
 } // namespace kt
+
+namespace kt {
+namespace {
+
+// The review endpoint's first host (where nothing listens) refuses the connection: the next host of the list answers
+// and the start goes on to the update.
+TEST_F(UpdateTest, AReviewHostThatIsDownGivesWayToTheNextOne) {
+    const std::string port = std::to_string(server->port());
+    configure("CONFIG_OF_DEFAULT_CDN_URL = " + server->baseUrl() + ";\nCONFIG_OF_FULL_RESOURCE = 0;\n" +
+                  "CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\nCONFIG_OF_REVIEW_FLAG_URL = http://127.0.0.2:" + port +
+                  "/review/flag;\n",
+              "review = 127.0.0.2,127.0.0.1;\n");
+    ASSERT_TRUE(content.writePackage(engine::Application::streamingAssetsPath()));
+    ASSERT_TRUE(content.writeServer(cdn));
+    ASSERT_TRUE(engine::writeFileAtomic(cdn + "/review/flag", std::string_view("0")));
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_FALSE(GameLauncher::isIOSReview);
+    ASSERT_FALSE(served().empty());
+    EXPECT_EQ(served().front(), "/review/flag");
+    EXPECT_NE(logText().find("launcher: review check http://127.0.0.2:" + port + "/review/flag failed"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace kt
