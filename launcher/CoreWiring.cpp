@@ -10,6 +10,13 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginSetup.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerSetup.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "net/NetWorkManager.h"
@@ -89,6 +96,15 @@ void wireCoreServices() {
     GameHook::setFiller<NetWorkManager>();
     GameHook::setFiller<LanguageManager>();
     GameHook::setFiller<ModelCacheManager>();
+    // The features' managers and what they install into the layers below.
+    GameHook::setFiller<LoadingManager>();
+    GameHook::setFiller<ServerDataTimeManager>();
+    GameHook::setFiller<MainCharManager>();
+    GameHook::setFiller<MainLordManager>();
+    GameHook::setFiller<FunctionOpenManager>();
+    installLoginServices();
+    installPlayerServices();
+    GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
         if (!restart) {

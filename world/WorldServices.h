@@ -53,6 +53,10 @@ struct WorldServices {
     std::function<void()> onBeforeChangeScene;
     std::function<void()> onSceneClear;
     std::function<void(int32_t percent)> setLoadingPercent;
+    // The main interface hears that the camera moved, and that it was pulled to a target (true)
+    // or came back (false); nothing while no interface listens.
+    std::function<void()> onSceneMove;
+    std::function<void(bool isPull)> onCameraPull;
     // The server's current hour, 0-23 (UTC), which picks the main city's day or night; and
     // whether the city shows its wall map.
     std::function<int32_t()> serverHour;

@@ -197,6 +197,9 @@ bool GameServerPeer::start(uint16_t httpPort) {
         ++m_ipShowRequests;
         res.set_content(m_ipShow, "text/plain");
     });
+    for (auto& installer : m_routeInstallers) {
+        installer(srv);
+    }
     {
         std::lock_guard lock(m_mu);
         if (m_gateList.empty()) {
@@ -226,6 +229,12 @@ bool GameServerPeer::start(uint16_t httpPort) {
     m_httpThread = std::thread([this] { m_http->server.listen_after_bind(); });
     m_acceptThread = std::thread([this] { tcpAcceptLoop(); });
     return true;
+}
+
+void GameServerPeer::addRoutes(std::function<void(httplib::Server&)> installer) {
+    if (installer) {
+        m_routeInstallers.push_back(std::move(installer));
+    }
 }
 
 void GameServerPeer::stop() {

@@ -27,6 +27,10 @@
 #include <thread>
 #include <vector>
 
+namespace httplib {
+class Server;
+}
+
 namespace kt::peer {
 
 // One posted batch as the peer read it.
@@ -93,6 +97,8 @@ public:
     // The content server under "/cdn" of the HTTP side (its folder empty until set).
     ContentServer& content() { return m_content; }
     void stop();
+    // Further HTTP routes (other services of the peer), added when the peer starts.
+    void addRoutes(std::function<void(httplib::Server&)> installer);
 
     static constexpr const char* HOST = "127.0.0.1";
     uint16_t httpPort() const { return m_httpPort; }
@@ -200,6 +206,7 @@ private:
     std::map<int, std::pair<std::string, int32_t>> m_probeAnswers;
     std::map<int, int> m_probes;
     std::vector<std::shared_ptr<Conn>> m_conns;
+    std::vector<std::function<void(httplib::Server&)>> m_routeInstallers;
 };
 
 } // namespace kt::peer

@@ -1,6 +1,7 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/UpdateContent.h"
 
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
         peer.content().setFolder(updateCdn);
         std::printf("ketravo-peer serves the update %s (%zu files)\n", demo.smallVersion.c_str(), demo.files.size());
     }
+    // The operator's channel services share the peer's port.
+    kt::peer::ChannelServices channels(kt::NetSettings::signSalt());
+    channels.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;

@@ -49,6 +49,11 @@ public:
 
     // Tweens by index: the index-th tween of kind T on the object (in the order they were added),
     // its finish callbacks cleared; a new one when the object has no more than `index` of them.
+    // The component of the node at `path` below `root`; none when either is missing.
+    template <class T> static T* componentAt(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* n = root ? root->findChild(path) : nullptr;
+        return n ? n->GetComponent<T>() : nullptr;
+    }
     template <class T> static T* obtTweenOrCreate(engine::GameObject* go, int32_t index) {
         if (!go) {
             return nullptr;
@@ -124,9 +129,10 @@ public:
     static void setLoginBgByTexturePath(engine::ui::UITexture* texture, const std::string& bgpath,
                                         TextureCompleted completed);
 
-private:
-    // The language text of a key; empty for an unknown key.
+    // The language text of a key with its arguments filled; empty for an unknown key.
     static std::string lanStr(const std::string& key, const std::vector<std::string>& params = {});
+
+private:
     static void loadTexture(const std::string& path, TextureCompleted completed);
     static void flashGreen(engine::ui::UILabel* label);
 };

@@ -10,6 +10,7 @@
 #include "engine/Prefab.h"
 #include "engine/VisualRecorder.h"
 #include "tables/TableRegistry.h"
+#include "tables/tests/FedTables.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
 #include "world/action/ActionController.h"
@@ -111,45 +112,12 @@ protected:
     void TearDown() override {
         World::WorldHooks::reset();
         resetUIServices();
-        kt::Services<Proto::TableServices>::get().getTable = nullptr;
         m_tables.clear();
         AssetsTest::TearDown();
     }
 
     // Each table of the document, its rows completed with the empty value of every column they omit.
-    void feedTables(const std::string& text) {
-        auto doc = engine::parseJson(text);
-        ASSERT_TRUE(doc) << doc.error().message;
-        for (const auto& [name, rows] : doc->members()) {
-            std::unique_ptr<Proto::Iproto> table = Proto::createTableByName(name);
-            ASSERT_TRUE(table) << name;
-            auto* base = dynamic_cast<Proto::TableBase*>(table.get());
-            ASSERT_TRUE(base) << name;
-            engine::JsonValue full = engine::JsonValue::object();
-            for (const auto& [id, cells] : rows.members()) {
-                engine::JsonValue row = engine::JsonValue::object();
-                for (const Proto::ColumnDesc& c : base->descriptor().columns) {
-                    if (const engine::JsonValue* v = cells.get(c.name)) {
-                        row.set(std::string(c.name), *v);
-                    } else if (c.type == Proto::ColumnType::String) {
-                        row.set(std::string(c.name), "");
-                    } else if (c.type == Proto::ColumnType::Int32 || c.type == Proto::ColumnType::Int64 ||
-                               c.type == Proto::ColumnType::Float) {
-                        row.set(std::string(c.name), 0);
-                    } else {
-                        row.set(std::string(c.name), engine::JsonValue::array());
-                    }
-                }
-                full.set(id, std::move(row));
-            }
-            ASSERT_TRUE(table->LoadFromJson(engine::toJsonText(full))) << name;
-            m_tables[name] = std::move(table);
-        }
-        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& n) -> Proto::Iproto* {
-            auto it = m_tables.find(n);
-            return it == m_tables.end() ? nullptr : it->second.get();
-        };
-    }
+    void feedTables(const std::string& text) { m_tables.feed(text); }
 
     // Effects of models are made here; `readyAtOnce` ones report loaded inside their play.
     void installEffects(bool readyAtOnce = false) {
@@ -184,7 +152,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<FakeEffect>> effects;
-    std::map<std::string, std::unique_ptr<Proto::Iproto>> m_tables;
+    Proto::testing::FedTables m_tables;
 };
 
 } // namespace kt::testing

@@ -1,0 +1,32 @@
+#include "battle/core/BattleBag.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+
+namespace kt::BattleBag {
+
+int32_t int32Of(const World::BaseData& bag, int32_t key) {
+    try {
+        return bag.getValueInt32(key);
+    } catch (const std::exception& e) {
+        LoggerHelper::ErrorF("battle unit: attribute {} is not a 32-bit number ({}); 0 is used", key, e.what());
+        return 0;
+    }
+}
+
+int64_t int64Of(const World::BaseData& bag, int32_t key) {
+    try {
+        return bag.getValueInt64(key);
+    } catch (const std::exception& e) {
+        LoggerHelper::ErrorF("battle unit: attribute {} is not a whole number ({}); 0 is used", key, e.what());
+        return 0;
+    }
+}
+
+int32_t creatureType(const World::BaseData& bag) {
+    const World::AttrValue v = bag.get(AttrKeyDefine::ATTR_TYPE);
+    const auto* b = v.get_if<uint8_t>();
+    return b ? *b : 0;
+}
+
+} // namespace kt::BattleBag

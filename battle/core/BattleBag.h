@@ -1,0 +1,15 @@
+#pragma once
+// Reading a unit's attribute bag in the battle: a value that is absent counts 0, and one that
+// does not convert is logged and counts 0, so a strange value from the server cannot stop a step.
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+
+namespace kt::BattleBag {
+
+int32_t int32Of(const World::BaseData& bag, int32_t key);
+int64_t int64Of(const World::BaseData& bag, int32_t key);
+// The object kind (`ATTR_TYPE`), kept as a byte; absent or of another kind it is 0, a monster.
+int32_t creatureType(const World::BaseData& bag);
+
+} // namespace kt::BattleBag

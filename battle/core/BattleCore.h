@@ -1,0 +1,238 @@
+#pragma once
+// The battle simulation: the teams and their formations, every unit by object id, the units
+// created during the fight, the battle clock, the queue of fresh deaths and the outcome of the
+// battle and of the current wave. Everything that decides the outcome happens inside `onUpdate`,
+// in an order fixed by the teams, the random key and the recorded casts, so the same battle data
+// gives the same battle. The core reads its tables, layout, generator and display from its
+// context, never from global state.
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleLayout.h"
+#include "battle/core/BattleTypes.h"
+#include "battle/core/TeamInfo.h"
+#include "core/OrderedMap.h"
+#include "engine/Expected.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kt {
+
+class BattleCore : public BattleCoreEnums {
+public:
+    static constexpr int32_t DYNAMIC_CREATE_MS = 500;
+    static constexpr int32_t TEAM_INDEX_NULL = -1;
+    // A unit created during the fight whose model has not come after this many paused steps (about
+    // ten seconds of the flow's job) joins without it, so a lost model cannot hold the battle for good.
+    static constexpr int32_t DYNAMIC_MODEL_WAIT_STEPS = 334;
+    // The effect shown when a unit created during the fight is born.
+    static constexpr int32_t EFFECT_BORN = 100006;
+
+    struct DynamicCall {
+        DynamicCall(BattleUnitPtr c, int32_t time) : creature(std::move(c)), createTime(time) {}
+        BattleUnitPtr creature;
+        int32_t createTime;
+        bool isBorn = false;
+        int32_t waitedSteps = 0;
+    };
+    struct DeadInfo {
+        int64_t id;
+        int32_t pos;
+        int32_t teamIndex;
+        int32_t faction;
+        int32_t battleTime;
+    };
+
+    explicit BattleCore(BattleContext& context);
+    ~BattleCore();
+    BattleCore(const BattleCore&) = delete;
+    BattleCore& operator=(const BattleCore&) = delete;
+
+    // Seeds the generator and builds the first wave of both sides from the context's battle data,
+    // after checking it: battle data that could be built only in part is refused and nothing is built.
+    Status prepareBattle(CombatType type, bool isAuto);
+    int32_t updateInitPercent();
+    void startWorld();
+    void startNextWorld();
+    void onUpdate(int32_t FrameTime);
+    void procBattleTimeOut();
+    void procBattleEndFromServer(int32_t winFaction);
+    // Queues a death (the dying unit's report), or handles one at once.
+    void deadTrigger(BattleBaseController& deader, int32_t teamIndex);
+    void deadTrigger(BattleBaseController& deader);
+    void startEndMove();
+    bool isAllNoMove(bool isForceStop);
+    void playWinAction();
+    void destroyAll();
+    void pauseBattle(bool gamePause);
+    void resumeBattle();
+    void pauseUpdate();
+
+    // Teams and formations.
+    TeamInfo* getTeamInfo(int32_t teamIndex) const;
+    Faction teamIndex2Faction(int32_t teamIndex) const;
+    int32_t getOpposeTeam(int32_t teamIndex);
+    int32_t getMultiTargetTeamIndexByFaction(Faction faction);
+    static int32_t getTargetPriorityByLocation(int32_t position, int32_t teamIndex);
+    BattleUnitPtr getCreatureInPos(int32_t teamIndex, int32_t position) const;
+    BattleUnitPtr getLiveLeader(int32_t teamIndex) const;
+    std::optional<engine::Vector3> getTeamTransform(int32_t teamIndex) const;
+    std::optional<engine::Vector3> getTeamMemberWorldPos(int32_t teamIndex, int32_t position) const;
+    // The facing of a formation point; none when the team is unknown or the point missing.
+    std::optional<engine::Vector3> getTeamMemberWorldEuler(int32_t teamIndex, int32_t position) const;
+    engine::Vector3 getTeamOrigionWorldPos(int32_t teamIndex, int32_t position) const;
+    std::optional<Vector3Ext> getTeamMemberWorldPosRelative(int32_t teamIndex, int32_t position) const;
+    engine::Vector3 getCenterPos(int32_t teamIndex, int32_t position1, int32_t position2) const;
+    engine::Vector3 getTeamCenterPostion(int32_t teamIndex) const;
+    engine::Vector3 getRowCenter(int32_t teamIndex, int32_t position) const;
+    engine::Vector3 getFrontBackCenter(int32_t teamIndex, int32_t position) const;
+    std::vector<engine::Vector3> getALLTeamMemberPoses() const;
+    void updateTeamTrans(int32_t teamIndex);
+    void reinitTeamPos();
+    void initTeamBornPos();
+    void reinitTeamBornPos();
+    void removeTeamByFaction(Faction faction);
+
+    // The wave change.
+    void onBattleWaveEnd();
+    void onBattleGoNextWave(Faction winner);
+    void clearLastWaveMiddleState(Faction winner);
+    void moveWaveUpdate(int32_t FrameTime);
+    void onMoveWaveEnd();
+    void prepareNextWave();
+    void onNextWaveLoadFininsh();
+    void startNextPlayShow();
+    void startNextBattle();
+
+    // Units.
+    void prepareBattleTeam(const qz_net::team_bdata& team, Faction faction);
+    BattleUnitPtr createController(int32_t location, int32_t teamIndex, int32_t mainSkillid,
+                                   const std::vector<int32_t>& skillids, const std::vector<int32_t>& skilladds,
+                                   const qz_net::battle_o& hero_o);
+    void setCreaturePos(BattleCreature& goBase);
+    // A unit that joins the fight; one the battle data checks would refuse is refused here too.
+    Status createDynamicMonster(const qz_net::hero_bdata& hero, int32_t teamIndex, int32_t durationTime);
+    bool updateCreateDynamicCreature();
+    BattleUnitPtr getCreatureById(int64_t id) const;
+    BattleUnitPtr getCreatureByAttr(int32_t teamIndex, int32_t attrkey, const BattleBaseController* owner,
+                                    bool needexcepself, bool maxTag, int32_t attrkey2Percent,
+                                    const BattleBaseController* fetcher) const;
+    // The core's part of the camera follow; the display decides whom it follows.
+    void updateCameraFollower();
+
+    // Walks: team-table order; within a team, positions 7 to 1 or 1 to 7; empty slots skipped.
+    template <class F> void teamMembersForeach(F&& action, int32_t teamIndex = TEAM_INDEX_NULL) {
+        m_teams.forEach([&](const int32_t& index, std::unique_ptr<TeamInfo>& team) {
+            if (teamIndex != TEAM_INDEX_NULL && index != teamIndex) {
+                return;
+            }
+            for (int32_t p = 7; p >= 1; --p) {
+                if (BattleUnitPtr u = team->getMember(p)) {
+                    action(*u);
+                }
+            }
+        });
+    }
+    template <class F> void teamMembersForeachByFaction(F&& action, Faction faction = Faction::NULL_FACTION) {
+        m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
+            if (faction != Faction::NULL_FACTION && team->p_faction != faction) {
+                return;
+            }
+            for (int32_t p = 1; p <= 7; ++p) {
+                if (BattleUnitPtr u = team->getMember(p)) {
+                    action(*u);
+                }
+            }
+        });
+    }
+    template <class F> void teamsForeach(F&& action, int32_t teamIndex = TEAM_INDEX_NULL) {
+        m_teams.forEach([&](const int32_t& index, std::unique_ptr<TeamInfo>& team) {
+            if (teamIndex == TEAM_INDEX_NULL || index == teamIndex) {
+                action(*team);
+            }
+        });
+    }
+    template <class F> void teamsForeachByFaction(F&& action, Faction faction = Faction::NULL_FACTION) {
+        m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
+            if (faction == Faction::NULL_FACTION || team->p_faction == faction) {
+                action(*team);
+            }
+        });
+    }
+    // Every unit in the order of the fighting step: teams in table order, positions 1 to 7.
+    template <class F> void unitsInStepOrder(F&& action) const {
+        m_teams.forEach([&](const int32_t&, const std::unique_ptr<TeamInfo>& team) {
+            for (int32_t p = 1; p <= 7; ++p) {
+                if (const BattleUnitPtr& u = team->getMember(p)) {
+                    action(*u);
+                }
+            }
+        });
+    }
+
+    int32_t BattleTime() const { return m_battleTime; }
+    BattleStatu Statu() const { return m_statu; }
+    CombatType Type() const { return m_type; }
+    BattleType getBattleType() const { return m_battletype; }
+    bool IsBoosBattle() const { return static_cast<bool>(p_bossController); }
+    bool IsServerControl() const { return false; }
+    BattleContext& context() { return m_ctx; }
+    const BattleContext& context() const { return m_ctx; }
+    BattleRandom& random() { return m_ctx.random(); }
+    const BattleUnitPtr& playerController() const { return m_playerController; }
+    const std::vector<DynamicCall>& dynamicCreating() const { return m_dynamicCreating; }
+    const std::vector<DeadInfo>& deadList() const { return deadList_; }
+    size_t teamCount() const { return m_teams.size(); }
+
+    int32_t createIndex = 0;
+    BattleUnitPtr p_bossController;
+    int32_t p_attackwaveindex = 1;
+    int32_t p_defensewaveindex = 1;
+    AttackStatu WinFaction = AttackStatu::FIGHTING;
+    AttackStatu waveWinFaction = AttackStatu::FIGHTING;
+    bool IsScenarioControl = false;
+
+private:
+    void updateBattle(int32_t FrameTime);
+    void endUpdate(int32_t FrameTime);
+    void playShowUpdate(int32_t FrameTime);
+    void startPlayShow();
+    void showEnd();
+    void startBattle();
+    void handleDeathQueue();
+    void deadTrigger1(BattleBaseController& deader, int32_t teamIndex);
+    void onTeamDown(int32_t teamIndex);
+    void procSetWinFaction(AttackStatu w);
+    void onBattleEnd();
+    void computeFrontFlags(int32_t teamIndex);
+    std::unique_ptr<IBattleShow> runShow(int32_t teamIndex, BattleActionType type);
+
+    BattleContext& m_ctx;
+    BattleScene m_scene;
+    OrderedMap<int32_t, std::unique_ptr<TeamInfo>> m_teams;
+    OrderedMap<int64_t, BattleUnitPtr> m_creatures;
+    BattleType m_battletype = BattleType::FEILD_1V1;
+    std::vector<DynamicCall> m_dynamicCreating;
+    BattleUnitPtr m_playerController;
+    int32_t m_battleTime = 0;
+    std::vector<std::unique_ptr<IBattleShow>> m_showHandles;
+    std::vector<std::unique_ptr<IBattleShow>> m_movewaveshowHandles;
+    BattleStatu m_statu = BattleStatu::PREPARE;
+    BattleStatu m_pauseBackup = BattleStatu::PREPARE;
+    bool m_isTeamInit = false;
+    bool m_isAuto = false;
+    CombatType m_type = CombatType::TYPE_1v1;
+    std::vector<BattleUnitPtr> dead_trigger;
+    std::vector<DeadInfo> deadList_;
+    bool m_front1IsDead = false;
+    bool m_front2IsDead = false;
+    int32_t m_lastTeamIndex = -99;
+    // The faction whose teams the current wave change rebuilt.
+    Faction m_newWaveFaction = Faction::DEFENCE;
+    // Model completions that arrive after the core is gone do nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace kt

@@ -1,0 +1,233 @@
+#include "battle/core/BattleCreature.h"
+
+#include "battle/core/BattleSink.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace kt {
+
+using engine::Vector3;
+
+BattleCreature::BattleCreature(World::BaseDataPtr data, IBattleDisplay& display)
+    : p_Data(std::move(data)), m_display(display) {
+    if (!p_Data) {
+        throw std::invalid_argument("a battle creature needs an attribute bag");
+    }
+    const World::AttrValue id = p_Data->get(AttrKeyDefine::ATTR_ID);
+    const auto* id64 = id.get_if<int64_t>();
+    if (!id64) {
+        throw std::invalid_argument("a battle creature needs its id as a 64-bit value");
+    }
+    Id = *id64;
+}
+
+void BattleCreature::create(float delaySec, CreateCall callBack) {
+    m_isCreating = true;
+    m_createCall = std::move(callBack);
+    std::weak_ptr<BattleCreature> weak = weak_from_this();
+    m_display.createModel(*this, delaySec, [weak] {
+        if (auto self = weak.lock()) {
+            self->finishCreate(true);
+        }
+    });
+}
+
+void BattleCreature::finishCreate(bool hasModel) {
+    if (!m_isCreating || m_isDestroyed) {
+        return;
+    }
+    m_hasModel = hasModel;
+    m_isCreating = false;
+    CreateCall call = std::move(m_createCall);
+    m_createCall = nullptr;
+    if (call) {
+        call(*this);
+    }
+}
+
+void BattleCreature::abandonModel() {
+    if (!m_isCreating || m_isDestroyed) {
+        return;
+    }
+    LoggerHelper::ErrorF("battle unit {}: its model did not come; it fights without one", Id);
+    finishCreate(false);
+}
+
+void BattleCreature::onUpdate(int32_t FrameTime) {
+    if (m_isDestroyed) {
+        return;
+    }
+    if (m_fade) {
+        m_fade->time -= static_cast<float>(FrameTime) / 1000.0f;
+        if (m_fade->time <= 0.0f) {
+            EndCall end = std::move(m_fade->end);
+            m_fade.reset();
+            if (end) {
+                end();
+            }
+            if (m_isDestroyed) {
+                return;
+            }
+        }
+    }
+    // After the fade: a fade that an ended action starts counts from the next step.
+    if (m_actionEnded && !m_paused) {
+        fireActionEnd();
+    }
+}
+
+void BattleCreature::onDestroy() {
+    if (m_isDestroyed) {
+        return;
+    }
+    m_isDestroyed = true;
+    m_createCall = nullptr;
+    m_fade.reset();
+    m_actionFin = nullptr;
+    m_actionEnded = false;
+    m_display.destroyModel(*this);
+}
+
+void BattleCreature::setPosition(Vector3 p, bool updateLogic) {
+    if (m_isDestroyed) {
+        return;
+    }
+    m_location = p;
+    m_display.moved(*this);
+    if (updateLogic) {
+        setPosition(std::make_shared<Vector3Ext>(p), false);
+    }
+}
+
+void BattleCreature::setPositionAcc(Vector3 d) {
+    if (m_isDestroyed) {
+        return;
+    }
+    setPosition(m_location + d, true);
+}
+
+void BattleCreature::setPosition(std::shared_ptr<Vector3Ext> q, bool updateTransForm) {
+    if (m_isDestroyed) {
+        return;
+    }
+    m_logicLocation = std::move(q);
+    if (updateTransForm && m_logicLocation) {
+        // The shown height stays where the model stands.
+        const Vector3 shown = m_logicLocation->toVector3();
+        setPosition(Vector3(shown.x, m_location.y, shown.z), false);
+    }
+}
+
+void BattleCreature::setPositionAcc(const Vector3Ext& d) {
+    if (m_isDestroyed) {
+        return;
+    }
+    if (!m_logicLocation) {
+        throw std::logic_error(fmt::format("battle unit {}: moved before it had a logic position", Id));
+    }
+    setPosition(std::make_shared<Vector3Ext>(*m_logicLocation + d), true);
+}
+
+void BattleCreature::setRoation(Vector3 e) {
+    if (m_isDestroyed || !m_hasModel) {
+        return;
+    }
+    m_eulerAngle = e;
+    m_display.moved(*this);
+}
+
+Vector3 BattleCreature::getRoation() const {
+    return m_isDestroyed || !m_hasModel ? Vector3{} : m_eulerAngle;
+}
+
+float BattleCreature::getRoationY() const {
+    return getRoation().y;
+}
+
+void BattleCreature::setRotationY(float y) {
+    if (m_isDestroyed || !m_hasModel) {
+        return;
+    }
+    m_eulerAngle = {0.0f, y, 0.0f};
+    m_display.moved(*this);
+}
+
+void BattleCreature::setAction(const std::string& action, FinCall onActionFin) {
+    if (m_isDestroyed) {
+        return;
+    }
+    m_action = action;
+    m_actionFin = std::move(onActionFin);
+    m_actionEnded = false;
+    m_display.playAction(*this, action);
+    if (m_actionFin && m_display.finishesActionsAtOnce()) {
+        m_actionEnded = true;
+    }
+}
+
+bool BattleCreature::hasAction(const std::string& action) const {
+    return m_display.hasAction(*this, action);
+}
+
+void BattleCreature::actionFinished() {
+    if (m_actionFin) {
+        m_actionEnded = true;
+    }
+}
+
+void BattleCreature::fireActionEnd() {
+    m_actionEnded = false;
+    FinCall fin = std::move(m_actionFin);
+    m_actionFin = nullptr;
+    if (fin) {
+        fin(m_action);
+    }
+}
+
+void BattleCreature::pauseAction() {
+    m_paused = true;
+    m_display.pauseAction(*this);
+}
+
+void BattleCreature::resumeAction() {
+    m_paused = false;
+    m_display.resumeAction(*this);
+}
+
+void BattleCreature::setShadow(bool shadow) {
+    m_display.setShadow(*this, shadow);
+}
+
+void BattleCreature::disPoseHead() {
+    m_display.disposeHead(*this);
+}
+
+void BattleCreature::createEffect(int32_t effectId) {
+    if (!m_isDestroyed) {
+        m_display.createEffect(*this, effectId);
+    }
+}
+
+void BattleCreature::startDeathFade(float seconds, EndCall end) {
+    if (m_isDestroyed) {
+        return;
+    }
+    // The oldest fade holds: a later one does not restart it.
+    if (m_fade) {
+        return;
+    }
+    m_fade = Fade{seconds, std::move(end)};
+    m_display.deathFade(*this, seconds);
+}
+
+void BattleCreature::clearMaterialEffects() {
+    if (m_fade) {
+        m_fade.reset();
+        m_display.deathFade(*this, 0.0f);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,107 @@
+#pragma once
+// The world object a battle unit drives, as far as the simulation keeps it: its id and attribute
+// bag, its logic position (integer millimetres, a shared vector kept as given, never copied), its
+// shown position and facing, whether its model is still being made or the object is gone, its
+// current action and its death fade. Everything visible goes to the display, which mirrors this
+// state and never feeds it.
+#include "core/util/Vector3Ext.h"
+#include "engine/Math.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kt {
+
+class IBattleDisplay;
+
+class BattleCreature : public std::enable_shared_from_this<BattleCreature> {
+public:
+    using CreateCall = std::function<void(BattleCreature& creature)>;
+    using FinCall = std::function<void(const std::string& action)>;
+    using EndCall = std::function<void()>;
+
+    // The bag must hold the object's id as a 64-bit value.
+    BattleCreature(World::BaseDataPtr data, IBattleDisplay& display);
+    BattleCreature(const BattleCreature&) = delete;
+    BattleCreature& operator=(const BattleCreature&) = delete;
+
+    // Asks the display for the model; once it exists, `callBack` runs (not after destruction).
+    void create(float delaySec, CreateCall callBack);
+    // Gives up waiting for the model: the object counts as made, without one (logged), and the
+    // creation's callback runs all the same.
+    void abandonModel();
+    bool isCreating() const { return m_isCreating; }
+    bool isDesTroyed() const { return m_isDestroyed; }
+
+    // One battle step of the object: an action that has ended calls back, and the death fade runs.
+    void onUpdate(int32_t FrameTime);
+    void onDestroy();
+
+    // Positions; every setter does nothing once the object is destroyed.
+    // The shown position moved by `d` from the stored one, with the logic one.
+    void setPositionAcc(engine::Vector3 d);
+    void setPosition(engine::Vector3 p, bool updateLogic);
+    // The logic position moved by `d`, as a new vector; there must be a logic position already.
+    void setPositionAcc(const Vector3Ext& d);
+    // Keeps `q` itself; with `updateTransForm` the shown position follows in x and z (its height stays).
+    void setPosition(std::shared_ptr<Vector3Ext> q, bool updateTransForm);
+    const std::shared_ptr<Vector3Ext>& getLogicLocation() const { return m_logicLocation; }
+    engine::Vector3 getLocation() const { return m_location; }
+
+    // Facing, kept by the model: (0, 0, 0) before it exists and after destruction.
+    void setRoation(engine::Vector3 e);
+    engine::Vector3 getRoation() const;
+    float getRoationY() const;
+    void setRotationY(float y);
+
+    // Actions: `onActionFin` runs once when the action ends (a later action replaces it).
+    void setAction(const std::string& action, FinCall onActionFin = nullptr);
+    bool isAction(const std::string& name) const { return m_action == name; }
+    const std::string& currentAction() const { return m_action; }
+    bool hasAction(const std::string& action) const;
+    void actionFinished();
+    void pauseAction();
+    void resumeAction();
+    bool isPause() const { return m_paused; }
+
+    void setShadow(bool shadow);
+    void disPoseHead();
+    void createEffect(int32_t effectId);
+    // The death fade: after `seconds` of battle steps, `end` runs once.
+    void startDeathFade(float seconds, EndCall end);
+    void clearMaterialEffects();
+    bool isFading() const { return m_fade.has_value(); }
+
+    int64_t Id = 0;
+    World::BaseDataPtr p_Data;
+
+private:
+    void finishCreate(bool hasModel);
+    void fireActionEnd();
+
+    IBattleDisplay& m_display;
+    CreateCall m_createCall;
+    std::shared_ptr<Vector3Ext> m_logicLocation;
+    engine::Vector3 m_location;
+    engine::Vector3 m_eulerAngle;
+    bool m_hasModel = false;
+    bool m_isCreating = true;
+    bool m_isDestroyed = false;
+    std::string m_action;
+    FinCall m_actionFin;
+    bool m_actionEnded = false;
+    bool m_paused = false;
+    struct Fade {
+        float time;
+        EndCall end;
+    };
+    std::optional<Fade> m_fade;
+};
+
+using BattleCreaturePtr = std::shared_ptr<BattleCreature>;
+
+} // namespace kt

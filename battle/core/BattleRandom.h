@@ -1,0 +1,48 @@
+#pragma once
+// The battle's only source of chance: a combined multiplicative congruential generator of three
+// small states. Every roll that can change a battle draws from it, in the fixed order of the
+// battle step, so the same key and the same recorded casts give the same battle everywhere.
+//
+// Each battle owns its generator (held by its context) and seeds it afresh before any unit
+// exists, so two battles in one process, one after another or on two threads, never share a
+// state; the sequence is the same as that of a single process-wide generator seeded per battle.
+// Display code never draws from it: it has the engine's own random source.
+#include "engine/Expected.h"
+
+#include <cstdint>
+#include <span>
+
+namespace kt {
+
+class BattleRandom {
+public:
+    static constexpr int32_t PRIME1 = 30269;
+    static constexpr int32_t PRIME2 = 30307;
+    static constexpr int32_t PRIME3 = 30323;
+
+    // Each state becomes its argument modulo (prime - 1), plus 1.
+    void seed(int32_t t1, int32_t t2, int32_t t3);
+    // Seeds from the first three bytes of a battle's random key, read as unsigned. A key shorter
+    // than three bytes cannot seed the generator and is refused; the states stay as they were.
+    Status seedFromKey(std::span<const uint8_t> key);
+
+    // The next value in [0, 1).
+    double uniform();
+    // A whole number from 1 to n (n x u + 1, truncated); 1 for n = 0 and for n = 1.
+    int32_t uniform(int32_t n);
+
+    int32_t seed1() const { return m_seed1; }
+    int32_t seed2() const { return m_seed2; }
+    int32_t seed3() const { return m_seed3; }
+    // How many values were drawn since the last seeding (diagnostics and tests).
+    uint64_t draws() const { return m_draws; }
+
+private:
+    // Unseeded, the states are 0 and every draw gives 0.
+    int32_t m_seed1 = 0;
+    int32_t m_seed2 = 0;
+    int32_t m_seed3 = 0;
+    uint64_t m_draws = 0;
+};
+
+} // namespace kt

@@ -1,0 +1,20 @@
+#pragma once
+// The shows between fights as a battle without a screen plays them: what they do to the units'
+// shown positions, facings and actions, stepped with the frame time like the shown ones. They
+// never touch a logic position; the battle clock stands still while they play.
+//   - the entrance: every living member runs from where it stands to its formation point (the
+//     front summon to the middle of the back row when both front units are down), at the walking
+//     speed of the team's leader;
+//   - the wave move: every living member turns to its point's facing and moves, for 2000 ms, by
+//     the distance between the two leaders' points (the last step short of the end);
+//   - the transfer screen: 800 ms.
+#include "battle/core/BattleSink.h"
+
+#include <memory>
+
+namespace kt {
+
+std::unique_ptr<IBattleShow> makeHeadlessShow(BattleCore& core, int32_t teamIndex,
+                                              BattleCoreEnums::BattleActionType type);
+
+} // namespace kt

@@ -1,0 +1,100 @@
+#pragma once
+// How the battle simulation reaches what it does not own: the display (models, animations,
+// effects, name plates, the camera, the battle screen) and the battle flow (the end of the battle,
+// the wave change, and the shows played between fights). The simulation never waits on, and never
+// reads back from, either one beyond what is declared here, so a headless run with the null
+// display gives the same battle as one that is shown.
+#include "battle/core/BattleTypes.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class BattleCore;
+class BattleCreature;
+
+// Work a headless display completes later: what it posts here runs when the queue is flushed,
+// which the driver of the core does after each call into it (so a model asked for inside a call
+// exists from the next one on).
+class BattleDeferred {
+public:
+    void post(std::function<void()> work) { m_work.push_back(std::move(work)); }
+    // Runs what was posted, also what that posts in turn; answers how many ran.
+    size_t flush();
+    bool empty() const { return m_work.empty(); }
+
+private:
+    std::vector<std::function<void()>> m_work;
+};
+
+class IBattleDisplay {
+public:
+    virtual ~IBattleDisplay() = default;
+
+    // Builds the creature's model, starting `delaySec` seconds of engine time from now, and calls
+    // `done` once the model exists; never inside this call.
+    virtual void createModel(BattleCreature& creature, float delaySec, std::function<void()> done) = 0;
+    // The creature is gone; its model is no longer needed.
+    virtual void destroyModel(BattleCreature&) {}
+    // The shown position or the facing of the creature changed.
+    virtual void moved(BattleCreature&) {}
+    virtual void playAction(BattleCreature&, const std::string& /*action*/) {}
+    virtual bool hasAction(const BattleCreature&, const std::string& /*action*/) const { return false; }
+    // Whether an action ends at the creature's next step. A display that plays animations answers
+    // false and calls `BattleCreature::actionFinished` when one ends.
+    virtual bool finishesActionsAtOnce() const { return true; }
+    virtual void pauseAction(BattleCreature&) {}
+    virtual void resumeAction(BattleCreature&) {}
+    virtual void setShadow(BattleCreature&, bool /*shadow*/) {}
+    virtual void disposeHead(BattleCreature&) {}
+    // The death fade of the creature started (or was dropped, with a length of 0).
+    virtual void deathFade(BattleCreature&, float /*seconds*/) {}
+    virtual void createEffect(BattleCreature&, int32_t /*effectId*/) {}
+    virtual void pauseEffects() {}
+    virtual void resumeEffects() {}
+    // The battle screen: skill buttons off, and the lord's first cooldown.
+    virtual void disableSkill(bool /*isForever*/) {}
+    virtual void firstplaySkillCd(int32_t /*cdtime*/) {}
+    // The unit the camera follows may have changed.
+    virtual void cameraFollowerChanged() {}
+    // The world camera's place for the next wave.
+    virtual void placeWorldCamera(engine::Vector3 /*position*/, engine::Vector3 /*euler*/) {}
+};
+
+// The display of a battle nobody watches: models exist once the deferred queue is flushed, and
+// every action ends at once.
+class NullBattleDisplay final : public IBattleDisplay {
+public:
+    explicit NullBattleDisplay(BattleDeferred& deferred) : m_deferred(deferred) {}
+    void createModel(BattleCreature& creature, float delaySec, std::function<void()> done) override;
+
+private:
+    BattleDeferred& m_deferred;
+};
+
+// One show between fights: it is stepped with the frame time until it has finished.
+class IBattleShow {
+public:
+    virtual ~IBattleShow() = default;
+    virtual void onUpdate(int32_t frameTime) = 0;
+    virtual bool IsFininsh() const = 0;
+};
+
+class IBattleFlow {
+public:
+    virtual ~IBattleFlow() = default;
+    // The battle is decided; the outcome equals the winning faction.
+    virtual void onBattleEnd(BattleCoreEnums::AttackStatu /*result*/) {}
+    // The wave-change show has ended; the flow loads the next wave.
+    virtual void onNextWaveBattle() {}
+    // The show of one team (team 0 for the transfer screen).
+    virtual std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
+                                                  BattleCoreEnums::BattleActionType type);
+};
+
+} // namespace kt

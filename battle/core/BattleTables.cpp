@@ -1,0 +1,79 @@
+#include "battle/core/BattleTables.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+namespace kt {
+
+namespace {
+
+template <class T> std::shared_ptr<Proto::Iproto> makeTable(const std::map<std::string, std::string>& texts) {
+    auto t = std::make_shared<T>();
+    auto it = texts.find(std::string(T::kName));
+    t->LoadFromJson(it == texts.end() ? std::string("{}") : it->second);
+    t->lazy_load();
+    return t;
+}
+
+} // namespace
+
+const std::vector<std::string>& BattleTables::names() {
+    static const std::vector<std::string> n = {
+        std::string(Proto::creature_proto::kName),     std::string(Proto::skill_proto::kName),
+        std::string(Proto::active_skill_proto::kName), std::string(Proto::common_data_proto::kName),
+        std::string(Proto::instance_proto::kName),     std::string(Proto::map_proto::kName)};
+    return n;
+}
+
+BattleTables BattleTables::fromLoaded() {
+    BattleTables t;
+    t.m_creature = &Proto::creature_proto::Instance();
+    t.m_skill = &Proto::skill_proto::Instance();
+    t.m_activeSkill = &Proto::active_skill_proto::Instance();
+    t.m_common = &Proto::common_data_proto::Instance();
+    t.m_instance = &Proto::instance_proto::Instance();
+    t.m_map = &Proto::map_proto::Instance();
+    return t;
+}
+
+Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::string>& texts) {
+    BattleTables t;
+    auto creature = makeTable<Proto::creature_proto>(texts);
+    auto skill = makeTable<Proto::skill_proto>(texts);
+    auto activeSkill = makeTable<Proto::active_skill_proto>(texts);
+    auto common = makeTable<Proto::common_data_proto>(texts);
+    auto instance = makeTable<Proto::instance_proto>(texts);
+    auto map = makeTable<Proto::map_proto>(texts);
+    for (const auto& table : {creature, skill, activeSkill, common, instance, map}) {
+        const auto* base = static_cast<const Proto::TableBase*>(table.get());
+        if (base->parseFailed()) {
+            return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
+        }
+        t.m_owned.push_back(table);
+    }
+    t.m_creature = static_cast<const Proto::creature_proto*>(creature.get());
+    t.m_skill = static_cast<const Proto::skill_proto*>(skill.get());
+    t.m_activeSkill = static_cast<const Proto::active_skill_proto*>(activeSkill.get());
+    t.m_common = static_cast<const Proto::common_data_proto*>(common.get());
+    t.m_instance = static_cast<const Proto::instance_proto*>(instance.get());
+    t.m_map = static_cast<const Proto::map_proto*>(map.get());
+    return t;
+}
+
+Expected<BattleTables> BattleTables::load(const std::string& contentDir) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : names()) {
+        const std::string path = fmt::format("{}/GameData/{}.bytes", contentDir, name);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return fail(ErrorKind::Io, "battle tables: cannot read " + path);
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        texts[name] = ss.str();
+    }
+    return fromTexts(texts);
+}
+
+} // namespace kt

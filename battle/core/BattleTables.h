@@ -1,0 +1,48 @@
+#pragma once
+// The configuration tables a battle reads, resolved once when its context is made: a battle then
+// only looks rows up, so battles on several threads can share one set. Either the client's loaded
+// tables, or tables owned here (read from a content folder, or from texts in tests).
+#include "engine/Expected.h"
+#include "tables/creature_skill.h"
+#include "tables/growth_misc.h"
+#include "tables/map_scene.h"
+#include "tables/shared_constant.h"
+#include "tables/skill_college.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class BattleTables {
+public:
+    // The table names a battle reads.
+    static const std::vector<std::string>& names();
+
+    // The client's loaded tables (each one's Instance, loaded now).
+    static BattleTables fromLoaded();
+    // "GameData/<name>.bytes" below a content folder, for each name; a missing or broken file fails.
+    static Expected<BattleTables> load(const std::string& contentDir);
+    // One text per table name; names without a text answer no rows.
+    static Expected<BattleTables> fromTexts(const std::map<std::string, std::string>& texts);
+
+    const Proto::creature_proto& creatures() const { return *m_creature; }
+    const Proto::skill_proto& skills() const { return *m_skill; }
+    const Proto::active_skill_proto& activeSkills() const { return *m_activeSkill; }
+    const Proto::common_data_proto& commonData() const { return *m_common; }
+    const Proto::instance_proto& instances() const { return *m_instance; }
+    const Proto::map_proto& maps() const { return *m_map; }
+
+private:
+    std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
+    const Proto::creature_proto* m_creature = nullptr;
+    const Proto::skill_proto* m_skill = nullptr;
+    const Proto::active_skill_proto* m_activeSkill = nullptr;
+    const Proto::common_data_proto* m_common = nullptr;
+    const Proto::instance_proto* m_instance = nullptr;
+    const Proto::map_proto* m_map = nullptr;
+};
+
+} // namespace kt

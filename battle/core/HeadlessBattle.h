@@ -1,0 +1,68 @@
+#pragma once
+// Runs a battle without a screen, as the battle flow would: prepare it, let every model complete,
+// place the first team at the born point, start it, and then one 30 ms step per job run with the
+// flow's time limit after each, the wave change whenever the core asks for it, until the battle
+// is decided. The end show is left out: the outcome is fixed by then.
+//
+// Models complete when the deferred queue is flushed after each call into the core, so a unit
+// summoned during the fight always has its model in time.
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleDigest.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+struct HeadlessResult {
+    BattleCoreEnums::AttackStatu winFaction = BattleCoreEnums::AttackStatu::FIGHTING;
+    int32_t battleTime = 0;
+    uint64_t steps = 0;
+    std::vector<int32_t> waveStartTimes;
+    std::vector<qz_net::skill_seq> actions;
+    std::string digest;
+};
+
+class HeadlessBattle final : public IBattleFlow {
+public:
+    static constexpr int32_t FRAME_TIME = 30;
+    // Far beyond the longest time limit: a battle still running then is stuck.
+    static constexpr uint64_t MAX_STEPS = 200000;
+
+    HeadlessBattle(std::shared_ptr<const BattleTables> tables, MapLayout layout, BattleInput input);
+
+    // Prepares and starts the battle; battle data the core refuses fails here, and so does a
+    // scripted battle, which needs its scenario to run.
+    Status start();
+    // One run of the flow's job.
+    void step();
+    bool ended() const { return m_core.Statu() == BattleCoreEnums::BattleStatu::END; }
+    // start, then steps until the end.
+    Expected<HeadlessResult> run();
+    HeadlessResult result() const;
+
+    BattleContext& context() { return m_ctx; }
+    BattleCore& core() { return m_core; }
+    BattleDigest& digest() { return m_digest; }
+
+    void onNextWaveBattle() override { m_nextWave = true; }
+
+private:
+    Status loadModels();
+    void changeWave();
+
+    BattleContext m_ctx;
+    BattleCore m_core;
+    BattleDigest m_digest;
+    int32_t m_lastSecond = 0;
+    bool m_nextWave = false;
+};
+
+// Reads the battle (see BattleInput), finds its map's layout and runs it.
+Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
+                                           std::string_view battleJson);
+
+} // namespace kt

@@ -1,0 +1,211 @@
+#pragma once
+// Shared set-up of the battle tests: the content's tables and layouts, builders of battle data,
+// and a display that can hold models back and counts what it is asked.
+#include "battle/core/HeadlessBattle.h"
+#include "defs/AttrKeyDefine.h"
+
+#include <fmt/format.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string fixtureText(const std::string& name) {
+    return readText(std::string(KT_FIXTURES_DIR) + "/" + name);
+}
+
+inline std::shared_ptr<const BattleTables> contentTables() {
+    static std::shared_ptr<const BattleTables> tables = [] {
+        auto t = BattleTables::load(std::string(KT_SOURCE_DIR) + "/content");
+        EXPECT_TRUE(t) << t.error().message;
+        return std::make_shared<const BattleTables>(std::move(*t));
+    }();
+    return tables;
+}
+
+// The content's tables with a few more active skills (ids given), for units with many skills.
+inline std::shared_ptr<const BattleTables> tablesWithActiveSkills(const std::vector<int32_t>& ids) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : BattleTables::names()) {
+        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+    }
+    std::string rows;
+    for (int32_t id : ids) {
+        rows += fmt::format(R"(,"{}": {{"name": "s", "desc": "", "effect_desc": "", "type": 1, "icon": ""}})", id);
+    }
+    std::string& skills = texts["skill_proto"];
+    skills.insert(skills.rfind('}'), rows);
+    auto t = BattleTables::fromTexts(texts);
+    EXPECT_TRUE(t) << t.error().message;
+    return std::make_shared<const BattleTables>(std::move(*t));
+}
+
+inline const BattleLayouts& contentLayouts() {
+    static const BattleLayouts layouts = [] {
+        auto l =
+            BattleLayouts::load(std::string(KT_SOURCE_DIR) + "/content/" + std::string(BattleLayouts::CONTENT_PATH));
+        EXPECT_TRUE(l) << l.error().message;
+        return std::move(*l);
+    }();
+    return layouts;
+}
+
+// Content creatures: 1001 a monster, 1002 a final boss. Content skills: 1 and 2 active, 101 passive.
+constexpr int32_t MONSTER = 1001;
+constexpr int32_t FINAL_BOSS = 1002;
+
+inline qz_net::hero_bdata hero(int64_t id, int32_t location, int64_t hpmax = 1000) {
+    qz_net::hero_bdata h;
+    h.location = static_cast<uint8_t>(location);
+    h.main_skillid = 1;
+    h.skillids = {2};
+    h.hero_info.objectid = id;
+    h.hero_info.attrs = {{AttrKeyDefine::ATTR_TYPE, uint8_t{11}},
+                         {AttrKeyDefine::ATTR_CLASSTYPE, uint8_t{1}},
+                         {AttrKeyDefine::ATTR_HPMAX, hpmax}};
+    return h;
+}
+
+inline qz_net::hero_bdata monster(int64_t id, int32_t location, int32_t proto = MONSTER, int64_t hpmax = 100) {
+    qz_net::hero_bdata h;
+    h.location = static_cast<uint8_t>(location);
+    h.main_skillid = 1;
+    h.hero_info.objectid = id;
+    h.hero_info.attrs = {{AttrKeyDefine::ATTR_TYPE, uint8_t{1}},
+                         {AttrKeyDefine::ATTR_PROTOID, proto},
+                         {AttrKeyDefine::ATTR_CLASSTYPE, uint8_t{1}},
+                         {AttrKeyDefine::ATTR_HPMAX, hpmax}};
+    return h;
+}
+
+inline qz_net::team_bdata team(int32_t index, int32_t sn, std::vector<qz_net::hero_bdata> members) {
+    qz_net::team_bdata t;
+    t.index = index;
+    t.sn = static_cast<uint8_t>(sn);
+    t.members = std::move(members);
+    return t;
+}
+
+// Five heroes (ids base+1 .. base+5 at positions 1 to 5).
+inline qz_net::team_bdata heroes(int32_t index, int64_t base, int32_t sn = 1) {
+    std::vector<qz_net::hero_bdata> m;
+    for (int32_t p = 1; p <= 5; ++p) {
+        m.push_back(hero(base + p, p));
+    }
+    return team(index, sn, std::move(m));
+}
+
+// Four monsters and a final boss as leader.
+inline qz_net::team_bdata monsters(int32_t index, int64_t base, int32_t sn = 1) {
+    std::vector<qz_net::hero_bdata> m;
+    for (int32_t p = 1; p <= 4; ++p) {
+        m.push_back(monster(base + p, p));
+    }
+    m.push_back(monster(base + 5, 5, FINAL_BOSS, 900));
+    return team(index, sn, std::move(m));
+}
+
+inline BattleInput input(std::vector<qz_net::team_bdata> attack, std::vector<qz_net::team_bdata> defense,
+                         int32_t mapId = 13001, BattleType type = BattleType::FEILD_1V1,
+                         std::vector<uint8_t> key = {0, 0, 0}) {
+    BattleInput in;
+    in.data.initBattle(1, std::move(attack), std::move(defense), std::move(key), 0);
+    in.type = type;
+    in.mapId = mapId;
+    return in;
+}
+
+// A display that counts what it is asked and, when told to, holds models back until released.
+class TestDisplay final : public IBattleDisplay {
+public:
+    explicit TestDisplay(BattleDeferred& deferred) : m_deferred(deferred) {}
+    void createModel(BattleCreature& creature, float, std::function<void()> done) override {
+        if (holdModels) {
+            held[creature.Id] = std::move(done);
+        } else {
+            m_deferred.post(std::move(done));
+        }
+    }
+    void release(int64_t id) {
+        auto it = held.find(id);
+        if (it != held.end()) {
+            auto done = std::move(it->second);
+            held.erase(it);
+            m_deferred.post(std::move(done));
+        }
+    }
+    void createEffect(BattleCreature& c, int32_t effectId) override { effects.emplace_back(c.Id, effectId); }
+    void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
+    void disableSkill(bool isForever) override { disabled += isForever ? 1 : 0; }
+    void placeWorldCamera(engine::Vector3 p, engine::Vector3) override { camera = p; }
+
+    bool holdModels = false;
+    std::map<int64_t, std::function<void()>> held;
+    std::vector<std::pair<int64_t, int32_t>> effects;
+    std::vector<int64_t> destroyed;
+    int disabled = 0;
+    engine::Vector3 camera;
+
+private:
+    BattleDeferred& m_deferred;
+};
+
+// A battle on the content's map, started, with the test display.
+struct TestBattle {
+    explicit TestBattle(BattleInput in, std::shared_ptr<const BattleTables> tables = contentTables()) {
+        const MapLayout* layout = contentLayouts().find(in.mapId);
+        EXPECT_TRUE(layout);
+        battle = std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(in));
+        display = std::make_unique<TestDisplay>(battle->context().deferred());
+        battle->context().setDisplay(display.get());
+    }
+    ~TestBattle() { battle->context().setDisplay(nullptr); }
+    BattleCore& core() { return battle->core(); }
+    // Steps until the fight is on (the entrance show played).
+    void startFight() {
+        ASSERT_TRUE(battle->start());
+        for (int i = 0; i < 200 && core().Statu() != BattleCoreEnums::BattleStatu::BATTLE; ++i) {
+            battle->step();
+        }
+        ASSERT_EQ(core().Statu(), BattleCoreEnums::BattleStatu::BATTLE);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            battle->step();
+        }
+    }
+    BattleBaseController& unit(int64_t id) {
+        BattleUnitPtr u = core().getCreatureById(id);
+        EXPECT_TRUE(u) << id;
+        return *u;
+    }
+    // Kills a unit as a hit would: reported to the core.
+    void kill(int64_t id) { unit(id).procDead(true, false); }
+    void killTeam(int32_t teamIndex) {
+        for (int32_t p = 1; p <= 7; ++p) {
+            if (BattleUnitPtr u = core().getCreatureInPos(teamIndex, p); u && !u->isDead()) {
+                u->procDead(true, false);
+            }
+        }
+    }
+
+    std::unique_ptr<HeadlessBattle> battle;
+    std::unique_ptr<TestDisplay> display;
+};
+
+} // namespace kt::testing

@@ -1,0 +1,145 @@
+// Whole battles without a screen: their outcome and digest against golden files (the same files
+// for the Debug build with sanitizers and for the optimised build), and battles that share a
+// process.
+#include "BattleTestSupport.h"
+
+#include <thread>
+
+namespace kt::testing {
+
+using Win = BattleCoreEnums::AttackStatu;
+
+namespace {
+
+struct Golden {
+    uint64_t steps = 0;
+    int32_t outcome = -1;
+    int32_t battleTime = -1;
+    std::string digest;
+};
+
+Golden readGolden(const std::string& name) {
+    Golden g;
+    std::istringstream in(fixtureText(name));
+    std::string key;
+    while (in >> key) {
+        if (key == "steps") {
+            in >> g.steps;
+        } else if (key == "outcome") {
+            in >> g.outcome;
+        } else if (key == "battle-time") {
+            in >> g.battleTime;
+        } else if (key == "digest") {
+            in >> g.digest;
+        }
+    }
+    return g;
+}
+
+void expectGolden(const HeadlessResult& r, const std::string& name) {
+    const Golden g = readGolden(name);
+    EXPECT_EQ(r.steps, g.steps) << name;
+    EXPECT_EQ(static_cast<int32_t>(r.winFaction), g.outcome) << name;
+    EXPECT_EQ(r.battleTime, g.battleTime) << name;
+    EXPECT_EQ(r.digest, g.digest) << name << " now reads:\nsteps " << r.steps << "\noutcome "
+                                  << static_cast<int32_t>(r.winFaction) << "\nbattle-time " << r.battleTime
+                                  << "\ndigest " << r.digest;
+}
+
+HeadlessResult runFixture() {
+    auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText("battle_plain.json"));
+    EXPECT_TRUE(r) << r.error().message;
+    return r ? *r : HeadlessResult{};
+}
+
+// Two defence waves with deaths, summons and a summon whose time runs out, scripted by step: the
+// rules of the loop, the wave change and the placement of units that join, in one digest.
+HeadlessResult runScripted(int32_t mapId, BattleType type, std::vector<qz_net::team_bdata> attack) {
+    std::vector<qz_net::team_bdata> defense = {monsters(2, 200, 1), monsters(2, 300, 2)};
+    if (type == BattleType::ONLINE3V1) {
+        defense = {monsters(4, 200, 1), monsters(4, 300, 2)};
+    }
+    TestBattle b(input(std::move(attack), std::move(defense), mapId, type, {17, 200, 3}));
+    EXPECT_TRUE(b.battle->start());
+    const int32_t defenceTeam = type == BattleType::ONLINE3V1 ? 4 : 2;
+    for (uint64_t step = 1; !b.battle->ended() && step < 20000; ++step) {
+        switch (step) {
+        case 80:
+            b.kill(201);
+            b.kill(102);
+            break;
+        case 90:
+            EXPECT_TRUE(b.core().createDynamicMonster(monster(801, 6), 1, -1));
+            EXPECT_TRUE(b.core().createDynamicMonster(monster(802, 7), defenceTeam, 900));
+            break;
+        case 140:
+            b.kill(101);
+            break;
+        case 150:
+            b.killTeam(defenceTeam);
+            break;
+        case 400:
+            b.kill(302);
+            break;
+        default:
+            break;
+        }
+        b.battle->step();
+    }
+    EXPECT_TRUE(b.battle->ended());
+    EXPECT_EQ(b.core().p_defensewaveindex, 2);
+    return b.battle->result();
+}
+
+} // namespace
+
+TEST(HeadlessBattle, ThePlainBattleMatchesItsGoldenFile) {
+    const HeadlessResult r = runFixture();
+    EXPECT_EQ(r.winFaction, Win::FACTION_DEFENCE); // nobody attacks yet: the time limit decides
+    EXPECT_EQ(r.battleTime, 180000);
+    expectGolden(r, "battle_plain.golden");
+}
+
+TEST(HeadlessBattle, ScriptedBattlesMatchTheirGoldenFiles) {
+    expectGolden(runScripted(13001, BattleType::FEILD_3WAVE, {heroes(1, 100)}), "battle_waves.golden");
+    expectGolden(runScripted(90002, BattleType::ONLINE3V1, {heroes(1, 100), heroes(2, 110), heroes(3, 120)}),
+                 "battle_3v1.golden");
+}
+
+TEST(HeadlessBattle, BattlesInOneProcessNeverShareAGenerator) {
+    const HeadlessResult first = runFixture();
+    const HeadlessResult again = runFixture();
+    EXPECT_EQ(first.digest, again.digest);
+    HeadlessResult a, b;
+    std::thread ta([&] { a = runScripted(13001, BattleType::FEILD_3WAVE, {heroes(1, 100)}); });
+    std::thread tb([&] { b = runScripted(13001, BattleType::FEILD_3WAVE, {heroes(1, 100)}); });
+    ta.join();
+    tb.join();
+    const HeadlessResult alone = runScripted(13001, BattleType::FEILD_3WAVE, {heroes(1, 100)});
+    EXPECT_EQ(a.digest, alone.digest);
+    EXPECT_EQ(b.digest, alone.digest);
+    EXPECT_EQ(a.waveStartTimes, alone.waveStartTimes);
+}
+
+TEST(HeadlessBattle, ADifferentLayoutChangesTheDigest) {
+    auto other = [](const std::string& change) {
+        std::string text = fixtureText("battle_plain.json");
+        const size_t at = text.find(change.substr(0, change.find('|')));
+        text.replace(at, change.find('|'), change.substr(change.find('|') + 1));
+        auto r = runHeadlessBattle(contentTables(), contentLayouts(), text);
+        EXPECT_TRUE(r) << r.error().message;
+        return r ? r->digest : std::string();
+    };
+    const std::string base = runFixture().digest;
+    EXPECT_NE(other("\"instance\": 1|\"map\": 90001, \"instance\": 1"), base);
+}
+
+TEST(HeadlessBattle, ScriptedBattlesAreNotRunHeadless) {
+    std::string text = fixtureText("battle_plain.json");
+    text.replace(text.find("\"type\": 0"), 9, "\"type\": 6");
+    auto r = runHeadlessBattle(contentTables(), contentLayouts(), text);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().message.find("scenario"), std::string::npos);
+}
+
+} // namespace kt::testing

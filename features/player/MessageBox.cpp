@@ -1,0 +1,209 @@
+#include "features/player/MessageBox.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "ui/text/SymbolLabel.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UIEventListener;
+using engine::ui::UILabel;
+
+// The language text of the key; none (the label keeps the layout's text) for an unknown key.
+std::optional<std::string> lan(const std::string& key) {
+    return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
+}
+
+void setLabel(UILabel* label, const std::string& text, const std::string& defaultKey) {
+    if (!label) {
+        return;
+    }
+    if (!text.empty()) {
+        label->setText(text);
+    } else if (std::optional<std::string> t = lan(defaultKey)) {
+        label->setText(*t);
+    }
+}
+
+void onClickOf(GameObject* btn, std::function<void()> fn) {
+    if (btn) {
+        UIEventListener::get(btn)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
+    }
+}
+
+} // namespace
+
+void MessageBox::_Awake() {
+    needBg = false;
+    BaseWnd::_Awake();
+    GameObject* go = gameObject();
+    m_transform = go->transform();
+    m_closeBtn = go->findChild("bgsp/closeBtn");
+    m_titleLb = UIUtils::componentAt<UILabel>(go, "bgsp/titleLb");
+    m_desLb = UIUtils::componentAt<UILabel>(go, "bgsp/desLb");
+    m_resSp = go->findChild("bgsp/ressp");
+    m_leftBtn = go->findChild("bgsp/Bottom/BtnOk");
+    m_leftLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnOk/SureLabel");
+    m_rightBtn = go->findChild("bgsp/Bottom/BtnCancel");
+    m_rightLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnCancel/CancelLabel");
+    m_midBtn = go->findChild("bgsp/Bottom/BtnMid");
+    m_midLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnMid/Label");
+
+    if (m_titleLb) {
+        m_titleLb->setText(lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR").value_or(""));
+    }
+    if (GameObject* tips = go->findChild("bgsp/tips")) {
+        m_symbolLb = tips->AddComponent<SymbolLabel>();
+        m_symbolLb->setLabelAndSprite(m_desLb.get(), m_resSp.get());
+    }
+    if (GameObject* bgsp = go->findChild("bgsp")) {
+        if (auto* tween = bgsp->GetComponent<engine::ui::TweenScale>()) {
+            tween->method = engine::ui::UITweener::Method::EaseOut;
+        }
+    }
+    const engine::Ref<MessageBox> self(this);
+    if (m_closeBtn) {
+        UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
+            if (self && !pressed) {
+                self->onCloseWnd();
+            }
+        };
+    }
+    isInit = true;
+    initUI();
+}
+
+void MessageBox::setData(std::shared_ptr<DialogVo> vo) {
+    if (!vo) {
+        LoggerHelper::Error("MessageBox: opened without a dialog");
+        return;
+    }
+    m_data = std::move(vo);
+    initUI();
+}
+
+void MessageBox::initUI() {
+    if (!isInit || !m_data) {
+        return;
+    }
+    if (m_data->showBtnType == DialogShowBtnType::ONE) {
+        initOneBtnUI();
+    } else {
+        initTwoBtnUI();
+    }
+    if (m_closeBtn) {
+        m_closeBtn->SetActive(m_data->IsshowcloseBtn);
+    }
+    if (m_data->IsBanding && m_symbolLb) {
+        m_symbolLb->setLabelbunding(engine::Color{46.0f / 255.0f, 13.0f / 255.0f, 5.0f / 255.0f, 1.0f});
+    }
+    if (m_symbolLb) {
+        m_symbolLb->setText(m_data->info);
+    } else if (m_desLb) {
+        m_desLb->setText(m_data->info);
+    }
+}
+
+void MessageBox::initOneBtnUI() {
+    for (GameObject* b : {m_leftBtn.get(), m_rightBtn.get()}) {
+        if (b) {
+            b->SetActive(false);
+        }
+    }
+    if (m_midBtn) {
+        m_midBtn->SetActive(true);
+    }
+    setLabel(m_midLb.get(), m_data->btnMidstr, "Common_notice_text_0001");
+    const engine::Ref<MessageBox> self(this);
+    // Each layout replaces the handlers, so a button never calls twice.
+    onClickOf(m_midBtn.get(), [self] {
+        if (self) {
+            self->onMid();
+        }
+    });
+}
+
+void MessageBox::initTwoBtnUI() {
+    for (GameObject* b : {m_leftBtn.get(), m_rightBtn.get()}) {
+        if (b) {
+            b->SetActive(true);
+        }
+    }
+    if (m_midBtn) {
+        m_midBtn->SetActive(false);
+    }
+    setLabel(m_leftLb.get(), m_data->btnLeftstr, "Common_notice_text_0001");
+    setLabel(m_rightLb.get(), m_data->btnRightstr, "Common_notice_text_0002");
+    const engine::Ref<MessageBox> self(this);
+    onClickOf(m_leftBtn.get(), [self] {
+        if (self) {
+            self->onLeft();
+        }
+    });
+    onClickOf(m_rightBtn.get(), [self] {
+        if (self) {
+            self->onRight();
+        }
+    });
+}
+
+void MessageBox::press(const DialogCallback& action) {
+    // The dialog stays alive through its action, which may open the next dialog.
+    std::shared_ptr<DialogVo> keep = m_data;
+    if (action) {
+        action(MessageResult{});
+    }
+    hidden();
+}
+
+void MessageBox::onLeft() {
+    if (m_data) {
+        press(m_data->btnLeftFunc);
+    }
+}
+
+void MessageBox::onRight() {
+    if (m_data) {
+        press(m_data->btnRightFunc);
+    }
+}
+
+void MessageBox::onMid() {
+    if (m_data) {
+        press(m_data->btnMidFunc);
+    }
+}
+
+void MessageBox::onCloseWnd() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    hidden();
+}
+
+void MessageBox::onClickOutOfSelf() {
+    if (!m_data || !m_data->isAutoClose) {
+        return;
+    }
+    press(m_data->closeFunc);
+}
+
+void MessageBox::hidden() {
+    if (!m_data) {
+        return;
+    }
+    if (m_data->dialogType == DialogVo::DIALOG_TYPE_COMMON) {
+        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+    } else if (m_data->dialogType == DialogVo::DIALOG_TYPE_TOP) {
+        popWindowManager().hide(WndNameDefine::TOP_DIALOG, {});
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,178 @@
+#include "features/player/NewFuncWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/FunctionOpenDefine.h"
+#include "defs/GuideDefine.h"
+#include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/player/PlayerServices.h"
+#include "tables/frame_fashion.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/scene/SceneManager.h"
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+
+const Proto::funcopen_protoItem* rowOf(int32_t id) {
+    const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id));
+    if (!row) {
+        LoggerHelper::ErrorF("funcopen_proto has no row {} (new-function window)", id);
+    }
+    return row;
+}
+
+int32_t currentSceneId() {
+    return SceneManager::hasInstance() ? sceneManager().SceneId() : 0;
+}
+
+} // namespace
+
+void NewFuncWnd::_Awake() {
+    BaseWnd::_Awake();
+    GameObject* go = gameObject();
+    m_transform = go->transform();
+    m_funcpos = go->findChild("funcpos");
+    m_titleLb = UIUtils::componentAt<engine::ui::UILabel>(go, "title");
+    m_closeBtn = go->findChild("btnClose");
+    m_goBtn = go->findChild("gobtn");
+    m_goBtnLb = UIUtils::componentAt<engine::ui::UILabel>(go, "gobtn/btnLb");
+    m_cellTemplate = go->findChild("funcnode");
+    if (m_cellTemplate) {
+        m_cellTemplate->SetActive(false);
+    }
+    if (m_titleLb) {
+        m_titleLb->setText(UIUtils::lanStr("NEW_FUNC_OPEN_TITLE_STR"));
+    }
+    if (m_goBtnLb) {
+        m_goBtnLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_GO_STR"));
+    }
+    const engine::Ref<NewFuncWnd> self(this);
+    if (m_closeBtn) {
+        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
+            if (self && !pressed) {
+                self->onClose();
+            }
+        };
+    }
+    if (m_goBtn) {
+        engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {
+            if (self) {
+                self->onGo();
+            }
+        };
+    }
+    m_isInit = true;
+    layout();
+}
+
+void NewFuncWnd::onLoadFin() {
+    layout();
+}
+
+void NewFuncWnd::setData(const Args& list) {
+    if (!argIs<std::vector<int32_t>>(list, 0)) {
+        LoggerHelper::Error("NewFuncWnd: open it with the list of function ids");
+        return;
+    }
+    m_newfunc = argAt<std::vector<int32_t>>(list, 0);
+    m_isHavedata = true;
+    layout();
+}
+
+void NewFuncWnd::layout() {
+    if (!m_isInit || !m_isHavedata) {
+        return;
+    }
+    for (auto& cell : m_cells) {
+        if (cell) {
+            engine::Object::Destroy(cell.get());
+        }
+    }
+    m_cells.clear();
+    const size_t shown = std::min<size_t>(m_newfunc.size(), 3);
+    for (size_t i = 0; i < shown; ++i) {
+        if (!m_cellTemplate || !m_funcpos) {
+            break;
+        }
+        GameObject* cell = engine::Instantiate(m_cellTemplate.get(), m_funcpos.get());
+        cell->SetActive(true);
+        // One cell in the middle, two at +-150, three 300 apart.
+        float x = 0.0f;
+        if (shown == 2) {
+            x = i == 0 ? -150.0f : 150.0f;
+        } else if (shown >= 3) {
+            x = static_cast<float>(i) * 300.0f - 300.0f;
+        }
+        cell->transform()->setLocalPosition({x, 0.0f, 0.0f});
+        if (const auto* row = rowOf(m_newfunc[i])) {
+            if (GameObject* sp = cell->findChild("funcsp")) {
+                if (auto* s = sp->GetComponent<engine::ui::UISprite>()) {
+                    s->setSpriteName(row->resname);
+                }
+            }
+            if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(cell, "namenode/Label")) {
+                lb->setText(row->funcname);
+            }
+        }
+        m_cells.emplace_back(cell);
+    }
+    // Features 13 and 18 must be taken through "go".
+    const bool mustGo =
+        std::find(m_newfunc.begin(), m_newfunc.end(), FunctionOpenDefine::FUNCTION_OPEN_ID_TEAM) != m_newfunc.end() ||
+        std::find(m_newfunc.begin(), m_newfunc.end(), FunctionOpenDefine::FUNCTION_OPEN_ID_GRADUATEUP) !=
+            m_newfunc.end();
+    if (m_closeBtn) {
+        m_closeBtn->SetActive(!mustGo);
+    }
+}
+
+void NewFuncWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    if (m_newfunc.empty() || popWindowManager().isOpen(WndNameDefine::FIELD_SWAP_WND)) {
+        return;
+    }
+    PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::OpenWnd,
+                      std::string(WndNameDefine::NEW_FUNC_OPEN_NAME) + "_" + std::to_string(m_newfunc.front()));
+}
+
+void NewFuncWnd::onClose() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    popWindowManager().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
+}
+
+void NewFuncWnd::goAction(int32_t id, int32_t buildingType) {
+    if (buildingType != 0) {
+        PlayerHooks::call("city camera", &PlayerServices::MoveToMaxLevelBuild, buildingType);
+    }
+    PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::NewFuncOpen,
+                      std::to_string(id));
+}
+
+void NewFuncWnd::onGo() {
+    Services<UIServices>::call("tutorial", &UIServices::stopGuide);
+    if (!m_newfunc.empty()) {
+        const int32_t id = m_newfunc.front();
+        const auto* row = rowOf(id);
+        const int32_t buildingType = row ? row->buildingtype : 0;
+        if (row && row->isneedmaincity == 1 && currentSceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+            PlayerHooks::call(
+                "scene change callback", &PlayerServices::addSceneChangedFunc,
+                [id, buildingType] { goAction(id, buildingType); }, SceneCallPriority::GUIDE_HIGH);
+            PlayerHooks::call("back to the city", &PlayerServices::backToMainCity, true);
+        } else {
+            goAction(id, buildingType);
+        }
+    }
+    popWindowManager().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
+}
+
+} // namespace kt

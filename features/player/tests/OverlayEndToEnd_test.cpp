@@ -1,0 +1,182 @@
+// A loading job whose hide never comes (the reply of a locked request is lost) against the
+// loopback game-server peer: the real transport, overlay, dialog service and message box. The
+// network layer's failure dialog is the way out: "continue" sends the request again, "return to
+// login" restarts the session, which takes the overlay and its jobs down with it.
+#include "features/player/tests/PlayerTestSupport.h"
+
+#include "features/login/LoadingManager.h"
+#include "features/login/LoadingWnd.h"
+#include "features/login/LoginSetup.h"
+#include "features/player/MessageBox.h"
+#include "features/player/PlayerSetup.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "core/web/WWWLoader.h"
+#include "net/HttpClientManager.h"
+#include "net/MessagePump.h"
+#include "net/NetHooks.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetSettings.h"
+#include "net/NetWorkManager.h"
+#include "net/ServerGateMgr.h"
+#include "protocol/role_entry.h"
+#include "tools/peer/GameServerPeer.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/tests/UiTestSupport.h"
+#include "ui/windows/LowerLayerHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace kt {
+namespace {
+
+using T = LoadingType;
+
+class OverlayEndToEndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Services<NetHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        ConfigFileParser::Instance().clear();
+        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
+        ServerGateMgr::Instance().init({}); // debug: gates off
+
+        // The session's stack: the web loader and the posted channel beside the scheduler, the
+        // network manager, the overlay, the dialog service with the real message box.
+        engine::GameObject* host = scheduler->gameObject();
+        host->AddComponent<WWWLoader>();
+        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
+        Global::install<LoadingManager>();
+        Global::netWorkMgr = NetWorkManager::Instance();
+        installLowerLayerHooks();
+        installLoginServices();
+        installPlayerServices();
+        // The game restarts on the next frame, after the dialog's button is done.
+        Services<NetHooks>::get().restartGame = [this](bool) { ++restarts; };
+        overlayTemplate = engine::PrefabIO::blank("Prefabs/UI/Loading/LoadingWnd.prefab");
+        Global::loadingMgr->createLoadingLayer(overlayTemplate.get());
+        overlay = Global::loadingMgr->getWnd();
+        ASSERT_TRUE(overlay);
+
+        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+        ASSERT_TRUE(peer->start());
+        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+    }
+    void TearDown() override {
+        if (Global::netWorkMgr) {
+            Global::netWorkMgr->clear();
+        }
+        peer->stop();
+        Global::netWorkMgr.reset();
+        if (NetWorkManager::hasInstance()) {
+            NetWorkManager::Instance()->doClean();
+        }
+        if (QZNetLib::MessagePump::hasInstance()) {
+            QZNetLib::MessagePump::Instance()->doClean();
+        }
+        if (QZNetLib::NetMsgDispatch::hasInstance()) {
+            QZNetLib::NetMsgDispatch::Instance()->doClean();
+        }
+        Services<NetHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        ConfigFileParser::Instance().clear();
+        PlayerTest::TearDown();
+    }
+
+    // What the game's restart does to the session: every manager cleaned, then a fresh start.
+    void restartSession() {
+        Global::netWorkMgr->clear();
+        for (auto& m : *Global::m_managerList) {
+            m->doClean();
+        }
+        Global::m_managerList.emplace();
+        Global::install<LoadingManager>();
+    }
+
+    // Frames of virtual time kept in step with real time, until `pred` holds or the limit.
+    bool runRealTime(const std::function<bool()>& pred, int realMs = 8000) {
+        auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!pred()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::milliseconds(realMs)) {
+                return false;
+            }
+            frame(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        }
+        return true;
+    }
+    MessageBox* failureDialog() {
+        return Global::dialogMgr ? dynamic_cast<MessageBox*>(Global::dialogMgr->topDialog()) : nullptr;
+    }
+    // Joins a role with the overlay up for the join, its reply lost on the way.
+    void joinWithTheReplyLost() {
+        peer->setHttpFaults({.dropConnection = true});
+        Global::loadingMgr->ShowLoading(T::JOIN_GAME);
+        qz_net::role_join_game_c2s join;
+        join.roleid = 42;
+        Global::netWorkMgr->SendMsg(join, true, true);
+        ASSERT_TRUE(runRealTime([&] { return failureDialog() != nullptr; }));
+    }
+    bool hasJob(T type) {
+        for (const auto& j : Global::loadingMgr->getLoading()) {
+            if (j.p_type == type) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<peer::GameServerPeer> peer;
+    engine::AssetRef<engine::GameObject> overlayTemplate;
+    engine::Ref<LoadingWnd> overlay;
+    int restarts = 0;
+};
+
+TEST_F(OverlayEndToEndTest, ReturningToLoginFromTheFailureDialogClearsAJobWhoseHideNeverCame) {
+    joinWithTheReplyLost();
+    ASSERT_FALSE(peer->requests().empty());
+    // The dialog took the request's own job down; the join's job still blocks every touch.
+    EXPECT_FALSE(hasJob(T::MSG));
+    EXPECT_TRUE(hasJob(T::JOIN_GAME));
+    EXPECT_TRUE(overlay->isShow());
+    EXPECT_TRUE(overlay->m_collider->activeSelf());
+
+    click(failureDialog()->m_leftBtn.get()); // "return to login"
+    EXPECT_EQ(restarts, 1);
+    frame();
+    restartSession();
+    frames(3);
+    EXPECT_FALSE(overlay); // the old session's overlay is gone with its manager
+    EXPECT_TRUE(Global::loadingMgr->getLoading().empty());
+    EXPECT_FALSE(Global::loadingMgr->isInSceneLoading());
+}
+
+TEST_F(OverlayEndToEndTest, ContinuingFromTheFailureDialogSendsTheRequestAgain) {
+    joinWithTheReplyLost();
+    const size_t sent = peer->requests().size();
+    peer->setHttpFaults({});
+    click(failureDialog()->m_rightBtn.get()); // "continue"
+    EXPECT_TRUE(hasJob(T::MSG));
+    frames(30, 100.0); // the channel's pause before it sends again
+    ASSERT_TRUE(runRealTime([&] { return !hasJob(T::MSG); }));
+    EXPECT_GT(peer->requests().size(), sent);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_FALSE(Global::dialogMgr->topDialog());
+    // Only the join's own answer ends its job; until then the overlay stays.
+    EXPECT_TRUE(hasJob(T::JOIN_GAME));
+    EXPECT_TRUE(overlay->isShow());
+    Global::loadingMgr->HideLoading(T::JOIN_GAME);
+    EXPECT_FALSE(overlay->isShow());
+}
+
+} // namespace
+} // namespace kt

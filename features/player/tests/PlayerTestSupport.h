@@ -1,0 +1,90 @@
+#pragma once
+// The window framework on blank layouts, the player state's managers in the registry, the upward
+// calls of the player state recorded, and tables written in the test.
+#include "core/Global.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/login/tests/KeyTexts.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/player/PlayerSetup.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "tables/tests/FedTables.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/tests/UiTestSupport.h"
+#include "ui/windows/DialogManager.h"
+
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+class PlayerTest : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        assets->defaultFixture.clear(); // every layout a blank: nodes appear as the code asks for them
+        Global::install<FlyWordManager>();
+        Global::install<DialogManager>();
+        Global::install<MainCharManager>();
+        Global::install<MainLordManager>();
+        Global::install<FunctionOpenManager>();
+        installPlayerServices();
+        showKeysAsTexts();
+        auto& h = PlayerHooks::get();
+        h.isInbattleScene = [this] { return inBattle; };
+        h.getMaxLevelByType = [this](int32_t type) { return type == 1 ? mainBuildingLevel : 0; };
+        h.TriggerEvent = [this](GuideTriggerType t, const std::string& p) {
+            record("trigger " + std::to_string(static_cast<int32_t>(t)) + " " + p);
+        };
+        h.addSceneChangedFunc = [this](std::function<void()> fn, SceneCallPriority) { sceneChange = std::move(fn); };
+    }
+    void TearDown() override {
+        for (auto& m : *Global::m_managerList) {
+            m->doClean();
+        }
+        if (QZNetLib::NetMsgDispatch::hasInstance()) {
+            QZNetLib::NetMsgDispatch::Instance()->doClean();
+        }
+        PlayerHooks::reset();
+        TipSources::clear();
+        GuideTargets::clear();
+        tables.clear();
+        WndTest::TearDown();
+    }
+
+    template <class M> void receive(const M& msg) { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg); }
+    void setLordLevel(int16_t level) { mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, level); }
+    void record(std::string s) { seen.push_back(std::move(s)); }
+    // Opens by name and runs frames until the window shows (or a limit).
+    BaseWnd* openWnd(std::string_view name, const Args& args = {}) {
+        pw->open(name, args);
+        for (int i = 0; i < 10 && !pw->getWndByname(name); ++i) {
+            frame();
+        }
+        return pw->getWndByname(name);
+    }
+    static void click(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    }
+    static void release(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onPress);
+        l->onPress(go, false);
+    }
+
+    Proto::testing::FedTables tables;
+    std::vector<std::string> seen;
+    bool inBattle = false;
+    int32_t mainBuildingLevel = 0;
+    std::function<void()> sceneChange;
+};
+
+} // namespace kt::testing
