@@ -26,6 +26,7 @@
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HttpClientManager.h"
 #include "net/NetWorkManager.h"
+#include "net/ServerGateMgr.h"
 #include "platform/AnalyticsEvents.h"
 #include "protocol/login_request_info.h"
 #include "protocol/role_client_state.h"
@@ -84,6 +85,12 @@ std::string messageValue(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
 }
 } // namespace
+
+GameStartServices GameStartServices::standIns() {
+    GameStartServices s;
+    s.checkServerGates = [](std::function<void()> done) { ServerGateMgr::Instance().init(done); };
+    return s;
+}
 
 void GameStart::readInstalledManifest() {
     const std::string path = FileUtils::getSaveFilePath() + "files.xml";

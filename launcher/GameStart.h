@@ -31,6 +31,9 @@ struct GameStartServices {
     std::function<void()> startLoadLoop;
     std::function<void(std::function<void()> done)> checkServerGates;
     std::function<void()> autoLogin;
+
+    // The gate check is the network layer's own.
+    static GameStartServices standIns();
 };
 
 class GameStart : public KetravoBehaviour {
