@@ -128,6 +128,7 @@ bool GameServerPeer::start(uint16_t httpPort) {
     auto& srv = m_http->server;
     // One request per connection: nothing waits on a kept-alive connection when the peer stops.
     srv.set_keep_alive_max_count(1);
+    m_content.mount(srv, "/cdn");
     srv.Post("/web_cmd", [this](const httplib::Request& req, httplib::Response& res) {
         HttpFaults f = httpFaults();
         if (f.delayMs > 0 && !sleepUnlessStopped(f.delayMs)) {

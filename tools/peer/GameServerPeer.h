@@ -13,6 +13,7 @@
 // Every wait is bounded and everything stops with stop() or the destructor.
 #include "engine/Expected.h"
 #include "protocol/base_message.h"
+#include "tools/peer/ContentServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -94,6 +95,8 @@ public:
     // Binds the HTTP side to `httpPort` of 127.0.0.1 (0: an ephemeral one) and the TCP side to an
     // ephemeral port.
     bool start(uint16_t httpPort = 0);
+    // The content server under "/cdn" of the HTTP side (its folder empty until set).
+    ContentServer& content() { return m_content; }
     void stop();
     // Further HTTP routes (other services of the peer), added when the peer starts.
     void addRoutes(std::function<void(httplib::Server&)> installer);
@@ -171,6 +174,7 @@ private:
     std::string m_commandKey;
     std::string m_session;
     std::unique_ptr<Http> m_http;
+    ContentServer m_content{""};
     uint16_t m_httpPort = 0;
     uint16_t m_tcpPort = 0;
     int m_listenFd = -1;
