@@ -19,6 +19,7 @@
 #include "features/player/PlayerSetup.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/LoginWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -63,9 +64,12 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
-    Services<LanguageServices>::get().findWord = [](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
-        return row ? &row->word : nullptr;
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->word;
     };
 
     Services<SoundServices>::get().mapMusic = [](const std::string& mapId) -> std::optional<std::string> {
@@ -102,6 +106,7 @@ void wireCoreServices() {
     GameHook::setFiller<MainCharManager>();
     GameHook::setFiller<MainLordManager>();
     GameHook::setFiller<FunctionOpenManager>();
+    wireLoginRoad();
     installLoginServices();
     installPlayerServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });

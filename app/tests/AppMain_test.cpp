@@ -63,7 +63,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    o.seconds = 1.5;
+    o.seconds = 3.0;
     EXPECT_EQ(run(o), 0);
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
@@ -74,7 +74,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
         at = log.find(std::string("state ") + state, at);
         EXPECT_NE(at, std::string::npos) << state << "\n" << log;
     }
-    EXPECT_NE(log.find("channel: googleplay"), std::string::npos);
+    EXPECT_NE(log.find("channel: Test"), std::string::npos);
     EXPECT_NE(log.find("managers set up"), std::string::npos);
     EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos);
     EXPECT_NE(log.find("stopping after"), std::string::npos);

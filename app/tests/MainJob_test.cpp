@@ -3,7 +3,10 @@
 // it says on stderr and what its log says, and nothing the user had may be lost.
 #include "engine/testing/EngineFixture.h"
 #include "net/NetSettings.h"
+#include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/LoginServices.h"
+#include "tools/peer/PeerWorld.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -46,6 +49,9 @@ protected:
         fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
         // The packaged configuration names the demo peer's fixed port; each test has a peer of its
         // own on a free one, so runs can go side by side.
+        // The operator's services and the login road's, as the demo peer has them.
+        channels.install(peer);
+        login.install(peer);
         ASSERT_TRUE(peer.start());
         const fs::path config = content / "config.ini";
         std::string text = readFile(config);
@@ -101,6 +107,9 @@ protected:
     fs::path store() const { return data / "shared_prefs" / "prefs.sqlite"; }
 
     kt::peer::GameServerPeer peer{kt::NetSettings::commandKey()};
+    kt::peer::ChannelServices channels{kt::NetSettings::signSalt()};
+    kt::peer::PeerWorld world;
+    kt::peer::LoginServices login{world, kt::NetSettings::loginSignSalt()};
     fs::path data;
     fs::path content;
 };
@@ -268,6 +277,35 @@ TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
     EXPECT_FALSE(fs::exists(data / "files" / "Data" / "files.xml.tmp123456"));
     EXPECT_EQ(readFile(data / "files" / "Data" / "files.xml"), "<fs/>");
     EXPECT_TRUE(has(r.log, "removed 2 temporary file(s) left by an earlier run")) << r.log;
+}
+
+TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWithItsRole) {
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    size_t at = 0;
+    for (const char* step :
+         {"game start: the login begins", "login: channel login", "login: automatic login to server 1",
+          "login: server reachable at 127.0.0.1", "login: authenticating user", "login: authenticated",
+          "login: role list: 1 roles", "login: joining with role", "login: joined; asking for the world initialisation",
+          "login: first entry: main city", "login: entered the game with role"}) {
+        at = r.log.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;
+    }
+    {
+        std::lock_guard lock(world.mu);
+        ASSERT_EQ(world.authUids.size(), 1u);
+        EXPECT_EQ(world.joinedRoles.size(), 1u);
+        EXPECT_EQ(world.worldInits, 1);
+    }
+    // Neither the session nor a sign reaches the log.
+    EXPECT_FALSE(has(r.log, peer.session()));
+
+    // The device has entered the game: the next run stops at the login screen.
+    r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.log.substr(r.log.rfind("game start: the login begins")), "login: login screen")) << r.log;
+    std::lock_guard lock(world.mu);
+    EXPECT_EQ(world.authUids.size(), 1u);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// The login road's one entry, called by the game start once the managers, the tables and the
-// interface root are in place: the game state becomes LOGIN, the connecting overlay shows, the
-// server list and then the gate list load, and the automatic login runs. A server list that
-// cannot be had offers exit or retry (retry after 5 s, on the next host).
+// The login road's steps from the hand-over, in one call, for runs without the launcher (the
+// client harness): the game state becomes LOGIN, the connecting overlay shows, the server list and
+// then the gate list load, and the automatic login runs. The game start runs the same steps with
+// its own progress bar and retry dialog (its GameStartServices hooks lead to the same managers).
 namespace kt {
 
 void startLoginRoad();

@@ -13,6 +13,7 @@
 // Every wait is bounded and everything stops with stop() or the destructor.
 #include "engine/Expected.h"
 #include "protocol/base_message.h"
+#include "tools/peer/ContentServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +95,8 @@ public:
     // Binds the HTTP side to `httpPort` of 127.0.0.1 (0: an ephemeral one) and the TCP side to an
     // ephemeral port.
     bool start(uint16_t httpPort = 0);
+    // The content server under "/cdn" of the HTTP side (its folder empty until set).
+    ContentServer& content() { return m_content; }
     void stop();
     // Further HTTP routes (other services of the peer), added when the peer starts.
     void addRoutes(std::function<void(httplib::Server&)> installer);
@@ -162,7 +166,7 @@ private:
     Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate);
     void tcpAcceptLoop();
     void tcpReadLoop(const std::shared_ptr<Conn>& conn);
-    void onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet);
+    void onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<const uint8_t> packet);
     bool writeTo(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& bytes);
     std::shared_ptr<Conn> current();
     bool sleepUnlessStopped(int32_t ms);
@@ -170,6 +174,7 @@ private:
     std::string m_commandKey;
     std::string m_session;
     std::unique_ptr<Http> m_http;
+    ContentServer m_content{""};
     uint16_t m_httpPort = 0;
     uint16_t m_tcpPort = 0;
     int m_listenFd = -1;
