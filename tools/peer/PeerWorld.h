@@ -32,8 +32,8 @@ struct PeerRole {
     int32_t vip = 0;
     int32_t gold = 100;
     int32_t stamina = 60;
-    int32_t copper = 5000;
-    int32_t fightForce = 1200;
+    int64_t copper = 5000;
+    int64_t fightForce = 1200;
     int32_t icon = 1;
     int32_t frame = 1;
     int32_t title = 0;

@@ -13,6 +13,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
+#include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginRoad.h"
 #include "features/login/LoginServices.h"
 #include "features/login/LoginSetup.h"
@@ -160,6 +161,7 @@ protected:
         Global::install<NoticeManager>();
         Global::install<ServerDataTimeManager>();
         Global::install<LoginManager>();
+        Global::install<LoginRegistGiftManager>();
         installLowerLayerHooks();
         installLoginServices();
         // Delayed calls of the login road run on the web loader's object, as on the game start's.

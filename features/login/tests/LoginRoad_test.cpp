@@ -4,11 +4,14 @@
 
 #include "core/util/UtilsGame.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Time.h"
 #include "engine/ui/UIInput.h"
+#include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginRegistWnd.h"
 #include "features/login/LoginWnd.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
+#include "protocol/registration_gift.h"
 #include "protocol/role_entry.h"
 
 #include <algorithm>
@@ -196,6 +199,55 @@ TEST_F(LoginRoadTest, AccountNamesGoToTheLastServerServicesPercentEncoded) {
         }
     }
     EXPECT_TRUE(checked);
+}
+
+TEST_F(LoginRoadTest, FailedAnnouncementFetchesAreRetriedTwoSecondsApartAndBounded) {
+    world.announcementStatus = 500;
+    ASSERT_TRUE(bootToWorld()) << trace();
+    const double start = engine::Time::time();
+    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    // The first attempt and ten retries, spaced: no tight loop against a failing service.
+    EXPECT_EQ(noticeManager().attempts(), 1 + NoticeManager::MAX_RETRIES);
+    EXPECT_EQ(world.announcementRequests, 1 + NoticeManager::MAX_RETRIES);
+    EXPECT_GE(engine::Time::time() - start, NoticeManager::MAX_RETRIES * NoticeManager::RETRY_DELAY_SECONDS - 2.0);
+    EXPECT_FALSE(noticeManager().getNotices());
+    // The next login's sequence makes one attempt: the count stays spent.
+    noticeManager().startReqNotice();
+    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    EXPECT_EQ(world.announcementRequests, 2 + NoticeManager::MAX_RETRIES);
+}
+
+TEST_F(LoginRoadTest, AVisitorBindsForTheRegistrationGiftAndThenClaimsIt) {
+    useAccountCentreChannel();
+    boot();
+    LoginRegistWnd* w = accountWindow();
+    ASSERT_TRUE(w);
+    w->visitJoinGame();
+    ASSERT_TRUE(runUntil([this] { return loggedIn(); })) << trace();
+    LoginRegistGiftManager& gift = loginRegistGiftManager();
+    ASSERT_TRUE(gift.active());
+    EXPECT_TRUE(gift.isShowGift()); // the world initialisation said: not taken
+    gift.openGiftWnd();
+    ASSERT_TRUE(runUntil([&] { return gift.m_wnd.get() != nullptr; }));
+    gift.m_wnd->mRegistAccountLabel->setValue("boundname");
+    gift.m_wnd->mRegistPasswordLabel->setValue("newpass1");
+    gift.m_wnd->mRegistPasswordConfirmLabel->setValue("newpass1");
+    gift.m_wnd->onBind();
+    // The server's update closes the window; the visitor is now a remembered account.
+    ASSERT_TRUE(runUntil([&] { return gift.m_wnd.get() == nullptr; })) << trace();
+    EXPECT_FALSE(LoginData::Instance().getTmpAccount());
+    ASSERT_TRUE(LoginData::Instance().findHistoryData("boundname"));
+    EXPECT_FALSE(LoginData::Instance().findHistoryData("boundname")->isvisit);
+    EXPECT_TRUE(sawRequest(qz_net::register_gift_register_c2s::MSG_ID));
+    EXPECT_TRUE(gift.isShowGift());
+    // Registered now: the button claims the gift, and the update marks it taken.
+    gift.openGiftWnd();
+    ASSERT_TRUE(runUntil([&] { return !gift.isShowGift(); }));
+    EXPECT_TRUE(sawRequest(qz_net::register_gift_reward_c2s::MSG_ID));
+    const size_t sent = postedIds().size();
+    gift.openGiftWnd(); // taken: nothing more is sent
+    frames(10, 50.0);
+    EXPECT_EQ(postedIds().size(), sent);
 }
 
 } // namespace
