@@ -19,26 +19,6 @@ std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue("SETTING", key);
 }
 
-// A value read as text: a number gives its decimal form.
-std::optional<std::string> textOf(const engine::JsonValue* v) {
-    if (!v) {
-        return std::nullopt;
-    }
-    if (v->isString()) {
-        return v->asString();
-    }
-    if (v->type() == engine::JsonValue::Type::UInt) {
-        return std::to_string(v->asUInt());
-    }
-    if (v->isIntegral()) {
-        return std::to_string(v->asInt());
-    }
-    if (v->type() == engine::JsonValue::Type::Double) {
-        return fmt::format("{}", v->asDouble());
-    }
-    return std::nullopt;
-}
-
 std::optional<int32_t> int32Of(std::string_view s) {
     int32_t v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -54,8 +34,8 @@ std::optional<std::pair<std::string, std::string>> resultOf(const std::string& t
     if (!doc || !doc->isObject()) {
         return std::nullopt;
     }
-    auto result = textOf(doc->get("result"));
-    auto info = textOf(doc->get("info"));
+    auto result = login::jsonText(doc->get("result"));
+    auto info = login::jsonText(doc->get("info"));
     if (!result || !info) {
         return std::nullopt;
     }
@@ -100,6 +80,23 @@ void runRoutine(KetravoBehaviour* behaviour, const std::string& url, const engin
     });
 }
 
+// The end of a registration or binding: the new user id, or the account and the outcome.
+std::function<void(std::optional<std::string>, bool)>
+accountDone(const std::string& account, LoginManager::AccountRequest kind, LoginManager::AccountCallback callback) {
+    return [account, kind, callback = std::move(callback)](std::optional<std::string> text, bool timedOut) {
+        if (!callback) {
+            return;
+        }
+        if (!text) {
+            callback(account, timedOut ? LoginError::TimeOut : LoginError::ServerError);
+            return;
+        }
+        std::string uid;
+        const LoginError e = LoginManager::readAccountAnswer(*text, kind, uid);
+        callback(e == LoginError::Ok ? uid : account, e);
+    };
+}
+
 } // namespace
 
 std::string LoginManager::getAccountLoginUrl() {
@@ -133,7 +130,7 @@ LoginError LoginManager::readLoginAnswer(const std::string& text, std::vector<st
         }
         std::vector<std::string> list;
         for (const char* key : {"uid", "time", "sign"}) {
-            auto v = textOf(inner->get(key));
+            auto v = login::jsonText(inner->get(key));
             if (!v) {
                 return LoginError::ServerError;
             }
@@ -202,18 +199,7 @@ void LoginManager::registAccount(KetravoBehaviour* behaviour, const std::string&
     form.AddField("password", digest);
     form.AddField("mobile", mobile);
     runRoutine(behaviour, isVisit ? getAccountRegistVisitUrl() : getAccountRegistUrl(), form,
-               [account, callback](std::optional<std::string> text, bool timedOut) {
-                   if (!callback) {
-                       return;
-                   }
-                   if (!text) {
-                       callback(account, timedOut ? LoginError::TimeOut : LoginError::ServerError);
-                       return;
-                   }
-                   std::string uid;
-                   const LoginError e = readAccountAnswer(*text, AccountRequest::Regist, uid);
-                   callback(e == LoginError::Ok ? uid : account, e);
-               });
+               accountDone(account, AccountRequest::Regist, std::move(callback)));
 }
 
 void LoginManager::bindAccount(KetravoBehaviour* behaviour, const std::string& oldAccount, const std::string& oldDigest,
@@ -226,18 +212,7 @@ void LoginManager::bindAccount(KetravoBehaviour* behaviour, const std::string& o
     form.AddField("password", digest);
     form.AddField("mobile", mobile);
     runRoutine(behaviour, getAccountRegistBindUrl(), form,
-               [account, callback](std::optional<std::string> text, bool timedOut) {
-                   if (!callback) {
-                       return;
-                   }
-                   if (!text) {
-                       callback(account, timedOut ? LoginError::TimeOut : LoginError::ServerError);
-                       return;
-                   }
-                   std::string uid;
-                   const LoginError e = readAccountAnswer(*text, AccountRequest::Bind, uid);
-                   callback(e == LoginError::Ok ? uid : account, e);
-               });
+               accountDone(account, AccountRequest::Bind, std::move(callback)));
 }
 
 void LoginManager::getLastServerFromServer(const std::string& account,
@@ -261,7 +236,7 @@ void LoginManager::getLastServerFromServer(const std::string& account,
             if (text != "[]") {
                 auto doc = engine::parseJson(text);
                 const auto* v = doc && doc->isObject() ? doc->get("last_server") : nullptr;
-                auto s = textOf(v);
+                auto s = login::jsonText(v);
                 if (s && int32Of(*s)) {
                     if (onSuccess) {
                         onSuccess(account, *s);

@@ -398,44 +398,41 @@ AccountData* currentRecord(const char* variant, bool channelAccount = true) {
 }
 } // namespace
 
-void LoginManager::googleplay_login() {
-    AccountData* d = currentRecord("googleplay_login");
+std::optional<AccountData> LoginManager::channelLogin(const char* variant, bool backToScreen) {
+    AccountData* d = currentRecord(variant);
     if (!d) {
-        openWnd(WndNameDefine::LOGINBG);
-        return;
+        if (backToScreen) {
+            openWnd(WndNameDefine::LOGINBG);
+        }
+        return std::nullopt;
     }
     AccountData record = *d;
-    const std::string uid = record.uid.empty() ? record.account : record.uid;
-    channelBookkeeping(record, uid);
-    const std::string time = std::to_string(record.lasttime);
-    const std::string server = login::isDebug() ? default_serber_id : record.last_serverid;
-    startLogin(uid, time, loginSign(uid, time), server);
+    channelBookkeeping(record, record.uid.empty() ? record.account : record.uid);
+    return record;
+}
+
+void LoginManager::googleplay_login() {
+    if (auto r = channelLogin("googleplay_login", true)) {
+        const std::string time = std::to_string(r->lasttime);
+        startLogin(r->uid, time, loginSign(r->uid, time), login::isDebug() ? default_serber_id : r->last_serverid);
+    }
 }
 
 void LoginManager::test_login() {
-    AccountData* d = currentRecord("test_login");
-    if (!d) {
-        openWnd(WndNameDefine::LOGINBG);
-        return;
+    if (auto r = channelLogin("test_login", true)) {
+        const std::string time = std::to_string(r->lasttime);
+        startLogin(r->uid, time, loginSign(r->uid, time), default_serber_id);
     }
-    AccountData record = *d;
-    const std::string uid = record.uid.empty() ? record.account : record.uid;
-    channelBookkeeping(record, uid);
-    const std::string time = std::to_string(record.lasttime);
-    startLogin(uid, time, loginSign(uid, time), default_serber_id);
 }
 
 void LoginManager::thirdPartyPf_Login() {
     auto* pfm = PlatformBaseManager::Instance().PF();
-    AccountData* d = currentRecord("thirdPartyPf_Login");
-    if (!d || !pfm) {
+    if (!pfm) {
         return;
     }
-    AccountData record = *d;
-    const std::string uid = record.uid.empty() ? record.account : record.uid;
-    channelBookkeeping(record, uid);
-    const std::string server = login::isDebug() ? default_serber_id : record.last_serverid;
-    startLogin(uid, pfm->LoginTime(), pfm->LoginSign(), server);
+    if (auto r = channelLogin("thirdPartyPf_Login", false)) {
+        startLogin(r->uid, pfm->LoginTime(), pfm->LoginSign(), login::isDebug() ? default_serber_id : r->last_serverid);
+    }
 }
 
 void LoginManager::yyb_login() {
@@ -448,15 +445,9 @@ void LoginManager::yyb_login() {
         }
         return;
     }
-    AccountData* d = currentRecord("yyb_login");
-    if (!d) {
-        return;
+    if (auto r = channelLogin("yyb_login", false)) {
+        startLogin(r->uid, yyb->LoginTime(), yyb->LoginSign(), login::isDebug() ? default_serber_id : r->last_serverid);
     }
-    AccountData record = *d;
-    const std::string uid = record.uid.empty() ? record.account : record.uid;
-    channelBookkeeping(record, uid);
-    const std::string server = login::isDebug() ? default_serber_id : record.last_serverid;
-    startLogin(uid, yyb->LoginTime(), yyb->LoginSign(), server);
 }
 
 void LoginManager::tormel_login(KetravoBehaviour* behaviour) {

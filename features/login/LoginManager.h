@@ -144,6 +144,9 @@ private:
     void step(const std::string& what);
     void delayCall(float seconds, std::function<void()> fn);
     void channelBookkeeping(AccountData& record, const std::string& uid);
+    // The current record after the channel-account bookkeeping; none (and, when asked, the login
+    // screen) without one.
+    std::optional<AccountData> channelLogin(const char* variant, bool backToScreen);
     void startAdapterLogin(std::function<void()> onSuccess, std::function<void()> onFail);
     void probeAll(const std::shared_ptr<std::function<void(bool)>>& callback);
 

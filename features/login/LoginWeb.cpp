@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "net/NetSettings.h"
 
+#include <fmt/format.h>
+
 namespace kt::login {
 namespace {
 
@@ -62,6 +64,24 @@ std::string appendQuery(std::string base, const std::vector<std::pair<std::strin
 
 std::string forLog(std::string_view url) {
     return engine::redactUrl(url);
+}
+
+std::optional<std::string> jsonText(const engine::JsonValue* v) {
+    if (!v) {
+        return std::nullopt;
+    }
+    switch (v->type()) {
+    case engine::JsonValue::Type::String:
+        return v->asString();
+    case engine::JsonValue::Type::Int:
+        return std::to_string(v->asInt());
+    case engine::JsonValue::Type::UInt:
+        return std::to_string(v->asUInt());
+    case engine::JsonValue::Type::Double:
+        return fmt::format("{}", v->asDouble());
+    default:
+        return std::nullopt;
+    }
 }
 
 bool isDebug() {

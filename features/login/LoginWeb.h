@@ -2,7 +2,10 @@
 // The login road's plain web requests: a GET or form POST through the web loader that answers
 // exactly one of its callbacks on a later frame, addresses with percent-encoded query values, the
 // login road's debug switch, and the account addresses' transport rule.
+#include "engine/Json.h"
 #include "engine/WebRequest.h"
+
+#include <optional>
 
 #include <functional>
 #include <string>
@@ -23,6 +26,9 @@ void webPost(const std::string& url, const engine::WWWForm& form, float waitSeco
 std::string appendQuery(std::string base, const std::vector<std::pair<std::string_view, std::string>>& params);
 // An address for the log: everything from the query on is left out.
 std::string forLog(std::string_view url);
+
+// A JSON value read as text: a text as it is, a number in its decimal form; none for anything else.
+std::optional<std::string> jsonText(const engine::JsonValue* v);
 
 // "IS_DEBUG" of the configuration counts only in a debug build: a configuration that arrived
 // with downloaded content cannot turn transport security off in a release build.

@@ -27,19 +27,6 @@
 namespace kt {
 namespace {
 
-std::optional<std::string> textOf(const engine::JsonValue* v) {
-    if (!v || v->isNull() || v->isArray() || v->isObject()) {
-        return std::nullopt;
-    }
-    if (v->isString()) {
-        return v->asString();
-    }
-    if (v->isIntegral()) {
-        return std::to_string(v->asInt());
-    }
-    return fmt::format("{}", v->asDouble());
-}
-
 KetravoBehaviour* runner() {
     if (KetravoBehaviour* gs = Services<UIFactories>::callOr("game start", &UIFactories::gameStart, nullptr)) {
         return gs;
@@ -79,9 +66,9 @@ std::optional<std::pair<std::vector<NoticeVo>, std::string>> NoticeManager::read
     std::vector<NoticeVo> list;
     std::string digestText;
     for (const auto& e : doc->items()) {
-        auto caption = textOf(e.get("caption"));
-        auto content = textOf(e.get("content"));
-        auto order = textOf(e.get("order_num"));
+        auto caption = login::jsonText(e.get("caption"));
+        auto content = login::jsonText(e.get("content"));
+        auto order = login::jsonText(e.get("order_num"));
         int32_t index = 0;
         if (!caption || !content || !order) {
             return std::nullopt;

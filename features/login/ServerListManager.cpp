@@ -19,21 +19,13 @@
 namespace kt {
 namespace {
 
-// A value read through its text form; a missing or null value cannot be read.
+// A value read through its text form; a missing, null or composite value cannot be read.
 std::string textOf(const engine::JsonValue* v, const char* key) {
-    if (!v || v->isNull() || v->isArray() || v->isObject()) {
+    auto t = login::jsonText(v);
+    if (!t) {
         throw std::runtime_error(fmt::format("\"{}\" is missing or not a value", key));
     }
-    if (v->isString()) {
-        return v->asString();
-    }
-    if (v->isBool()) {
-        return v->asBool() ? "true" : "false";
-    }
-    if (v->type() == engine::JsonValue::Type::Double) {
-        return fmt::format("{}", v->asDouble());
-    }
-    return v->type() == engine::JsonValue::Type::UInt ? std::to_string(v->asUInt()) : std::to_string(v->asInt());
+    return *t;
 }
 
 template <class T> T numberOf(const std::string& s, const char* key) {

@@ -3,6 +3,7 @@
 #include "core/util/UtilsGame.h"
 #include "engine/Json.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerHttp.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -10,22 +11,6 @@
 namespace kt::peer {
 
 namespace {
-
-std::string param(const std::map<std::string, std::string>& q, const std::string& key) {
-    auto it = q.find(key);
-    return it == q.end() ? std::string() : it->second;
-}
-
-std::string reply(const std::string& result, const engine::JsonValue& info) {
-    engine::JsonValue o = engine::JsonValue::object();
-    o.set("result", engine::JsonValue(result));
-    o.set("info", info);
-    return engine::toJsonText(o);
-}
-
-std::string refused(int32_t code) {
-    return reply("fail", engine::JsonValue(static_cast<int64_t>(code)));
-}
 
 // The values each signed account path signs, by query key, in order.
 const std::map<std::string, std::vector<std::string>>& signedKeys() {
@@ -48,14 +33,6 @@ const std::map<std::string, std::vector<std::string>>& signedKeys() {
         {"/fb/login", {"fbid", "time", "deviceid"}},
     };
     return keys;
-}
-
-std::map<std::string, std::string> paramsOf(const httplib::Request& req) {
-    std::map<std::string, std::string> out;
-    for (const auto& [k, v] : req.params) {
-        out[k] = v;
-    }
-    return out;
 }
 
 std::string loginCheckAnswer(const std::string& account, bool withToken = false) {

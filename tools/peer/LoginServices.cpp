@@ -13,6 +13,7 @@
 #include "protocol/role_stamina.h"
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerHttp.h"
 
 #include <charconv>
 #include <chrono>
@@ -24,30 +25,6 @@ namespace kt::peer {
 namespace {
 
 using Msgs = std::vector<qz_net::MessagePtr>;
-
-std::map<std::string, std::string> paramsOf(const httplib::Request& req) {
-    std::map<std::string, std::string> out;
-    for (const auto& [k, v] : req.params) {
-        out[k] = v;
-    }
-    return out;
-}
-
-std::string param(const std::map<std::string, std::string>& q, const std::string& key) {
-    auto it = q.find(key);
-    return it == q.end() ? std::string() : it->second;
-}
-
-std::string reply(const std::string& result, const engine::JsonValue& info) {
-    engine::JsonValue o = engine::JsonValue::object();
-    o.set("result", engine::JsonValue(result));
-    o.set("info", info);
-    return engine::toJsonText(o);
-}
-
-std::string refused(int64_t code) {
-    return reply("fail", engine::JsonValue(code));
-}
 
 // The request's message decoded from its packet (flag, id and fields).
 template <class M> std::shared_ptr<M> decode(const std::vector<uint8_t>& packet) {
