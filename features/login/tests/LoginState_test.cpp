@@ -1,14 +1,17 @@
 // The login road's pieces on their own: remembered-account records and their sealed passwords,
 // the server list, the account centre's answers, the input checks and error texts, visitor
 // account forms and the announcements' answers.
+#include "core/config/ConfigFileParser.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginRegistWnd.h"
+#include "features/login/LoginWeb.h"
 #include "features/login/NoticeManager.h"
 #include "features/login/PasswordSeal.h"
 #include "features/login/ServerListManager.h"
+#include "net/NetSettings.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -273,6 +276,36 @@ TEST_F(LoginStateTest, AnnouncementAnswersKeepTheirOrderAndDigestOnlyTheTexts) {
     for (const char* bad : {"{}", R"([{"caption":"A","content":"x","order_num":"1.5"}])", R"([{"caption":"A"}])"}) {
         EXPECT_FALSE(NoticeManager::readAnswer(bad)) << bad;
     }
+}
+
+TEST_F(LoginStateTest, AccountAddressesMustBeHttpsUnlessTheDebugSwitchOfADebugBuildIsOn) {
+    auto& cfg = ConfigFileParser::Instance();
+    struct Case {
+        const char* isDebug;
+        bool debugBuild;
+        const char* url;
+        bool ok;
+    } cases[] = {
+        {"0", true, "http://acc.test/login/client", false},
+        {"0", true, "https://acc.test/login/client", true},
+        {"1", true, "http://acc.test/login/client", true},
+        {"1", false, "http://acc.test/login/client", false}, // a release build ignores the switch
+        {"1", true, "ftp://acc.test/x", false},
+        {"1", true, "", false},
+    };
+    for (const auto& c : cases) {
+        cfg.clear();
+        cfg.addValue("SETTING", "IS_DEBUG", c.isDebug);
+        NetSettings::setDebugBuild(c.debugBuild);
+        EXPECT_EQ(login::acceptableAccountUrl(c.url), c.ok) << c.isDebug << " " << c.debugBuild << " " << c.url;
+    }
+    NetSettings::reset();
+    cfg.clear();
+    // Refused addresses are logged without their query.
+    cfg.addValue("SETTING", "IS_DEBUG", "0");
+    login::acceptableAccountUrl("http://acc.test/serverlist/last?from=client&account=secret-name");
+    EXPECT_EQ(logText().find("secret-name"), std::string::npos);
+    cfg.clear();
 }
 
 } // namespace
