@@ -24,10 +24,13 @@
 #include "launcher/GameLauncher.h"
 #include "launcher/update/VersionManager.h"
 #include "launcher/update/VersionUpdateWnd.h"
+#include "net/HostUtil.h"
 #include "net/HttpClientManager.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
 #include "platform/AnalyticsEvents.h"
+#include "platform/AndroidBridge.h"
+#include "platform/ChannelSetup.h"
 #include "protocol/login_request_info.h"
 #include "protocol/role_client_state.h"
 #include "ui/windows/DialogManager.h"
@@ -107,7 +110,10 @@ void GameStart::readInstalledManifest() {
 }
 
 void GameStart::boot() {
+    // The channel's manager lives on the bridge object, where its SDK's messages arrive.
+    attachChannelManagers(AndroidBridge::instance() ? AndroidBridge::instance()->gameObject() : nullptr);
     cdnUrl = GameLauncher::getCDNUrl();
+    HostUtil::parserHost();
     const auto& rm = ResourceManager::Instance();
     rm->setCdnUrl([] { return GameStart::getCDNUrl(); });
     rm->setSmallVersion([] { return VersionManager::Instance().getNewSmallVersionStr(); });
