@@ -1,0 +1,214 @@
+// The item requests against the loopback game-server peer: the real transport and dispatcher, the
+// peer's bag. The peer puts the bag messages before the success reply (or after, when asked); the
+// client applies them in the order they arrive, so an open bag window hears of the success with
+// the bag already changed.
+#include "features/items/tests/ItemTestSupport.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "core/web/WWWLoader.h"
+#include "net/HttpClientManager.h"
+#include "net/MessagePump.h"
+#include "net/NetHooks.h"
+#include "net/NetSettings.h"
+#include "net/NetWorkManager.h"
+#include "net/ServerGateMgr.h"
+#include "protocol/inspection.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/ItemAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace kt {
+namespace {
+
+using K = ItemAttrKey;
+
+constexpr const char* TABLES = R"({
+  "item_proto": {
+    "31": {"name": "Potion", "type": 0, "quality": 1},
+    "1234": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 2, "herotype": 1},
+    "3001": {"name": "Shard", "type": 3, "quality": 2},
+    "6001": {"name": "Enchant", "type": 13, "quality": 3}
+  }
+})";
+
+std::vector<std::string>* g_log = nullptr;
+
+class BagWnd : public ItemWindow {
+public:
+    void onItemUseSuccess(int64_t id) override {
+        // What the window would redraw from: the bag as it stands when the success arrives.
+        auto item = itemManager().getItemData(id);
+        g_log->push_back("used " + std::to_string(id) + " count " +
+                         (item ? std::to_string(item->int32Or(K::ITEM_ATTR_COUNT)) : std::string("gone")));
+    }
+    void onEquipSellSuccess() override { g_log->push_back("sold"); }
+    void onEquipSuccess(int32_t slot) override { g_log->push_back("equipped " + std::to_string(slot)); }
+    void onBagEquipEnhanceSuccess() override { g_log->push_back("enhanced"); }
+    void onEquipcomposeSuccess() override { g_log->push_back("composed"); }
+};
+
+class ItemEndToEndTest : public testing::ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        tables.feed(TABLES);
+        g_log = &seen;
+        Services<ItemWindowFactories>::get().make = [](std::string_view name, engine::GameObject& go) -> ItemWindow* {
+            return name == "ItemWnd" ? go.AddComponent<BagWnd>() : nullptr;
+        };
+        Services<NetHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        ConfigFileParser::Instance().clear();
+        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
+        ServerGateMgr::Instance().init({});
+        engine::GameObject* host = scheduler->gameObject();
+        host->AddComponent<WWWLoader>();
+        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
+        Global::netWorkMgr = NetWorkManager::Instance();
+
+        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+        answers = std::make_unique<peer::ItemAnswers>(*peer);
+        ASSERT_TRUE(peer->start());
+        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+    }
+    void TearDown() override {
+        if (Global::netWorkMgr) {
+            Global::netWorkMgr->clear();
+        }
+        peer->stop();
+        Global::netWorkMgr.reset();
+        if (NetWorkManager::hasInstance()) {
+            NetWorkManager::Instance()->doClean();
+        }
+        if (QZNetLib::MessagePump::hasInstance()) {
+            QZNetLib::MessagePump::Instance()->doClean();
+        }
+        Services<NetHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        ConfigFileParser::Instance().clear();
+        g_log = nullptr;
+        ItemTest::TearDown();
+    }
+
+    bool runRealTime(const std::function<bool()>& pred, int realMs = 8000) {
+        auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!pred()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::milliseconds(realMs)) {
+                return false;
+            }
+            frame(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        }
+        return true;
+    }
+    bool sawLine(const std::string& line) { return std::find(seen.begin(), seen.end(), line) != seen.end(); }
+    // The log-in's bag list from the peer's world.
+    void loadBag() { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*answers->initMessage()); }
+
+    std::unique_ptr<peer::GameServerPeer> peer;
+    std::unique_ptr<peer::ItemAnswers> answers;
+};
+
+TEST_F(ItemEndToEndTest, UseAndSellApplyTheBagMessagesBeforeTheSuccessReply) {
+    const int64_t potion = answers->addItem(31, 3, 200);
+    const int64_t sword = answers->addItem(1234, 1, 201, 4, 2);
+    loadBag();
+    ASSERT_TRUE(openWnd("ItemWnd"));
+    seen.clear();
+
+    mgr().send_use_item_c2s(200, 0);
+    ASSERT_TRUE(runRealTime([&] { return sawLine("used " + std::to_string(potion) + " count 2"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ITEM_UPDATE " + std::to_string(potion), "exp item change 31",
+                                              "used " + std::to_string(potion) + " count 2", "boost 31"}));
+
+    seen.clear();
+    mgr().send_sell_item_c2s(201, 1);
+    ASSERT_TRUE(runRealTime([&] { return sawLine("sold"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ITEM_DELETE " + std::to_string(sword), "hero tip 1", "sold"}));
+    EXPECT_FALSE(mgr().getItemData(sword));
+    EXPECT_FALSE(answers->item(sword));
+}
+
+TEST_F(ItemEndToEndTest, WithTheReplyFirstTheWindowHearsBeforeTheBagChanges) {
+    const int64_t potion = answers->addItem(31, 1, 200);
+    loadBag();
+    answers->with([](peer::PeerItemWorld& w) { w.bagFirst = false; });
+    ASSERT_TRUE(openWnd("ItemWnd"));
+    seen.clear();
+    mgr().send_use_item_c2s(200, 0);
+    ASSERT_TRUE(runRealTime([&] { return sawLine("ITEM_DELETE " + std::to_string(potion)); }));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "used " + std::to_string(potion) + " count 1");
+}
+
+TEST_F(ItemEndToEndTest, EquipEnhanceComposeAndEnchantChangeTheBagAsThePeerSays) {
+    const int64_t sword = answers->addItem(1234, 1, 201, 4, 2);
+    const int64_t shard = answers->addItem(3001, 6, 202);
+    const int64_t stone = answers->addItem(6001, 1, 203);
+    answers->with([](peer::PeerItemWorld& w) { w.compose[3001] = {5, 1234}; });
+    loadBag();
+    ASSERT_TRUE(openWnd("ItemWnd"));
+    std::vector<int32_t> heroSlots;
+    ItemHooks::get().updateEquipWnd = [&](const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>&) {
+        heroSlots = slots;
+    };
+
+    mgr().send_item_equip_c2s(201, 2); // the hero at position 2: its second equipment slot is 22
+    ASSERT_TRUE(runRealTime([&] { return sawLine("equipped 22"); }));
+    EXPECT_EQ(mgr().getItemData(sword)->int32Or(K::ITEM_ATTR_SLOT), 22);
+    EXPECT_EQ(heroSlots, std::vector<int32_t>{22});
+
+    mgr().send_equip_enhance_c2s(22, 0, 0); // a count below 1 goes as 1
+    ASSERT_TRUE(runRealTime([&] { return sawLine("enhanced"); }));
+    EXPECT_EQ(mgr().getItemData(sword)->int32Or(K::ITEM_ATTR_ENHANCE), 1);
+
+    mgr().attachEnchantStone(203, 22);
+    ASSERT_TRUE(runRealTime([&] { return mgr().getItemData(sword)->int32Or(K::ITEM_ATTR_ENCHANT_STONE) == 6001; }));
+    ASSERT_TRUE(runRealTime([&] { return !mgr().getItemData(stone); }));
+
+    seen.clear();
+    mgr().send_equip_compose_c2s(3001);
+    ASSERT_TRUE(runRealTime([&] { return sawLine("composed"); }));
+    EXPECT_EQ(mgr().getItemData(shard)->int32Or(K::ITEM_ATTR_COUNT), 1);
+    EXPECT_EQ(mgr().getItemNumByProto(1234), 2); // the new sword came before the success
+    auto added =
+        std::find_if(seen.begin(), seen.end(), [](const std::string& s) { return s.rfind("ITEM_ADD", 0) == 0; });
+    auto composed = std::find(seen.begin(), seen.end(), "composed");
+    EXPECT_LT(added, composed);
+}
+
+TEST_F(ItemEndToEndTest, AnInspectionReplyIsKeptAndAnsweredAndAnErrorLeavesItAsItWas) {
+    auto reply = std::make_shared<qz_net::inspect_role_base_s2c>();
+    reply->d_role.rolename = "Other";
+    qz_net::i worn = testing::itemRec(500, 1234, 1, 2);
+    reply->items.push_back(worn);
+    answers->with([&](peer::PeerItemWorld& w) { w.inspectReply = reply; });
+    inBattle = true; // no window: the answers still change
+    checkOtherManager().send_inspect_role(77, 0);
+    ASSERT_TRUE(runRealTime([&] { return checkOtherManager().otherData() != nullptr; }));
+    EXPECT_EQ(checkOtherManager().getLordName(), "Other");
+    ASSERT_TRUE(checkOtherManager().getItemVoBySlot(2));
+    EXPECT_EQ(checkOtherManager().getItemVoBySlot(2)->int64Or(K::ITEM_ATTR_ID), 500);
+
+    answers->with([](peer::PeerItemWorld& w) { w.inspectReply.reset(); });
+    checkOtherManager().send_inspect_role_base_c2s("nobody", 0);
+    ASSERT_TRUE(runRealTime([&] {
+        std::vector<uint32_t> ids;
+        answers->with([&](peer::PeerItemWorld& w) { ids = w.answered; });
+        return ids.size() == 2;
+    }));
+    frames(5);
+    EXPECT_EQ(checkOtherManager().getLordName(), "Other");
+}
+
+} // namespace
+} // namespace kt
