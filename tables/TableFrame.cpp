@@ -7,6 +7,7 @@
 #include "core/tables/TablesConfig.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
 #include <simdjson.h>
 #include <stdexcept>
@@ -226,6 +227,8 @@ void TableBase::hitMax(std::string_view id) {
 
 bool TableBase::parseRows() {
     ++m_parseCount;
+    static std::atomic<uint64_t> loads{0};
+    m_loadId = ++loads;
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);

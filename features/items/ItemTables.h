@@ -43,16 +43,15 @@ inline const std::vector<int32_t>* listAt(const Proto::IntegerListList& lists, s
     return i < lists.size() && lists[i] ? &lists[i]->list : nullptr;
 }
 
-// Keeps a value derived from one loaded table; stale once the table object or its parse count
-// changes.
+// Keeps a value derived from one loaded table; stale once the table is parsed again or replaced
+// (rows added at run time change its row count).
 template <class Table, class Value> class TableIndex {
 public:
     template <class Build> const Value& get(Build&& build) {
         const Table& t = Table::Instance();
-        if (m_table != &t || m_parse != t.parseCount() || m_rows != t.Count() || !m_built) {
+        if (m_load != t.loadId() || m_rows != t.Count() || !m_built) {
             m_value = build(t);
-            m_table = &t;
-            m_parse = t.parseCount();
+            m_load = t.loadId();
             m_rows = t.Count();
             m_built = true;
         }
@@ -60,8 +59,7 @@ public:
     }
 
 private:
-    const Table* m_table = nullptr;
-    uint32_t m_parse = 0;
+    uint64_t m_load = 0;
     int32_t m_rows = -1;
     bool m_built = false;
     Value m_value{};
