@@ -7,6 +7,7 @@
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,9 @@ struct duel_battle_result_s2c;
 
 namespace kt {
 
+namespace engine {
+class GameObject;
+}
 class ItemVo;
 
 // A hero of the player's roster as the item rules read it.
@@ -56,6 +60,16 @@ struct ItemServices {
     std::function<std::optional<ItemHeroBrief>(int64_t heroId)> getHeroDataById;
     // The city buildings: the level of the first building of a type (none when there is none).
     std::function<std::optional<int32_t>(int32_t buildingType)> getFirstBuildingLevelByType;
+
+    // The floating item and skill tips (one of each at most), anchored at a widget.
+    std::function<void(int32_t protoId, engine::GameObject* anchor, int32_t offset)> openItemTip;
+    std::function<void(int32_t skillId, engine::GameObject* anchor, int32_t offset, bool self)> openSkillTip;
+    std::function<void()> closeItemTip;
+    std::function<void()> closeSkillTip;
+    // The mounts: whether a hero-card prototype is a mount, and a table-only mount of it (empty
+    // when none can be made).
+    std::function<bool(int32_t protoId)> isRideProto;
+    std::function<std::any(int32_t protoId, int32_t advance)> protoRide;
 
     // The league war's scenes, the arena window, the campaign field and the battle flow.
     std::function<bool()> getIsInLeagueWarScene;
