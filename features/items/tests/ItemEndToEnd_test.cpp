@@ -3,23 +3,12 @@
 // client applies them in the order they arrive, so an open bag window hears of the success with
 // the bag already changed.
 #include "features/items/tests/ItemTestSupport.h"
+#include "features/player/tests/PeerSession.h"
 
-#include "core/config/ConfigFileParser.h"
-#include "core/web/WWWLoader.h"
-#include "net/HttpClientManager.h"
-#include "net/MessagePump.h"
-#include "net/NetHooks.h"
-#include "net/NetSettings.h"
-#include "net/NetWorkManager.h"
-#include "net/ServerGateMgr.h"
 #include "protocol/inspection.h"
-#include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace kt {
 namespace {
@@ -60,61 +49,23 @@ protected:
         Services<ItemWindowFactories>::get().make = [](std::string_view name, engine::GameObject& go) -> ItemWindow* {
             return name == "ItemWnd" ? go.AddComponent<BagWnd>() : nullptr;
         };
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
-        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
-        ServerGateMgr::Instance().init({});
-        engine::GameObject* host = scheduler->gameObject();
-        host->AddComponent<WWWLoader>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
-        Global::netWorkMgr = NetWorkManager::Instance();
-
-        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
-        answers = std::make_unique<peer::ItemAnswers>(*peer);
-        ASSERT_TRUE(peer->start());
-        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        session.wire(scheduler->gameObject());
+        ASSERT_TRUE(session.startPeer());
+        answers = std::make_unique<peer::ItemAnswers>(*session.peer);
     }
     void TearDown() override {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
-        peer->stop();
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
+        session.tearDown();
         g_log = nullptr;
         ItemTest::TearDown();
     }
-
-    bool runRealTime(const std::function<bool()>& pred, int realMs = 8000) {
-        auto start = std::chrono::steady_clock::now();
-        auto last = start;
-        while (!pred()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            auto now = std::chrono::steady_clock::now();
-            if (now - start > std::chrono::milliseconds(realMs)) {
-                return false;
-            }
-            frame(std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
-        }
-        return true;
+    bool runRealTime(const std::function<bool()>& pred) {
+        return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
     }
     bool sawLine(const std::string& line) { return std::find(seen.begin(), seen.end(), line) != seen.end(); }
     // The log-in's bag list from the peer's world.
     void loadBag() { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*answers->initMessage()); }
 
-    std::unique_ptr<peer::GameServerPeer> peer;
+    testing::PeerSession session;
     std::unique_ptr<peer::ItemAnswers> answers;
 };
 
