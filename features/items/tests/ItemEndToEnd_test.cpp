@@ -5,6 +5,7 @@
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/player/tests/PeerSession.h"
 
+#include "protocol/PacketStream.h"
 #include "protocol/inspection.h"
 #include "tools/peer/ItemAnswers.h"
 
@@ -150,12 +151,30 @@ TEST_F(ItemEndToEndTest, AnInspectionReplyIsKeptAndAnsweredAndAnErrorLeavesItAsI
     ASSERT_TRUE(checkOtherManager().getItemVoBySlot(2));
     EXPECT_EQ(checkOtherManager().getItemVoBySlot(2)->int64Or(K::ITEM_ATTR_ID), 500);
 
-    answers->with([](peer::PeerItemWorld& w) { w.inspectReply.reset(); });
+    // In the league-war scenes a by-id inspection of type 0 goes as type 2; by name it stays 0.
+    ItemHooks::get().getIsInLeagueWarScene = [] { return true; };
+    ItemHooks::get().getIsInLeagueWarKingScene = [] { return false; };
+    session.peer->clearRecords();
+    checkOtherManager().send_inspect_role(77, 0);
+    ASSERT_TRUE(runRealTime([&] { return !session.peer->requests().empty(); }));
+    qz_net::inspect_role_base_generic_c2s sent;
+    const std::vector<peer::PeerRequest> requests = session.peer->requests();
+    ASSERT_FALSE(requests.front().packets.empty());
+    const std::vector<uint8_t>& packet = requests.front().packets.front();
+    auto ps = qz_net::PacketStream::view(std::span<const uint8_t>(packet).subspan(3));
+    ASSERT_TRUE(sent.decode(ps));
+    EXPECT_EQ(sent.roleid, 77);
+    EXPECT_EQ(sent.type, 2);
+
+    answers->with([](peer::PeerItemWorld& w) {
+        w.inspectReply.reset();
+        w.answered.clear();
+    });
     checkOtherManager().send_inspect_role_base_c2s("nobody", 0);
     ASSERT_TRUE(runRealTime([&] {
         std::vector<uint32_t> ids;
         answers->with([&](peer::PeerItemWorld& w) { ids = w.answered; });
-        return ids.size() == 2;
+        return ids.size() == 1;
     }));
     frames(5);
     EXPECT_EQ(checkOtherManager().getLordName(), "Other");
