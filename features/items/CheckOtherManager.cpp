@@ -25,6 +25,16 @@ CheckOtherManager& checkOtherManager() {
 }
 
 namespace {
+// An attribute of an inspected hero as a number; 0 (logged) for a value that does not convert.
+int64_t heroAttr(const World::BaseData& data, int32_t key) {
+    try {
+        return data.getValueInt64(key);
+    } catch (const std::exception& e) {
+        LoggerHelper::ErrorF("inspection: hero attribute {}: {}", key, e.what());
+        return 0;
+    }
+}
+
 void send(const qz_net::base_message& msg) {
     if (!Global::netWorkMgr) {
         LoggerHelper::ErrorF("inspection request {}: no network manager", msg.msgid);
@@ -130,7 +140,7 @@ World::BaseDataPtr CheckOtherManager::heroOfKind(int32_t kind, int64_t id) const
     }
     for (const qz_net::ho& h : m_otherData->heros) {
         auto data = std::make_shared<World::BaseData>(h.attrs, h.objectid, h.d_attrs);
-        if (data->getValueInt32(A::ATTR_HERO_TYPE) == kind && (id == 0 || data->getValueInt64(A::ATTR_ID) == id)) {
+        if (heroAttr(*data, A::ATTR_HERO_TYPE) == kind && (id == 0 || heroAttr(*data, A::ATTR_ID) == id)) {
             return data;
         }
     }
@@ -143,7 +153,7 @@ World::BaseDataPtr CheckOtherManager::getLordRoleData() const {
 
 int64_t CheckOtherManager::getLordRoleId() const {
     auto lord = getLordRoleData();
-    return lord ? lord->getValueInt64(A::ATTR_ID) : 0;
+    return lord ? heroAttr(*lord, A::ATTR_ID) : 0;
 }
 
 std::string CheckOtherManager::getLordName() const {
@@ -251,8 +261,8 @@ int32_t CheckOtherManager::getNormalSkillIdByHeroId(int64_t heroId) const {
     if (!hero) {
         return 0;
     }
-    const std::string key = std::to_string(hero->getValueInt32(A::ATTR_PROTOID)) + "_" +
-                            std::to_string(hero->getValueInt32(A::ATTR_UPGRADE_LEVEL));
+    const std::string key =
+        std::to_string(heroAttr(*hero, A::ATTR_PROTOID)) + "_" + std::to_string(heroAttr(*hero, A::ATTR_UPGRADE_LEVEL));
     const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key));
     return row ? row->normalskill : 0;
 }
@@ -262,10 +272,12 @@ int32_t CheckOtherManager::getAngerSkillIdByHeroId(int64_t heroId) const {
     if (!hero) {
         return 0;
     }
-    const int32_t proto = hero->getValueInt32(A::ATTR_PROTOID);
-    const int32_t level = hero->getValueInt32(A::ATTR_UPGRADE_LEVEL);
+    const int64_t proto = heroAttr(*hero, A::ATTR_PROTOID);
+    // Bounded: advance levels beyond the table's rows find no row.
+    const int64_t level =
+        std::min<int64_t>(heroAttr(*hero, A::ATTR_UPGRADE_LEVEL), Proto::hero_upgrade_attr_proto::Instance().Count());
     int32_t skill = 0;
-    for (int32_t j = 1; j <= level; ++j) {
+    for (int64_t j = 1; j <= level; ++j) {
         const std::string key = std::to_string(proto) + "_" + std::to_string(j);
         if (const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key))) {
             if (row->angerskill != 0) {
