@@ -196,7 +196,10 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         auto d = make<qz_net::batch_delete_item_s2c>();
         auto r = make<qz_net::batch_sell_item_success_s2c>();
         for (auto it = w.items.begin(); it != w.items.end();) {
-            const bool inBag = it->rec.slot > 100 && (it->rec.slot < 10001 || it->rec.slot > 11100);
+            const int32_t slot = it->rec.slot;
+            const bool worn =
+                (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
+            const bool inBag = !worn;
             if (inBag && std::find(m.quality.begin(), m.quality.end(), it->quality) != m.quality.end()) {
                 d->itemids.push_back(it->rec.itemid);
                 r->slots.push_back(it->rec.slot);

@@ -39,6 +39,7 @@ public:
     void onEquipSuccess(int32_t slot) override { g_log->push_back("equipped " + std::to_string(slot)); }
     void onBagEquipEnhanceSuccess() override { g_log->push_back("enhanced"); }
     void onEquipcomposeSuccess() override { g_log->push_back("composed"); }
+    void onItemsDelete(const ItemList& items) override { g_log->push_back("removed " + std::to_string(items.size())); }
 };
 
 class ItemEndToEndTest : public testing::ItemTest {
@@ -88,6 +89,23 @@ TEST_F(ItemEndToEndTest, UseAndSellApplyTheBagMessagesBeforeTheSuccessReply) {
     EXPECT_EQ(seen, (std::vector<std::string>{"ITEM_DELETE " + std::to_string(sword), "hero tip 1", "sold"}));
     EXPECT_FALSE(mgr().getItemData(sword));
     EXPECT_FALSE(answers->item(sword));
+}
+
+TEST_F(ItemEndToEndTest, BatchSellRemovesTheUnwornItemsOfTheQualitiesInOneMessage) {
+    const int64_t a = answers->addItem(31, 2, 0, 1);
+    const int64_t worn = answers->addItem(1234, 1, 21, 1, 2);
+    const int64_t b = answers->addItem(31, 1, 205, 1);
+    const int64_t kept = answers->addItem(3001, 1, 206, 2);
+    loadBag();
+    ASSERT_TRUE(openWnd("ItemWnd"));
+    seen.clear();
+    mgr().send_batch_sell_item_c2s({1});
+    ASSERT_TRUE(runRealTime([&] { return sawLine("removed 2"); }));
+    EXPECT_EQ(seen, std::vector<std::string>{"removed 2"}); // no per-item events for a batch
+    EXPECT_FALSE(mgr().getItemData(a));
+    EXPECT_FALSE(mgr().getItemData(b));
+    EXPECT_TRUE(mgr().getItemData(worn));
+    EXPECT_TRUE(mgr().getItemData(kept));
 }
 
 TEST_F(ItemEndToEndTest, WithTheReplyFirstTheWindowHearsBeforeTheBagChanges) {
