@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "launcher/CoreWiring.h"
+#include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 
 #include <atomic>
@@ -225,6 +226,9 @@ static int runGame(const Options& options, const std::string& content) {
 
     double ran = std::chrono::duration<double>(clock::now() - started).count();
     LoggerHelper::InfoF("stopping after {} frames in {:.1f} s", frames, ran);
+    if (GameStart* gs = GameStart::Instance()) {
+        gs->OnApplicationQuit();
+    }
     eng.reset();
     Global::clearAll();
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));

@@ -40,9 +40,12 @@ void BM_GetLanStrListScreen(benchmark::State& state) {
     engine::Application::setPersistentDataPath(
         (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
     ListScreen screen = makeScreen(arabic);
-    Services<LanguageServices>::get().findWord = [&screen](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [&screen](std::string_view key) -> std::optional<std::string_view> {
         auto it = screen.words.find(std::string(key));
-        return it == screen.words.end() ? nullptr : &it->second;
+        if (it == screen.words.end()) {
+            return std::nullopt;
+        }
+        return it->second;
     };
     GameLanguageManager::Instance().setLan(arabic ? ELanguage::AR : ELanguage::EN);
     auto lm = LanguageManager::Instance();

@@ -1,12 +1,27 @@
 // Costs of the protocol frame: decoding and encoding a typical message with typed attributes and a
 // bag of a thousand items, and cutting a 64 KiB chunk of small packets.
+//
+// BM_DecodeVsPlainReader pairs the project's decode of one packet body (PacketDecoder: flag, id
+// lookup, descriptor-driven fields, typed attributes, the shared message) with a plain
+// bounds-checked big-endian reader of the same bytes into plain structures (a vector of key,
+// number and text, UTF-8 checked the same way). Both run in alternating batches in one run; the
+// counters are the fastest batch of each side per message, their ratio, the decode's throughput
+// and the heap allocations per decoded message. Goals: ratio <= 1.3, >= 1.1 GB/s (five times the
+// 0.22 GB/s protobuf publishes), at most one allocation per message beyond strings and lists.
+// BM_Reassembly64KiB counts the allocations per packet of framing (goal: none).
+#include "bench/AllocCount.h"
+#include "engine/Text.h"
 #include "protocol/NetMsgReader.h"
 #include "protocol/NetMsgWriter.h"
 #include "protocol/PacketDecoder.h"
 #include "protocol/connection.h"
 #include "protocol/heartbeat_world_init.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <limits>
 #include <zlib.h>
 
 namespace {
@@ -128,18 +143,158 @@ void BM_Reassembly64KiB(benchmark::State& state) {
         chunk.insert(chunk.end(), packet.begin(), packet.end());
     }
     size_t bodies = 0;
-    QZNetLib::NetMsgReader reader([&bodies](Bytes&& b) {
+    QZNetLib::NetMsgReader reader([&bodies](std::span<const uint8_t> b) {
         bodies += b.size();
         benchmark::DoNotOptimize(b);
     });
+    uint64_t allocs = 0;
     for (auto _ : state) {
-        reader.Read(chunk);
+        allocs = kt::bench::allocationsOf([&] { reader.Read(chunk); });
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chunk.size()));
     state.counters["packets"] = static_cast<double>(chunk.size() / packet.size());
+    state.counters["allocs/packet"] = static_cast<double>(allocs) / static_cast<double>(chunk.size() / packet.size());
     benchmark::DoNotOptimize(bodies);
 }
 
+// The plain reader: what a hand-written decoder of this one message does, and no more.
+struct PlainAttr {
+    uint16_t key = 0;
+    int64_t number = 0;
+    std::string text;
+};
+struct PlainRole {
+    uint16_t id = 0;
+    int64_t objectid = 0;
+    std::vector<PlainAttr> attrs;
+};
+
+class PlainReader {
+public:
+    explicit PlainReader(std::span<const uint8_t> b) : m_p(b.data()), m_end(b.data() + b.size()) {}
+    bool ok() const { return m_ok; }
+    size_t left() const { return static_cast<size_t>(m_end - m_p); }
+    template <class U> U be() {
+        if (left() < sizeof(U)) {
+            m_ok = false;
+            m_p = m_end;
+            return 0;
+        }
+        U v;
+        std::memcpy(&v, m_p, sizeof(U));
+        m_p += sizeof(U);
+        if constexpr (sizeof(U) == 2) {
+            v = __builtin_bswap16(v);
+        } else if constexpr (sizeof(U) == 4) {
+            v = __builtin_bswap32(v);
+        } else if constexpr (sizeof(U) == 8) {
+            v = __builtin_bswap64(v);
+        }
+        return v;
+    }
+    void text(std::string& out) {
+        const size_t n = be<uint16_t>();
+        if (!m_ok || left() < n || !kt::engine::text::isValidUtf8(m_p, n)) {
+            m_ok = false;
+            return;
+        }
+        out.assign(reinterpret_cast<const char*>(m_p), n);
+        m_p += n;
+    }
+
+private:
+    const uint8_t* m_p;
+    const uint8_t* m_end;
+    bool m_ok = true;
+};
+
+bool plainDecode(std::span<const uint8_t> body, PlainRole& out) {
+    PlainReader r(body);
+    if (r.be<uint8_t>() != 0) {
+        return false;
+    }
+    out.id = r.be<uint16_t>();
+    out.objectid = static_cast<int64_t>(r.be<uint64_t>());
+    const size_t n = r.be<uint16_t>();
+    if (!r.ok() || r.left() / 3 < n) {
+        return false;
+    }
+    out.attrs.resize(n);
+    for (PlainAttr& a : out.attrs) {
+        a.key = r.be<uint16_t>();
+        switch ((a.key - 1) / 1000) {
+        case 0:
+        case 1:
+            a.number = r.be<uint8_t>();
+            break;
+        case 2:
+            a.number = static_cast<int16_t>(r.be<uint16_t>());
+            break;
+        case 3:
+            a.number = static_cast<int32_t>(r.be<uint32_t>());
+            break;
+        case 4:
+            a.number = static_cast<int64_t>(r.be<uint64_t>());
+            break;
+        case 5:
+            r.text(a.text);
+            break;
+        default:
+            return false;
+        }
+    }
+    return r.ok();
+}
+
+Bytes bodyOf(const qz_net::base_message& m) {
+    auto packet = *QZNetLib::NetMsgWriter().MakeStream(m);
+    return Bytes(packet.begin() + 2, packet.end());
+}
+
+void BM_DecodeVsPlainReader(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Bytes body = bodyOf(typicalRole());
+    constexpr int kBatch = 256;
+    QZNetLib::PacketDecoder dec;
+    {
+        // Both sides read the sample back as it was written.
+        PlainRole plain;
+        auto ours = dec.decode(body);
+        if (!plainDecode(body, plain) || !ours || plain.attrs.size() != 40) {
+            state.SkipWithError("the sample does not decode");
+            return;
+        }
+    }
+    double bestOurs = std::numeric_limits<double>::max();
+    double bestPlain = std::numeric_limits<double>::max();
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        allocs = kt::bench::allocationsOf([&] {
+            for (int k = 0; k < kBatch; ++k) {
+                auto m = dec.decode(body);
+                benchmark::DoNotOptimize(m);
+            }
+        });
+        auto t1 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            PlainRole plain;
+            benchmark::DoNotOptimize(plainDecode(body, plain));
+            benchmark::DoNotOptimize(plain);
+        }
+        auto t2 = Clock::now();
+        bestOurs = std::min(bestOurs, std::chrono::duration<double, std::nano>(t1 - t0).count() / kBatch);
+        bestPlain = std::min(bestPlain, std::chrono::duration<double, std::nano>(t2 - t1).count() / kBatch);
+    }
+    state.counters["ours_ns"] = bestOurs;
+    state.counters["plain_ns"] = bestPlain;
+    state.counters["ratio"] = bestOurs / bestPlain;
+    state.counters["GB/s"] = static_cast<double>(body.size()) / bestOurs;
+    state.counters["allocs/msg"] = static_cast<double>(allocs) / kBatch;
+    state.counters["bytes"] = static_cast<double>(body.size());
+}
+
+BENCHMARK(BM_DecodeVsPlainReader);
 BENCHMARK(BM_DecodeTypicalRole);
 BENCHMARK(BM_EncodeTypicalRole);
 BENCHMARK(BM_DecodeBag1000);

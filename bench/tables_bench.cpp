@@ -14,10 +14,21 @@
 //                               Target <= 10 ms per MB.
 //   BM_Find*                    Find by text id (hit, miss) and by integer id. Target <= 60 ns.
 //   BM_InstanceFastPath         Instance() once the table is ready. Target <= 5 ns.
+//   BM_ParseVsSimdjson/<set>/<lan>
+//                               parse-all of every table (first access after a load: rows,
+//                               overlay, Arabic shaping) against a bare simdjson DOM parse of the
+//                               same bytes (every main file, and the overlay files the load read),
+//                               in one run; set 0 is the generated 20 MB, set 1 the shipped
+//                               content. Counters: fastest iteration of each side (ours_ms,
+//                               bare_ms), their ratio, load_ratio (the load's file reads and
+//                               table set-up plus the parse, against the same bare parse) and
+//                               the heap allocations per row of the parse.
+//                               Goals: ratio <= 1.5 for English, <= 2.5 for Arabic.
 // First runs (15 cores, page cache warm, a loaded machine): StartupTablePhase EN 4-17 ms
 // (1 frame), AR 5-19 ms (2 frames, with 5.5 MB of overlays); ParseAll EN 54-57 ms, AR 135-155 ms;
 // FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
 // 33 ns; InstanceFastPath 0.5 ns.
+#include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLanguage.h"
@@ -31,12 +42,16 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <random>
+#include <simdjson.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +114,16 @@ std::string cell(ColumnType t, std::mt19937& rng) {
     return "null";
 }
 
+// Removes a folder when the program ends; it keeps its own copy of the path, since the statics
+// that name the folder may be gone by then.
+struct RemoveOnExit {
+    fs::path path;
+    ~RemoveOnExit() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 struct Content {
     fs::path root;
     size_t mainBytes = 0;
@@ -111,10 +136,7 @@ const Content& content() {
         Content out;
         out.root = fs::temp_directory_path() / fmt::format("kt_tables_bench_{}", ::getpid());
         fs::create_directories(out.root / "GameData");
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(content().root, ec);
-        });
+        static const RemoveOnExit cleanup{out.root};
         std::mt19937 rng(42);
         std::map<std::string_view, const TableDesc*> byName;
         double fixedMb = 0;
@@ -166,21 +188,26 @@ const Content& content() {
     return c;
 }
 
-void setUp() {
+void setUp(const fs::path& root) {
     static bool once = [] {
         auto data = fs::temp_directory_path() / fmt::format("kt_tables_bench_data_{}", ::getpid());
         fs::create_directories(data);
+        static const RemoveOnExit cleanup{data};
         kt::engine::Application::setPersistentDataPath(data.string());
         kt::LoggerHelper::Mask(kt::LogLevel::DEBUG | kt::LogLevel::INFO | kt::LogLevel::WARNING);
         installTables();
         return true;
     }();
     (void)once;
-    kt::engine::Application::setResourcesPath(content().root.string());
+    kt::engine::Application::setResourcesPath(root.string());
     kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
 }
 
 // A full start-up load; answers the frames it took.
+void setUp() {
+    setUp(content().root);
+}
+
 int loadAll(kt::GameProtoManager& mgr) {
     bool done = false;
     mgr.initAllTables([&] { done = true; }, nullptr);
@@ -227,6 +254,102 @@ void BM_ParseAll(benchmark::State& state) {
     kt::Services<kt::TableLanguageServices>::reset();
 }
 BENCHMARK(BM_ParseAll)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The text of every file the load read, padded for the reader as the load's texts are.
+std::vector<std::string> filesLoaded(const fs::path& root, kt::GameProtoManager& mgr, int32_t lan) {
+    std::vector<std::string> texts;
+    auto read = [&](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) {
+            return;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+        texts.push_back(std::move(text));
+    };
+    const std::string code = kt::TableLanguage::getLanShort(lan, true);
+    for (std::string_view n : TablesConfig::tableNames) {
+        const std::string name(n);
+        read(root / "GameData" / (name + ".bytes"));
+        Iproto* t = mgr.getProtoByTableName(name);
+        if (lan != 1 && t != nullptr && t->checkSupportLan(lan)) {
+            read(root / "GameData" / (name + "_language_" + code + ".bytes"));
+        }
+    }
+    return texts;
+}
+
+void BM_ParseVsSimdjson(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const bool shipped = state.range(0) == 1;
+    const auto lan = static_cast<int32_t>(state.range(1));
+    const fs::path root = shipped ? fs::path(KT_SOURCE_DIR) / "content" : content().root;
+    setUp(root);
+    kt::TableLanguage::setLan(lan);
+    simdjson::dom::parser parser;
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    double bestBare = std::numeric_limits<double>::max();
+    double bestOurs = bestBare;
+    double bestLoad = bestBare;
+    uint64_t allocs = 0;
+    size_t rows = 0;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    for (auto _ : state) {
+        auto mgr = std::make_unique<kt::GameProtoManager>();
+        const auto t0 = Clock::now();
+        loadAll(*mgr);
+        const auto t1 = Clock::now();
+        if (texts.empty()) {
+            texts = filesLoaded(root, *mgr, lan);
+            for (const auto& t : texts) {
+                bytes += t.size();
+            }
+        }
+        const auto t2 = Clock::now();
+        allocs = kt::bench::allocationsOf([&] {
+            for (std::string_view n : TablesConfig::tableNames) {
+                mgr->getProtoByTableName(std::string(n))->lazy_load();
+            }
+        });
+        const auto t3 = Clock::now();
+        for (const auto& t : texts) {
+            simdjson::dom::element root;
+            auto error = parser.parse(t.data(), t.size(), false).get(root);
+            benchmark::DoNotOptimize(error);
+            benchmark::DoNotOptimize(root);
+        }
+        const auto t4 = Clock::now();
+        rows = 0;
+        for (std::string_view n : TablesConfig::tableNames) {
+            if (auto* t = dynamic_cast<TableBase*>(mgr->getProtoByTableName(std::string(n)))) {
+                rows += static_cast<size_t>(t->Count());
+            }
+        }
+        mgr.reset();
+        bestOurs = std::min(bestOurs, ms(t3 - t2));
+        bestBare = std::min(bestBare, ms(t4 - t3));
+        bestLoad = std::min(bestLoad, ms(t1 - t0) + ms(t3 - t2));
+        state.SetIterationTime(ms(t3 - t2) / 1000.0);
+    }
+    state.counters["ours_ms"] = bestOurs;
+    state.counters["bare_ms"] = bestBare;
+    state.counters["ratio"] = bestOurs / bestBare;
+    state.counters["load_ratio"] = bestLoad / bestBare;
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["allocs/row"] = rows ? static_cast<double>(allocs) / static_cast<double>(rows) : 0.0;
+    state.SetLabel(fmt::format("{} {}", shipped ? "shipped" : "generated", lan == 2 ? "AR" : "EN"));
+    kt::Services<kt::TableLanguageServices>::reset();
+}
+BENCHMARK(BM_ParseVsSimdjson)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FirstAccessLargest(benchmark::State& state) {
     setUp();

@@ -39,7 +39,7 @@ struct EffectWorld {
         table->LoadFromJson(R"({"1": {"id": "1", "model_res": "fx_bench", "pos_type": 2, "root_name": "0",
             "bone_name": "0", "duration": 0, "music": "0", "musicdelay": 0, "offsetx": 0, "offsety": 0,
             "offsetz": 0}})");
-        kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& n) -> Proto::Iproto* {
+        Services<Proto::TableServices>::get().getTable = [this](const std::string& n) -> Proto::Iproto* {
             return n == "effect_display_proto" ? table.get() : nullptr;
         };
         host = engine::GameObject::Create("GameStart");
@@ -53,7 +53,7 @@ struct EffectWorld {
         if (EffectManager::hasInstance()) {
             EffectManager::Instance()->doClean();
         }
-        kt::Services<Proto::TableServices>::get().getTable = nullptr;
+        Services<Proto::TableServices>::get().getTable = nullptr;
         engine::Engine::instance().reset();
     }
     // Effects made and played until every one runs.

@@ -8,6 +8,9 @@
 namespace kt::engine {
 namespace {
 
+// The version code of this build's package.
+constexpr int32_t kDefaultVersionCode = 62;
+
 struct State {
     std::mutex mu;
     std::string persistent;
@@ -15,6 +18,7 @@ struct State {
     std::string resources;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
+    int32_t versionCode = kDefaultVersionCode;
     std::string systemLanguage = "English";
     int quits = 0;
     std::string lastUrl;
@@ -118,6 +122,16 @@ void Application::setVersion(std::string v) {
     st().version = std::move(v);
 }
 
+int32_t Application::versionCode() {
+    std::lock_guard lock(st().mu);
+    return st().versionCode;
+}
+
+void Application::setVersionCode(int32_t code) {
+    std::lock_guard lock(st().mu);
+    st().versionCode = code;
+}
+
 std::string Application::systemLanguage() {
     std::lock_guard lock(st().mu);
     return st().systemLanguage;
@@ -160,6 +174,7 @@ void Application::reset() {
     s.resources.clear();
     s.platform = RuntimePlatform::Android;
     s.version = "1.0.0";
+    s.versionCode = kDefaultVersionCode;
     s.systemLanguage = "English";
     s.quits = 0;
     s.lastUrl.clear();

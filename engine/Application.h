@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application: its folders, platform kind and version. All settable,
 // so tests and the command line can place them.
+#include <cstdint>
 #include <string>
 
 namespace kt::engine {
@@ -31,6 +32,9 @@ public:
 
     static std::string version();
     static void setVersion(std::string v);
+    // The installed package's version code, as the package manager gives it.
+    static int32_t versionCode();
+    static void setVersionCode(int32_t code);
     static std::string systemLanguage();
     static void setSystemLanguage(std::string lang);
 

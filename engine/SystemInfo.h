@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the device the engine reports.
+#include <cstdint>
 #include <string>
 
 namespace kt::engine {
@@ -12,6 +13,17 @@ public:
     // The device's memory in megabytes (4096 until set).
     static int systemMemorySize();
     static void setSystemMemorySize(int megabytes);
+
+    // The Android package the application runs as, and its version code.
+    static std::string packageName();
+    static void setPackageName(std::string name);
+    static int32_t packageVersionCode();
+    static void setPackageVersionCode(int32_t code);
+    // The external storage: its state ("mounted" when usable; "unmounted" until set) and its folder.
+    static std::string externalStorageState();
+    static std::string externalStorageDirectory();
+    static void setExternalStorage(std::string state, std::string directory);
+
     static void reset();
 };
 

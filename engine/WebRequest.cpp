@@ -126,6 +126,14 @@ std::shared_ptr<WWW> WWW::Post(std::string url, const WWWForm& form) {
     return make(std::move(url), std::move(job));
 }
 
+std::shared_ptr<WWW> WWW::GetStream(std::string url, WebHeaders headers) {
+    auto job = std::make_shared<WebJob>();
+    job->url = url;
+    job->stream = true;
+    job->headers = std::move(headers);
+    return make(std::move(url), std::move(job));
+}
+
 std::shared_ptr<WWW> WWW::Post(std::string url, std::vector<uint8_t> body, const std::optional<WebHeaders>& headers) {
     auto job = std::make_shared<WebJob>();
     job->method = WebJob::Method::Post;
@@ -167,6 +175,42 @@ int32_t WWW::responseCode() const {
 const std::vector<uint8_t>& WWW::bytes() const {
     static const std::vector<uint8_t> none;
     return (m_disposed || !m_job->done) ? none : m_job->response;
+}
+
+bool WWW::headersReceived() const {
+    return !m_disposed && (m_job->headersDone || m_job->done);
+}
+
+std::optional<std::string> WWW::responseHeader(std::string_view name) const {
+    if (m_disposed) {
+        return std::nullopt;
+    }
+    const std::string wanted = toLowerAscii(name);
+    for (const auto& [k, v] : m_job->responseHeaders) {
+        if (toLowerAscii(k) == wanted) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<uint8_t> WWW::takeBytes(size_t max) {
+    if (m_disposed) {
+        return {};
+    }
+    std::vector<uint8_t>& buf = m_job->response;
+    if (buf.size() <= max) {
+        std::vector<uint8_t> all;
+        all.swap(buf);
+        return all;
+    }
+    std::vector<uint8_t> part(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(max));
+    buf.erase(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(max));
+    return part;
+}
+
+size_t WWW::bufferedBytes() const {
+    return m_disposed ? 0 : m_job->response.size();
 }
 
 std::string WWW::text() const {
@@ -358,7 +402,13 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.cap));
+        tr.easy = easy;
+        if (!job->stream) {
+            // A streamed body is handed on as it comes, so only whole bodies are capped.
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.cap));
+        }
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransport::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &tr);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "ketravo");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, tr.errbuf);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransport::onWrite);
@@ -399,6 +449,13 @@ public:
     }
 
     void poll() override {
+        // A held-back stream goes on once its reader has taken enough.
+        for (auto& [easy, t] : m_transfers) {
+            if (t.paused && t.job->response.size() < t.job->maxBuffered) {
+                t.paused = false;
+                curl_easy_pause(easy, CURLPAUSE_CONT);
+            }
+        }
         int running = 0;
         curl_multi_perform(m_multi, &running);
         int left = 0;
@@ -427,10 +484,14 @@ public:
                     std::string detail = t.errbuf[0] ? std::string(": ") + t.errbuf : std::string();
                     job.error = std::string(curl_easy_strerror(result)) + detail;
                 }
-                job.response.clear();
+                if (!job.stream) {
+                    // A streamed body keeps what arrived before the failure: it is good data.
+                    job.response.clear();
+                }
             } else if (status >= 400) {
                 job.error = std::to_string(status) + " " + reasonPhrase(job.status);
             }
+            job.headersDone = true;
             job.progress = 1.0f;
             job.done = true;
             curl_multi_remove_handle(m_multi, easy);
@@ -442,15 +503,57 @@ public:
 private:
     struct Transfer {
         std::shared_ptr<WebJob> job;
+        CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         uint64_t cap = 0;
         bool tooLarge = false;
+        bool paused = false;
         char errbuf[CURL_ERROR_SIZE] = {};
     };
+
+    // One header line of the answer; a status line starts a new answer (after a redirect or an
+    // interim answer), so the headers gathered so far are dropped.
+    static size_t onHeader(char* data, size_t size, size_t n, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t bytes = size * n;
+        std::string_view line(data, bytes);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        WebJob& job = *t->job;
+        if (line.rfind("HTTP/", 0) == 0) {
+            job.responseHeaders.clear();
+            return bytes;
+        }
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos && job.responseHeaders.size() < 256) {
+            std::string_view value = line.substr(colon + 1);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+                value.remove_prefix(1);
+            }
+            job.responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+        }
+        return bytes;
+    }
 
     static size_t onWrite(char* data, size_t size, size_t n, void* user) {
         auto* t = static_cast<Transfer*>(user);
         size_t bytes = size * n;
+        WebJob& job = *t->job;
+        if (!job.headersDone) {
+            long status = 0;
+            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+            job.status = static_cast<int32_t>(status);
+            job.headersDone = true;
+        }
+        if (job.stream) {
+            if (bytes > 0 && job.response.size() >= job.maxBuffered) {
+                t->paused = true;
+                return CURL_WRITEFUNC_PAUSE;
+            }
+            job.response.insert(job.response.end(), data, data + bytes);
+            return bytes;
+        }
         if (t->job->response.size() + bytes > t->cap) {
             t->tooLarge = true;
             return 0;
@@ -512,18 +615,47 @@ void FakeWebTransport::hang(std::string url) {
     respond(std::move(url), std::move(r));
 }
 
+void FakeWebTransport::serveFolder(std::string urlPrefix, std::string folder) {
+    m_folders.emplace_back(std::move(urlPrefix), std::move(folder));
+}
+
 void FakeWebTransport::start(const std::shared_ptr<WebJob>& job) {
     m_seen.push_back({job->method, job->url, job->body, job->headers});
+    Response r;
+    if (const Response* found = scriptFor(job->url)) {
+        r = *found;
+    } else {
+        r.status = 404;
+        for (auto& [prefix, folder] : m_folders) {
+            if (job->url.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            std::string rel = job->url.substr(prefix.size());
+            rel = rel.substr(0, rel.find_first_of("?#"));
+            auto path = resolveUnder(folder, text::percentDecode(rel).valueOr(std::string()));
+            if (path) {
+                if (auto bytes = readWholeFile(*path)) {
+                    r.status = 200;
+                    r.body = std::move(*bytes);
+                }
+            }
+            break;
+        }
+    }
+    m_live.push_back({job, std::move(r), 0, 0});
+}
+
+const FakeWebTransport::Response* FakeWebTransport::scriptFor(const std::string& url) const {
     const Response* found = nullptr;
     for (auto it = m_scripts.rbegin(); it != m_scripts.rend() && !found; ++it) {
-        if (it->first == job->url) {
+        if (it->first == url) {
             found = &it->second;
         }
     }
     size_t best = 0;
     for (auto it = m_scripts.rbegin(); it != m_scripts.rend() && !found; ++it) {
         const std::string& pat = it->first;
-        if (!pat.empty() && pat.back() == '*' && job->url.rfind(pat.substr(0, pat.size() - 1), 0) == 0 &&
+        if (!pat.empty() && pat.back() == '*' && url.rfind(pat.substr(0, pat.size() - 1), 0) == 0 &&
             pat.size() > best) {
             best = pat.size();
         }
@@ -531,19 +663,13 @@ void FakeWebTransport::start(const std::shared_ptr<WebJob>& job) {
     if (!found && best > 0) {
         for (auto it = m_scripts.rbegin(); it != m_scripts.rend(); ++it) {
             if (it->first.size() == best && it->first.back() == '*' &&
-                job->url.rfind(it->first.substr(0, best - 1), 0) == 0) {
+                url.rfind(it->first.substr(0, best - 1), 0) == 0) {
                 found = &it->second;
                 break;
             }
         }
     }
-    Response r;
-    if (found) {
-        r = *found;
-    } else {
-        r.status = 404;
-    }
-    m_live.push_back({job, std::move(r), 0});
+    return found;
 }
 
 void FakeWebTransport::cancel(WebJob& job) {
@@ -562,6 +688,24 @@ void FakeWebTransport::poll() {
             continue;
         }
         job.status = l.r.status;
+        job.responseHeaders = l.r.headers;
+        job.headersDone = true;
+        if (job.stream && l.r.status < 400) {
+            // The body goes into the reader's buffer chunk by chunk; the error, if any, after it.
+            const size_t left = l.r.body.size() - l.sent;
+            const size_t n = l.r.chunkBytes == 0 ? left : std::min(left, l.r.chunkBytes);
+            job.response.insert(job.response.end(), l.r.body.begin() + static_cast<std::ptrdiff_t>(l.sent),
+                                l.r.body.begin() + static_cast<std::ptrdiff_t>(l.sent + n));
+            l.sent += n;
+            if (l.sent < l.r.body.size()) {
+                job.progress = static_cast<float>(l.sent) / static_cast<float>(l.r.body.size());
+                continue;
+            }
+            job.error = l.r.error;
+            job.progress = 1.0f;
+            job.done = true;
+            continue;
+        }
         if (l.r.error) {
             job.error = l.r.error;
         } else if (l.r.status >= 400) {

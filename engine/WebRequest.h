@@ -31,9 +31,18 @@ struct WebJob {
     // Largest answer this request accepts; 0 for the global limit (the smaller of the two holds).
     uint64_t maxBytes = 0;
 
+    // A streamed GET: the body is taken out piece by piece as it arrives (WWW::takeBytes) and
+    // the transport holds back while `maxBuffered` bytes wait to be taken.
+    bool stream = false;
+    size_t maxBuffered = size_t(2) << 20;
+
     bool done = false;
     std::optional<std::string> error;
     int32_t status = 0;
+    // The status and the response headers are final once this is set (at the first body byte,
+    // or at the end of a transfer without a body).
+    bool headersDone = false;
+    WebHeaders responseHeaders;
     std::vector<uint8_t> response;
     float progress = 0.0f;
     bool cancelled = false;
@@ -74,6 +83,9 @@ public:
     // A raw body; `headers` none sends no extra header.
     static std::shared_ptr<WWW> Post(std::string url, std::vector<uint8_t> body,
                                      const std::optional<WebHeaders>& headers);
+    // A streamed GET with extra request headers (a byte range, say): the body is not kept whole
+    // but handed over by takeBytes, so a large download never sits in memory at once.
+    static std::shared_ptr<WWW> GetStream(std::string url, WebHeaders headers = {});
     ~WWW();
 
     const std::string& url() const { return m_url; }
@@ -86,6 +98,13 @@ public:
     float progress() const;
     int32_t responseCode() const;
     const std::vector<uint8_t>& bytes() const;
+    // The status line and headers of the answer are in (see WebJob::headersDone).
+    bool headersReceived() const;
+    // A response header by name, in any letter case; none when the answer has no such header.
+    std::optional<std::string> responseHeader(std::string_view name) const;
+    // Streamed requests: up to `max` body bytes received so far, taken out of the request.
+    std::vector<uint8_t> takeBytes(size_t max);
+    size_t bufferedBytes() const;
     // The body as UTF-8 text, without a byte-order mark.
     std::string text() const;
     // The body opened as an asset bundle; none when it is not one.
@@ -136,6 +155,10 @@ public:
         std::optional<std::string> error; // a transport error instead of an answer
         int32_t afterPolls = 1;           // polls before the answer (progress rises meanwhile)
         bool never = false;               // never finishes
+        WebHeaders headers;               // response headers
+        // Streamed requests: body bytes handed over per poll after the answer starts (0: all at
+        // once); the error, if any, comes after the whole body.
+        size_t chunkBytes = 0;
     };
     struct Seen {
         WebJob::Method method;
@@ -149,6 +172,9 @@ public:
     void respondText(std::string url, std::string_view body, int32_t afterPolls = 1);
     void fail(std::string url, std::string error, int32_t afterPolls = 1);
     void hang(std::string url);
+    // Unscripted URLs under `urlPrefix` answer with the file of that relative path under `folder`
+    // (404 when there is none).
+    void serveFolder(std::string urlPrefix, std::string folder);
 
     const std::vector<Seen>& requests() const { return m_seen; }
     size_t running() const { return m_live.size(); }
@@ -162,8 +188,11 @@ private:
         std::shared_ptr<WebJob> job;
         Response r;
         int32_t polls = 0;
+        size_t sent = 0;
     };
+    const Response* scriptFor(const std::string& url) const;
     std::vector<std::pair<std::string, Response>> m_scripts;
+    std::vector<std::pair<std::string, std::string>> m_folders;
     std::vector<Live> m_live;
     std::vector<Seen> m_seen;
 };

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A small cap keeps the fuzzer fast; the cap itself is what is being exercised.
     QZNetLib::PacketDecoder decoder(1u << 20);
-    QZNetLib::NetMsgReader reader([&decoder](std::vector<uint8_t>&& body) {
+    QZNetLib::NetMsgReader reader([&decoder](std::span<const uint8_t> body) {
         kt::Expected<qz_net::MessagePtr> r = decoder.decode(body);
         if (r) {
             check(*r != nullptr && (*r)->msgid == decoder.lastMsgId());

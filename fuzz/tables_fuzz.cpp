@@ -15,16 +15,16 @@
 namespace {
 
 struct fuzz_protoItem {
-    std::string id;
-    std::string name;
-    std::string des;
+    Proto::TableText id;
+    Proto::TableText name;
+    Proto::TableText des;
     int32_t level = 0;
     int64_t hp = 0;
     float scale = 0;
-    std::vector<int32_t> list;
+    Proto::TableList<int32_t> list;
     Proto::IntegerListList rewards;
-    std::vector<std::string> tags;
-    std::vector<float> floats;
+    Proto::TableList<Proto::TableText> tags;
+    Proto::TableList<float> floats;
 };
 using Proto::ColumnDesc;
 using Proto::ColumnType;
@@ -41,7 +41,6 @@ constexpr ColumnDesc kColumns[] = {
 };
 class fuzz_proto final : public Proto::Table<fuzz_proto, fuzz_protoItem> {
 public:
-    static constexpr std::string_view kName = "fuzz_proto";
     static const Proto::TableDesc s_desc;
     fuzz_proto() : Table(s_desc) {}
 };

@@ -65,9 +65,12 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
-    Services<LanguageServices>::get().findWord = [](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
-        return row ? &row->word : nullptr;
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->word;
     };
 
     Services<SoundServices>::get().mapMusic = [](const std::string& mapId) -> std::optional<std::string> {

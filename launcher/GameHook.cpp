@@ -4,6 +4,10 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/root/UIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -91,6 +95,22 @@ void GameHook::initInstance() {
         if (const auto& fill = hooks().fillers[static_cast<size_t>(field)]) {
             fill();
         }
+    }
+}
+
+void GameHook::start(bool isRestart) {
+    (void)isRestart; // the camera and the model cache join as start steps of their own
+    if (Global::uiMgr) {
+        Global::uiMgr->start();
+    }
+    if (Global::soundMgr) {
+        Global::soundMgr->init();
+    }
+    if (Global::flyWordMgr) {
+        Global::flyWordMgr->start();
+    }
+    if (Global::uiEffectMgr) {
+        Global::uiEffectMgr->start();
     }
 }
 

@@ -17,6 +17,9 @@ public:
     // Resets every loaded table (when the table manager is set), cleans every listed manager in
     // list order and makes the list absent. Other registry fields are left as they are.
     static void doClean();
+    // Starts the managers that need a start once the interface root is in: the interface, sound,
+    // floating-text and interface-effect managers.
+    static void start(bool isRestart);
 
     // The set-up fills T's field from T::Instance() at the field's place in the order.
     template <class T> static void setFiller() {

@@ -24,6 +24,7 @@
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 #include "launcher/StringRes.h"
+#include "launcher/update/VersionUpdateWnd.h"
 #include "net/HostUtil.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
@@ -134,11 +135,14 @@ std::string_view launcherStateName(LauncherState s) {
 
 LauncherServices LauncherServices::standIns() {
     LauncherServices s;
+    // The update window runs the check on the launcher's object and reports the end once.
     s.checkVersion = [](std::function<void()> done) {
-        LoggerHelper::Info("version check: no update step; the packaged resources are used");
-        if (done) {
-            done();
+        GameLauncher* l = GameLauncher::Instance();
+        if (!l) {
+            LoggerHelper::Error("version check: no launcher to run it on");
+            return;
         }
+        l->gameObject()->AddComponent<VersionUpdateWnd>()->onUpdateComplete = std::move(done);
     };
     return s;
 }
@@ -797,7 +801,7 @@ void GameLauncher::gameStart() {
     setState(LauncherState::EGameRunning);
     // The game start takes over from here.
     if (auto* gs = dynamic_cast<GameStart*>(start)) {
-        gs->StartGame(false);
+        gs->boot();
     }
 }
 

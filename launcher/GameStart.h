@@ -2,12 +2,39 @@
 // The game-start behaviour: it starts the scheduler, sets up the registry and, on a restart,
 // takes everything down and starts again.
 #include "core/KetravoBehaviour.h"
+#include "core/assets/AssetType.h"
+#include "core/assets/FileXmlParser.h"
 
+#include <memory>
+
+#include "core/Services.h"
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kt {
+
+// What the game start asks of the layers that fill it at set-up (the channel layer and the login
+// feature); each logs once that it is not available while unset.
+struct GameStartServices {
+    // The publisher channel: whether it handles the back key's exit itself, and the exit message.
+    std::function<bool()> exitgameHook;
+    std::function<void()> exitgame;
+    // Google Play edition whose device account is not bound.
+    std::function<bool()> unboundGooglePlayAccount;
+    // Notifications when the application pauses and quits; the customer-service chat's log-out.
+    std::function<void(bool paused)> applicationPauseHook;
+    std::function<void()> applicationExitHook;
+    std::function<void()> customerServiceLogout;
+    // The server list, the gate check and the automatic login.
+    std::function<void(std::function<void()> ok, std::function<void()> failed)> startLoadServer;
+    std::function<void()> startLoadLoop;
+    std::function<void(std::function<void()> done)> checkServerGates;
+    std::function<void()> autoLogin;
+
+    // The gate check is the network layer's own.
+    static GameStartServices standIns();
+};
 
 class GameStart : public KetravoBehaviour {
 public:
@@ -16,9 +43,35 @@ public:
     // Adds (or reuses) the scheduler and the HTTP client on this object, starts the scheduler,
     // sets up every manager and enters LOADING.
     void StartGame(bool restart);
+    // The hand-over from the launcher: takes the content-server address, gives the resource index
+    // its address, small version and routine host, reads the installed manifest, preloads the bundle
+    // manifest and the packaged file list, and then runs StartGame(false).
+    void boot();
+    // Reads the save folder's "files.xml" into fileXmlParser and smallversion (errors are logged).
+    static void readInstalledManifest();
+
+    static inline std::string smallversion;
+    static inline std::shared_ptr<const Version::FileXmlParser> fileXmlParser;
+    static const std::string& getCDNUrl() { return cdnUrl; }
+    static void setCDNUrl(std::string url) { cdnUrl = std::move(url); }
     // Stops the scheduler and this behaviour's routines, loads the login scene and, once it is
     // loaded, drops the scheduler, cleans the registry and starts the game again.
     void restartGame(bool kickedOut);
+    // Asks before restarting; the exit prompt (or the channel's own, or the binding window).
+    void showRestartGameTips();
+    void showExitGameTips();
+    // Records whether the player chose to quit, and quits.
+    void exit(bool isProactive);
+    // Tells the server (only for a chosen quit), clears the network and stops.
+    void gameQuitOrRestart(bool kickedOut);
+    // The application's own events, from the host.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+    // Once the tables are in: the server list loads and the login follows.
+    void showLoginWnd();
+    bool isExitShow() const { return m_isExitShow; }
+    bool isExitProactive() const { return m_isExitProactive; }
+    bool isLoadServer() const { return m_isLoadServer; }
 
     // Steps of the later start-up (fonts, shaders, the interface root, tables) join here.
     using StartStep = std::function<void(bool restart)>;
@@ -30,13 +83,31 @@ public:
     static void appsflyer_log_repeate(const std::string& eventName);
 
     void _Awake() override;
+    void Update() override;
     std::string_view typeName() const override { return "GameStart"; }
     void _OnDestroy() override;
 
     int startCount() const { return m_startCount; }
 
 private:
+    void preload();
+    void loadInterface(bool restart);
+    void onInterfaceLoaded(bool restart, const std::vector<AssetObject>& objects);
+    void preloadDone(bool ok);
+    void runInGameUpdate();
+    void Invoke0(double seconds, std::function<void()> fn);
+
     static inline engine::Ref<GameStart> s_instance;
+    static inline std::string cdnUrl;
+    int m_preloaded = 0;
+    bool m_isExitProactive = true;
+    bool m_isExitShow = false;
+    bool m_isLoadServer = false;
+    bool m_isLoadPause = false;
+    void onLoadServerSuccess();
+    void onLoadServerError();
+    void startLoadProgress();
+    void topDialogForExit(std::function<void()> left, std::function<void()> right);
     int m_startCount = 0;
     bool m_restarting = false;
 };

@@ -11,7 +11,12 @@
 #include "launcher/GameLanguageInternal.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
+#include "platform/ADManager.h"
 #include "platform/AndroidBridge.h"
+#include "platform/ElvaChat.h"
+#include "platform/Facebook.h"
+#include "platform/Notifications.h"
+#include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "ui/widgets/WidgetRegistration.h"
 
@@ -56,6 +61,24 @@ void wirePlatformServices() {
         }
         return nativeString(*answer);
     };
+
+    auto& launcher = Services<LauncherServices>::get();
+    launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
+    launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
+
+    auto& start = Services<GameStartServices>::get();
+    start.exitgameHook = [] {
+        auto* pf = PlatformBaseManager::Instance().PF();
+        return pf && pf->exitgame_hook();
+    };
+    start.exitgame = [] {
+        if (auto* pf = PlatformBaseManager::Instance().PF()) {
+            pf->exitgame();
+        }
+    };
+    start.applicationPauseHook = [](bool paused) { NotificationManager::Instance().ApplicationPauseHook(paused); };
+    start.applicationExitHook = [] { NotificationManager::Instance().ApplicationExitHook(); };
+    start.customerServiceLogout = [] { ElvaChatManager::logout(); };
 
     auto& links = Services<UtilsGame::StoreLinkServices>::get();
     // A call the activity cannot serve throws, and the links open the browser instead.

@@ -51,7 +51,7 @@ const char* netWorkStateName(NetWorkState state) {
 
 CSocket::CSocket(SocketFunctionType type, std::shared_ptr<MessagePump> pump)
     : m_type(type), m_pump(pump ? std::move(pump) : MessagePump::Instance()), m_sendBuffer(MAX_BUFFER_SIZE),
-      m_recvBuffer(MAX_BUFFER_SIZE), m_msgReader([this](std::vector<uint8_t>&& body) {
+      m_recvBuffer(MAX_BUFFER_SIZE), m_msgReader([this](std::span<const uint8_t> body) {
           // Once a packet could not even be read, the rest of the stream is not trusted.
           if (m_streamBroken) {
               return;

@@ -3,9 +3,12 @@
 // the feature flags the rest of the client reads, and the channel's operations. The base class is
 // the default adapter: it does nothing but complete `init`, `google_login` and `fb_login` at once.
 #include "core/Args.h"
+#include "engine/Ref.h"
+#include "platform/BindAccountInfo.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@ enum class PlatformChannelType : int32_t {
     Android_Zenra_BT = 14,
 };
 
-class PlatformBase {
+class PlatformBase : public engine::Anchored {
 public:
     using Action = std::function<void()>;
     using TextCallback = std::function<void(const std::string&)>;
@@ -53,6 +56,8 @@ public:
     bool NeedBindAccount = true;
     // The login logs in with the device account by itself.
     bool AutoLogin = false;
+    // The device's binding state and its account-server client.
+    std::unique_ptr<BindAccountInfo> bindAccountInfo = std::make_unique<BindAccountInfo>();
 
     // Starts the channel SDK, then calls `ActComplete`.
     virtual void init(Action ActComplete);

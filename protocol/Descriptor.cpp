@@ -22,16 +22,8 @@ const void* addr(const void* base, const FieldDesc& f) {
 }
 
 void decodeRecordList(void* vec, const RecordDesc& r, PacketStream& ps) {
-    r.listClear(vec);
-    uint16_t n = ps.readCount(r.minWire);
-    r.listReserve(vec, n);
-    for (uint16_t k = 0; k < n; ++k) {
-        if (!r.decode(r.listAppend(vec), ps)) {
-            if (ps.ok()) {
-                ps.fail(std::string("a ") + r.name + " of a list did not decode");
-            }
-            return;
-        }
+    if (!r.decodeList(vec, ps) && ps.ok()) {
+        ps.fail(std::string("a ") + r.name + " of a list did not decode");
     }
 }
 
@@ -278,14 +270,6 @@ void debugMessage(const void* self, const MessageDesc& md, uint32_t msgid, Debug
     d.beginMessage(md.name, msgid);
     debugFields(self, md.fields, md.fieldCount, d);
     d.end();
-}
-
-std::shared_ptr<base_message> finishDecode(base_message* fresh, PacketStream& ps) {
-    std::unique_ptr<base_message> m(fresh);
-    if (!m->decode(ps) || !ps.ok()) {
-        return nullptr;
-    }
-    return std::shared_ptr<base_message>(std::move(m));
 }
 
 } // namespace qz_net

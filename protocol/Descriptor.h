@@ -37,6 +37,10 @@ struct RecordDesc {
     bool (*decode)(void* obj, PacketStream& ps);
     bool (*encode)(const void* obj, PacketStream& ps);
     void (*debug)(const void* obj, DebugWriter& d);
+    // Reads a list count and that many records into a std::vector of the record: the count is
+    // checked against the bytes left before anything is reserved; false when a record did not
+    // decode (the stream may still be ok then) or the stream failed.
+    bool (*decodeList)(void* vec, PacketStream& ps);
     // A std::vector of the record, type-erased.
     void (*listClear)(void* vec);
     void (*listReserve)(void* vec, size_t n);
@@ -74,8 +78,29 @@ inline bool encodeRecord(const void* obj, const RecordDesc& r, PacketStream& ps)
 void debugRecord(const void* obj, const RecordDesc& r, DebugWriter& d);
 // `self` is the message object itself (the offsets count from it).
 void debugMessage(const void* self, const MessageDesc& md, uint32_t msgid, DebugWriter& d);
-// Decodes into a fresh message; the message, or null (deleted) when the decode failed.
-std::shared_ptr<base_message> finishDecode(base_message* fresh, PacketStream& ps);
+// Decodes a fresh message of class M: the message, in one allocation with its count, or null when
+// the decode failed.
+template <class M> std::shared_ptr<base_message> decodeMessage(PacketStream& ps) {
+    auto m = std::make_shared<M>();
+    if (!m->decode(ps) || !ps.ok()) {
+        return nullptr;
+    }
+    return m;
+}
+
+// The list decode of one record class, compiled where the record's decode is, so the loop calls it
+// directly.
+template <class R> bool decodeListOf(std::vector<R>& out, uint32_t minWire, PacketStream& ps) {
+    out.clear();
+    const uint16_t n = ps.readCount(minWire);
+    out.reserve(n);
+    for (uint16_t k = 0; k < n; ++k) {
+        if (!out.emplace_back().decode(ps)) {
+            return false;
+        }
+    }
+    return ps.ok();
+}
 
 template <class R>
 constexpr RecordDesc makeRecordDesc(const char* name, const FieldDesc* fields, uint32_t count, uint32_t minWire) {
@@ -88,6 +113,7 @@ constexpr RecordDesc makeRecordDesc(const char* name, const FieldDesc* fields, u
         [](void* o, PacketStream& ps) { return static_cast<R*>(o)->decode(ps); },
         [](const void* o, PacketStream& ps) { return static_cast<const R*>(o)->encode(ps); },
         [](const void* o, DebugWriter& d) { static_cast<const R*>(o)->appendDebug(d); },
+        [](void* v, PacketStream& ps) { return decodeListOf(*static_cast<V*>(v), R::MIN_WIRE, ps); },
         [](void* v) { static_cast<V*>(v)->clear(); },
         [](void* v, size_t n) { static_cast<V*>(v)->reserve(n); },
         [](void* v) -> void* { return &static_cast<V*>(v)->emplace_back(); },

@@ -50,14 +50,15 @@ void NetMsgReader::proMsg() {
         if (m_curLen < len + 2) {
             return;
         }
-        std::vector<uint8_t> body(head + 2, head + 2 + len);
+        // Handed on in place: the bytes stay put until the next Read moves the held rest down.
+        const std::span<const uint8_t> body(head + 2, static_cast<size_t>(len));
         m_start += len + 2;
         m_curLen -= len + 2;
         if (m_curLen == 0) {
             m_start = 0;
         }
         try {
-            m_sink(std::move(body));
+            m_sink(body);
         } catch (const std::exception& e) {
             kt::LoggerHelper::Except(e, "NetMsgReader: a packet's receiver failed; the packet is dropped");
         } catch (...) {

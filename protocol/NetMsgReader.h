@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace QZNetLib {
 
@@ -15,9 +14,10 @@ public:
     // One byte more than the largest packet, so a full buffer always holds a complete packet.
     static constexpr int32_t MAX_BUFFER_SIZE = 65538;
 
-    // Receives each packet body; the body is its own array, which the receiver then owns. An
+    // Receives each packet body, a view into the reader's buffer that lasts until the receiver
+    // returns (the receiver copies what it keeps, and does not call Read from inside). An
     // exception from the receiver is logged and that packet dropped; the next one goes on.
-    using PacketSink = std::function<void(std::vector<uint8_t>&& body)>;
+    using PacketSink = std::function<void(std::span<const uint8_t> body)>;
 
     explicit NetMsgReader(PacketSink sink);
 

@@ -85,27 +85,34 @@ double PacketStream::readDouble() {
     return std::bit_cast<double>(readBE<uint64_t>());
 }
 
-void PacketStream::readUtf8Into(std::string& out, size_t count, bool strict) {
-    out.clear();
+std::optional<std::string_view> PacketStream::takeUtf8(size_t count, bool strict) {
     if (m_mode == Mode::Closed) {
         readPastEnd(count);
-        return;
+        return std::nullopt;
     }
     size_t avail = remaining();
     if (count > avail) {
         if (strict || !ok()) {
             readPastEnd(count);
-            return;
+            return std::nullopt;
         }
         count = avail;
     }
     const uint8_t* p = m_data + m_pos;
     if (!kt::engine::text::isValidUtf8(p, count)) {
         fail(fmt::format("invalid UTF-8 in a string of {} byte(s) at offset {}", count, m_pos));
-        return;
+        return std::nullopt;
     }
-    out.assign(reinterpret_cast<const char*>(p), count);
     m_pos += count;
+    return std::string_view(reinterpret_cast<const char*>(p), count);
+}
+
+void PacketStream::readUtf8Into(std::string& out, size_t count, bool strict) {
+    if (auto text = takeUtf8(count, strict)) {
+        out.assign(*text);
+    } else {
+        out.clear();
+    }
 }
 
 std::string PacketStream::readUTF() {
@@ -206,10 +213,17 @@ std::vector<std::string> PacketStream::readStringList() {
     return out;
 }
 
-void PacketStream::readStr(std::string& out) {
+std::optional<std::string_view> PacketStream::readStrViewSlow() {
     uint16_t n = readUnsignedShort();
-    if (ok()) {
-        readUtf8Into(out, n, true);
+    if (!ok()) {
+        return std::nullopt;
+    }
+    return takeUtf8(n, true);
+}
+
+void PacketStream::readStr(std::string& out) {
+    if (auto text = readStrView()) {
+        out.assign(*text);
     } else {
         out.clear();
     }

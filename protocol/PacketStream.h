@@ -5,9 +5,13 @@
 // Errors never throw. The first failed read or write records its reason and puts the stream into a
 // failed state in which every later read yields zero values and every later write does nothing, so a
 // decode or encode in progress stops having effects; callers test ok() once at the end.
+#include "engine/Text.h"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +113,19 @@ public:
     // Reads for message decoders: a string cut short by the end of the data is a failure here, so
     // that a truncated packet can never pass as a message with a shorter string.
     void readStr(std::string& out);
+    // The same string as a view into the stream's bytes (valid while they are), none when the
+    // read failed. The usual case, the count and the text inside the data and valid, is inlined.
+    std::optional<std::string_view> readStrView() {
+        if (m_pos <= m_readLimit && m_readLimit - m_pos >= 2) {
+            const uint8_t* p = m_data + m_pos;
+            const size_t count = (size_t{p[0]} << 8) | p[1];
+            if (m_readLimit - m_pos - 2 >= count && kt::engine::text::isValidUtf8(p + 2, count)) {
+                m_pos += 2 + count;
+                return std::string_view(reinterpret_cast<const char*>(p + 2), count);
+            }
+        }
+        return readStrViewSlow();
+    }
     void readStrList(std::vector<std::string>& out);
     void readList(std::vector<uint8_t>& out);
     void readList(std::vector<int16_t>& out);
@@ -204,13 +221,23 @@ private:
             readPastEnd(N);
             return 0;
         }
-        const uint8_t* p = m_data + m_pos;
+        // One load and a byte swap.
+        U v;
+        std::memcpy(&v, m_data + m_pos, N);
         m_pos += N;
-        U v = 0;
-        for (size_t k = 0; k < N; ++k) {
-            v = static_cast<U>((v << 8) | p[k]);
+        return fromBigEndian(v);
+    }
+    template <class U> static U fromBigEndian(U v) {
+        static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+        if constexpr (std::endian::native == std::endian::big || sizeof(U) == 1) {
+            return v;
+        } else if constexpr (sizeof(U) == 2) {
+            return static_cast<U>(__builtin_bswap16(v));
+        } else if constexpr (sizeof(U) == 4) {
+            return static_cast<U>(__builtin_bswap32(v));
+        } else {
+            return static_cast<U>(__builtin_bswap64(v));
         }
-        return v;
     }
     template <class T> T readOf() {
         if constexpr (sizeof(T) == 1) {
@@ -260,6 +287,9 @@ private:
         return out;
     }
     void readUtf8Into(std::string& out, size_t count, bool strict);
+    std::optional<std::string_view> readStrViewSlow();
+    // The next `count` bytes checked as UTF-8 and passed; none (and a failed stream) otherwise.
+    std::optional<std::string_view> takeUtf8(size_t count, bool strict);
     void readPastEnd(size_t wanted);
 
     uint8_t* writePtr(size_t n);

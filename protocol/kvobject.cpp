@@ -17,6 +17,10 @@ template <class V, class F> void visitKv(V& value, F&& f) {
     }
 }
 
+template <int32_t... K> constexpr uint32_t ownersOfStorage(std::integer_sequence<int32_t, K...>) {
+    return ((std::is_trivially_destructible_v<KvKindType<K>> ? 0U : 1U << K) | ...);
+}
+
 template <int32_t... K> constexpr bool allFit(std::integer_sequence<int32_t, K...>) {
     return ((sizeof(KvKindType<K>) <= 40 && alignof(KvKindType<K>) <= 8) && ...);
 }
@@ -56,6 +60,8 @@ KvValue& KvValue::operator=(KvValue&& o) noexcept {
 }
 
 void KvValue::destroy() {
+    static_assert(NEEDS_DESTROY == ownersOfStorage(std::make_integer_sequence<int32_t, KvConst::KV_INVALID>{}),
+                  "the kinds skipped by reset must be exactly those without a destructor");
     visitKv(*this, [](auto& v) {
         using T = std::remove_cvref_t<decltype(v)>;
         v.~T();
@@ -72,8 +78,6 @@ bool operator==(const KvValue& a, const KvValue& b) {
     return same;
 }
 
-constinit const RecordDesc kvobject::DESC = makeRecordDesc<kvobject>("kvobject", nullptr, 0, kvobject::MIN_WIRE);
-
 void failKeyWithoutKind(PacketStream& ps, uint32_t key) {
     ps.fail(fmt::format("typed attribute key {} has no value kind", key));
 }
@@ -83,7 +87,92 @@ bool kvobject::valueMatchesKey() const {
     return kind != KvConst::KV_INVALID && value.kind() == kind;
 }
 
-bool kvobject::decode(PacketStream& ps) {
+namespace {
+
+// Lists, pairs and triples, out of line.
+[[gnu::noinline]] void decodeCompound(KvValue& value, int32_t kind, PacketStream& ps) {
+    switch (kind) {
+    case KvConst::KV_BOOLLIST:
+        value.emplaceKind<KvConst::KV_BOOLLIST>(ps.readBooleanList());
+        return;
+    case KvConst::KV_INT8LIST:
+        ps.readList(value.emplaceKind<KvConst::KV_INT8LIST>());
+        return;
+    case KvConst::KV_INT16LIST:
+        ps.readList(value.emplaceKind<KvConst::KV_INT16LIST>());
+        return;
+    case KvConst::KV_INT32LIST:
+        ps.readList(value.emplaceKind<KvConst::KV_INT32LIST>());
+        return;
+    case KvConst::KV_INT64LIST:
+        ps.readList(value.emplaceKind<KvConst::KV_INT64LIST>());
+        return;
+    case KvConst::KV_STRINGLIST:
+        ps.readStrList(value.emplaceKind<KvConst::KV_STRINGLIST>());
+        return;
+    case KvConst::KV_PAIR8:
+        value.emplaceKind<KvConst::KV_PAIR8>(ps.readPair8());
+        return;
+    case KvConst::KV_PAIR16:
+        value.emplaceKind<KvConst::KV_PAIR16>(ps.readPair16());
+        return;
+    case KvConst::KV_PAIR32:
+        value.emplaceKind<KvConst::KV_PAIR32>(ps.readPair32());
+        return;
+    case KvConst::KV_PAIR64:
+        value.emplaceKind<KvConst::KV_PAIR64>(ps.readPair64());
+        return;
+    case KvConst::KV_TERN8:
+        value.emplaceKind<KvConst::KV_TERN8>(ps.readTernary8());
+        return;
+    case KvConst::KV_TERN16:
+        value.emplaceKind<KvConst::KV_TERN16>(ps.readTernary16());
+        return;
+    case KvConst::KV_TERN32:
+        value.emplaceKind<KvConst::KV_TERN32>(ps.readTernary32());
+        return;
+    case KvConst::KV_TERN64:
+        value.emplaceKind<KvConst::KV_TERN64>(ps.readTernary64());
+        return;
+    case KvConst::KV_PAIR8LIST:
+        value.emplaceKind<KvConst::KV_PAIR8LIST>(ps.readPair8List());
+        return;
+    case KvConst::KV_PAIR16LIST:
+        value.emplaceKind<KvConst::KV_PAIR16LIST>(ps.readPair16List());
+        return;
+    case KvConst::KV_PAIR32LIST:
+        value.emplaceKind<KvConst::KV_PAIR32LIST>(ps.readPair32List());
+        return;
+    case KvConst::KV_PAIR64LIST:
+        value.emplaceKind<KvConst::KV_PAIR64LIST>(ps.readPair64List());
+        return;
+    case KvConst::KV_TERN8LIST:
+        value.emplaceKind<KvConst::KV_TERN8LIST>(ps.readTernary8List());
+        return;
+    case KvConst::KV_TERN16LIST:
+        value.emplaceKind<KvConst::KV_TERN16LIST>(ps.readTernary16List());
+        return;
+    case KvConst::KV_TERN32LIST:
+        value.emplaceKind<KvConst::KV_TERN32LIST>(ps.readTernary32List());
+        return;
+    case KvConst::KV_TERN64LIST:
+        value.emplaceKind<KvConst::KV_TERN64LIST>(ps.readTernary64List());
+        return;
+    default:
+        return;
+    }
+}
+
+[[gnu::noinline]] bool failUnknownKey(PacketStream& ps, uint32_t key) {
+    // Its value's width is unknown, so nothing after it could be read correctly.
+    ps.fail(fmt::format("typed attribute with the unknown key {}", key));
+    return false;
+}
+
+// The decode of one attribute, inlined into the list loop below: attributes come by the dozen.
+[[gnu::always_inline]] inline bool decodeAttribute(kvobject& kv, PacketStream& ps) {
+    uint32_t& key = kv.key;
+    KvValue& value = kv.value;
     if (key != KvConst::INVALID_KEY) {
         return false;
     }
@@ -91,7 +180,9 @@ bool kvobject::decode(PacketStream& ps) {
     if (!ps.ok()) {
         return false;
     }
-    switch (get_type()) {
+    // Numbers and strings are read here; the rest out of line.
+    const int32_t kind = kv.get_type();
+    switch (kind) {
     case KvConst::KV_BOOL:
         value.emplaceKind<KvConst::KV_BOOL>(ps.readBoolean());
         break;
@@ -108,78 +199,18 @@ bool kvobject::decode(PacketStream& ps) {
         value.emplaceKind<KvConst::KV_INT64>(ps.readInt64());
         break;
     case KvConst::KV_STRING:
-        ps.readStr(value.emplaceKind<KvConst::KV_STRING>());
+        // Made straight from the bytes; a failed read leaves it empty.
+        if (auto text = ps.readStrView()) {
+            value.emplaceKind<KvConst::KV_STRING>(*text);
+        } else {
+            value.emplaceKind<KvConst::KV_STRING>();
+        }
         break;
-    case KvConst::KV_BOOLLIST:
-        value.emplaceKind<KvConst::KV_BOOLLIST>(ps.readBooleanList());
-        break;
-    case KvConst::KV_INT8LIST:
-        ps.readList(value.emplaceKind<KvConst::KV_INT8LIST>());
-        break;
-    case KvConst::KV_INT16LIST:
-        ps.readList(value.emplaceKind<KvConst::KV_INT16LIST>());
-        break;
-    case KvConst::KV_INT32LIST:
-        ps.readList(value.emplaceKind<KvConst::KV_INT32LIST>());
-        break;
-    case KvConst::KV_INT64LIST:
-        ps.readList(value.emplaceKind<KvConst::KV_INT64LIST>());
-        break;
-    case KvConst::KV_STRINGLIST:
-        ps.readStrList(value.emplaceKind<KvConst::KV_STRINGLIST>());
-        break;
-    case KvConst::KV_PAIR8:
-        value.emplaceKind<KvConst::KV_PAIR8>(ps.readPair8());
-        break;
-    case KvConst::KV_PAIR16:
-        value.emplaceKind<KvConst::KV_PAIR16>(ps.readPair16());
-        break;
-    case KvConst::KV_PAIR32:
-        value.emplaceKind<KvConst::KV_PAIR32>(ps.readPair32());
-        break;
-    case KvConst::KV_PAIR64:
-        value.emplaceKind<KvConst::KV_PAIR64>(ps.readPair64());
-        break;
-    case KvConst::KV_TERN8:
-        value.emplaceKind<KvConst::KV_TERN8>(ps.readTernary8());
-        break;
-    case KvConst::KV_TERN16:
-        value.emplaceKind<KvConst::KV_TERN16>(ps.readTernary16());
-        break;
-    case KvConst::KV_TERN32:
-        value.emplaceKind<KvConst::KV_TERN32>(ps.readTernary32());
-        break;
-    case KvConst::KV_TERN64:
-        value.emplaceKind<KvConst::KV_TERN64>(ps.readTernary64());
-        break;
-    case KvConst::KV_PAIR8LIST:
-        value.emplaceKind<KvConst::KV_PAIR8LIST>(ps.readPair8List());
-        break;
-    case KvConst::KV_PAIR16LIST:
-        value.emplaceKind<KvConst::KV_PAIR16LIST>(ps.readPair16List());
-        break;
-    case KvConst::KV_PAIR32LIST:
-        value.emplaceKind<KvConst::KV_PAIR32LIST>(ps.readPair32List());
-        break;
-    case KvConst::KV_PAIR64LIST:
-        value.emplaceKind<KvConst::KV_PAIR64LIST>(ps.readPair64List());
-        break;
-    case KvConst::KV_TERN8LIST:
-        value.emplaceKind<KvConst::KV_TERN8LIST>(ps.readTernary8List());
-        break;
-    case KvConst::KV_TERN16LIST:
-        value.emplaceKind<KvConst::KV_TERN16LIST>(ps.readTernary16List());
-        break;
-    case KvConst::KV_TERN32LIST:
-        value.emplaceKind<KvConst::KV_TERN32LIST>(ps.readTernary32List());
-        break;
-    case KvConst::KV_TERN64LIST:
-        value.emplaceKind<KvConst::KV_TERN64LIST>(ps.readTernary64List());
-        break;
+    case KvConst::KV_INVALID:
+        return failUnknownKey(ps, key);
     default:
-        // Its value's width is unknown, so nothing after it could be read correctly.
-        ps.fail(fmt::format("typed attribute with the unknown key {}", key));
-        return false;
+        decodeCompound(value, kind, ps);
+        break;
     }
     if (!ps.ok()) {
         value.reset();
@@ -187,6 +218,39 @@ bool kvobject::decode(PacketStream& ps) {
     }
     return true;
 }
+
+} // namespace
+
+bool kvobject::decode(PacketStream& ps) {
+    return decodeAttribute(*this, ps);
+}
+
+namespace {
+
+bool decodeAttributeList(void* vec, PacketStream& ps) {
+    auto& out = *static_cast<std::vector<kvobject>*>(vec);
+    out.clear();
+    const uint16_t n = ps.readCount(kvobject::MIN_WIRE);
+    // Made in one go, then filled: the count was checked against the bytes left.
+    out.resize(n);
+    for (uint16_t k = 0; k < n; ++k) {
+        if (!decodeAttribute(out[k], ps)) {
+            out.resize(k + 1u);
+            return false;
+        }
+    }
+    return ps.ok();
+}
+
+constexpr RecordDesc attributeDesc() {
+    RecordDesc d = makeRecordDesc<kvobject>("kvobject", nullptr, 0, kvobject::MIN_WIRE);
+    d.decodeList = &decodeAttributeList;
+    return d;
+}
+
+} // namespace
+
+constinit const RecordDesc kvobject::DESC = attributeDesc();
 
 bool kvobject::encode(PacketStream& ps) const {
     int32_t kind = get_type();

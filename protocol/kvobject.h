@@ -197,7 +197,15 @@ public:
     bool has_value() const { return m_kind >= 0; }
     void reset() {
         if (m_kind >= 0) {
-            destroy();
+            // Numbers, pairs and triples need no destructor; a string, the usual owner, is
+            // destroyed here, and only lists are visited.
+            if (m_kind == KvConst::KV_STRING) {
+                using S = KvKindType<KvConst::KV_STRING>;
+                std::launder(reinterpret_cast<S*>(m_storage))->~S();
+            } else if ((NEEDS_DESTROY >> m_kind) & 1U) {
+                destroy();
+            }
+            m_kind = -1;
         }
     }
 
@@ -221,6 +229,10 @@ public:
     friend bool operator==(const KvValue& a, const KvValue& b);
 
 private:
+    // The kinds whose values own storage: the string and every list.
+    static constexpr uint32_t NEEDS_DESTROY =
+        (1U << KvConst::KV_STRING) | (0x3FU << KvConst::KV_BOOLLIST) | (0xFFU << KvConst::KV_PAIR8LIST);
+
     void destroy();
 
     alignas(8) unsigned char m_storage[40];

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstring>
 #include <fmt/format.h>
 #include <simdjson.h>
 #include <stdexcept>
@@ -43,24 +45,390 @@ simdjson::error_code parseDocument(const std::string& owner, simdjson::dom::elem
     return sharedParser().parse(text.data(), text.size(), !padded).get(root);
 }
 
-bool convertCell(ColumnType type, const simdjson::dom::element* el, char* field, JsonError& err) {
+using Element = simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// Cell conversions. The common forms (a JSON integer for a number, a JSON string for a text) are
+// read here directly; every other form goes through MiniJsonHelper, the one definition of what a
+// table value means, so both paths give the same values and the same errors.
+
+// The fast forms are inlined into the row loop; the rest is out of line.
+#define KT_CELL_INLINE [[gnu::always_inline]] inline
+
+KT_CELL_INLINE bool toInt32(const Element& el, int32_t& out, JsonError& err) {
+    if (el.type() == element_type::INT64) {
+        const int64_t v = el.get_int64().value_unsafe();
+        if (v >= INT32_MIN && v <= INT32_MAX) {
+            out = static_cast<int32_t>(v);
+            return true;
+        }
+    }
+    return MiniJsonHelper::ToInt(&el, out, err);
+}
+
+KT_CELL_INLINE bool toInt64(const Element& el, int64_t& out, JsonError& err) {
+    if (el.type() == element_type::INT64) {
+        out = el.get_int64().value_unsafe();
+        return true;
+    }
+    return MiniJsonHelper::ToInt64(&el, out, err);
+}
+
+KT_CELL_INLINE bool toFloat(const Element& el, float& out, JsonError& err) {
+    switch (el.type()) {
+    case element_type::INT64:
+        out = MiniJsonHelper::narrowToFloat(static_cast<double>(el.get_int64().value_unsafe()));
+        return true;
+    case element_type::DOUBLE:
+        if (const double d = el.get_double().value_unsafe(); MiniJsonHelper::fitsFifteenDigits(d)) {
+            out = MiniJsonHelper::narrowToFloat(d);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return MiniJsonHelper::ToFloat(&el, out, err);
+}
+
+[[gnu::noinline]] bool toTextSlow(const Element& el, TableText& out, CellStore& store, JsonError& err) {
+    std::string text;
+    if (!MiniJsonHelper::ToString(&el, text, err)) {
+        return false;
+    }
+    out = store.text(text);
+    return true;
+}
+
+KT_CELL_INLINE bool toText(const Element& el, TableText& out, CellStore& store, JsonError& err) {
+    if (el.type() == element_type::STRING) {
+        out = store.text(el.get_string().value_unsafe());
+        return true;
+    }
+    return toTextSlow(el, out, store, err);
+}
+
+template <class T> KT_CELL_INLINE bool toItem(const Element& el, T& out, CellStore& store, JsonError& err) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        (void)store;
+        return toInt32(el, out, err);
+    } else if constexpr (std::is_same_v<T, float>) {
+        (void)store;
+        return toFloat(el, out, err);
+    } else {
+        return toText(el, out, store, err);
+    }
+}
+
+// An item's failure, prefixed with its place as the helper's list readers do.
+bool failItem(size_t i, JsonError& err) {
+    err.message = fmt::format("element {}: {}", i, err.message);
+    return false;
+}
+
+template <class T> bool toListSlow(const Element& el, TableList<T>& out, CellStore& store, JsonError& err);
+
+// A flat list: absent gives an empty list, an array one element per item, any other single
+// value a one-element list.
+template <class T> bool toList(const Element& el, TableList<T>& out, CellStore& store, JsonError& err) {
+    switch (el.type()) {
+    case element_type::NULL_VALUE:
+        out = {};
+        return true;
+    case element_type::ARRAY: {
+        const simdjson::dom::array items = el.get_array().value_unsafe();
+        const size_t n = items.size();
+        T* p = store.room<T>(n);
+        size_t i = 0;
+        for (Element item : items) {
+            // The count of a very long array is saturated: never write past the room taken.
+            if (i == n) {
+                return toListSlow(el, out, store, err);
+            }
+            new (p + i) T{};
+            if (!toItem(item, p[i], store, err)) {
+                return failItem(i, err);
+            }
+            ++i;
+        }
+        out = CellStore::list<T>(p, i);
+        return true;
+    }
+    default: {
+        T* p = store.room<T>(1);
+        new (p) T{};
+        if (!toItem(el, *p, store, err)) {
+            return false;
+        }
+        out = CellStore::list<T>(p, 1);
+        return true;
+    }
+    }
+}
+
+// The same for an array too long for its count: its items are gathered first.
+template <class T> bool toListSlow(const Element& el, TableList<T>& out, CellStore& store, JsonError& err) {
+    std::vector<T> items;
+    size_t i = 0;
+    const simdjson::dom::array all = el.get_array().value_unsafe();
+    for (Element item : all) {
+        T v{};
+        if (!toItem(item, v, store, err)) {
+            return failItem(i, err);
+        }
+        items.push_back(v);
+        ++i;
+    }
+    T* p = store.room<T>(items.size());
+    std::copy(items.begin(), items.end(), p);
+    out = CellStore::list<T>(p, items.size());
+    return true;
+}
+
+// Lists of lists: anything but an array gives no entries; each item gives one entry, none for an
+// item that is not an array, else its flat list.
+bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, JsonError& err) {
+    using Entry = IntegerListList::value_type;
+    if (el.type() != element_type::ARRAY) {
+        out = {};
+        return true;
+    }
+    const simdjson::dom::array items = el.get_array().value_unsafe();
+    std::vector<Entry> longer; // for an array past the saturated count
+    const size_t n = items.size();
+    Entry* p = store.room<Entry>(n);
+    size_t i = 0;
+    for (Element item : items) {
+        Entry e;
+        if (item.type() == element_type::ARRAY) {
+            e.emplace();
+            if (!toList(item, e->list, store, err)) {
+                return failItem(i, err);
+            }
+        }
+        if (i < n) {
+            new (p + i) Entry(e);
+        } else {
+            longer.push_back(e);
+        }
+        ++i;
+    }
+    if (!longer.empty()) {
+        Entry* all = store.room<Entry>(i);
+        std::copy(p, p + n, all);
+        std::copy(longer.begin(), longer.end(), all + n);
+        p = all;
+    }
+    out = CellStore::list<Entry>(p, i);
+    return true;
+}
+
+// The parsed document read word by word, for the rows whose members come in column order with
+// values of the common forms: the DOM's own walk reloads the document behind every store into a
+// row. Anything else is left to the element-based conversions above, so both walks give the same
+// rows. The layout is simdjson 3's documented tape: each word a type byte over a 56-bit payload;
+// objects and arrays give the index after their end in the payload's low 32 bits; a string gives
+// an offset into the string buffer, where a 32-bit length precedes the bytes; a number's value is
+// the next word.
+static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3, "the tape layout read here is that of simdjson 3");
+
+class Tape {
+public:
+    explicit Tape(const simdjson::dom::document& doc) : m_words(doc.tape.get()), m_strings(doc.string_buf.get()) {}
+
+    static constexpr uint64_t kPayload = 0x00FFFFFFFFFFFFFFULL;
+    char type(size_t i) const { return static_cast<char>(m_words[i] >> 56); }
+    uint64_t payload(size_t i) const { return m_words[i] & kPayload; }
+    uint64_t next(size_t i) const { return m_words[i + 1]; }
+    std::string_view text(size_t i) const {
+        const uint8_t* p = m_strings + payload(i);
+        uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return {reinterpret_cast<const char*>(p + sizeof n), n};
+    }
+    // The index of the word after the value at `i`.
+    size_t after(size_t i) const {
+        switch (type(i)) {
+        case '{':
+        case '[':
+            return static_cast<uint32_t>(m_words[i]);
+        case 'l':
+        case 'u':
+        case 'd':
+            return i + 2;
+        default:
+            return i + 1;
+        }
+    }
+
+private:
+    const uint64_t* m_words;
+    const uint8_t* m_strings;
+};
+
+// One cell from the tape, for the common forms only; false leaves the row to the general walk.
+class TapeCells {
+public:
+    TapeCells(const Tape& t, CellStore& store) : m_t(t), m_store(store) {}
+
+    KT_CELL_INLINE bool int32At(size_t i, int32_t& out) const {
+        if (m_t.type(i) != 'l') {
+            return false;
+        }
+        const auto v = static_cast<int64_t>(m_t.next(i));
+        if (v < INT32_MIN || v > INT32_MAX) {
+            return false;
+        }
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+    KT_CELL_INLINE bool floatAt(size_t i, float& out) const {
+        if (m_t.type(i) == 'l') {
+            out = MiniJsonHelper::narrowToFloat(static_cast<double>(static_cast<int64_t>(m_t.next(i))));
+            return true;
+        }
+        if (m_t.type(i) == 'd') {
+            const auto d = std::bit_cast<double>(m_t.next(i));
+            if (MiniJsonHelper::fitsFifteenDigits(d)) {
+                out = MiniJsonHelper::narrowToFloat(d);
+                return true;
+            }
+        }
+        return false;
+    }
+    KT_CELL_INLINE bool textAt(size_t i, TableText& out) const {
+        if (m_t.type(i) != '"') {
+            return false;
+        }
+        out = m_store.text(m_t.text(i));
+        return true;
+    }
+    template <class T> KT_CELL_INLINE bool itemAt(size_t i, T& out) const {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            return int32At(i, out);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return floatAt(i, out);
+        } else {
+            return textAt(i, out);
+        }
+    }
+    // A flat list: an array, a null (empty) or one value of the element's form.
+    template <class T> bool listAt(size_t i, TableList<T>& out) const {
+        const char t = m_t.type(i);
+        if (t == 'n') {
+            out = {};
+            return true;
+        }
+        if (t != '[') {
+            T* p = m_store.room<T>(1);
+            new (p) T{};
+            if (!itemAt(i, *p)) {
+                return false;
+            }
+            out = CellStore::list<T>(p, 1);
+            return true;
+        }
+        const size_t end = m_t.after(i) - 1; // the closing word
+        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
+        if (n == simdjson::internal::JSON_COUNT_MASK) {
+            return false; // a saturated count
+        }
+        T* p = m_store.room<T>(n);
+        size_t k = 0;
+        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
+            if (k == n) {
+                return false;
+            }
+            new (p + k) T{};
+            if (!itemAt(j, p[k])) {
+                return false;
+            }
+        }
+        if (k != n) {
+            return false;
+        }
+        out = CellStore::list<T>(p, n);
+        return true;
+    }
+    bool listsAt(size_t i, IntegerListList& out) const {
+        using Entry = IntegerListList::value_type;
+        if (m_t.type(i) != '[') {
+            out = {};
+            return true;
+        }
+        const size_t end = m_t.after(i) - 1;
+        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
+        if (n == simdjson::internal::JSON_COUNT_MASK) {
+            return false;
+        }
+        Entry* p = m_store.room<Entry>(n);
+        size_t k = 0;
+        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
+            if (k == n) {
+                return false;
+            }
+            new (p + k) Entry();
+            if (m_t.type(j) == '[' && !listAt(j, p[k].emplace().list)) {
+                return false;
+            }
+        }
+        if (k != n) {
+            return false;
+        }
+        out = CellStore::list<Entry>(p, n);
+        return true;
+    }
+    bool cellAt(ColumnType type, size_t i, char* field) const {
+        switch (type) {
+        case ColumnType::Int32:
+            return int32At(i, *reinterpret_cast<int32_t*>(field));
+        case ColumnType::Int64:
+            if (m_t.type(i) != 'l') {
+                return false;
+            }
+            *reinterpret_cast<int64_t*>(field) = static_cast<int64_t>(m_t.next(i));
+            return true;
+        case ColumnType::Float:
+            return floatAt(i, *reinterpret_cast<float*>(field));
+        case ColumnType::String:
+            return textAt(i, *reinterpret_cast<TableText*>(field));
+        case ColumnType::IntList:
+            return listAt(i, *reinterpret_cast<TableList<int32_t>*>(field));
+        case ColumnType::FloatList:
+            return listAt(i, *reinterpret_cast<TableList<float>*>(field));
+        case ColumnType::StringList:
+            return listAt(i, *reinterpret_cast<TableList<TableText>*>(field));
+        case ColumnType::IntListList:
+            return listsAt(i, *reinterpret_cast<IntegerListList*>(field));
+        }
+        return false;
+    }
+
+private:
+    const Tape& m_t;
+    CellStore& m_store;
+};
+
+#undef KT_CELL_INLINE
+
+bool convertCell(ColumnType type, const Element& el, char* field, CellStore& store, JsonError& err) {
     switch (type) {
     case ColumnType::Int32:
-        return MiniJsonHelper::ToInt(el, *reinterpret_cast<int32_t*>(field), err);
+        return toInt32(el, *reinterpret_cast<int32_t*>(field), err);
     case ColumnType::Int64:
-        return MiniJsonHelper::ToInt64(el, *reinterpret_cast<int64_t*>(field), err);
+        return toInt64(el, *reinterpret_cast<int64_t*>(field), err);
     case ColumnType::Float:
-        return MiniJsonHelper::ToFloat(el, *reinterpret_cast<float*>(field), err);
+        return toFloat(el, *reinterpret_cast<float*>(field), err);
     case ColumnType::String:
-        return MiniJsonHelper::ToString(el, *reinterpret_cast<std::string*>(field), err);
+        return toText(el, *reinterpret_cast<TableText*>(field), store, err);
     case ColumnType::IntList:
-        return MiniJsonHelper::ToIntList(el, *reinterpret_cast<std::vector<int32_t>*>(field), err);
+        return toList(el, *reinterpret_cast<TableList<int32_t>*>(field), store, err);
     case ColumnType::FloatList:
-        return MiniJsonHelper::ToFloatList(el, *reinterpret_cast<std::vector<float>*>(field), err);
+        return toList(el, *reinterpret_cast<TableList<float>*>(field), store, err);
     case ColumnType::StringList:
-        return MiniJsonHelper::ToStringList(el, *reinterpret_cast<std::vector<std::string>*>(field), err);
+        return toList(el, *reinterpret_cast<TableList<TableText>*>(field), store, err);
     case ColumnType::IntListList:
-        return MiniJsonHelper::ToIntListList(el, *reinterpret_cast<IntegerListList*>(field), err);
+        return toIntListList(el, *reinterpret_cast<IntegerListList*>(field), store, err);
     }
     err.kind = kt::JsonErrorKind::Type;
     err.message = "unknown column type";
@@ -68,64 +436,337 @@ bool convertCell(ColumnType type, const simdjson::dom::element* el, char* field,
 }
 
 // Rows of one parse live here, each behind a small header (the shaped-cell bits), in blocks
-// that never move, so handed-out row pointers stay valid for the arena's life.
+// that never move, so handed-out row pointers stay valid for the arena's life; their texts and
+// lists live in the arena's cell store.
 constexpr uint32_t kHeaderSize = 16;
 static_assert(kHeaderSize >= sizeof(uint32_t) && kHeaderSize % alignof(std::max_align_t) == 0);
 
+// The shaped form of each text met in one pass over a table, by the text.
+class ShapedTexts {
+public:
+    explicit ShapedTexts(size_t expected) {
+        size_t capacity = 16;
+        while (capacity < expected * 2) {
+            capacity *= 2;
+        }
+        m_entries.resize(capacity);
+    }
+    const TableText* find(std::string_view text, uint32_t hash) const {
+        const size_t mask = m_entries.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Entry& e = m_entries[i];
+            if (!e.used) {
+                return nullptr;
+            }
+            if (e.hash == hash && e.text == text) {
+                return &e.shaped;
+            }
+        }
+    }
+    void add(std::string_view text, uint32_t hash, TableText shaped) {
+        if ((m_count + 1) * 2 > m_entries.size()) {
+            std::vector<Entry> old(m_entries.size() * 2);
+            old.swap(m_entries);
+            m_count = 0;
+            for (const Entry& e : old) {
+                if (e.used) {
+                    add(e.text, e.hash, e.shaped);
+                }
+            }
+        }
+        const size_t mask = m_entries.size() - 1;
+        size_t i = hash & mask;
+        while (m_entries[i].used) {
+            i = (i + 1) & mask;
+        }
+        m_entries[i] = Entry{text, shaped, hash, true};
+        ++m_count;
+    }
+
+private:
+    struct Entry {
+        std::string_view text;
+        TableText shaped;
+        uint32_t hash = 0;
+        bool used = false;
+    };
+    std::vector<Entry> m_entries;
+    size_t m_count = 0;
+};
+
+// Column names against member keys: both short, mostly equal.
+template <class W> bool sameWord(const char* a, const char* b) {
+    W x;
+    W y;
+    std::memcpy(&x, a, sizeof(W));
+    std::memcpy(&y, b, sizeof(W));
+    return x == y;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    // Words that may overlap at the end cover every byte without a loop over single bytes.
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (!sameWord<uint64_t>(p + i, q + i)) {
+                return false;
+            }
+        }
+        return sameWord<uint64_t>(p + n - 8, q + n - 8);
+    }
+    if (n >= 4) {
+        return sameWord<uint32_t>(p, q) && sameWord<uint32_t>(p + n - 4, q + n - 4);
+    }
+    if (n >= 2) {
+        return sameWord<uint16_t>(p, q) && sameWord<uint16_t>(p + n - 2, q + n - 2);
+    }
+    return n == 0 || *p == *q;
+}
+
+// Cell blocks grow to at most this, so a table's spare room stays small.
+constexpr size_t kMaxCellBlock = size_t{1} << 20;
+
 } // namespace
+
+CellStore::~CellStore() {
+    for (char* b : m_blocks) {
+        delete[] b;
+    }
+}
+
+void CellStore::grow(size_t atLeast) {
+    const size_t size = std::max(atLeast, std::clamp<size_t>(m_nextBlock, 256, kMaxCellBlock));
+    m_blocks.reserve(m_blocks.size() + 1);
+    m_block = new char[size];
+    m_blocks.push_back(m_block);
+    m_used = 0;
+    m_capacity = size;
+    m_nextBlock = std::min(size * 2, kMaxCellBlock);
+}
 
 class TableBase::RowArena {
 public:
-    explicit RowArena(const TableDesc& d) : m_desc(d) {
+    RowArena(const TableDesc& d, size_t cellHint) : cells(cellHint), m_desc(d) {
         size_t align = std::max<size_t>(d.rowAlign, alignof(std::max_align_t));
         m_stride = (size_t{kHeaderSize} + d.rowSize + align - 1) / align * align;
     }
     ~RowArena() {
-        for (void* r : m_made) {
-            m_desc.destroyRow(r);
+        if (m_desc.destroyRow != nullptr) {
+            for (const Block& b : m_blocks) {
+                for (size_t k = 0; k < b.made; ++k) {
+                    m_desc.destroyRow(b.bytes.get() + k * m_stride + kHeaderSize);
+                }
+            }
         }
     }
     RowArena(const RowArena&) = delete;
     RowArena& operator=(const RowArena&) = delete;
 
     void reserve(size_t rows) {
-        if (rows > 0 && m_used == m_capacity) {
+        if (rows > 0 && (m_blocks.empty() || m_blocks.back().made == m_blocks.back().capacity)) {
             addBlock(rows);
         }
     }
     void* make() {
-        if (m_used == m_capacity) {
-            addBlock(std::max<size_t>(16, m_capacity));
+        if (m_blocks.empty() || m_blocks.back().made == m_blocks.back().capacity) {
+            addBlock(std::max<size_t>(16, m_blocks.empty() ? 0 : m_blocks.back().capacity));
         }
-        std::byte* slot = m_blocks.back().get() + (m_used - m_blockStart) * m_stride;
-        ++m_used;
+        Block& b = m_blocks.back();
+        std::byte* slot = b.bytes.get() + b.made * m_stride;
         new (slot) uint32_t(0);
         void* row = slot + kHeaderSize;
         m_desc.constructRow(row);
-        m_made.push_back(row);
+        ++b.made;
         return row;
     }
+
     static uint32_t& header(void* row) {
         return *reinterpret_cast<uint32_t*>(static_cast<std::byte*>(row) - kHeaderSize);
     }
 
+    CellStore cells;
+
 private:
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        size_t capacity;
+        size_t made;
+    };
+    // Rows are constructed as they are made: the block needs no clearing.
     void addBlock(size_t rows) {
-        m_blocks.emplace_back(new std::byte[rows * m_stride]);
-        m_blockStart = m_used;
-        m_capacity = m_used + rows;
+        m_blocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[rows * m_stride]), rows, 0});
     }
 
     const TableDesc& m_desc;
     size_t m_stride = 0;
-    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
-    size_t m_used = 0;
-    size_t m_blockStart = 0;
-    size_t m_capacity = 0;
-    std::vector<void*> m_made;
+    std::vector<Block> m_blocks;
 };
 
-TableBase::TableBase(const TableDesc& desc) : m_desc(desc) {}
+// RowIndex
+
+namespace {
+
+// The first `n` (at most eight) bytes at `p` as a little-endian word, zero above them; the loads
+// overlap rather than loop.
+uint64_t loadShort(const char* p, size_t n) {
+    if (n >= 4) {
+        uint32_t lo;
+        uint32_t hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | (uint64_t{hi} << ((n - 4) * 8));
+    }
+    if (n == 0) {
+        return 0;
+    }
+    const auto b = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+    return b(0) | (b(n / 2) << (8 * (n / 2))) | (b(n - 1) << (8 * (n - 1)));
+}
+
+} // namespace
+
+uint32_t RowIndex::hashOf(std::string_view key) {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+    const char* p = key.data();
+    size_t n = key.size();
+    while (n > 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+        p += 8;
+        n -= 8;
+    }
+    h = (h ^ loadShort(p, n)) * 0x94D049BB133111EBULL;
+    h ^= h >> 29;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
+}
+
+uint64_t RowIndex::wordOf(std::string_view key) {
+    return key.size() <= 8 ? loadShort(key.data(), key.size()) : 0;
+}
+
+void RowIndex::reset(size_t rows) {
+    // At most two thirds full, so probes stay short.
+    size_t capacity = 16;
+    while (capacity < rows + rows / 2 + 1) {
+        capacity *= 2;
+    }
+    m_slots.assign(capacity, Slot{0, nullptr, 0, 0});
+    m_mask = capacity - 1;
+    m_count = 0;
+}
+
+bool RowIndex::matches(const Slot& s, std::string_view key, uint32_t hash) const {
+    if (s.row == nullptr || s.hash != hash || s.length != key.size()) {
+        return false;
+    }
+    if (key.size() <= 8) {
+        return s.word == wordOf(key);
+    }
+    const auto& id = *reinterpret_cast<const TableText*>(static_cast<const char*>(s.row) + m_idOffset);
+    return std::memcmp(id.data(), key.data(), key.size()) == 0;
+}
+
+void* RowIndex::findHashed(std::string_view key, uint32_t hash) const {
+    // The short id's word is made once for the whole probe, as in findOrInsert.
+    const uint64_t word = wordOf(key);
+    const auto length = static_cast<uint32_t>(key.size());
+    for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+        const Slot& s = m_slots[i];
+        if (s.row == nullptr) {
+            return nullptr;
+        }
+        if (s.hash == hash && s.length == length && (length <= 8 ? s.word == word : matches(s, key, hash))) {
+            return s.row;
+        }
+    }
+}
+
+void RowIndex::insertNew(std::string_view key, uint32_t hash, void* row) {
+    if (m_slots.empty() || (m_count + 1) * 3 > m_slots.size() * 2) {
+        grow();
+    }
+    size_t i = hash & m_mask;
+    while (m_slots[i].row != nullptr) {
+        i = (i + 1) & m_mask;
+    }
+    m_slots[i] = Slot{wordOf(key), row, hash, static_cast<uint32_t>(key.size())};
+    ++m_count;
+}
+
+void* RowIndex::findOrInsert(std::string_view key, uint32_t hash, void* row) {
+    if (m_slots.empty() || (m_count + 1) * 3 > m_slots.size() * 2) {
+        grow();
+    }
+    const uint64_t word = wordOf(key);
+    const auto length = static_cast<uint32_t>(key.size());
+    size_t i = hash & m_mask;
+    for (;; i = (i + 1) & m_mask) {
+        const Slot& s = m_slots[i];
+        if (s.row == nullptr) {
+            break;
+        }
+        if (s.hash == hash && s.length == length && (length <= 8 ? s.word == word : matches(s, key, hash))) {
+            return s.row;
+        }
+    }
+    m_slots[i] = Slot{word, row, hash, length};
+    ++m_count;
+    return nullptr;
+}
+
+void RowIndex::grow() {
+    std::vector<Slot> old = std::move(m_slots);
+    reset(std::max<size_t>(m_count * 2, 16));
+    for (const Slot& s : old) {
+        if (s.row != nullptr) {
+            size_t i = s.hash & m_mask;
+            while (m_slots[i].row != nullptr) {
+                i = (i + 1) & m_mask;
+            }
+            m_slots[i] = s;
+            ++m_count;
+        }
+    }
+}
+
+void* RowIndex::erase(std::string_view key) {
+    if (m_slots.empty()) {
+        return nullptr;
+    }
+    const uint32_t hash = hashOf(key);
+    size_t i = hash & m_mask;
+    while (!matches(m_slots[i], key, hash)) {
+        if (m_slots[i].row == nullptr) {
+            return nullptr;
+        }
+        i = (i + 1) & m_mask;
+    }
+    void* row = m_slots[i].row;
+    // Backward shift: later slots of the run move up, so no probe ever stops early.
+    for (size_t j = (i + 1) & m_mask; m_slots[j].row != nullptr; j = (j + 1) & m_mask) {
+        const size_t home = m_slots[j].hash & m_mask;
+        if (((j - home) & m_mask) >= ((j - i) & m_mask)) {
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+    }
+    m_slots[i] = Slot{0, nullptr, 0, 0};
+    --m_count;
+    return row;
+}
+
+TableBase::TableBase(const TableDesc& desc) : m_desc(desc) {
+    m_index.setIdOffset(desc.idOffset);
+}
 
 TableBase::~TableBase() = default;
 
@@ -209,8 +850,8 @@ void TableBase::lazy_load() {
     updateSettled();
 }
 
-std::string& TableBase::idOf(void* row) const {
-    return *reinterpret_cast<std::string*>(static_cast<char*>(row) + m_desc.idOffset);
+TableText& TableBase::idOf(void* row) const {
+    return *reinterpret_cast<TableText*>(static_cast<char*>(row) + m_desc.idOffset);
 }
 
 uint32_t& TableBase::shapedMask(void* row) const {
@@ -218,11 +859,32 @@ uint32_t& TableBase::shapedMask(void* row) const {
 }
 
 void TableBase::hitMax(std::string_view id) {
+    // Up to nine digits cannot leave the 32-bit range: read at once.
+    if (!id.empty() && id.size() <= 9) {
+        uint32_t v = 0;
+        bool digits = true;
+        for (char c : id) {
+            const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0';
+            digits &= digit <= 9;
+            v = v * 10 + digit;
+        }
+        if (digits) {
+            m_maxItemKey = std::max(m_maxItemKey, static_cast<int32_t>(v));
+            return;
+        }
+    }
     int32_t v = 0;
     JsonError ignored;
     if (MiniJsonHelper::parseInt32(id, v, ignored) && v >= m_maxItemKey) {
         m_maxItemKey = v;
     }
+}
+
+TableText TableBase::keepText(std::string_view text) {
+    if (!m_arena) {
+        m_arena = std::make_unique<RowArena>(m_desc, 0);
+    }
+    return m_arena->cells.text(text);
 }
 
 bool TableBase::parseRows() {
@@ -252,70 +914,127 @@ bool TableBase::parseRows() {
     }
 
     const auto columns = m_desc.columns;
-    if (m_columnIndex.empty()) {
-        for (size_t c = 0; c < columns.size(); ++c) {
-            m_columnIndex.emplace(columns[c].name, static_cast<uint16_t>(c));
-        }
-    }
-
-    auto arena = std::make_unique<RowArena>(m_desc);
-    arena->reserve(doc.size());
+    const size_t expected = doc.size();
+    // Texts and lists take about a quarter of a table's text.
+    auto arena = std::make_unique<RowArena>(m_desc, m_jsonData.size() / 4);
+    arena->reserve(expected);
+    CellStore& store = arena->cells;
+    // Every member makes a row; the index is built once all are read, and a repeated id is folded
+    // into its first row then.
     std::vector<void*> rows;
-    rows.reserve(doc.size());
-    std::unordered_map<std::string_view, void*> index;
-    index.reserve(doc.size());
+    rows.reserve(expected);
+    std::vector<uint32_t> hashes;
+    hashes.reserve(expected);
     m_maxItemKey = 0;
 
-    std::vector<simdjson::dom::element> cells(columns.size());
+    // The members of one row by column, and in which row each was last seen.
+    std::vector<Element> cells(columns.size());
     std::vector<uint32_t> seen(columns.size(), 0);
     uint32_t stamp = 0;
     JsonError err;
 
+    // The members of the document on the tape, in step with the DOM's walk (checked at each row).
+    const Tape tape(sharedParser().doc);
+    const TapeCells fromTape(tape, store);
+    bool onTape = tape.type(1) == '{';
+    size_t at = 2;
+
     for (simdjson::dom::key_value_pair member : doc) {
-        std::string_view id = member.key;
+        const std::string_view id = member.key;
         simdjson::dom::object rowObj;
         if (member.value.get_object().get(rowObj)) {
             return fail(fmt::format("row '{}' is not an object", id));
         }
-        // A repeated id keeps its first place and takes the later columns.
-        void* row = nullptr;
-        if (auto it = index.find(id); it != index.end()) {
-            row = it->second;
-        } else {
-            row = arena->make();
-            std::string& rowId = idOf(row);
-            rowId.assign(id);
-            index.emplace(std::string_view(rowId), row);
-            rows.push_back(row);
-            hitMax(rowId);
+        void* row = arena->make();
+        TableText& rowId = idOf(row);
+        rowId = store.text(id);
+        rows.push_back(row);
+        hashes.push_back(RowIndex::hashOf(rowId));
+        char* base = static_cast<char*>(row);
+        // Members usually come in column order, each once, in the common forms: then each is
+        // converted from the tape as it comes. Anything else (a column out of order or repeated, a
+        // column missing, another form) reads the row again the general way below.
+        onTape = onTape && tape.type(at) == '"' && tape.text(at).data() == id.data() && tape.type(at + 1) == '{';
+        if (onTape) {
+            const size_t close = tape.after(at + 1) - 1;
+            size_t next = 0;
+            bool direct = true;
+            for (size_t i = at + 2; i < close; i = tape.after(i + 1)) {
+                const std::string_view key = tape.text(i);
+                if (next < columns.size() && sameName(columns[next].name, key)) {
+                    const ColumnDesc& col = columns[next];
+                    if (!fromTape.cellAt(col.type, i + 1, base + col.offset)) {
+                        direct = false;
+                        break;
+                    }
+                    ++next;
+                } else if (std::any_of(columns.begin(), columns.end(),
+                                       [&](const ColumnDesc& col) { return sameName(col.name, key); })) {
+                    direct = false;
+                    break;
+                }
+            }
+            at = close + 1;
+            if (direct && next == columns.size()) {
+                continue;
+            }
         }
-        // One pass over the members; a repeated member's last value counts.
+        // One pass over the members; a repeated member's last value counts. Then the columns are
+        // converted in their order, so the first problem in column order is the one reported.
         ++stamp;
         size_t guess = 0;
         for (simdjson::dom::key_value_pair cell : rowObj) {
-            size_t c;
-            if (guess < columns.size() && columns[guess].name == cell.key) {
-                c = guess;
-            } else if (auto ci = m_columnIndex.find(cell.key); ci != m_columnIndex.end()) {
-                c = ci->second;
-            } else {
-                continue; // not a column
+            size_t c = guess;
+            if (c >= columns.size() || !sameName(columns[c].name, cell.key)) {
+                c = columns.size();
+                for (size_t k = 0; k < columns.size(); ++k) {
+                    if (sameName(columns[k].name, cell.key)) {
+                        c = k;
+                        break;
+                    }
+                }
+                if (c == columns.size()) {
+                    continue; // not a column
+                }
             }
             cells[c] = cell.value;
             seen[c] = stamp;
             guess = c + 1;
         }
-        char* base = static_cast<char*>(row);
         for (size_t c = 0; c < columns.size(); ++c) {
             const ColumnDesc& col = columns[c];
             if (seen[c] != stamp) {
                 return fail(fmt::format("row '{}' has no column '{}'", id, col.name));
             }
-            if (!convertCell(col.type, &cells[c], base + col.offset, err)) {
+            if (!convertCell(col.type, cells[c], base + col.offset, store, err)) {
                 return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
             }
         }
     }
+
+    RowIndex index;
+    index.setIdOffset(m_desc.idOffset);
+    index.reset(rows.size());
+    // Slots are looked at in no order: the ones a few rows ahead are loaded meanwhile.
+    constexpr size_t kAhead = 8;
+    size_t kept = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (k + kAhead < rows.size()) {
+            index.prefetch(hashes[k + kAhead]);
+        }
+        void* row = rows[k];
+        const TableText& id = idOf(row);
+        if (void* first = index.findOrInsert(id, hashes[k], row)) {
+            // A repeated id keeps its first place and takes the later columns.
+            const TableText firstId = idOf(first);
+            m_desc.moveRow(first, row);
+            idOf(first) = firstId;
+        } else {
+            rows[kept++] = row;
+            hitMax(id);
+        }
+    }
+    rows.resize(kept);
 
     if (m_arena) {
         m_retired.push_back(std::move(m_arena));
@@ -365,24 +1084,65 @@ bool TableBase::applyOverlay() {
         }
     }
 
-    // Checked whole before anything changes, so a bad overlay leaves the file's texts.
+    // Checked whole before anything changes, so a bad overlay leaves the file's texts. The new
+    // texts go to the table's storage at once; a failed overlay only leaves them unused there.
+    if (!m_arena) {
+        m_arena = std::make_unique<RowArena>(m_desc, 0);
+    }
+    CellStore& store = m_arena->cells;
     struct Change {
         void* row;
         size_t column;
-        std::string text;
+        TableText text;
+        bool shaped;
     };
     std::vector<Change> changes;
-    std::vector<simdjson::dom::element> found(overlayColumns.size());
+    changes.reserve(std::min(doc.size(), m_rows.size()) * overlayColumns.size());
+    std::vector<Element> found(overlayColumns.size());
     std::vector<bool> present(overlayColumns.size());
     JsonError err;
+    // In Arabic the right-to-left texts are shaped as they come in (each distinct text once), so
+    // only their display form is kept; the pass after the overlay finds them shaped.
+    const bool shapeNow = kt::TableLanguage::isArabic() && m_desc.shapeArabic;
+    ShapedTexts shapedBefore(shapeNow ? std::min<size_t>(changes.capacity(), 4096) : 0);
+    std::string shaped;
+    std::string converted;
+    auto shapedText = [&](std::string_view source, bool remember) {
+        const uint32_t hash = RowIndex::hashOf(source);
+        if (const TableText* known = shapedBefore.find(source, hash)) {
+            return *known;
+        }
+        const bool changed = kt::ArabicSupport::shapeInto(source, shaped);
+        const TableText text = store.text(changed ? std::string_view(shaped) : source);
+        if (remember) {
+            shapedBefore.add(source, hash, text);
+        }
+        return text;
+    };
+
+    // The rows are looked up a few members ahead of their use, so their slots are loaded meanwhile.
+    struct Member {
+        simdjson::dom::key_value_pair pair;
+        uint32_t hash;
+    };
+    std::vector<Member> members;
+    members.reserve(doc.size());
     for (simdjson::dom::key_value_pair member : doc) {
+        members.push_back({member, RowIndex::hashOf(member.key)});
+    }
+    constexpr size_t kAhead = 8;
+    for (size_t m = 0; m < members.size(); ++m) {
+        if (m + kAhead < members.size()) {
+            m_index.prefetch(members[m + kAhead].hash);
+        }
+        const simdjson::dom::key_value_pair& member = members[m].pair;
         std::string_view id = member.key;
         const bool isNull = member.value.is_null();
         simdjson::dom::object rowObj;
         if (!isNull && member.value.get_object().get(rowObj)) {
             return fail(fmt::format("row '{}' is neither an object nor null", id));
         }
-        void* row = const_cast<void*>(findRaw(id));
+        void* row = id.empty() ? nullptr : m_index.findHashed(id, members[m].hash);
         if (row == nullptr) {
             continue;
         }
@@ -402,25 +1162,43 @@ bool TableBase::applyOverlay() {
             if (!present[k]) {
                 continue;
             }
-            std::string text;
-            if (!MiniJsonHelper::ToString(&found[k], text, err)) {
-                return fail(
-                    fmt::format("row '{}' column '{}': {}", id, m_desc.columns[overlayColumns[k]].name, err.message));
+            const ColumnDesc& col = m_desc.columns[overlayColumns[k]];
+            if (shapeNow && col.rtl) {
+                // The document's texts outlive the pass and key the shaped forms; a converted
+                // value's text does not.
+                TableText text;
+                if (found[k].type() == element_type::STRING) {
+                    text = shapedText(found[k].get_string().value_unsafe(), true);
+                } else if (MiniJsonHelper::ToString(&found[k], converted, err)) {
+                    text = shapedText(converted, false);
+                } else {
+                    return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
+                }
+                changes.push_back({row, overlayColumns[k], text, true});
+                continue;
             }
-            changes.push_back({row, overlayColumns[k], std::move(text)});
+            TableText text;
+            if (!toText(found[k], text, store, err)) {
+                return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
+            }
+            changes.push_back({row, overlayColumns[k], text, false});
         }
     }
 
-    for (auto& ch : changes) {
+    for (const auto& ch : changes) {
         const ColumnDesc& col = m_desc.columns[ch.column];
-        *reinterpret_cast<std::string*>(static_cast<char*>(ch.row) + col.offset) = std::move(ch.text);
-        // A replaced text is unshaped again.
+        *reinterpret_cast<TableText*>(static_cast<char*>(ch.row) + col.offset) = ch.text;
+        // A replaced text is unshaped again, unless it came in shaped.
         if (col.rtl) {
             uint32_t bit = 0;
             for (size_t c = 0; c < ch.column; ++c) {
                 bit += m_desc.columns[c].rtl ? 1U : 0U;
             }
-            shapedMask(ch.row) &= ~(1U << bit);
+            if (ch.shaped) {
+                shapedMask(ch.row) |= 1U << bit;
+            } else {
+                shapedMask(ch.row) &= ~(1U << bit);
+            }
         }
     }
     return true;
@@ -435,45 +1213,50 @@ void TableBase::process_ar() {
             rtl.push_back(&c);
         }
     }
-    if (rtl.empty()) {
+    if (rtl.empty() || m_rows.empty()) {
         return;
     }
+    CellStore& store = m_arena->cells;
+    std::string shaped;
+    // The texts of a table repeat: each distinct text is shaped once.
+    ShapedTexts done(std::min<size_t>(m_rows.size() * rtl.size(), 4096));
     for (void* row : m_rows) {
         uint32_t& mask = shapedMask(row);
         for (size_t k = 0; k < rtl.size() && k < 32; ++k) {
             if (mask & (1U << k)) {
                 continue;
             }
-            auto& text = *reinterpret_cast<std::string*>(static_cast<char*>(row) + rtl[k]->offset);
-            text = kt::ArabicSupport::shape(text, false, false);
+            auto& text = *reinterpret_cast<TableText*>(static_cast<char*>(row) + rtl[k]->offset);
+            const uint32_t hash = RowIndex::hashOf(text);
+            if (const TableText* known = done.find(text, hash)) {
+                text = *known;
+            } else {
+                const TableText source = text;
+                // A text the shaping leaves as it is keeps its place.
+                if (kt::ArabicSupport::shapeInto(text, shaped)) {
+                    text = store.text(shaped);
+                }
+                done.add(source, hash, text);
+            }
             mask |= 1U << k;
         }
     }
 }
 
-const void* TableBase::findRaw(std::string_view key) const {
-    if (key.empty()) {
-        return nullptr;
-    }
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : it->second;
-}
-
 void* TableBase::addNewRaw() {
     if (!m_arena) {
-        m_arena = std::make_unique<RowArena>(m_desc);
+        m_arena = std::make_unique<RowArena>(m_desc, 0);
     }
     // 32-bit wrap, through unsigned arithmetic.
     auto next = static_cast<int32_t>(static_cast<uint32_t>(m_maxItemKey) + 1U);
     void* row = m_arena->make();
-    std::string& id = idOf(row);
-    id = std::to_string(next);
-    if (auto it = m_index.find(id); it != m_index.end()) {
+    TableText& id = idOf(row);
+    id = m_arena->cells.text(std::to_string(next));
+    if (void* older = m_index.erase(id)) {
         // The index holds one row per id; the older row leaves the list with it.
-        std::erase(m_rows, it->second);
-        m_index.erase(it);
+        std::erase(m_rows, older);
     }
-    m_index.emplace(std::string_view(id), row);
+    m_index.insertNew(id, RowIndex::hashOf(id), row);
     m_rows.push_back(row);
     m_maxItemKey = next;
     return row;
@@ -483,12 +1266,10 @@ void TableBase::delRaw(std::string_view key) {
     if (key.empty()) {
         return;
     }
-    auto it = m_index.find(key);
-    if (it == m_index.end()) {
+    void* row = m_index.erase(key);
+    if (row == nullptr) {
         return;
     }
-    void* row = it->second;
-    m_index.erase(it);
     if (auto pos = std::find(m_rows.begin(), m_rows.end(), row); pos != m_rows.end()) {
         m_rows.erase(pos);
     }

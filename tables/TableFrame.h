@@ -13,7 +13,7 @@
 // table file, and the table answers no rows until it is given a new text; a bad overlay is logged
 // once and leaves the file's texts.
 #include "core/tables/Iproto.h"
-#include "core/tables/ListTypes.h"
+#include "tables/TableCells.h"
 
 #include <charconv>
 #include <cstddef>
@@ -26,13 +26,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace Proto {
 
-using IntegerListList = std::vector<std::optional<IntegerList>>;
-
+// The field type of each column type: int32_t, int64_t, float, TableText, TableList<int32_t>,
+// TableList<float>, TableList<TableText>, IntegerListList.
 enum class ColumnType : uint8_t { Int32, Int64, Float, String, IntList, FloatList, StringList, IntListList };
 
 // Which languages have an overlay file.
@@ -59,8 +58,9 @@ struct TableDesc {
     uint32_t rowSize;
     uint32_t rowAlign;
     void (*constructRow)(void*);
-    void (*destroyRow)(void*);
-    uint32_t idOffset; // of the `id` field
+    void (*destroyRow)(void*); // none for a row without a destructor
+    uint32_t idOffset;         // of the `id` field, a TableText
+    void (*moveRow)(void* to, void* from);
 };
 
 // One generated table: its description and how to make an empty object of its class.
@@ -79,9 +79,59 @@ constexpr TableDesc makeTableDesc(std::string_view name, std::span<const ColumnD
                      static_cast<uint32_t>(sizeof(Row)),
                      static_cast<uint32_t>(alignof(Row)),
                      [](void* p) { new (p) Row(); },
-                     [](void* p) { static_cast<Row*>(p)->~Row(); },
-                     static_cast<uint32_t>(offsetof(Row, id))};
+                     std::is_trivially_destructible_v<Row> ? nullptr : +[](void* p) { static_cast<Row*>(p)->~Row(); },
+                     static_cast<uint32_t>(offsetof(Row, id)),
+                     [](void* to, void* from) { *static_cast<Row*>(to) = std::move(*static_cast<Row*>(from)); }};
 }
+
+// Rows by id: open addressing over a table sized once for the rows of a parse. Ids of up to eight
+// bytes are compared within the slot, longer ones against the row's own id.
+class RowIndex {
+public:
+    // Empty, with room for `rows` rows.
+    void reset(size_t rows);
+    void* find(std::string_view key) const { return m_slots.empty() ? nullptr : findHashed(key, hashOf(key)); }
+    void* findHashed(std::string_view key, uint32_t hash) const;
+    // Starts loading the slot a key of this hash looks at first.
+    void prefetch(uint32_t hash) const {
+        if (!m_slots.empty()) {
+            __builtin_prefetch(&m_slots[hash & m_mask]);
+        }
+    }
+    // Adds a row whose id is not indexed yet; `key` is the row's own id.
+    void insertNew(std::string_view key, uint32_t hash, void* row);
+    // The row indexed under the key; when there is none, `row` is added under it (`key` being its
+    // own id) and the answer is none.
+    void* findOrInsert(std::string_view key, uint32_t hash, void* row);
+    // The row that was indexed under the key, or none.
+    void* erase(std::string_view key);
+    size_t size() const { return m_count; }
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+        m_mask = 0;
+    }
+
+    static uint32_t hashOf(std::string_view key);
+    // Where the id of a row lies within it, for comparing ids longer than a slot holds.
+    void setIdOffset(uint32_t offset) { m_idOffset = offset; }
+
+private:
+    struct Slot {
+        uint64_t word; // the id's bytes, when it has at most eight
+        void* row;     // none for a free slot
+        uint32_t hash;
+        uint32_t length;
+    };
+    static uint64_t wordOf(std::string_view key);
+    bool matches(const Slot& s, std::string_view key, uint32_t hash) const;
+    void grow();
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    size_t m_count = 0;
+    uint32_t m_idOffset = 0;
+};
 
 // Rows in file order, seen as `const Row&`.
 template <class Row> class RowRange {
@@ -164,8 +214,12 @@ public:
     bool settled() const { return m_settled; }
 
     // Untyped access, for code driven by the descriptor.
-    const void* findRaw(std::string_view key) const;
+    const void* findRaw(std::string_view key) const { return key.empty() ? nullptr : m_index.find(key); }
     const std::vector<void*>& rowsRaw() const { return m_rows; }
+
+    // A text kept in the table's storage, for the cells of rows made by AddNew: it lives as long
+    // as the table object.
+    TableText keepText(std::string_view text);
 
 protected:
     explicit TableBase(const TableDesc& desc);
@@ -186,7 +240,7 @@ private:
     bool applyOverlay();
     void updateSettled();
     void hitMax(std::string_view id);
-    std::string& idOf(void* row) const;
+    TableText& idOf(void* row) const;
     std::string mainFileName() const;
     std::string overlayFileName() const;
     uint32_t& shapedMask(void* row) const;
@@ -209,8 +263,7 @@ private:
     // Arenas of rows a re-parse replaced: readers may still hold their rows.
     std::vector<std::unique_ptr<RowArena>> m_retired;
     std::vector<void*> m_rows;
-    std::unordered_map<std::string_view, void*> m_index;
-    std::unordered_map<std::string_view, uint16_t> m_columnIndex;
+    RowIndex m_index;
 };
 
 template <class Derived, class Row> class Table : public TableBase {

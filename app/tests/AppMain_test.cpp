@@ -63,7 +63,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    o.seconds = 1.5;
+    o.seconds = 3.0;
     EXPECT_EQ(run(o), 0);
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;

@@ -47,7 +47,8 @@ BattleBaseController::BattleBaseController(BattleCore& core, int32_t position, i
                                            std::shared_ptr<BattleActiveSkillData> normalSkill,
                                            std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                                            std::vector<BattleDeActiveSkillData> deActiveSkillDatas)
-    : p_creature(std::move(baseCreature)), Statu(*this), m_core(core) {
+    : p_creature(std::move(baseCreature)), Statu(*this), m_core(core), p_buffMgr(*this),
+      p_battleAttrsMgr(p_creature->p_Data, kvs, [&core] { return core.IsServerControl(); }), m_effects(*this) {
     p_position = position;
     p_teamIndex = teamIndex;
     p_posType = BattleDefine::TEAM_POS_TYPE{0};
@@ -72,6 +73,13 @@ BattleBaseController::BattleBaseController(BattleCore& core, int32_t position, i
     initHurt();
 }
 
+BattleBaseController::~BattleBaseController() {
+    // The fighting actions call back into the unit by a plain pointer; none may outlive it.
+    if (p_creature) {
+        p_creature->clearActionFin();
+    }
+}
+
 void BattleBaseController::initMain(std::shared_ptr<BattleActiveSkillData> normalSkill,
                                     std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                                     std::vector<BattleDeActiveSkillData> deActiveDatas) {
@@ -86,7 +94,19 @@ void BattleBaseController::initMain(std::shared_ptr<BattleActiveSkillData> norma
 }
 
 void BattleBaseController::initSkill() {
-    m_skill.reset();
+    resetSkillState();
+    m_skillDeleyList.clear();
+    m_reflectList.clear();
+    m_delaySpellResult.clear();
+    // Room for the usual traffic, so that steady fighting does not allocate.
+    m_reflectList.reserve(8);
+    m_delaySpellResult.reserve(8);
+    m_skillIntervalResult.reserve(8);
+    m_skillDeleyList.reserve(2);
+}
+
+BattleRandom& BattleBaseController::random() {
+    return m_core.random();
 }
 
 void BattleBaseController::initMove() {
@@ -127,8 +147,8 @@ int32_t BattleBaseController::ap() const {
     return p_creature->p_Data->has(A::ATTR_AP) ? BattleBag::int32Of(*p_creature->p_Data, A::ATTR_AP) : 0;
 }
 
-bool BattleBaseController::hasEffectType(int32_t) const {
-    return false;
+bool BattleBaseController::hasEffectType(int32_t type) const {
+    return m_effects.hasEffectType(type);
 }
 
 void BattleBaseController::dropReferences() {
@@ -197,6 +217,7 @@ void BattleBaseController::onJoinWorld() {
 }
 
 void BattleBaseController::onTeamInitFin() {
+    p_battleAttrsMgr.apply_changed(true);
     World::BaseData& bag = *p_creature->p_Data;
     const int64_t hpmax = BattleBag::int64Of(bag, A::ATTR_HPMAX);
     if (bag.has(A::ATTR_HP)) {
@@ -225,6 +246,7 @@ void BattleBaseController::onTeamInitFin() {
 void BattleBaseController::onStartBattle() {
     try {
         Statu.setIdle(S::STATU_INIT);
+        m_effects.apply_start_battle();
         updateTarget(nullptr);
     } catch (const std::exception& e) {
         LoggerHelper::Error(std::string("BattleBaseController onStartBattle with Exception:") + e.what());
@@ -238,9 +260,13 @@ void BattleBaseController::onReStartBattle() {
 
 void BattleBaseController::procClearToNext() {
     if (m_skill) {
-        interrupt_skill();
+        procSkillStop(true);
     }
     interrupt_move();
+    p_buffMgr.removeDebuffs();
+    m_effects.on_goto_next_wave();
+    clearReflect();
+    clearDelaySkill();
     Statu.proc(World::BattleGoNextOrder());
 }
 
@@ -252,10 +278,41 @@ void BattleBaseController::creatureUpdate(int32_t FrameTime) {
     }
 }
 
-bool BattleBaseController::stepQueuedWork(int32_t) {
+bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     // Reactions, delayed hits, extra hits of random-target skills, buffs and the effect list, each
     // followed by a stop when the unit has died.
-    return !m_isDead;
+    useAllReflect();
+    if (m_isDead) {
+        return false;
+    }
+    useDelaySpellResult();
+    if (m_isDead) {
+        return false;
+    }
+    update_delay_skill();
+    if (m_isDead) {
+        return false;
+    }
+    p_buffMgr.onUpdate(FrameTime);
+    if (m_isDead) {
+        return false;
+    }
+    m_effects.onUpdate();
+    if (m_isDead) {
+        return false;
+    }
+    applyReplayCast();
+    return true;
+}
+
+void BattleBaseController::applyReplayCast() {
+    if (!m_core.context().isReplay() || !p_isPlayerControll) {
+        return;
+    }
+    // A recorded cast is replayed with force: it bypasses the use and cooldown checks.
+    if (const int32_t id = m_core.replaySkillFetch(p_teamIndex); id != 0) {
+        manualcast_immediately(id, false, true);
+    }
 }
 
 void BattleBaseController::onUpdate(int32_t FrameTime, bool /*isFirst*/) {
@@ -291,6 +348,12 @@ void BattleBaseController::onUpdate(int32_t FrameTime, bool /*isFirst*/) {
     case S::STATU_MOVE:
         moveUpdate(FrameTime);
         break;
+    case S::STATU_SKILL:
+        skillUpdate(FrameTime);
+        break;
+    case S::STATU_MOTIONLESS:
+        motionLessUpdate(FrameTime);
+        break;
     default:
         break;
     }
@@ -310,6 +373,19 @@ void BattleBaseController::idleUpdate(int32_t FrameTime) {
         }
         return;
     }
+    if (m_core.IsScenarioControl || IsScenarioControl) {
+        return;
+    }
+    if (m_isAILeader) {
+        updateAILeaderSkill();
+    }
+    if (m_skillSetId == 0) {
+        setSkillSetId(getIntervalSkill());
+        if (m_skillSetId == 0) {
+            return;
+        }
+    }
+    procCastSetSkill();
 }
 
 // Death and the end.
@@ -319,6 +395,7 @@ void BattleBaseController::procDead(bool isTriggerCore, bool isDynamicTimeEnd) {
         interrupt_skill();
     }
     interrupt_move();
+    p_buffMgr.clearAll();
     procStatuDead(isDynamicTimeEnd);
     p_creature->p_Data->update(A::ATTR_STATE, AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
     m_isDead = true;
@@ -356,6 +433,7 @@ void BattleBaseController::onDeadFinCall(const std::string&) {
 }
 
 void BattleBaseController::procBattleEnd(bool) {
+    p_buffMgr.removeAllBuffExcept(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR);
     if (!m_isDead) {
         p_creature->clearMaterialEffects();
     }
@@ -458,15 +536,6 @@ void BattleBaseController::setStatuIdle(int32_t lastStatu) {
     } else if (!p_creature->isAction(IDLE)) {
         playIdle();
     }
-}
-
-bool BattleBaseController::setSkillStatu(int32_t) {
-    // Casting comes with the attack rules; until then no cast is accepted.
-    return false;
-}
-
-void BattleBaseController::clearSkillStatu(bool) {
-    m_skill.reset();
 }
 
 void BattleBaseController::updateStatuMotionLess() {
@@ -808,17 +877,28 @@ BattleUnitPtr BattleBaseController::getTargetByType(int32_t targetType, bool isS
 
 std::optional<std::vector<BattleUnitPtr>>
 BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData) const {
+    std::vector<BattleUnitPtr> list;
+    if (!getSkillTargetsBySelfPos(skillData, list)) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+bool BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData,
+                                                    std::vector<BattleUnitPtr>& list) const {
+    list.clear();
     const bool bewitched = hasEffectType(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_BEWITCH);
     const bool isSelf = (skillData.m_effect_type == 2) != bewitched;
     const bool isExceptSelf = isSelf && skillData.m_effect_type == 1;
     if (skillData.m_target_type == 13) {
-        return getRandomTargets(1, isSelf, isExceptSelf);
+        getRandomTargets(1, isSelf, isExceptSelf, list);
+        return true;
     }
     BattleUnitPtr t = getTargetByType(skillData.m_target_type, isSelf, isExceptSelf);
     if (!t) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<BattleUnitPtr> list{t};
+    list.push_back(t);
     static constexpr std::array<int32_t, 7> WHOLE_TEAM_AND_CALL_BACK = {6, 1, 2, 3, 4, 5, 7};
     switch (skillData.m_target_effect_type) {
     case 2:
@@ -841,29 +921,36 @@ BattleBaseController::getSkillTargetsBySelfPos(const BattleActiveSkillData& skil
     default:
         break;
     }
-    return list;
+    return true;
 }
 
 std::vector<BattleUnitPtr> BattleBaseController::getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf) const {
+    std::vector<BattleUnitPtr> out;
+    getRandomTargets(num, isSelf, isExceptSelf, out);
+    return out;
+}
+
+void BattleBaseController::getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf,
+                                            std::vector<BattleUnitPtr>& out) const {
     const int32_t team = isSelf ? p_teamIndex : p_enemyTeamIndex;
-    std::vector<BattleUnitPtr> candidates;
+    // At most the seven places of a team: no list is allocated.
+    std::array<BattleBaseController*, 7> candidates{};
+    int32_t found = 0;
     for (int32_t pos = 1; pos <= 7; ++pos) {
-        BattleUnitPtr u = unitAt(team, pos);
+        const BattleUnitPtr& u = m_core.getCreatureRef(team, pos);
         if (u && !u->isDead() && pos != BattleDefine::TEAM_POSITION_CALL_BACK && !(isExceptSelf && u.get() == this)) {
-            candidates.push_back(std::move(u));
+            candidates[static_cast<size_t>(found++)] = u.get();
         }
     }
-    std::vector<BattleUnitPtr> out;
-    if (candidates.empty()) {
-        return out;
+    if (found == 0) {
+        return;
     }
     BattleRandom& random = m_core.random();
-    const int32_t count = random.uniform(num);
+    const int32_t count = random.uniform(num, DrawSite::RANDOM_TARGET_COUNT);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t pick = random.uniform(static_cast<int32_t>(candidates.size())) - 1;
-        out.push_back(candidates[static_cast<size_t>(std::clamp<int32_t>(pick, 0, candidates.size() - 1))]);
+        const int32_t pick = random.uniform(found, DrawSite::RANDOM_TARGET_PICK) - 1;
+        out.push_back(candidates[static_cast<size_t>(std::clamp<int32_t>(pick, 0, found - 1))]->shared_from_this());
     }
-    return out;
 }
 
 BattleUnitPtr BattleBaseController::getCallTarget(bool isSelf, bool isExceptSelf) const {

@@ -1,15 +1,20 @@
 #pragma once
 // One fighter of a battle: a hero, the lord, a monster or a summoned creature. It drives its
 // world creature (position, bag, animations), gives its order machine orders, walks towards its
-// default target along the march axis, faces it, and picks targets by the position orders of the
-// teams. The core steps it once per 30 ms of battle time.
+// default target along the march axis, faces it, picks targets by the position orders of the
+// teams, chooses and casts its normal attack and active skills, resolves the hits it deals,
+// applies the hits it takes with their HP and AP, queues and applies reactions, and carries its
+// buffs and attributes. The core steps it once per 30 ms of battle time.
 //
-// Still to come with the fighting rules: the reactions, delayed hits, buffs and effect list that
-// the step walks before the state's own step (their lists are empty until then, and every effect
-// query answers "absent"), attacks and casting (an idle unit in range chooses nothing yet), the
-// attribute calculator and passive skills.
+// The effect list answers "absent" to every question until the effect types exist, and passive
+// skills are not applied yet.
+#include "battle/core/BattleAttrsManager.h"
+#include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"
+#include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/core/BattleSkillData.h"
+#include "battle/core/BattleSpell.h"
 #include "battle/core/BattleStatuMachine.h"
 #include "battle/core/BattleTypes.h"
 #include "core/util/Vector3Ext.h"
@@ -45,6 +50,7 @@ public:
                          std::shared_ptr<BattleActiveSkillData> normalSkill,
                          std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
                          std::vector<BattleDeActiveSkillData> deActiveSkillDatas);
+    ~BattleBaseController();
     BattleBaseController(const BattleBaseController&) = delete;
     BattleBaseController& operator=(const BattleBaseController&) = delete;
 
@@ -92,10 +98,12 @@ public:
     // The soul-suit levels the server sent; none without them.
     const std::vector<int32_t>* getSoulSuitInfo() const;
     std::string ToString() const;
-    // Whether the unit's effect list holds an effect of the type (none yet: no effects exist).
+    // Whether the unit's effect list holds an effect of the type.
     bool hasEffectType(int32_t type) const;
-    // How many buffs the unit carries (none yet).
-    int32_t buffCount() const { return 0; }
+    int32_t effectSum(int32_t type, const BattleBaseController* other = nullptr, int64_t arg = 0) const {
+        return m_effects.getEffectsAccValue(type, other, arg);
+    }
+    int32_t buffCount() const { return p_buffMgr.count(); }
     int64_t id() const { return p_creature->Id; }
     int32_t statu() const { return Statu.getStatu(); }
     // The bag's HP (64-bit) and AP; 0 when absent.
@@ -107,6 +115,125 @@ public:
     void setCanuseTimes(int32_t n);
     // Clears what refers to other units, so that units that point at each other can go.
     void dropReferences();
+
+    // Managers.
+    BattleBuffManager& buffMgr() { return p_buffMgr; }
+    BattleAttrsManager& attrsMgr() { return p_battleAttrsMgr; }
+    BattleEffectList& effectList() { return m_effects; }
+    const BattleEffectList& effectList() const { return m_effects; }
+    BattleCore& core() { return m_core; }
+    const BattleCore& core() const { return m_core; }
+    // Floating texts and buff displays over the unit, through the display.
+    void showFly(int32_t kind, int64_t v1, int64_t v2 = 0, int64_t v3 = 0);
+    void showBuffDisplay(int32_t displayId, int32_t displayType, bool shown);
+
+    // Attacks and skill choice.
+    int64_t getAttackSpeedX1k(int32_t fac1k) const;
+    float getAttackSpeed(float fac) const;
+    bool isIntervalAttackTime() const;
+    bool isMagicCoolDown() const;
+    void setNormalCD(int32_t time) { m_skillLastAttackTime = time; }
+    void setSkillCD(int32_t time) { m_skillLastMagicTime = time; }
+    int32_t getAttackStatu(int32_t skillId) const;
+    bool canMagicAttack() const;
+    bool canNormalAttack() const;
+    bool canCastSkill() const { return getIntervalSkill() != 0; }
+    int32_t getIntervalSkill() const;
+    void setSkillSetId(int32_t skillId);
+    void clearSetSkillId();
+    bool isHasPreSet() const { return m_skillSetId != 0; }
+    int32_t skillSetId() const { return m_skillSetId; }
+    int32_t pre_manualcast(int32_t skillId);
+    int32_t manualcast_immediately(int32_t skillId, bool isAI, bool force);
+    void tryAISetSkill();
+    void updateAILeaderSkill();
+    void onAISkillRemove(int32_t skillId);
+    void cancelAISkill();
+    std::vector<int32_t> getControllerSkills() const;
+    // The normal attack takes another skill's data (the avatar effect); the places are not used.
+    void setAvatarSkill(int32_t skillId);
+    // The player's unit starts the battle with its skill cooldown at 0 on the battle screen.
+    void InitMagicUICd();
+    void procCastSetSkill();
+    void motionLessUpdate(int32_t FrameTime);
+    int32_t lastAttackTime() const { return m_skillLastAttackTime; }
+
+    // Casting and handing out hits.
+    void skillUpdate(int32_t FrameTime);
+    void update_delay_skill();
+    void spell_go();
+    void onSpelledSkill(BattleActiveSkillData& skill);
+    void onSkillInterval();
+    void apply_skill(int32_t applyTimes);
+    void dispatchSpellResults(std::vector<SpellResult>& list, int32_t multiples);
+    static SpellResult caclSplitSpellResult(SpellResult& curResult, int32_t times);
+    void procSkillStop(bool isInterrupt);
+    void procCastFromServer(int32_t skillid);
+    const BattleActiveSkillData* castingSkill() const { return m_skill.get(); }
+    bool isChanting() const { return m_skillIsChant; }
+    bool isSkillGoing() const { return m_skillIsGoing; }
+    int64_t skillChant() const { return m_skillChant; }
+    int64_t skillDuration() const { return m_skillDuration; }
+    const std::vector<SkillDelay>& skillDelays() const { return m_skillDeleyList; }
+
+    // Damage resolution.
+    SpellResult caclSpellResult(BattleBaseController& caster, BattleBaseController& target,
+                                BattleActiveSkillData& skillData, bool isMain);
+    void caclSkillBuff(BattleBaseController& caster, BattleBaseController& target, BattleActiveSkillData& skillData,
+                       SpellResult& result, bool isMain);
+    void caclSkillDamage(BattleBaseController& caster, BattleBaseController& target, BattleActiveSkillData& skillData,
+                         SpellResult& result);
+    void caclSpecialBuff(BattleBaseController& caster, BattleBaseController& target, BattleActiveSkillData& skillData,
+                         BattleBuff& buffadd);
+    int64_t caclSkillDamageValue(BattleBaseController& caster, BattleBaseController& target, int64_t& specialDamage,
+                                 int32_t skillBaseDamage, int32_t skillDamageRate, int64_t criticalDamage,
+                                 int32_t specialDamageRateAdd, int32_t damageEffectAdd, int64_t damageAddOrDec);
+    int64_t calcNormalDamage(const BattleBaseController& caster, const BattleBaseController& target,
+                             int32_t& baseDamage, int64_t& baseRate, int32_t skillBaseDamage, int32_t skillDamageRate,
+                             int64_t criticalDamage, int32_t damageEffectAdd, bool calhujia) const;
+    int64_t caclDamageValueWithCritalAndHujia(BattleBaseController& caster, BattleBaseController& target,
+                                              bool& isCritical, bool calCrit, bool calwithdeCrit, bool calwithhujia);
+    int64_t caclDamageValueWithOutCritalAndHujia(BattleBaseController& caster, BattleBaseController& target);
+    int64_t caclDamageValue(BattleBaseController& caster, BattleBaseController& target);
+    int64_t DamageNormalize(int64_t damage);
+    static int64_t damageFlaot2Int(double damageFloat);
+    static SpellBuffedType resistTypeOf(int32_t effectType);
+    static bool isAnormalEffect(int32_t effectType);
+
+    // Spell results, HP, AP and death.
+    void procSpellResult(SpellResult spellRe);
+    void addDelaySpellResult(SpellResult sp);
+    void useDelaySpellResult();
+    void useSpellResult(SpellResult& spellRe);
+    void procSpellResultBeforeUsed(SpellResult& spellRe);
+    void shiledUsed(SpellResult& spellRe);
+    int64_t procHpChange(int32_t changeType, int64_t value, BattleBaseController* attackercontroller,
+                         bool isFromLeader);
+    void procApChange(int32_t addValue);
+    void procApChangeByType(BattleDefine::AP_TYPE type, int32_t extAcc);
+    void procHurtAction(bool isNormalAttack);
+    void onHurtFinCall(const std::string& action);
+    void specialEffectUpdate();
+    size_t delayedResultCount() const { return m_delaySpellResult.size(); }
+
+    // Reactions and server-driven changes.
+    void addSpellReflectEffect(const SpellReflect& reflect) { m_reflectList.push_back(reflect); }
+    void useAllReflect();
+    void useBuffReflect(const SpellReflect& reflect);
+    bool addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate, int32_t duration);
+    bool hadEffectWithReflect(int32_t effecttype) const;
+    void removeBuffByEffectWithReflect(int32_t effecttype);
+    void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
+                                      const BattleBaseEffect* battleeffect);
+    void procFlyFromServer(uint8_t flytype, const std::vector<int64_t>& args);
+    void procAddBuffFromServer(int64_t casterId, int32_t skillid, int32_t buffid);
+    void procRemoveBuffFromServer(int64_t casterId, int32_t skillid, int32_t buffid);
+    void interruptFromServer(int32_t skillid, uint8_t isCD);
+    void updateCreatureAttrs(const std::vector<qz_net::kvobject>& attrs);
+    void procDeadFromServer();
+    void clearReflect();
+    void clearDelaySkill() { m_skillDeleyList.clear(); }
+    const std::vector<SpellReflect>& reflects() const { return m_reflectList; }
 
     // Movement and facing.
     void createFinInitMove();
@@ -140,7 +267,10 @@ public:
     BattleUnitPtr getTargetByType(int32_t targetType, bool isSelf, bool isExceptSelf) const;
     // The units a skill hits, its main target first; none when it has no main target.
     std::optional<std::vector<BattleUnitPtr>> getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData) const;
+    // The same into `list` (emptied first); false when there is no main target.
+    bool getSkillTargetsBySelfPos(const BattleActiveSkillData& skillData, std::vector<BattleUnitPtr>& list) const;
     std::vector<BattleUnitPtr> getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf) const;
+    void getRandomTargets(int32_t num, bool isSelf, bool isExceptSelf, std::vector<BattleUnitPtr>& out) const;
     BattleUnitPtr getCallTarget(bool isSelf, bool isExceptSelf) const;
     BattleUnitPtr getHpMinInTeamExceptSelf(int32_t teamIndex) const;
     void addTargetsByPoses(std::span<const int32_t> poses, std::vector<BattleUnitPtr>& targetsList, bool isSelf) const;
@@ -199,11 +329,37 @@ private:
     // The reaction, delayed-hit, extra-hit, buff and effect steps; none of their lists fill yet.
     bool stepQueuedWork(int32_t FrameTime);
     int32_t attrInt32(int32_t key) const;
+    BattleRandom& random();
     BattleUnitPtr unitAt(int32_t teamIndex, int32_t position) const;
     BattleUnitPtr self() const;
     void playIdle();
 
+    void resetSkillState();
+    void setSkillAction(const BattleBaseController* target);
+    void setCastFinAction(const BattleActiveSkillData& data);
+    void onSkillActionFinCall(const std::string& action);
+    BattleUnitPtr skillTarget();
+    void applyReplayCast();
+
     BattleCore& m_core;
+    BattleBuffManager p_buffMgr;
+    BattleAttrsManager p_battleAttrsMgr;
+    BattleEffectList m_effects;
+    std::vector<SpellReflect> m_reflectList;
+    std::vector<SpellReflect> m_reflectWork;
+    std::vector<SpellResult> m_delaySpellResult;
+    std::vector<SpellResult> m_skillIntervalResult;
+    std::vector<SkillDelay> m_skillDeleyList;
+    // The targets of the release being handed out, kept for its capacity.
+    std::vector<BattleUnitPtr> m_targetScratch;
+    int64_t m_skilledDelayTime = 0;
+    int64_t m_skillChant = 0;
+    int64_t m_skillDuration = 0;
+    bool m_skillIsChant = false;
+    bool m_skillIsGoing = false;
+    int32_t m_skillIntervalLast = 0;
+    std::string m_skillAction;
+    bool m_apAuraShown = false;
     bool m_isAILeader = false;
     std::vector<int32_t> m_aiSkills;
     bool m_isDead = false;

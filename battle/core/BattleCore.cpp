@@ -488,6 +488,12 @@ BattleUnitPtr BattleCore::getCreatureInPos(int32_t teamIndex, int32_t position) 
     return t ? t->getMember(position) : nullptr;
 }
 
+const BattleUnitPtr& BattleCore::getCreatureRef(int32_t teamIndex, int32_t position) const {
+    static const BattleUnitPtr none;
+    const TeamInfo* t = getTeamInfo(teamIndex);
+    return t ? t->getMember(position) : none;
+}
+
 BattleUnitPtr BattleCore::getLiveLeader(int32_t teamIndex) const {
     const TeamInfo* t = getTeamInfo(teamIndex);
     if (!t) {
@@ -855,14 +861,14 @@ BattleUnitPtr BattleCore::createController(int32_t location, int32_t teamIndex, 
                                            const qz_net::battle_o& hero_o) {
     const BattleTables& tables = m_ctx.tables();
     auto normal = std::make_shared<BattleActiveSkillData>(
-        mainSkillid, skilladds, tables.activeSkills().Find(static_cast<int64_t>(mainSkillid)));
+        mainSkillid, skilladds, tables.activeSkills().Find(static_cast<int64_t>(mainSkillid)), tables);
     std::vector<std::shared_ptr<BattleActiveSkillData>> actives;
     std::vector<BattleDeActiveSkillData> passives;
     for (int32_t id : skillids) {
         const auto* row = tables.skills().Find(static_cast<int64_t>(id));
         if (row && row->type == 1) {
             actives.push_back(std::make_shared<BattleActiveSkillData>(
-                id, skilladds, tables.activeSkills().Find(static_cast<int64_t>(id))));
+                id, skilladds, tables.activeSkills().Find(static_cast<int64_t>(id)), tables));
         } else {
             passives.push_back(BattleDeActiveSkillData{id, hero_o.objectid, skilladds});
         }
@@ -1058,6 +1064,25 @@ BattleUnitPtr BattleCore::getCreatureByAttr(int32_t teamIndex, int32_t attrkey, 
         }
     }
     return choice;
+}
+
+int32_t BattleCore::replaySkillFetch(int32_t teamIndex) const {
+    if (!m_ctx.isReplay()) {
+        return 0;
+    }
+    for (const auto& a : m_ctx.data().p_actions) {
+        if (a.time == m_battleTime && a.teamIndex == teamIndex) {
+            return a.skillid;
+        }
+    }
+    return 0;
+}
+
+void BattleCore::playerRecord(int32_t teamIndex, int32_t skillId) {
+    if (m_ctx.isReplay()) {
+        return;
+    }
+    m_ctx.data().p_actions.emplace_back(m_battleTime, teamIndex, skillId);
 }
 
 } // namespace kt

@@ -77,6 +77,8 @@ public:
     int32_t getMultiTargetTeamIndexByFaction(Faction faction);
     static int32_t getTargetPriorityByLocation(int32_t position, int32_t teamIndex);
     BattleUnitPtr getCreatureInPos(int32_t teamIndex, int32_t position) const;
+    // The same without a copy of the handle: an empty handle when there is none.
+    const BattleUnitPtr& getCreatureRef(int32_t teamIndex, int32_t position) const;
     BattleUnitPtr getLiveLeader(int32_t teamIndex) const;
     std::optional<engine::Vector3> getTeamTransform(int32_t teamIndex) const;
     std::optional<engine::Vector3> getTeamMemberWorldPos(int32_t teamIndex, int32_t position) const;
@@ -119,6 +121,10 @@ public:
     BattleUnitPtr getCreatureByAttr(int32_t teamIndex, int32_t attrkey, const BattleBaseController* owner,
                                     bool needexcepself, bool maxTag, int32_t attrkey2Percent,
                                     const BattleBaseController* fetcher) const;
+    // Replays: the first recorded cast of the team due at the current battle time (0 for none, and
+    // always 0 in a live battle); live battles record each lord cast the player starts.
+    int32_t replaySkillFetch(int32_t teamIndex) const;
+    void playerRecord(int32_t teamIndex, int32_t skillId);
     // The core's part of the camera follow; the display decides whom it follows.
     void updateCameraFollower();
 

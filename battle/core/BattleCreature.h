@@ -64,6 +64,8 @@ public:
     const std::string& currentAction() const { return m_action; }
     bool hasAction(const std::string& action) const;
     void actionFinished();
+    // Drops the end callback of the current action (its owner is going).
+    void clearActionFin() { m_actionFin = nullptr; }
     void pauseAction();
     void resumeAction();
     bool isPause() const { return m_paused; }

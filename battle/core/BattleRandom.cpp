@@ -42,4 +42,12 @@ int32_t BattleRandom::uniform(int32_t n) {
     return BattleNumbers::doubleToInt32(static_cast<double>(n) * u + 1.0);
 }
 
+int32_t BattleRandom::uniform(int32_t n, DrawSite site) {
+    const int32_t v = uniform(n);
+    if (m_trace) {
+        m_trace->push_back(DrawRecord{site, n, v});
+    }
+    return v;
+}
+
 } // namespace kt

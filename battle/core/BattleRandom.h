@@ -11,8 +11,32 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kt {
+
+// Where in the rules a draw is made, for traces of a battle's draws.
+enum class DrawSite : uint8_t {
+    OTHER = 0,
+    BUFF = 1,
+    DAMAGE_IMMUNITY = 2,
+    DIRECT_HIT = 3,
+    DODGE = 4,
+    CRITICAL = 5,
+    NORMALIZE = 6,
+    SHIELD_CRITICAL = 7,
+    RANDOM_TARGET_COUNT = 8,
+    RANDOM_TARGET_PICK = 9,
+    EXTRA_TARGETS = 10,
+    ENEMY_BUFF = 11,
+};
+
+struct DrawRecord {
+    DrawSite site;
+    int32_t n;
+    int32_t value;
+    bool operator==(const DrawRecord&) const = default;
+};
 
 class BattleRandom {
 public:
@@ -30,6 +54,10 @@ public:
     double uniform();
     // A whole number from 1 to n (n x u + 1, truncated); 1 for n = 0 and for n = 1.
     int32_t uniform(int32_t n);
+    // The same, recorded with its site when a trace is kept.
+    int32_t uniform(int32_t n, DrawSite site);
+    // Keeps every sited draw in `trace` (none stops keeping); the caller keeps it alive.
+    void setTrace(std::vector<DrawRecord>* trace) { m_trace = trace; }
 
     int32_t seed1() const { return m_seed1; }
     int32_t seed2() const { return m_seed2; }
@@ -43,6 +71,7 @@ private:
     int32_t m_seed2 = 0;
     int32_t m_seed3 = 0;
     uint64_t m_draws = 0;
+    std::vector<DrawRecord>* m_trace = nullptr;
 };
 
 } // namespace kt

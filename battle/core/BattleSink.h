@@ -60,6 +60,23 @@ public:
     // The battle screen: skill buttons off, and the lord's first cooldown.
     virtual void disableSkill(bool /*isForever*/) {}
     virtual void firstplaySkillCd(int32_t /*cdtime*/) {}
+    // A floating text over the creature: kind 1 damage (first value an HP effect code), 2 buff,
+    // 3 a custom text.
+    virtual void showBattleFly(BattleCreature&, int32_t /*kind*/, int64_t /*v1*/, int64_t /*v2*/, int64_t /*v3*/) {}
+    // A buff's display effect appears on, or leaves, the creature.
+    virtual void buffDisplay(BattleCreature&, int32_t /*displayId*/, int32_t /*displayType*/, bool /*shown*/) {}
+    // An action with a speed factor (1 = normal).
+    virtual void playActionSpeed(BattleCreature&, const std::string& /*action*/, float /*speed*/) {}
+    virtual void shakeScreen(int32_t /*type*/, int32_t /*durationMs*/, float /*range*/, int32_t /*interval*/,
+                             bool /*blur*/) {}
+    virtual void blackScreen(int64_t /*durationMs*/) {}
+    // The battle screen: a lord's cast started, its cooldown, a chosen skill no longer waits, the
+    // guild boss's damage counter and a tip ("BATTLE_COMBAT_ERROR_..." keys).
+    virtual void onCastSkill(int32_t /*skillId*/) {}
+    virtual void playSkillCd(int32_t /*skillId*/, int32_t /*cdMs*/) {}
+    virtual void clearWaitCast(int32_t /*skillId*/) {}
+    virtual void addGuildBossDamage(int64_t /*damage*/) {}
+    virtual void systemTip(const std::string& /*languageKey*/) {}
     // The unit the camera follows may have changed.
     virtual void cameraFollowerChanged() {}
     // The world camera's place for the next wave.

@@ -22,7 +22,8 @@ const std::vector<std::string>& BattleTables::names() {
     static const std::vector<std::string> n = {
         std::string(Proto::creature_proto::kName),     std::string(Proto::skill_proto::kName),
         std::string(Proto::active_skill_proto::kName), std::string(Proto::common_data_proto::kName),
-        std::string(Proto::instance_proto::kName),     std::string(Proto::map_proto::kName)};
+        std::string(Proto::instance_proto::kName),     std::string(Proto::map_proto::kName),
+        std::string(Proto::buff_proto::kName),         std::string(Proto::effect_proto::kName)};
     return n;
 }
 
@@ -34,6 +35,8 @@ BattleTables BattleTables::fromLoaded() {
     t.m_common = &Proto::common_data_proto::Instance();
     t.m_instance = &Proto::instance_proto::Instance();
     t.m_map = &Proto::map_proto::Instance();
+    t.m_buff = &Proto::buff_proto::Instance();
+    t.m_effect = &Proto::effect_proto::Instance();
     return t;
 }
 
@@ -45,7 +48,9 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto common = makeTable<Proto::common_data_proto>(texts);
     auto instance = makeTable<Proto::instance_proto>(texts);
     auto map = makeTable<Proto::map_proto>(texts);
-    for (const auto& table : {creature, skill, activeSkill, common, instance, map}) {
+    auto buff = makeTable<Proto::buff_proto>(texts);
+    auto effect = makeTable<Proto::effect_proto>(texts);
+    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -58,6 +63,8 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_common = static_cast<const Proto::common_data_proto*>(common.get());
     t.m_instance = static_cast<const Proto::instance_proto*>(instance.get());
     t.m_map = static_cast<const Proto::map_proto*>(map.get());
+    t.m_buff = static_cast<const Proto::buff_proto*>(buff.get());
+    t.m_effect = static_cast<const Proto::effect_proto*>(effect.get());
     return t;
 }
 

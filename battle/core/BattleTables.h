@@ -3,6 +3,7 @@
 // only looks rows up, so battles on several threads can share one set. Either the client's loaded
 // tables, or tables owned here (read from a content folder, or from texts in tests).
 #include "engine/Expected.h"
+#include "tables/buff_effect.h"
 #include "tables/creature_skill.h"
 #include "tables/growth_misc.h"
 #include "tables/map_scene.h"
@@ -34,6 +35,8 @@ public:
     const Proto::common_data_proto& commonData() const { return *m_common; }
     const Proto::instance_proto& instances() const { return *m_instance; }
     const Proto::map_proto& maps() const { return *m_map; }
+    const Proto::buff_proto& buffs() const { return *m_buff; }
+    const Proto::effect_proto& effects() const { return *m_effect; }
 
 private:
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
@@ -43,6 +46,8 @@ private:
     const Proto::common_data_proto* m_common = nullptr;
     const Proto::instance_proto* m_instance = nullptr;
     const Proto::map_proto* m_map = nullptr;
+    const Proto::buff_proto* m_buff = nullptr;
+    const Proto::effect_proto* m_effect = nullptr;
 };
 
 } // namespace kt

@@ -1,5 +1,7 @@
 #include "battle/core/HeadlessBattle.h"
 
+#include "core/log/LoggerHelper.h"
+
 #include <fmt/format.h>
 
 namespace kt {
@@ -57,7 +59,12 @@ void HeadlessBattle::step() {
     if (ended()) {
         return;
     }
-    m_core.onUpdate(FRAME_TIME);
+    try {
+        m_core.onUpdate(FRAME_TIME);
+    } catch (const BattleSimError& e) {
+        // As the flow's job: the rest of this step is undone and the next run steps again.
+        LoggerHelper::Error(std::string("battle step failed: ") + e.what());
+    }
     m_ctx.deferred().flush();
     if (!ended()) {
         const int32_t limit = battleTimeLimitSec(m_ctx.settings().battleType);
@@ -69,7 +76,10 @@ void HeadlessBattle::step() {
             }
         }
     }
-    m_digest.addStep(m_core);
+    ++m_steps;
+    if (m_digesting) {
+        m_digest.addStep(m_core);
+    }
     if (m_nextWave && !ended()) {
         changeWave();
     }
@@ -104,7 +114,7 @@ Expected<HeadlessResult> HeadlessBattle::run() {
         return fail(s.error());
     }
     while (!ended()) {
-        if (m_digest.steps() >= MAX_STEPS) {
+        if (m_steps >= MAX_STEPS) {
             return fail(ErrorKind::Internal, fmt::format("headless battle: still running after {} steps", MAX_STEPS));
         }
         step();

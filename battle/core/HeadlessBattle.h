@@ -47,6 +47,10 @@ public:
     BattleContext& context() { return m_ctx; }
     BattleCore& core() { return m_core; }
     BattleDigest& digest() { return m_digest; }
+    // Whether each step is added to the digest (on by default; the result's step count and digest
+    // then stay as they were when it was switched off).
+    void setDigesting(bool on) { m_digesting = on; }
+    uint64_t stepCount() const { return m_steps; }
 
     void onNextWaveBattle() override { m_nextWave = true; }
 
@@ -58,6 +62,8 @@ private:
     BattleCore m_core;
     BattleDigest m_digest;
     int32_t m_lastSecond = 0;
+    bool m_digesting = true;
+    uint64_t m_steps = 0;
     bool m_nextWave = false;
 };
 

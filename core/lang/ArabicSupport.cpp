@@ -2,9 +2,12 @@
 
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fribidi.h>
 #include <optional>
+#include <string_view>
+#include <utf8.h>
 #include <vector>
 
 namespace kt {
@@ -14,9 +17,10 @@ namespace {
 constexpr char32_t kObjectReplacement = 0xFFFC;
 constexpr char32_t kFill = 0xFEFF;
 
+// Tags are views: an opener into the text being shaped, a closer into the static forms below.
 struct StyleEntry {
-    std::u32string open;
-    std::u32string close;
+    std::u32string_view open;
+    std::u32string_view close;
     bool closed = false;
 };
 
@@ -44,10 +48,17 @@ bool isRightToLeft(char32_t c) {
 // empty when no tag starts there. Closers answer themselves with `isCloser` set.
 struct TagMatch {
     size_t len = 0;
-    std::u32string close; // for an opener
+    std::u32string_view close; // for an opener
     bool isCloser = false;
-    std::u32string kind; // what a closer closes ("-" for colours)
+    std::u32string_view kind; // what a closer closes ("-" for colours)
 };
+
+struct SimpleTag {
+    std::u32string_view name;
+    std::u32string_view closer;
+};
+constexpr SimpleTag kSimple[] = {{U"b", U"[/b]"},     {U"i", U"[/i]"},     {U"u", U"[/u]"}, {U"s", U"[/s]"},
+                                 {U"sub", U"[/sub]"}, {U"sup", U"[/sup]"}, {U"c", U"[/c]"}};
 
 TagMatch matchTag(const std::u32string& s, size_t i) {
     TagMatch m;
@@ -58,7 +69,7 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
     if (end == std::u32string::npos || end - i > 64) {
         return m;
     }
-    std::u32string body = s.substr(i + 1, end - i - 1);
+    const std::u32string_view body = std::u32string_view(s).substr(i + 1, end - i - 1);
     auto allHex = [&] {
         for (char32_t c : body) {
             if (!isHex(c)) {
@@ -67,7 +78,6 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
         }
         return true;
     };
-    static const std::u32string kSimple[] = {U"b", U"i", U"u", U"s", U"sub", U"sup", U"c"};
     if ((body.size() == 6 || body.size() == 8) && allHex()) {
         m.len = end - i + 1;
         m.close = U"[-]";
@@ -80,10 +90,10 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
         m.kind = U"-";
         return m;
     }
-    for (const auto& k : kSimple) {
+    for (const auto& [k, closer] : kSimple) {
         if (body == k) {
             m.len = end - i + 1;
-            m.close = U"[/" + k + U"]";
+            m.close = closer;
             m.kind = k;
             return m;
         }
@@ -94,7 +104,7 @@ TagMatch matchTag(const std::u32string& s, size_t i) {
             return m;
         }
     }
-    if (body.rfind(U"url=", 0) == 0) {
+    if (body.starts_with(U"url=")) {
         m.len = end - i + 1;
         m.close = U"[/url]";
         m.kind = U"url";
@@ -133,66 +143,130 @@ size_t matchPlaceholder(const std::u32string& s, size_t i) {
     return 0;
 }
 
+// The shaping of one text. One shaper per thread is kept and reused: its buffers keep their
+// room from text to text, so shaping a table's column allocates next to nothing.
 class Shaper {
 public:
-    Shaper(bool showVowels, bool hinduDigits) : m_showVowels(showVowels), m_hinduDigits(hinduDigits) {
-        m_stacks.emplace_back(); // style 0: nothing open
-    }
-
-    std::u32string run(const std::u32string& text) {
-        tokenize(text);
-        std::u32string out;
-        for (size_t l = 0; l < m_lines.size(); ++l) {
+    // `wide` shaped into `out` (UTF-8, replacing what `out` held).
+    void run(const std::u32string& wide, bool showVowels, bool hinduDigits, std::string& out) {
+        m_showVowels = showVowels;
+        m_hinduDigits = hinduDigits;
+        reset();
+        tokenize(wide);
+        Utf8Out o(out);
+        for (size_t l = 0; l + 1 < m_lineStarts.size(); ++l) {
             if (l > 0) {
-                out += U'\n';
+                o.put(U'\n');
             }
-            emitLine(m_lines[l], out);
+            emitLine(m_lineStarts[l], m_lineStarts[l + 1], o);
         }
-        return out;
+        o.finish();
     }
 
 private:
+    void reset() {
+        m_entries.clear();
+        m_entryKinds.clear();
+        // Style 0: nothing open. The stacks after it keep their room for the next text.
+        m_stackCount = 1;
+        if (m_stacks.empty()) {
+            m_stacks.emplace_back();
+        }
+        m_placeholders.clear();
+        m_cells.clear();
+        m_lineStarts.clear();
+    }
+
+    // UTF-8 written straight into the output's bytes; a value without a UTF-8 form (a surrogate,
+    // anything above U+10FFFF) is written as U+FFFD, as everywhere else.
+    class Utf8Out {
+    public:
+        explicit Utf8Out(std::string& s) : m_s(s) {}
+        void put(char32_t c) {
+            if (m_s.size() < m_n + 4) {
+                m_s.resize(std::max(m_s.size() * 2, m_n + 64));
+            }
+            char* p = m_s.data() + m_n;
+            if (c >= 0xD800 && (c <= 0xDFFF || c > 0x10FFFF)) {
+                c = engine::text::kReplacementCharacter;
+            }
+            if (c < 0x80) {
+                p[0] = static_cast<char>(c);
+                m_n += 1;
+            } else if (c < 0x800) {
+                p[0] = static_cast<char>(0xC0 | (c >> 6));
+                p[1] = static_cast<char>(0x80 | (c & 0x3F));
+                m_n += 2;
+            } else if (c < 0x10000) {
+                p[0] = static_cast<char>(0xE0 | (c >> 12));
+                p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                p[2] = static_cast<char>(0x80 | (c & 0x3F));
+                m_n += 3;
+            } else {
+                p[0] = static_cast<char>(0xF0 | (c >> 18));
+                p[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                p[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                p[3] = static_cast<char>(0x80 | (c & 0x3F));
+                m_n += 4;
+            }
+        }
+        void put(std::u32string_view text) {
+            for (char32_t c : text) {
+                put(c);
+            }
+        }
+        void finish() { m_s.resize(m_n); }
+
+    private:
+        std::string& m_s;
+        size_t m_n = 0;
+    };
+
     void tokenize(const std::u32string& s) {
-        std::vector<uint32_t> open; // entry indices, innermost last
-        m_lines.emplace_back();
+        m_open.clear(); // entry indices, innermost last
+        m_lineStarts.push_back(0);
         uint32_t style = 0;
         for (size_t i = 0; i < s.size();) {
             char32_t c = s[i];
             if (c == '\n') {
-                m_lines.emplace_back();
+                m_lineStarts.push_back(m_cells.size());
                 ++i;
                 continue;
             }
-            if (size_t n = matchPlaceholder(s, i)) {
-                m_placeholders.push_back(s.substr(i, n));
-                m_lines.back().push_back({kObjectReplacement, style, int32_t(m_placeholders.size() - 1)});
-                i += n;
-                continue;
-            }
-            TagMatch t = matchTag(s, i);
-            if (t.len > 0 && !t.isCloser) {
-                m_entries.push_back({s.substr(i, t.len), t.close, false});
-                m_entryKinds.push_back(t.kind);
-                open.push_back(uint32_t(m_entries.size() - 1));
-                style = intern(open);
-                i += t.len;
-                continue;
-            }
-            if (t.len > 0 && t.isCloser) {
-                // Closes the innermost open tag of its kind; a stray closer stays as text.
-                bool closed = false;
-                for (size_t k = open.size(); k-- > 0;) {
-                    if (m_entryKinds[open[k]] == t.kind) {
-                        m_entries[open[k]].closed = true;
-                        open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
-                        closed = true;
-                        break;
-                    }
+            if (c == '{') {
+                if (size_t n = matchPlaceholder(s, i)) {
+                    m_placeholders.push_back(std::u32string_view(s).substr(i, n));
+                    m_cells.push_back({kObjectReplacement, style, int32_t(m_placeholders.size() - 1)});
+                    i += n;
+                    continue;
                 }
-                if (closed) {
-                    style = intern(open);
+            }
+            if (c == '[') {
+                TagMatch t = matchTag(s, i);
+                if (t.len > 0 && !t.isCloser) {
+                    m_entries.push_back({std::u32string_view(s).substr(i, t.len), t.close, false});
+                    m_entryKinds.push_back(t.kind);
+                    m_open.push_back(uint32_t(m_entries.size() - 1));
+                    style = intern(m_open);
                     i += t.len;
                     continue;
+                }
+                if (t.len > 0 && t.isCloser) {
+                    // Closes the innermost open tag of its kind; a stray closer stays as text.
+                    bool closed = false;
+                    for (size_t k = m_open.size(); k-- > 0;) {
+                        if (m_entryKinds[m_open[k]] == t.kind) {
+                            m_entries[m_open[k]].closed = true;
+                            m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(k));
+                            closed = true;
+                            break;
+                        }
+                    }
+                    if (closed) {
+                        style = intern(m_open);
+                        i += t.len;
+                        continue;
+                    }
                 }
             }
             if (!m_showVowels && isVowelMark(c)) {
@@ -202,83 +276,118 @@ private:
             if (m_hinduDigits && c >= '0' && c <= '9') {
                 c = 0x0660 + (c - '0');
             }
-            m_lines.back().push_back({c, style, -1});
+            m_cells.push_back({c, style, -1});
             ++i;
         }
+        m_lineStarts.push_back(m_cells.size());
     }
 
     uint32_t intern(const std::vector<uint32_t>& stack) {
-        for (size_t k = 0; k < m_stacks.size(); ++k) {
+        for (size_t k = 0; k < m_stackCount; ++k) {
             if (m_stacks[k] == stack) {
                 return uint32_t(k);
             }
         }
-        m_stacks.push_back(stack);
-        return uint32_t(m_stacks.size() - 1);
+        if (m_stackCount == m_stacks.size()) {
+            m_stacks.push_back(stack);
+        } else {
+            m_stacks[m_stackCount] = stack;
+        }
+        return uint32_t(m_stackCount++);
     }
 
-    void emitLine(const std::vector<Cell>& line, std::u32string& out) {
-        std::vector<uint32_t> emitted;
-        std::vector<FriBidiChar> logical(line.size());
-        for (size_t i = 0; i < line.size(); ++i) {
-            logical[i] = static_cast<FriBidiChar>(line[i].ch);
+    void emitLine(size_t begin, size_t end, Utf8Out& out) {
+        const size_t len = end - begin;
+        m_emitted.clear();
+        m_logical.resize(len);
+        for (size_t i = 0; i < len; ++i) {
+            m_logical[i] = static_cast<FriBidiChar>(m_cells[begin + i].ch);
         }
-        std::vector<FriBidiChar> visual(line.size() + 1);
-        std::vector<FriBidiStrIndex> v2l(line.size() + 1);
-        if (!line.empty()) {
+        m_visual.resize(len + 1);
+        m_v2l.resize(len + 1);
+        if (len > 0) {
             FriBidiParType dir = FRIBIDI_PAR_ON;
-            if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(line.size()), &dir, visual.data(),
-                                 nullptr, v2l.data(), nullptr)) {
+            if (!fribidi_log2vis(m_logical.data(), static_cast<FriBidiStrIndex>(len), &dir, m_visual.data(), nullptr,
+                                 m_v2l.data(), nullptr)) {
                 // Shaping failed: keep logical order.
-                for (size_t i = 0; i < line.size(); ++i) {
-                    visual[i] = logical[i];
-                    v2l[i] = static_cast<FriBidiStrIndex>(i);
+                for (size_t i = 0; i < len; ++i) {
+                    m_visual[i] = m_logical[i];
+                    m_v2l[i] = static_cast<FriBidiStrIndex>(i);
                 }
             }
         }
-        for (size_t v = 0; v < line.size(); ++v) {
-            const Cell& cell = line[static_cast<size_t>(v2l[v])];
-            auto ch = static_cast<char32_t>(visual[v]);
+        for (size_t v = 0; v < len; ++v) {
+            const Cell& cell = m_cells[begin + static_cast<size_t>(m_v2l[v])];
+            auto ch = static_cast<char32_t>(m_visual[v]);
             if (ch == kFill) {
                 continue; // the second half of a ligature
             }
-            switchStyle(emitted, m_stacks[cell.style], out);
+            switchStyle(m_stacks[cell.style], out);
             if (cell.placeholder >= 0) {
-                out += m_placeholders[static_cast<size_t>(cell.placeholder)];
+                out.put(m_placeholders[static_cast<size_t>(cell.placeholder)]);
             } else {
-                out += ch;
+                out.put(ch);
             }
         }
         // Close what the text itself closes; a tag it leaves open stays open.
-        while (!emitted.empty() && m_entries[emitted.back()].closed) {
-            out += m_entries[emitted.back()].close;
-            emitted.pop_back();
+        while (!m_emitted.empty() && m_entries[m_emitted.back()].closed) {
+            out.put(m_entries[m_emitted.back()].close);
+            m_emitted.pop_back();
         }
     }
 
-    void switchStyle(std::vector<uint32_t>& emitted, const std::vector<uint32_t>& want, std::u32string& out) {
+    void switchStyle(const std::vector<uint32_t>& want, Utf8Out& out) {
         size_t common = 0;
-        while (common < emitted.size() && common < want.size() && emitted[common] == want[common]) {
+        while (common < m_emitted.size() && common < want.size() && m_emitted[common] == want[common]) {
             ++common;
         }
-        while (emitted.size() > common) {
-            out += m_entries[emitted.back()].close;
-            emitted.pop_back();
+        while (m_emitted.size() > common) {
+            out.put(m_entries[m_emitted.back()].close);
+            m_emitted.pop_back();
         }
         for (size_t k = common; k < want.size(); ++k) {
-            out += m_entries[want[k]].open;
-            emitted.push_back(want[k]);
+            out.put(m_entries[want[k]].open);
+            m_emitted.push_back(want[k]);
         }
     }
 
-    bool m_showVowels;
-    bool m_hinduDigits;
+    bool m_showVowels = false;
+    bool m_hinduDigits = false;
     std::vector<StyleEntry> m_entries;
-    std::vector<std::u32string> m_entryKinds;
-    std::vector<std::vector<uint32_t>> m_stacks;
-    std::vector<std::u32string> m_placeholders;
-    std::vector<std::vector<Cell>> m_lines;
+    std::vector<std::u32string_view> m_entryKinds;
+    std::vector<std::vector<uint32_t>> m_stacks; // the first m_stackCount are this text's
+    size_t m_stackCount = 1;
+    std::vector<std::u32string_view> m_placeholders;
+    // The cells of every line, and where each line starts (then the end).
+    std::vector<Cell> m_cells;
+    std::vector<size_t> m_lineStarts;
+    std::vector<uint32_t> m_open;
+    std::vector<uint32_t> m_emitted;
+    std::vector<FriBidiChar> m_logical;
+    std::vector<FriBidiChar> m_visual;
+    std::vector<FriBidiStrIndex> m_v2l;
 };
+
+Shaper& threadShaper() {
+    thread_local Shaper shaper;
+    return shaper;
+}
+
+// The decoded text, in a buffer kept per thread; none for text that is not UTF-8.
+const std::u32string* decodeUtf8(std::string_view text) {
+    thread_local std::u32string wide;
+    if (!engine::text::isValidUtf8(text)) {
+        return nullptr;
+    }
+    // Checked above: decoded without a second check.
+    wide.resize(text.size());
+    size_t n = 0;
+    for (auto it = text.begin(); it != text.end();) {
+        wide[n++] = static_cast<char32_t>(utf8::unchecked::next(it));
+    }
+    wide.resize(n);
+    return &wide;
+}
 
 } // namespace
 
@@ -294,12 +403,21 @@ bool ArabicSupport::hasArabicLetters(std::string_view text) {
 }
 
 std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hinduDigits) {
+    std::string out;
+    return shapeInto(text, out, showVowels, hinduDigits) ? out : std::string(text);
+}
+
+bool ArabicSupport::shapeInto(std::string_view text, std::string& out, bool showVowels, bool hinduDigits) {
     if (text.empty()) {
-        return {};
+        return false;
     }
-    const std::optional<std::u32string> decoded = engine::text::toUtf32(text);
-    if (!decoded) {
-        return std::string(text); // not UTF-8: nothing to shape
+    // Plain ASCII holds no right-to-left character: most texts end here, without decoding.
+    if (!hinduDigits && std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return false;
+    }
+    const std::u32string* decoded = decodeUtf8(text);
+    if (decoded == nullptr) {
+        return false; // not UTF-8: nothing to shape
     }
     const std::u32string& wide = *decoded;
     bool anyRtl = false;
@@ -310,9 +428,10 @@ std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hi
         }
     }
     if (!anyRtl && !hinduDigits) {
-        return std::string(text);
+        return false;
     }
-    return engine::text::fromUtf32(Shaper(showVowels, hinduDigits).run(wide));
+    threadShaper().run(wide, showVowels, hinduDigits, out);
+    return out != text;
 }
 
 } // namespace kt

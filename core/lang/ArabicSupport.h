@@ -18,6 +18,9 @@ public:
     // A text with no right-to-left character (or that is not valid UTF-8) comes back unchanged.
     // `showVowels` keeps the vowel marks; `hinduDigits` writes digits as Arabic-Indic.
     static std::string shape(std::string_view text, bool showVowels = false, bool hinduDigits = false);
+    // The same into `out`, for callers that keep texts elsewhere: false when the shaped text is the
+    // text itself (`out` is then left unspecified), true when `out` holds a different display form.
+    static bool shapeInto(std::string_view text, std::string& out, bool showVowels = false, bool hinduDigits = false);
     // Whether any character lies in the Arabic block U+0600..U+06FF.
     static bool hasArabicLetters(std::string_view text);
 };

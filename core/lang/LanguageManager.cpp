@@ -32,26 +32,26 @@ std::string LanguageManager::loadFunction(const std::string& /*path*/) {
     return {};
 }
 
-const std::string* LanguageManager::findWord(std::string_view key) {
+std::optional<std::string_view> LanguageManager::findWord(std::string_view key) {
     if (key.empty()) {
-        return nullptr;
+        return std::nullopt;
     }
     return Services<LanguageServices>::call("language strings", &LanguageServices::findWord, key);
 }
 
 std::string LanguageManager::getLanStr(std::string_view keyName, const Args& strParams) const {
-    const std::string* word = findWord(keyName);
+    const std::optional<std::string_view> word = findWord(keyName);
     if (!word) {
         return {};
     }
-    std::string text = GameLanguageManager::Instance().isArabic() ? shapedWord(keyName, *word) : *word;
+    std::string text = GameLanguageManager::Instance().isArabic() ? shapedWord(keyName, *word) : std::string(*word);
     if (!strParams.empty() && !text.empty()) {
         return CompositeFormat::format(text, strParams);
     }
     return text;
 }
 
-const std::string& LanguageManager::shapedWord(std::string_view keyName, const std::string& word) const {
+const std::string& LanguageManager::shapedWord(std::string_view keyName, std::string_view word) const {
     const uint64_t switches = GameLanguageManager::Instance().switches();
     // A word that changed with another table is caught below by its source text.
     if (switches != m_shapedSwitches) {
@@ -71,7 +71,7 @@ const std::string& LanguageManager::shapedWord(std::string_view keyName, const s
 
 void LanguageManager::test() const {
     for (const auto& [key, texts] : engine::ui::Localization::dictionary()) {
-        const std::string* word = findWord(key);
+        const std::optional<std::string_view> word = findWord(key);
         if (!word) {
             engine::Console::error(key + " not find in table");
         } else if (texts.size() < 2) {

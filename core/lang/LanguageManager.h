@@ -7,6 +7,7 @@
 #include "core/Services.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,9 +15,10 @@
 namespace kt {
 
 // What the language strings read from the table layer, installed at set-up as
-// Services<LanguageServices>: the localisation table's `word` for a key, or none.
+// Services<LanguageServices>: the localisation table's `word` for a key, or none. The text stays
+// valid as long as the table that holds it.
 struct LanguageServices {
-    std::function<const std::string*(std::string_view key)> findWord;
+    std::function<std::optional<std::string_view>(std::string_view key)> findWord;
 };
 
 class LanguageManager : public BaseManager<LanguageManager> {
@@ -34,13 +36,13 @@ public:
     void test() const;
 
     // The table's word for a key; none for an empty key, and none while no table is installed.
-    static const std::string* findWord(std::string_view key);
+    static std::optional<std::string_view> findWord(std::string_view key);
 
 private:
     void initLanguageSetting(const std::string& languageName);
     static std::string loadFunction(const std::string& path);
     // The Arabic form of a word, shaped once per key while the language and the tables stay.
-    const std::string& shapedWord(std::string_view keyName, const std::string& word) const;
+    const std::string& shapedWord(std::string_view keyName, std::string_view word) const;
 
     struct Shaped {
         std::string source; // the word it was shaped from: a reloaded table may change it

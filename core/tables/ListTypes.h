@@ -11,6 +11,16 @@
 
 namespace Proto {
 
+// Element `i` of a list of integers, or `fallback` (logged) when the list is shorter: content can
+// break the shapes its readers expect, and a short list must never be read past its end.
+template <class List> int32_t integerAt(const List& list, size_t i, int32_t fallback) {
+    if (i < list.size()) {
+        return list[i];
+    }
+    kt::LoggerHelper::WarningF("IntegerList: element {} asked of a list of {}", i, list.size());
+    return fallback;
+}
+
 class IntegerList {
 public:
     std::vector<int32_t> list;
@@ -22,15 +32,8 @@ public:
         l.list = std::move(intList);
         return l;
     }
-    // Element `i`, or `fallback` (logged) when the list is shorter: content can break the shapes
-    // its readers expect, and a short list must never be read past its end.
-    int32_t at(size_t i, int32_t fallback = 0) const {
-        if (i < list.size()) {
-            return list[i];
-        }
-        kt::LoggerHelper::WarningF("IntegerList: element {} asked of a list of {}", i, list.size());
-        return fallback;
-    }
+    // Element `i`, or `fallback` (logged) when the list is shorter.
+    int32_t at(size_t i, int32_t fallback = 0) const { return integerAt(list, i, fallback); }
     size_t size() const { return list.size(); }
     friend bool operator==(const IntegerList&, const IntegerList&) = default;
 };

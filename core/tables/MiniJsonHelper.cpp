@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -147,8 +148,93 @@ std::string_view trimWhite(std::string_view s) {
     return s;
 }
 
-// Shortest round-trip digits of `d` fit in 15: then its 15-digit text reads back as `d` itself.
-bool fitsFifteenDigits(double d) {
+using u128 = unsigned __int128;
+
+u128 powerOfTen(int s) {
+    static constexpr uint64_t kPow10[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+    return s <= 19 ? u128{kPow10[s]} : u128{kPow10[19]} * kPow10[s - 19];
+}
+
+// The digit test in exact integer arithmetic, for the doubles tables hold (about 4e-9 to 1e15):
+// 1 when a decimal of at most 15 significant digits reads back as `d`, 0 when none does, -1
+// outside that range. A double reads back from every decimal in its rounding interval (the ends
+// included when its mantissa is even); the interval is scaled to the 15-digit grid of the
+// double's decade and searched for a grid point.
+int fitsFifteenDigitsExact(double d) {
+    const uint64_t bits = std::bit_cast<uint64_t>(d) & ~(uint64_t{1} << 63);
+    if (bits == 0) {
+        return 1;
+    }
+    const int biased = static_cast<int>(bits >> 52);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t m = fraction | (uint64_t{1} << 52);
+    const int e = biased - 1075; // |d| = m * 2^e
+    if (e > -3 || e < -80) {
+        return -1;
+    }
+    // p = floor(log10 |d|): estimated, then settled against exact powers of ten.
+    const int shift = -e;
+    auto atLeastPowerOfTen = [&](int q) {
+        if (q >= 0) {
+            // 10^q * 2^shift <= m; beyond 2^53 nothing is.
+            return q <= 19 && shift <= 53 && (u128{powerOfTen(q)} << shift) <= u128{m};
+        }
+        return -q > 22 || (u128{1} << shift) <= u128{m} * powerOfTen(-q);
+    };
+    // floor(log10 |d|) from the binary exponent (1233 / 4096 is just above log10 2), at most one off.
+    int p = ((e + 52) * 1233) >> 12;
+    while (!atLeastPowerOfTen(p)) {
+        --p;
+    }
+    while (atLeastPowerOfTen(p + 1)) {
+        ++p;
+    }
+    const int s = 14 - p; // the grid is 10^-s
+    if (s < 0 || s > 20) {
+        return -1;
+    }
+    // The interval in units of 2^(e-2): from 4m - 2 (4m - 1 below a power of two, whose lower
+    // neighbour is closer) to 4m + 2; scaled by 10^s it is searched for a multiple of 2^(2-e).
+    const bool powerOfTwo = fraction == 0 && biased > 1;
+    const u128 scale = powerOfTen(s);
+    const u128 low = u128{4 * m - (powerOfTwo ? 1 : 2)} * scale;
+    const u128 high = u128{4 * m + 2} * scale;
+    const bool inclusive = (m & 1) == 0;
+    const int k = 2 - e;
+    const u128 unit = u128{1} << k;
+    u128 n = low >> k;
+    if ((low & (unit - 1)) != 0 || !inclusive) {
+        ++n;
+    }
+    const u128 at = n << k;
+    return (inclusive ? at <= high : at < high) ? 1 : 0;
+}
+
+} // namespace
+
+bool MiniJsonHelper::fitsFifteenDigits(double d) {
+    if (const int exact = fitsFifteenDigitsExact(d); exact >= 0) {
+        return exact == 1;
+    }
     std::array<char, 64> buf{};
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), d, std::chars_format::scientific);
     int digits = 0;
@@ -159,6 +245,8 @@ bool fitsFifteenDigits(double d) {
     }
     return digits <= 15;
 }
+
+namespace {
 
 template <class T> bool parseInteger(std::string_view text, T& out, JsonError& err, const char* width) {
     std::string_view s = trimWhite(text);
@@ -254,7 +342,8 @@ bool toInt32(const Scalar& v, int32_t& out, JsonError& err) {
 }
 
 bool toFloat(const Scalar& v, float& out, JsonError& err) {
-    if (v.type == Type::Int || v.type == Type::UInt || (v.type == Type::Double && fitsFifteenDigits(v.d))) {
+    if (v.type == Type::Int || v.type == Type::UInt ||
+        (v.type == Type::Double && MiniJsonHelper::fitsFifteenDigits(v.d))) {
         const double d = v.type == Type::Int    ? static_cast<double>(v.i)
                          : v.type == Type::UInt ? static_cast<double>(v.u)
                                                 : v.d;

@@ -80,6 +80,9 @@ public:
     // Narrows a double to the nearest float, out-of-range values to infinity, without the
     // undefined behaviour of a plain cast.
     static float narrowToFloat(double d);
+    // The shortest text that reads back as `d` has at most 15 significant digits, so its 15-digit
+    // text form reads back as `d` itself: a float conversion may then skip the text.
+    static bool fitsFifteenDigits(double d);
 };
 
 } // namespace kt

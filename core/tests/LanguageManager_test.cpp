@@ -22,9 +22,12 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         GameLanguageManager::resetForTests();
-        Services<LanguageServices>::get().findWord = [this](std::string_view key) -> const std::string* {
+        Services<LanguageServices>::get().findWord = [this](std::string_view key) -> std::optional<std::string_view> {
             auto it = words.find(std::string(key));
-            return it == words.end() ? nullptr : &it->second;
+            if (it == words.end()) {
+                return std::nullopt;
+            }
+            return it->second;
         };
         if (LanguageManager::hasInstance()) {
             LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart
@@ -79,9 +82,12 @@ TEST_F(LanguageManagerTest, ShapedArabicTextsAreKeptPerKeyUntilTheirWordOrLangua
     EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("القوة"));
     // Another table.
     std::map<std::string, std::string> other = {{"TITLE", "انضم"}};
-    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> const std::string* {
+    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> std::optional<std::string_view> {
         auto it = other.find(std::string(key));
-        return it == other.end() ? nullptr : &it->second;
+        if (it == other.end()) {
+            return std::nullopt;
+        }
+        return it->second;
     };
     EXPECT_EQ(lm->getLanStr("TITLE"), kt::ArabicSupport::shape("انضم"));
 }

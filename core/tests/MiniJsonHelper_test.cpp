@@ -1,7 +1,11 @@
 #include "core/tables/MiniJsonHelper.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <simdjson.h>
 #include <string>
 #include <variant>
@@ -203,6 +207,53 @@ TEST(MiniJsonHelper, Vector2NeverFails) {
         }
     }
     EXPECT_EQ(MiniJsonHelper::ToVector2(static_cast<const engine::JsonValue*>(nullptr)).x, 0.0f);
+}
+
+// The digit test decides whether a float skips the text form, so it must agree exactly with the
+// shortest digits that read back: checked against them on decimals of 1 to 17 digits, their
+// neighbours, powers of two and ten, and random doubles across the whole range.
+TEST(MiniJsonHelper, FifteenDigitTestAgreesWithTheShortestDigits) {
+    auto shortestFits = [](double d) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+        int digits = 0;
+        for (const char* p = buf; p != r.ptr && *p != 'e'; ++p) {
+            digits += (*p >= '0' && *p <= '9') ? 1 : 0;
+        }
+        return digits <= 15;
+    };
+    std::mt19937_64 rng(7);
+    size_t checked = 0;
+    size_t fits = 0;
+    auto check = [&](double d) {
+        ASSERT_EQ(MiniJsonHelper::fitsFifteenDigits(d), shortestFits(d)) << std::hexfloat << d;
+        ++checked;
+        fits += shortestFits(d) ? 1 : 0;
+    };
+    for (int i = 0; i < 60000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 17);
+        uint64_t mantissa = rng();
+        uint64_t limit = 1;
+        for (int k = 0; k < digits; ++k) {
+            limit *= 10;
+        }
+        mantissa %= limit;
+        const double d = std::stod(fmt::format("{}e{}", mantissa, static_cast<int>(rng() % 40) - 20));
+        check(d);
+        check(std::nextafter(d, 0.0));
+        check(std::nextafter(d, 1e300));
+        check(-d);
+        check(std::bit_cast<double>(rng() & ~(uint64_t{1} << 63)));
+    }
+    for (int k = -60; k < 60; ++k) {
+        for (double d : {std::ldexp(1.0, k), std::pow(10.0, k / 3)}) {
+            check(d);
+            check(std::nextafter(d, 0.0));
+            check(std::nextafter(d, 1e300));
+        }
+    }
+    EXPECT_GT(fits, checked / 4);
+    EXPECT_LT(fits, checked);
 }
 
 TEST(MiniJsonHelper, ToObjectAnswersOnlyAnObject) {

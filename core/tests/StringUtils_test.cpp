@@ -48,8 +48,11 @@ TEST_F(StringUtilsTest, DayAndMonthLabels) {
     EXPECT_EQ(StringUtils::getDayShortStr(22), "22");
 
     const std::string month = "mars";
-    kt::Services<kt::LanguageServices>::get().findWord = [&](std::string_view k) -> const std::string* {
-        return k == "SIGN_LANGUAGE_MONTH_STR_3" ? &month : nullptr;
+    kt::Services<kt::LanguageServices>::get().findWord = [&](std::string_view k) -> std::optional<std::string_view> {
+        if (k == "SIGN_LANGUAGE_MONTH_STR_3") {
+            return month;
+        }
+        return std::nullopt;
     };
     GameLanguageManager::Instance().setLan(ELanguage::FR);
     EXPECT_EQ(StringUtils::getMonthShortStr(3), "mars");

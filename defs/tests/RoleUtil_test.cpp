@@ -66,9 +66,11 @@ protected:
             auto it = m_tables.find(name);
             return it == m_tables.end() ? nullptr : it->second.get();
         };
-        Services<LanguageServices>::get().findWord = [](std::string_view key) -> const std::string* {
-            static const std::string seconds = "s";
-            return key == "ROLE_LANGUAGE_SECOND_STR" ? &seconds : nullptr;
+        Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
+            if (key == "ROLE_LANGUAGE_SECOND_STR") {
+                return "s";
+            }
+            return std::nullopt;
         };
         Services<RoleServices>::reset();
         auto atlas = std::make_shared<engine::ui::UIAtlas>("Head");

@@ -51,7 +51,7 @@ void playClick() {
 // The hero prototype and advance level of a hero or mount card: the first use parameter list.
 std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
     const auto* row = items_detail::itemRow(proto);
-    const std::vector<int32_t>* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
+    const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
     if (!first || first->empty()) {
         LoggerHelper::ErrorF("item cell: card {} names no hero", proto);
         return {0, 0};
@@ -171,14 +171,14 @@ void BaseItem::updateUI() {
         if (hero) {
             RoleUtil::setHeroIconBgSp(m_frameSp.get(), hero->star);
             if (m_headSp) {
-                m_headSp->setSpriteName(hero->headicon);
+                m_headSp->setSpriteName(std::string(hero->headicon));
             }
         } else if (heroId != 0) {
             items_detail::missing("servant_hero_proto", heroId);
         }
         if (is_needShowName && hero && m_nameLb) {
             show(m_nameLb, true);
-            m_nameLb->setText(hero->name);
+            m_nameLb->setText(std::string(hero->name));
             RoleUtil::setRoleNameByQuality(m_nameLb.get(), hero->quality);
         } else {
             show(m_nameLb, false);
@@ -309,7 +309,7 @@ void BaseItem::onPressItem(bool pressed) {
     if (type == T(ItemType::SKILL_COST)) {
         if (pressed) {
             const auto* row = Proto::item_proto::Instance().Find(int64_t{proto});
-            const std::vector<int32_t>* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
+            const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
             if (first && !first->empty()) {
                 ItemHooks::call("skill tip", &ItemServices::openSkillTip, (*first)[0], gameObject(), 180, true);
             }

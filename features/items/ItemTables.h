@@ -39,7 +39,7 @@ inline std::vector<std::pair<int32_t, int32_t>> pairsOf(const Proto::IntegerList
 }
 
 // Entry i of a list-of-lists column; none when absent.
-inline const std::vector<int32_t>* listAt(const Proto::IntegerListList& lists, size_t i) {
+inline const Proto::TableList<int32_t>* listAt(const Proto::IntegerListList& lists, size_t i) {
     return i < lists.size() && lists[i] ? &lists[i]->list : nullptr;
 }
 

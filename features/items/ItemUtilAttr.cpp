@@ -148,7 +148,7 @@ std::vector<int32_t> ItemUtil::getEnhanveEffectKeys(int32_t equipslot, int32_t a
         missing("equip_attr_contrast_proto", equipslot);
         return {};
     }
-    return attacktype == 1 ? c->phyaddeffect : c->magicaddeffect;
+    return attacktype == 1 ? c->phyaddeffect.vec() : c->magicaddeffect.vec();
 }
 
 std::vector<int32_t> ItemUtil::getEnhanveEffectKeysByProtoId(int32_t protoid) {

@@ -71,10 +71,10 @@ const Proto::item_protoItem* itemRow(int32_t protoId) {
 std::string ItemUtil::getItemName(int32_t protoid) {
     if (protoid < 30) {
         const auto* r = resRow(protoid);
-        return r ? r->des : std::string();
+        return r ? std::string(r->des) : std::string();
     }
     const auto* r = itemRow(protoid);
-    return r ? r->name : std::string();
+    return r ? std::string(r->name) : std::string();
 }
 
 int32_t ItemUtil::getItemQuality(int32_t protoid) {
@@ -89,10 +89,10 @@ int32_t ItemUtil::getItemQuality(int32_t protoid) {
 std::string ItemUtil::getIconPath(int32_t protoid) {
     if (protoid < 30) {
         const auto* r = resRow(protoid);
-        return r ? r->icon : std::string();
+        return r ? std::string(r->icon) : std::string();
     }
     const auto* r = itemRow(protoid);
-    return r ? r->icon : std::string();
+    return r ? std::string(r->icon) : std::string();
 }
 
 std::string ItemUtil::getItemNameWithHtml(int32_t protoid) {
@@ -166,7 +166,7 @@ std::string ItemUtil::getShowItemEffectStr(int32_t protoId) {
         return {};
     }
     const auto* r = itemRow(protoId);
-    const std::vector<int32_t>* first = r ? items_detail::listAt(r->use_param, 0) : nullptr;
+    const auto* first = r ? items_detail::listAt(r->use_param, 0) : nullptr;
     if (!r || r->type != T(ItemType::COST) || !first || first->size() < 2) {
         return {};
     }

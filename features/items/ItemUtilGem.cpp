@@ -24,7 +24,7 @@ const FragmentTargets& fragmentTargets() {
         t.ListItem([&](const Proto::treasure_compose_protoItem& row) {
             int32_t id = 0;
             try {
-                id = std::stoi(row.id);
+                id = std::stoi(std::string(row.id));
             } catch (const std::exception&) {
                 LoggerHelper::ErrorF("treasure_compose_proto: row id '{}' is no number", row.id);
                 return;
@@ -43,7 +43,7 @@ const SuitPieces& suitPieces() {
         SuitPieces out;
         t.ListItem([&](const Proto::equip_suit_protoItem& row) {
             try {
-                out[row.suitId].push_back(std::stoi(row.id));
+                out[row.suitId].push_back(std::stoi(std::string(row.id)));
             } catch (const std::exception&) {
                 LoggerHelper::ErrorF("equip_suit_proto: row id '{}' is no number", row.id);
             }
@@ -60,7 +60,7 @@ const GemLevels& gemLevels() {
         t.ListItem([&](const Proto::gem_stone_compose_protoItem& row) {
             int32_t proto = 0;
             try {
-                proto = std::stoi(row.id);
+                proto = std::stoi(std::string(row.id));
             } catch (const std::exception&) {
                 return;
             }
@@ -430,7 +430,7 @@ std::optional<std::string> ItemUtil::getEnchantStoneEffectStr(const ItemVo* vo) 
     if (!r) {
         return std::nullopt;
     }
-    return UIUtils::lanStr(r->effectStr);
+    return UIUtils::lanStr(std::string(r->effectStr));
 }
 
 } // namespace kt

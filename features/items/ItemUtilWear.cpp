@@ -267,7 +267,7 @@ std::map<int32_t, std::string> ItemUtil::getSuitEffectStrs(int32_t protoId) {
         }
         for (int32_t k = 2; k <= 8; ++k) {
             if (const auto* e = Proto::soul_suit_proto::Instance().Find(int64_t{s->suitid} * 10000 + k)) {
-                out[k] = UIUtils::lanStr(e->effect_des);
+                out[k] = UIUtils::lanStr(std::string(e->effect_des));
             }
         }
         return out;
@@ -281,11 +281,11 @@ std::map<int32_t, std::string> ItemUtil::getSuitEffectStrs(int32_t protoId) {
         missing("equip_suit_effect_proto", suit->suitId);
         return out;
     }
-    const std::string* cols[] = {&e->effect_2_des, &e->effect_3_des, &e->effect_4_des, &e->effect_5_des,
-                                 &e->effect_6_des};
+    const std::string_view cols[] = {e->effect_2_des, e->effect_3_des, e->effect_4_des, e->effect_5_des,
+                                     e->effect_6_des};
     for (int32_t k = 2; k <= 6; ++k) {
-        if (!cols[k - 2]->empty()) {
-            out[k] = *cols[k - 2];
+        if (!cols[k - 2].empty()) {
+            out[k] = std::string(cols[k - 2]);
         }
     }
     return out;

@@ -197,10 +197,10 @@ Status ItemVo::initDataByProtoId(int32_t protoid, int32_t count, int32_t level) 
     if (!row) {
         return fail(ErrorKind::Unavailable, "res_type_proto has no row " + std::to_string(protoid));
     }
-    init(K::ITEM_ATTR_NAME, ItemValue(row->des), false);
-    init(K::ITEM_ATTR_DES, ItemValue(row->showdes), false);
-    init(K::ITEM_ATTR_SIMPLEDES, ItemValue(row->showdes), false);
-    init(K::ITEM_ATTR_ICON, ItemValue(row->icon), false);
+    init(K::ITEM_ATTR_NAME, ItemValue(std::string(row->des)), false);
+    init(K::ITEM_ATTR_DES, ItemValue(std::string(row->showdes)), false);
+    init(K::ITEM_ATTR_SIMPLEDES, ItemValue(std::string(row->showdes)), false);
+    init(K::ITEM_ATTR_ICON, ItemValue(std::string(row->icon)), false);
     init(K::ITEM_ATTR_QUALITY, ItemValue(row->quality), false);
     init(K::ITEM_ATTR_TYPE, ItemValue(ItemType::RES), false);
     return {};
@@ -212,8 +212,8 @@ Status ItemVo::intProtoData(int32_t protoid, bool /*newadd*/, bool isreinitproto
         return fail(ErrorKind::Unavailable, "item_proto has no row " + std::to_string(protoid));
     }
     const bool r = isreinitproto;
-    init(K::ITEM_ATTR_NAME, ItemValue(row->name), r);
-    init(K::ITEM_ATTR_DES, ItemValue(row->des), r);
+    init(K::ITEM_ATTR_NAME, ItemValue(std::string(row->name)), r);
+    init(K::ITEM_ATTR_DES, ItemValue(std::string(row->des)), r);
     init(K::ITEM_ATTR_TYPE, ItemValue(row->type), r);
     init(K::ITEM_ATTR_DETAILTYPE, ItemValue(row->detailtype), r);
     init(K::ITEM_ATTR_QUALITY, ItemValue(row->quality), r);
@@ -225,8 +225,8 @@ Status ItemVo::intProtoData(int32_t protoid, bool /*newadd*/, bool isreinitproto
     init(K::ITEM_ATTR_PRICE, ItemValue(row->price), r);
     init(K::ITEM_ATTR_CANUSE, ItemValue(row->iscanuse), r);
     init(K::ITEM_ATTR_CANDESTROY, ItemValue(row->iscandestroy), r);
-    init(K::ITEM_ATTR_SIMPLEDES, ItemValue(row->simple_des), r);
-    init(K::ITEM_ATTR_ICON, ItemValue(row->icon), r);
+    init(K::ITEM_ATTR_SIMPLEDES, ItemValue(std::string(row->simple_des)), r);
+    init(K::ITEM_ATTR_ICON, ItemValue(std::string(row->icon)), r);
     init(K::ITEM_ATTR_GROWTH, ItemValue(row->growth), r);
     init(K::ITEM_ATTR_STARLEVEL, ItemValue(row->starlevel), r);
     init(K::ITEM_ATTR_BASEATTRTYPE,

@@ -78,8 +78,11 @@ TEST_F(GameLauncherTest, FromAColdStartToTheGameStart) {
     EXPECT_EQ(GameLauncher::getCDNUrl(), "https://cdn.test/res");
     EXPECT_EQ(PlatformManager::Instance().curPlatform().channelType, PlatformChannelType::Android_GooglePlay);
     EXPECT_EQ(labelText("par/parBg/LoadingTextLable"), "Up to date");
-    // 2 % at start, then one for each step on the way.
-    EXPECT_NEAR(launcher()->getLoadPercent(), 0.09f, 1e-5);
+    // 2 % at start, one for each step on the way, and the update window's share: three steps from
+    // 0.06 to 0.09, which the end raises to 0.09 × (2 − 0.09).
+    EXPECT_NEAR(launcher()->getLoadPercent(), 0.09f * (2 - 0.09f) + 0.03f, 1e-5);
+    // The game start preloads its manifests first.
+    ASSERT_TRUE(runUntil([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }, 20));
     ASSERT_TRUE(launcher()->Assembly);
     EXPECT_EQ(ScriptLoad::gameCode(), launcher()->Assembly.get());
     // The game start runs on the launcher's own object, which survives scene loads.

@@ -2,10 +2,12 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
+#include "core/config/AppConfig.h"
 #include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
+#include "engine/Input.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -81,6 +83,7 @@ protected:
             SoundStub::Instance()->doClean();
         }
         dropSingletons();
+        AppConfig::IS_NEED_UPDATE = true;
         CoreTest::TearDown();
     }
     GameStart* makeGameStart() { return engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); }
@@ -126,6 +129,8 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
 }
 
 TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
+    // Without the in-game update the new start follows 0.1 s after the clean-up.
+    AppConfig::IS_NEED_UPDATE = false;
     GameStart* gs = makeGameStart();
     gs->StartGame(false);
     const size_t managersAfterFirstStart = Global::m_managerList->size();
@@ -143,6 +148,10 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     EXPECT_EQ(jobRuns, 1);
     frame();
     EXPECT_FALSE(oldScheduler);
+    EXPECT_EQ(gs->startCount(), 1);
+    for (int i = 0; i < 10 && gs->startCount() < 2; ++i) {
+        frame(50);
+    }
     ASSERT_TRUE(Global::schedulerMgr);
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     EXPECT_NE(Global::eventcenterMgr, oldBus);
@@ -173,3 +182,45 @@ TEST_F(GameStartTest, CleanUpResetsTablesOnlyWhenTheTableManagerIsSet) {
 }
 
 } // namespace
+
+namespace kt {
+namespace {
+
+TEST_F(GameStartTest, BackKeyPauseResumeAndQuitFollowTheGameState) {
+    std::vector<std::string> seen;
+    auto& hooks = Services<GameStartServices>::get();
+    bool channelExits = false;
+    hooks.exitgameHook = [&] { return channelExits; };
+    hooks.applicationPauseHook = [&](bool paused) { seen.push_back(paused ? "pause" : "resume"); };
+    hooks.applicationExitHook = [&] { seen.push_back("exit hook"); };
+    GameStart* gs = makeGameStart();
+    gs->StartGame(false);
+
+    // The back key asks before quitting; while the prompt is marked as showing, and the channel
+    // handles the exit itself, nothing more opens.
+    channelExits = true;
+    engine::Input::pressKey(engine::KeyCode::Escape);
+    frame();
+    EXPECT_FALSE(gs->isExitShow());
+    channelExits = false;
+    engine::Input::pressKey(engine::KeyCode::Escape);
+    frame();
+    EXPECT_TRUE(gs->isExitShow());
+
+    // Pausing and resuming count only in the game.
+    Global::gameState = GameState::LOGIN;
+    gs->OnApplicationPause(true);
+    EXPECT_TRUE(seen.empty());
+    Global::gameState = GameState::GAMING;
+    gs->OnApplicationPause(true);
+    gs->OnApplicationPause(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume"}));
+
+    gs->OnApplicationQuit();
+    EXPECT_EQ(seen.back(), "exit hook");
+    EXPECT_EQ(Global::gameState, GameState::STOP);
+    Services<GameStartServices>::reset();
+}
+
+} // namespace
+} // namespace kt

@@ -13,6 +13,8 @@
 #include "launcher/GameLauncher.h"
 #include "launcher/GamePerformance.h"
 #include "launcher/LauncherSetup.h"
+#include "launcher/update/BundleDownloader.h"
+#include "launcher/update/VersionManager.h"
 #include "net/HostUtil.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
@@ -55,6 +57,8 @@ protected:
         FileUtils::reset();
         AppConfig::Language = ELanguage::EN;
         AppConfig::IS_NEED_UPDATE = true;
+        VersionManager::resetInstance();
+        BundleDownloader::resetForTests();
     }
 
     // A file of the package folder.
@@ -63,8 +67,14 @@ protected:
         std::ofstream(engine::Application::streamingAssetsPath() + "/" + name, std::ios::binary) << text;
     }
     // config.ini with these SETTING records (and a HOST section when given), and the English texts.
+    // The package also carries everything at the build's target version, so the version check
+    // finds nothing to fetch.
     void configure(const std::string& settings, const std::string& hosts = "") {
-        packageFile("config.ini", "[SETTING]\n" + settings + (hosts.empty() ? "" : "[HOST]\n" + hosts));
+        packageFile("config.ini",
+                    "[SETTING]\nCONFIG_OF_FULL_RESOURCE = 1;\n" + settings + (hosts.empty() ? "" : "[HOST]\n" + hosts));
+        packageFile("version.txt", "2.0.0.1\n");
+        packageFile("files.xml", "<fs v=\"1596183335\"/>");
+        packageFile("files_full.xml", "<fs v=\"1596183335\"/>");
         packageFile("config_extend_en.ini", "[MESSAGE]\n"
                                             "CONFIG_OF_EXIT_GAME_DIALOG_MESSAGE = Quit the game?;\n"
                                             "CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK = Quit;\n"

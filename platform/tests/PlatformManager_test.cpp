@@ -46,8 +46,8 @@ TEST_F(ChannelTest, EachConfiguredNameMakesItsAdapterWithItsFlags) {
         EXPECT_EQ(p.NeedBindAccount, c.bind) << c.name;
         EXPECT_EQ(p.AutoLogin, c.autoLogin) << c.name;
         EXPECT_FALSE(p.Account.has_value()) << c.name;
-        // No channel of this edition lets its SDK take the quit request over.
-        EXPECT_FALSE(p.exit()) << c.name;
+        // Only the Dastor Android edition lets its SDK take the quit request over.
+        EXPECT_EQ(p.exit(), std::string(c.name) == "dastor_android") << c.name;
     }
 }
 

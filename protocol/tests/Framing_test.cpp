@@ -70,7 +70,7 @@ TEST_F(FramingTest, FrameSizeLimits) {
 struct Collect {
     std::vector<Bytes> bodies;
     NetMsgReader::PacketSink sink() {
-        return [this](Bytes&& b) { bodies.push_back(std::move(b)); };
+        return [this](std::span<const uint8_t> b) { bodies.emplace_back(b.begin(), b.end()); };
     }
 };
 
@@ -147,12 +147,11 @@ TEST_F(FramingTest, ReaderDropsOnlyThePacketWhoseReceiverFails) {
     Bytes good = packet(47, 8, 3);
     stream.insert(stream.end(), good.begin(), good.end());
     std::vector<Bytes> seen;
-    NetMsgReader r([&](Bytes&& b) {
+    NetMsgReader r([&](std::span<const uint8_t> b) {
+        seen.emplace_back(b.begin(), b.end());
         if (b.size() < 3) {
-            seen.push_back(b);
             throw std::runtime_error("too short");
         }
-        seen.push_back(std::move(b));
     });
     r.Read(stream);
     EXPECT_EQ(seen, (std::vector<Bytes>{Bytes{}, Bytes{0x01}, bodyOf(good)}));

@@ -78,8 +78,8 @@ const ColumnDesc* column(const TableBase& t, std::string_view name) {
     return nullptr;
 }
 
-const std::string& rowId(const TableBase& t, const void* row) {
-    return *reinterpret_cast<const std::string*>(static_cast<const char*>(row) + t.descriptor().idOffset);
+const TableText& rowId(const TableBase& t, const void* row) {
+    return *reinterpret_cast<const TableText*>(static_cast<const char*>(row) + t.descriptor().idOffset);
 }
 
 // The ids a column names in one row: a number, every element of a list, or the first element of
@@ -103,7 +103,7 @@ std::vector<int64_t> idsIn(const TableBase& t, const void* row, std::string_view
     case ColumnType::Int64:
         return {*reinterpret_cast<const int64_t*>(field)};
     case ColumnType::IntList: {
-        const auto& l = *reinterpret_cast<const std::vector<int32_t>*>(field);
+        const auto& l = *reinterpret_cast<const TableList<int32_t>*>(field);
         return {l.begin(), l.end()};
     }
     case ColumnType::IntListList: {
@@ -367,7 +367,7 @@ TEST_F(SampleContentTest, IdsNamedAcrossTablesHaveTheirRows) {
         const ColumnDesc* c = column(t, col);
         ASSERT_NE(c, nullptr) << name << "." << col;
         for (const void* row : t.rowsRaw()) {
-            const auto& key = *reinterpret_cast<const std::string*>(static_cast<const char*>(row) + c->offset);
+            const auto& key = *reinterpret_cast<const TableText*>(static_cast<const char*>(row) + c->offset);
             EXPECT_NE(loc.findRaw(key), nullptr) << name << "." << col << " names the text key \"" << key << "\"";
         }
     }

@@ -11,16 +11,16 @@ namespace Proto {
 // A table with one column of every type, overlaid in every language but English: `name` is
 // also shaped, `des` is not.
 struct test_protoItem {
-    std::string id;
-    std::string name;
-    std::string des;
+    TableText id;
+    TableText name;
+    TableText des;
     int32_t level = 0;
     int64_t hp = 0;
     float scale = 0;
-    std::vector<int32_t> list;
+    TableList<int32_t> list;
     IntegerListList rewards;
-    std::vector<std::string> tags;
-    std::vector<float> floats;
+    TableList<TableText> tags;
+    TableList<float> floats;
 };
 constexpr ColumnDesc kTestColumns[] = {
     {"name", ColumnType::String, offsetof(test_protoItem, name), true, true},
@@ -117,6 +117,91 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->rewards[2]->at(5), 0); // a short list reads as 0, logged
     EXPECT_EQ(r->tags, (std::vector<std::string>{"1", "b"}));
     EXPECT_EQ(r->floats, std::vector<float>{2.0f});
+}
+
+// Members in column order are read straight off the parsed document; any other order, extra
+// members and values that are texts for numbers take the general way. Both give the same rows.
+TEST_F(TableFrameTest, RowsReadTheSameWhateverTheMemberOrderAndForm) {
+    const std::string ordered = R"("1":{"name":"n","des":"d","level":3,"hp":-4,"scale":1.25,"list":[1,2],)"
+                                R"("rewards":[[1,2],7,[],{"x":1}],"tags":["a","b"],"floats":[0.5,2]})";
+    const std::string shuffled = R"("2":{"floats":[0.5,2],"zz":{"a":[1,"b"]},"tags":["a","b"],)"
+                                 R"("rewards":[[1,2],7,[],{"x":1}],"list":[1,2],"scale":1.25,"hp":-4,"level":3,)"
+                                 R"("des":"d","name":"n"})";
+    const std::string texts = R"("3":{"name":"n","des":"d","level":"3","hp":"-4","scale":"1.25","list":["1",2],)"
+                              R"("rewards":[["1",2],"7",[],{"x":1}],"tags":["a","b"],"floats":["0.5",2]})";
+    const std::string alone = R"("4":{"name":"n","des":"d","level":3,"hp":-4,"scale":1.25,"list":[1,2],)"
+                              R"("rewards":[[1,2],7,[],{"x":1}],"tags":["a","b"],"floats":[0.5,2],"more":null})";
+    feedTest(doc({ordered, shuffled, texts, alone}));
+    auto& t = test_proto::Instance();
+    ASSERT_EQ(t.Count(), 4);
+    const test_protoItem& a = *t.Find("1");
+    EXPECT_STREQ(a.name.c_str(), "n");
+    EXPECT_EQ(a.hp, -4);
+    EXPECT_EQ(a.list, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(a.rewards.size(), 4u);
+    EXPECT_TRUE(a.rewards[2].has_value() && a.rewards[2]->list.empty());
+    EXPECT_FALSE(a.rewards[3].has_value());
+    for (const char* id : {"2", "3", "4"}) {
+        const test_protoItem& b = *t.Find(id);
+        SCOPED_TRACE(id);
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.des, a.des);
+        EXPECT_EQ(b.level, a.level);
+        EXPECT_EQ(b.hp, a.hp);
+        EXPECT_EQ(b.scale, a.scale);
+        EXPECT_EQ(b.list, a.list);
+        EXPECT_EQ(b.rewards, a.rewards);
+        EXPECT_EQ(b.tags, a.tags);
+        EXPECT_EQ(b.floats, a.floats);
+    }
+}
+
+// The id index holds every row of a large table, short and long ids alike, through repeats,
+// removals and additions.
+TEST_F(TableFrameTest, EveryIdOfALargeTableIsFound) {
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 3000; ++i) {
+        rows.push_back(row(std::to_string(i), "r", i));
+    }
+    for (int i = 1; i <= 200; ++i) {
+        rows.push_back(row(fmt::format("a_long_row_identifier_{}", i), "long", i));
+    }
+    rows.push_back(row("a_long_row_identifier_7", "again", 77));
+    std::string text = "{";
+    for (const auto& r : rows) {
+        text += (text.size() > 1 ? "," : "") + r;
+    }
+    auto& t = feedTest(text + "}");
+    test_proto::Instance();
+    ASSERT_EQ(t.Count(), 3200);
+    EXPECT_EQ(t.MaxItemKey(), 3000);
+    for (int i = 1; i <= 3000; ++i) {
+        ASSERT_NE(t.Find(i), nullptr) << i;
+        ASSERT_EQ(t.Find(i)->level, i);
+    }
+    EXPECT_EQ(t.Find("a_long_row_identifier_7")->level, 77);
+    EXPECT_EQ(t.Find("a_long_row_identifier_7")->name, "again");
+    EXPECT_EQ(t.Find("a_long_row_identifier_201"), nullptr);
+    EXPECT_EQ(t.Find("a_long_row_identifier_"), nullptr);
+    EXPECT_EQ(t.Find(3001), nullptr);
+
+    for (int i = 3; i <= 3000; i += 3) {
+        t.Del(std::to_string(i));
+    }
+    t.Del("a_long_row_identifier_9");
+    EXPECT_EQ(t.Count(), 3200 - 1000 - 1);
+    for (int i = 1; i <= 3000; ++i) {
+        ASSERT_EQ(t.Find(i) == nullptr, i % 3 == 0) << i;
+    }
+    EXPECT_EQ(t.Find("a_long_row_identifier_9"), nullptr);
+    EXPECT_NE(t.Find("a_long_row_identifier_10"), nullptr);
+    for (int k = 0; k < 50; ++k) {
+        test_protoItem* added = t.AddNew();
+        added->name = t.keepText(fmt::format("added {}", k));
+    }
+    EXPECT_EQ(t.Find(3050)->name, "added 49");
+    EXPECT_EQ(t.Find(2)->level, 2);
+    EXPECT_EQ(t.Count(), 3200 - 1000 - 1 + 50);
 }
 
 TEST_F(TableFrameTest, RepeatedColumnsBomAndExtraMembers) {

@@ -86,18 +86,18 @@ void expectCell(ColumnType t, size_t c, const char* field, const std::string& wh
         EXPECT_EQ(*reinterpret_cast<const float*>(field), float(c) + 0.5f) << where;
         break;
     case ColumnType::String:
-        EXPECT_EQ(*reinterpret_cast<const std::string*>(field), fmt::format("s{}", c)) << where;
+        EXPECT_EQ(*reinterpret_cast<const TableText*>(field), fmt::format("s{}", c)) << where;
         break;
     case ColumnType::IntList:
-        EXPECT_EQ(*reinterpret_cast<const std::vector<int32_t>*>(field),
+        EXPECT_EQ(*reinterpret_cast<const TableList<int32_t>*>(field),
                   (std::vector<int32_t>{int32_t(c), int32_t(c + 1)}))
             << where;
         break;
     case ColumnType::FloatList:
-        EXPECT_EQ(*reinterpret_cast<const std::vector<float>*>(field), std::vector<float>{float(c) + 0.25f}) << where;
+        EXPECT_EQ(*reinterpret_cast<const TableList<float>*>(field), std::vector<float>{float(c) + 0.25f}) << where;
         break;
     case ColumnType::StringList:
-        EXPECT_EQ(*reinterpret_cast<const std::vector<std::string>*>(field),
+        EXPECT_EQ(*reinterpret_cast<const TableList<TableText>*>(field),
                   std::vector<std::string>{fmt::format("t{}", c)})
             << where;
         break;
@@ -134,7 +134,7 @@ TEST_F(TableSchemaTest, EveryTableReadsEveryColumn) {
         ASSERT_EQ(base->Count(), 1);
         const char* r = static_cast<const char*>(base->findRaw("7"));
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(*reinterpret_cast<const std::string*>(r + d.idOffset), "7");
+        EXPECT_EQ(*reinterpret_cast<const TableText*>(r + d.idOffset), "7");
         for (size_t c = 0; c < d.columns.size(); ++c) {
             expectCell(d.columns[c].type, c, r + d.columns[c].offset, std::string(d.columns[c].name));
         }

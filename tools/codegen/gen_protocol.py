@@ -427,7 +427,7 @@ def emit_bodies(k, by_name, memo):
         rest.append("%s::%s(%s) : %s%s {}" % (n, n, param_list(k), base, ", ".join(by_value_init(f) for f in k.fields)))
     if k.is_message:
         rest += ["std::shared_ptr<::qz_net::base_message> %s::frompacket(::qz_net::PacketStream& ps) {" % n,
-                 "    return ::qz_net::finishDecode(new %s, ps);" % n, "}",
+                 "    return ::qz_net::decodeMessage<%s>(ps);" % n, "}",
                  "bool %s::encode(::qz_net::PacketStream& ps) const {" % n, "    writeHeader(ps);",
                  "    return ::qz_net::encodeFields(this, %s, %d, ps);" % (fields, count), "}",
                  "bool %s::decode(::qz_net::PacketStream& ps) { return ::qz_net::decodeFields(this, %s, %d, ps); }"

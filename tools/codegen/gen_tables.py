@@ -19,9 +19,10 @@ Schema format (one file per group of tables; '#' starts a comment, blank lines a
   noshape    the Arabic step leaves the table's texts alone (they are shaped where fetched).
 
   Columns follow in row order; the string column `id` is implicit and comes first.
-  <type>     i32 (32-bit int), i64 (64-bit int), f32 (float), str (string),
-             i32[] (list of int), f32[] (list of float), str[] (list of string),
-             i32[][] (list of IntegerList, an entry absent where the item is not an array).
+  <type>     i32 (32-bit int), i64 (64-bit int), f32 (float), str (TableText),
+             i32[] (TableList of int), f32[] (TableList of float), str[] (TableList of TableText),
+             i32[][] (IntegerListList: a TableList of lists, an entry absent where the item is not
+             an array).
   overlay    the language overlay may replace the column (str only).
   rtl        the column is shaped for right-to-left display in Arabic (str only; must also be
              an overlay column). Overlay and rtl are separate flags: some tables overlay a text
@@ -58,14 +59,16 @@ from codegen_common import (  # noqa: E402
     write_if_changed,
 )
 
+# Texts and lists are views into their table's storage (tables/TableCells.h): rows hold no heap
+# memory of their own, so parsing a table allocates per table, not per row.
 TYPES = {
     "i32": ("int32_t", "Int32", "0"),
     "i64": ("int64_t", "Int64", "0"),
     "f32": ("float", "Float", "0.0f"),
-    "str": ("std::string", "String", None),
-    "i32[]": ("std::vector<int32_t>", "IntList", None),
-    "f32[]": ("std::vector<float>", "FloatList", None),
-    "str[]": ("std::vector<std::string>", "StringList", None),
+    "str": ("TableText", "String", None),
+    "i32[]": ("TableList<int32_t>", "IntList", None),
+    "f32[]": ("TableList<float>", "FloatList", None),
+    "str[]": ("TableList<TableText>", "StringList", None),
     "i32[][]": ("IntegerListList", "IntListList", None),
 }
 KEYS = {"decimal", "single", "pair", "composite", "text", "none"}
@@ -179,7 +182,7 @@ def emit_header(stem, tables, schema_path):
     ]
     for t in tables:
         out.append(f"struct {t.name}Item {{")
-        out.append("    std::string id;")
+        out.append("    TableText id;")
         for c in t.columns:
             ctype, _, init = TYPES[c.type]
             out.append(f"    {ctype} {c.name}" + (f" = {init};" if init else "{};"))

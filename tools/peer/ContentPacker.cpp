@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <nettle/md5.h>
+#include <sys/stat.h>
 #include <vector>
 #include <zip.h>
 
@@ -30,9 +31,11 @@ std::string md5Hex(const std::vector<uint8_t>& b) {
     return engine::text::toHex(d);
 }
 
-// A zip archive of (name, bytes) entries, in memory.
+} // namespace
+
 Expected<std::vector<uint8_t>>
-zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& entries) {
+ContentPacker::zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& entries,
+                          const std::vector<std::string>& linkEntries) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
@@ -51,7 +54,12 @@ zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>
     }
     for (auto& [name, data] : entries) {
         zip_source_t* src = zip_source_buffer(z, data->data(), data->size(), 0);
-        if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE) < 0) {
+        zip_int64_t idx = src ? zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE) : -1;
+        if (idx >= 0 && std::find(linkEntries.begin(), linkEntries.end(), name) != linkEntries.end()) {
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(idx), 0, ZIP_OPSYS_UNIX,
+                                             (static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16));
+        }
+        if (idx < 0) {
             zip_discard(z);
             zip_source_free(mem);
             zip_error_fini(&ze);
@@ -78,6 +86,8 @@ zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>
     }
     return out;
 }
+
+namespace {
 
 std::string xmlEscape(const std::string& s) {
     std::string out;

@@ -17,6 +17,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kt::peer {
 
@@ -28,6 +30,11 @@ public:
     };
     static Expected<Packed> pack(const std::string& contentDir, const std::string& outDir,
                                  const std::string& smallVersion = "1");
+    // A zip archive of (name, bytes) entries in this order; the names in `linkEntries` are marked
+    // as symbolic links.
+    static Expected<std::vector<uint8_t>>
+    zipEntries(const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& entries,
+               const std::vector<std::string>& linkEntries = {});
     // The bundle a resource path goes into.
     static std::string bundleNameFor(const std::string& resourcePath);
 };

@@ -1,11 +1,18 @@
 #pragma once
 // A stand-in content server on 127.0.0.1: serves the files of one folder by path over plain
-// HTTP, with switches for the faults that downloads must survive:
-//   - slow: a pause before the answer and between chunks of the body;
-//   - cut mid-body: the full length is announced, half the body is sent, the connection closes;
-//   - wrong size: the file is served with bytes added, so it no longer matches its manifest;
-//   - a forced status (404, 500).
-// Paths that leave the folder are refused. Byte ranges are answered as the HTTP library does.
+// HTTP (its own port, or mounted under a prefix of another server), with switches for the faults
+// that downloads must survive, for every path or for one path, each for all requests or only the
+// next few:
+//   - a forced status (404, 500);
+//   - slow: a pause before the answer (a stall, with a long one) and between chunks of the body;
+//   - cut: the full length is announced, the connection closes after `cutAfterBytes` bytes (or
+//     half the body with `cutMidBody`);
+//   - range ignored: a byte-range request gets 200 and the whole file;
+//   - no length: the body goes chunked, without Content-Length;
+//   - wrong size: bytes added, so the file no longer matches its manifest;
+//   - another body: the given bytes instead of the file (a corrupt zip, hostile entry names, an
+//     archive that expands far beyond its manifest).
+// Paths that leave the folder are refused. Byte ranges "bytes=N-" get 206 with Content-Range.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -17,7 +24,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace kt::peer {
 
@@ -27,8 +36,17 @@ public:
         int delayMs = 0;      // before the answer
         int chunkDelayMs = 0; // between 4 KiB chunks of the body
         bool cutMidBody = false;
+        int64_t cutAfterBytes = -1; // close after this many body bytes (−1: never)
         bool wrongSize = false;
-        int status = 0; // 0: serve normally
+        bool ignoreRange = false;
+        bool noLength = false;
+        int status = 0;                          // 0: serve normally
+        std::shared_ptr<const std::string> body; // served instead of the file
+        int times = -1;                          // requests these faults last for (−1: all)
+    };
+    struct Request {
+        std::string path;
+        std::string range; // the Range header ("" without one)
     };
 
     explicit ContentServer(std::string folder);
@@ -42,16 +60,23 @@ public:
     int port() const { return m_port; }
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const;
+    // Serves the folder under `prefix` ("/cdn") of another server instead.
+    void mount(httplib::Server& server, const std::string& prefix);
+    void setFolder(std::string folder);
 
-    // Faults for every path, or for one path ("/7/ui.bundle"); a path's own faults win.
+    // Faults for every path, or for one path ("/7/ui.bundle", without the mount prefix); a path's
+    // own faults win.
     void setFaults(Faults f);
     void setFaultsFor(const std::string& path, Faults f);
     void clearFaults();
-    // The paths asked for so far, in order.
+    // The paths asked for so far, in order (without the mount prefix).
     std::vector<std::string> requests() const;
+    std::vector<Request> requestLog() const;
+    void clearRequests();
 
 private:
-    Faults faultsFor(const std::string& path) const;
+    void handle(const httplib::Request& req, httplib::Response& res, const std::string& rel);
+    Faults takeFaultsFor(const std::string& path);
     void sleepMs(int ms) const;
 
     std::string m_folder;
@@ -62,7 +87,7 @@ private:
     mutable std::mutex m_mu;
     Faults m_all;
     std::map<std::string, Faults> m_byPath;
-    std::vector<std::string> m_requests;
+    std::vector<Request> m_requests;
 };
 
 } // namespace kt::peer

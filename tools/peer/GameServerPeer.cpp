@@ -25,13 +25,13 @@ namespace kt::peer {
 
 namespace {
 
-uint16_t u16At(const std::vector<uint8_t>& b, size_t pos) {
+uint16_t u16At(std::span<const uint8_t> b, size_t pos) {
     return static_cast<uint16_t>((b[pos] << 8) | b[pos + 1]);
 }
 
 // The stream over a packet's fields (after length, flag and id).
-qz_net::PacketStream fieldsOf(const std::vector<uint8_t>& packetBody) {
-    return qz_net::PacketStream::view(std::span<const uint8_t>(packetBody).subspan(3));
+qz_net::PacketStream fieldsOf(std::span<const uint8_t> packetBody) {
+    return qz_net::PacketStream::view(packetBody.subspan(3));
 }
 
 bool keyFormatOk(const std::string& key) {
@@ -128,6 +128,7 @@ bool GameServerPeer::start(uint16_t httpPort) {
     auto& srv = m_http->server;
     // One request per connection: nothing waits on a kept-alive connection when the peer stops.
     srv.set_keep_alive_max_count(1);
+    m_content.mount(srv, "/cdn");
     srv.Post("/web_cmd", [this](const httplib::Request& req, httplib::Response& res) {
         HttpFaults f = httpFaults();
         if (f.delayMs > 0 && !sleepUnlessStopped(f.delayMs)) {
@@ -196,6 +197,9 @@ bool GameServerPeer::start(uint16_t httpPort) {
         ++m_ipShowRequests;
         res.set_content(m_ipShow, "text/plain");
     });
+    for (auto& installer : m_routeInstallers) {
+        installer(srv);
+    }
     {
         std::lock_guard lock(m_mu);
         if (m_gateList.empty()) {
@@ -225,6 +229,12 @@ bool GameServerPeer::start(uint16_t httpPort) {
     m_httpThread = std::thread([this] { m_http->server.listen_after_bind(); });
     m_acceptThread = std::thread([this] { tcpAcceptLoop(); });
     return true;
+}
+
+void GameServerPeer::addRoutes(std::function<void(httplib::Server&)> installer) {
+    if (installer) {
+        m_routeInstallers.push_back(std::move(installer));
+    }
 }
 
 void GameServerPeer::stop() {
@@ -448,7 +458,7 @@ void GameServerPeer::tcpAcceptLoop() {
 }
 
 void GameServerPeer::tcpReadLoop(const std::shared_ptr<Conn>& conn) {
-    QZNetLib::NetMsgReader reader([this, conn](std::vector<uint8_t>&& body) { onTcpPacket(conn, body); });
+    QZNetLib::NetMsgReader reader([this, conn](std::span<const uint8_t> body) { onTcpPacket(conn, body); });
     std::vector<uint8_t> buf(65536);
     while (!m_stopping) {
         if (tcpFaults().stopReading) {
@@ -480,7 +490,7 @@ void GameServerPeer::tcpReadLoop(const std::shared_ptr<Conn>& conn) {
     conn->closed = true;
 }
 
-void GameServerPeer::onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet) {
+void GameServerPeer::onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<const uint8_t> packet) {
     if (packet.size() < 3) {
         return;
     }

@@ -13,6 +13,7 @@
 // Every wait is bounded and everything stops with stop() or the destructor.
 #include "engine/Expected.h"
 #include "protocol/base_message.h"
+#include "tools/peer/ContentServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,9 +23,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace httplib {
+class Server;
+}
 
 namespace kt::peer {
 
@@ -89,7 +95,11 @@ public:
     // Binds the HTTP side to `httpPort` of 127.0.0.1 (0: an ephemeral one) and the TCP side to an
     // ephemeral port.
     bool start(uint16_t httpPort = 0);
+    // The content server under "/cdn" of the HTTP side (its folder empty until set).
+    ContentServer& content() { return m_content; }
     void stop();
+    // Further HTTP routes (other services of the peer), added when the peer starts.
+    void addRoutes(std::function<void(httplib::Server&)> installer);
 
     static constexpr const char* HOST = "127.0.0.1";
     uint16_t httpPort() const { return m_httpPort; }
@@ -156,7 +166,7 @@ private:
     Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate);
     void tcpAcceptLoop();
     void tcpReadLoop(const std::shared_ptr<Conn>& conn);
-    void onTcpPacket(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& packet);
+    void onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<const uint8_t> packet);
     bool writeTo(const std::shared_ptr<Conn>& conn, const std::vector<uint8_t>& bytes);
     std::shared_ptr<Conn> current();
     bool sleepUnlessStopped(int32_t ms);
@@ -164,6 +174,7 @@ private:
     std::string m_commandKey;
     std::string m_session;
     std::unique_ptr<Http> m_http;
+    ContentServer m_content{""};
     uint16_t m_httpPort = 0;
     uint16_t m_tcpPort = 0;
     int m_listenFd = -1;
@@ -196,6 +207,7 @@ private:
     std::map<int, std::pair<std::string, int32_t>> m_probeAnswers;
     std::map<int, int> m_probes;
     std::vector<std::shared_ptr<Conn>> m_conns;
+    std::vector<std::function<void(httplib::Server&)>> m_routeInstallers;
 };
 
 } // namespace kt::peer

@@ -1,7 +1,9 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/UpdateContent.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,13 +21,18 @@ extern "C" void onSignal(int) {
     g_stop.store(true);
 }
 
-constexpr const char* kUsage = "Usage: ketravo-peer [--port N]\n"
-                               "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped.\n";
+constexpr const char* kUsage =
+    "Usage: ketravo-peer [--port N] [--update PACKAGE CDN]\n"
+    "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped. With --update, writes\n"
+    "the demo resource update: its manifests into the package folder PACKAGE and its archives into CDN,\n"
+    "which the content server then serves under /cdn.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     long port = 18480;
+    std::string updatePackage;
+    std::string updateCdn;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -35,6 +42,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "ketravo-peer: --port takes a port number, not %s\n\n%s", argv[i], kUsage);
                 return 2;
             }
+        } else if (a == "--update" && i + 2 < argc) {
+            updatePackage = argv[++i];
+            updateCdn = argv[++i];
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -47,6 +57,22 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     // The client signs its requests with this key until a session replaces it.
     kt::peer::GameServerPeer peer(kt::NetSettings::commandKey());
+    if (!updatePackage.empty()) {
+        const kt::peer::UpdateContent demo = kt::peer::UpdateContent::demo();
+        kt::Status written = demo.writePackage(updatePackage);
+        if (written) {
+            written = demo.writeServer(updateCdn);
+        }
+        if (!written) {
+            std::fprintf(stderr, "ketravo-peer: cannot write the update: %s\n", written.error().message.c_str());
+            return 1;
+        }
+        peer.content().setFolder(updateCdn);
+        std::printf("ketravo-peer serves the update %s (%zu files)\n", demo.smallVersion.c_str(), demo.files.size());
+    }
+    // The operator's channel services share the peer's port.
+    kt::peer::ChannelServices channels(kt::NetSettings::signSalt());
+    channels.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;

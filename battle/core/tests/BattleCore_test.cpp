@@ -115,7 +115,8 @@ TEST(BattleCore, FightStartsAtThirtyAndTheTeamsCloseIn) {
     b.steps(100);
     for (int64_t id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) {
         BattleBaseController& u = b.unit(id);
-        EXPECT_EQ(u.statu(), BattleStatu::STATU_IDLE) << id;
+        // Arrived: idle, or already attacking.
+        EXPECT_TRUE(u.statu() == BattleStatu::STATU_IDLE || u.statu() == BattleStatu::STATU_SKILL) << id;
         EXPECT_LE(u.getDistanceToAttackMM(), 999) << id;
         EXPECT_FALSE(u.m_moveToTargetTag) << id;
     }

@@ -46,8 +46,8 @@ void expectGolden(const HeadlessResult& r, const std::string& name) {
                                   << "\ndigest " << r.digest;
 }
 
-HeadlessResult runFixture() {
-    auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText("battle_plain.json"));
+HeadlessResult runFixture(const std::string& name = "battle_plain.json") {
+    auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText(name));
     EXPECT_TRUE(r) << r.error().message;
     return r ? *r : HeadlessResult{};
 }
@@ -94,10 +94,65 @@ HeadlessResult runScripted(int32_t mapId, BattleType type, std::vector<qz_net::t
 } // namespace
 
 TEST(HeadlessBattle, ThePlainBattleMatchesItsGoldenFile) {
-    const HeadlessResult r = runFixture();
-    EXPECT_EQ(r.winFaction, Win::FACTION_DEFENCE); // nobody attacks yet: the time limit decides
-    EXPECT_EQ(r.battleTime, 180000);
-    expectGolden(r, "battle_plain.golden");
+    expectGolden(runFixture(), "battle_plain.golden");
+}
+
+TEST(HeadlessBattle, FullBattlesMatchTheirGoldenFiles) {
+    const HeadlessResult normal = runFixture("battle_normal5v5.json");
+    EXPECT_LT(normal.battleTime, 180000);
+    expectGolden(normal, "battle_normal5v5.golden");
+    const HeadlessResult skills = runFixture("battle_skills5v5.json");
+    EXPECT_LT(skills.battleTime, 180000);
+    expectGolden(skills, "battle_skills5v5.golden");
+    // Nobody can kill anybody: the time limit decides for the defence.
+    const HeadlessResult stall = runFixture("battle_stall.json");
+    EXPECT_EQ(stall.winFaction, Win::FACTION_DEFENCE);
+    EXPECT_EQ(stall.battleTime, 180000);
+    expectGolden(stall, "battle_stall.golden");
+}
+
+TEST(HeadlessBattle, TheDrawsOfAShortBattleMatchTheirGoldenList) {
+    // The first draws of the 5 v 5 battle, each with its site in the rules and its value.
+    auto in = readBattleInput(fixtureText("battle_normal5v5.json"), *contentTables());
+    ASSERT_TRUE(in);
+    const MapLayout* layout = contentLayouts().find(in->mapId);
+    ASSERT_TRUE(layout);
+    HeadlessBattle battle(contentTables(), *layout, std::move(*in));
+    std::vector<DrawRecord> trace;
+    battle.context().random().setTrace(&trace);
+    ASSERT_TRUE(battle.start());
+    constexpr size_t COUNT = 96;
+    while (trace.size() < COUNT && !battle.ended()) {
+        battle.step();
+    }
+    ASSERT_GE(trace.size(), COUNT);
+    trace.resize(COUNT);
+    std::string now;
+    for (const DrawRecord& d : trace) {
+        now += fmt::format("{} {} {}\n", static_cast<int>(d.site), d.n, d.value);
+    }
+    EXPECT_EQ(now, fixtureText("battle_normal5v5.draws")) << "now reads:\n" << now;
+}
+
+TEST(HeadlessBattle, TheSkillBattleCastsActiveSkills) {
+    // Only the active skill carries a buff: its draws show that units gathered AP and cast it.
+    auto in = readBattleInput(fixtureText("battle_skills5v5.json"), *contentTables());
+    ASSERT_TRUE(in);
+    HeadlessBattle battle(contentTables(), *contentLayouts().find(in->mapId), std::move(*in));
+    std::vector<DrawRecord> trace;
+    battle.context().random().setTrace(&trace);
+    ASSERT_TRUE(battle.start());
+    int32_t lowAp = 0;
+    while (!battle.ended()) {
+        battle.step();
+        battle.core().unitsInStepOrder([&lowAp](const BattleBaseController& u) {
+            lowAp += !u.p_isLeader && !u.isDead() && u.ap() < 25 && u.core().BattleTime() > 20000 ? 1 : 0;
+        });
+    }
+    const auto buffDraws =
+        std::count_if(trace.begin(), trace.end(), [](const DrawRecord& d) { return d.site == DrawSite::BUFF; });
+    EXPECT_GT(buffDraws, 10);
+    EXPECT_GT(lowAp, 0); // AP was spent
 }
 
 TEST(HeadlessBattle, ScriptedBattlesMatchTheirGoldenFiles) {

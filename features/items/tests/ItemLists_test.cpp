@@ -238,7 +238,7 @@ TEST_F(ItemListsTest, SalePricesTreasureValuesFragmentTargetsAndRewards) {
       "item_proto": {"100": {"type": 1, "price_type": 4, "price": 100, "equipslot": 1, "growth": 2},
                      "101": {"type": 1, "price_type": 3, "price": 100, "equipslot": 1, "growth": 2},
                      "200": {"type": 8, "quality": 2, "price_type": 7, "price": 40},
-                     "300": {"type": 3}, "301": {"type": 3}, "400": {"type": 9}, "500": {"type": 0}},
+                     "300": {"type": 3}, "301": {"type": 3}, "400": {"type": 9}, "500": {"type": 0, "use_param": [[3, 100], [500, 2], 7]}},
       "equip_enhance_cost_base_proto": {"1": {"cost": 50}, "2": {"cost": 70}},
       "equip_enhance_cost_ratio_slot_proto": {"1": {"costrate": 1500}},
       "equip_enhance_cost_ratio_quality_proto": {"2": {"costrate": 1000}},
@@ -267,8 +267,8 @@ TEST_F(ItemListsTest, SalePricesTreasureValuesFragmentTargetsAndRewards) {
     EXPECT_EQ(ItemUtil::getTreasureClipTargetId(555), 555);
     EXPECT_EQ(ItemUtil::getTreasureClipIndex(403), 3);
 
-    Proto::IntegerListList rewards = {Proto::IntegerList::WrapIntegerList({3, 100}),
-                                      Proto::IntegerList::WrapIntegerList({500, 2}), std::nullopt};
+    // A reward column as a table holds it: [3, 100], [500, 2] and an entry that is no list.
+    const Proto::IntegerListList& rewards = Proto::item_proto::Instance().Find(int64_t{500})->use_param;
     auto cells = ItemUtil::getRewardCellVoListByProto(&rewards, 0);
     ASSERT_TRUE(cells);
     ASSERT_EQ(cells->size(), 1u);

@@ -96,9 +96,17 @@ TEST_F(ContentServerTest, TheRealTransportReportsEachFault) {
     EXPECT_EQ(ok->responseCode(), 200);
 
     EXPECT_EQ(get("/nothing.bin")->error().value_or(""), "404 Not Found");
-    server->setFaultsFor("/files.xml", {0, 0, false, false, 500});
+    server->setFaultsFor("/files.xml", [] {
+        kt::peer::ContentServer::Faults f;
+        f.status = 500;
+        return f;
+    }());
     EXPECT_EQ(get("/files.xml")->error().value_or(""), "500 Internal Server Error");
-    server->setFaultsFor("/7/gamedata.bundle", {0, 0, true, false, 0});
+    server->setFaultsFor("/7/gamedata.bundle", [] {
+        kt::peer::ContentServer::Faults f;
+        f.cutMidBody = true;
+        return f;
+    }());
     auto cut = get("/7/gamedata.bundle");
     ASSERT_TRUE(cut->error());
     EXPECT_TRUE(cut->bytes().empty());
@@ -112,7 +120,11 @@ TEST_F(ContentServerTest, TheRealTransportReportsEachFault) {
 }
 
 TEST_F(ContentServerTest, ASlowAnswerTimesOutInTheWebLoader) {
-    server->setFaults({3000, 0, false, false, 0});
+    server->setFaults([] {
+        kt::peer::ContentServer::Faults f;
+        f.delayMs = 3000;
+        return f;
+    }());
     auto* loader = engine::GameObject::Create("web")->AddComponent<WWWLoader>();
     std::optional<std::string> error;
     bool success = false;
@@ -145,7 +157,11 @@ TEST_F(ContentServerTest, BundlesDownloadVerifyAndLoadThroughTheAssetManager) {
 
 TEST_F(ContentServerTest, AServedFileThatDoesNotMatchItsManifestNeverReplacesAnything) {
     useIndex();
-    server->setFaultsFor("/7/gamedata.bundle", {0, 0, false, true, 0});
+    server->setFaultsFor("/7/gamedata.bundle", [] {
+        kt::peer::ContentServer::Faults f;
+        f.wrongSize = true;
+        return f;
+    }());
     bool done = false;
     mgr->getResource(
         "GameData/item_proto.bytes", [&](const AssetObject&) { done = true; }, nullptr, false);

@@ -115,7 +115,7 @@ TEST_F(PeerTest, ThePushSideAnswersIntroductionsAndHeartbeatsAndNumbersItsPushes
     inet_pton(AF_INET, GameServerPeer::HOST, &sa.sin_addr);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
     std::vector<uint32_t> ids;
-    QZNetLib::NetMsgReader reader([&](std::vector<uint8_t>&& body) { ids.push_back((body[1] << 8) | body[2]); });
+    QZNetLib::NetMsgReader reader([&](std::span<const uint8_t> body) { ids.push_back((body[1] << 8) | body[2]); });
     auto readUntil = [&](size_t n) {
         std::vector<uint8_t> buf(4096);
         for (int i = 0; i < 200 && ids.size() < n; ++i) {

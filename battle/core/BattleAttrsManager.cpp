@@ -1,0 +1,297 @@
+#include "battle/core/BattleAttrsManager.h"
+
+#include "battle/core/BattleBag.h"
+#include "battle/core/BattleNumbers.h"
+#include "defs/AttrKeyDefine.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using World::AttrValue;
+
+namespace {
+
+constexpr uint32_t KEY_FORCE = 6;
+constexpr uint32_t KEY_MAGIC = 7;
+constexpr uint32_t KEY_ENDURANCE = 8;
+constexpr uint32_t KEY_ALL_BASIC = 9;
+constexpr uint32_t KEY_ATTACK_SPEED = 24;
+constexpr uint32_t KEY_ATTACK_CD_PERSENT = 106;
+constexpr uint32_t PERSENT_INDEX = 100;
+constexpr uint32_t FINNAL_INDEX = 1000;
+
+// Adds the value to the entry of the same key, or appends a new entry.
+void combin2ListNodup(std::vector<Attr>& list, uint32_t key, double value) {
+    for (Attr& a : list) {
+        if (a.key == key) {
+            a.value = BattleAttrsManager::combin_effect(key, a.value, value);
+            return;
+        }
+    }
+    list.push_back(Attr{key, value});
+}
+
+Attr* findById(std::vector<Attr>& list, int32_t id) {
+    for (Attr& a : list) {
+        if (a.key == static_cast<uint32_t>(id)) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+const Attr* findById(const std::vector<Attr>& list, uint32_t id) {
+    for (const Attr& a : list) {
+        if (a.key == id) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+double kvNumber(const qz_net::kvobject& kv) {
+    if (const auto* v = kv.value.get_if<int64_t>()) {
+        return static_cast<double>(*v);
+    }
+    if (const auto* v = kv.value.get_if<int32_t>()) {
+        return static_cast<double>(*v);
+    }
+    if (const auto* v = kv.value.get_if<int16_t>()) {
+        return static_cast<double>(*v);
+    }
+    if (const auto* v = kv.value.get_if<uint8_t>()) {
+        return static_cast<double>(*v);
+    }
+    return 0.0;
+}
+
+} // namespace
+
+BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector<qz_net::kvobject>& kvAttrs,
+                                       std::function<bool()> isServerControl)
+    : m_bag(std::move(bag)), m_isServerControl(std::move(isServerControl)) {
+    bool hasSpeed = false;
+    for (const auto& kv : kvAttrs) {
+        const uint32_t key =
+            kv.key > SERVER_O_BASE_NUM_INT64 ? kv.key - SERVER_O_BASE_NUM_INT64 : kv.key - SERVER_O_BASE_NUM;
+        hasSpeed = hasSpeed || key == KEY_ATTACK_SPEED;
+        m_baseEffectAttrs.push_back(Attr{key, kvNumber(kv)});
+    }
+    if (!hasSpeed) {
+        m_baseEffectAttrs.push_back(Attr{KEY_ATTACK_SPEED, 0.0});
+    }
+    for (uint32_t k = 1001; k <= 1005; ++k) {
+        m_baseEffectAttrs.push_back(Attr{k, 0.0});
+    }
+}
+
+int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
+    if (effectKey >= 1001) {
+        effectKey -= FINNAL_INDEX;
+    }
+    switch (effectKey) {
+    case 1:
+        return A::ATTR_FORCE_POWER;
+    case 2:
+        return A::ATTR_MAGIC_POWER;
+    case 3:
+        return A::ATTR_FORCE_DEFENSE;
+    case 4:
+        return A::ATTR_MAGIC_DEFENSE;
+    case 5:
+        return A::ATTR_HPMAX;
+    case 6:
+        return A::ATTR_FORCE;
+    case 7:
+        return A::ATTR_MAGIC;
+    case 8:
+        return A::ATTR_ENDURANCE;
+    case 10:
+        return A::ATTR_MAGIC_CD;
+    case 11:
+        return A::ATTR_ATTACK_CD;
+    case 12:
+        return A::ATTR_CRITICAL;
+    case 13:
+        return A::ATTR_FORCE_HIT;
+    case 14:
+        return A::ATTR_DODGE;
+    case 15:
+        return A::ATTR_MAGIC_HIT;
+    case 16:
+        return A::ATTR_RESIST;
+    case 17:
+        return A::ATTR_CRITICAL_DAMAGE;
+    case 18:
+        return A::ATTR_ATTACK_INITCD;
+    case 22:
+        return A::ATTR_AP;
+    case 23:
+        return A::ATTR_DECRITICAL;
+    case 24:
+        return A::ATTR_ATTACK_SPEED;
+    case 27:
+        return A::ATTR_DECRITICAL_DAMAGE;
+    case 28:
+        return A::ATTR_ARMOR;
+    case 29:
+        return A::ATTR_SPIKE;
+    case 101:
+        return A::ATTR_FORCE_POWER;
+    case 102:
+        return A::ATTR_MAGIC_POWER;
+    case 103:
+        return A::ATTR_FORCE_DEFENSE;
+    case 104:
+        return A::ATTR_MAGIC_DEFENSE;
+    case 105:
+        return A::ATTR_HPMAX;
+    case 106:
+        return A::ATTR_ATTACK_CD;
+    default:
+        return 0;
+    }
+}
+
+BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
+    AttrList result;
+    compute_into(result);
+    return result;
+}
+
+void BattleAttrsManager::compute_into(AttrList& result) const {
+    // Combine: base values, then passive skills, buffs and effects, each key once at its first place.
+    AttrList& combined = m_combined;
+    combined.clear();
+    auto merge = [&combined](const AttrList& list) {
+        for (const Attr& a : list) {
+            combin2ListNodup(combined, a.key, a.value);
+        }
+    };
+    merge(m_baseEffectAttrs);
+    m_deActiveSkillAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
+    m_buffEffectAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
+    m_deActiveEffectAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
+
+    // Derive: force, magic and endurance raise attack, defence and max HP.
+    AttrList& derived = m_derived;
+    derived.clear();
+    auto derive = [&derived](uint32_t key, double v) {
+        if (key == KEY_FORCE) {
+            combin2ListNodup(derived, 1, 4.0 * v);
+            combin2ListNodup(derived, 3, 3.0 * v);
+        } else if (key == KEY_MAGIC) {
+            combin2ListNodup(derived, 2, 4.0 * v);
+            combin2ListNodup(derived, 4, 3.0 * v);
+        } else if (key == KEY_ENDURANCE) {
+            combin2ListNodup(derived, 5, 40.0 * v);
+        }
+    };
+    for (const Attr& a : combined) {
+        if (a.key == KEY_ALL_BASIC) {
+            derive(KEY_FORCE, a.value);
+            derive(KEY_MAGIC, a.value);
+            derive(KEY_ENDURANCE, a.value);
+        } else {
+            derive(a.key, a.value);
+        }
+    }
+    merge(derived);
+
+    // Map to attribute ids; a modifier acts on the value its attribute has reached at its place.
+    result.clear();
+    for (const Attr& a : combined) {
+        const uint32_t k = a.key;
+        const double v = a.value;
+        const int32_t id = getAttrKeyByAttrEffectKey(k);
+        if (k == KEY_ALL_BASIC || id == 0) {
+            continue;
+        }
+        if (k == KEY_ATTACK_CD_PERSENT) {
+            if (Attr* e = findById(result, A::ATTR_ATTACK_CD)) {
+                e->value = v >= 0 ? e->value * (v + 1000.0) / 1000.0 : e->value * 1000.0 / (1000.0 - v);
+            }
+        } else if (k > PERSENT_INDEX && k < FINNAL_INDEX) {
+            if (Attr* e = findById(result, id)) {
+                e->value = (v + 1000.0) * e->value / 1000.0;
+            }
+        } else if (k <= PERSENT_INDEX) {
+            if (k == KEY_ENDURANCE) {
+                if (Attr* e = findById(result, A::ATTR_HPMAX)) {
+                    e->value = e->value * (v / 100.0 + 1.0);
+                }
+            }
+            result.push_back(Attr{static_cast<uint32_t>(id), v});
+        } else {
+            if (Attr* e = findById(result, id)) {
+                e->value = e->value + v;
+            }
+        }
+    }
+}
+
+void BattleAttrsManager::remove_effect_attr_and_apply(const std::string& key) {
+    remove_effect_attr(key);
+    apply_changed(false);
+}
+
+void BattleAttrsManager::apply_changed(bool isInit) {
+    if (!isInit && m_isServerControl && m_isServerControl()) {
+        return;
+    }
+    AttrList& attrs = m_next;
+    compute_into(attrs);
+    auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
+    std::vector<uint8_t>& changed = m_changed;
+    changed.assign(attrs.size(), 1);
+    double hpMaxDelta = 0.0;
+    if (m_lastAttrs) {
+        const AttrList& old = *m_lastAttrs;
+        for (size_t i = 0; i < attrs.size(); ++i) {
+            // Same place and id as before, as the lists normally are; a list that changed shape
+            // (a carrier brought a base key of its own) is compared by id instead.
+            const Attr* before = i < old.size() && old[i].key == attrs[i].key ? &old[i] : findById(old, attrs[i].key);
+            if (!before) {
+                continue;
+            }
+            changed[i] = trunc(before->value) != trunc(attrs[i].value) ? 1 : 0;
+            if (changed[i] && attrs[i].key == static_cast<uint32_t>(A::ATTR_HPMAX)) {
+                hpMaxDelta = attrs[i].value - before->value;
+            }
+        }
+    }
+    if (!m_lastAttrs) {
+        m_lastAttrs.emplace();
+    }
+    // The new list becomes the last one; the old one's storage serves the next computation.
+    std::swap(*m_lastAttrs, m_next);
+    const AttrList& written = *m_lastAttrs;
+    World::BaseData& bag = *m_bag;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!changed[i]) {
+            continue;
+        }
+        const int32_t id = static_cast<int32_t>(written[i].key);
+        const int64_t v64 = trunc(written[i].value);
+        // HP values are 64-bit; every other attribute keeps the low 32 bits of the truncated value.
+        AttrValue value =
+            id == A::ATTR_HP || id == A::ATTR_HPMAX ? AttrValue(v64) : AttrValue(static_cast<int32_t>(v64));
+        if (isInit) {
+            bag.init(id, std::move(value));
+        } else {
+            bag.update(id, std::move(value));
+        }
+    }
+    if (hpMaxDelta != 0.0 && !isInit) {
+        const int64_t hp = BattleBag::int64Of(bag, A::ATTR_HP);
+        const int64_t max = BattleBag::int64Of(bag, A::ATTR_HPMAX);
+        // Half to even, under the default rounding mode.
+        const int64_t d = BattleNumbers::doubleToInt64(std::nearbyint(hpMaxDelta));
+        bag.update(A::ATTR_HP, AttrValue(std::max(hp, std::min(max, hp + d))));
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,70 @@
+#pragma once
+// A unit's combat attributes, computed from the server's base values and the change sets that
+// passive skills, buffs and effects file under their carrier keys. Every change recomputes the
+// whole list from scratch (in double precision, in the fixed order of keys and change sets) and
+// writes only the attributes whose value changed into the unit's attribute bag.
+#include "battle/core/BattleSpell.h"
+#include "core/OrderedMap.h"
+#include "protocol/kvobject.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class BattleAttrsManager {
+public:
+    static constexpr uint32_t SERVER_O_BASE_NUM = 3000;
+    static constexpr uint32_t SERVER_O_BASE_NUM_INT64 = 4000;
+    using AttrList = std::vector<Attr>;
+    using ChangeSets = OrderedMap<std::string, AttrList>;
+
+    // `bag` is the unit's attribute bag; `isServerControl` tells whether the battle is under the
+    // server's control (no recomputation then, except the first).
+    BattleAttrsManager(World::BaseDataPtr bag, const std::vector<qz_net::kvobject>& kvAttrs,
+                       std::function<bool()> isServerControl = nullptr);
+
+    void add_buff_effects(const std::string& key, AttrList attrs) { m_buffEffectAttrs.put(key, std::move(attrs)); }
+    void remove_buff_effects(const std::string& key) { m_buffEffectAttrs.erase(key); }
+    void add_deactive_skill_effects(const std::string& key, AttrList attrs) {
+        m_deActiveSkillAttrs.put(key, std::move(attrs));
+    }
+    void remove_deactive_skill_effects(const std::string& key) { m_deActiveSkillAttrs.erase(key); }
+    void add_effect_attr(const std::string& key, AttrList attrs) { m_deActiveEffectAttrs.put(key, std::move(attrs)); }
+    void remove_effect_attr(const std::string& key) { m_deActiveEffectAttrs.erase(key); }
+    const AttrList* get_effect_attr(const std::string& key) const { return m_deActiveEffectAttrs.find(key); }
+    void remove_effect_attr_and_apply(const std::string& key);
+
+    // The full list by attribute id.
+    AttrList compute_get_all_attrs() const;
+    // The same into `result`, with the manager's own working lists (no allocation once they grew).
+    void compute_into(AttrList& result) const;
+    // Recomputes and writes what changed (`init` at set-up, `update` afterwards).
+    void apply_changed(bool isInit);
+
+    // The attribute id an attribute-effect key maps to; 0 for none.
+    static int32_t getAttrKeyByAttrEffectKey(uint32_t effectKey);
+    static double combin_effect(uint32_t /*key*/, double oriValue, double addValue) { return oriValue + addValue; }
+
+    const AttrList& baseEffectAttrs() const { return m_baseEffectAttrs; }
+    const std::optional<AttrList>& lastAttrs() const { return m_lastAttrs; }
+
+private:
+    World::BaseDataPtr m_bag;
+    std::function<bool()> m_isServerControl;
+    AttrList m_baseEffectAttrs;
+    ChangeSets m_buffEffectAttrs;
+    ChangeSets m_deActiveSkillAttrs;
+    ChangeSets m_deActiveEffectAttrs;
+    std::optional<AttrList> m_lastAttrs;
+    mutable AttrList m_combined;
+    mutable AttrList m_derived;
+    AttrList m_next;
+    std::vector<uint8_t> m_changed;
+};
+
+} // namespace kt

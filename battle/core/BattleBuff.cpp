@@ -1,0 +1,357 @@
+#include "battle/core/BattleBuff.h"
+
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleNumbers.h"
+#include "core/log/LoggerHelper.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace kt {
+
+using N = BattleNumbers;
+
+namespace {
+constexpr int32_t FLY_KIND_BUFF = 2;
+}
+
+// BattleBuff.
+
+BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caster,
+                       std::shared_ptr<const SkillBuffData> shared, bool isMain)
+    : p_caster(caster), p_creature(holder), m_data(std::move(shared)) {
+    const SkillBuffData& data = *m_data;
+    p_buffid = data.m_buffId;
+    p_type = data.m_type;
+    p_forceclear = data.m_forceclear;
+    p_combintype = data.m_combintype;
+    p_durationType = data.m_duration_type;
+    p_durationTime = data.m_duration_time;
+    p_durationValue = data.m_duration_value;
+    m_displayType = data.m_displaytype;
+    p_maxLevel = data.m_maxLevel;
+    p_interval = data.m_interval;
+    p_displayid = data.m_displayid;
+    m_isMain = isMain;
+    p_key = makeBuffKey(caster ? caster->id() : 0, p_buffid);
+    m_hasEffects = !data.m_skilleffectData.checkNull();
+    m_decDurationValue = p_durationValue;
+}
+
+std::string BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
+    return fmt::format("{}b{}", casterId, buffId);
+}
+
+void BattleBuff::onUpdate(int32_t interval) {
+    if (IsRubbish) {
+        return;
+    }
+    m_accInterval = N::wrapAdd(m_accInterval, interval);
+    m_accDurationTime = N::wrapAdd(m_accDurationTime, interval);
+    if (m_accInterval >= p_interval) {
+        m_accInterval = 0;
+        m_ticks = N::wrapAdd(m_ticks, 1);
+        applyEffects();
+        if (!m_data->fly_name.empty()) {
+            p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
+        }
+    }
+}
+
+void BattleBuff::applyEffects() {
+    if (m_hasEffects) {
+        p_creature.effectList().apply_effected(*this);
+    }
+}
+
+void BattleBuff::initApply() {
+    applyEffects();
+    if (p_displayid != 0 && p_displayEffectList.empty() && (m_displayType == 0 || m_isMain)) {
+        addDisplayEffect();
+    }
+}
+
+void BattleBuff::addDisplayEffect() {
+    if (p_displayid != 0) {
+        p_displayEffectList.push_back(p_displayid);
+        p_creature.showBuffDisplay(p_displayid, m_displayType, true);
+    }
+}
+
+void BattleBuff::setReuseDisplayEffect(const std::vector<int32_t>& list) {
+    p_displayEffectList.insert(p_displayEffectList.end(), list.begin(), list.end());
+}
+
+void BattleBuff::addLevel() {
+    if (p_level < p_maxLevel) {
+        p_level = N::wrapAdd(p_level, 1);
+        addDisplayEffect();
+    }
+}
+
+int64_t BattleBuff::resumeDurationValue(int64_t value) {
+    if (m_decDurationValue > value) {
+        m_decDurationValue -= value;
+        return value;
+    }
+    const int64_t took = m_decDurationValue;
+    m_decDurationValue = 0;
+    return took;
+}
+
+bool BattleBuff::isTimeout() const {
+    if (IsRubbish) {
+        return true;
+    }
+    if (p_durationType == 1) {
+        return m_accDurationTime >= p_durationTime;
+    }
+    return m_accDurationTime >= p_durationTime || m_decDurationValue < 1;
+}
+
+void BattleBuff::addBuffDuration(int32_t time, int32_t content) {
+    if (IsRubbish) {
+        LoggerHelper::Error("Battle Buff AddBuffDuration but is rubbish Buff:" + p_key);
+        return;
+    }
+    m_decDurationValue += content;
+    p_durationTime = N::wrapAdd(p_durationTime, time);
+}
+
+void BattleBuff::disposeEffect(bool isReuseEffect) {
+    if (isReuseEffect) {
+        return;
+    }
+    for (int32_t id : p_displayEffectList) {
+        p_creature.showBuffDisplay(id, m_displayType, false);
+    }
+    p_displayEffectList.clear();
+}
+
+// BattleBuffManager.
+
+void BattleBuffManager::addBuff(BattleBuffPtr n, BattleBaseController*) {
+    if (!n) {
+        return;
+    }
+    switch (n->p_combintype) {
+    case 1:
+        proc_add_buff_with_remove(n, getBuffByKey(n->getKey()));
+        return;
+    case 2:
+        if (!getBuffById(n->p_buffid)) {
+            proc_add_buff_with_remove(n, nullptr);
+        }
+        return;
+    case 3:
+        proc_add_buff_with_remove(n, getBuffById(n->p_buffid));
+        return;
+    case 4:
+        if (BattleBuffPtr b = getBuffById(n->p_buffid)) {
+            b->addBuffDuration(n->p_durationTime, n->p_durationValue);
+        } else {
+            proc_add_buff_with_remove(n, nullptr);
+        }
+        return;
+    case 5:
+        if (BattleBuffPtr b = getBuffById(n->p_buffid)) {
+            add_buff_level(*b);
+        } else {
+            proc_add_buff_with_remove(n, nullptr);
+        }
+        return;
+    case 6:
+        if (BattleBuffPtr b = getBuffByKey(n->getKey())) {
+            if (N::wrapSub(b->p_durationTime, b->accDurationTime()) <= n->p_durationTime) {
+                proc_add_buff_with_remove(n, b);
+            }
+        } else {
+            proc_add_buff_with_remove(n, nullptr);
+        }
+        return;
+    default:
+        proc_add_buff_with_remove(n, nullptr);
+        return;
+    }
+}
+
+void BattleBuffManager::addBuffFromServer(BattleBuffPtr n, BattleBaseController*) {
+    if (n) {
+        proc_add_buff_with_remove(n, nullptr);
+    }
+}
+
+BattleBuffPtr BattleBuffManager::getBuffByKey(const std::string& key) const {
+    for (const auto& b : m_buffs) {
+        if (b->getKey() == key) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+BattleBuffPtr BattleBuffManager::getBuffById(int32_t buffId) const {
+    for (const auto& b : m_buffs) {
+        if (b->p_buffid == buffId) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, const BattleBuffPtr& remove) {
+    if (remove) {
+        // Display effects that all loop are handed over (none is looping without a display list).
+        const bool reusable = remove->getDisplayEffect().empty();
+        if (reusable) {
+            buff->setReuseDisplayEffect(remove->getDisplayEffect());
+        }
+        remove_buff_without_compute(remove, reusable);
+    }
+    add_buff_without_compute(buff);
+    computeAttrs();
+}
+
+void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
+    m_buffs.push_back(buff);
+    ++m_version;
+    if (buff->hasEffects()) {
+        add_buff_effects_no_compute(*buff);
+        buff->initApply();
+    }
+}
+
+void BattleBuffManager::add_buff_effects_no_compute(BattleBuff& buff) {
+    const std::vector<Attr>* attrs = m_creature.effectList().add_effect_passtive_attrs(buff);
+    if (!attrs) {
+        return;
+    }
+    std::vector<Attr> filed = *attrs;
+    if (buff.getLevel() != 1) {
+        for (Attr& a : filed) {
+            a.value = a.value * buff.getLevel();
+        }
+    }
+    m_creature.attrsMgr().add_buff_effects(buff.getKey(), std::move(filed));
+}
+
+void BattleBuffManager::add_buff_level(BattleBuff& buff) {
+    buff.addLevel();
+    // The effects leave and join again, so they move to the end of the effect list.
+    m_creature.effectList().remove_effects_passive_attrs(buff);
+    m_creature.attrsMgr().remove_buff_effects(buff.getKey());
+    if (buff.hasEffects()) {
+        add_buff_effects_no_compute(buff);
+    }
+    computeAttrs();
+}
+
+void BattleBuffManager::remove_buff_without_compute(const BattleBuffPtr& buff, bool isreUseDisplay) {
+    auto it = std::find(m_buffs.begin(), m_buffs.end(), buff);
+    if (it == m_buffs.end()) {
+        return;
+    }
+    m_buffs.erase(it);
+    ++m_version;
+    if (buff->hasEffects()) {
+        m_creature.effectList().remove_effects_passive_attrs(*buff);
+        m_creature.attrsMgr().remove_buff_effects(buff->getKey());
+        buff->disposeEffect(isreUseDisplay);
+    }
+}
+
+void BattleBuffManager::computeAttrs() {
+    m_creature.attrsMgr().apply_changed(false);
+}
+
+void BattleBuffManager::removeBuff(const BattleBuffPtr& delbuff, bool isCompute) {
+    if (!delbuff) {
+        return;
+    }
+    if (m_isUpdating) {
+        delbuff->IsRubbish = true;
+        return;
+    }
+    remove_buff_without_compute(delbuff, false);
+    if (isCompute) {
+        computeAttrs();
+    }
+}
+
+void BattleBuffManager::removeBuffs(const std::vector<BattleBuffPtr>& delbuffs) {
+    if (delbuffs.empty()) {
+        return;
+    }
+    for (const auto& b : delbuffs) {
+        if (b->IsCanDeleteBatch) {
+            removeBuff(b, false);
+        }
+    }
+    if (!m_isUpdating) {
+        computeAttrs();
+    }
+}
+
+void BattleBuffManager::clearAll() {
+    m_isUpdating = false;
+    const std::vector<BattleBuffPtr> copy = m_buffs;
+    removeBuffs(copy);
+}
+
+template <class Pred> void BattleBuffManager::removeWhere(Pred&& pred) {
+    std::vector<BattleBuffPtr> list;
+    for (const auto& b : m_buffs) {
+        if (pred(*b)) {
+            list.push_back(b);
+        }
+    }
+    removeBuffs(list);
+}
+
+void BattleBuffManager::removeDebuffs() {
+    removeWhere([](const BattleBuff& b) { return b.p_type == 2 && b.p_forceclear == 1; });
+}
+
+void BattleBuffManager::removeUsefulBuffs() {
+    removeWhere([](const BattleBuff& b) { return b.p_type == 1 && b.p_buffid != USEFUL_BUFF_KEPT; });
+}
+
+void BattleBuffManager::removeAllBuffExcept(int32_t exceptEffectType) {
+    removeWhere([exceptEffectType](const BattleBuff& b) { return !b.hasEffectOfType(exceptEffectType); });
+}
+
+void BattleBuffManager::removeBuffByEffectType(int32_t type) {
+    removeWhere([type](const BattleBuff& b) { return b.hasEffectOfType(type); });
+}
+
+void BattleBuffManager::onUpdate(int32_t interval) {
+    m_isUpdating = true;
+    // An index walk that stops with the simulation's error when the list changed under it, where
+    // an enumerator over the list would.
+    const uint64_t version = m_version;
+    for (size_t i = 0; i < m_buffs.size(); ++i) {
+        BattleBuffPtr buff = m_buffs[i];
+        buff->onUpdate(interval);
+        if (buff->IsRubbish || buff->isTimeout()) {
+            m_delBuffs.push_back(buff);
+        }
+        if (!m_isUpdating) {
+            m_delBuffs.clear();
+            return;
+        }
+        if (m_version != version) {
+            // As an enumerator would: the walk stops where it is, still marked as running.
+            throw BattleSimError("Collection was modified; enumeration operation may not execute.");
+        }
+    }
+    m_isUpdating = false;
+    if (!m_delBuffs.empty()) {
+        for (const auto& b : m_delBuffs) {
+            remove_buff_without_compute(b, false);
+        }
+        computeAttrs();
+        m_delBuffs.clear();
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,135 @@
+#pragma once
+// Buffs: a timed or amount-limited state on a unit (a shield, a bonus, a stun, a heal over time),
+// and the unit's list of them, which combines a new buff with a related one by the buff's combine
+// type, ticks every buff once per unit step and removes buffs singly or by kind. A buff's effects
+// join and leave the unit's effect list with it, and its attribute changes are filed under its key.
+#include "battle/core/BattleSkillData.h"
+#include "battle/core/BattleSpell.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class BattleBaseController;
+
+// The simulation's own failure: a list changed under a walk that may not see it change. It stops
+// the rest of the step and is caught where the battle's boundaries are (a unit's start, an
+// effect's battle start, the flow's job).
+class BattleSimError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class BattleBuff {
+public:
+    // `caster` may be none (a server buff from an unknown unit); its key then uses id 0. The record
+    // is shared with the skill that carries it.
+    BattleBuff(BattleBaseController& holder, BattleBaseController* caster, std::shared_ptr<const SkillBuffData> data,
+               bool isMain);
+    BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data, bool isMain)
+        : BattleBuff(holder, caster, std::make_shared<const SkillBuffData>(data), isMain) {}
+
+    static std::string makeBuffKey(int64_t casterId, int32_t buffId);
+    const std::string& getKey() const { return p_key; }
+
+    void onUpdate(int32_t interval);
+    void applyEffects();
+    void initApply();
+    void addDisplayEffect();
+    void setReuseDisplayEffect(const std::vector<int32_t>& list);
+    const std::vector<int32_t>& getDisplayEffect() const { return p_displayEffectList; }
+    bool isOnce() const { return p_durationType == 3; }
+    int32_t getLevel() const { return p_level; }
+    void addLevel();
+    int64_t getDecDurationValue() const { return m_decDurationValue; }
+    void setDurationValue(int64_t value) { m_decDurationValue = value; }
+    int64_t resumeDurationValue(int64_t value);
+    // The shield cost of the buff's effects; 0 without effects.
+    int64_t getCostDecDurationValue() const { return 0; }
+    bool isTimeout() const;
+    void addBuffDuration(int32_t time, int32_t content);
+    void disposeEffect(bool isReuseEffect);
+    // Whether the buff has effects (its record lists effect types), and whether one is of the type.
+    bool hasEffects() const { return m_hasEffects; }
+    bool hasEffectOfType(int32_t type) const { return m_hasEffects && m_data->m_skilleffectData.checkType(type); }
+    const SkillBuffData& data() const { return *m_data; }
+    int32_t accDurationTime() const { return m_accDurationTime; }
+    int32_t accInterval() const { return m_accInterval; }
+    int32_t ticks() const { return m_ticks; }
+
+    BattleBaseController* p_caster;
+    BattleBaseController& p_creature;
+    std::string p_key;
+    int32_t p_buffid = 0;
+    int32_t p_type = 0;
+    int32_t p_forceclear = 0;
+    int32_t p_level = 1;
+    int32_t p_maxLevel = 0;
+    int32_t p_combintype = 0;
+    int32_t p_durationType = 0;
+    int32_t p_durationTime = 0;
+    int32_t p_durationValue = 0;
+    int32_t p_interval = 0;
+    int32_t p_displayid = 0;
+    bool IsRubbish = false;
+    bool IsCanDeleteBatch = true;
+    bool m_isMain = false;
+    int32_t m_displayType = 0;
+
+private:
+    std::shared_ptr<const SkillBuffData> m_data;
+    bool m_hasEffects = false;
+    int32_t m_accInterval = 0;
+    int32_t m_accDurationTime = 0;
+    int64_t m_decDurationValue = 0;
+    int32_t m_ticks = 0;
+    std::vector<int32_t> p_displayEffectList;
+};
+
+using BattleBuffPtr = std::shared_ptr<BattleBuff>;
+
+class BattleBuffManager {
+public:
+    explicit BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {}
+
+    void addBuff(BattleBuffPtr addBuff, BattleBaseController* caster);
+    void addBuffFromServer(BattleBuffPtr addBuff, BattleBaseController* caster);
+    BattleBuffPtr getBuffByKey(const std::string& key) const;
+    BattleBuffPtr getBuffById(int32_t buffId) const;
+    void removeBuff(const BattleBuffPtr& delbuff, bool isCompute);
+    void removeBuffs(const std::vector<BattleBuffPtr>& delbuffs);
+    void clearAll();
+    void removeDebuffs();
+    void removeUsefulBuffs();
+    void removeAllBuffExcept(int32_t exceptEffectType);
+    void removeBuffByEffectType(int32_t type);
+    void onUpdate(int32_t interval);
+
+    const std::vector<BattleBuffPtr>& buffs() const { return m_buffs; }
+    int32_t count() const { return static_cast<int32_t>(m_buffs.size()); }
+    bool isUpdating() const { return m_isUpdating; }
+
+    static constexpr int32_t USEFUL_BUFF_KEPT = 1195;
+
+private:
+    void proc_add_buff_with_remove(const BattleBuffPtr& buff, const BattleBuffPtr& remove);
+    void add_buff_without_compute(const BattleBuffPtr& buff);
+    void add_buff_effects_no_compute(BattleBuff& buff);
+    void add_buff_level(BattleBuff& buff);
+    void remove_buff_without_compute(const BattleBuffPtr& buff, bool isreUseDisplay);
+    void computeAttrs();
+    template <class Pred> void removeWhere(Pred&& pred);
+
+    BattleBaseController& m_creature;
+    std::vector<BattleBuffPtr> m_buffs;
+    std::vector<BattleBuffPtr> m_delBuffs;
+    bool m_isUpdating = false;
+    // Grows with every change of the list; a walk that sees it move raises the simulation's error.
+    uint64_t m_version = 0;
+};
+
+} // namespace kt

@@ -1,0 +1,437 @@
+// The update path end to end against the loopback content server: the launcher's version check
+// with the first-run preparation, the bundle download and the patch run, each scenario with the
+// states it passes, the files it leaves in the save and bundle folders and what the server saw.
+#include "LauncherTestSupport.h"
+
+#include "core/assets/ResourceManager.h"
+
+#include "core/assets/AssetManager.h"
+#include "core/util/TimeUtils.h"
+#include "engine/Files.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "launcher/GameStart.h"
+#include "launcher/update/BundleDownloader.h"
+#include "launcher/update/VersionManager.h"
+#include "launcher/update/VersionUpdateWnd.h"
+#include "tools/peer/ContentPacker.h"
+#include "tools/peer/ContentServer.h"
+#include "tools/peer/UpdateContent.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace kt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes that do not compress, so an archive is about as large as its file.
+std::string noise(size_t n, uint32_t seed) {
+    std::string out(n, '\0');
+    for (char& c : out) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return out;
+}
+using S = VersionUpState;
+using peer::UpdateContent;
+using peer::UpdateFile;
+
+class UpdateTest : public testing::LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        engine::WebRequests::setTransport(nullptr); // the real transport, against the server below
+        cdn = (tempDir() / "cdn").string();
+        server = std::make_unique<peer::ContentServer>(cdn);
+        ASSERT_TRUE(server->start());
+        content.packaged = {{"base.bundle", "packaged base", false}};
+        content.files = {{"base.bundle", "packaged base", false},
+                         {"ui/main.bundle", noise(300000, 1), true},
+                         {"maps/city.bundle", "city map v2", false}};
+        // The bundle carries an older city map, which the patch run then replaces.
+        content.bundle = {content.files[1], {"maps/city.bundle", "city map v1", false}};
+    }
+    void TearDown() override {
+        VersionManager::targetDescriptor = m_descriptor;
+        server.reset();
+        FileUtils::setStatFs(nullptr);
+        LauncherTest::TearDown();
+    }
+
+    void prepare(const std::string& switches) {
+        configure("CONFIG_OF_DEFAULT_CDN_URL = " + server->baseUrl() + ";\nCONFIG_OF_FULL_RESOURCE = 0;\n" + switches);
+        ASSERT_TRUE(content.writePackage(engine::Application::streamingAssetsPath()));
+        ASSERT_TRUE(content.writeServer(cdn));
+    }
+    // Frames with the real network in between, until `done` or 15 s of real time.
+    bool pump(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            frame(50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    static VersionManager& vm() { return VersionManager::Instance(); }
+    // Asked only once the check runs: the manager reads its switches when it is made.
+    bool ended() const {
+        if (!VersionManager::hasInstance()) {
+            return false;
+        }
+        S s = VersionManager::Instance().state();
+        return state() == LauncherState::EGameRunning || s == S::FAILED_ON_SAVE || s == S::FAILED_ON_UNZIP ||
+               s == S::DOWN_BUNDLE_RETRY || s == S::RESTART_VERSIONUP_COMPLETE;
+    }
+    // The states of the check, without repeats.
+    static std::vector<S> trail() {
+        std::vector<S> out;
+        for (S s : VersionManager::Instance().stateTrail()) {
+            if (out.empty() || out.back() != s) {
+                out.push_back(s);
+            }
+        }
+        return out;
+    }
+    static std::string save(const std::string& rel) { return FileUtils::getSaveFilePath() + rel; }
+    static std::string bundleDir(const std::string& rel) { return FileUtils::getBundleFilePath() + rel; }
+    static std::string read(const std::string& path) {
+        auto b = engine::readWholeFile(path);
+        return b ? std::string(b->begin(), b->end()) : std::string("<missing>");
+    }
+    std::string target(const std::string& rel) const { return "/" + content.smallVersion + "/" + rel; }
+    std::vector<std::string> served() const { return server->requests(); }
+    // Every file of the target is in the save folder with its bytes.
+    void expectInstalled() const {
+        for (const UpdateFile& f : content.files) {
+            if (f.path != "base.bundle") {
+                EXPECT_TRUE(read(save(f.path)) == f.bytes) << f.path;
+            }
+        }
+        EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
+        EXPECT_FALSE(fs::exists(save("update.tmp")));
+    }
+
+    std::string cdn;
+    std::string m_descriptor = VersionManager::targetDescriptor;
+    std::unique_ptr<peer::ContentServer> server;
+    UpdateContent content;
+};
+
+TEST_F(UpdateTest, FirstRunWithTheBundleUnpacksItThenPatchesWhatChanged) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\n");
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(trail(), (std::vector<S>{S::DOWN_VER_FILE_FINSIH, S::DOWN_FILES_XML, S::DOWN_FILES_XML_FINISH,
+                                       S::DOWN_BUNDLE_UPDATING, S::DOWN_BUNDLE_FINISH, S::UNZIP_BUNDLE_FINISH,
+                                       S::UPDATING, S::FINISN}));
+    EXPECT_EQ(served(),
+              (std::vector<std::string>{target(content.smallVersion + "_bundle.zip"), target("maps/city.bundle")}));
+    expectInstalled();
+    EXPECT_EQ(read(bundleDir("bundle_version.txt")), content.smallVersion);
+    EXPECT_EQ(read(bundleDir("internal_bundle_version.txt")), content.packagedVersion);
+    EXPECT_FALSE(fs::exists(bundleDir(content.smallVersion + "_bundle.zip")));
+    EXPECT_FALSE(fs::exists(bundleDir(content.smallVersion + "_bundle.zip.dltemp")));
+    // The hand-over: the game start read the installed manifest.
+    ASSERT_TRUE(pump([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }));
+    EXPECT_EQ(GameStart::smallversion, content.smallVersion);
+    EXPECT_EQ(ResourceManager::Instance()->getFileVersion("maps/city.bundle"), UpdateContent::md5Hex("city map v2"));
+}
+
+TEST_F(UpdateTest, SkippingTheBundleFetchesOnlyMissingPriorityFilesAndAnUpToDateStartFetchesNothing) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(trail(), (std::vector<S>{S::DOWN_VER_FILE_FINSIH, S::DOWN_FILES_XML, S::DOWN_FILES_XML_FINISH,
+                                       S::UNZIP_BUNDLE_FINISH, S::UPDATING, S::FINISN}));
+    // The city map is fetched on demand later; the priority interface bundle now.
+    EXPECT_EQ(served(), (std::vector<std::string>{target("ui/main.bundle")}));
+    EXPECT_TRUE(read(save("ui/main.bundle")) == content.files[1].bytes);
+    EXPECT_FALSE(fs::exists(save("maps/city.bundle")));
+    EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
+
+    // The next start finds everything current.
+    engine().reset();
+    resetAll();
+    engine::WebRequests::setTransport(nullptr);
+    server->clearRequests();
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(trail(),
+              (std::vector<S>{S::DOWN_VER_FILE_FINSIH, S::DOWN_FILES_XML, S::DOWN_FILES_XML_FINISH, S::FINISN}));
+    EXPECT_TRUE(served().empty());
+}
+
+TEST_F(UpdateTest, APatchRunStoppedAfterOneFileFetchesOnlyTheRestNextTime) {
+    content.files.push_back({"maps/field.bundle", "field map", false});
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\nCONFIG_OF_FULL_RESOURCE = 1;\n");
+    // The second file never comes in this run.
+    peer::ContentServer::Faults stall;
+    stall.delayMs = 60000;
+    server->setFaultsFor(target("maps/city.bundle"), stall);
+    boot();
+    ASSERT_TRUE(pump([&] { return vm().finishedCount() == 1 && served().size() == 2; }));
+    EXPECT_EQ(vm().state(), S::UPDATING);
+    EXPECT_EQ(read(save("update.tmp")), "ui/main.bundle|" + UpdateContent::md5Hex(content.files[1].bytes) + "\n");
+    EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.packaged, content.packagedVersion));
+
+    // The process ends here; the next start resumes from the journal.
+    server->clearFaults();
+    engine().reset();
+    resetAll();
+    engine::WebRequests::setTransport(nullptr);
+    server->clearRequests();
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(served(), (std::vector<std::string>{target("maps/city.bundle"), target("maps/field.bundle")}));
+    expectInstalled();
+}
+
+TEST_F(UpdateTest, AnInterruptedBundleDownloadResumesWithARange) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\n");
+    peer::ContentServer::Faults cut;
+    cut.cutAfterBytes = 100000;
+    cut.times = 1;
+    server->setFaultsFor(target(content.smallVersion + "_bundle.zip"), cut);
+    boot();
+    ASSERT_TRUE(pump([&] { return launcher() && launcher()->isAlertShow(); }));
+    EXPECT_EQ(BundleDownloader::state(), BundleDownLoadState::EIdle);
+    EXPECT_EQ(fs::file_size(bundleDir(content.smallVersion + "_bundle.zip.dltemp")), 100000u);
+    launcher()->onClickOk(); // retry
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    auto log = server->requestLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].range, "");
+    EXPECT_EQ(log[1].path, target(content.smallVersion + "_bundle.zip"));
+    EXPECT_EQ(log[1].range, "bytes=100000-");
+    expectInstalled();
+}
+
+TEST_F(UpdateTest, ARangeTheServerIgnoresStartsTheFileOver) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\n");
+    // A partial file from an earlier run, and a server that answers 200 with the whole file.
+    const std::string part = bundleDir(content.smallVersion + "_bundle.zip.dltemp");
+    ASSERT_TRUE(engine::writeFileAtomic(part, std::string_view("stale bytes of another archive")));
+    peer::ContentServer::Faults ignore;
+    ignore.ignoreRange = true;
+    server->setFaults(ignore);
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(server->requestLog()[0].range, "bytes=30-");
+    expectInstalled();
+}
+
+TEST_F(UpdateTest, ACorruptPatchArchiveIsRefusedRetriedAndLeavesTheInstalledContentAlone) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    const std::string before = UpdateContent::manifest(content.packaged, content.packagedVersion);
+    // The interface bundle's archive comes back with other bytes of the same size.
+    auto zipped = UpdateContent::zip({{"ui/main.bundle", noise(300000, 2)}});
+    ASSERT_TRUE(zipped);
+    peer::ContentServer::Faults corrupt;
+    corrupt.body = std::make_shared<const std::string>(*zipped);
+    server->setFaultsFor(target("ui/main.bundle"), corrupt);
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(vm().state(), S::FAILED_ON_UNZIP);
+    EXPECT_EQ(served().size(), size_t(VersionManager::MAX_ATTEMPTS));
+    EXPECT_FALSE(fs::exists(save("ui/main.bundle")));
+    EXPECT_FALSE(fs::exists(save("ui/main.bundle.zip")));
+    EXPECT_FALSE(fs::exists(save("ui/main.bundle.ktmp")));
+    // The installed manifest is still the one before the run, so the next start tries again.
+    EXPECT_NE(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
+    (void)before;
+}
+
+TEST_F(UpdateTest, TooLittleSpaceStopsBeforeAnyDownload) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\n");
+    FileUtils::setStatFs([](const std::string&) { return std::pair<int32_t, int32_t>{4096, 2}; }); // 8 KiB free
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(vm().state(), S::FAILED_ON_SAVE);
+    EXPECT_TRUE(served().empty());
+    EXPECT_FALSE(fs::exists(bundleDir("bundle_version.txt")));
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// After the hand-over the resource index knows the content server: a bundle the package lacks is
+// fetched from it on first use, checked against the installed manifest.
+TEST_F(UpdateTest, AfterTheHandOverABundleIsFetchedOnDemand) {
+    const fs::path src = tempDir() / "src";
+    ASSERT_TRUE(engine::writeFileAtomic((src / "Prefabs/UI/Test/Card.prefab").string(),
+                                        std::string_view(R"({"name": "Card", "children": []})")));
+    const fs::path packed = tempDir() / "packed";
+    ASSERT_TRUE(peer::ContentPacker::pack(src.string(), packed.string(), content.smallVersion));
+    server->setFolder((packed / "cdn").string());
+    configure("CONFIG_OF_DEFAULT_CDN_URL = " + server->baseUrl() + ";\nCONFIG_OF_FULL_RESOURCE = 0;\n" +
+              "CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    // The package lists the bundle but does not carry it.
+    const std::string pkg = engine::Application::streamingAssetsPath();
+    fs::copy_file(packed / "streaming/bundle.xml", pkg + "/bundle.xml", fs::copy_options::overwrite_existing);
+    fs::copy_file(packed / "streaming/files.xml", pkg + "/files_full.xml", fs::copy_options::overwrite_existing);
+    packageFile("files.xml", "<fs v=\"1596000000\"/>");
+    boot();
+    ASSERT_TRUE(pump([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }));
+    EXPECT_TRUE(served().empty());
+
+    AssetObject got;
+    bool done = false;
+    AssetManager::Instance()->getResource(
+        "Prefabs/UI/Test/Card.prefab",
+        [&](const AssetObject& o) {
+            got = o;
+            done = true;
+        },
+        nullptr, false);
+    ASSERT_TRUE(pump([&] { return done; }));
+    auto* card = dynamic_cast<engine::GameObject*>(got.get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name(), "Card");
+    EXPECT_EQ(served(), (std::vector<std::string>{target("prefabs_ui_test.bundle")}));
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// A restart runs the check again under the launcher's in-game update state, then starts anew.
+TEST_F(UpdateTest, ARestartRunsTheInGameUpdateBeforeTheNewStart) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    boot();
+    ASSERT_TRUE(pump([] { return GameStart::Instance() && GameStart::Instance()->startCount() == 1; }));
+    // A newer target appeared meanwhile: the restart fetches it.
+    content.files[2].bytes = "city map v3";
+    content.smallVersion = "1596183399";
+    VersionManager::targetDescriptor = "big_version=2.0.0.1;small_version=1596183399;download_url=X;";
+    ASSERT_TRUE(content.writePackage(engine::Application::streamingAssetsPath()));
+    ASSERT_TRUE(content.writeServer(cdn));
+    server->clearRequests();
+    bool sawInternal = false;
+    GameStart::Instance()->restartGame(false);
+    ASSERT_TRUE(pump([&] {
+        sawInternal = sawInternal || (launcher() && launcher()->isVersionUpInternal());
+        return GameStart::Instance()->startCount() == 2;
+    }));
+    EXPECT_TRUE(sawInternal);
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(GameStart::smallversion, "1596183399");
+    EXPECT_EQ(served(), (std::vector<std::string>{target("maps/city.bundle")}));
+    EXPECT_EQ(read(save("maps/city.bundle")), "city map v3");
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+class VersionWindowTest : public testing::LauncherTest {
+protected:
+    void start(const std::string& bigVersion) {
+        configure("CONFIG_OF_RETRY_DOWNLOAD_VERSION_FILE_SECOND = 5;\n");
+        packageFile("config_extend_en.ini", "[MESSAGE]\nVERSIONUP_MSG_DOWN_VER_FILE_ERROR = Retry in {0} s;\n"
+                                            "VERSION_MSG_GAME_SERVER_UPDATING = Server updating;\n");
+        if (bigVersion.empty()) {
+            std::filesystem::remove(engine::Application::streamingAssetsPath() + "/version.txt");
+        } else {
+            packageFile("version.txt", bigVersion);
+        }
+        boot();
+        ASSERT_TRUE(runUntil([] {
+            return VersionManager::hasInstance() && VersionManager::Instance().state() != VersionUpState::WAIT;
+        }));
+    }
+    static VersionUpState vmState() { return VersionManager::Instance().state(); }
+    std::string loadText() const {
+        engine::GameObject* go = loadScreen("par/parBg/LoadingTextLable");
+        auto* label = go ? go->findComponent<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+};
+
+TEST_F(VersionWindowTest, ANewerApplicationIsSentToTheStoreAndNoManifestIsTouched) {
+    start("2.0.0.0");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::ENTER_GAME_STONE_UPDATE_GAME; }));
+    frame();
+    EXPECT_TRUE(launcher()->isAlertShow());
+    EXPECT_FALSE(std::filesystem::exists(FileUtils::getSaveFilePath() + "files.xml"));
+    EXPECT_EQ(state(), LauncherState::EVersionUpdate);
+}
+
+TEST_F(VersionWindowTest, AnOlderApplicationWaitsAndStartsTheCheckOverEveryMinute) {
+    start("2.0.0.2");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::GAME_SERVER_UPDATING; }));
+    auto checks = [] {
+        size_t n = 0;
+        const std::string log = logText();
+        for (size_t at = log.find("version check: DOWN_VER_FILE_FINSIH"); at != std::string::npos;
+             at = log.find("version check: DOWN_VER_FILE_FINSIH", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    frames(580, 100); // 58 s of waiting
+    EXPECT_EQ(checks(), 1u);
+    frames(40, 100); // past 60 s: the check runs again and comes back to the same wait
+    EXPECT_EQ(checks(), 2u);
+    EXPECT_EQ(vmState(), VersionUpState::GAME_SERVER_UPDATING);
+}
+
+TEST_F(VersionWindowTest, AMissingPackageVersionRetriesAfterTheConfiguredDelay) {
+    start("");
+    ASSERT_TRUE(runUntil([] { return vmState() == VersionUpState::DOWN_VER_FILE_RETRY; }));
+    EXPECT_EQ(loadText(), "Retry in 5 s");
+    packageFile("version.txt", "2.0.0.1");
+    frames(20, 100); // the wall clock has not moved: no retry yet
+    EXPECT_EQ(vmState(), VersionUpState::DOWN_VER_FILE_RETRY);
+    engine::Time::setWallClock(engine::Time::utcNowMs() + 6000, 0);
+    ASSERT_TRUE(runUntil(
+        [] { return VersionManager::Instance().stateTrail().size() > 0 && vmState() == VersionUpState::FINISN; }, 100));
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// The review endpoint's first host (where nothing listens) refuses the connection: the next host of the list answers
+// and the start goes on to the update.
+TEST_F(UpdateTest, AReviewHostThatIsDownGivesWayToTheNextOne) {
+    const std::string port = std::to_string(server->port());
+    configure("CONFIG_OF_DEFAULT_CDN_URL = " + server->baseUrl() + ";\nCONFIG_OF_FULL_RESOURCE = 0;\n" +
+                  "CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\nCONFIG_OF_REVIEW_FLAG_URL = http://127.0.0.2:" + port +
+                  "/review/flag;\n",
+              "review = 127.0.0.2,127.0.0.1;\n");
+    ASSERT_TRUE(content.writePackage(engine::Application::streamingAssetsPath()));
+    ASSERT_TRUE(content.writeServer(cdn));
+    ASSERT_TRUE(engine::writeFileAtomic(cdn + "/review/flag", std::string_view("0")));
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_FALSE(GameLauncher::isIOSReview);
+    ASSERT_FALSE(served().empty());
+    EXPECT_EQ(served().front(), "/review/flag");
+    EXPECT_NE(logText().find("launcher: review check http://127.0.0.2:" + port + "/review/flag failed"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace kt

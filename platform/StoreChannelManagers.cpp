@@ -1,0 +1,458 @@
+#include "platform/StoreChannelManagers.h"
+
+#include "core/Global.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/GameObject.h"
+#include "net/HostUtil.h"
+#include "platform/AndroidBridge.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformServices.h"
+
+namespace kt {
+
+namespace {
+
+std::string setting(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
+}
+
+std::string message(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
+}
+
+std::string now() {
+    return std::to_string(TimeUtils::GetTime());
+}
+
+void tip(const char* messageKey) {
+    PlatformHooks::call("floating tips", &PlatformServices::showSystemTips, message(messageKey));
+}
+
+void restartGame() {
+    PlatformHooks::call("game restart", &PlatformServices::restartGame, false);
+}
+
+std::string replaceFirstArg(std::string text, const std::string& value) {
+    if (size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, value);
+    }
+    return text;
+}
+
+} // namespace
+
+// ---- YYB store edition ----
+
+bool PlatformYYBMgr::readLoginInfo() {
+    auto info = AndroidBridge::tryCall("getLoginInfo");
+    const std::string text = info ? nativeString(*info) : std::string();
+    if (text.empty()) {
+        return false;
+    }
+    auto obj = ChannelHttp::parseObject(text);
+    if (!obj) {
+        LoggerHelper::Error("store login info is no JSON object");
+        return false;
+    }
+    auto v = ChannelHttp::texts(*obj, {"openid", "openkey", "paytoken", "nickname", "platform", "pf", "pfkey"});
+    if (!v) {
+        LoggerHelper::Error("store login info lacks a key");
+        return false;
+    }
+    m_openid = (*v)[0];
+    m_openkey = (*v)[1];
+    m_paykey = (*v)[2];
+    m_nickname = (*v)[3];
+    m_platfrom = (*v)[4];
+    m_pf = (*v)[5];
+    m_pfkey = (*v)[6];
+    return true;
+}
+
+bool PlatformYYBMgr::isClientLogin() {
+    return readLoginInfo();
+}
+
+void PlatformYYBMgr::startSdkLogin(std::function<void(bool)> loginCb, int32_t platform) {
+    m_loginCb.replace(std::move(loginCb), "store login", false);
+    isWaitingCb = true;
+    AndroidBridge::call("login", platform);
+}
+
+void PlatformYYBMgr::login_qq(std::function<void(bool)> loginCb) {
+    startSdkLogin(std::move(loginCb), PLATFORM_QQ);
+}
+
+void PlatformYYBMgr::login_wx(std::function<void(bool)> loginCb) {
+    startSdkLogin(std::move(loginCb), PLATFORM_WX);
+}
+
+void PlatformYYBMgr::login(std::function<void(bool)> loginCb) {
+    m_loginCb.replace(std::move(loginCb), "store login", false);
+    isWaitingCb = true;
+    if (readLoginInfo()) {
+        sendLoginCheck(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), LOGIN_CHECK_TRIES);
+    } else {
+        answerYybLogin(false);
+    }
+}
+
+void PlatformYYBMgr::logout() {
+    AndroidBridge::call("logout");
+}
+
+void PlatformYYBMgr::answerYybLogin(bool ok) {
+    if (isWaitingCb) {
+        m_loginCb.answer(ok);
+    }
+    isWaitingCb = false;
+    m_loginCb.drop();
+}
+
+void PlatformYYBMgr::sendLoginCheck(const std::string& baseUrl, int32_t triesLeft) {
+    const std::string url =
+        baseUrl + "/api/yyb/login/check" +
+        ChannelHttp::fill("?openid={0}&openkey={1}&platform={2}&time={3}", {m_openid, m_openkey, m_platfrom, now()});
+    auto retry = [this, baseUrl, triesLeft] {
+        if (triesLeft > 0) {
+            sendLoginCheck(HostUtil::fetchUrl(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), baseUrl), triesLeft - 1);
+        } else {
+            answerYybLogin(false);
+        }
+    };
+    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                     engine::whileAlive(this,
+                                        [this, retry](const std::string& body) {
+                                            auto reply = ChannelHttp::parseObject(body);
+                                            std::optional<std::string> sign, time;
+                                            if (reply && ChannelHttp::isOk(*reply)) {
+                                                sign = ChannelHttp::text(*reply, "login_sign");
+                                                time = ChannelHttp::text(*reply, "logintime");
+                                            }
+                                            if (!sign || !time) {
+                                                retry();
+                                                return;
+                                            }
+                                            login_sign = *sign;
+                                            logintime = *time;
+                                            answerYybLogin(true);
+                                        }),
+                     engine::whileAlive(this, [retry](const std::string&) { retry(); }));
+}
+
+void PlatformYYBMgr::reLoginDialog() {
+    DialogArgs args;
+    args.info = message(AppConfig::CONFIG_OF_YYB_RELOGIN);
+    args.btnMidstr = message(AppConfig::VERSION_MSG_OK_BUTTON);
+    args.showBtnType = DialogShowBtnType::ONE;
+    args.btnMidFunc = [](MessageResult) { restartGame(); };
+    args.closeFunc = [](MessageResult) { restartGame(); };
+    PlatformHooks::call("top dialog", &PlatformServices::showTopDialog, args);
+}
+
+void PlatformYYBMgr::pay(const std::string& chargeid, std::function<void(bool)> callback) {
+    auto refuse = [callback] {
+        if (callback) {
+            callback(false);
+        }
+    };
+    if (isWaitingPayCb) {
+        refuse();
+        tip(AppConfig::CONFIG_OF_YYB_PROCESS_MSG);
+        return;
+    }
+    if (!readLoginInfo()) {
+        refuse();
+        reLoginDialog();
+        return;
+    }
+    const std::string serverId =
+        PlatformHooks::callOr("chosen server", &PlatformServices::serverId, std::nullopt).value_or("");
+    const std::string url =
+        setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/get" +
+        ChannelHttp::fill("?serverid={0}&openid={1}&roleid={2}&chargeid={3}&time={4}&openkey={5}&paykey={6}&pf={7}"
+                          "&pfkey={8}&platform={9}",
+                          {serverId, m_openid, std::to_string(playerRoleId()), chargeid, now(), m_openkey, m_paykey,
+                           m_pf, m_pfkey, m_platfrom});
+    ChannelHttp::get(
+        url, REQUEST_WAIT_SECONDS,
+        engine::whileAlive(this,
+                           [this, callback, refuse](const std::string& body) {
+                               auto reply = ChannelHttp::parseObject(body);
+                               const std::string result =
+                                   reply ? ChannelHttp::text(*reply, "result").value_or("") : std::string();
+                               if (result == "ok") {
+                                   m_orderId = ChannelHttp::text(*reply, "orderid").value_or("");
+                                   m_chargeCb = callback;
+                                   isWaitingPayCb = true;
+                                   const engine::JsonValue* money = reply->get("money");
+                                   int32_t m = 0;
+                                   if (money && money->isNumber()) {
+                                       m = static_cast<int32_t>(money->asInt());
+                                   } else if (money && money->isString()) {
+                                       m = static_cast<int32_t>(std::strtol(money->asString().c_str(), nullptr, 10));
+                                   }
+                                   confirm(m);
+                                   return;
+                               }
+                               refuse();
+                               tip(result == "process" ? AppConfig::CONFIG_OF_YYB_PROCESS_MSG
+                                                       : AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
+                           }),
+        [refuse](const std::string&) {
+            refuse();
+            tip(AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
+        });
+}
+
+void PlatformYYBMgr::confirm(int32_t money) {
+    DialogArgs args;
+    args.btnLeftstr = message(AppConfig::VERSION_MSG_OK_BUTTON);
+    args.btnRightstr = message(AppConfig::VERSION_MSG_CANCEL_BUTTON);
+    auto cancel = engine::whileAlive(this, [this](MessageResult) { sendReport(false, 0); });
+    args.btnRightFunc = cancel;
+    args.closeFunc = cancel;
+    if (money != 0) {
+        args.info = replaceFirstArg(message(AppConfig::CONFIG_OF_YYB_CHARGE_MSG), std::to_string(money));
+        const std::string serverId =
+            PlatformHooks::callOr("chosen server", &PlatformServices::serverId, std::nullopt).value_or("");
+        args.btnLeftFunc = [serverId, money](MessageResult) {
+            AndroidBridge::call("pay", serverId, std::to_string(money));
+        };
+    } else {
+        // The store balance covers the charge; the order server checks the balance itself.
+        args.info = message(AppConfig::CONFIG_OF_YYB_USE_BALANCE_MSG);
+        args.btnLeftFunc = engine::whileAlive(this, [this](MessageResult) { sendReport(true, 0); });
+    }
+    if (!PlatformHooks::callOr("top dialog", &PlatformServices::showTopDialog, false, args)) {
+        // Another top dialog holds the screen: nothing was paid, so the charge is called off.
+        LoggerHelper::Warning("store charge: the confirmation could not open; the charge is called off");
+        sendReport(false, 0);
+    }
+}
+
+void PlatformYYBMgr::sendReport(bool success, int triesMade) {
+    m_keptReport = -1;
+    const std::string op = success ? "1" : "0";
+    const std::string url =
+        setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/update" +
+        ChannelHttp::fill("?orderid={0}&openid={1}&openkey={2}&time={3}&op={4}&paykey={5}&pf={6}&pfkey={7}"
+                          "&platform={8}",
+                          {m_orderId, m_openid, m_openkey, now(), op, m_paykey, m_pf, m_pfkey, m_platfrom});
+    const int tries = triesMade + 1;
+    auto again = [this, success, tries] {
+        if (!reportRetry.mayRetry(tries)) {
+            LoggerHelper::ErrorF("store charge: the result report went unanswered {} times; it goes out again at the "
+                                 "next start of play",
+                                 tries);
+            m_keptReport = success ? 1 : 0;
+            return;
+        }
+        ChannelHttp::after(reportRetry.delayAfter(tries),
+                           engine::whileAlive(this, [this, success, tries] { sendReport(success, tries); }));
+    };
+    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                     engine::whileAlive(this,
+                                        [this, again, success](const std::string& body) {
+                                            auto reply = ChannelHttp::parseObject(body);
+                                            if (!reply) {
+                                                again();
+                                                return;
+                                            }
+                                            const std::string result = ChannelHttp::text(*reply, "result").value_or("");
+                                            if (result == "ok") {
+                                                // The order service took the report: the charge
+                                                // went through only when the report said so.
+                                                answerCharge(success);
+                                                return;
+                                            }
+                                            answerCharge(false);
+                                            if (result == "error" &&
+                                                ChannelHttp::text(*reply, "code").value_or("") == "1") {
+                                                reLoginDialog();
+                                            }
+                                        }),
+                     engine::whileAlive(this, [again](const std::string&) { again(); }));
+}
+
+void PlatformYYBMgr::answerCharge(bool ok) {
+    if (!isWaitingPayCb) {
+        return;
+    }
+    auto cb = std::move(m_chargeCb);
+    m_chargeCb = nullptr;
+    isWaitingPayCb = false;
+    if (cb) {
+        cb(ok);
+    }
+}
+
+void PlatformYYBMgr::joinGameHook() {
+    if (PlatformManager::Instance().curPlatform().channelType != PlatformChannelType::Android_Dastor_YYB ||
+        !readLoginInfo()) {
+        return;
+    }
+    if (m_keptReport >= 0) {
+        sendReport(m_keptReport == 1, 0);
+    }
+    sendRefresh(REFRESH_TRIES);
+}
+
+void PlatformYYBMgr::sendRefresh(int32_t triesLeft) {
+    const std::string serverId =
+        PlatformHooks::callOr("chosen server", &PlatformServices::serverId, std::nullopt).value_or("");
+    const std::string url =
+        setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/refresh" +
+        ChannelHttp::fill("?serverid={0}&openid={1}&roleid={2}&time={3}&openkey={4}&paykey={5}&pf={6}&pfkey={7}"
+                          "&platform={8}",
+                          {serverId, m_openid, std::to_string(playerRoleId()), now(), m_openkey, m_paykey, m_pf,
+                           m_pfkey, m_platfrom});
+    auto again = [this, triesLeft] {
+        if (triesLeft > 0) {
+            sendRefresh(triesLeft - 1);
+        }
+    };
+    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                     engine::whileAlive(this,
+                                        [again](const std::string& body) {
+                                            if (body != "ok") {
+                                                again();
+                                            }
+                                        }),
+                     engine::whileAlive(this, [again](const std::string&) { again(); }));
+}
+
+bool PlatformYYBMgr::onNativeMessage(const std::string& method, const std::string& payload) {
+    if (method == "yyb_login_success") {
+        if (readLoginInfo()) {
+            sendLoginCheck(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), LOGIN_CHECK_TRIES);
+        } else {
+            answerYybLogin(false);
+        }
+    } else if (method == "yyb_login_faild") {
+        if (!isWaitingCb && Global::gameState == GameState::GAMING) {
+            reLoginDialog();
+        }
+        answerYybLogin(false);
+    } else if (method == "yyb_logout") {
+        restartGame();
+    } else if (method == "yyb_pay_success") {
+        if (payload != "0") {
+            sendReport(false, 0);
+        } else if (isWaitingPayCb) {
+            sendReport(true, 0);
+        }
+    } else if (method == "yyb_pay_faild") {
+        sendReport(false, 0);
+    } else if (method == "yyb_nickname") {
+        m_nickname = payload;
+        PlatformHooks::call("login window", &PlatformServices::updateNickname, payload);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- Oblin edition ----
+
+void PlatformOblinMgr::Update() {
+    if (m_lastLogintime == 0 || m_isRefreshToken) {
+        return;
+    }
+    if (TimeUtils::GetTime() - m_lastLogintime > TOKEN_LIFETIME_SECONDS) {
+        refreshToken();
+        m_isRefreshToken = true;
+    }
+}
+
+void PlatformOblinMgr::login(std::function<void(bool)> loginCb) {
+    startLogin(std::move(loginCb), "login");
+}
+
+void PlatformOblinMgr::logout() {
+    AndroidBridge::call("logout");
+}
+
+void PlatformOblinMgr::refreshToken() {
+    AndroidBridge::call("refreshtoken");
+}
+
+void PlatformOblinMgr::switchAccount() {
+    DialogArgs args;
+    args.info = channelText("Account_Switch_tips2_str");
+    args.btnLeftFunc = engine::whileAlive(this, [this](MessageResult) { logout(); });
+    PlatformHooks::call("common dialog", &PlatformServices::showCommonDialog, args);
+}
+
+void PlatformOblinMgr::ClickAccount() {
+    DialogArgs args;
+    args.info = channelText("Common_notice_text_0007");
+    args.btnLeftstr = channelText("DIALOG_RETURN_LOGIN");
+    args.btnRightstr = channelText("Account_Switch_Account_Btn_Str");
+    args.btnLeftFunc = [](MessageResult) {
+        PlatformHooks::call("restart prompt", &PlatformServices::showRestartGameTips);
+    };
+    args.btnRightFunc = [](MessageResult) {
+        if (PlatformOblinMgr* mgr = Instance()) {
+            mgr->switchAccount();
+        }
+    };
+    PlatformHooks::call("common dialog", &PlatformServices::showCommonDialog, args);
+}
+
+void PlatformOblinMgr::pay(const std::string& product_id, const std::string& chargeid,
+                           std::function<void(bool)> callback) {
+    const RoleValues r = RoleValues::now();
+    orderThenPay("/api/oblin/order/getid", false,
+                 ChannelHttp::fill("?roleid={0}&chargeid={1}&serverid={2}&account={3}",
+                                   {r.roleId, chargeid, r.serverId, r.account}),
+                 chargeid, std::move(callback), [product_id](const engine::JsonValue& reply) {
+                     AndroidBridge::call("pay", ChannelHttp::text(reply, "orderid").value_or(""), product_id,
+                                         ChannelHttp::text(reply, "notify_uri").value_or(""), std::string());
+                 });
+}
+
+bool PlatformOblinMgr::onNativeMessage(const std::string& method, const std::string& payload) {
+    auto result = [&payload] {
+        auto obj = ChannelHttp::parseObject(payload);
+        return obj ? ChannelHttp::text(*obj, "result").value_or("") : std::string();
+    };
+    if (method == "oblinLoginCB") {
+        const std::string r = result();
+        if (r == "success") {
+            auto obj = ChannelHttp::parseObject(payload);
+            token = ChannelHttp::text(*obj, "token").value_or("");
+            account = ChannelHttp::text(*obj, "id").value_or("");
+            m_lastLogintime = TimeUtils::GetTime();
+            m_isRefreshToken = false;
+            loginCheck("/api/oblin/login/check" + ChannelHttp::fill("?userId={0}&access_token={1}", {account, token}));
+        } else if (r == "abort" || r == "failure") {
+            answerLogin(false);
+        }
+    } else if (method == "oblinLogoutCB") {
+        m_lastLogintime = 0;
+        if (loginPending()) {
+            answerLogin(false);
+        } else {
+            restartGame();
+        }
+    } else if (method == "oblinReTokenCB") {
+        if (m_lastLogintime != 0 && result() == "success") {
+            m_lastLogintime = TimeUtils::GetTime();
+        }
+        m_isRefreshToken = false;
+    } else if (method == "oblinPayCB") {
+        answerPay(result() == "success");
+    } else if (method == "oblinPayConsumeCB") {
+        // Nothing to do: the store consumed the purchase.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace kt
