@@ -10,6 +10,8 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/items/ItemManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -106,6 +108,8 @@ void wireCoreServices() {
     GameHook::setFiller<MainCharManager>();
     GameHook::setFiller<MainLordManager>();
     GameHook::setFiller<FunctionOpenManager>();
+    GameHook::setFiller<ItemManager>();
+    GameHook::setFiller<CheckOtherManager>();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();

@@ -7,6 +7,7 @@
 #include "core/tables/TablesConfig.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <fmt/format.h>
@@ -888,6 +889,8 @@ TableText TableBase::keepText(std::string_view text) {
 
 bool TableBase::parseRows() {
     ++m_parseCount;
+    static std::atomic<uint64_t> loads{0};
+    m_loadId = ++loads;
     const std::string file = mainFileName();
     auto fail = [&](const std::string& reason) {
         LoggerHelper::ErrorF("Table {}: {} cannot be read: {}", m_desc.name, file, reason);

@@ -207,6 +207,9 @@ public:
     const std::string& overlayError() const { return m_overlayError; }
     // How many times a text was parsed (successfully or not).
     uint32_t parseCount() const { return m_parseCount; }
+    // Unique to each parse of any table object: what is derived from a loaded table is stale
+    // once this changes (a new object may reuse an old one's address).
+    uint64_t loadId() const { return m_loadId; }
     // Nothing is pending: Instance() can hand the table out as it is.
     bool settled() const { return m_settled; }
 
@@ -254,6 +257,7 @@ private:
     std::string m_overlayError;
     int32_t m_maxItemKey = 0;
     uint32_t m_parseCount = 0;
+    uint64_t m_loadId = 0;
 
     std::unique_ptr<RowArena> m_arena;
     // Arenas of rows a re-parse replaced: readers may still hold their rows.

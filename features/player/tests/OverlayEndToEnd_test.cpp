@@ -2,6 +2,7 @@
 // loopback game-server peer: the real transport, overlay, dialog service and message box. The
 // network layer's failure dialog is the way out: "continue" sends the request again, "return to
 // login" restarts the session, which takes the overlay and its jobs down with it.
+#include "features/player/tests/PeerSession.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "features/login/LoadingManager.h"
@@ -39,18 +40,9 @@ class OverlayEndToEndTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
-        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
-        ServerGateMgr::Instance().init({}); // debug: gates off
-
         // The session's stack: the web loader and the posted channel beside the scheduler, the
         // network manager, the overlay, the dialog service with the real message box.
-        engine::GameObject* host = scheduler->gameObject();
-        host->AddComponent<WWWLoader>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
+        session.wire(scheduler->gameObject());
         Global::install<LoadingManager>();
         Global::netWorkMgr = NetWorkManager::Instance();
         installLowerLayerHooks();
@@ -62,30 +54,11 @@ protected:
         Global::loadingMgr->createLoadingLayer(overlayTemplate.get());
         overlay = Global::loadingMgr->getWnd();
         ASSERT_TRUE(overlay);
-
-        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
-        ASSERT_TRUE(peer->start());
-        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        ASSERT_TRUE(session.startPeer());
+        peer = session.peer.get();
     }
     void TearDown() override {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
-        peer->stop();
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
+        session.tearDown();
         PlayerTest::TearDown();
     }
 
@@ -99,20 +72,8 @@ protected:
         Global::install<LoadingManager>();
     }
 
-    // Frames of virtual time kept in step with real time, until `pred` holds or the limit.
     bool runRealTime(const std::function<bool()>& pred, int realMs = 8000) {
-        auto start = std::chrono::steady_clock::now();
-        auto last = start;
-        while (!pred()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            auto now = std::chrono::steady_clock::now();
-            if (now - start > std::chrono::milliseconds(realMs)) {
-                return false;
-            }
-            frame(std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
-        }
-        return true;
+        return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred, realMs);
     }
     MessageBox* failureDialog() {
         return Global::dialogMgr ? dynamic_cast<MessageBox*>(Global::dialogMgr->topDialog()) : nullptr;
@@ -135,7 +96,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<peer::GameServerPeer> peer;
+    testing::PeerSession session;
+    peer::GameServerPeer* peer = nullptr;
     engine::AssetRef<engine::GameObject> overlayTemplate;
     engine::Ref<LoadingWnd> overlay;
     int restarts = 0;

@@ -1,0 +1,452 @@
+#include "features/items/BaseItem.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/ItemServices.h"
+#include "features/items/ItemTables.h"
+#include "features/items/ItemUtil.h"
+#include "tables/servant_hero.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using K = ItemAttrKey;
+
+namespace {
+
+constexpr int32_t T(ItemType t) {
+    return static_cast<int32_t>(t);
+}
+
+template <class C> C* part(engine::GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<C>(root, path);
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+template <class W> void show(const engine::Ref<W>& w, bool on) {
+    if (w) {
+        w->gameObject()->SetActive(on);
+    }
+}
+
+void playClick() {
+    if (IBaseSoundManager* s = IBaseSoundManager::p_soundmgr) {
+        s->playUIEffectSound("click.mp3", false, nullptr);
+    }
+}
+
+// The hero prototype and advance level of a hero or mount card: the first use parameter list.
+std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
+    const auto* row = items_detail::itemRow(proto);
+    const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
+    if (!first || first->empty()) {
+        LoggerHelper::ErrorF("item cell: card {} names no hero", proto);
+        return {0, 0};
+    }
+    return {(*first)[0], first->size() > 1 ? (*first)[1] : 0};
+}
+
+} // namespace
+
+void BaseItem::init() {
+    if (is_init) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    m_itemGroup = root->findChild("item");
+    m_heroGroup = root->findChild("hero");
+    m_effectGroup = root->findChild("effect");
+    m_iconGo = root->findChild("item/iconsp");
+    m_headGo = root->findChild("hero/headsp");
+    m_qualitySp = part<engine::ui::UISprite>(root, "item/qualitysp");
+    m_iconSp = part<engine::ui::UISprite>(root, "item/iconsp");
+    m_frameSp = part<engine::ui::UISprite>(root, "hero/framesp");
+    m_headSp = part<engine::ui::UISprite>(root, "hero/headsp");
+    m_rideTagSp = part<engine::ui::UISprite>(root, "hero/ridetagsp");
+    m_selectSp = part<engine::ui::UISprite>(root, "selectsp");
+    m_fragSp = part<engine::ui::UISprite>(root, "fragsp");
+    m_enchantSp = part<engine::ui::UISprite>(root, "enchantsp");
+    m_advanceLb = part<engine::ui::UILabel>(root, "hero/advanceLb");
+    m_fragNumLb = part<engine::ui::UILabel>(root, "fragsp/numLb");
+    m_nameLb = part<engine::ui::UILabel>(root, "nameLb");
+    m_countLb = part<engine::ui::UILabel>(root, "countLb");
+    m_effectLb = part<engine::ui::UILabel>(root, "effect/effectLb");
+    // Dragging on the icon scrolls the list around the cell.
+    for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
+        if (go && !go->GetComponent<QVDragScrollView>()) {
+            go->AddComponent<QVDragScrollView>();
+        }
+    }
+    is_init = true;
+}
+
+void BaseItem::registEvent() {
+    if (m_registered) {
+        return;
+    }
+    m_registered = true;
+    for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
+        if (!go) {
+            continue;
+        }
+        auto* l = engine::ui::UIEventListener::get(go);
+        engine::Ref<BaseItem> self(this);
+        l->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onCheck();
+            }
+        };
+        l->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self) {
+                self->onPressItem(pressed);
+            }
+        };
+        l->onDrag = [self](engine::GameObject*, engine::Vector2) {
+            if (self) {
+                self->closeTips();
+            }
+        };
+    }
+}
+
+void BaseItem::SetData(const GridData& data) {
+    auto item = data.as<ItemVo>();
+    if (!item) {
+        LoggerHelper::Error("BaseItem: the cell shows an item only");
+        return;
+    }
+    SetData(item);
+}
+
+void BaseItem::SetData(const ItemVoPtr& item) {
+    if (!item) {
+        LoggerHelper::Error("BaseItem: no item to show");
+        return;
+    }
+    init();
+    if (!is_havedata) {
+        registEvent();
+    }
+    is_havedata = true;
+    m_itemdata = item;
+    updateUI();
+}
+
+GridDataId BaseItem::GetDataId() {
+    return m_itemdata ? GridDataId(m_itemdata->int64Or(K::ITEM_ATTR_ID)) : GridDataId();
+}
+
+void BaseItem::OnCellClick() {
+    if (onClick) {
+        onClick(m_itemdata);
+    }
+}
+
+void BaseItem::updateUI() {
+    if (!getIsReady()) {
+        return;
+    }
+    const ItemVo& it = *m_itemdata;
+    const int32_t type = it.int32Or(K::ITEM_ATTR_TYPE, -1);
+    const int32_t proto = it.int32Or(K::ITEM_ATTR_PROTO);
+    if (type == T(ItemType::HERO) || type == T(ItemType::RIDE)) {
+        show(m_enchantSp, false);
+        show(m_itemGroup.get(), false);
+        show(m_heroGroup.get(), true);
+        auto [heroId, advance] = heroOfCard(proto);
+        const auto* hero = Proto::servant_hero_proto::Instance().Find(int64_t{heroId});
+        if (hero) {
+            RoleUtil::setHeroIconBgSp(m_frameSp.get(), hero->star);
+            if (m_headSp) {
+                m_headSp->setSpriteName(std::string(hero->headicon));
+            }
+        } else if (heroId != 0) {
+            items_detail::missing("servant_hero_proto", heroId);
+        }
+        if (is_needShowName && hero && m_nameLb) {
+            show(m_nameLb, true);
+            m_nameLb->setText(std::string(hero->name));
+            RoleUtil::setRoleNameByQuality(m_nameLb.get(), hero->quality);
+        } else {
+            show(m_nameLb, false);
+        }
+        show(m_rideTagSp, type == T(ItemType::RIDE));
+        if (m_advanceLb) {
+            show(m_advanceLb, advance >= 1);
+            if (advance >= 1) {
+                m_advanceLb->setText("+" + std::to_string(advance));
+            }
+        }
+    } else {
+        show(m_itemGroup.get(), true);
+        show(m_heroGroup.get(), false);
+        ItemUtil::setItemBgSp(m_qualitySp.get(), proto);
+        if (m_iconSp) {
+            m_iconSp->setSpriteName(ItemUtil::getIconPath(proto));
+        }
+        if (m_enchantSp) {
+            show(m_enchantSp, true);
+            m_enchantSp->setSpriteName(ItemUtil::getEnchantStoneSpName(&it));
+        }
+        if (is_needShowName && m_nameLb) {
+            show(m_nameLb, true);
+            m_nameLb->setText(it.stringOr(K::ITEM_ATTR_NAME));
+            ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(K::ITEM_ATTR_QUALITY));
+        } else {
+            show(m_nameLb, false);
+        }
+    }
+
+    // The count label: a level for owned gear, a gem's level, else the count.
+    std::string count;
+    const bool owned = !it.getIsProtoData();
+    if (owned && (type == T(ItemType::EQUIP) || type == T(ItemType::TREASURE) || type == T(ItemType::SOUL))) {
+        count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
+        show(m_fragSp, false);
+    } else if (type == T(ItemType::GEMSTONE)) {
+        count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(ItemUtil::getEquipGemStoneLevel(proto))});
+        show(m_fragSp, false);
+    } else {
+        count = std::to_string(it.int32Or(K::ITEM_ATTR_COUNT));
+        if (type == T(ItemType::EQUIPFRAGMENT) || type == T(ItemType::ENCHANT_STONE_FRAGMENT)) {
+            show(m_fragSp, true);
+            if (m_fragSp) {
+                m_fragSp->setDimensions(35, 36);
+            }
+            show(m_fragNumLb, false);
+        } else if (type == T(ItemType::TREASUREFRAGMENT)) {
+            show(m_fragSp, true);
+            if (m_fragSp) {
+                m_fragSp->setDimensions(38, 39);
+            }
+            show(m_fragNumLb, true);
+            if (m_fragNumLb) {
+                m_fragNumLb->setText(std::to_string(ItemUtil::getTreasureClipIndex(proto)));
+            }
+        } else {
+            show(m_fragSp, false);
+        }
+    }
+    if (m_countLb) {
+        m_countLb->setText(count);
+        show(m_countLb, is_needShowCount);
+    }
+    const bool effect = ItemUtil::getIsNeedShowItemEffectLb(proto);
+    show(m_effectGroup.get(), effect);
+    if (effect && m_effectLb) {
+        m_effectLb->setText(ItemUtil::getShowItemEffectStr(proto));
+    }
+    if (m_nameLb) {
+        m_nameLb->setFontSize(p_defaultfontsize);
+    }
+}
+
+bool BaseItem::hasClickWindow(int32_t type, int32_t proto) const {
+    return type == T(ItemType::HERO) || type == T(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
+           ItemUtil::getIsNeedOpenPropoWnd(proto);
+}
+
+void BaseItem::onCheck() {
+    if (onClick) {
+        onClick(m_itemdata);
+        return;
+    }
+    if (!is_needAction || !m_itemdata) {
+        return;
+    }
+    const int32_t type = m_itemdata->int32Or(K::ITEM_ATTR_TYPE, -1);
+    const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
+    if (type == T(ItemType::HERO) || type == T(ItemType::RIDE)) {
+        auto [heroId, advance] = heroOfCard(proto);
+        if (ItemHooks::callOr("mounts", &ItemServices::isRideProto, false, heroId)) {
+            std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), heroId, advance);
+            if (ride.has_value()) {
+                popWindowManager().open("RideInfoWnd", {ride, true});
+            }
+            return;
+        }
+        popWindowManager().open("BarRecuitWnd", {heroId, true, advance});
+        return;
+    }
+    if (type == T(ItemType::SKILL_COST)) {
+        return;
+    }
+    if (ItemUtil::getIsNeedOpenWnd(proto)) {
+        playClick();
+        if (!m_itemdata->getIsProtoData()) {
+            popWindowManager().open("EquipTipsWnd", {proto, m_itemdata, true});
+        } else {
+            popWindowManager().open("EquipTipsWnd", {proto});
+        }
+    } else if (ItemUtil::getIsNeedOpenPropoWnd(proto)) {
+        popWindowManager().open("PropoTipsWnd", {proto});
+    }
+}
+
+void BaseItem::onPressItem(bool pressed) {
+    if (onPress) {
+        onPress(m_itemdata, pressed);
+        return;
+    }
+    if (!is_needAction || !m_itemdata) {
+        return;
+    }
+    const int32_t type = m_itemdata->int32Or(K::ITEM_ATTR_TYPE, -1);
+    const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
+    if (type == T(ItemType::SKILL_COST)) {
+        if (pressed) {
+            const auto* row = Proto::item_proto::Instance().Find(int64_t{proto});
+            const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
+            if (first && !first->empty()) {
+                ItemHooks::call("skill tip", &ItemServices::openSkillTip, (*first)[0], gameObject(), 180, true);
+            }
+        } else {
+            ItemHooks::call("skill tip", &ItemServices::closeSkillTip);
+        }
+        return;
+    }
+    if (hasClickWindow(type, proto)) {
+        return;
+    }
+    if (pressed) {
+        playClick();
+        ItemHooks::call("item tip", &ItemServices::closeItemTip);
+        ItemHooks::call("item tip", &ItemServices::openItemTip, proto, gameObject(), 80);
+    } else {
+        ItemHooks::call("item tip", &ItemServices::closeItemTip);
+    }
+}
+
+void BaseItem::closeTips() {
+    ItemHooks::call("item tip", &ItemServices::closeItemTip);
+    ItemHooks::call("skill tip", &ItemServices::closeSkillTip);
+}
+
+void BaseItem::_OnDisable() {
+    QVBaseCell::_OnDisable();
+    closeTips();
+}
+
+void BaseItem::_OnDestroy() {
+    QVBaseCell::_OnDestroy();
+    closeTips();
+}
+
+void BaseItem::setSelected(bool selected) {
+    init();
+    show(m_selectSp, selected);
+}
+
+void BaseItem::setTouchEnable(bool enable) {
+    init();
+    for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
+        if (auto* c = go ? go->GetComponent<engine::ui::BoxCollider>() : nullptr) {
+            c->setEnabled(enable);
+        }
+    }
+}
+
+void BaseItem::setNameFontSize(int32_t size) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setFontSize(size);
+    }
+}
+
+void BaseItem::setNamePos(int32_t x, int32_t y) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->gameObject()->transform()->setLocalPosition(
+            engine::Vector3{static_cast<float>(x), static_cast<float>(y), 0.0f});
+    }
+}
+
+void BaseItem::setNameoverflowMethod(engine::ui::UILabel::Overflow overflow, int32_t width) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setOverflowMethod(overflow);
+        m_nameLb->setWidth(width);
+    }
+}
+
+void BaseItem::setNameoverflowShrinkContentMethod(int32_t width, int32_t height) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setOverflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+        m_nameLb->setDimensions(width, height);
+    }
+}
+
+void BaseItem::setCountFontSize(int32_t size) {
+    init();
+    if (m_countLb) {
+        m_countLb->setFontSize(size);
+    }
+}
+
+void BaseItem::setCountPos(int32_t x, int32_t y) {
+    init();
+    if (m_countLb) {
+        m_countLb->gameObject()->transform()->setLocalPosition(
+            engine::Vector3{static_cast<float>(x), static_cast<float>(y), 0.0f});
+    }
+}
+
+void BaseItem::setCountColor(engine::Color color) {
+    init();
+    if (m_countLb) {
+        m_countLb->setColor(color);
+    }
+}
+
+void BaseItem::setNameEdgeColorShow(bool showEdge, float distance) {
+    init();
+    if (!m_nameLb) {
+        return;
+    }
+    m_nameLb->setEffectStyle(showEdge ? engine::ui::UILabel::Effect::Outline8 : engine::ui::UILabel::Effect::None);
+    if (showEdge) {
+        m_nameLb->setEffectDistance(engine::Vector2{distance, distance});
+    }
+}
+
+void BaseItem::undateCount() {
+    if (m_countLb && m_itemdata) {
+        m_countLb->setText(std::to_string(m_itemdata->int32Or(K::ITEM_ATTR_COUNT)));
+    }
+}
+
+void BaseItem::setIsGray(bool gray) {
+    init();
+    const engine::Color c = gray ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+    for (engine::ui::UISprite* s :
+         {m_qualitySp.get(), m_iconSp.get(), m_frameSp.get(), m_headSp.get(), m_rideTagSp.get()}) {
+        if (s) {
+            s->setColor(c);
+        }
+    }
+}
+
+void BaseItem::setBgNotShow() {
+    init();
+    show(m_qualitySp, false);
+}
+
+engine::GameObject* BaseItem::getGuideArea() const {
+    return m_iconGo.get();
+}
+
+} // namespace kt

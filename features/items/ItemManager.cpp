@@ -1,0 +1,534 @@
+#include "features/items/ItemManager.h"
+
+#include "core/EventCenterManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "features/items/ItemServices.h"
+#include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/bag_equipment.h"
+#include "protocol/college_item_sale.h"
+#include "protocol/heartbeat_world_init.h"
+#include "protocol/item.h"
+#include "protocol/item_use_training.h"
+#include "protocol/league_shop.h"
+#include "protocol/player_state.h"
+#include "protocol/records.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using K = ItemAttrKey;
+using ET = EventCenterDefine::EventCenterType;
+using RT = RoleDefine::RoleTipUpdateType;
+
+namespace {
+
+constexpr const char* BAG_TIP = "PacketBtnTip";
+
+void send(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("item request {}: no network manager", msg.msgid);
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, true, true);
+}
+
+void tip(const std::string& key, const std::vector<std::string>& params = {}) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
+}
+
+void event(ET type, std::any value) {
+    EventCenterManager::Instance()->disPatch(type, Args{std::move(value)});
+}
+
+int32_t typeOf(const ItemVo& item) {
+    return item.int32Or(K::ITEM_ATTR_TYPE, -1);
+}
+
+// Counts of a request are at least 1; the byte fields take what fits.
+uint8_t countByte(int32_t v) {
+    return static_cast<uint8_t>(std::clamp(v, 1, 255));
+}
+
+} // namespace
+
+ItemManager& itemManager() {
+    if (Global::itemMgr) {
+        return *Global::itemMgr;
+    }
+    return *ItemManager::Instance();
+}
+
+// ---------------------------------------------------------------- packet
+
+ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = ItemManager;
+    m_subs += d->on(m_mgr, &M::recv_use_item_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_init_onhands_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_update_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_add_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_delete_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_lose_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_obtain_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_item_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_update_item_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_batch_item_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_batch_delete_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_item_update_gem_stone_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_item_equip_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_sell_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_equip_enhance_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_equip_enhance_fail_s2c);
+    m_subs += d->on(m_mgr, &M::recv_equip_enhance_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_equip_compose_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_one_key_wear_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_batch_sell_item_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_obtain_res_by_using_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_obtain_item_by_using_item_s2c);
+    m_subs += d->on(m_mgr, &M::recv_enchant_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_enchant_attach_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_enchant_detach_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_equip_gem_stone_to_package_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_mall_box_to_specify_success_s2c);
+}
+
+void ItemPacket::send_use_item_c2s(int32_t slot, int64_t heroid) {
+    qz_net::use_item_c2s m;
+    m.slot = slot;
+    m.heroid = heroid;
+    send(m);
+}
+
+void ItemPacket::send_batch_item_c2s(const std::vector<qz_net::sitem>& items, int64_t heroid) {
+    qz_net::batch_item_c2s m;
+    m.itmes = items;
+    for (auto& it : m.itmes) {
+        it.count = std::max<int16_t>(it.count, 1);
+    }
+    m.heroid = heroid;
+    send(m);
+}
+
+void ItemPacket::send_sell_item_c2s(int32_t slot, int32_t count) {
+    qz_net::sell_item_c2s m;
+    m.slot = slot;
+    m.count = std::max(count, 1);
+    send(m);
+}
+
+void ItemPacket::send_batch_sell_item_c2s(const std::vector<uint8_t>& qualities) {
+    qz_net::batch_sell_item_c2s m;
+    m.quality = qualities;
+    send(m);
+}
+
+void ItemPacket::send_item_equip_c2s(int32_t slot, uint8_t field) {
+    qz_net::item_equip_c2s m;
+    m.slot = slot;
+    m.field = field;
+    send(m);
+}
+
+void ItemPacket::send_one_key_wear_c2s(int64_t heroid) {
+    qz_net::one_key_wear_c2s m;
+    m.heroid = heroid;
+    send(m);
+}
+
+void ItemPacket::send_equip_enhance_c2s(int32_t slot, int32_t times, int32_t useGold) {
+    qz_net::equip_enhance_c2s m;
+    m.slot = slot;
+    m.use_gold = static_cast<uint8_t>(useGold != 0 ? 1 : 0);
+    m.times = countByte(times);
+    send(m);
+}
+
+void ItemPacket::send_equip_compose_c2s(int32_t protoid) {
+    qz_net::equip_compose_c2s m;
+    m.protoid = protoid;
+    send(m);
+}
+
+void ItemPacket::send_league_mall_box_to_specify_c2s(int32_t itemProtoid, int32_t slot) {
+    qz_net::league_mall_box_to_specify_c2s m;
+    m.item_protoid = itemProtoid;
+    m.slot = slot;
+    send(m);
+}
+
+void ItemPacket::send_enchant_attach_c2s(int32_t stoneSlot, int32_t desSlot) {
+    qz_net::enchant_attach_c2s m;
+    m.stone_slot = stoneSlot;
+    m.des_slot = desSlot;
+    send(m);
+}
+
+void ItemPacket::send_enchant_detach_c2s(int32_t desSlot) {
+    qz_net::enchant_detach_c2s m;
+    m.des_slot = desSlot;
+    send(m);
+}
+
+// ---------------------------------------------------------------- manager
+
+ItemManager::ItemManager() : m_packet(this) {
+    registerItemWindows();
+    m_subs += TipSources::add(BAG_TIP, [] { return Global::itemMgr && Global::itemMgr->getTipVisible(); });
+}
+
+void ItemManager::updateTipVisible(ItemTipUpdateType type) {
+    if (m_wnd) {
+        m_wnd->updateTipVisible(static_cast<int32_t>(type));
+    }
+    ItemHooks::call("main interface tips", &ItemServices::updataTips, std::string(BAG_TIP), false);
+}
+
+void ItemManager::typeNotice(const ItemVo& item) {
+    switch (static_cast<ItemType>(typeOf(item))) {
+    case ItemType::EQUIP:
+        ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTEREQIP);
+        break;
+    case ItemType::TREASURE:
+        ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTERTREASURE);
+        break;
+    case ItemType::SOUL:
+        ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTERSOUL);
+        break;
+    case ItemType::EQUIPFRAGMENT:
+    case ItemType::ENCHANT_STONE_FRAGMENT:
+        updateTipVisible(ItemTipUpdateType::FRAGMENT);
+        break;
+    default:
+        break;
+    }
+}
+
+void ItemManager::recv_use_item_result_s2c(const qz_net::use_item_result_s2c& msg) {
+    if (msg.err_no != 0) {
+        flyWordManager().showSystemError(msg.err_no);
+        return;
+    }
+    if (m_wnd) {
+        m_wnd->onItemUseSuccess(msg.itemid);
+    }
+    ItemHooks::call("boost items", &ItemServices::attrAddOnItemUseSuccess, msg.protoid);
+    tip("ITEM_USE_SUCCESS_TIP_STR");
+}
+
+void ItemManager::recv_init_onhands_item_s2c(const qz_net::init_onhands_item_s2c& msg) {
+    for (const qz_net::i& it : msg.items) {
+        (void)m_data.addItemData(it, false);
+    }
+}
+
+void ItemManager::recv_update_item_s2c(const qz_net::update_item_s2c& msg) {
+    ItemVoPtr item = m_data.updateItemData(msg.itemid, msg.attrs);
+    event(ET::ITEM_UPDATE, msg.itemid);
+    if (item) {
+        typeNotice(*item);
+        ItemHooks::call("hero exp items", &ItemServices::onExpItemUpdateChange, item->int32Or(K::ITEM_ATTR_PROTO));
+    }
+}
+
+void ItemManager::recv_add_item_s2c(const qz_net::add_item_s2c& msg) {
+    ItemVoPtr item = m_data.addItemData(msg.item_attr, true);
+    if (item) {
+        typeNotice(*item);
+    }
+    updateTipVisible(ItemTipUpdateType::NEWADD);
+    if (m_wnd) {
+        m_wnd->onItemAdd(item);
+    }
+    if (item) {
+        event(ET::ITEM_ADD, item);
+        PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::GetNewItem,
+                          std::to_string(item->int32Or(K::ITEM_ATTR_PROTO)));
+    }
+}
+
+void ItemManager::recv_delete_item_s2c(const qz_net::delete_item_s2c& msg) {
+    ItemVoPtr item = m_data.deleteItemData(msg.itemid);
+    event(ET::ITEM_DELETE, msg.itemid);
+    if (!item) {
+        return;
+    }
+    typeNotice(*item);
+    if (m_wnd) {
+        m_wnd->onItemDelete(item);
+    }
+    if (typeOf(*item) == static_cast<int32_t>(ItemType::COST) && item->int32Or(K::ITEM_ATTR_DETAILTYPE) == 2) {
+        ItemHooks::call("hero exp items", &ItemServices::onExpItemdelete, *item);
+    }
+}
+
+void ItemManager::recv_lose_item_s2c(const qz_net::lose_item_s2c&) {}
+
+void ItemManager::recv_obtain_item_s2c(const qz_net::obtain_item_s2c&) {}
+
+void ItemManager::recv_item_error_s2c(const qz_net::item_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& msg) {
+    bool anyEquip = false;
+    for (const qz_net::item_attr& a : msg.item_attrs) {
+        ItemVoPtr item = m_data.updateItemData(a.itemid, a.attrs);
+        if (item) {
+            anyEquip = anyEquip || typeOf(*item) == static_cast<int32_t>(ItemType::EQUIP);
+            ItemHooks::call("hero exp items", &ItemServices::onExpItemUpdateChange, item->int32Or(K::ITEM_ATTR_PROTO));
+        }
+        event(ET::ITEM_UPDATE, a.itemid);
+    }
+    if (anyEquip) {
+        ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTEREQIP);
+    }
+}
+
+void ItemManager::recv_batch_item_success_s2c(const qz_net::batch_item_success_s2c&) {
+    popWindowManager().hide("BatchuseWnd", {});
+    if (m_wnd) {
+        m_wnd->onItemUseSuccess(0);
+    }
+}
+
+void ItemManager::recv_batch_delete_item_s2c(const qz_net::batch_delete_item_s2c& msg) {
+    ItemList removed;
+    bool anyEquip = false;
+    for (int64_t id : msg.itemids) {
+        if (ItemVoPtr item = m_data.deleteItemData(id)) {
+            anyEquip = anyEquip || typeOf(*item) == static_cast<int32_t>(ItemType::EQUIP);
+            removed.push_back(std::move(item));
+        }
+    }
+    if (anyEquip) {
+        ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTEREQIP);
+    }
+    if (!removed.empty() && m_wnd) {
+        m_wnd->onItemsDelete(removed);
+    }
+}
+
+void ItemManager::recv_item_update_gem_stone_info_s2c(const qz_net::item_update_gem_stone_info_s2c& msg) {
+    ItemVoPtr item = m_data.updateItemGemStoneData(msg.itemid, msg.stones);
+    if (item) {
+        ItemHooks::call("hero exp items", &ItemServices::onExpItemUpdateChange, item->int32Or(K::ITEM_ATTR_PROTO));
+    }
+    event(ET::ITEM_UPDATE, msg.itemid);
+}
+
+void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s2c& msg) {
+    ItemHooks::call("hero equipment", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.equipslot},
+                    msg.change_attrs);
+    if (m_equiptipwnd) {
+        popWindowManager().hide("EquipTipsWnd", {});
+    }
+    if (m_wnd) {
+        m_wnd->onEquipSuccess(msg.equipslot);
+    }
+}
+
+void ItemManager::recv_sell_success_s2c(const qz_net::sell_success_s2c&) {
+    if (m_sellwnd) {
+        popWindowManager().hide("ItemSellWnd", {});
+    }
+    if (m_wnd) {
+        m_wnd->onEquipSellSuccess();
+    }
+}
+
+void ItemManager::recv_equip_enhance_success_s2c(const qz_net::equip_enhance_success_s2c& msg) {
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onEquipEnhanceSuccess(msg.add_enhance);
+    }
+    if (m_equipinfownd) {
+        m_equipinfownd->onEquipEnhanceSuccess(msg.add_enhance);
+        ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
+    }
+    if (m_wnd) {
+        m_wnd->onBagEquipEnhanceSuccess();
+    }
+    ItemHooks::call("hero equipment", &ItemServices::onEquipEnhanceSuccess);
+}
+
+void ItemManager::recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s2c&) {
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onEquipEnhanceFailed();
+    }
+    if (m_equipinfownd) {
+        m_equipinfownd->onEquipEnhanceFailed();
+        ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
+    }
+}
+
+void ItemManager::recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->onEquipcomposeSuccess();
+    }
+    qz_net::rw reward;
+    reward.protoid = msg.target_protoid;
+    reward.count = 1;
+    popWindowManager().open("BoxSuccessWnd", Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
+}
+
+void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg) {
+    ItemHooks::call("hero equipment", &ItemServices::updateEquipWnd, msg.equipslots, msg.change_attrs);
+    ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
+}
+
+void ItemManager::recv_batch_sell_item_success_s2c(const qz_net::batch_sell_item_success_s2c&) {
+    tip("ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR");
+}
+
+void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_using_item_s2c& msg) {
+    std::string text;
+    for (const qz_net::rw& r : msg.resource) {
+        text += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
+    }
+    tip("ITEM_LANGUAGE_OBTAIN_RES_STR", {text});
+}
+
+void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{int32_t{7}, msg.items, Args{}});
+}
+
+void ItemManager::recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {
+    if (m_equipinfownd) {
+        m_equipinfownd->onEnchantSuccess(msg.stone_protoid, msg.des_slot);
+    }
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onEnchantSuccess(msg.stone_protoid, msg.des_slot);
+    }
+    ItemHooks::call("hero equipment", &ItemServices::onEquipEnchantUpdate);
+}
+
+void ItemManager::recv_enchant_detach_success_s2c(const qz_net::enchant_detach_success_s2c& msg) {
+    if (m_equipinfownd) {
+        m_equipinfownd->onRemoveEnchantStoneSuc(msg.stone_protoid, msg.des_slot);
+    }
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onRemoveEnchantStoneSuc(msg.stone_protoid, msg.des_slot);
+    }
+    ItemHooks::call("hero equipment", &ItemServices::onEquipEnchantUpdate);
+}
+
+void ItemManager::recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_stone_to_package_s2c&) {
+    tip("GEMSTONE_UNEQUIP_FORMEQUIP_TIP_STR");
+}
+
+void ItemManager::recv_league_mall_box_to_specify_success_s2c(const qz_net::league_mall_box_to_specify_success_s2c&) {
+    tip("BOX_TO_SPECIFY_SUCCESS_TIP_STR");
+    popWindowManager().hide("ItemChooseWnd", {});
+}
+
+// ---------------------------------------------------------------- relays
+
+void ItemManager::onPointBuySuccess() {
+    if (m_cardusewnd) {
+        m_cardusewnd->onBuySuccess();
+    }
+}
+
+void ItemManager::onTreasureEnhanceSuccess(int32_t levels) {
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onTreasureEnhanceSuccess(levels);
+    }
+    if (m_equipinfownd) {
+        m_equipinfownd->onTreasureEnhanceSuccess(levels);
+    }
+    if (m_wnd) {
+        m_wnd->onBagEquipEnhanceSuccess();
+    }
+    ItemHooks::call("hero equipment", &ItemServices::onTreasuerEnhanceSuccess);
+}
+
+void ItemManager::onSoulEnhanceSuccess(int32_t advance) {
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onSoulEnhanceSuccess(advance);
+    }
+    if (m_equipinfownd) {
+        m_equipinfownd->onSoulEnhanceSuccess(advance);
+    }
+    if (m_wnd) {
+        m_wnd->onBagEquipEnhanceSuccess();
+    }
+    ItemHooks::call("hero equipment", &ItemServices::onSoulEnhanceSuccess, advance);
+}
+
+void ItemManager::onPunchSuccess(int32_t slot, int32_t index) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
+        if (w) {
+            w->onPunchSuccess(slot, index);
+        }
+    }
+}
+
+void ItemManager::onPunchFail() {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
+        if (w) {
+            w->onPunchFail();
+        }
+    }
+}
+
+void ItemManager::onItemBuySuccess(int32_t count) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
+        if (w) {
+            w->onItemBuySuccess(count);
+        }
+    }
+}
+
+void ItemManager::onGemStoneInlaySuccess(int32_t slot, int32_t index) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
+        if (w) {
+            w->onGemStoneInlaySuccess(slot, index);
+        }
+    }
+}
+
+void ItemManager::onGemStoneRemoveSuccess(int32_t slot, int32_t index) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
+        if (w) {
+            w->onGemStoneRemoveSuccess(slot, index);
+        }
+    }
+}
+
+void ItemManager::onGemStoneComposeInBagSuccess(int64_t itemid) {
+    if (m_equiptipwnd) {
+        m_equiptipwnd->onGemStoneComposeInBagSuccess(itemid);
+    }
+}
+
+void ItemManager::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get(), m_gemstoneinfownd.get()}) {
+        if (w) {
+            w->onGemStoneComposeInEquipSuccess(slot, index);
+        }
+    }
+}
+
+void ItemManager::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) {
+    for (ItemWindow* w : {m_equiptipwnd.get(), m_gemstoneinfownd.get()}) {
+        if (w) {
+            w->onGemStoneAutoComposeSuccess(protoId, count);
+        }
+    }
+}
+
+} // namespace kt

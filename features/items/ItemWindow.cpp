@@ -1,0 +1,168 @@
+#include "features/items/ItemWindow.h"
+
+#include "core/log/LoggerHelper.h"
+#include "features/items/ItemManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+int32_t itemArgInt32(const Args& args, size_t i, int32_t fallback) {
+    if (i < args.size()) {
+        const std::any& a = args[i];
+        if (const auto* v = std::any_cast<int32_t>(&a)) {
+            return *v;
+        }
+        if (const auto* v = std::any_cast<int64_t>(&a)) {
+            if (*v >= INT32_MIN && *v <= INT32_MAX) {
+                return static_cast<int32_t>(*v);
+            }
+        }
+        if (const auto* v = std::any_cast<int16_t>(&a)) {
+            return *v;
+        }
+        if (const auto* v = std::any_cast<uint8_t>(&a)) {
+            return *v;
+        }
+        if (const auto* v = std::any_cast<bool>(&a)) {
+            return *v ? 1 : 0;
+        }
+    }
+    LoggerHelper::ErrorF("item window: argument {} of {} is no 32-bit number", i, args.size());
+    return fallback;
+}
+
+bool itemArgBool(const Args& args, size_t i, bool fallback) {
+    if (i < args.size()) {
+        if (const auto* v = std::any_cast<bool>(&args[i])) {
+            return *v;
+        }
+        if (const auto* v = std::any_cast<int32_t>(&args[i])) {
+            return *v != 0;
+        }
+    }
+    LoggerHelper::ErrorF("item window: argument {} of {} is no bool", i, args.size());
+    return fallback;
+}
+
+namespace {
+
+ItemVoPtr itemAt(const Args& a, size_t i) {
+    return argIs<ItemVoPtr>(a, i) ? std::any_cast<ItemVoPtr>(a[i]) : nullptr;
+}
+
+std::any anyAt(const Args& a, size_t i) {
+    return i < a.size() ? a[i] : std::any();
+}
+
+// How each window name reads its open arguments.
+using Reader = void (*)(ItemWndOpenData& d, const Args& a);
+
+struct Entry {
+    const char* name;
+    engine::Ref<ItemWindow> ItemManager::*slot;
+    Reader read;
+};
+
+void readNothing(ItemWndOpenData&, const Args&) {}
+void readItem0(ItemWndOpenData& d, const Args& a) {
+    d.item = itemAt(a, 0);
+}
+void readTips(ItemWndOpenData& d, const Args& a) {
+    d.protoId = itemArgInt32(a, 0, 0);
+    d.item = a.size() > 1 ? itemAt(a, 1) : nullptr;
+    d.showinfo = a.size() > 2 ? itemArgBool(a, 2, true) : true;
+    d.onlyshow = a.size() > 3 ? itemArgInt32(a, 3, 5) : 5;
+    if (a.size() > 4 && argIs<std::shared_ptr<GemStoneVo>>(a, 4)) {
+        d.gemstone = std::any_cast<std::shared_ptr<GemStoneVo>>(a[4]);
+    }
+}
+void readProto0(ItemWndOpenData& d, const Args& a) {
+    d.protoId = itemArgInt32(a, 0, 0);
+}
+void readSuit(ItemWndOpenData& d, const Args& a) {
+    d.protoId = itemArgInt32(a, 0, 0);
+    d.slotId = itemArgInt32(a, 1, 0);
+}
+void readChoose(ItemWndOpenData& d, const Args& a) {
+    d.item = itemAt(a, 0);
+    d.preview = a.size() > 1 ? itemArgBool(a, 1, false) : false;
+    d.choose = a.size() > 2 ? a[2] : std::any();
+}
+void readEquipInfo(ItemWndOpenData& d, const Args& a) {
+    d.choose = anyAt(a, 0);
+    d.equipInfoType = 1;
+}
+void readGemInfo(ItemWndOpenData& d, const Args& a) {
+    d.choose = anyAt(a, 0);
+    d.equipInfoType = 2;
+}
+void readFirst(ItemWndOpenData& d, const Args& a) {
+    d.choose = anyAt(a, 0);
+}
+
+using M = ItemManager;
+const Entry ENTRIES[] = {
+    {"ItemWnd", &M::m_wnd, readNothing},
+    {"ItemSellWnd", &M::m_sellwnd, readItem0},
+    {"EquipTipsWnd", &M::m_equiptipwnd, readTips},
+    {"PropoTipsWnd", &M::m_propoTip, readProto0},
+    {"OneKeySellWnd", &M::m_onekeysellwnd, readNothing},
+    {"BatchuseWnd", &M::m_bachsellwnd, readItem0},
+    {"CarduseWnd", &M::m_cardusewnd, readNothing},
+    {"BoxPreviewWnd", &M::m_boxpreviewwnd, readProto0},
+    {"SuitWnd", &M::m_suitwnd, readSuit},
+    {"ItemChooseWnd", &M::m_choosewnd, readChoose},
+    {"EquipInfoWnd", &M::m_equipinfownd, readEquipInfo},
+    {"EquipGemStoneInfoWnd", &M::m_gemstoneinfownd, readGemInfo},
+    {"ItemCostChooseWnd", &M::m_itemcostchoosewnd, readFirst},
+    {"ChooseItemWnd", &M::m_chooseItemWnd, readNothing},
+    {"ItemBatchBuyWnd", &M::m_batchbuywnd, readFirst},
+};
+
+} // namespace
+
+void registerItemWindows() {
+    PopWindowManager& pw = popWindowManager();
+    for (const Entry& e : ENTRIES) {
+        std::string name = e.name;
+        auto slot = e.slot;
+        auto read = e.read;
+        auto open = [name, slot, read](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+            if (!ItemManager::hasInstance()) {
+                return nullptr;
+            }
+            engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
+            if (!go) {
+                return nullptr;
+            }
+            ItemWindow* wnd = nullptr;
+            if (const auto& make = Services<ItemWindowFactories>::get().make) {
+                wnd = make(name, *go);
+            }
+            if (!wnd) {
+                wnd = go->AddComponent<ItemWindow>();
+            }
+            wnd->m_wndName = name;
+            wnd->m_open.args = list;
+            read(wnd->m_open, list);
+            // An open always builds a new window and replaces the stored one.
+            (*ItemManager::Instance()).*slot = wnd;
+            wnd->onOpened();
+            return wnd;
+        };
+        auto close = [slot](const Args&) {
+            if (!ItemManager::hasInstance()) {
+                return;
+            }
+            engine::Ref<ItemWindow>& held = (*ItemManager::Instance()).*slot;
+            if (held) {
+                held->toDestory();
+            }
+            held.reset();
+        };
+        pw.registFunc(name, std::move(open), std::move(close));
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,83 @@
+#pragma once
+// The base of the item windows the item manager owns: the arguments each window name takes,
+// converted once at opening, and the results the manager passes on while the window is open.
+// The concrete windows (bag, tips, sell, choose, ...) derive from it and override what they show;
+// until a feature installs its window for a name, the base stands in and keeps the arguments.
+#include "features/items/ItemUtil.h"
+
+#include "core/Args.h"
+#include "core/Services.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+// Open arguments of the item windows, as the opener converts them.
+struct ItemWndOpenData {
+    int32_t protoId = 0;
+    ItemVoPtr item;                       // argument 0 (most windows) or 1 (tip window) when an item
+    bool showinfo = true;                 // tip window
+    int32_t onlyshow = 5;                 // tip window
+    std::shared_ptr<GemStoneVo> gemstone; // tip window
+    int32_t slotId = 0;                   // suit window
+    bool preview = false;                 // choose window
+    std::any choose;                      // choose window's choice record, info windows' data
+    int32_t equipInfoType = 0;            // 1 equipment window, 2 gem-stone window
+    Args args;                            // every argument as given
+};
+
+class ItemWindow : public NewBaseWnd {
+public:
+    std::string m_wndName;
+    ItemWndOpenData m_open;
+
+    virtual void onOpened() {}
+
+    // Bag window.
+    virtual void onItemUseSuccess(int64_t /*itemid*/) {}
+    virtual void onItemAdd(const ItemVoPtr& /*item*/) {}
+    virtual void onItemDelete(const ItemVoPtr& /*item*/) {}
+    virtual void onItemsDelete(const ItemList& /*items*/) {}
+    virtual void onEquipSuccess(int32_t /*equipslot*/) {}
+    virtual void onEquipSellSuccess() {}
+    virtual void onBagEquipEnhanceSuccess() {}
+    virtual void onEquipcomposeSuccess() {}
+    virtual void updateTipVisible(int32_t /*type*/) {}
+    // Tip and equipment windows.
+    virtual void onEquipEnhanceSuccess(int32_t /*addEnhance*/) {}
+    virtual void onEquipEnhanceFailed() {}
+    virtual void onEnchantSuccess(int32_t /*stoneProtoid*/, int32_t /*desSlot*/) {}
+    virtual void onRemoveEnchantStoneSuc(int32_t /*stoneProtoid*/, int32_t /*desSlot*/) {}
+    virtual void onTreasureEnhanceSuccess(int32_t /*levels*/) {}
+    virtual void onSoulEnhanceSuccess(int32_t /*advance*/) {}
+    virtual void onPunchSuccess(int32_t /*slot*/, int32_t /*index*/) {}
+    virtual void onPunchFail() {}
+    virtual void onItemBuySuccess(int32_t /*count*/) {}
+    virtual void onGemStoneInlaySuccess(int32_t /*slot*/, int32_t /*index*/) {}
+    virtual void onGemStoneRemoveSuccess(int32_t /*slot*/, int32_t /*index*/) {}
+    virtual void onGemStoneComposeInBagSuccess(int64_t /*itemid*/) {}
+    virtual void onGemStoneComposeInEquipSuccess(int32_t /*slot*/, int32_t /*index*/) {}
+    virtual void onGemStoneAutoComposeSuccess(int32_t /*protoId*/, int32_t /*count*/) {}
+    // Card use window.
+    virtual void onBuySuccess() {}
+};
+
+// The window component for an item window name: installed by the feature that builds it; the
+// base stands in otherwise.
+struct ItemWindowFactories {
+    std::function<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
+};
+
+// A boxed argument as a number (any integer width, a bool); the fallback, logged, otherwise.
+int32_t itemArgInt32(const Args& args, size_t i, int32_t fallback);
+bool itemArgBool(const Args& args, size_t i, bool fallback);
+
+// Registers the fifteen item windows with the window framework, in their fixed order.
+void registerItemWindows();
+
+} // namespace kt
