@@ -122,10 +122,4 @@ private:
     std::vector<int32_t> m_skillAdds;
 };
 
-struct BattleDeActiveSkillData {
-    int32_t skillId = 0;
-    int64_t ownerId = 0;
-    std::vector<int32_t> skillAdds;
-};
-
 } // namespace kt
