@@ -21,13 +21,7 @@ BeActiveSkillData BeActiveSkillData::initDataByServer(const BattleTables& tables
     d.p_displayType = row->displaytype;
     d.p_displayishowwithassistant = row->is_showwithassistant;
     d.p_displayEffectId = row->displayeffectid;
-    if (row->effectid != 0) {
-        if (const auto* e = tables.effects().Find(static_cast<int64_t>(row->effectid))) {
-            d.p_skilleffectData.m_effectId = row->effectid;
-            d.p_skilleffectData.m_types = {e->type_1, e->type_2, e->type_3, e->type_4};
-            d.p_skilleffectData.m_argsList = {e->args_1, e->args_2, e->args_3, e->args_4};
-        }
-    }
+    d.p_skilleffectData = SkillEffectData::fromTables(tables, row->effectid);
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsShield.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 
@@ -619,6 +620,66 @@ TEST(BattleShieldEffects, BlockGuardSharedDamageLinksAndImmunity) {
     std::vector<int32_t> v{1, 100};
     BattleEffectManager::effect_values_add(5, v, {7, 50});
     EXPECT_EQ(v, (std::vector<int32_t>{1, 150}));
+}
+
+} // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleShieldEffects, LinksPassTheirShareAndShieldBreakLevelsStopAtTheirCap) {
+    auto linkBuff = [](StateFight& f, int64_t holder, int64_t caster, int32_t id, int32_t type,
+                       std::vector<int32_t> args) {
+        SkillBuffData d;
+        d.m_buffId = id;
+        d.m_type = 1;
+        d.m_duration_type = 1;
+        d.m_duration_time = 100000;
+        d.m_interval = 100000;
+        d.m_skilleffectData.m_types[0] = type;
+        d.m_skilleffectData.m_argsList[0] = std::move(args);
+        auto b = std::make_shared<BattleBuff>(f.unit(holder), &f.unit(caster), d, true);
+        f.unit(holder).buffMgr().addBuff(b, &f.unit(caster));
+    };
+    {
+        // 101 is linked to 103: 103 takes -500 per mille of each hit; the hit itself stays.
+        StateFight f;
+        linkBuff(f, 101, 103, 950, 61, {-500});
+        SpellResult r = suffer(f, 101, {300, 100});
+        EXPECT_EQ(r.p_damage, 300);
+        EXPECT_EQ(queuedHp(f.unit(103)), -200);
+    }
+    {
+        // The linking unit shares damage: its part is spread over it and its four living mates.
+        StateFight f;
+        linkBuff(f, 101, 103, 951, 61, {-500});
+        f.buff(103, 952, {{50, {}}}, 1);
+        suffer(f, 101, {300, 100});
+        for (int64_t id : {101, 102, 103, 104, 105}) {
+            EXPECT_EQ(queuedHp(f.unit(id)), -40) << id;
+        }
+    }
+    {
+        // Three levels at most, whatever the number of breaks.
+        StateFight f;
+        f.buff(102, 953, {{77, {0, 101, -10, 3}}}, 1);
+        auto e =
+            std::dynamic_pointer_cast<BattleEffectShieldBreakChangeAttrEffect>(f.unit(102).effectList().getEffect(77));
+        ASSERT_TRUE(e);
+        for (int i = 0; i < 5; ++i) {
+            e->onShieldBreak();
+        }
+        EXPECT_EQ(e->addLevel(), 3);
+    }
+    {
+        // A break with every enemy dead or called back spreads nothing.
+        StateFight f;
+        f.buff(102, 954, {{76, {}}}, 1);
+        f.killTeam(2);
+        auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakReturnDmg>(f.unit(102).effectList().getEffect(76));
+        ASSERT_TRUE(e);
+        e->onShieldBreak(1000);
+        EXPECT_EQ(queuedHp(f.unit(201)), 0);
+    }
 }
 
 } // namespace kt::testing
