@@ -1182,4 +1182,61 @@ void BattleCore::applyBattleMsg(const BattleServerMsg& msg) {
         msg);
 }
 
+bool BattleCore::isPlayerControllerDead() const {
+    return m_playerController && m_playerController->isDead();
+}
+
+std::vector<int32_t> BattleCore::getPlayerControllerSkillids() const {
+    return m_playerController ? m_playerController->getControllerSkills() : std::vector<int32_t>{};
+}
+
+bool BattleCore::isDisablePlayerControllerSkill(int32_t skillId) const {
+    if (!m_playerController) {
+        return false;
+    }
+    auto skill = m_playerController->getSkill(skillId);
+    return skill && !skill->canUse();
+}
+
+int32_t BattleCore::getPlayerControllerSkillCanUseTimes(int32_t skillId) const {
+    if (!m_playerController) {
+        return 1;
+    }
+    auto skill = m_playerController->getSkill(skillId);
+    return skill ? skill->getLeftCanUseTimes() : 0;
+}
+
+int32_t BattleCore::castPlayerControllerSkill(int32_t skillId, bool isPre) {
+    const bool fighting = m_statu == BattleStatu::BATTLE;
+    if ((!fighting && m_statu != BattleStatu::PLAYSHOW) || !m_playerController || m_ctx.isReplay() ||
+        m_playerController->isDead()) {
+        return -1;
+    }
+    if (isPre) {
+        return m_playerController->pre_manualcast(skillId);
+    }
+    return fighting ? m_playerController->manualcast_immediately(skillId, false, false) : -1;
+}
+
+bool BattleCore::isCanSetSkill() const {
+    if (!m_playerController || m_ctx.isReplay() || m_playerController->isDead() ||
+        m_playerController->IsAIController() || m_ctx.settings().isLookOnlyBattle) {
+        return false;
+    }
+    if (m_statu == BattleStatu::PLAYSHOW) {
+        return !m_playerController->isHasPreSet();
+    }
+    return true;
+}
+
+void BattleCore::setAIAutoSkill(bool isAuto) {
+    if (!m_playerController || m_ctx.isReplay()) {
+        return;
+    }
+    m_playerController->setAIController(nullptr, isAuto);
+    if (m_statu == BattleStatu::PLAYSHOW) {
+        m_playerController->clearSetSkillId();
+    }
+}
+
 } // namespace kt

@@ -130,6 +130,17 @@ public:
     void procBattleMsg(const BattleServerMsg& msg);
     // False once a server message changed the battle: its recorded casts no longer replay it.
     bool isReplayable() const { return !m_usedServerMsg; }
+
+    // The battle screen's casts of the player's lord; each answers its refusal value without a
+    // lord (-1, false, 1 or an empty list), and in a replay every cast is refused.
+    const BattleUnitPtr& getPlayerController() const { return m_playerController; }
+    bool isPlayerControllerDead() const;
+    std::vector<int32_t> getPlayerControllerSkillids() const;
+    bool isDisablePlayerControllerSkill(int32_t skillId) const;
+    int32_t getPlayerControllerSkillCanUseTimes(int32_t skillId) const;
+    int32_t castPlayerControllerSkill(int32_t skillId, bool isPre);
+    bool isCanSetSkill() const;
+    void setAIAutoSkill(bool isAuto);
     // Far more casts than a battle's time limit allows the lord; a longer list is cut there.
     static constexpr size_t MAX_REPLAY_ACTIONS = 20000;
     void playerRecord(int32_t teamIndex, int32_t skillId);

@@ -471,3 +471,36 @@ TEST(BattleRules, ServerMessagesActBetweenStepsAndMakeTheBattleUnreplayable) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleRules, PlayerCastsAreRefusedInAReplayAndAPreSetBlocksTheNextChoice) {
+    {
+        BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+        in.replay = ReplayType::SINGLE_REPLAY;
+        TestBattle b(std::move(in));
+        b.startFight();
+        ASSERT_TRUE(b.core().getPlayerController());
+        EXPECT_EQ(b.core().castPlayerControllerSkill(2, false), -1);
+        EXPECT_EQ(b.core().castPlayerControllerSkill(2, true), -1);
+        EXPECT_FALSE(b.core().isCanSetSkill());
+        const bool ai = b.core().getPlayerController()->IsAIController();
+        b.core().setAIAutoSkill(!ai);
+        EXPECT_EQ(b.core().getPlayerController()->IsAIController(), ai);
+    }
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    ASSERT_TRUE(b.battle->start());
+    for (int i = 0; i < 200 && b.core().Statu() != BattleCoreEnums::BattleStatu::PLAYSHOW; ++i) {
+        b.battle->step();
+    }
+    ASSERT_EQ(b.core().Statu(), BattleCoreEnums::BattleStatu::PLAYSHOW);
+    EXPECT_EQ(b.core().castPlayerControllerSkill(2, false), -1); // not during the show
+    EXPECT_TRUE(b.core().isCanSetSkill());
+    EXPECT_EQ(b.core().castPlayerControllerSkill(2, true), 0);
+    EXPECT_FALSE(b.core().isCanSetSkill());
+    b.core().setAIAutoSkill(false);
+    EXPECT_TRUE(b.core().isCanSetSkill());
+    EXPECT_EQ(b.core().getPlayerControllerSkillids().empty(), false);
+}
+
+} // namespace kt::testing
