@@ -46,9 +46,10 @@ BattleBaseController::BattleBaseController(BattleCore& core, int32_t position, i
                                            std::vector<qz_net::kvobject> kvs,
                                            std::shared_ptr<BattleActiveSkillData> normalSkill,
                                            std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
-                                           std::vector<BattleDeActiveSkillData> deActiveSkillDatas)
+                                           std::vector<BattleDeActiveSkillPtr> deActiveSkillDatas)
     : p_creature(std::move(baseCreature)), Statu(*this), m_core(core), p_buffMgr(*this),
-      p_battleAttrsMgr(p_creature->p_Data, kvs, [&core] { return core.IsServerControl(); }), m_effects(*this) {
+      p_battleAttrsMgr(p_creature->p_Data, kvs, [&core] { return core.IsServerControl(); }), m_effects(*this),
+      p_battleDeActiveSkillManager({}, *this) {
     p_position = position;
     p_teamIndex = teamIndex;
     p_posType = BattleDefine::TEAM_POS_TYPE{0};
@@ -82,10 +83,10 @@ BattleBaseController::~BattleBaseController() {
 
 void BattleBaseController::initMain(std::shared_ptr<BattleActiveSkillData> normalSkill,
                                     std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
-                                    std::vector<BattleDeActiveSkillData> deActiveDatas) {
+                                    std::vector<BattleDeActiveSkillPtr> deActiveDatas) {
     m_skillDatas = std::move(skillDatas);
     m_normalSkill = std::move(normalSkill);
-    m_deActiveSkills = std::move(deActiveDatas);
+    p_battleDeActiveSkillManager.setSkills(std::move(deActiveDatas));
     m_skillLastMagicTime = 0;
     m_defaultTarget.reset();
     m_skillSetId = 0;
@@ -214,9 +215,11 @@ void BattleBaseController::onJoinWorld() {
     p_enemyTeamIndex = m_core.getOpposeTeam(p_teamIndex);
     p_teamFaction = m_core.teamIndex2Faction(p_teamIndex);
     createFinInitMove();
+    p_battleDeActiveSkillManager.applyDeActiveSkills();
 }
 
 void BattleBaseController::onTeamInitFin() {
+    p_battleDeActiveSkillManager.showDeActiveEffects();
     p_battleAttrsMgr.apply_changed(true);
     World::BaseData& bag = *p_creature->p_Data;
     const int64_t hpmax = BattleBag::int64Of(bag, A::ATTR_HPMAX);
@@ -396,6 +399,7 @@ void BattleBaseController::procDead(bool isTriggerCore, bool isDynamicTimeEnd) {
     }
     interrupt_move();
     p_buffMgr.clearAll();
+    p_battleDeActiveSkillManager.cancelDeActiveSkillsOnDead();
     procStatuDead(isDynamicTimeEnd);
     p_creature->p_Data->update(A::ATTR_STATE, AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
     m_isDead = true;

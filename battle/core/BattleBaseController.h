@@ -6,11 +6,12 @@
 // applies the hits it takes with their HP and AP, queues and applies reactions, and carries its
 // buffs and attributes. The core steps it once per 30 ms of battle time.
 //
-// The effect list answers "absent" to every question until the effect types exist, and passive
-// skills are not applied yet.
+// Effect types whose class is not built yet make no effect object (the factory says so once per
+// type), so the rules that ask for them answer "absent".
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"
+#include "battle/core/BattleDeActiveSkill.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleSkillData.h"
@@ -33,6 +34,7 @@ namespace kt {
 
 class BattleCore;
 class BattleBaseController;
+class BattleEffectShield;
 using BattleUnitPtr = std::shared_ptr<BattleBaseController>;
 
 class BattleBaseController final : public BattleStatuOwner, public std::enable_shared_from_this<BattleBaseController> {
@@ -49,14 +51,14 @@ public:
                          std::vector<qz_net::kvobject> oriAttrs, std::vector<qz_net::kvobject> kvs,
                          std::shared_ptr<BattleActiveSkillData> normalSkill,
                          std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
-                         std::vector<BattleDeActiveSkillData> deActiveSkillDatas);
+                         std::vector<BattleDeActiveSkillPtr> deActiveSkillDatas);
     ~BattleBaseController();
     BattleBaseController(const BattleBaseController&) = delete;
     BattleBaseController& operator=(const BattleBaseController&) = delete;
 
     void initMain(std::shared_ptr<BattleActiveSkillData> normalSkill,
                   std::vector<std::shared_ptr<BattleActiveSkillData>> skillDatas,
-                  std::vector<BattleDeActiveSkillData> deActiveDatas);
+                  std::vector<BattleDeActiveSkillPtr> deActiveDatas);
     void initSkill();
     void initMove();
     void initHurt();
@@ -120,6 +122,9 @@ public:
     BattleBuffManager& buffMgr() { return p_buffMgr; }
     BattleAttrsManager& attrsMgr() { return p_battleAttrsMgr; }
     BattleEffectList& effectList() { return m_effects; }
+    // The first shield effect (type 5) of the unit, none without one.
+    BattleEffectShield* firstShield() const;
+    BattleDeActiveSkillManager& deActiveSkillMgr() { return p_battleDeActiveSkillManager; }
     const BattleEffectList& effectList() const { return m_effects; }
     BattleCore& core() { return m_core; }
     const BattleCore& core() const { return m_core; }
@@ -345,6 +350,7 @@ private:
     BattleBuffManager p_buffMgr;
     BattleAttrsManager p_battleAttrsMgr;
     BattleEffectList m_effects;
+    BattleDeActiveSkillManager p_battleDeActiveSkillManager;
     std::vector<SpellReflect> m_reflectList;
     std::vector<SpellReflect> m_reflectWork;
     std::vector<SpellResult> m_delaySpellResult;
@@ -367,7 +373,6 @@ private:
     std::vector<qz_net::kvobject> m_kvs;
     std::vector<int32_t> m_effectsDisplay;
     int32_t m_lastHurtTime = 0;
-    std::vector<BattleDeActiveSkillData> m_deActiveSkills;
     std::vector<std::shared_ptr<BattleActiveSkillData>> m_skillDatas;
     std::shared_ptr<BattleActiveSkillData> m_normalSkill;
     int32_t m_skillSetId = 0;

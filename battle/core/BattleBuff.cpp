@@ -19,7 +19,7 @@ constexpr int32_t FLY_KIND_BUFF = 2;
 
 BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caster,
                        std::shared_ptr<const SkillBuffData> shared, bool isMain)
-    : p_caster(caster), p_creature(holder), m_data(std::move(shared)) {
+    : EffectCarrier(CarrierType::TYPE_BUFF), p_caster(caster), p_creature(holder), m_data(std::move(shared)) {
     const SkillBuffData& data = *m_data;
     p_buffid = data.m_buffId;
     p_type = data.m_type;
@@ -36,6 +36,20 @@ BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caste
     p_key = makeBuffKey(caster ? caster->id() : 0, p_buffid);
     m_hasEffects = !data.m_skilleffectData.checkNull();
     m_decDurationValue = p_durationValue;
+    p_effects = BattleEffectManager::get_effects(*this, data.m_skilleffectData, caster, holder);
+}
+
+int64_t BattleBuff::getCostDecDurationValue() const {
+    int64_t sum = 0;
+    if (p_effects) {
+        for (const BattleEffectPtr& e : *p_effects) {
+            if (e) {
+                const int64_t v = e->get_sheid_damage_Value();
+                sum += v < 0 ? -v : v;
+            }
+        }
+    }
+    return sum;
 }
 
 std::string BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
@@ -222,11 +236,11 @@ void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
 }
 
 void BattleBuffManager::add_buff_effects_no_compute(BattleBuff& buff) {
-    const std::vector<Attr>* attrs = m_creature.effectList().add_effect_passtive_attrs(buff);
+    std::optional<std::vector<Attr>> attrs = m_creature.effectList().add_effect_passtive_attrs(buff);
     if (!attrs) {
         return;
     }
-    std::vector<Attr> filed = *attrs;
+    std::vector<Attr> filed = std::move(*attrs);
     if (buff.getLevel() != 1) {
         for (Attr& a : filed) {
             a.value = a.value * buff.getLevel();

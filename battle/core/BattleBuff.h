@@ -3,11 +3,13 @@
 // and the unit's list of them, which combines a new buff with a related one by the buff's combine
 // type, ticks every buff once per unit step and removes buffs singly or by kind. A buff's effects
 // join and leave the unit's effect list with it, and its attribute changes are filed under its key.
+#include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleSpell.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-class BattleBuff {
+class BattleBuff final : public EffectCarrier {
 public:
     // `caster` may be none (a server buff from an unknown unit); its key then uses id 0. The record
     // is shared with the skill that carries it.
@@ -33,8 +35,12 @@ public:
     BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data, bool isMain)
         : BattleBuff(holder, caster, std::make_shared<const SkillBuffData>(data), isMain) {}
 
+    // Its effects point back at it as their carrier, so it stays where it was made.
+    BattleBuff(const BattleBuff&) = delete;
+    BattleBuff& operator=(const BattleBuff&) = delete;
+
     static std::string makeBuffKey(int64_t casterId, int32_t buffId);
-    const std::string& getKey() const { return p_key; }
+    const std::string& getKey() const override { return p_key; }
 
     void onUpdate(int32_t interval);
     void applyEffects();
@@ -49,7 +55,9 @@ public:
     void setDurationValue(int64_t value) { m_decDurationValue = value; }
     int64_t resumeDurationValue(int64_t value);
     // The shield cost of the buff's effects; 0 without effects.
-    int64_t getCostDecDurationValue() const { return 0; }
+    int64_t getCostDecDurationValue() const;
+    // The buff's effects, one place per type of its record; null when the record has none.
+    const BattleEffectPlaces* effects() const { return p_effects ? &*p_effects : nullptr; }
     bool isTimeout() const;
     void addBuffDuration(int32_t time, int32_t content);
     void disposeEffect(bool isReuseEffect);
@@ -82,6 +90,7 @@ public:
 
 private:
     std::shared_ptr<const SkillBuffData> m_data;
+    std::optional<BattleEffectPlaces> p_effects;
     bool m_hasEffects = false;
     int32_t m_accInterval = 0;
     int32_t m_accDurationTime = 0;

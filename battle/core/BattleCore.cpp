@@ -160,6 +160,18 @@ void BattleCore::startBattle() {
 }
 
 void BattleCore::onUpdate(int32_t FrameTime) {
+    m_inStep = true;
+    onUpdateStep(FrameTime);
+    m_inStep = false;
+    // Messages that came during the step (a display call-back) act only now, between steps.
+    std::vector<BattleServerMsg> pending;
+    pending.swap(m_pendingServerMsgs);
+    for (const BattleServerMsg& m : pending) {
+        applyBattleMsg(m);
+    }
+}
+
+void BattleCore::onUpdateStep(int32_t FrameTime) {
     switch (m_statu) {
     case BattleStatu::PREPARE:
     case BattleStatu::GAME_PAUSE:
@@ -863,14 +875,15 @@ BattleUnitPtr BattleCore::createController(int32_t location, int32_t teamIndex, 
     auto normal = std::make_shared<BattleActiveSkillData>(
         mainSkillid, skilladds, tables.activeSkills().Find(static_cast<int64_t>(mainSkillid)), tables);
     std::vector<std::shared_ptr<BattleActiveSkillData>> actives;
-    std::vector<BattleDeActiveSkillData> passives;
+    std::vector<BattleDeActiveSkillPtr> passives;
     for (int32_t id : skillids) {
         const auto* row = tables.skills().Find(static_cast<int64_t>(id));
         if (row && row->type == 1) {
             actives.push_back(std::make_shared<BattleActiveSkillData>(
                 id, skilladds, tables.activeSkills().Find(static_cast<int64_t>(id)), tables));
         } else {
-            passives.push_back(BattleDeActiveSkillData{id, hero_o.objectid, skilladds});
+            passives.push_back(std::make_shared<BattleDeActiveSkillData>(
+                BeActiveSkillData::initDataByServer(tables, id, skilladds), hero_o.objectid));
         }
     }
     auto bag = std::make_shared<World::BaseData>(hero_o.attrs, hero_o.objectid, std::vector<qz_net::kvobject>{});
@@ -1070,19 +1083,160 @@ int32_t BattleCore::replaySkillFetch(int32_t teamIndex) const {
     if (!m_ctx.isReplay()) {
         return 0;
     }
-    for (const auto& a : m_ctx.data().p_actions) {
-        if (a.time == m_battleTime && a.teamIndex == teamIndex) {
-            return a.skillid;
-        }
+    // Indexed as entries arrive, by (time, team); the first entry of a pair wins, as a scan in
+    // list order would find it.
+    const auto& actions = m_ctx.data().p_actions;
+    const size_t upTo = std::min(actions.size(), MAX_REPLAY_ACTIONS);
+    for (; m_replayIndexed < upTo; ++m_replayIndexed) {
+        const auto& a = actions[m_replayIndexed];
+        m_replayIndex.emplace(replayKey(a.time, a.teamIndex), a.skillid);
     }
-    return 0;
+    if (actions.size() > MAX_REPLAY_ACTIONS && !m_replayOverLogged) {
+        m_replayOverLogged = true;
+        LoggerHelper::ErrorF("battle replay: {} recorded casts, only the first {} are replayed", actions.size(),
+                             MAX_REPLAY_ACTIONS);
+    }
+    auto it = m_replayIndex.find(replayKey(m_battleTime, teamIndex));
+    return it == m_replayIndex.end() ? 0 : it->second;
 }
 
 void BattleCore::playerRecord(int32_t teamIndex, int32_t skillId) {
     if (m_ctx.isReplay()) {
         return;
     }
-    m_ctx.data().p_actions.emplace_back(m_battleTime, teamIndex, skillId);
+    auto& actions = m_ctx.data().p_actions;
+    if (actions.size() >= MAX_REPLAY_ACTIONS) {
+        if (!m_replayOverLogged) {
+            m_replayOverLogged = true;
+            LoggerHelper::ErrorF("battle record: more than {} casts, later ones are not recorded", MAX_REPLAY_ACTIONS);
+        }
+        return;
+    }
+    actions.emplace_back(m_battleTime, teamIndex, skillId);
+}
+
+void BattleCore::procBattleMsg(const BattleServerMsg& msg) {
+    if (m_inStep) {
+        m_pendingServerMsgs.push_back(msg);
+        return;
+    }
+    applyBattleMsg(msg);
+}
+
+void BattleCore::applyBattleMsg(const BattleServerMsg& msg) {
+    m_usedServerMsg = true;
+    auto living = [this](int64_t id) -> BattleUnitPtr {
+        BattleUnitPtr u = getCreatureById(id);
+        return u && !u->isDead() ? u : nullptr;
+    };
+    std::visit(
+        [&](const auto& m) {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, qz_net::start_sing_s2c>) {
+                for (const auto& a : m.attacks) {
+                    if (auto u = living(a.casterid)) {
+                        u->procCastFromServer(a.skillid);
+                    }
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::skill_fly_s2c>) {
+                if (auto u = living(m.creatureid)) {
+                    u->procFlyFromServer(m.flytype, m.args);
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::skill_add_buff_s2c>) {
+                if (auto u = living(m.targetid)) {
+                    u->procAddBuffFromServer(m.casterid, m.skillid, m.buffid);
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::skill_remove_buff_s2c>) {
+                if (auto u = living(m.targetid)) {
+                    u->procRemoveBuffFromServer(m.casterid, m.skillid, m.buffid);
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::skill_interrupt_s2c>) {
+                if (auto u = living(m.casterid)) {
+                    u->interruptFromServer(m.skillid, m.iscd);
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::create_dynamic_monster_s2c>) {
+                if (auto s = createDynamicMonster(m.hero, m.teamindex, m.duration); !s) {
+                    LoggerHelper::ErrorF("battle: server summon refused: {}", s.error().message);
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::battle_object_update_s2c>) {
+                for (const auto& o : m.change_attrs) {
+                    BattleUnitPtr u = getCreatureById(o.objectid);
+                    if (u && !u->p_creature->isDesTroyed()) {
+                        u->updateCreatureAttrs(o.attrs);
+                    }
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::be_killed_s2c>) {
+                if (auto u = living(m.deadid)) {
+                    u->procDeadFromServer();
+                }
+            } else if constexpr (std::is_same_v<M, qz_net::be_battle_end_s2c>) {
+                if (m.winfaction < 0 || m.winfaction > 2) {
+                    LoggerHelper::ErrorF("battle: server end names faction {}, ignored", m.winfaction);
+                    return;
+                }
+                procSetWinFaction(static_cast<AttackStatu>(m.winfaction));
+                onBattleEnd();
+            }
+            // skill_proc_buffeffect_s2c: nothing to do.
+        },
+        msg);
+}
+
+bool BattleCore::isPlayerControllerDead() const {
+    return m_playerController && m_playerController->isDead();
+}
+
+std::vector<int32_t> BattleCore::getPlayerControllerSkillids() const {
+    return m_playerController ? m_playerController->getControllerSkills() : std::vector<int32_t>{};
+}
+
+bool BattleCore::isDisablePlayerControllerSkill(int32_t skillId) const {
+    if (!m_playerController) {
+        return false;
+    }
+    auto skill = m_playerController->getSkill(skillId);
+    return skill && !skill->canUse();
+}
+
+int32_t BattleCore::getPlayerControllerSkillCanUseTimes(int32_t skillId) const {
+    if (!m_playerController) {
+        return 1;
+    }
+    auto skill = m_playerController->getSkill(skillId);
+    return skill ? skill->getLeftCanUseTimes() : 0;
+}
+
+int32_t BattleCore::castPlayerControllerSkill(int32_t skillId, bool isPre) {
+    const bool fighting = m_statu == BattleStatu::BATTLE;
+    if ((!fighting && m_statu != BattleStatu::PLAYSHOW) || !m_playerController || m_ctx.isReplay() ||
+        m_playerController->isDead()) {
+        return -1;
+    }
+    if (isPre) {
+        return m_playerController->pre_manualcast(skillId);
+    }
+    return fighting ? m_playerController->manualcast_immediately(skillId, false, false) : -1;
+}
+
+bool BattleCore::isCanSetSkill() const {
+    if (!m_playerController || m_ctx.isReplay() || m_playerController->isDead() ||
+        m_playerController->IsAIController() || m_ctx.settings().isLookOnlyBattle) {
+        return false;
+    }
+    if (m_statu == BattleStatu::PLAYSHOW) {
+        return !m_playerController->isHasPreSet();
+    }
+    return true;
+}
+
+void BattleCore::setAIAutoSkill(bool isAuto) {
+    if (!m_playerController || m_ctx.isReplay()) {
+        return;
+    }
+    m_playerController->setAIController(nullptr, isAuto);
+    if (m_statu == BattleStatu::PLAYSHOW) {
+        m_playerController->clearSetSkillId();
+    }
 }
 
 } // namespace kt

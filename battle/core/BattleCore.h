@@ -8,6 +8,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleLayout.h"
+#include "battle/core/BattleServerMsg.h"
 #include "battle/core/BattleTypes.h"
 #include "battle/core/TeamInfo.h"
 #include "core/OrderedMap.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kt {
@@ -124,6 +126,23 @@ public:
     // Replays: the first recorded cast of the team due at the current battle time (0 for none, and
     // always 0 in a live battle); live battles record each lord cast the player starts.
     int32_t replaySkillFetch(int32_t teamIndex) const;
+    // Applies one server battle message; one that arrives inside a step waits for its end.
+    void procBattleMsg(const BattleServerMsg& msg);
+    // False once a server message changed the battle: its recorded casts no longer replay it.
+    bool isReplayable() const { return !m_usedServerMsg; }
+
+    // The battle screen's casts of the player's lord; each answers its refusal value without a
+    // lord (-1, false, 1 or an empty list), and in a replay every cast is refused.
+    const BattleUnitPtr& getPlayerController() const { return m_playerController; }
+    bool isPlayerControllerDead() const;
+    std::vector<int32_t> getPlayerControllerSkillids() const;
+    bool isDisablePlayerControllerSkill(int32_t skillId) const;
+    int32_t getPlayerControllerSkillCanUseTimes(int32_t skillId) const;
+    int32_t castPlayerControllerSkill(int32_t skillId, bool isPre);
+    bool isCanSetSkill() const;
+    void setAIAutoSkill(bool isAuto);
+    // Far more casts than a battle's time limit allows the lord; a longer list is cut there.
+    static constexpr size_t MAX_REPLAY_ACTIONS = 20000;
     void playerRecord(int32_t teamIndex, int32_t skillId);
     // The core's part of the camera follow; the display decides whom it follows.
     void updateCameraFollower();
@@ -201,6 +220,18 @@ public:
     bool IsScenarioControl = false;
 
 private:
+    void applyBattleMsg(const BattleServerMsg& msg);
+    void onUpdateStep(int32_t FrameTime);
+    bool m_usedServerMsg = false;
+    bool m_inStep = false;
+    std::vector<BattleServerMsg> m_pendingServerMsgs;
+    static uint64_t replayKey(int32_t time, int32_t team) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(time)) << 32) | static_cast<uint32_t>(team);
+    }
+    mutable std::unordered_map<uint64_t, int32_t> m_replayIndex;
+    mutable size_t m_replayIndexed = 0;
+    mutable bool m_replayOverLogged = false;
+
     void updateBattle(int32_t FrameTime);
     void endUpdate(int32_t FrameTime);
     void playShowUpdate(int32_t FrameTime);

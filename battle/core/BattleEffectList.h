@@ -1,66 +1,99 @@
 #pragma once
-// The unit's effect list as the fighting rules ask it: whether an effect type is present, the
-// accumulated value of a type, and the hooks at the fixed points of a hit, a death, a step, the
-// start of the battle and the wave change. The effect types themselves, their carriers' effect
-// objects and the hook walks are not part of this library yet: every question answers "absent"
-// or 0 and every hook does nothing, at exactly the points where the effect types will plug in.
+// The unit's effect list: every effect of its buffs and passive skills except active-skill effects
+// and plain attribute effects, in the order they entered. It calls their hooks at the unit's hook
+// points, answers questions by effect type, and hands the attribute changes of entering effects to
+// the carrier. Its static part is the factory that turns an effect record into effect objects.
+#include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSpell.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kt {
 
 class BattleBaseController;
+class BattleBuff;
+struct SkillEffectData;
 
-// An effect as the core's records name it: enough to find the carrier its changes are filed under.
-class BattleBaseEffect {
+class BattleEffectManager {
 public:
-    virtual ~BattleBaseEffect() = default;
-    // The key of the buff or passive skill that carries the effect.
-    virtual const std::string& carrierKey() const = 0;
-};
+    explicit BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {}
 
-class BattleEffectList {
-public:
-    explicit BattleEffectList(BattleBaseController& owner) : m_owner(owner) {}
+    // Factory. The effects of one record for one carrier: null when all four types are 0, else one
+    // place per non-zero type in record order, empty where the factory made nothing.
+    static std::optional<BattleEffectPlaces> get_effects(EffectCarrier& carrier, const SkillEffectData& effectData,
+                                                         BattleBaseController* caster, BattleBaseController& target);
+    // The effect of the type's class; none (logged) for an id without class or not built yet.
+    static BattleEffectPtr createEffect(int32_t effecttype, const std::vector<int32_t>& args,
+                                        BattleBaseController* caster, BattleBaseController& target);
+    // Merges a skill addition into an effect's arguments by the type's rule.
+    static void effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
+                                  const std::vector<int32_t>& addValues);
+    // The skill-tip text of one argument; "" for types without a description.
+    static std::string getEffectArgDesc(int32_t effectType, const std::vector<int32_t>& args, int32_t argIndex);
 
-    // Queries.
-    bool hasEffectType(int32_t /*type*/) const { return false; }
-    // The sum of the values the unit's effects of one type give, for an optional other unit and an
-    // optional number (an effect type, a skill kind); 0 without effects.
-    int32_t getEffectsAccValue(int32_t /*type*/, const BattleBaseController* /*other*/ = nullptr,
-                               int64_t /*arg*/ = 0) const {
-        return 0;
-    }
+    // Forward walks of a carrier's list (active effects only).
+    static void apply_effect(const BattleEffectPlaces* addEffects);
+    static void apply_beattack_effect(const BattleEffectPlaces* addEffects, SpellResult& r);
+    void apply_effected(BattleBuff& buff);
+    void apply_beattack_effect(BattleBuff& buff, SpellResult& r);
 
-    // Hooks of a hit.
-    void apply_damage_effect(SpellResult& /*r*/) {}
-    void suffer_damage_effect(SpellResult& /*r*/) {}
-    // A once-buff's own effects act on the hit that carries it.
-    void apply_beattack_effect(BattleBuff& /*buff*/, SpellResult& /*r*/) {}
-    // Someone (possibly the owner itself) is about to die.
-    void apply_on_some_dead(BattleBaseController& /*deader*/, BattleBaseController* /*attacker*/) {}
+    // Re-checked reverse walks of the unit's list.
+    void apply_damage_effect(SpellResult& r);
+    void suffer_damage_effect(SpellResult& r);
+    // Each effect's failure is logged and the walk goes on.
+    void apply_start_battle();
+    void apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker);
     // Saves from death (near-death and revival effects); none saves yet.
     bool applyNearDeath(BattleBaseController* /*attacker*/) { return false; }
 
-    // The unit's step, the battle start and the wave change.
-    void onUpdate() {}
-    void apply_start_battle() {}
-    void on_goto_next_wave() {}
+    // Forward walks of the unit's list; a list changed by a hook raises BattleSimError.
+    void onUpdate();
+    void on_goto_next_wave();
 
-    // A buff's effects join or leave the list. Joining answers the attribute changes they bring,
-    // none without effects.
-    const std::vector<Attr>* add_effect_passtive_attrs(BattleBuff& /*buff*/) { return nullptr; }
-    void remove_effects_passive_attrs(BattleBuff& /*buff*/) {}
-    // A buff's active effects act (its start and each tick).
-    void apply_effected(BattleBuff& /*buff*/) {}
+    // Entering and leaving. Entering answers the attribute changes the effects bring, none when
+    // no effect brought any.
+    std::optional<std::vector<Attr>> add_effect_passtive_attrs(const BattleEffectPlaces* addEffects);
+    std::optional<std::vector<Attr>> insert_effect(const BattleEffectPtr& addEffect);
+    void remove_effects_passive_attrs(const BattleEffectPlaces& removeEffects);
+    void delete_effect(const BattleEffectPtr& delEffect);
+    void remove_effects_by_carrier(const EffectCarrier& carrier);
+    std::optional<std::vector<Attr>> add_effect_passtive_attrs(BattleBuff& buff);
+    void remove_effects_passive_attrs(BattleBuff& buff);
 
+    // Queries.
+    bool hasEffect(int32_t type) const;
+    bool hasEffectType(int32_t type) const { return hasEffect(type); }
+    static bool hasEffect(int32_t type, const BattleEffectPlaces& list);
+    BattleEffectPtr getEffect(int32_t type) const;
+    static BattleEffectPtr getEffect(int32_t type, const BattleEffectPlaces& list);
+    BattleEffectPlaces getAllEffect(int32_t type) const;
+    static BattleEffectPlaces getAddEffect(int32_t type, const BattleEffectPlaces& list);
+    // The sum of the values the unit's effects of one type give, for an optional other unit and an
+    // optional number (an effect type, a skill kind); 0 without effects.
+    int32_t getEffectsAccValue(int32_t type, const BattleBaseController* other = nullptr, int64_t arg = 0) const;
+    static int32_t getEffectsAccValue(int32_t type, const BattleEffectPlaces& list,
+                                      const BattleBaseController* other = nullptr, int64_t arg = 0);
+    int32_t getLoseEffectAddLevel() const { return m_losedefenceaddlevel; }
+    void addLoseEffectAddLevel() { ++m_losedefenceaddlevel; }
+
+    const std::vector<BattleEffectPtr>& effects() const { return m_effectList; }
     BattleBaseController& owner() { return m_owner; }
 
 private:
+    template <class Fn> void reverseWalk(Fn&& fn);
+    template <class Fn> void forwardWalk(const char* hook, Fn&& fn);
+
     BattleBaseController& m_owner;
+    std::vector<BattleEffectPtr> m_effectList;
+    int32_t m_losedefenceaddlevel = 0;
+    // Grows with every change of the list; a forward walk that sees it move raises.
+    uint64_t m_version = 0;
 };
+
+// The name the unit's rules use for it.
+using BattleEffectList = BattleEffectManager;
 
 } // namespace kt

@@ -29,6 +29,7 @@ enum class DrawSite : uint8_t {
     RANDOM_TARGET_PICK = 9,
     EXTRA_TARGETS = 10,
     ENEMY_BUFF = 11,
+    BLOCK = 12,
 };
 
 struct DrawRecord {

@@ -65,6 +65,11 @@ public:
     virtual void showBattleFly(BattleCreature&, int32_t /*kind*/, int64_t /*v1*/, int64_t /*v2*/, int64_t /*v3*/) {}
     // A buff's display effect appears on, or leaves, the creature.
     virtual void buffDisplay(BattleCreature&, int32_t /*displayId*/, int32_t /*displayType*/, bool /*shown*/) {}
+    // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
+    // 12 paralysed), or its removal.
+    virtual void materialTint(BattleCreature&, const std::string& /*key*/, int32_t /*kind*/, bool /*shown*/) {}
+    // Another model shown in place of the creature's own (a sheep), or the own model back.
+    virtual void modelAvatar(BattleCreature&, int32_t /*modelId*/, bool /*shown*/) {}
     // An action with a speed factor (1 = normal).
     virtual void playActionSpeed(BattleCreature&, const std::string& /*action*/, float /*speed*/) {}
     virtual void shakeScreen(int32_t /*type*/, int32_t /*durationMs*/, float /*range*/, int32_t /*interval*/,

@@ -88,11 +88,17 @@ SkillBuffData SkillBuffData::initSkillBuffData(const BattleTables& tables, int32
     d.m_maxLevel = row->max_level;
     d.caster_fly_name = row->caster_fly_name;
     d.fly_name = row->fly_name;
-    if (row->effectid != 0) {
-        if (const auto* e = tables.effects().Find(static_cast<int64_t>(row->effectid))) {
-            d.m_skilleffectData.m_effectId = row->effectid;
-            d.m_skilleffectData.m_types = {e->type_1, e->type_2, e->type_3, e->type_4};
-            d.m_skilleffectData.m_argsList = {e->args_1, e->args_2, e->args_3, e->args_4};
+    d.m_skilleffectData = SkillEffectData::fromTables(tables, row->effectid);
+    return d;
+}
+
+SkillEffectData SkillEffectData::fromTables(const BattleTables& tables, int32_t effectId) {
+    SkillEffectData d;
+    if (effectId != 0) {
+        if (const auto* e = tables.effects().Find(static_cast<int64_t>(effectId))) {
+            d.m_effectId = effectId;
+            d.m_types = {e->type_1, e->type_2, e->type_3, e->type_4};
+            d.m_argsList = {e->args_1, e->args_2, e->args_3, e->args_4};
         }
     }
     return d;

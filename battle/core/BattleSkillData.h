@@ -26,6 +26,8 @@ struct SkillEffectData {
     int32_t type(int32_t index) const { return index >= 1 && index <= 4 ? m_types[index - 1] : 0; }
     bool checkType(int32_t t) const;
     bool checkNull() const { return m_types == std::array<int32_t, 4>{}; }
+    // The effect record of an id; empty for id 0 or an id without a row.
+    static SkillEffectData fromTables(const BattleTables& tables, int32_t effectId);
 };
 
 // A buff's record, from its buff row and the row's effect record; id 0 (or a missing row) is empty.
@@ -120,12 +122,6 @@ private:
     bool m_hasRow = false;
     int32_t m_skillId;
     std::vector<int32_t> m_skillAdds;
-};
-
-struct BattleDeActiveSkillData {
-    int32_t skillId = 0;
-    int64_t ownerId = 0;
-    std::vector<int32_t> skillAdds;
 };
 
 } // namespace kt

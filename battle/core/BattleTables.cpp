@@ -23,7 +23,8 @@ const std::vector<std::string>& BattleTables::names() {
         std::string(Proto::creature_proto::kName),     std::string(Proto::skill_proto::kName),
         std::string(Proto::active_skill_proto::kName), std::string(Proto::common_data_proto::kName),
         std::string(Proto::instance_proto::kName),     std::string(Proto::map_proto::kName),
-        std::string(Proto::buff_proto::kName),         std::string(Proto::effect_proto::kName)};
+        std::string(Proto::buff_proto::kName),         std::string(Proto::effect_proto::kName),
+        std::string(Proto::passive_skill_proto::kName)};
     return n;
 }
 
@@ -37,6 +38,7 @@ BattleTables BattleTables::fromLoaded() {
     t.m_map = &Proto::map_proto::Instance();
     t.m_buff = &Proto::buff_proto::Instance();
     t.m_effect = &Proto::effect_proto::Instance();
+    t.m_passiveSkill = &Proto::passive_skill_proto::Instance();
     return t;
 }
 
@@ -50,7 +52,8 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto map = makeTable<Proto::map_proto>(texts);
     auto buff = makeTable<Proto::buff_proto>(texts);
     auto effect = makeTable<Proto::effect_proto>(texts);
-    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect}) {
+    auto passive = makeTable<Proto::passive_skill_proto>(texts);
+    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect, passive}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -65,6 +68,7 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_map = static_cast<const Proto::map_proto*>(map.get());
     t.m_buff = static_cast<const Proto::buff_proto*>(buff.get());
     t.m_effect = static_cast<const Proto::effect_proto*>(effect.get());
+    t.m_passiveSkill = static_cast<const Proto::passive_skill_proto*>(passive.get());
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "tables/creature_skill.h"
 #include "tables/growth_misc.h"
 #include "tables/map_scene.h"
+#include "tables/resource_model.h"
 #include "tables/shared_constant.h"
 #include "tables/skill_college.h"
 
@@ -37,6 +38,7 @@ public:
     const Proto::map_proto& maps() const { return *m_map; }
     const Proto::buff_proto& buffs() const { return *m_buff; }
     const Proto::effect_proto& effects() const { return *m_effect; }
+    const Proto::passive_skill_proto& passiveSkills() const { return *m_passiveSkill; }
 
 private:
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
@@ -48,6 +50,7 @@ private:
     const Proto::map_proto* m_map = nullptr;
     const Proto::buff_proto* m_buff = nullptr;
     const Proto::effect_proto* m_effect = nullptr;
+    const Proto::passive_skill_proto* m_passiveSkill = nullptr;
 };
 
 } // namespace kt

@@ -4,6 +4,8 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
@@ -708,20 +710,7 @@ void BattleBaseController::procCastFromServer(int32_t skillid) {
 // Damage resolution.
 
 bool BattleBaseController::isAnormalEffect(int32_t t) {
-    switch (t) {
-    case 6:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 24:
-    case 25:
-    case 33:
-        return true;
-    default:
-        return false;
-    }
+    return BattleStateKeys::isAnormalEffect(t);
 }
 
 SpellBuffedType BattleBaseController::resistTypeOf(int32_t t) {
@@ -873,10 +862,11 @@ void BattleBaseController::caclSpecialBuff(BattleBaseController& caster, BattleB
     }
     if (buffadd.hasEffectOfType(E_SHIELD)) {
         bool critical = false;
-        caclDamageValueWithCritalAndHujia(caster, own, critical, true, true, false);
+        const int64_t value = caclDamageValueWithCritalAndHujia(caster, own, critical, true, true, false);
         if (critical) {
             caster.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO);
         }
+        BattleEffectShield::resetBuffInfo(buffadd, value);
     }
 }
 
@@ -1110,9 +1100,27 @@ void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
     m_effects.suffer_damage_effect(r);
 }
 
-void BattleBaseController::shiledUsed(SpellResult&) {
-    // The shared shields of the team (the first type-5 effect of each living member, positions 7 to
-    // 1) take their part here once shields exist; without effects no member carries one.
+BattleEffectShield* BattleBaseController::firstShield() const {
+    return dynamic_cast<BattleEffectShield*>(m_effects.getEffect(E_SHIELD).get());
+}
+
+void BattleBaseController::shiledUsed(SpellResult& r) {
+    // Gathered first: a shield's use may not change which shields take part in this hit.
+    std::vector<BattleEffectPtr> shields;
+    m_core.teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (u.isDead()) {
+                return;
+            }
+            BattleEffectPtr e = u.effectList().getEffect(E_SHIELD);
+            if (auto* s = dynamic_cast<BattleEffectShield*>(e.get()); s && s->isSharedShield()) {
+                shields.push_back(e);
+            }
+        },
+        p_teamIndex);
+    for (const BattleEffectPtr& e : shields) {
+        e->suffer_damage_effect(r);
+    }
 }
 
 int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, BattleBaseController* attacker,
@@ -1294,13 +1302,36 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
         LoggerHelper::ErrorF("battle: a reaction names buff {}, which has no row", buffId);
         return;
     }
-    // Shared and own shields absorb or block harmful buffs here once shields exist.
     BattleBaseController* caster = reflect.p_unit;
-    auto buff = std::make_shared<BattleBuff>(*this, caster, data, true);
-    if (reflect.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
-        buff->p_durationTime = reflect.p_number;
+    bool stopped = false;
+    if (data.m_type == 2) {
+        // A shared shield of the team pays the harmful buff's shield cost and stops it.
+        m_core.teamMembersForeach(
+            [&](BattleBaseController& u) {
+                if (stopped || u.isDead()) {
+                    return;
+                }
+                BattleEffectShield* s = u.firstShield();
+                if (s && s->isSharedShield() && s->buff() && s->buff()->getDecDurationValue() > 0) {
+                    stopped = true;
+                    BattleBuff stoppedBuff(*this, caster, data, true);
+                    s->onResumeDamage(stoppedBuff.getCostDecDurationValue());
+                }
+            },
+            p_teamIndex);
+        // Else the unit's own shield, while it has strength left, blocks it without cost.
+        if (!stopped) {
+            BattleEffectShield* own = firstShield();
+            stopped = own && own->buff() && own->buff()->getDecDurationValue() > 0;
+        }
     }
-    p_buffMgr.addBuff(buff, caster);
+    if (!stopped) {
+        auto buff = std::make_shared<BattleBuff>(*this, caster, data, true);
+        if (reflect.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
+            buff->p_durationTime = reflect.p_number;
+        }
+        p_buffMgr.addBuff(buff, caster);
+    }
     if (!data.caster_fly_name.empty() && caster) {
         caster->showFly(FLY_BUFF, buffId);
     }

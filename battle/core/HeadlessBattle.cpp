@@ -105,6 +105,7 @@ HeadlessResult HeadlessBattle::result() const {
     r.steps = m_digest.steps();
     r.waveStartTimes = m_ctx.data().p_waveStartTimes;
     r.actions = m_ctx.data().p_actions;
+    r.replayable = m_core.isReplayable();
     r.digest = m_digest.hex();
     return r;
 }

@@ -23,6 +23,8 @@ struct HeadlessResult {
     uint64_t steps = 0;
     std::vector<int32_t> waveStartTimes;
     std::vector<qz_net::skill_seq> actions;
+    // False when server messages acted: the recorded casts alone do not give this outcome again.
+    bool replayable = true;
     std::string digest;
 };
 

@@ -421,3 +421,86 @@ TEST(BattleRules, AReplayedCastIsForcedAtItsTime) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleRules, OnlyTheFirstRecordedCastOfATimeAndTeamIsReplayed) {
+    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+    in.replay = ReplayType::SINGLE_REPLAY;
+    TestBattle b(std::move(in));
+    b.startFight();
+    const int32_t now = b.core().BattleTime();
+    auto& actions = b.core().context().data().p_actions;
+    actions.emplace_back(now, 1, 7);
+    actions.emplace_back(now, 1, 9);
+    actions.emplace_back(now, 2, 5);
+    actions.emplace_back(now + 30, 1, 3);
+    EXPECT_EQ(b.core().replaySkillFetch(1), 7);
+    EXPECT_EQ(b.core().replaySkillFetch(2), 5);
+    EXPECT_EQ(b.core().replaySkillFetch(3), 0);
+    // Entries past the bound are never replayed.
+    actions.resize(BattleCore::MAX_REPLAY_ACTIONS, qz_net::skill_seq(now - 30, 1, 1));
+    actions.emplace_back(now, 3, 4);
+    EXPECT_EQ(b.core().replaySkillFetch(3), 0);
+}
+
+} // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleRules, ServerMessagesActBetweenStepsAndMakeTheBattleUnreplayable) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    b.startFight();
+    EXPECT_TRUE(b.core().isReplayable());
+    qz_net::be_killed_s2c killed;
+    killed.deadid = 999; // unknown: nothing
+    b.core().procBattleMsg(killed);
+    killed.deadid = 201;
+    b.core().procBattleMsg(killed);
+    EXPECT_TRUE(b.unit(201).isDead());
+    EXPECT_FALSE(b.core().isReplayable());
+    EXPECT_FALSE(b.battle->result().replayable);
+
+    qz_net::be_battle_end_s2c end;
+    end.winfaction = 7; // no such faction: logged, the battle goes on
+    b.core().procBattleMsg(end);
+    EXPECT_EQ(b.core().WinFaction, BattleCoreEnums::AttackStatu::FIGHTING);
+    end.winfaction = 2;
+    b.core().procBattleMsg(end);
+    EXPECT_EQ(b.core().WinFaction, BattleCoreEnums::AttackStatu::FACTION_DEFENCE);
+}
+
+} // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleRules, PlayerCastsAreRefusedInAReplayAndAPreSetBlocksTheNextChoice) {
+    {
+        BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+        in.replay = ReplayType::SINGLE_REPLAY;
+        TestBattle b(std::move(in));
+        b.startFight();
+        ASSERT_TRUE(b.core().getPlayerController());
+        EXPECT_EQ(b.core().castPlayerControllerSkill(2, false), -1);
+        EXPECT_EQ(b.core().castPlayerControllerSkill(2, true), -1);
+        EXPECT_FALSE(b.core().isCanSetSkill());
+        const bool ai = b.core().getPlayerController()->IsAIController();
+        b.core().setAIAutoSkill(!ai);
+        EXPECT_EQ(b.core().getPlayerController()->IsAIController(), ai);
+    }
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    ASSERT_TRUE(b.battle->start());
+    for (int i = 0; i < 200 && b.core().Statu() != BattleCoreEnums::BattleStatu::PLAYSHOW; ++i) {
+        b.battle->step();
+    }
+    ASSERT_EQ(b.core().Statu(), BattleCoreEnums::BattleStatu::PLAYSHOW);
+    EXPECT_EQ(b.core().castPlayerControllerSkill(2, false), -1); // not during the show
+    EXPECT_TRUE(b.core().isCanSetSkill());
+    EXPECT_EQ(b.core().castPlayerControllerSkill(2, true), 0);
+    EXPECT_FALSE(b.core().isCanSetSkill());
+    b.core().setAIAutoSkill(false);
+    EXPECT_TRUE(b.core().isCanSetSkill());
+    EXPECT_EQ(b.core().getPlayerControllerSkillids().empty(), false);
+}
+
+} // namespace kt::testing

@@ -198,3 +198,40 @@ TEST(HeadlessBattle, ScriptedBattlesAreNotRunHeadless) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(HeadlessBattle, AReplayOfTheRecordedCastsGivesTheLiveDigest) {
+    constexpr int kSteps = 1500;
+    // Live: the player sets the lord's skill now and then; the lord records each cast it starts.
+    TestBattle live(input({heroes(1, 100)}, {monsters(2, 200)}));
+    live.startFight();
+    for (int i = 0; i < kSteps && !live.battle->ended(); ++i) {
+        if (i % 40 == 0) {
+            live.unit(105).pre_manualcast(2);
+        }
+        live.battle->step();
+    }
+    const HeadlessResult l = live.battle->result();
+    ASSERT_FALSE(l.actions.empty()) << "the live battle records the lord's casts";
+
+    auto replay = [&](std::vector<qz_net::skill_seq> actions) {
+        BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
+        in.replay = ReplayType::SINGLE_REPLAY;
+        in.data.p_actions = std::move(actions);
+        TestBattle b(std::move(in));
+        b.startFight();
+        for (int i = 0; i < kSteps && !b.battle->ended(); ++i) {
+            b.battle->step();
+        }
+        return b.battle->result();
+    };
+    const HeadlessResult r = replay(l.actions);
+    EXPECT_EQ(r.digest, l.digest);
+    EXPECT_EQ(r.battleTime, l.battleTime);
+    EXPECT_EQ(r.actions.size(), l.actions.size()); // a replay records nothing more
+    // Without its casts the replay goes another way.
+    EXPECT_NE(replay({}).digest, l.digest);
+}
+
+} // namespace kt::testing

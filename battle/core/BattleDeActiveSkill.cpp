@@ -1,0 +1,124 @@
+#include "battle/core/BattleDeActiveSkill.h"
+
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleTables.h"
+
+#include <fmt/format.h>
+
+namespace kt {
+
+BeActiveSkillData BeActiveSkillData::initDataByServer(const BattleTables& tables, int32_t skillId,
+                                                      std::vector<int32_t> skilladds) {
+    BeActiveSkillData d;
+    d.m_skillId = skillId;
+    d.m_skilladdtion = std::move(skilladds);
+    const auto* row = tables.passiveSkills().Find(static_cast<int64_t>(skillId));
+    if (!row) {
+        return d;
+    }
+    d.p_deactiveType = row->effecttype;
+    d.p_displayType = row->displaytype;
+    d.p_displayishowwithassistant = row->is_showwithassistant;
+    d.p_displayEffectId = row->displayeffectid;
+    d.p_skilleffectData = SkillEffectData::fromTables(tables, row->effectid);
+    return d;
+}
+
+BattleDeActiveSkillData::BattleDeActiveSkillData(BeActiveSkillData proto, int64_t creatureId)
+    : EffectCarrier(CarrierType::TYPE_SKILL), p_skillProto(std::move(proto)), p_creatureId(creatureId),
+      p_key(fmt::format("{}s{}", creatureId, p_skillProto.m_skillId)) {}
+
+void BattleDeActiveSkillManager::applyDeActiveSkills() {
+    for (const BattleDeActiveSkillPtr& skill : m_deActiveSkillDatas) {
+        const int32_t kind = skill->p_skillProto.p_deactiveType;
+        if (kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE) {
+            setEffectsWithoutAttrsCompute(p_creature, skill);
+        } else if (kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA ||
+                   kind == BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE) {
+            p_creature.core().teamMembersForeach(
+                [&](BattleBaseController& member) {
+                    member.deActiveSkillMgr().setEffectsWithoutAttrsCompute(p_creature, skill);
+                },
+                p_creature.p_teamIndex);
+        }
+    }
+}
+
+void BattleDeActiveSkillManager::setEffectsWithoutAttrsCompute(BattleBaseController& caster,
+                                                               const BattleDeActiveSkillPtr& skill) {
+    if (m_applyDeActiveEffects.find(skill->getKey())) {
+        return;
+    }
+    DeActiveEffect record{
+        skill, 0, BattleEffectManager::get_effects(*skill, skill->p_skillProto.p_skilleffectData, &caster, p_creature)};
+    if (record.p_effects) {
+        if (auto attrs = p_creature.effectList().add_effect_passtive_attrs(&*record.p_effects)) {
+            p_creature.attrsMgr().add_deactive_skill_effects(skill->getKey(), std::move(*attrs));
+        }
+    }
+    m_applyDeActiveEffects.put(skill->getKey(), std::move(record));
+}
+
+void BattleDeActiveSkillManager::showDeActiveEffects() {
+    m_applyDeActiveEffects.forEach([&](const std::string&, DeActiveEffect& record) {
+        record.p_effect = applyDisplayEffect(*record.p_data, false);
+    });
+}
+
+void BattleDeActiveSkillManager::cancelDeActiveSkillsOnDead() {
+    for (const BattleDeActiveSkillPtr& skill : m_deActiveSkillDatas) {
+        if (skill->p_skillProto.p_deactiveType != BeActiveSkillData::DEACTIVE_SKILL_TYPE_BATTLE_AURA) {
+            continue;
+        }
+        p_creature.core().teamMembersForeach(
+            [&](BattleBaseController& member) {
+                if (!member.isDead()) {
+                    member.deActiveSkillMgr().removeEffects(*skill);
+                }
+            },
+            p_creature.p_teamIndex);
+    }
+}
+
+void BattleDeActiveSkillManager::removeEffects(const BattleDeActiveSkillData& skill) {
+    DeActiveEffect* record = m_applyDeActiveEffects.find(skill.getKey());
+    if (!record) {
+        return;
+    }
+    if (record->p_effect != 0) {
+        p_creature.showBuffDisplay(record->p_effect, 0, false);
+    }
+    m_applyDeActiveEffects.erase(skill.getKey());
+    p_creature.effectList().remove_effects_by_carrier(skill);
+    p_creature.attrsMgr().remove_deactive_skill_effects(skill.getKey());
+    p_creature.attrsMgr().apply_changed(false);
+}
+
+int32_t BattleDeActiveSkillManager::applyDisplayEffect(const BattleDeActiveSkillData& skill, bool isTrigger) {
+    const BeActiveSkillData& proto = skill.p_skillProto;
+    if (proto.p_displayEffectId == 0) {
+        return 0;
+    }
+    const DeActiveEffect* record = m_applyDeActiveEffects.find(skill.getKey());
+    if (!record) {
+        return 0;
+    }
+    if (record->p_effects) {
+        for (const BattleEffectPtr& e : *record->p_effects) {
+            if (e && !e->isShowFx()) {
+                return 0;
+            }
+        }
+    }
+    if (proto.p_displayishowwithassistant == 0 && !p_creature.p_isLeader) {
+        return 0;
+    }
+    if ((proto.p_displayType == 0 && !isTrigger) || (isTrigger && proto.p_displayType == 1)) {
+        p_creature.showBuffDisplay(proto.p_displayEffectId, 0, true);
+        return proto.p_displayEffectId;
+    }
+    return 0;
+}
+
+} // namespace kt

@@ -1,0 +1,93 @@
+#pragma once
+// Passive skills in battle: a unit's passive skill is an effect carrier whose effects enter the
+// effect lists of the units it applies to when the unit joins the battle (itself, or its whole team
+// for an aura) and stay for the battle, except auras of the kind that end with their owner.
+#include "battle/core/BattleEffect.h"
+#include "battle/core/BattleSkillData.h"
+#include "core/OrderedMap.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class BattleBaseController;
+class BattleTables;
+
+// A passive skill's record: its kind, its display and its effect record.
+struct BeActiveSkillData {
+    // Kinds of passive skill.
+    static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS = 1;
+    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE = 2;
+    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE_AURA = 3;
+    static constexpr int32_t DEACTIVE_SKILL_TYPE_ATTRS_AURA = 4;
+    static constexpr int32_t DEACTIVE_SKILL_TYPE_BATTLE_AURA_DONNOT_REMOVE = 5;
+
+    // From the skill's passive-skill row and its effect record; a missing row leaves kind 0.
+    static BeActiveSkillData initDataByServer(const BattleTables& tables, int32_t skillId,
+                                              std::vector<int32_t> skilladds);
+
+    int32_t m_skillId = 0;
+    int32_t p_deactiveType = 0;
+    int32_t p_displayType = 0;
+    int32_t p_displayishowwithassistant = 0;
+    int32_t p_displayEffectId = 0;
+    SkillEffectData p_skilleffectData;
+    std::vector<int32_t> m_skilladdtion;
+};
+
+// One passive skill of one unit; its key is the unit id, "s", the skill id.
+class BattleDeActiveSkillData final : public EffectCarrier {
+public:
+    BattleDeActiveSkillData(BeActiveSkillData proto, int64_t creatureId);
+    // Its effects point back at it as their carrier, so it stays where it was made.
+    BattleDeActiveSkillData(const BattleDeActiveSkillData&) = delete;
+    BattleDeActiveSkillData& operator=(const BattleDeActiveSkillData&) = delete;
+    const std::string& getKey() const override { return p_key; }
+    int32_t skillId() const { return p_skillProto.m_skillId; }
+
+    BeActiveSkillData p_skillProto;
+    int64_t p_creatureId;
+    std::string p_key;
+};
+
+using BattleDeActiveSkillPtr = std::shared_ptr<BattleDeActiveSkillData>;
+
+// The passive skills of one unit: it applies the unit's own, keeps those applied to the unit (its
+// own and other units' auras) in the order they came, shows their displays and withdraws them.
+class BattleDeActiveSkillManager {
+public:
+    struct DeActiveEffect {
+        BattleDeActiveSkillPtr p_data;
+        // The display effect shown for the skill, 0 for none.
+        int32_t p_effect = 0;
+        std::optional<BattleEffectPlaces> p_effects;
+    };
+
+    BattleDeActiveSkillManager(std::vector<BattleDeActiveSkillPtr> skills, BattleBaseController& creature)
+        : m_deActiveSkillDatas(std::move(skills)), p_creature(creature) {}
+
+    void applyDeActiveSkills();
+    void setEffectsWithoutAttrsCompute(BattleBaseController& caster, const BattleDeActiveSkillPtr& skill);
+    void showDeActiveEffects();
+    void cancelDeActiveSkillsOnDead();
+    void removeEffects(const BattleDeActiveSkillData& skill);
+    // Shows the skill's display (or, with isTrigger, its trigger display); the display id shown, 0
+    // for none.
+    int32_t applyDisplayEffect(const BattleDeActiveSkillData& skill, bool isTrigger);
+
+    const std::vector<BattleDeActiveSkillPtr>& skills() const { return m_deActiveSkillDatas; }
+    void setSkills(std::vector<BattleDeActiveSkillPtr> skills) { m_deActiveSkillDatas = std::move(skills); }
+    bool isApplied(const std::string& key) const { return m_applyDeActiveEffects.find(key) != nullptr; }
+    size_t appliedCount() const { return m_applyDeActiveEffects.size(); }
+
+private:
+    std::vector<BattleDeActiveSkillPtr> m_deActiveSkillDatas;
+    OrderedMap<std::string, DeActiveEffect> m_applyDeActiveEffects;
+    BattleBaseController& p_creature;
+};
+
+} // namespace kt

@@ -1,0 +1,198 @@
+#include "battle/core/BattleEffect.h"
+
+#include "battle/core/BattleBaseController.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+// Fly kind of an effect type's own feedback.
+constexpr int32_t FLY_KIND_EFFECT = 4;
+
+const std::vector<EffectTypeInfo> kTypes = {
+    {1, "SPELL_EFFECT_DEACTIVE_ATTR", "BattleEffectAttrs"},
+    {2, "SPELL_EFFECT_DEACTIVE_SUCKHP", "BattleEffectSuckHp"},
+    {3, "SPELL_EFFECT_DEACTIVE_DAMAGEADD", "BattleEffectDamageAdd"},
+    {4, "SPELL_EFFECT_DEACTIVE_BEDAMAGEADD", "BattleEffectBeDamageAdd"},
+    {5, "SPELL_EFFECT_DEACTIVE_SHIELD", "BattleEffectShield"},
+    {6, "SPELL_EFFECT_DEACTIVE_SHEEP", "BattleEffectSheep"},
+    {7, "SPELL_EFFECT_DEACTIVE_REFLECT", "BattleEffectRefelect"},
+    {8, "SPELL_EFFECT_DEACTIVE_BURNED", "BattleEffectBurned"},
+    {9, "SPELL_EFFECT_DEACTIVE_POISION", "BattleEffectPoision"},
+    {10, "SPELL_EFFECT_DEACTIVE_FROZEN", "BattleEffectFrazen"},
+    {11, "SPELL_EFFECT_DEACTIVE_STUN", "BattleEffectStun"},
+    {12, "SPELL_EFFECT_DEACTIVE_PARALYSIS", "BattleEffectParalysis"},
+    {13, "SPELL_EFFECT_DEACTIVE_DISMAGIC", "BattleEffectDisAttack"},
+    {14, "SPELL_EFFECT_DEACTIVE_DISNORMALSKILL", "BattleEffectDisNormalSkill"},
+    {16, "SPELL_EFFECT_DEACTIVE_DAMAGEVALUEADD", "BattleEffectDamageValueAdd"},
+    {17, "SPELL_EFFECT_DEACTIVE_DAMAGEVALUEDEC", "BattleEffectDamageValueDec"},
+    {18, "SPELL_EFFECT_DEACTIVE_EFFECT_RESIST", "BattleEffectResistEffects"},
+    {19, "SPELL_EFFECT_DEACTIVE_MAGICNUM_ADD", "BattleEffectMagicNumValueAdd"},
+    {20, "SPELL_EFFECT_DEACTIVE_MAGIC_CAST_ADDBUFF", "BattleEffectMagicCastAddBuff"},
+    {21, "SPELL_EFFECT_DEACTIVE_ABSOLULY_MISS", "BattleEffectAbsolulyMiss"},
+    {22, "SPELL_EFFECT_DEACTIVE_BLOCK", "BattleEffectBlock"},
+    {23, "SPELL_EFFECT_DEACTIVE_BLOCKADDAP", "BattleEffectBlockAddAp"},
+    {24, "SPELL_EFFECT_DEACTIVE_KICKDOWN", "BattleEffectKickDown"},
+    {25, "SPELL_EFFECT_DEACTIVE_VAMPIRE", "BattleEffectVampire"},
+    {26, "SPELL_EFFECT_DEACTIVE_AVATAR", "BattleEffectAvatar"},
+    {28, "SPELL_EFFECT_DEACTIVE_BEDAMAGE_REFLECT_BUFF", "BattleEffectBeDamageReflectBuff"},
+    {29, "SPELL_EFFECT_DEACTIVE_ADDBUFF", "BattleEffectAddBuff"},
+    {30, "SPELL_EFFECT_DEACTIVE_ATTACK_WITH_BUFF", "BattleEffectAttackWithBuff"},
+    {31, "SPELL_EFFECT_DEACTIVE_ADD_CRT", "BattleEffectAddCrt"},
+    {32, "SPELL_EFFECT_DEACTIVE_HPLOSE_ATTACKADD", "BattleEffectHpLoseAttackAdd"},
+    {33, "SPELL_EFFECT_DEACTIVE_INJURY", "BattleEffectInjury"},
+    {34, "SPELL_EFFECT_DEACTIVE_HP", "BattleEffectHp"},
+    {35, "SPELL_EFFECT_DEACTIVE_GUARD", "BattleEffectGuard"},
+    {36, "SPELL_EFFECT_DEACTIVE_CRT_RECOVER_TEAM_HP", "BattleEffectCrtRecoverTeamHp"},
+    {37, "SPELL_EFFECT_DEACTIVE_LORD_ADD_BUFF_AFTER_ATTACK", "BattleEffectLordAddBuffAfterAttack"},
+    {38, "SPELL_EFFECT_DEACTIVE_BEDAMAGE_ADDSELF_BUFF", "BattleEffectBeDamageAddSelfBuff"},
+    {39, "SPELL_EFFECT_DEACTIVE_SUPER_SUCKHP", "BattleEffectSuperSuckHp"},
+    {40, "SPELL_EFFECT_DEACTIVE_ATTACK_MAIN_TARGET_ADD_SELF_BUFF", "BattleEffectAttackMainTargetAddSelfBuff"},
+    {41, "SPELL_EFFECT_DEACTIVE_IMMUNIZATION", "BattleEffectImmunization"},
+    {42, "SPELL_EFFECT_DEACTIVE_ATTACK_MAIN_TARGET_ADD_TEAM_MEMBER_BUFF", nullptr},
+    {43, "SPELL_EFFECT_DEACTIVE_MODEL_SCALE", "BattleEffectModelScala"},
+    {44, "SPELL_EFFECT_DEACTIVE_LORD_ADD_BUFF_AFTER_SPELL", "BattleEffectLordMagicCastAddMemberBuff"},
+    {45, "SPELL_EFFECT_DIRECT_HIT", "BattleEffectDirectHit"},
+    {46, "SPELL_EFFECT_NEAR_DEATH", "BattleEffectNearDeath"},
+    {47, "SPELL_EFFECT_DEACTIVE_BEDAMAGE_REFLECT_BUFF_BY_SUIT", "BattleEffectBeDamageReflectBuffBySuit"},
+    {48, "SPELL_EFFECT_DEACTIVE_ADDENEMYBUFF_ON_START_BATTLE", "BattleEffectEnemyAddBuffOnStartBattle"},
+    {49, "SPELL_EFFECT_INVINCIBLE", "BattleEffectInvincible"},
+    {50, "SPELL_EFFECT_DEACTIVE_SHARED_DAMAGE", "BattleEffectSharedDamage"},
+    {51, "SPELL_EFFECT_DEACTIVE_ADD_DAMAGE_AFTER_MISS", "BattleEffectAddDmgAdfterMiss"},
+    {52, "SPELL_EFFECT_DEACTIVE_ADD_DAMAGE_AFTER_RESIST", "BattleEffectAddDmgAdfterResist"},
+    {53, "SPELL_EFFECT_DEACTIVE_ADDBUFF_AFTER_BECRT", "BattleEffectAddBuffAfterBeCrt"},
+    {54, "SPELL_EFFECT_DEACTIVE_ADDBUFF_AFTER_CRT", "BattleEffectAddBuffAfterCrt"},
+    {55, "SPELL_EFFECT_DEACTIVE_HPLESSTHANX_BEDMG_DEC", "BattleEffectHpLessThanXBeDmgDec"},
+    {56, "SPELL_EFFECT_DEACTIVE_HPLESSTHANX_DMG_ADD", "BattleEffectHpLessThanXDmgAdd"},
+    {57, "SPELL_EFFECT_DEACTIVE_HP_RECOVER_RATE", "BattleEffectHpRecoverRate"},
+    {58, "SPELL_EFFECT_DEACTIVE_DMG_MORETHANX_CAST_ADD_BUFF", "BattleEffectDmgMoreThanXCastAddBuff"},
+    {59, "SPELL_EFFECT_DEACTIVE_BEDMG_ADD_SELF_BUFF_WITH_CD", "BattleEffectBeDamageAddSelfBuffWithCD"},
+    {60, "SPELL_EFFECT_DEACTIVE_LINK", "BattleEffectLink"},
+    {61, "SPELL_EFFECT_DEACTIVE_BELINKED", "BattleEffectBeLinked"},
+    {62, "SPELL_EFFECT_DEACTIVE_HPLESSTHANX_ADDSELFBUFF_WITH_CD", "BattleEffectHpLessThanXAddSelfBuffWithCD"},
+    {63, "SPELL_EFFECT_DEACTIVE_LORD_ADD_ENEMY_BUFF_AFTER_SPELL", "BattleEffectLordMagicCastAddEnemyMemberBuff"},
+    {64, "SPELL_EFFECT_DEACTIVE_KILL_DEAD_SPUTTER_SPELL", "BattleEffectKillDeadSputter"},
+    {65, "SPELL_EFFECT_DEACTIVE_DEAD_BRUST", "BattleEffectSelfDeadAddBuff"},
+    {66, "SPELL_EFFECT_DEACTIVE_ATTACK_WITH_ATTR_CHANGE", "BattleEffectAttackWithAttrChange"},
+    {67, "SPELL_EFFECT_DEACTIVE_DEAD_ADD_BUFF", "BattleEffectAnyDeadAddBuff"},
+    {68, "SPELL_EFFECT_DEACTIVE_ATTACK_HPMORE_ADD_SKILLDAMAGERADE", "BattleEffectAttackHpMoreAddSkillDamageRate"},
+    {69, "SPELL_EFFECT_DEACTIVE_ATTACK_APPER_ADD_SKILLDAMAGERADE", "BattleEffectAttackApPerAddSkillDamageRate"},
+    {70, "SPELL_EFFECT_DEACTIVE_IMMUNEFFECT", "BattleEffectDeActiveImmunEffect"},
+    {71, "SPELL_EFFECT_DEACTIVE_ATTACK_OR_BEDMG_ADD_BUFF_CANBEEFFECT", "BattleEffectAttackOrBeDmgAddBuffCanBeEffect"},
+    {72, "SPELL_EFFECT_DEACTIVE_ACCSUCKAP_ADDBUFF", "BattleEffectAccSuckApAddBuff"},
+    {73, "SPELL_EFFECT_DEACTIVE_ALLHPLOSE_ADDTRIGGER", "BattleEffectAllHpLoseChangeOtherEffect"},
+    {74, "SPELL_EFFECT_DEACTIVE_ATTACK_TRIGGER_OTHER_SKILL_EFFECT", "BattleEffectDeActiveTriggerOtherSkillEffect"},
+    {75, "SPELL_EFFECT_DEACTIVE_BLOODTHIRSTY", "BattleEffectBloodthirsty"},
+    {76, "SPELL_EFFECT_DEACTIVE_SHIELD_BREAK_RETURN_DMG", "BattleEffectShieldBreakReturnDmg"},
+    {77, "SPELL_EFFECT_DEACTIVE_SHIELD_BREAK_CHANGE_ATTR", "BattleEffectShieldBreakChangeAttrEffect"},
+    {78, "SPELL_EFFECT_DEACTIVE_ATTACK_ADDBUFF_AND_TRIGGEREFFECT", "BattleEffectAttackAddBuffAndTriggerEffect"},
+    {79, "SPELL_EFFECT_DEACTIVE_NEAR_DEATH_APTOHP", "BattleEffectNearDeathAPToHP"},
+    {80, "SPELL_EFFECT_DEACTIVE_ATTACK_ROB_SPEED", "BattleEffectAttackRobSpeed"},
+    {81, "SPELL_EFFECT_DEACTIVE_HP_LOSE_ADDBUFF_WITH_CD", "BattleEffectHpLoseAddBuffWithCd"},
+    {82, "SPELL_EFFECT_DEACTIVE_IMMUNIZATION_DAMAGE", "BattleEffectImmunizationDamage"},
+    {83, "SPELL_EFFECT_DEACTIVE_TARGET_HPLESS_ADD_SKILLDAMAGE", "BattleEffectTargetHpLessAddSkillDamage"},
+    {84, "SPELL_EFFECT_DEACTIVE_DEATH_INHERIT_ATTR_TO_REVIVE", "BattleEffectDeathInheritAttrToRevive"},
+    {85, "SPELL_EFFECT_DEACTIVE_ADD_BUFF_TO_TARGET_BY_HP", "BattleEffectAddBuffToTargetByHp"},
+    {86, "SPELL_EFFECT_DEACTIVE_LUANWU_EFFECT", "BattleEffectLuanWuEffect"},
+    {87, "SPELL_EFFECT_DEACTIVE_WUSHENG_EFFECT", "BattleEffectWuShengEffect"},
+    {88, "SPELL_EFFECT_DEACTIVE_LOSE_DEFENCE", "BattleEffectDeActiveLoseDefence"},
+    {89, "SPELL_EFFECT_DEACTIVE_CANNOT_GET_AP", "BattleEffectDeActiveCanNotGetAp"},
+    {90, "SPELL_EFFECT_DEACTIVE_DISREGARD_DEFENCE", "BattleEffectDeActiveDisregardDefence"},
+    {91, "SPELL_EFFECT_DEACTIVE_BEWITCH", "BattleEffectDeActiveBewitch"},
+    {92, "SPELL_EFFECT_DEACTIVE_BEWITCH_TRIGGER", "BattleEffectDeActiveBewitchTrigger"},
+    {93, "SPELL_EFFECT_DEACTIVE_BEWITCH_AFFECT", "BattleEffectDeActiveBewitchAffect"},
+    {94, "SPELL_EFFECT_DEACTIVE_FINAL_DMG_CHANGE", "BattleEffectDeActiveFinalDmgChange"},
+    {95, "SPELL_EFFECT_DEACTIVE_ADD_SKILLDAMAGE_LEVEL", "BattleEffectDeActiveAddSkillDamageLevel"},
+    {96, "SPELL_EFFECT_DEACTIVE_DEATH_BLOW_HP", "BattleEffectDeActiveDeathBlowHp"},
+    {97, "SPELL_EFFECT_DEACTIVE_KILLTOBESERVANT", "BattleEffectDeActiveKillToBeServant"},
+    {98, "SPELL_EFFECT_DEACTIVE_BESERVANT", nullptr},
+    {101, "SPELL_EFFECT_ACTIVE_HP", "BattleEffectActiveHP"},
+    {102, "SPELL_EFFECT_ACTIVE_CALL", "BattleEffectActiveCall"},
+    {103, "SPELL_EFFECT_ACTIVE_DISPEL", "BattleEffectActiveDispel"},
+    {104, "SPELL_EFFECT_ACTIVE_CLEAR", "BattleEffectActiveClear"},
+    {105, "SPELL_EFFECT_ACTIVE_ANGER", "BattleEffectActiveAnger"},
+    {106, "SPELL_EFFECT_ACTIVE_SKILLDMGADD", "BattleEffectActiveSkillDmgAdd"},
+    {107, "SPELL_EFFECT_ACTIVE_BURST", "BattleEffectActiveBurst"},
+    {108, "SPELL_EFFECT_ACTIVE_SUCKHP", "BattleEffectActiveSuckHp"},
+    {109, "SPELL_EFFECT_ACTIVE_DEATH_BLOW", "BattleEffectActiveDeathBlow"},
+    {110, "SPELL_EFFECT_ACTIVE_HPLOSE_SKILLDMGADD", "BattleEffectActiveLoseHpSkillDmgAdd"},
+    {111, "SPELL_EFFECT_ACTIVE_APVALUE_SKILLDMGADD", "BattleEffectActiveAPSkillDmgAdd"},
+    {112, "SPELL_EFFECT_ACTIVE_SUCKAP", "BattleEffectActiveSuckAP"},
+    {113, "SPELL_EFFECT_ACTIVE_ADD_BUFF", "BattleEffectActiveAddBuff"},
+    {114, "SPELL_EFFECT_ACTIVE_LOSE_HP", "BattleEffectActiveHpLose"},
+    {115, "SPELL_EFFECT_ACTIVE_BESUCKEDAP", "BattleEffectActiveBeSuckedAp"},
+    {116, "SPELL_EFFECT_ACTIVE_AP", "BattleEffectActiveAp"},
+    {117, "SPELL_EFFECT_ADD_CASTER_TEAM_BUFF", "BattleEffectActiveAddCasterTeamBuff"},
+    {118, "SPELL_EFFECT_ACTIVE_ADD_BUFF_RAND_DURATION", "BattleEffectActiveAddBuffRandDuration"},
+    {120, "SPELL_EFFECT_ACTIVE_ADD_OTHEREFFECT_VALUE", "BattleEffectActiveAddOtherEffectValue"},
+    {122, "SPELL_EFFECT_ACTIVE_CLEAR_AP", "BattleEffectActiveClearAp"},
+    {123, "SPELL_EFFECT_ACTIVE_CLEAR_USEFUL", "BattleEffectActiveClearUseful"},
+    {301, "SPELL_EFFECT_DEACTIVE_PHANTTOM", "BattleEffectDeActivePhanttom"},
+    {302, "SPELL_EFFECT_DEACTIVE_PHANTTOM_PHANTTOM", "BattleEffectDeActivePhanttomPhanttom"},
+    {303, "SPELL_EFFECT_DEACTIVE_ATTACK_ADD_BUFF", "BattleEffectDeActiveAttackAddBuff"},
+    {304, "SPELL_EFFECT_DEACTIVE_ATTACK_WITH_TWO_BUFF", "BattleEffectDeactiveAttackWithTwoBuff"},
+    {305, "SPELL_EFFECT_DEACTIVE_DISMAGIC_IMMUNIZATION", "BattleEffectDisAttackImmunization"},
+    {306, "SPELL_EFFECT_DEACTIVE_ADD_BUFF_AFTER_MISS_OR_RESIST", "BattleEffectAddTargetBuffAfterMissOrResist"},
+};
+} // namespace
+
+const std::string& EffectCarrier::getKey() const {
+    static const std::string none;
+    return none;
+}
+
+const std::vector<EffectTypeInfo>& effectTypeTable() {
+    return kTypes;
+}
+
+const EffectTypeInfo* effectTypeInfo(int32_t id) {
+    auto it =
+        std::lower_bound(kTypes.begin(), kTypes.end(), id, [](const EffectTypeInfo& t, int32_t v) { return t.id < v; });
+    return it != kTypes.end() && it->id == id ? &*it : nullptr;
+}
+
+const std::string& BattleBaseEffect::carrierKey() const {
+    static const std::string none;
+    return p_carrier ? p_carrier->getKey() : none;
+}
+
+void BattleBaseEffect::onRemoveEffect() {
+    // The visuals of the feedback belong to the display, which drops them with the unit's model.
+}
+
+void BattleBaseEffect::onEffectTrigger() {
+    if (p_carrier && p_carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_SKILL) {
+        p_creature->deActiveSkillMgr().applyDisplayEffect(static_cast<const BattleDeActiveSkillData&>(*p_carrier),
+                                                          true);
+    }
+}
+
+void BattleBaseEffect::onEffectShowCasterTrigger() {
+    if (p_caster) {
+        p_caster->showFly(FLY_KIND_EFFECT, EffectType, 0);
+    }
+}
+
+void BattleBaseEffect::onEffectShowTargetTrigger() {
+    p_creature->showFly(FLY_KIND_EFFECT, EffectType, 1);
+}
+
+void BattleBaseEffect::kv_values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    for (size_t i = 0; i + 1 < addValues.size(); i += 2) {
+        addKV(values, addValues[i], addValues[i + 1]);
+    }
+}
+
+void BattleBaseEffect::addKV(std::vector<int32_t>& values, int32_t key, int32_t value) {
+    for (size_t i = 0; i + 1 < values.size(); i += 2) {
+        if (values[i] == key) {
+            values[i + 1] = static_cast<int32_t>(static_cast<uint32_t>(values[i + 1]) + static_cast<uint32_t>(value));
+            return;
+        }
+    }
+    values.push_back(key);
+    values.push_back(value);
+}
+
+} // namespace kt

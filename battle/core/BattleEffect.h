@@ -1,0 +1,112 @@
+#pragma once
+// The battle's special rules as objects: every effect belongs to one unit (its holder), was given
+// by one unit (its caster) and is carried by a buff or a passive skill. The hooks below are called
+// by the holder's effect list at the fixed points of a step, a hit, a death, the battle start and
+// the wave change; every hook of the base does nothing, so a type overrides only what it acts on.
+#include "battle/core/BattleSpell.h"
+#include "defs/SpellEffectDefine.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+class BattleBaseController;
+
+// What carries effects: a buff or a passive skill. Its key names it wherever effects, attribute
+// changes and display effects are filed per carrier.
+class EffectCarrier {
+public:
+    enum class CarrierType : int32_t { TYPE_BUFF = 1, TYPE_SKILL = 2 };
+
+    explicit EffectCarrier(CarrierType type) : p_CarrierType(type) {}
+    virtual ~EffectCarrier() = default;
+    virtual const std::string& getKey() const;
+
+    CarrierType p_CarrierType;
+};
+
+class BattleBaseEffect {
+public:
+    // `values` is the effect record's own argument list (additions merge into it), which outlives
+    // the effect because the carrier keeps the record.
+    BattleBaseEffect(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
+                     BattleBaseController& holder)
+        : EffectType(type), p_values(&values), p_caster(caster), p_creature(&holder) {}
+    virtual ~BattleBaseEffect() = default;
+    BattleBaseEffect(const BattleBaseEffect&) = delete;
+    BattleBaseEffect& operator=(const BattleBaseEffect&) = delete;
+
+    virtual bool isShowFx() const { return true; }
+    virtual void apply_effected() {}
+    virtual void apply_bespelled_effect(SpellResult& /*r*/) {}
+    virtual void apply_damage_effect(SpellResult& /*r*/) {}
+    virtual void suffer_damage_effect(SpellResult& /*r*/) {}
+    virtual std::optional<std::vector<Attr>> on_passtive_attrs() { return std::nullopt; }
+    virtual void on_start_battle() {}
+    virtual void on_someone_dead(BattleBaseController& /*dead*/, BattleBaseController* /*attacker*/) {}
+    virtual void off_passtive_attrs() { onRemoveEffect(); }
+    virtual void on_goto_next_wave() {}
+    virtual void onUpdate() {}
+    // The value the effect adds to the sum of its type; `other` is the asking site's other unit.
+    virtual int32_t get_value(const BattleBaseController* /*other*/, int64_t /*arg*/) { return 0; }
+    virtual void add_be_effect_value(int32_t /*value*/) {}
+    virtual const std::vector<int32_t>* get_effectother_values() { return nullptr; }
+    virtual int64_t get_sheid_damage_Value() const { return 0; }
+
+    // The carrier key, "" without carrier.
+    const std::string& carrierKey() const;
+    // Disposes the visuals the effect showed (none in the simulation itself: the display owns them).
+    void onRemoveEffect();
+    // A passive skill's effect shows its skill's trigger display when its rule fires.
+    void onEffectTrigger();
+    // The effect type's own feedback: a fly text over the caster or the holder.
+    void onEffectShowCasterTrigger();
+    void onEffectShowTargetTrigger();
+
+    const std::vector<int32_t>& values() const { return *p_values; }
+    // Argument `i` (0-based), 0 where the list is shorter: tables are not trusted to be complete.
+    int32_t arg(size_t i) const { return i < p_values->size() ? (*p_values)[i] : 0; }
+
+    // Merges (key, value) pairs into a pair list: an existing key adds, a new key appends. An odd
+    // trailing element of the addition has no partner and is ignored.
+    static void kv_values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);
+    static void addKV(std::vector<int32_t>& values, int32_t key, int32_t value);
+
+    int32_t EffectType;
+    bool IsActive = false;
+    const std::vector<int32_t>* p_values;
+    BattleBaseController* p_caster;
+    BattleBaseController* p_creature;
+    EffectCarrier* p_carrier = nullptr;
+};
+
+using BattleEffectPtr = std::shared_ptr<BattleBaseEffect>;
+// A carrier's effects: one place per non-zero type of its record, empty where the type has no
+// class.
+using BattleEffectPlaces = std::vector<BattleEffectPtr>;
+
+// A dead unit the holder of a servant-taking effect has taken over, and when.
+struct BattleBaseControllerServant {
+    BattleBaseController* p_servant = nullptr;
+    int32_t p_starttime = 0;
+};
+
+// The type table: every id the tables may name, with its enumeration name and whether a class
+// exists for it in this build.
+struct EffectTypeInfo {
+    int32_t id;
+    const char* name;
+    // The class name, null where the type has no class at all (the factory refuses it).
+    const char* className;
+};
+
+// The row of an id, null for an id outside the table.
+const EffectTypeInfo* effectTypeInfo(int32_t id);
+const std::vector<EffectTypeInfo>& effectTypeTable();
+
+} // namespace kt

@@ -1,0 +1,421 @@
+#include "battle/core/BattleEffectList.h"
+
+#include "battle/core/BattleBuff.h"
+#include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleSkillData.h"
+#include "core/log/LoggerHelper.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <fmt/format.h>
+
+namespace kt {
+
+namespace {
+
+// Types whose class is not part of this build yet: the factory makes nothing for them and says so
+// once per type, so a battle that meets one is visibly incomplete rather than silently different.
+std::array<std::atomic<bool>, 307> g_reportedUnbuilt{};
+
+void reportUnbuilt(const EffectTypeInfo& info) {
+    const auto slot = static_cast<size_t>(info.id);
+    if (slot < g_reportedUnbuilt.size() && !g_reportedUnbuilt[slot].exchange(true)) {
+        LoggerHelper::ErrorF("createEffect EffectType: {} ({}, {}) is not built yet", info.id, info.name,
+                             info.className);
+    }
+}
+
+using Creator = BattleEffectPtr (*)(int32_t, const std::vector<int32_t>&, BattleBaseController*, BattleBaseController&);
+
+template <class T>
+BattleEffectPtr make(int32_t type, const std::vector<int32_t>& args, BattleBaseController* caster,
+                     BattleBaseController& target) {
+    return std::make_shared<T>(type, args, caster, target);
+}
+
+// The classes built so far, by type id.
+Creator creatorOf(int32_t id) {
+    switch (id) {
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 24:
+    case 25:
+    case 33:
+    case 43:
+    case 91:
+    case 93:
+    case 305:
+        return &make<BattleEffectControl>;
+    case 18:
+        return &make<BattleEffectResistEffects>;
+    case 41:
+        return &make<BattleEffectImmunization>;
+    case 70:
+        return &make<BattleEffectDeActiveImmunEffect>;
+    case 5:
+        return &make<BattleEffectShield>;
+    case 22:
+        return &make<BattleEffectBlock>;
+    case 23:
+        return &make<BattleEffectBlockAddAp>;
+    case 35:
+        return &make<BattleEffectGuard>;
+    case 49:
+        return &make<BattleEffectInvincible>;
+    case 50:
+        return &make<BattleEffectSharedDamage>;
+    case 60:
+        return &make<BattleEffectLink>;
+    case 61:
+        return &make<BattleEffectBeLinked>;
+    case 76:
+        return &make<BattleEffectShieldBreakReturnDmg>;
+    case 77:
+        return &make<BattleEffectShieldBreakChangeAttrEffect>;
+    case 82:
+        return &make<BattleEffectImmunizationDamage>;
+    default:
+        return nullptr;
+    }
+}
+
+bool inList(int32_t id, std::initializer_list<int32_t> ids) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool inRange(int32_t id, int32_t lo, int32_t hi) {
+    return id >= lo && id <= hi;
+}
+
+// Ids whose arguments take a skill addition through their class's own merge.
+bool mergesByClass(int32_t id) {
+    return inList(id, {1,  2,  3,  4,  5,  6,  7,  16, 17, 19, 20, 21, 22, 23, 26, 28, 29, 30, 31,  32, 34,
+                       36, 37, 38, 39, 40, 41, 43, 44, 45, 47, 51, 52, 53, 54, 57, 59, 61, 63, 123, 306}) ||
+           inRange(id, 101, 118);
+}
+
+// Ids whose arguments take no addition, silently.
+bool takesNoAddition(int32_t id) {
+    return inList(id, {8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 35, 46, 48, 50, 55, 56, 58, 60, 62, 305});
+}
+
+using Merger = void (*)(std::vector<int32_t>&, const std::vector<int32_t>&);
+
+void noAddition(std::vector<int32_t>&, const std::vector<int32_t>&) {}
+
+// The classes' own merges built so far, by type id (built classes without additions merge nothing).
+Merger mergerOf(int32_t id) {
+    switch (id) {
+    case 6:
+    case 41:
+    case 61:
+        return &noAddition;
+    case 5:
+        return &BattleEffectShield::values_add;
+    case 22:
+        return &BattleEffectBlock::values_add;
+    case 23:
+        return &BattleEffectBlockAddAp::values_add;
+    default:
+        return nullptr;
+    }
+}
+
+std::array<std::atomic<bool>, 307> g_reportedUnbuiltMerge{};
+
+} // namespace
+
+// Factory.
+
+std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier& carrier,
+                                                                   const SkillEffectData& effectData,
+                                                                   BattleBaseController* caster,
+                                                                   BattleBaseController& target) {
+    if (effectData.checkNull()) {
+        return std::nullopt;
+    }
+    BattleEffectPlaces list;
+    for (size_t i = 0; i < effectData.m_types.size(); ++i) {
+        const int32_t type = effectData.m_types[i];
+        if (type == 0) {
+            continue;
+        }
+        BattleEffectPtr effect = createEffect(type, effectData.m_argsList[i], caster, target);
+        if (effect) {
+            effect->p_carrier = &carrier;
+        }
+        list.push_back(std::move(effect));
+    }
+    return list;
+}
+
+BattleEffectPtr BattleEffectManager::createEffect(int32_t effecttype, const std::vector<int32_t>& args,
+                                                  BattleBaseController* caster, BattleBaseController& target) {
+    const EffectTypeInfo* info = effectTypeInfo(effecttype);
+    if (!info || !info->className) {
+        LoggerHelper::Error(fmt::format("Error createEffect EffectType: {}", effecttype), true);
+        return nullptr;
+    }
+    if (Creator make = creatorOf(effecttype)) {
+        return make(effecttype, args, caster, target);
+    }
+    reportUnbuilt(*info);
+    return nullptr;
+}
+
+void BattleEffectManager::effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
+                                            const std::vector<int32_t>& addValues) {
+    if (effecttype == 18) {
+        BattleBaseEffect::kv_values_add(values, addValues);
+    } else if (mergesByClass(effecttype)) {
+        if (Merger merge = mergerOf(effecttype)) {
+            merge(values, addValues);
+        } else if (!g_reportedUnbuiltMerge[static_cast<size_t>(effecttype)].exchange(true)) {
+            LoggerHelper::ErrorF("values_add EffectType: {} is not built yet", effecttype);
+        }
+    } else if (!takesNoAddition(effecttype)) {
+        LoggerHelper::Error(fmt::format("Error values_add EffectType: {}", effecttype), true);
+    }
+}
+
+std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std::vector<int32_t>& args,
+                                                  int32_t argIndex) {
+    // Types routed to a description whose class is not built yet answer "" too.
+    switch (effectType) {
+    case 5:
+        return BattleEffectShield::getEffectDesc(args, argIndex);
+    case 22:
+        return BattleEffectBlock::getEffectDesc(args, argIndex);
+    case 23:
+        return BattleEffectBlockAddAp::getEffectDesc(args, argIndex);
+    default:
+        return {};
+    }
+}
+
+// Walks.
+
+void BattleEffectManager::apply_effect(const BattleEffectPlaces* addEffects) {
+    if (!addEffects) {
+        return;
+    }
+    for (const BattleEffectPtr& e : *addEffects) {
+        if (e && e->IsActive) {
+            e->apply_effected();
+        }
+    }
+}
+
+void BattleEffectManager::apply_beattack_effect(const BattleEffectPlaces* addEffects, SpellResult& r) {
+    if (!addEffects) {
+        return;
+    }
+    for (const BattleEffectPtr& e : *addEffects) {
+        if (e && e->IsActive) {
+            e->apply_bespelled_effect(r);
+        }
+    }
+}
+
+void BattleEffectManager::apply_effected(BattleBuff& buff) {
+    apply_effect(buff.effects());
+}
+
+void BattleEffectManager::apply_beattack_effect(BattleBuff& buff, SpellResult& r) {
+    apply_beattack_effect(buff.effects(), r);
+}
+
+// From the last entry down. A hook may add or remove entries: entries added sit above the index
+// and are not called; when the list has shrunk below the index, the index drops by two, so the
+// entry just below is not visited in this walk. The battle's outcome depends on this exact rule.
+template <class Fn> void BattleEffectManager::reverseWalk(Fn&& fn) {
+    auto index = static_cast<int64_t>(m_effectList.size()) - 1;
+    while (index >= 0) {
+        if (index > static_cast<int64_t>(m_effectList.size()) - 1) {
+            index -= 2;
+            continue;
+        }
+        // Held for the call: the hook may remove its own effect.
+        BattleEffectPtr e = m_effectList[static_cast<size_t>(index)];
+        if (e) {
+            fn(*e);
+        }
+        --index;
+    }
+}
+
+template <class Fn> void BattleEffectManager::forwardWalk(const char* hook, Fn&& fn) {
+    const uint64_t version = m_version;
+    for (size_t i = 0; i < m_effectList.size(); ++i) {
+        BattleEffectPtr e = m_effectList[i];
+        fn(*e);
+        if (m_version != version) {
+            throw BattleSimError(fmt::format("effect list changed during {} (effect type {})", hook, e->EffectType));
+        }
+    }
+}
+
+void BattleEffectManager::apply_damage_effect(SpellResult& r) {
+    reverseWalk([&](BattleBaseEffect& e) { e.apply_damage_effect(r); });
+}
+
+void BattleEffectManager::suffer_damage_effect(SpellResult& r) {
+    reverseWalk([&](BattleBaseEffect& e) { e.suffer_damage_effect(r); });
+}
+
+void BattleEffectManager::apply_start_battle() {
+    reverseWalk([&](BattleBaseEffect& e) {
+        try {
+            e.on_start_battle();
+        } catch (const std::exception& ex) {
+            LoggerHelper::Error(
+                fmt::format("EffectType = {} <on_start_battle> with Exception:{}", e.EffectType, ex.what()));
+        }
+    });
+}
+
+void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker) {
+    reverseWalk([&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
+}
+
+void BattleEffectManager::onUpdate() {
+    forwardWalk("onUpdate", [](BattleBaseEffect& e) { e.onUpdate(); });
+}
+
+void BattleEffectManager::on_goto_next_wave() {
+    forwardWalk("on_goto_next_wave", [](BattleBaseEffect& e) { e.on_goto_next_wave(); });
+}
+
+// Entering and leaving.
+
+std::optional<std::vector<Attr>> BattleEffectManager::add_effect_passtive_attrs(const BattleEffectPlaces* addEffects) {
+    if (!addEffects) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<Attr>> all;
+    for (const BattleEffectPtr& e : *addEffects) {
+        if (!e) {
+            continue;
+        }
+        if (auto attrs = insert_effect(e)) {
+            if (!all) {
+                all.emplace();
+            }
+            all->insert(all->end(), attrs->begin(), attrs->end());
+        }
+    }
+    return all;
+}
+
+std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const BattleEffectPtr& addEffect) {
+    if (addEffect->IsActive) {
+        return std::nullopt;
+    }
+    if (addEffect->EffectType == SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTR) {
+        // Plain attribute effects never enter the list; their changes go straight to the carrier.
+        return addEffect->on_passtive_attrs();
+    }
+    m_effectList.push_back(addEffect);
+    ++m_version;
+    return addEffect->on_passtive_attrs();
+}
+
+void BattleEffectManager::remove_effects_passive_attrs(const BattleEffectPlaces& removeEffects) {
+    for (const BattleEffectPtr& e : removeEffects) {
+        if (e) {
+            delete_effect(e);
+        }
+    }
+}
+
+void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
+    auto it = std::find(m_effectList.begin(), m_effectList.end(), delEffect);
+    if (it != m_effectList.end()) {
+        m_effectList.erase(it);
+        ++m_version;
+    }
+    delEffect->off_passtive_attrs();
+}
+
+void BattleEffectManager::remove_effects_by_carrier(const EffectCarrier& carrier) {
+    BattleEffectPlaces found;
+    for (const BattleEffectPtr& e : m_effectList) {
+        if (e->carrierKey() == carrier.getKey()) {
+            found.push_back(e);
+        }
+    }
+    remove_effects_passive_attrs(found);
+}
+
+std::optional<std::vector<Attr>> BattleEffectManager::add_effect_passtive_attrs(BattleBuff& buff) {
+    return add_effect_passtive_attrs(buff.effects());
+}
+
+void BattleEffectManager::remove_effects_passive_attrs(BattleBuff& buff) {
+    if (const BattleEffectPlaces* list = buff.effects()) {
+        remove_effects_passive_attrs(*list);
+    }
+}
+
+// Queries.
+
+bool BattleEffectManager::hasEffect(int32_t type) const {
+    return hasEffect(type, m_effectList);
+}
+
+bool BattleEffectManager::hasEffect(int32_t type, const BattleEffectPlaces& list) {
+    return getEffect(type, list) != nullptr;
+}
+
+BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
+    return getEffect(type, m_effectList);
+}
+
+BattleEffectPtr BattleEffectManager::getEffect(int32_t type, const BattleEffectPlaces& list) {
+    for (const BattleEffectPtr& e : list) {
+        if (e && e->EffectType == type) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+BattleEffectPlaces BattleEffectManager::getAllEffect(int32_t type) const {
+    return getAddEffect(type, m_effectList);
+}
+
+BattleEffectPlaces BattleEffectManager::getAddEffect(int32_t type, const BattleEffectPlaces& list) {
+    BattleEffectPlaces out;
+    for (const BattleEffectPtr& e : list) {
+        if (e && e->EffectType == type) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+int32_t BattleEffectManager::getEffectsAccValue(int32_t type, const BattleBaseController* other, int64_t arg) const {
+    return getEffectsAccValue(type, m_effectList, other, arg);
+}
+
+int32_t BattleEffectManager::getEffectsAccValue(int32_t type, const BattleEffectPlaces& list,
+                                                const BattleBaseController* other, int64_t arg) {
+    uint32_t sum = 0;
+    for (const BattleEffectPtr& e : list) {
+        if (e && e->EffectType == type) {
+            sum += static_cast<uint32_t>(e->get_value(other, arg));
+        }
+    }
+    return static_cast<int32_t>(sum);
+}
+
+} // namespace kt

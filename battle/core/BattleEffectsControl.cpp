@@ -1,0 +1,244 @@
+#include "battle/core/BattleEffectsControl.h"
+
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
+
+namespace kt {
+
+namespace {
+
+bool serverControl(BattleBaseController& u) {
+    return u.core().IsServerControl();
+}
+
+} // namespace
+
+int32_t BattleStateKeys::effectType2Key(int32_t type) {
+    switch (type) {
+    case 8:
+        return 2;
+    case 9:
+        return 3;
+    case 10:
+        return 4;
+    case 11:
+        return 5;
+    case 12:
+        return 6;
+    case 25:
+        return 7;
+    case 33:
+        return 8;
+    case 6:
+        return 9;
+    case 24:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+int32_t BattleStateKeys::key2effectType(int32_t key) {
+    switch (key) {
+    case 2:
+        return 8;
+    case 3:
+        return 9;
+    case 4:
+        return 10;
+    case 5:
+        return 11;
+    case 6:
+        return 12;
+    case 7:
+        return 25;
+    case 8:
+        return 33;
+    case 9:
+        return 6;
+    case 10:
+        return 24;
+    default:
+        return 0;
+    }
+}
+
+int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool rightToLeftLanguage) {
+    if (values.size() == 2 && rightToLeftLanguage) {
+        return values[1];
+    }
+    return values.empty() ? 0 : values[0];
+}
+
+void BattleEffectControl::tint(bool shown) {
+    p_creature->core().context().display().materialTint(*p_creature->p_creature, m_displayKey, EffectType, shown);
+}
+
+std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
+    BattleBaseController& u = *p_creature;
+    switch (EffectType) {
+    case 11: // stun
+        if (!serverControl(u)) {
+            u.interrupt_skill();
+            u.interrupt_move();
+        }
+        u.procStatuMotionLess(EffectType);
+        break;
+    case 10: // frozen
+        u.interrupt_skill();
+        u.interrupt_move();
+        u.procStatuMotionLess(EffectType);
+        m_displayKey = carrierKey();
+        tint(true);
+        break;
+    case 8:
+    case 9:
+    case 12:
+        m_displayKey = carrierKey();
+        tint(true);
+        break;
+    case 6: // sheep
+        u.interrupt_skill();
+        u.interrupt_move();
+        u.procStatuMotionLess(EffectType);
+        *m_isDispose = false;
+        m_avatar = true;
+        u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), true);
+        break;
+    case 24: { // knock-down
+        *m_isDispose = false;
+        if (!serverControl(u)) {
+            u.interrupt_skill();
+            u.interrupt_move();
+        }
+        BattleCreature& c = *u.p_creature;
+        if (c.hasAction("crash")) {
+            std::weak_ptr<BattleCreature> weak = u.p_creature;
+            std::shared_ptr<bool> disposed = m_isDispose;
+            c.setAction("crash", [weak, disposed](const std::string&) {
+                auto creature = weak.lock();
+                if (creature && !*disposed) {
+                    creature->setAction("hang");
+                }
+            });
+        } else {
+            c.setAction("dizzy");
+        }
+        u.procStatuMotionLess(EffectType);
+        break;
+    }
+    case 13: // silence
+    case 14: // disarm
+        if (!serverControl(u)) {
+            u.interrupt_skill();
+        }
+        break;
+    case 91: // bewitch
+        u.interrupt_skill();
+        u.updateTarget(nullptr);
+        onEffectShowTargetTrigger();
+        break;
+    default: // 25, 33, 43, 93, 305: the state is their presence
+        break;
+    }
+    return std::nullopt;
+}
+
+void BattleEffectControl::off_passtive_attrs() {
+    BattleBaseController& u = *p_creature;
+    switch (EffectType) {
+    case 33: // injury and model scale leave without even the base exit
+    case 43:
+        return;
+    default:
+        break;
+    }
+    BattleBaseEffect::off_passtive_attrs();
+    switch (EffectType) {
+    case 11:
+        u.procStatuMotionLessFin(EffectType);
+        break;
+    case 10:
+        u.procStatuMotionLessFin(EffectType);
+        tint(false);
+        break;
+    case 8:
+    case 9:
+    case 12:
+        tint(false);
+        break;
+    case 6:
+        u.procStatuMotionLessFin(EffectType);
+        *m_isDispose = true;
+        if (m_avatar) {
+            m_avatar = false;
+            u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), false);
+        }
+        break;
+    case 24:
+        u.procStatuMotionLessFin(EffectType);
+        *m_isDispose = true;
+        break;
+    case 91:
+        u.interrupt_skill();
+        u.updateTarget(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+const std::vector<int32_t>* BattleEffectControl::get_effectother_values() {
+    if (EffectType != 93) {
+        return nullptr;
+    }
+    m_other = {arg(0), arg(1)};
+    return &m_other;
+}
+
+int32_t BattleEffectResistEffects::get_value(const BattleBaseController*, int64_t type) {
+    const int32_t key = BattleStateKeys::effectType2Key(static_cast<int32_t>(type));
+    const std::vector<int32_t>& v = values();
+    for (size_t i = 0; i + 1 < v.size(); i += 2) {
+        if (v[i] == 1 || v[i] == key) {
+            return v[i + 1];
+        }
+    }
+    return 0;
+}
+
+std::optional<std::vector<Attr>> BattleEffectImmunization::on_passtive_attrs() {
+    const std::vector<int32_t>& keys = values();
+    BattleBuffManager& buffs = p_creature->buffMgr();
+    if (std::find(keys.begin(), keys.end(), 1) != keys.end()) {
+        buffs.removeDebuffs();
+        return std::nullopt;
+    }
+    for (int32_t key : keys) {
+        if (key >= 2 && key <= 10) {
+            buffs.removeBuffByEffectType(BattleStateKeys::key2effectType(key));
+        }
+    }
+    return std::nullopt;
+}
+
+int32_t BattleEffectImmunization::get_value(const BattleBaseController*, int64_t type) {
+    const int32_t key = BattleStateKeys::effectType2Key(static_cast<int32_t>(type));
+    for (int32_t k : values()) {
+        if (k == 1 || k == key) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t BattleEffectDeActiveImmunEffect::get_value(const BattleBaseController*, int64_t type) {
+    for (int32_t t : values()) {
+        if (t == type) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace kt

@@ -1,0 +1,60 @@
+#pragma once
+// Control and state effects: while their carrier is in force they hold the unit still, stop its
+// skills, tint or replace its model, or protect it against such states. Most of them are the state
+// by their presence in the effect list; the unit's rules ask for them by type.
+#include "battle/core/BattleEffect.h"
+
+#include <memory>
+#include <string>
+
+namespace kt {
+
+// The state keys shared by immunity and resistance: 1 is every state.
+struct BattleStateKeys {
+    static int32_t effectType2Key(int32_t type);
+    static int32_t key2effectType(int32_t key);
+    static bool isAnormalEffect(int32_t type) { return effectType2Key(type) != 0; }
+};
+
+// Types 6, 8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 43, 91, 93, 305: entering and leaving.
+class BattleEffectControl : public BattleBaseEffect {
+public:
+    using BattleBaseEffect::BattleBaseEffect;
+    std::optional<std::vector<Attr>> on_passtive_attrs() override;
+    void off_passtive_attrs() override;
+    const std::vector<int32_t>* get_effectother_values() override;
+    // Type 6: the model to turn into (the second of two ids only under the right-to-left language).
+    static int32_t getModelId(const std::vector<int32_t>& values, bool rightToLeftLanguage = false);
+
+private:
+    void tint(bool shown);
+    std::string m_displayKey;
+    // Sheep and knock-down: a late model build or action finish does nothing once removed.
+    std::shared_ptr<bool> m_isDispose = std::make_shared<bool>(true);
+    bool m_avatar = false;
+    std::vector<int32_t> m_other;
+};
+
+// Type 18: pairs (state key, resistance per mille); the first pair matching the asked type.
+class BattleEffectResistEffects final : public BattleBaseEffect {
+public:
+    using BattleBaseEffect::BattleBaseEffect;
+    int32_t get_value(const BattleBaseController* other, int64_t type) override;
+};
+
+// Type 41: a list of state keys; 1 when the asked type is covered. Entering clears covered buffs.
+class BattleEffectImmunization final : public BattleBaseEffect {
+public:
+    using BattleBaseEffect::BattleBaseEffect;
+    std::optional<std::vector<Attr>> on_passtive_attrs() override;
+    int32_t get_value(const BattleBaseController* other, int64_t type) override;
+};
+
+// Type 70: a list of effect type ids the holder is untouched by.
+class BattleEffectDeActiveImmunEffect final : public BattleBaseEffect {
+public:
+    using BattleBaseEffect::BattleBaseEffect;
+    int32_t get_value(const BattleBaseController* other, int64_t type) override;
+};
+
+} // namespace kt

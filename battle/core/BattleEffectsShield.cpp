@@ -1,0 +1,361 @@
+#include "battle/core/BattleEffectsShield.h"
+
+#include "battle/core/BattleAttrsManager.h"
+#include "battle/core/BattleBag.h"
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleNumbers.h"
+#include "battle/core/BattleRandom.h"
+#include "defs/BattleDefine.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t EFFECT_BLOCK_VISUAL = 100008;
+constexpr int32_t TINT_HIT_SHIELD = 2;
+
+void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source) {
+    SpellReflect r;
+    r.p_type = SpellReflectType::HP_CHANGE;
+    r.p_value = value;
+    r.p_unit = source;
+    unit.addSpellReflectEffect(r);
+}
+
+// Living members of a team not at the call-back position, in the core's team walk, except one.
+std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
+                                                 const BattleBaseController* except) {
+    std::vector<BattleBaseController*> out;
+    anyone.core().teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (!u.isDead() && u.p_position != BattleDefine::TEAM_POSITION_CALL_BACK &&
+                (!except || u.id() != except->id())) {
+                out.push_back(&u);
+            }
+        },
+        teamIndex);
+    return out;
+}
+
+// The buff that carries an effect, none for a passive skill.
+BattleBuff* carrierBuff(EffectCarrier* carrier) {
+    if (carrier && carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
+        return static_cast<BattleBuff*>(carrier);
+    }
+    return nullptr;
+}
+
+BattleBaseController* carrierCaster(EffectCarrier* carrier) {
+    BattleBuff* b = carrierBuff(carrier);
+    return b ? b->p_caster : nullptr;
+}
+
+bool isDeathBlow(const SpellResult& r) {
+    return r.p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW;
+}
+
+std::string perMilleAsPercent(int32_t v) {
+    return fmt::format("{}%", static_cast<double>(v) / 10.0);
+}
+
+} // namespace
+
+void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& addValues,
+                     std::initializer_list<size_t> positions) {
+    for (size_t p : positions) {
+        if (p < values.size() && p < addValues.size()) {
+            values[p] = BattleNumbers::wrapAdd(values[p], addValues[p]);
+        }
+    }
+}
+
+// Shield.
+
+BattleBuff* BattleEffectShield::buff() const {
+    return carrierBuff(p_carrier);
+}
+
+void BattleEffectShield::resetBuffInfo(BattleBuff& buff, int64_t baseValue) {
+    const BattleEffectPlaces* effects = buff.effects();
+    BattleEffectPtr e =
+        effects ? BattleEffectManager::getEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_SHIELD, *effects) : nullptr;
+    if (!e) {
+        return;
+    }
+    if (e->arg(0) == 1) {
+        buff.setDurationValue(baseValue * e->arg(1) / 1000);
+    } else if (e->arg(0) == 2) {
+        buff.setDurationValue(e->arg(1));
+    }
+}
+
+void BattleEffectShield::onEffect() {
+    // The buff's display effects play their action: display only.
+}
+
+void BattleEffectShield::onResumeDamage(int64_t damage) {
+    BattleBuff* b = buff();
+    if (!isSharedShield() || !b) {
+        return;
+    }
+    m_shieldvalue += b->resumeDurationValue(damage);
+    if (b->getDecDurationValue() == 0) {
+        onResumeDamageEnd();
+    }
+    onEffect();
+}
+
+void BattleEffectShield::onResumeDamageEnd() {
+    BattleBaseController* caster = carrierCaster(p_carrier);
+    if (!caster) {
+        return;
+    }
+    BattleEffectManager& list = caster->effectList();
+    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakReturnDmg>(list.getEffect(76))) {
+        e->onShieldBreak(m_shieldvalue);
+    }
+    if (auto e = std::dynamic_pointer_cast<BattleEffectShieldBreakChangeAttrEffect>(list.getEffect(77))) {
+        e->onShieldBreak();
+    }
+}
+
+void BattleEffectShield::suffer_damage_effect(SpellResult& r) {
+    BattleBuff* b = buff();
+    if (r.p_damage == 0 || !b) {
+        return;
+    }
+    if (arg(0) == 2) {
+        if (b->resumeDurationValue(1) == 1) {
+            r.p_damage = 0;
+            r.p_specialDamage = 0;
+            r.p_buffAdd.reset();
+            r.p_specialDamageType = 0;
+            r.p_damageType = BattleDefine::HP_EFFECT_TYPE_SHIELD;
+            r.p_buffType = SpellBuffedType::NULL_TYPE;
+        }
+        return;
+    }
+    if (arg(0) != 1 || b->getDecDurationValue() == 0) {
+        return;
+    }
+    const int64_t took = b->resumeDurationValue(r.p_damage);
+    r.p_damage -= took;
+    m_shieldvalue += took;
+    const int64_t tookSpecial = b->resumeDurationValue(r.p_specialDamage);
+    r.p_specialDamage -= tookSpecial;
+    m_shieldvalue += tookSpecial;
+    if (b->getDecDurationValue() != 0 || (r.p_damage == 0 && r.p_specialDamage == 0)) {
+        // Used up exactly by a hit it absorbed whole: no break now, and no later hit breaks it.
+        r.p_buffAdd.reset();
+        r.p_buffType = SpellBuffedType::NULL_TYPE;
+        r.p_damageType = BattleDefine::HP_EFFECT_TYPE_SHIELD;
+    } else {
+        onResumeDamageEnd();
+    }
+    onEffect();
+}
+
+std::optional<std::vector<Attr>> BattleEffectShield::on_passtive_attrs() {
+    if (arg(0) == 2) {
+        m_displayKey = carrierKey();
+        p_creature->core().context().display().materialTint(*p_creature->p_creature, m_displayKey, TINT_HIT_SHIELD,
+                                                            true);
+    }
+    return std::nullopt;
+}
+
+void BattleEffectShield::off_passtive_attrs() {
+    BattleBaseEffect::off_passtive_attrs();
+    if (!m_displayKey.empty()) {
+        p_creature->core().context().display().materialTint(*p_creature->p_creature, m_displayKey, TINT_HIT_SHIELD,
+                                                            false);
+    }
+}
+
+void BattleEffectShield::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {1});
+}
+
+std::string BattleEffectShield::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    const int32_t size = args.size() > 1 ? args[1] : 0;
+    if (!args.empty() && args[0] == 1) {
+        return perMilleAsPercent(size < 0 ? -size : size);
+    }
+    return fmt::format("{}", size);
+}
+
+// Block.
+
+void BattleEffectBlock::suffer_damage_effect(SpellResult& r) {
+    if (isDeathBlow(r) || !r.p_skillData || r.p_skillData->m_effect_type != 1) {
+        return;
+    }
+    const int32_t draw = p_creature->core().random().uniform(1000, DrawSite::BLOCK);
+    if (arg(0) < draw) {
+        return;
+    }
+    const int64_t keep = 1000 - static_cast<int64_t>(arg(1));
+    auto reduce = [keep](int64_t v) {
+        const float scaled = static_cast<float>(keep * v) / 1000.0f;
+        return BattleBaseController::damageFlaot2Int(static_cast<double>(scaled));
+    };
+    r.p_specialDamage = reduce(r.p_specialDamage);
+    r.p_damage = reduce(r.p_damage);
+    r.p_damageType = BattleDefine::HP_EFFECT_TYPE_BLOCK;
+    p_creature->p_creature->createEffect(EFFECT_BLOCK_VISUAL);
+}
+
+void BattleEffectBlock::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {0, 1});
+}
+
+std::string BattleEffectBlock::getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex) {
+    const int32_t v = argIndex >= 0 && static_cast<size_t>(argIndex) < args.size() ? args[argIndex] : 0;
+    return fmt::format("{}%", v / 10);
+}
+
+void BattleEffectBlockAddAp::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {0});
+}
+
+std::string BattleEffectBlockAddAp::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    return perMilleAsPercent(args.empty() ? 0 : args[0]);
+}
+
+// Guard.
+
+void BattleEffectGuard::suffer_damage_effect(SpellResult& r) {
+    BattleBaseController* guardian = carrierCaster(p_carrier);
+    if (!guardian || guardian->isDead() || isDeathBlow(r)) {
+        return;
+    }
+    const int64_t total = r.p_damage + r.p_specialDamage;
+    r.p_damage = 0;
+    r.p_specialDamage = 0;
+    r.p_damageType = BattleDefine::HP_EFFECT_TYPE_GUARD;
+    queueHpChange(*guardian, static_cast<int64_t>(arg(0)) * total / 1000, r.p_caster);
+}
+
+// Shared damage.
+
+void BattleEffectSharedDamage::suffer_damage_effect(SpellResult& r) {
+    if (r.p_damage < 1 || isDeathBlow(r)) {
+        return;
+    }
+    const auto others = livingMembers(*p_creature, p_creature->p_teamIndex, p_creature);
+    if (others.empty()) {
+        return;
+    }
+    const auto parts = static_cast<int64_t>(others.size()) + 1;
+    r.p_damage /= parts;
+    r.p_specialDamage /= parts;
+    for (BattleBaseController* u : others) {
+        queueHpChange(*u, -(r.p_damage + r.p_specialDamage), r.p_caster);
+    }
+}
+
+// Links.
+
+std::optional<std::vector<Attr>> BattleEffectLink::on_passtive_attrs() {
+    if (arg(0) == 0) {
+        return std::nullopt;
+    }
+    const bool isSelf = p_creature->effectList().hasEffect(91);
+    BattleUnitPtr chosen = p_creature->getTargetByType(arg(0), isSelf, true);
+    BattleBaseController* unit = chosen ? chosen.get() : p_caster;
+    if (unit) {
+        SpellReflect r;
+        r.p_type = SpellReflectType::ADD_BUFF;
+        r.p_value = arg(1);
+        r.p_unit = p_creature;
+        unit->addSpellReflectEffect(r);
+    }
+    return std::nullopt;
+}
+
+void BattleEffectBeLinked::suffer_damage_effect(SpellResult& r) {
+    BattleBaseController* linking = carrierCaster(p_carrier);
+    if (!linking || linking->isDead()) {
+        return;
+    }
+    shareDamage(*linking, static_cast<int64_t>(arg(0)) * (r.p_specialDamage + r.p_damage) / 1000);
+}
+
+void BattleEffectBeLinked::shareDamage(BattleBaseController& caster, int64_t damage) {
+    if (caster.effectList().hasEffect(50) && damage < 0) {
+        const auto others = livingMembers(caster, caster.p_teamIndex, &caster);
+        damage /= static_cast<int64_t>(others.size()) + 1;
+        for (BattleBaseController* u : others) {
+            queueHpChange(*u, damage, nullptr);
+        }
+    }
+    queueHpChange(caster, damage, nullptr);
+}
+
+// Shield breaks.
+
+void BattleEffectShieldBreakReturnDmg::onShieldBreak(int64_t returndamage) {
+    const auto enemies = livingMembers(*p_creature, p_creature->p_enemyTeamIndex, nullptr);
+    if (enemies.empty()) {
+        return;
+    }
+    const int64_t share = returndamage / static_cast<int64_t>(enemies.size());
+    for (BattleBaseController* u : enemies) {
+        queueHpChange(*u, -share, p_creature);
+    }
+}
+
+void BattleEffectShieldBreakChangeAttrEffect::onShieldBreak() {
+    if (m_addlevel >= arg(3)) {
+        return;
+    }
+    ++m_addlevel;
+    const int32_t team = arg(0) == 1 ? p_creature->p_enemyTeamIndex : p_creature->p_teamIndex;
+    const int32_t attrId = BattleAttrsManager::getAttrKeyByAttrEffectKey(static_cast<uint32_t>(arg(1)));
+    p_creature->core().teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (u.isDead()) {
+                return;
+            }
+            const int64_t a = BattleBag::int64Of(*u.p_creature->p_Data, attrId);
+            if (a < 1) {
+                return;
+            }
+            int64_t change = static_cast<int64_t>(BattleNumbers::wrapMul(arg(2), m_addlevel));
+            if (change < 0 && std::fabs(static_cast<float>(change)) > static_cast<float>(a)) {
+                change = -a;
+            }
+            SpellReflect r;
+            r.p_type = SpellReflectType::ATTR_CHANGE;
+            r.p_value = change;
+            r.p_number = arg(1);
+            r.p_effect = this;
+            r.p_unit = p_creature;
+            u.addSpellReflectEffect(r);
+        },
+        team);
+}
+
+// Damage immunity.
+
+int32_t BattleEffectImmunizationDamage::get_value(const BattleBaseController* attacker, int64_t) {
+    if (!attacker) {
+        return 0;
+    }
+    const int32_t filter = arg(1);
+    if (filter == 3 || (filter == 1 && attacker->p_classType == 1) || (filter == 2 && attacker->p_classType == 2)) {
+        return arg(0);
+    }
+    return 0;
+}
+
+std::string BattleEffectImmunizationDamage::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    return fmt::format("{}%", (args.empty() ? 0 : args[0]) / 10);
+}
+
+} // namespace kt
