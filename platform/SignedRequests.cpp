@@ -23,8 +23,8 @@ std::string valueOf(const SignedValues& values, std::string_view key) {
 
 } // namespace
 
-const std::vector<SignedRequestSpec>& SignedRequests::table() {
-    static const std::vector<SignedRequestSpec> rows = {
+const std::vector<SignedRequestForm>& SignedRequests::table() {
+    static const std::vector<SignedRequestForm> rows = {
         {S::DeviceLogin, "/account/devicelogin", {"deviceid", "time", "sign"}, {"time", "deviceid"}},
         {S::GoogleLogin,
          "/account/googlelogin",
@@ -62,8 +62,8 @@ const std::vector<SignedRequestSpec>& SignedRequests::table() {
     return rows;
 }
 
-const SignedRequestSpec& SignedRequests::spec(SignedOp op) {
-    for (const SignedRequestSpec& s : table()) {
+const SignedRequestForm& SignedRequests::form(SignedOp op) {
+    for (const SignedRequestForm& s : table()) {
         if (s.op == op) {
             return s;
         }
@@ -73,14 +73,14 @@ const SignedRequestSpec& SignedRequests::spec(SignedOp op) {
 
 std::string SignedRequests::sign(SignedOp op, const SignedValues& values) {
     std::vector<std::string> parts;
-    for (std::string_view key : spec(op).signedKeys) {
+    for (std::string_view key : form(op).signedKeys) {
         parts.push_back(valueOf(values, key));
     }
     return HttpUtils::make_sign(parts);
 }
 
 std::string SignedRequests::url(SignedOp op, std::string_view host, const SignedValues& values) {
-    const SignedRequestSpec& s = spec(op);
+    const SignedRequestForm& s = form(op);
     std::string out(host);
     out += s.path;
     bool first = true;

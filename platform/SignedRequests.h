@@ -31,7 +31,7 @@ enum class SignedOp {
     PushRegister,
 };
 
-struct SignedRequestSpec {
+struct SignedRequestForm {
     SignedOp op;
     std::string_view path;
     // Query keys in order; "sign" stands where the sign goes.
@@ -46,8 +46,8 @@ class SignedRequests {
 public:
     SignedRequests() = delete;
 
-    static const SignedRequestSpec& spec(SignedOp op);
-    static const std::vector<SignedRequestSpec>& table();
+    static const SignedRequestForm& form(SignedOp op);
+    static const std::vector<SignedRequestForm>& table();
     // The sign of the values the operation signs.
     static std::string sign(SignedOp op, const SignedValues& values);
     // `host` followed by the path and the query, sign included; a key without a value sends "".
