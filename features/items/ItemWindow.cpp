@@ -137,8 +137,11 @@ void registerItemWindows() {
                 return nullptr;
             }
             ItemWindow* wnd = nullptr;
-            if (const auto& make = Services<ItemWindowFactories>::get().make) {
-                wnd = make(name, *go);
+            const ItemWindowFactories& makers = Services<ItemWindowFactories>::get();
+            if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
+                wnd = it->second(*go);
+            } else if (makers.make) {
+                wnd = makers.make(name, *go);
             }
             if (!wnd) {
                 wnd = go->AddComponent<ItemWindow>();

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,9 +68,12 @@ public:
     virtual void onBuySuccess() {}
 };
 
-// The window component for an item window name: installed by the feature that builds it; the
-// base stands in otherwise.
+// The window component for an item window name: each window class installs its maker under its
+// name at set-up (`byName`); `make` answers any name not there (tests use it); the base stands in
+// otherwise.
 struct ItemWindowFactories {
+    using Maker = std::function<ItemWindow*(engine::GameObject& go)>;
+    std::map<std::string, Maker, std::less<>> byName;
     std::function<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
 
