@@ -71,7 +71,7 @@ std::string usage() {
            "                     tree's content/ of a development build; now " +
            findContentDir() +
            ")\n"
-           "  --check-content    parse every table and prefab of the content now, report each\n"
+           "  --check-content    parse every table, prefab and battle map of the content now, report each\n"
            "                     bad file with its place, and exit (1 when any is bad)\n"
            "  --seconds N        stop cleanly after N seconds (default: run until SIGINT or SIGTERM)\n"
            "                     (SIGUSR1 sends the game to the background, SIGUSR2 brings it back)\n"
@@ -197,10 +197,12 @@ static int runContentCheck(const std::string& content) {
     for (const ContentFault& f : report.faults) {
         reportFault("bad content: " + f.file + ": " + f.what);
     }
-    std::fprintf(stdout, "content of %s: %zu tables, %zu overlays and %zu prefabs checked, %zu fault(s)\n",
-                 content.c_str(), report.tables, report.overlays, report.prefabs, report.faults.size());
-    LoggerHelper::InfoF("content check of {}: {} tables, {} overlays and {} prefabs, {} fault(s)", content,
-                        report.tables, report.overlays, report.prefabs, report.faults.size());
+    std::fprintf(
+        stdout, "content of %s: %zu tables, %zu overlays, %zu prefabs and %zu battle maps checked, %zu fault(s)\n",
+        content.c_str(), report.tables, report.overlays, report.prefabs, report.battleMaps, report.faults.size());
+    LoggerHelper::InfoF("content check of {}: {} tables, {} overlays, {} prefabs and {} battle maps, {} fault(s)",
+                        content, report.tables, report.overlays, report.prefabs, report.battleMaps,
+                        report.faults.size());
     return report.faults.empty() ? 0 : EXIT_FAULT;
 }
 
