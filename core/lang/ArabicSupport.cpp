@@ -153,6 +153,9 @@ public:
         m_path = path;
         m_showVowels = showVowels;
         m_hinduDigits = hinduDigits;
+        if (path == BidiPath::Auto && plainLine(wide, out)) {
+            return;
+        }
         reset();
         tokenize(wide);
         Utf8Out o(out);
@@ -166,6 +169,39 @@ public:
     }
 
 private:
+    // A text of one line without markup or format items (most texts) needs no cells: when it is
+    // also a line that reads reversed, it is shaped straight from its characters. False leaves
+    // the text to the general way.
+    bool plainLine(const std::u32string& wide, std::string& out) {
+        m_logical.clear();
+        for (char32_t c : wide) {
+            if (c == '\n' || c == '[' || c == '{') {
+                return false;
+            }
+            if (!m_showVowels && isVowelMark(c)) {
+                continue;
+            }
+            if (m_hinduDigits && c >= '0' && c <= '9') {
+                c = 0x0660 + (c - '0');
+            }
+            m_logical.push_back(static_cast<FriBidiChar>(c));
+        }
+        const size_t len = m_logical.size();
+        m_visual.resize(len + 1);
+        m_v2l.resize(len + 1);
+        if (!reversedLine(len)) {
+            return false;
+        }
+        Utf8Out o(out);
+        for (size_t v = 0; v < len; ++v) {
+            if (const auto ch = static_cast<char32_t>(m_visual[v]); ch != kFill) {
+                o.put(ch);
+            }
+        }
+        o.finish();
+        return true;
+    }
+
     void reset() {
         m_entries.clear();
         m_entryKinds.clear();
