@@ -29,8 +29,8 @@
 // (1 frame), AR 5-19 ms (2 frames, with 5.5 MB of overlays); ParseAll EN 54-57 ms, AR 135-155 ms;
 // FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
 // 33 ns; InstanceFastPath 0.5 ns.
-// ParseVsSimdjson ratios (release, a busy machine): generated EN 2.0-2.1, generated AR 3.6-3.7
-// (3.4-4.6 under the heaviest load), shipped EN 3.2-3.7, shipped AR 3.8-4.0.
+// ParseVsSimdjson ratios (release, a busy machine): generated EN 2.0-2.1, generated AR 3.5-3.7
+// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0.
 #include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
