@@ -1,6 +1,6 @@
 // The effect list: the factory and its type table, entering and leaving, queries, and the hook
 // walks (the reverse walk that re-checks its index, the forward walks that refuse a changed list).
-#include "BattleTestSupport.h"
+#include "BattleEffectFight.h"
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
@@ -17,20 +17,6 @@ namespace kt::testing {
 namespace {
 
 const std::vector<int32_t> kNoArgs;
-
-// Error lines reach the console (editor platform) and are kept for the test while it lives.
-struct LogCapture {
-    LogCapture() : platform(engine::Application::platform()) {
-        engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
-        engine::Console::setCapture(true);
-        engine::Console::clearCaptured();
-    }
-    ~LogCapture() {
-        engine::Console::setCapture(false);
-        engine::Application::setPlatform(platform);
-    }
-    engine::RuntimePlatform platform;
-};
 
 // An effect whose hooks are given by the test.
 struct ProbeEffect final : BattleBaseEffect {
