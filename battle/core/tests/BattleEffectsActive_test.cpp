@@ -586,3 +586,108 @@ TEST(BattleActiveHpEffect, OneShotAndLastingUseAndTheirDraws) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleActiveEffects, TheFactoryMakesTheseFamiliesAndMergesTheirAdditions) {
+    ActiveFight f;
+    LogCapture log;
+    const std::vector<int32_t> active = {101, 102, 103, 104, 105, 107, 108, 109, 112,
+                                         113, 114, 115, 116, 117, 118, 120, 122, 123};
+    const std::vector<int32_t> passive = {30, 304, 85, 40, 54, 303, 37, 78, 74, 92, 71, 36, 51, 52, 56, 96, 75, 66, 80};
+    for (int32_t type : active) {
+        BattleEffectPtr e = f.effect(type, {1, 1001, 1, 1, 1, 1}, 101, 201);
+        ASSERT_TRUE(e) << type;
+        EXPECT_TRUE(e->IsActive) << type;
+        EXPECT_EQ(e->EffectType, type);
+    }
+    for (int32_t type : passive) {
+        BattleEffectPtr e = f.effect(type, {1, 1001, 1, 1, 1, 1}, 101, 201);
+        ASSERT_TRUE(e) << type;
+        EXPECT_FALSE(e->IsActive) << type;
+    }
+    EXPECT_FALSE(engine::Console::contains("is not built yet"));
+
+    struct Merge {
+        int32_t type;
+        std::vector<int32_t> values, add, out;
+        bool error = false;
+    };
+    const Merge merges[] = {
+        {101, {1, -500}, {4, -100}, {4, -600}},
+        {102, {1, 1001, 3000}, {0, 0, 500}, {1, 1001, 3500}},
+        {103, {5}, {9}, {9}},
+        {104, {5}, {9}, {5}},
+        {105, {5}, {9}, {14}},
+        {107, {1, 100, 300}, {9, 10, 20}, {1, 110, 320}},
+        {108, {1, 100}, {9, 10}, {1, 110}},
+        {109, {500, 300}, {10, 20}, {510, 320}},
+        {112, {1, 40}, {9, 10}, {1, 50}},
+        {113, {500, 7}, {100, 3}, {600, 7}},
+        {114, {500}, {100}, {600}},
+        {115, {30}, {5}, {35}},
+        {116, {30}, {5}, {35}},
+        {117, {1, 500, 7, 2}, {9, 100, 9, 9}, {1, 600, 7, 2}},
+        {118, {7, 1}, {9, 9}, {7, 1}},
+        {123, {}, {9}, {}},
+        {120, {71, 5}, {1, 1}, {71, 5}, true},
+        {122, {}, {1}, {}, true},
+        {30, {1, 500, 7, 0}, {9, 100, 9, 9}, {1, 600, 7, 0}},
+        {40, {1, 500, 7}, {9, 100, 9}, {1, 600, 7}},
+        {37, {500, 7}, {100, 9}, {600, 7}},
+        {54, {7}, {9}, {7}},
+        {36, {300}, {50}, {350}},
+        {51, {300}, {50}, {300}},
+        {52, {300}, {50}, {300}},
+        {56, {300, 1}, {50, 1}, {300, 1}},
+        {304, {1}, {1}, {1}, true},
+        {85, {1}, {1}, {1}, true},
+        {303, {1}, {1}, {1}, true},
+        {78, {1}, {1}, {1}, true},
+        {74, {1}, {1}, {1}, true},
+        {92, {1}, {1}, {1}, true},
+        {71, {1}, {1}, {1}, true},
+        {96, {1}, {1}, {1}, true},
+        {75, {1}, {1}, {1}, true},
+        {66, {1}, {1}, {1}, true},
+        {80, {1}, {1}, {1}, true},
+    };
+    for (const Merge& m : merges) {
+        engine::Console::clearCaptured();
+        std::vector<int32_t> v = m.values;
+        BattleEffectManager::effect_values_add(m.type, v, m.add);
+        EXPECT_EQ(v, m.out) << m.type;
+        EXPECT_EQ(engine::Console::contains(fmt::format("Error values_add EffectType: {}", m.type)), m.error) << m.type;
+        EXPECT_FALSE(engine::Console::contains("is not built yet")) << m.type;
+    }
+
+    struct Tip {
+        int32_t type;
+        std::vector<int32_t> args;
+        int32_t index;
+        std::string text;
+    };
+    const Tip tips[] = {
+        {101, {1, -125}, 3, "12.5%"},
+        {103, {40}, -1, "40"},
+        {105, {30}, 0, "30"},
+        {107, {1, 100, 150}, 2, "15%"},
+        {108, {1, 125}, 0, "12.5%"},
+        {109, {1, 255}, 1, "25%"},
+        {112, {1, 40}, 0, "40"},
+        {113, {125, 7}, 1, "12.5%"},
+        {117, {1, 300, 7}, 0, "30%"},
+        {30, {1, 125, 7}, 0, "12.5%"},
+        {40, {1, 125, 7}, 0, "12.5%"},
+        {37, {255, 7}, 0, "25%"},
+        {104, {1}, 0, ""},
+        {114, {1}, 0, ""},
+        {118, {7}, 0, ""},
+        {36, {300}, 0, ""},
+    };
+    for (const Tip& t : tips) {
+        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.index), t.text) << t.type;
+    }
+}
+
+} // namespace kt::testing
