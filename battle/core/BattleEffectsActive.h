@@ -51,7 +51,7 @@ struct EffectRules {
     static int32_t argOf(const std::vector<int32_t>& args, int64_t i);
 };
 
-// Types 103 to 123 share this: active, so only the active hooks reach them.
+// Types 101 to 123 share this: active, so only the active hooks reach them.
 class BattleActiveEffect : public BattleBaseEffect {
 public:
     BattleActiveEffect(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
@@ -203,13 +203,9 @@ public:
 // Type 101: HP damage (a negative factor) or healing (a positive one) worked out by one of seven
 // modes: [0] mode, [1] factor per mille, [2] and [3] both 1 cap it on a boss in the leader slot,
 // [4] the cap per mille of the caster's power.
-class BattleEffectActiveHP final : public BattleBaseEffect {
+class BattleEffectActiveHP final : public BattleActiveEffect {
 public:
-    BattleEffectActiveHP(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
-                         BattleBaseController& holder)
-        : BattleBaseEffect(type, values, caster, holder) {
-        IsActive = true;
-    }
+    using BattleActiveEffect::BattleActiveEffect;
     void apply_effected() override;
     void apply_bespelled_effect(SpellResult& r) override;
     int64_t get_sheid_damage_Value() const override;

@@ -3,7 +3,7 @@
 // summon positions for a while. The creature's strength is a share of the caster's own; the unit is
 // built from the same records the server sends for heroes and joins through the core's path for
 // units added during the fight.
-#include "battle/core/BattleEffect.h"
+#include "battle/core/BattleEffectsActive.h"
 #include "protocol/kvobject.h"
 
 #include <cstdint>
@@ -18,13 +18,9 @@ namespace kt {
 
 // Type 102: [0] 1 the call-front position, anything else the call-back one, [1] the creature's
 // row, [2] its life time in battle ms (-1 for no limit).
-class BattleEffectActiveCall final : public BattleBaseEffect {
+class BattleEffectActiveCall final : public BattleActiveEffect {
 public:
-    BattleEffectActiveCall(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
-                           BattleBaseController& holder)
-        : BattleBaseEffect(type, values, caster, holder) {
-        IsActive = true;
-    }
+    using BattleActiveEffect::BattleActiveEffect;
     void apply_bespelled_effect(SpellResult& r) override;
 
     static int64_t make_creature_id(int32_t index, int32_t location, int32_t protoId);
