@@ -691,3 +691,31 @@ TEST(BattleActiveEffects, TheFactoryMakesTheseFamiliesAndMergesTheirAdditions) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleActiveHpEffect, ASkillBuffCarriesItsHpAmountAndBurstToTheHit) {
+    ActiveFight f;
+    SkillBuffData d;
+    d.m_buffId = 910;
+    d.m_type = 2;
+    d.m_duration_type = 3;
+    d.m_skilleffectData.m_types = {101, 107, 0, 0};
+    d.m_skilleffectData.m_argsList[0] = {1, -1000};
+    d.m_skilleffectData.m_argsList[1] = {2, 10, 250};
+    BattleBuff buff(f.unit(201), &f.unit(101), d, true);
+    EXPECT_EQ(BattleEffectActiveBurst::burstOf(&buff), 250);
+    EXPECT_EQ(BattleEffectActiveBurst::burstOf(nullptr), 0);
+    BattleEffectActiveHP::setHpEffectValue(buff, 400);
+    auto* hp = dynamic_cast<BattleEffectActiveHP*>(BattleEffectManager::getEffect(101, *buff.effects()).get());
+    ASSERT_TRUE(hp);
+    EXPECT_EQ(hp->effectHp(), -400);
+    // A buff without the types changes nothing and answers no burst.
+    SkillBuffData plain = d;
+    plain.m_skilleffectData.m_types = {116, 0, 0, 0};
+    BattleBuff other(f.unit(201), &f.unit(101), plain, true);
+    BattleEffectActiveHP::setHpEffectValue(other, 400);
+    EXPECT_EQ(BattleEffectActiveBurst::burstOf(&other), 0);
+}
+
+} // namespace kt::testing
