@@ -4,6 +4,7 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
@@ -791,8 +792,7 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         result.p_damage = 0;
         return;
     }
-    // The burst of a type-107 effect of the buff comes with the effect types.
-    const int32_t burst = 0;
+    const int32_t burst = BattleEffectActiveBurst::burstOf(result.p_buffAdd.get());
     const bool physical = caster.p_classType == CreatureDefine::CLASSTYPE_FORCE;
     const int32_t hit = caster.attrInt32(physical ? A::ATTR_FORCE_HIT : A::ATTR_MAGIC_HIT);
     const int32_t dodge = target.attrInt32(physical ? A::ATTR_DODGE : A::ATTR_RESIST);
@@ -854,11 +854,11 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
 
 void BattleBaseController::caclSpecialBuff(BattleBaseController& caster, BattleBaseController& target,
                                            BattleActiveSkillData& skillData, BattleBuff& buffadd) {
-    // The values are drawn for as the rules say; the HP and shield effects that keep them come with
-    // the effect types. Without a default target the hit's own target is measured.
+    // Without a default target the hit's own target is measured.
     BattleBaseController& own = m_defaultTarget ? *m_defaultTarget : target;
     if (buffadd.hasEffectOfType(E_ACTIVE_HP)) {
-        caclDamageValueWithOutCritalAndHujia(caster, skillData.m_effect_type == 1 ? target : own);
+        BattleEffectActiveHP::setHpEffectValue(
+            buffadd, caclDamageValueWithOutCritalAndHujia(caster, skillData.m_effect_type == 1 ? target : own));
     }
     if (buffadd.hasEffectOfType(E_SHIELD)) {
         bool critical = false;
@@ -1370,9 +1370,13 @@ bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBa
         }
     }
     if (rateDec > 0) {
-        showFly(FLY_DAMAGE, resistText(type), rateDec);
+        showResistFly(type, rateDec);
     }
     return false;
+}
+
+void BattleBaseController::showResistFly(int32_t effectType, int32_t resistance) {
+    showFly(FLY_DAMAGE, resistText(effectType), resistance);
 }
 
 bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {
