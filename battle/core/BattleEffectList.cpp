@@ -2,7 +2,11 @@
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsTimed.h"
+#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/log/LoggerHelper.h"
 
@@ -83,6 +87,79 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectShieldBreakChangeAttrEffect>;
     case 82:
         return &make<BattleEffectImmunizationDamage>;
+    // Damage and rate modifiers, drain and revival, transformation, cast and servant effects,
+    // battle-start, death and per-step effects.
+    case 1:
+        return &make<BattleEffectAttrs>;
+    case 3:
+    case 4:
+        return &make<BattleEffectDamageAdd>;
+    case 16:
+    case 17:
+    case 45:
+    case 57:
+    case 87:
+        return &make<BattleEffectArgValue>;
+    case 19:
+        return &make<BattleEffectMagicNumValueAdd>;
+    case 31:
+        return &make<BattleEffectAddCrt>;
+    case 34:
+    case 88:
+    case 89:
+    case 90:
+        return &make<BattleEffectMarker>;
+    case 68:
+    case 69:
+    case 83:
+    case 95:
+        return &make<BattleEffectSkillDamageRateMul>;
+    case 106:
+        return &make<BattleEffectActiveSkillDmgAdd>;
+    case 110:
+    case 111:
+        return &make<BattleEffectActiveSkillDmgRate>;
+    case 2:
+        return &make<BattleEffectSuckHp>;
+    case 7:
+        return &make<BattleEffectRefelect>;
+    case 39:
+        return &make<BattleEffectSuperSuckHp>;
+    case 46:
+        return &make<BattleEffectNearDeath>;
+    case 72:
+        return &make<BattleEffectAccSuckApAddBuff>;
+    case 79:
+        return &make<BattleEffectNearDeathAPToHP>;
+    case 84:
+        return &make<BattleEffectDeathInheritAttrToRevive>;
+    case 20:
+        return &make<BattleEffectMagicCastAddBuff>;
+    case 26:
+        return &make<BattleEffectAvatar>;
+    case 44:
+    case 63:
+        return &make<BattleEffectLordMagicCastAddBuff>;
+    case 97:
+        return &make<BattleEffectDeActiveKillToBeServant>;
+    case 29:
+        return &make<BattleEffectAddBuff>;
+    case 32:
+        return &make<BattleEffectHpLoseAttackAdd>;
+    case 48:
+        return &make<BattleEffectEnemyAddBuffOnStartBattle>;
+    case 62:
+        return &make<BattleEffectHpLessThanXAddSelfBuffWithCD>;
+    case 64:
+        return &make<BattleEffectKillDeadSputter>;
+    case 65:
+        return &make<BattleEffectSelfDeadAddBuff>;
+    case 67:
+        return &make<BattleEffectAnyDeadAddBuff>;
+    case 73:
+        return &make<BattleEffectAllHpLoseChangeOtherEffect>;
+    case 86:
+        return &make<BattleEffectLuanWuEffect>;
     default:
         return nullptr;
     }
@@ -126,7 +203,7 @@ Merger mergerOf(int32_t id) {
     case 23:
         return &BattleEffectBlockAddAp::values_add;
     default:
-        return nullptr;
+        return BattleEffectModsText::mergerOf(id);
     }
 }
 
@@ -197,8 +274,11 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         return BattleEffectBlock::getEffectDesc(args, argIndex);
     case 23:
         return BattleEffectBlockAddAp::getEffectDesc(args, argIndex);
-    default:
-        return {};
+    default: {
+        std::string text;
+        BattleEffectModsText::describe(effectType, args, argIndex, text);
+        return text;
+    }
     }
 }
 
