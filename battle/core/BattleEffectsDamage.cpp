@@ -3,10 +3,13 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/lang/LanguageManager.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 
 #include <algorithm>
@@ -75,6 +78,26 @@ void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseCont
     r.p_unit = from;
     r.p_number = duration == -1 ? 0 : duration;
     receiver.addSpellReflectEffect(r);
+}
+
+bool effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType, SkillBuffData& out) {
+    out = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
+    if (out.m_buffId == 0) {
+        LoggerHelper::ErrorF("battle: effect type {} names buff {}, which has no row", effectType, buffId);
+        return false;
+    }
+    return true;
+}
+
+void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType) {
+    SkillBuffData data;
+    if (effectBuffData(holder, buffId, effectType, data)) {
+        holder.buffMgr().addBuff(std::make_shared<BattleBuff>(holder, &holder, data, true), &holder);
+    }
+}
+
+bool isSummonPosition(int32_t position) {
+    return position == BattleDefine::TEAM_POSITION_CALL_FRONT || position == BattleDefine::TEAM_POSITION_CALL_BACK;
 }
 
 std::string tenthAsFloat(int64_t v) {

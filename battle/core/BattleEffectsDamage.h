@@ -9,6 +9,7 @@
 namespace kt {
 
 class BattleBuff;
+struct SkillBuffData;
 
 // The buff that carries an effect, none for a passive skill.
 BattleBuff* effectCarrierBuff(const EffectCarrier* carrier);
@@ -24,6 +25,12 @@ int64_t lostHpPerMille(const BattleBaseController& unit);
 // Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
 // lands in the receiver's next step without immunity or resistance test.
 void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration = -1);
+// A buff's record by id for an effect of `effectType`; false, logged, for a buff without a row.
+bool effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType, SkillBuffData& out);
+// The holder gives itself a buff of the tables at once, as its own caster.
+void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType);
+// Positions 6 and 7, where summoned units stand.
+bool isSummonPosition(int32_t position);
 // Skill-tip numbers: a tenth as a float in its shortest form, and a tenth truncated.
 std::string tenthAsFloat(int64_t v);
 std::string tenthAsInt(int32_t v);

@@ -4,7 +4,6 @@
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
-#include "core/log/LoggerHelper.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
 
@@ -28,20 +27,10 @@ template <class Fn> void livingOf(BattleCore& core, int32_t teamIndex, Fn&& fn) 
         teamIndex);
 }
 
-bool isSummonPosition(int32_t position) {
-    return position == BattleDefine::TEAM_POSITION_CALL_FRONT || position == BattleDefine::TEAM_POSITION_CALL_BACK;
-}
-
 } // namespace
 
 void BattleEffectAddBuff::on_start_battle() {
-    BattleBaseController& u = *p_creature;
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(u.core().context().tables(), arg(0));
-    if (data.m_buffId == 0) {
-        LoggerHelper::ErrorF("battle: effect type {} names buff {}, which has no row", EffectType, arg(0));
-        return;
-    }
-    u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &u, data, true), &u);
+    giveOwnBuff(*p_creature, arg(0), EffectType);
 }
 
 void BattleEffectEnemyAddBuffOnStartBattle::on_start_battle() {

@@ -28,29 +28,10 @@ const Proto::creature_protoItem* creatureRow(const BattleTables& tables, int32_t
     return tables.creatures().Find(static_cast<int64_t>(id));
 }
 
-// A buff's record by id; a missing row is a data error, logged, and gives nothing.
-bool buffData(const BattleBaseController& holder, int32_t buffId, SkillBuffData& out, int32_t effectType) {
-    out = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
-    if (out.m_buffId == 0) {
-        LoggerHelper::ErrorF("battle: effect type {} names buff {}, which has no row", effectType, buffId);
-        return false;
-    }
-    return true;
-}
-
-bool isSummonPosition(int32_t position) {
-    return position == BattleDefine::TEAM_POSITION_CALL_FRONT || position == BattleDefine::TEAM_POSITION_CALL_BACK;
-}
-
 } // namespace
 
 void BattleEffectMagicCastAddBuff::onSpell() {
-    BattleBaseController& u = *p_creature;
-    SkillBuffData data;
-    if (!buffData(u, arg(0), data, EffectType)) {
-        return;
-    }
-    u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &u, data, true), &u);
+    giveOwnBuff(*p_creature, arg(0), EffectType);
 }
 
 int32_t BattleEffectAvatar::getModelId(const BattleTables& tables, const std::vector<int32_t>& values) {
@@ -133,7 +114,7 @@ void BattleEffectLordMagicCastAddBuff::onSpell() {
         return;
     }
     SkillBuffData data;
-    if (!buffData(u, arg(1), data, EffectType)) {
+    if (!effectBuffData(u, arg(1), EffectType, data)) {
         return;
     }
     if (core.getBattleType() == BattleType::GUILDBOSS && u.p_teamFaction == BattleCoreEnums::Faction::ATTACK &&

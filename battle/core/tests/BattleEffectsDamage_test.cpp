@@ -101,12 +101,8 @@ TEST(BattleDamageEffects, SkillDamageRatePartsComeFromTheCasterAndTheSkillsBuff)
     f.buff(ENEMY, {{11, {}}, {9, {}}});
     f.setHp(HERO, 600);
     f.setAp(HERO, 100);
-    SkillBuffData d;
-    d.m_buffId = 950;
-    d.m_duration_type = 1;
-    d.m_skilleffectData.m_types = {106, 110, 111, 0};
-    d.m_skilleffectData.m_argsList = {std::vector<int32_t>{1, 100, 50}, {10, 5}, {10, 5, 30}, {}};
-    BattleBuff skillBuff(f.unit(ENEMY), &f.unit(HERO), d, true);
+    BattleBuff skillBuff(f.unit(ENEMY), &f.unit(HERO),
+                         buffRecord(950, {{106, {1, 100, 50}}, {110, {10, 5}}, {111, {10, 5, 30}}}, 2), true);
     skillBuff.p_level = 2;
     const BattleSkillRateParts p = BattleSkillRateParts::of(f.unit(HERO), f.unit(ENEMY), &skillBuff);
     EXPECT_EQ(p.specialDamageType, BattleDefine::HP_EFFECT_TYPE_POISION) << "poison is tested before stun";

@@ -45,12 +45,7 @@ TEST(BattleTransformEffects, TheLeaderAbsorbsItsLivingAlliesButNotSummons) {
         magicDefence += static_cast<int32_t>(2 * id);
         hp += 500 + id;
     }
-    SkillBuffData d;
-    d.m_buffId = 9012;
-    d.m_duration_type = 1;
-    d.m_duration_time = 100000;
-    d.m_skilleffectData.m_types = {26, 0, 0, 0};
-    d.m_skilleffectData.m_argsList[0] = {9301, 500, 500, 1000};
+    SkillBuffData d = buffRecord(9012, {{26, {9301, 500, 500, 1000}}});
     auto buff = std::make_shared<BattleBuff>(f.unit(LORD), &f.unit(LORD), d, true);
     auto& avatar = dynamic_cast<BattleEffectAvatar&>(*buff->effects()->front());
     auto attrs = avatar.on_passtive_attrs();
@@ -77,6 +72,20 @@ TEST(BattleTransformEffects, TheLeaderAbsorbsItsLivingAlliesButNotSummons) {
     auto none = std::make_shared<BattleBuff>(g.unit(LORD), &g.unit(LORD), d, true);
     EXPECT_FALSE(none->effects()->front()->on_passtive_attrs());
     EXPECT_FALSE(g.unit(101).isDead());
+
+    // The absorbed power is summed and scaled in 32 bits, wrapping.
+    FamilyFight h;
+    uint32_t sum = 0;
+    for (int64_t id : {101, 102, 103, 104}) {
+        h.setAttr(id, AttrKeyDefine::ATTR_FORCE_POWER, 1500000000);
+        sum += static_cast<uint32_t>(h.unit(id).getPower());
+    }
+    auto strong = std::make_shared<BattleBuff>(h.unit(LORD), &h.unit(LORD),
+                                               buffRecord(9012, {{26, {9301, 500, 500, 1000}}}), true);
+    auto gained = strong->effects()->front()->on_passtive_attrs();
+    ASSERT_TRUE(gained);
+    const auto wrapped = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int32_t>(sum)) * 500u);
+    EXPECT_EQ(changeOf(*gained, 1001), wrapped / 1000);
 }
 
 TEST(BattleTransformEffects, CastBuffsDrawOncePerCastAndSkipImmuneEnemies) {

@@ -34,8 +34,6 @@ inline std::shared_ptr<const BattleTables> zooTables() {
     return tables;
 }
 
-using EffectSpec = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
-
 // A started 5-against-5 battle (heroes 101-105, monsters 201-205, leaders at position 5) on the
 // zoo's tables.
 struct FamilyFight : TestBattle {
@@ -46,18 +44,8 @@ struct FamilyFight : TestBattle {
     // A lasting buff of the given effects on `holder`, cast by `caster`, at `level`; each has a
     // buff id of its own, so none combines with another.
     BattleBuffPtr buff(int64_t holder, const EffectSpec& effects, int64_t caster = 201, int32_t level = 1) {
-        SkillBuffData d;
-        d.m_buffId = m_nextBuffId++;
-        d.m_type = 1;
-        d.m_combintype = 5;
-        d.m_duration_type = 1;
-        d.m_duration_time = 1000000;
-        d.m_interval = 1000000;
-        for (size_t i = 0; i < effects.size(); ++i) {
-            d.m_skilleffectData.m_types[i] = effects[i].first;
-            d.m_skilleffectData.m_argsList[i] = effects[i].second;
-        }
-        auto b = std::make_shared<BattleBuff>(unit(holder), &unit(caster), d, true);
+        auto b = std::make_shared<BattleBuff>(unit(holder), &unit(caster),
+                                              buffRecord(m_nextBuffId++, effects, 1, 1, 1000000), true);
         b->p_level = level;
         unit(holder).buffMgr().addBuff(b, &unit(caster));
         return b;
