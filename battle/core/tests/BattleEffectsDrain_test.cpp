@@ -167,3 +167,34 @@ TEST(BattleDrainEffects, NearDeathByApHealsByApAndDrainedApTurnsIntoBuffs) {
 }
 
 } // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleDrainEffects, TheUnitsHitAndDeathRulesAskTheEffects) {
+    FamilyFight f;
+    BattleBaseController& hero = f.unit(101);
+    BattleBaseController& enemy = f.unit(201);
+    f.buff(101, {{2, {0, 500}}});
+    f.buff(201, {{46, {9011}}});
+    hero.clearReflect();
+    f.setHp(201, 100);
+    BattleActiveSkillData normal(1, {}, f.core().context().tables().activeSkills().Find(1));
+    const auto hit = [&](int64_t damage) {
+        SpellResult r(&hero, &enemy, &normal, true);
+        r.p_damageType = BattleDefine::HP_EFFECT_TYPE_NORMAL;
+        r.p_damage = damage;
+        enemy.useSpellResult(r);
+    };
+    hit(40);
+    ASSERT_EQ(hero.reflects().size(), 1u);
+    EXPECT_EQ(hero.reflects().front().p_type, SpellReflectType::SUCK_HP);
+    EXPECT_EQ(hero.reflects().front().p_value, 20);
+    // The killing blow meets the near-death effect: the unit lives on at full HP.
+    hit(500);
+    EXPECT_FALSE(enemy.isDead());
+    EXPECT_EQ(enemy.hp(), 100);
+    hit(500);
+    EXPECT_TRUE(enemy.isDead());
+}
+
+} // namespace kt::testing
