@@ -21,7 +21,7 @@ TEST(BattleDamageEffects, ValuesAnswerByScopeLevelAndTheAttackedUnitsState) {
         int32_t type;
         std::vector<int32_t> args;
         int32_t level;
-        EffectSpec enemyStates;
+        EffectSet enemyStates;
         int64_t isSkill;
         int32_t expected;
     };

@@ -70,8 +70,8 @@ TEST(BattleDrainEffects, DrainAndReflectAnswerByHitKindAndDispatch) {
 TEST(BattleDrainEffects, ARealHitQueuesStealingAndReflectionOnItsCaster) {
     struct Case {
         const char* what;
-        EffectSpec casterEffects;
-        EffectSpec targetEffects;
+        EffectSet casterEffects;
+        EffectSet targetEffects;
         int32_t casterPosition;
         std::vector<std::pair<SpellReflectType, int64_t>> expected;
     };

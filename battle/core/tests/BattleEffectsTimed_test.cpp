@@ -23,7 +23,7 @@ TEST(BattleTimedEffects, DeathsGiveBuffsByWhoDiedAndWhoKilled) {
         int64_t holder;
         int64_t dead;
         int64_t killer; // 0 for none
-        EffectSpec killerEffects;
+        EffectSet killerEffects;
         // Units expected to have one buff reaction queued (of the buff in the arguments); the
         // others none.
         std::vector<int64_t> receivers;
@@ -150,7 +150,7 @@ TEST(BattleTimedEffects, BerserkRefreshesOnKillsOnlyWithItsCompanion) {
     };
     for (const Case& c : cases) {
         FamilyFight f;
-        EffectSpec effects{{86, {400, 9011, 2000, 8000}}};
+        EffectSet effects{{86, {400, 9011, 2000, 8000}}};
         if (c.companion) {
             effects.push_back({87, {9006}});
         }

@@ -95,7 +95,7 @@ TEST(BattleTransformEffects, CastBuffsDrawOncePerCastAndSkipImmuneEnemies) {
         std::vector<int32_t> args;
         BattleType battle;
         int64_t holder;
-        EffectSpec immuneEnemy;
+        EffectSet immuneEnemy;
         uint64_t draws;
         std::vector<int64_t> ownTeam;
         std::vector<int64_t> enemyTeam;

@@ -131,11 +131,11 @@ inline BattleInput input(std::vector<qz_net::team_bdata> attack, std::vector<qz_
     return in;
 }
 
-using EffectSpec = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+using EffectSet = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
 
 // A buff record of the given effects (type 1 a boon, 2 a harm) that lasts `durationMs`, ticks once
 // in that time and combines with itself by level.
-inline SkillBuffData buffRecord(int32_t id, const EffectSpec& effects, int32_t type = 1, int32_t forceclear = 1,
+inline SkillBuffData buffRecord(int32_t id, const EffectSet& effects, int32_t type = 1, int32_t forceclear = 1,
                                 int32_t durationMs = 100000) {
     SkillBuffData d;
     d.m_buffId = id;

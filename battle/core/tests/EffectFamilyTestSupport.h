@@ -43,7 +43,7 @@ struct FamilyFight : TestBattle {
     }
     // A lasting buff of the given effects on `holder`, cast by `caster`, at `level`; each has a
     // buff id of its own, so none combines with another.
-    BattleBuffPtr buff(int64_t holder, const EffectSpec& effects, int64_t caster = 201, int32_t level = 1) {
+    BattleBuffPtr buff(int64_t holder, const EffectSet& effects, int64_t caster = 201, int32_t level = 1) {
         auto b = std::make_shared<BattleBuff>(unit(holder), &unit(caster),
                                               buffRecord(m_nextBuffId++, effects, 1, 1, 1000000), true);
         b->p_level = level;
