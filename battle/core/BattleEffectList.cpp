@@ -4,8 +4,12 @@
 #include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsAttack.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleEffectsSummon.h"
+#include "battle/core/BattleEffectsTimed.h"
+#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/log/LoggerHelper.h"
 
@@ -161,6 +165,79 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectAttackWithAttrChange>;
     case 80:
         return &make<BattleEffectAttackRobSpeed>;
+    // Damage and rate modifiers, drain and revival, transformation, cast and servant effects,
+    // battle-start, death and per-step effects.
+    case 1:
+        return &make<BattleEffectAttrs>;
+    case 3:
+    case 4:
+        return &make<BattleEffectDamageAdd>;
+    case 16:
+    case 17:
+    case 45:
+    case 57:
+    case 87:
+        return &make<BattleEffectArgValue>;
+    case 19:
+        return &make<BattleEffectMagicNumValueAdd>;
+    case 31:
+        return &make<BattleEffectAddCrt>;
+    case 34:
+    case 88:
+    case 89:
+    case 90:
+        return &make<BattleEffectMarker>;
+    case 68:
+    case 69:
+    case 83:
+    case 95:
+        return &make<BattleEffectSkillDamageRateMul>;
+    case 106:
+        return &make<BattleEffectActiveSkillDmgAdd>;
+    case 110:
+    case 111:
+        return &make<BattleEffectActiveSkillDmgRate>;
+    case 2:
+        return &make<BattleEffectSuckHp>;
+    case 7:
+        return &make<BattleEffectRefelect>;
+    case 39:
+        return &make<BattleEffectSuperSuckHp>;
+    case 46:
+        return &make<BattleEffectNearDeath>;
+    case 72:
+        return &make<BattleEffectAccSuckApAddBuff>;
+    case 79:
+        return &make<BattleEffectNearDeathAPToHP>;
+    case 84:
+        return &make<BattleEffectDeathInheritAttrToRevive>;
+    case 20:
+        return &make<BattleEffectMagicCastAddBuff>;
+    case 26:
+        return &make<BattleEffectAvatar>;
+    case 44:
+    case 63:
+        return &make<BattleEffectLordMagicCastAddBuff>;
+    case 97:
+        return &make<BattleEffectDeActiveKillToBeServant>;
+    case 29:
+        return &make<BattleEffectAddBuff>;
+    case 32:
+        return &make<BattleEffectHpLoseAttackAdd>;
+    case 48:
+        return &make<BattleEffectEnemyAddBuffOnStartBattle>;
+    case 62:
+        return &make<BattleEffectHpLessThanXAddSelfBuffWithCD>;
+    case 64:
+        return &make<BattleEffectKillDeadSputter>;
+    case 65:
+        return &make<BattleEffectSelfDeadAddBuff>;
+    case 67:
+        return &make<BattleEffectAnyDeadAddBuff>;
+    case 73:
+        return &make<BattleEffectAllHpLoseChangeOtherEffect>;
+    case 86:
+        return &make<BattleEffectLuanWuEffect>;
     default:
         return nullptr;
     }
@@ -246,7 +323,7 @@ Merger mergerOf(int32_t id) {
     case 36:
         return &BattleEffectCrtRecoverTeamHp::values_add;
     default:
-        return nullptr;
+        return BattleEffectModsText::mergerOf(id);
     }
 }
 
@@ -344,8 +421,11 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         return BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(args, argIndex);
     case 37:
         return BattleEffectLordAddBuffAfterAttack::getEffectDesc(args, argIndex);
-    default:
-        return {};
+    default: {
+        std::string text;
+        BattleEffectModsText::describe(effectType, args, argIndex, text);
+        return text;
+    }
     }
 }
 
