@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -30,6 +31,8 @@ struct ItemWndOpenData {
     std::any choose;                      // choose window's choice record, info windows' data
     int32_t equipInfoType = 0;            // 1 equipment window, 2 gem-stone window
     Args args;                            // every argument as given
+    // The templates loaded after the window's layout (item cell, info panel, ...), in load order.
+    std::vector<engine::Ref<engine::GameObject>> templates;
 };
 
 class ItemWindow : public NewBaseWnd {
