@@ -63,31 +63,15 @@ void ChooseItemWnd::init() {
 }
 
 void ChooseItemWnd::initGrid() {
-    engine::GameObject* content = gameObject()->findChild("scroll/content");
-    if (!content || !m_itemCellGo) {
-        LoggerHelper::Error("ChooseItemWnd: no list (scroll/content or the item cell template missing)");
-        return;
-    }
-    auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->colNum = 4;
-    grid->rowNum = 3;
-    grid->cellW = 105;
-    grid->cellH = 105;
-    grid->m_startX = 55;
-    grid->m_startY = -55;
-    grid->cellPrefabObj = m_itemCellGo;
     engine::Ref<ChooseItemWnd> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* go) {
-        auto* cell = go->AddComponent<BaseItem>();
-        cell->onClick = [self](const ItemVoPtr& item) {
-            if (self) {
-                self->onItemSelected(item);
-            }
-        };
-    });
-    grid->init();
-    m_grid = grid;
+    m_grid = makeVerticalGrid(gameObject()->findChild("scroll/content"), {4, 3, 105, 105, 55, -55}, m_itemCellGo.get(),
+                              [self](engine::GameObject* go) {
+                                  go->AddComponent<BaseItem>()->onClick = [self](const ItemVoPtr& item) {
+                                      if (self) {
+                                          self->onItemSelected(item);
+                                      }
+                                  };
+                              });
 }
 
 void ChooseItemWnd::registEvent() {

@@ -48,26 +48,8 @@ void ItemBoxPreviewWnd::build() {
     m_tipLb = labelAt(root, "tipLb");
     m_content = root->findChild("scroll/content");
     setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
-    if (m_content) {
-        auto* grid = m_content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 5;
-        grid->rowNum = 1;
-        grid->cellW = 110;
-        grid->cellH = 105;
-        grid->m_startX = 110;
-        grid->m_startY = -60;
-        grid->m_riskdis = 0;
-        grid->m_height = 240;
-        grid->m_width = 500;
-        grid->totaladd = false; // cells are reused as the list scrolls
-        grid->cellPrefabObj = m_itemcellgo;
-        grid->OnCreateCell.add([](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-        grid->init();
-        m_grid = grid;
-    } else {
-        LoggerHelper::Error("BoxPreviewWnd: its layout has no scroll/content");
-    }
+    m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
+                              [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
     onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWithSound(WND); });
     is_init = true;
 }

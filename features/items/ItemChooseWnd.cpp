@@ -246,38 +246,24 @@ void ItemChooseWnd::setUp() {
     engine::GameObject* content = root->findChild("scroll/content");
     engine::GameObject* cellTmpl = root->findChild("chooseCell");
     show(cellTmpl, false);
-    if (content && cellTmpl) {
-        auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 4;
-        grid->rowNum = 2;
-        grid->cellW = 130;
-        grid->cellH = 160;
-        grid->m_startX = 65;
-        grid->m_startY = -80;
-        grid->cellPrefabObj = cellTmpl;
-        engine::Ref<ItemChooseWnd> self(this);
-        engine::Ref<QVGridList> gridRef(grid);
-        grid->OnCreateCell.add([self, gridRef](engine::GameObject* go) {
-            go->SetActive(true);
-            auto* cell = go->AddComponent<ItemChooseCell>();
+    engine::Ref<ItemChooseWnd> self(this);
+    m_grid = makeVerticalGrid(content, {4, 2, 130, 160, 65, -80}, cellTmpl, [self](engine::GameObject* go) {
+        go->SetActive(true);
+        auto* cell = go->AddComponent<ItemChooseCell>();
+        ItemChooseWnd* w = self.get();
+        if (!w) {
+            return;
+        }
+        cell->setCellReady(w->m_herogo.get(), w->m_itemcellgo.get(), [self](int32_t id, bool on) {
             if (ItemChooseWnd* w = self.get()) {
-                cell->setCellReady(w->m_herogo.get(), w->m_itemcellgo.get(), [self](int32_t id, bool on) {
-                    if (ItemChooseWnd* w = self.get()) {
-                        w->onChooseCell(id, on);
-                    }
-                });
-            }
-            // The toggle passes drags on to the list.
-            if (engine::GameObject* t = go->findChild("toggle")) {
-                t->GetOrAddComponent<QVDragScrollView>()->scrollView = gridRef;
+                w->onChooseCell(id, on);
             }
         });
-        grid->init();
-        m_grid = grid;
-    } else {
-        LoggerHelper::Error("ItemChooseWnd: its layout has no scroll/content or chooseCell");
-    }
+        // The toggle passes drags on to the list.
+        if (engine::GameObject* t = go->findChild("toggle")) {
+            t->GetOrAddComponent<QVDragScrollView>()->scrollView = w->m_grid;
+        }
+    });
     onRelease<ItemChooseWnd>(root->findChild("closeBtn"), this, [](ItemChooseWnd& w) { w.onCloseWnd(); });
     onClick<ItemChooseWnd>(m_chooseBtn.get(), this, [](ItemChooseWnd& w) { w.onClickChoose(); });
     m_selectprotoid = 0;

@@ -151,30 +151,15 @@ void ItemCostChooseWnd::setUp() {
     engine::GameObject* content = root->findChild("scroll/content");
     engine::GameObject* cellTmpl = root->findChild("costCell");
     show(cellTmpl, false);
-    if (content && cellTmpl) {
-        auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 2;
-        grid->rowNum = 3;
-        grid->cellW = 280;
-        grid->cellH = 120;
-        grid->m_startX = 140;
-        grid->m_startY = -60;
-        grid->cellPrefabObj = cellTmpl;
-        engine::Ref<ItemCostChooseWnd> self(this);
-        grid->OnCreateCell.add([self](engine::GameObject* go) {
-            go->SetActive(true);
-            auto* cell = go->AddComponent<ItemCostChooseCell>();
-            cell->p_parent = self;
-            if (self) {
-                cell->p_itemcellgo = self->p_itemcellgo;
-            }
-        });
-        grid->init();
-        m_grid = grid;
-    } else {
-        LoggerHelper::Error("ItemCostChooseWnd: its layout has no scroll/content or costCell");
-    }
+    engine::Ref<ItemCostChooseWnd> self(this);
+    m_grid = makeVerticalGrid(content, {2, 3, 280, 120, 140, -60}, cellTmpl, [self](engine::GameObject* go) {
+        go->SetActive(true);
+        auto* cell = go->AddComponent<ItemCostChooseCell>();
+        cell->p_parent = self;
+        if (self) {
+            cell->p_itemcellgo = self->p_itemcellgo;
+        }
+    });
     onClick<ItemCostChooseWnd>(root->findChild("sureBtn"), this, [](ItemCostChooseWnd& w) { w.onClickSure(); });
     onRelease<ItemCostChooseWnd>(root->findChild("closeBtn"), this, [](ItemCostChooseWnd& w) { w.onCloseWnd(); });
     onClick<ItemCostChooseWnd>(root->findChild("emptyform/goBtn"), this, [](ItemCostChooseWnd& w) { w.onGoShop(); });

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/items/ItemTables.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -42,6 +43,28 @@ ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level) {
         return nullptr;
     }
     return item;
+}
+
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        LoggerHelper::ErrorF("item windows: a list without {}", content ? "its cell template" : "its content node");
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->colNum = shape.cols;
+    grid->rowNum = shape.rows;
+    grid->cellW = shape.cellW;
+    grid->cellH = shape.cellH;
+    grid->m_startX = shape.startX;
+    grid->m_startY = shape.startY;
+    grid->m_riskdis = 0;
+    grid->totaladd = !shape.reuse;
+    grid->cellPrefabObj = cellTmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    return grid;
 }
 
 std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId) {

@@ -21,6 +21,8 @@ namespace engine::ui {
 class UILabel;
 }
 
+class QVGridList;
+
 namespace item_popup {
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {});
@@ -35,6 +37,20 @@ ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level = 0);
 // A box's rewards as (prototype, count): for each entry of the box's use parameters, in order,
 // every box-contents row of the entry's group, in table order (a row matched twice is listed twice).
 std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId);
+
+// A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
+// to each new cell object. With `reuse` the cells in view are reused as the list scrolls.
+struct GridShape {
+    int cols = 1;
+    int rows = 1;
+    int cellW = 1;
+    int cellH = 1;
+    int startX = 0;
+    int startY = 0;
+    bool reuse = false;
+};
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell);
 
 // A click on `go` calls `fn` on the owner while the owner lives.
 template <class Owner> void onClick(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {

@@ -113,19 +113,28 @@ qz_net::MessagePtr pay(const std::map<int32_t, std::vector<std::pair<int32_t, in
     }
     return update;
 }
+// Decodes the request and answers it under the world's lock, noting its id; an undecodable one is
+// refused.
+template <class M, class F>
+std::vector<qz_net::MessagePtr> answerLocked(ItemAnswers& items, std::mutex& mu, uint32_t id,
+                                             const std::vector<uint8_t>& packet, F&& fn) {
+    M m;
+    const bool decoded = decodeInto(m, packet);
+    std::vector<qz_net::MessagePtr> out;
+    std::lock_guard lock(mu);
+    items.with([&](PeerItemWorld& w) {
+        w.answered.push_back(id);
+        out = decoded ? fn(m, w) : std::vector<qz_net::MessagePtr>{refusal()};
+    });
+    return out;
+}
 } // namespace
 
 ItemSellAnswers::Replies ItemSellAnswers::sell(const std::vector<uint8_t>& packet) {
-    qz_net::sell_item_c2s m;
-    const bool decoded = decodeInto(m, packet);
-    Replies out;
-    std::lock_guard lock(m_mu);
-    m_items.with([&](PeerItemWorld& w) {
-        w.answered.push_back(SELL);
+    return answerLocked<qz_net::sell_item_c2s>(m_items, m_mu, SELL, packet, [this](const auto& m, PeerItemWorld& w) {
         auto it = std::find_if(w.items.begin(), w.items.end(), [&](const PeerItem& p) { return p.rec.slot == m.slot; });
-        if (!decoded || m.count < 1 || it == w.items.end()) {
-            out = {refusal()};
-            return;
+        if (m.count < 1 || it == w.items.end()) {
+            return Replies{refusal()};
         }
         const int32_t pieces = std::min(m.count, it->rec.count);
         const int32_t proto = it->rec.protoid;
@@ -147,45 +156,35 @@ ItemSellAnswers::Replies ItemSellAnswers::sell(const std::vector<uint8_t>& packe
         }
         auto r = std::make_shared<qz_net::sell_success_s2c>();
         r->slot = m.slot;
-        out = ordered(w.bagFirst, std::move(bag), r);
+        return ordered(w.bagFirst, std::move(bag), r);
     });
-    return out;
 }
 
 ItemSellAnswers::Replies ItemSellAnswers::batchSell(const std::vector<uint8_t>& packet) {
-    qz_net::batch_sell_item_c2s m;
-    const bool decoded = decodeInto(m, packet);
-    Replies out;
-    std::lock_guard lock(m_mu);
-    m_items.with([&](PeerItemWorld& w) {
-        w.answered.push_back(BATCH_SELL);
-        if (!decoded) {
-            out = {refusal()};
-            return;
-        }
-        // Unworn equipment of the qualities, without an enchant stone.
-        auto d = std::make_shared<qz_net::batch_delete_item_s2c>();
-        auto r = std::make_shared<qz_net::batch_sell_item_success_s2c>();
-        std::vector<std::pair<int32_t, int32_t>> sold;
-        for (auto it = w.items.begin(); it != w.items.end();) {
-            const bool sells = it->equipslot > 0 && !worn(it->rec.slot) && it->rec.enchant_stone == 0 &&
-                               std::find(m.quality.begin(), m.quality.end(), it->quality) != m.quality.end();
-            if (!sells) {
-                ++it;
-                continue;
+    return answerLocked<qz_net::batch_sell_item_c2s>(
+        m_items, m_mu, BATCH_SELL, packet, [this](const auto& m, PeerItemWorld& w) {
+            // Unworn equipment of the qualities, without an enchant stone.
+            auto d = std::make_shared<qz_net::batch_delete_item_s2c>();
+            auto r = std::make_shared<qz_net::batch_sell_item_success_s2c>();
+            std::vector<std::pair<int32_t, int32_t>> sold;
+            for (auto it = w.items.begin(); it != w.items.end();) {
+                const bool sells = it->equipslot > 0 && !worn(it->rec.slot) && it->rec.enchant_stone == 0 &&
+                                   std::find(m.quality.begin(), m.quality.end(), it->quality) != m.quality.end();
+                if (!sells) {
+                    ++it;
+                    continue;
+                }
+                d->itemids.push_back(it->rec.itemid);
+                r->slots.push_back(it->rec.slot);
+                sold.emplace_back(it->rec.protoid, it->rec.count);
+                it = w.items.erase(it);
             }
-            d->itemids.push_back(it->rec.itemid);
-            r->slots.push_back(it->rec.slot);
-            sold.emplace_back(it->rec.protoid, it->rec.count);
-            it = w.items.erase(it);
-        }
-        Replies bag{d};
-        if (auto money = pay(m_prices, m_purse, sold)) {
-            bag.push_back(money);
-        }
-        out = ordered(w.bagFirst, std::move(bag), r);
-    });
-    return out;
+            Replies bag{d};
+            if (auto money = pay(m_prices, m_purse, sold)) {
+                bag.push_back(money);
+            }
+            return ordered(w.bagFirst, std::move(bag), r);
+        });
 }
 
 } // namespace kt::peer
