@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kt {
 
@@ -31,7 +30,7 @@ struct ItemWndOpenData {
     std::any choose;                      // choose window's choice record, info windows' data
     int32_t equipInfoType = 0;            // 1 equipment window, 2 gem-stone window
     Args args;                            // every argument as given
-    // The templates loaded after the window's layout (item cell, info panel, ...), in load order.
+    // The loaded layouts after the window's own, in their configured order.
     std::vector<engine::Ref<engine::GameObject>> templates;
 };
 
