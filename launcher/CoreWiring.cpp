@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemPopupWindows.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -113,6 +114,8 @@ void wireCoreServices() {
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
+    installItemPopupWindows();
+    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
-#include "features/items/ItemPopupWindows.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
@@ -180,7 +179,6 @@ void ItemPacket::send_enchant_detach_c2s(int32_t desSlot) {
 // ---------------------------------------------------------------- manager
 
 ItemManager::ItemManager() : m_packet(this) {
-    installItemPopupWindows();
     registerItemWindows();
     m_subs += TipSources::add(BAG_TIP, [] { return Global::itemMgr && Global::itemMgr->getTipVisible(); });
 }

@@ -28,6 +28,8 @@ template <class W> ItemWindowFactories::Maker maker() {
     return [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<W>(); };
 }
 
+} // namespace
+
 // The sources window: its layout, then the source panel's template; arguments [goal id, show go
 // buttons, is a quest goal (true when absent)].
 void registerTaskObtainWnd() {
@@ -52,8 +54,6 @@ void registerTaskObtainWnd() {
     popWindowManager().registFunc(TASK_OBTAIN, std::move(open), std::move(close));
 }
 
-} // namespace
-
 TaskObtainWnd* openTaskObtainWnd() {
     return taskObtainSlot().get();
 }
@@ -70,7 +70,6 @@ void installItemPopupWindows() {
     byName["ItemCostChooseWnd"] = maker<ItemCostChooseWnd>();
     byName["ChooseItemWnd"] = maker<ChooseItemWnd>();
     byName["CarduseWnd"] = maker<ItemCarduseWnd>();
-    registerTaskObtainWnd();
 }
 
 } // namespace kt

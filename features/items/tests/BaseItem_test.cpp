@@ -58,8 +58,6 @@ protected:
         ItemHooks::get().closeItemTip = [this] { record("close item tip"); };
         ItemHooks::get().closeSkillTip = [this] { record("close skill tip"); };
         g_seen = &seen;
-        // Every item window a recorder, the installed window classes included.
-        Services<ItemWindowFactories>::get().byName.clear();
         Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
             return go.AddComponent<OpenRecorder>();
         };

@@ -2,6 +2,7 @@
 // The item pop-up windows on their shipped layouts (and the shipped item cell), the language keys
 // shown as texts, and the floating tips collected.
 #include "features/items/ItemPopupServices.h"
+#include "features/items/ItemPopupWindows.h"
 #include "features/items/tests/ItemTestSupport.h"
 
 #include "engine/Prefab.h"
@@ -20,6 +21,8 @@ class ItemPopupTest : public ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
+        installItemPopupWindows();
+        registerTaskObtainWnd();
         showKeysAsTexts();
         for (const char* path :
              {"Item/itemCell", "Item/BoxPreviewWnd", "Item/PropoTipWnd", "Item/ItemChooseWnd", "Item/BatchuseWnd",
