@@ -12,7 +12,6 @@
 #include "engine/Renderer.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
-#include "features/items/ItemPopupWindows.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -111,11 +110,11 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
+    installItemPopupWindows();
+    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
-    installItemPopupWindows();
-    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
