@@ -110,6 +110,8 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
+    installItemPopupWindows();
+    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
