@@ -154,10 +154,16 @@ TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
 }
 
 TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
+    // Every layout of the content is checked, however many the features bring.
+    size_t prefabs = 0;
+    for (const auto& e : fs::recursive_directory_iterator(content)) {
+        prefabs += e.is_regular_file() && e.path().extension() == ".prefab" ? 1 : 0;
+    }
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and 17 prefabs checked, 0 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and " + std::to_string(prefabs) + " prefabs checked, 0 fault(s)"))
+        << r.out;
 
     // A table cut short, a column of the wrong type, an overlay and a prefab that do not parse.
     const fs::path level = content / "GameData" / "level_proto.bytes";
@@ -186,7 +192,9 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
                                   "while parsing value - unexpected end of input; expected '[', '{', or a literal",
                               }))
         << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays and 18 prefabs checked, 4 fault(s)")) << r.out;
+    EXPECT_TRUE(
+        has(r.out, "242 tables, 85 overlays and " + std::to_string(prefabs + 1) + " prefabs checked, 4 fault(s)"))
+        << r.out;
     EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
 }
 

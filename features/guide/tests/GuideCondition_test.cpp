@@ -3,6 +3,7 @@
 #include "features/guide/tests/GuideTestSupport.h"
 
 #include "defs/GuideDefine.h"
+#include "features/items/ItemUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,36 @@ TEST_F(GuideConditionTest, OutpostKindFollowsThePlayerTypeOfItsRow) {
     EXPECT_TRUE(decide("37(3,0)"));
     EXPECT_FALSE(decide("37(9,0)")); // no row: a content error
     EXPECT_NE(logText().find("wild_outpost_proto has no row 9"), std::string::npos);
+}
+
+TEST_F(GuideConditionTest, EnhancementKindsReadTheSlotThePrototypeNames) {
+    // Prototype 2001 sits in equipment slot 3; prototype 2002 in slot 4, which stays empty.
+    tables.feed(R"({"item_proto": {"2001": {"type": 1, "equipslot": 3}, "2002": {"type": 1, "equipslot": 4},
+                                   "2003": {"type": 1, "equipslot": 3}}})");
+    constexpr int64_t lord = 77, hero = 88;
+    mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
+    positions = {{lord, 5}, {hero, 1}};
+    GuideHooks::get().getHeroIdByShowOrder = [](int32_t n) -> std::optional<int64_t> {
+        return n == 1 ? std::optional<int64_t>(88) : std::nullopt;
+    };
+    const int32_t lordSlot = 3 + ItemUtil::getStartSlotByField(5, RoleDefine::RoleEquipType::EQUIP) - 1;
+    const int32_t heroSlot = 3 + ItemUtil::getStartSlotByField(1, RoleDefine::RoleEquipType::EQUIP) - 1;
+    // The lord wears a 2003 at level 7 in slot 3: the prototype only names the slot.
+    addToBag({testing::itemRec(1, 2003, 1, lordSlot, 7), testing::itemRec(2, 2001, 1, heroSlot, 2)});
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"9(2001,5,10)", true},   {"9(2001,7,7)", true},     {"9(2001,8,10)", false},
+        {"9(2002,0,10)", false},                                                         // nothing in that slot
+        {"17(1,2001,1,2)", true}, {"17(1,2001,3,9)", false}, {"17(2,2001,0,99)", false}, // no second hero
+        {"9(9999,0,10)", false}, // no prototype row: a content error
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decide(c.text), c.holds) << c.text;
+    }
+    EXPECT_NE(logText().find("item_proto has no row 9999"), std::string::npos);
 }
 
 TEST_F(GuideConditionTest, EveryKindHasItsNumberOnce) {

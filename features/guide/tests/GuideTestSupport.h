@@ -1,23 +1,20 @@
 #pragma once
-// The player state's test set-up with the bag and the tutorial in the registry, the tutorial's
+// The item feature's test set-up (the player state and the bag) with the tutorial in the registry, the tutorial's
 // hooks installed, and the tutorial's upward calls answered from plain fields of the test.
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
 #include "features/guide/GuideSetup.h"
-#include "features/items/ItemManager.h"
-#include "features/items/ItemServices.h"
-#include "features/player/tests/PlayerTestSupport.h"
+#include "features/items/tests/ItemTestSupport.h"
 
 #include <set>
 #include <string>
 
 namespace kt::testing {
 
-class GuideTest : public PlayerTest {
+class GuideTest : public ItemTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        Global::install<ItemManager>();
+        ItemTest::SetUp();
         Global::install<GuideManager>();
         installGuideServices();
         auto& g = GuideHooks::get();
@@ -26,8 +23,7 @@ protected:
     }
     void TearDown() override {
         GuideHooks::reset();
-        ItemHooks::reset();
-        PlayerTest::TearDown();
+        ItemTest::TearDown();
     }
     GuideManager& guide() { return guideManager(); }
 
