@@ -271,7 +271,7 @@ bool GuideCondition::CheckoneExecute(std::string_view text) const {
     return evalPart(text).value_or(false);
 }
 
-// Parts in order until one gives `stopOn`; a malformed part ends the whole evaluation.
+// The joined pieces in order until one gives `stopOn`; a malformed one ends the whole evaluation.
 std::optional<bool> GuideCondition::evalAll(std::string_view text, char joiner, bool stopOn) const {
     size_t start = 0;
     while (true) {

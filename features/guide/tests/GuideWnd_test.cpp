@@ -138,6 +138,39 @@ TEST_F(GuideWndTest, AMonsterStepWithoutTouchAreaShowsTheHintAndAdvancesOnAnyTap
     EXPECT_FALSE(guide().getIsGuiding());
 }
 
+TEST_F(GuideWndTest, TapActionsMoveTheCityCameraOrPressTheHerosButton) {
+    bool onMap = true;
+    std::function<void(bool)> moveEnd;
+    int32_t movedTo = 0;
+    auto& g = GuideHooks::get();
+    g.getIsInMapBuildingScene = [&] { return onMap; };
+    g.MoveToMapBeforeArea = [&](int32_t area, std::function<void(bool)> end) {
+        movedTo = area;
+        moveEnd = std::move(end);
+    };
+    // A camera move to area 12: the display hides until it ends, a normal end advances.
+    GuideWnd* w = show(R"("pos_type": 2, "areapos": [0, 0], "areawh": [10, 10], "isforce": 1, "trigger_event": 2,
+                          "widgit_path": "12")");
+    ASSERT_TRUE(w);
+    w->onClickPrevent();
+    EXPECT_EQ(movedTo, 12);
+    EXPECT_TRUE(w->isHidden());
+    ASSERT_TRUE(moveEnd);
+    moveEnd(false); // abnormal: shown again, the step stays
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_TRUE(guide().getIsGuiding());
+    w->onClickPrevent();
+    moveEnd(true);
+    EXPECT_FALSE(guide().getIsGuiding());
+
+    // The hero's line-up button: without the hero window open the guide stops.
+    w = show(R"("pos_type": 2, "areapos": [0, 0], "areawh": [10, 10], "trigger_event": 4, "widgit_path": "3")");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(part(w, "guideeventcollider")->activeSelf());
+    click(part(w, "guideeventcollider"));
+    EXPECT_FALSE(guide().getIsGuiding());
+}
+
 TEST_F(GuideWndTest, TheTextBoxNarrowsWithItsEdgeDistance) {
     struct Case {
         int32_t edge;
