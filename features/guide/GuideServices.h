@@ -23,8 +23,6 @@ struct GuideServices {
     // ---- the main interface (its coordinator and the main window)
     // The main window exists and is not displayed; a step then waits.
     std::function<bool()> isMainWndHidden;
-    // The camera of the city moved (the interface re-places what follows it).
-    std::function<void()> onSceneMove;
 
     // ---- the battle flow
     // The battle in progress is a scripted one; it is fighting (not being set up or left).
@@ -98,8 +96,6 @@ struct GuideServices {
     std::function<std::optional<engine::Vector3>(engine::Vector3 world)> sceneToUIWorld;
     // A rotating model view shows a model (no idle or start action, no dragging).
     std::function<void(engine::GameObject* view, int32_t modelId)> showPortraitModel;
-    // The scene object with a collider under a screen pixel; none when nothing is hit.
-    std::function<engine::GameObject*(engine::Vector2 px)> pickSceneObject;
     // The root of the city scene (its "CameraPos" node holds the camera stations); none outside it.
     std::function<engine::GameObject*()> cityThingRoot;
 

@@ -4,7 +4,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/FunctionOpenDefine.h"
-#include "engine/Camera.h"
 #include "features/guide/GuideArgs.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
@@ -12,7 +11,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
-#include "world/camera/CameraManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -156,11 +154,9 @@ std::optional<MainUITouch::Pose> MainUITouch::caclTransFromByX(const std::vector
     return s.back();
 }
 
-engine::Camera* MainUITouch::camera() const {
-    return cameraManager().GetWorldCamera();
-}
-
 void MainUITouch::initDrag() {
+    BaseMapDrag::initDrag();
+    setDragRate(DRAG_FLY_RATE);
     std::vector<Pose> stations;
     engine::GameObject* root = GuideHooks::call("city scene", &GuideServices::cityThingRoot);
     engine::GameObject* rail = root ? root->findChildExact("CameraPos") : nullptr;
@@ -185,53 +181,22 @@ void MainUITouch::initPoses(std::vector<Pose> stations) {
             return;
         }
     }
-    setCamera(m_positions[std::min<size_t>(1, m_positions.size() - 1)]);
+    setPose(m_positions[std::min<size_t>(1, m_positions.size() - 1)]);
 }
 
-void MainUITouch::setCamera(const Pose& pose) {
+void MainUITouch::setPose(const Pose& pose) {
     m_lastPose = pose;
-    if (engine::Camera* cam = camera()) {
-        cam->transform()->setPosition(pose.position);
-        if (pose.angles.x != 0 || pose.angles.y != 0 || pose.angles.z != 0) {
-            cam->transform()->setLocalEulerAngles(pose.angles);
-        }
-    }
-    GuideHooks::call("main interface", &GuideServices::onSceneMove);
+    setCamera(pose.position, pose.angles, true);
 }
 
-std::optional<MainUITouch::Pose> MainUITouch::caclCameraDragPos() const {
-    return caclTransFromByX(m_positions, m_startCameraPos.x + DRAG_FLY_RATE * m_dragMove.x);
-}
-
-void MainUITouch::onTouchBegin() {
-    if (engine::Camera* cam = camera()) {
-        m_startCameraPos = cam->transform()->position();
-    }
-    m_dragMove = {};
-    m_clickGo = GuideHooks::call("scene picking", &GuideServices::pickSceneObject, m_touchScreenPos);
-}
-
-void MainUITouch::onLastUpdate() {
-    if (!m_isFire) {
+void MainUITouch::caclCameraDragPos(Vector3& cameraPos, Vector3& cameraAngle) {
+    const auto pose = caclTransFromByX(m_positions, m_startCameraPos.x + DRAG_FLY_RATE * m_dragMove.x);
+    if (!pose) {
+        BaseMapDrag::caclCameraDragPos(cameraPos, cameraAngle);
         return;
     }
-    m_dragMove = {m_callPos.x - m_startPos.x, m_callPos.y - m_startPos.y};
-    if (auto pose = caclCameraDragPos()) {
-        engine::Camera* cam = camera();
-        if (cam && cam->transform()->position() != pose->position) {
-            setCamera(*pose);
-        }
-    }
-}
-
-void MainUITouch::onTouchEnd() {
-    engine::GameObject* hit = m_clickGo.get();
-    m_clickGo.reset();
-    const float dx = m_callPos.x - m_startPos.x;
-    const float dy = m_callPos.y - m_startPos.y;
-    if (hit && !m_isMulti && dx * dx + dy * dy < DRAG_MAX * DRAG_MAX) {
-        onClickCollider(hit);
-    }
+    cameraPos = pose->position;
+    cameraAngle = pose->angles;
 }
 
 void MainUITouch::onClickCollider(engine::GameObject* go) {
@@ -240,7 +205,7 @@ void MainUITouch::onClickCollider(engine::GameObject* go) {
 
 void MainUITouch::setMainWorldCameraByBuildingName(std::string_view name) {
     if (auto pose = caclTransFromByX(m_positions, buildingToLookAtX(name))) {
-        setCamera(*pose);
+        setPose(*pose);
     }
 }
 

@@ -4,12 +4,11 @@
 // angles blended between the two neighbouring stations; a tap on a building opens that building's
 // feature (through the feature gate first).
 //
-// The drag base of map scenes is not in the world layer yet, so this area keeps the little of it
-// that the rail needs: the camera's position when the finger went down, the drag since then, and
-// a tap (a finger that moved less than the tap distance) on the scene object under it.
+// The map drag base tracks the finger, the glide after release and the tap on a scene object; this
+// area gives it the rail pose of the current drag and the building taps.
 #include "core/Args.h"
 #include "engine/Math.h"
-#include "ui/touch/BaseTouchArea.h"
+#include "world/camera/BaseMapDrag.h"
 
 #include <optional>
 #include <string>
@@ -18,15 +17,9 @@
 
 namespace kt {
 
-namespace engine {
-class Camera;
-}
-
-class MainUITouch : public BaseTouchArea {
+class MainUITouch : public Module::BaseMapDrag {
 public:
     static constexpr float DRAG_FLY_RATE = 0.05f;
-    // A finger that ended closer than this (in 640-high units) to where it went down taps.
-    static constexpr float DRAG_MAX = 40.0f;
     static constexpr float DEFAULT_LOOK_AT_X = -524.0f;
 
     struct Pose {
@@ -40,37 +33,32 @@ public:
     // The pose at rail x over stations sorted by x, largest first; none without stations.
     static std::optional<Pose> caclTransFromByX(const std::vector<Pose>& stations, float x);
 
-    void onInit() override { initDrag(); }
-    void onTouchBegin() override;
-    void onTouchEnd() override;
-    void onLastUpdate() override;
+    std::string_view typeName() const override { return "MainUITouch"; }
 
-    // Builds the rail from the city scene and puts the camera at its second station.
-    void initDrag();
+    // Takes the world camera, builds the rail from the city scene and puts the camera at its
+    // second station.
+    void initDrag() override;
     // The rail from given stations (any order); the camera goes to the second.
     void initPoses(std::vector<Pose> stations);
-    // The rail pose for the current drag.
-    std::optional<Pose> caclCameraDragPos() const;
-    void onClickCollider(engine::GameObject* go);
+    // The rail pose for the current drag: x from the camera at touch begin and the horizontal drag.
+    void caclCameraDragPos(engine::Vector3& cameraPos, engine::Vector3& cameraAngle) override;
+    void onClickCollider(engine::GameObject* go) override;
     void setMainWorldCameraByBuildingName(std::string_view name);
     void openWnd(const std::string& name, bool noTargetStep, const Args& args);
 
     const std::vector<Pose>& stations() const { return m_positions; }
     // The pose the camera was last put at by this area.
     const std::optional<Pose>& lastPose() const { return m_lastPose; }
-    // The drag since the finger went down (tests set it to drive the rail).
-    engine::Vector2 m_dragMove;
-    engine::Vector3 m_startCameraPos;
+
+protected:
+    void setPose(const Pose& pose);
 
 private:
-    engine::Camera* camera() const;
-    void setCamera(const Pose& pose);
     void pullAndOpenWndInCity(const std::string& name, bool noTargetStep, const Args& args);
     void pullToWnd(const std::string& target, const Args& args);
 
     std::vector<Pose> m_positions;
     std::optional<Pose> m_lastPose;
-    engine::Ref<engine::GameObject> m_clickGo;
 };
 
 } // namespace kt

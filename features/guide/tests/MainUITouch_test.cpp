@@ -13,11 +13,23 @@ namespace {
 using Pose = MainUITouch::Pose;
 using engine::Vector3;
 
+// The drag state set directly, as the drag base would after a finger moved.
+class DrivenTouch : public MainUITouch {
+public:
+    float dragTo(float drag) {
+        m_dragMove = {drag, 123}; // the vertical part is ignored
+        Vector3 pos, angles;
+        caclCameraDragPos(pos, angles);
+        return pos.x;
+    }
+    void startAt(Vector3 p) { m_startCameraPos = p; }
+};
+
 class MainUITouchTest : public testing::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        touch = engine::GameObject::Create("touchArea")->AddComponent<MainUITouch>();
+        touch = engine::GameObject::Create("touchArea")->AddComponent<DrivenTouch>();
         // Out of order on purpose; the rail sorts them by x, largest first.
         touch->initPoses({{{-560, 10, 0}, {0, 10, 0}},
                           {{-500, 10, 0}, {0, 350, 0}},
@@ -36,7 +48,7 @@ protected:
     }
     float poseX(float x) { return MainUITouch::caclTransFromByX(touch->stations(), x)->position.x; }
 
-    MainUITouch* touch = nullptr;
+    DrivenTouch* touch = nullptr;
     bool hasGuild = false;
     bool dungeonFetched = false;
 };
@@ -44,15 +56,14 @@ protected:
 TEST_F(MainUITouchTest, DragsRideTheRailBetweenItsStations) {
     ASSERT_TRUE(touch->lastPose());
     EXPECT_EQ(touch->lastPose()->position.x, -520); // the second station
-    touch->m_startCameraPos = touch->lastPose()->position;
+    touch->startAt(touch->lastPose()->position);
     struct Case {
         float drag;
         float x;
     };
     const Case cases[] = {{400, -500}, {1000, -500}, {-800, -560}, {-400, -540}, {-2000, -600}};
     for (const Case& c : cases) {
-        touch->m_dragMove = {c.drag, 123}; // the vertical part is ignored
-        EXPECT_EQ(touch->caclCameraDragPos()->position.x, c.x) << c.drag;
+        EXPECT_EQ(touch->dragTo(c.drag), c.x) << c.drag;
     }
     // Halfway between -520 and -560, position and angles blend per component.
     const Pose half = *MainUITouch::caclTransFromByX(touch->stations(), -540);
