@@ -2,8 +2,10 @@
 // flight, and the boss card's grey scene.
 #include "features/guide/tests/GuideTestSupport.h"
 
+#include "core/assets/PathManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "features/guide/ScenarioWnds.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,25 @@ TEST_F(ScenarioWndsTest, TheBossCardShowsTheGreySceneItOwns) {
     pw->hide(WndNameDefine::SCENARIOBOSS_WND_NAME, {});
     frames(3);
     EXPECT_EQ(grey.use_count(), 1);
+}
+
+TEST_F(ScenarioWndsTest, TheBossCardsLabelsFollowTheWarningEffect) {
+    assets->fixtures[PathManager::getUIEffectsPath(ScenarioBossWnd::EFFECT_NAME)] =
+        "../../../features/guide/tests/fixtures/BossComeEffect.prefab";
+    auto* w = dynamic_cast<ScenarioBossWnd*>(openWnd(WndNameDefine::SCENARIOBOSS_WND_NAME));
+    ASSERT_TRUE(w);
+    frames(3);
+    ASSERT_NE(w->effectKey(), 0);
+    ASSERT_TRUE(w->nameLabel()->gameObject()->activeSelf());
+    ASSERT_TRUE(w->comeLabel()->gameObject()->activeSelf());
+    const engine::Color name = w->nameLabel()->color();
+    EXPECT_FLOAT_EQ(name.a, 0.5f);
+    // The arrival line: the name label's colour with its own widget's alpha.
+    const engine::Color come = w->comeLabel()->color();
+    EXPECT_EQ((engine::Color{come.r, come.g, come.b, 1}), (engine::Color{name.r, name.g, name.b, 1}));
+    EXPECT_FLOAT_EQ(come.a, 0.25f);
+    EXPECT_FLOAT_EQ(w->dangerFrame()->alpha(), 0.75f);
+    EXPECT_EQ(w->nameLabel()->transform()->localScale(), (engine::Vector3{1.5f, 1.5f, 1}));
 }
 
 } // namespace
