@@ -30,7 +30,8 @@ struct GuideServices {
     std::function<bool()> isInbattle;
     // Leaves the battle as finished, the normal way.
     std::function<void()> leaveBattleFinished;
-    // The world camera's view as a grey picture at interface size; none when there is no camera.
+    // The world camera's view as a grey picture at interface size; none when there is no camera
+    // (the tutorial's own set-up fills it from the world's capture).
     std::function<engine::ui::TexturePtr()> captureGrayScene;
 
     // ---- the heroes, the line-up and the lord's skills

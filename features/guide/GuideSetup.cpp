@@ -3,10 +3,13 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Global.h"
 #include "features/guide/GuideManager.h"
+#include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
+#include "world/camera/CameraManager.h"
+#include "world/camera/CaptureBG.h"
 
 namespace kt {
 namespace {
@@ -44,6 +47,10 @@ void installGuideServices() {
     World::WorldHooks::get().onBeforeChangeScene = onGuide([](GuideManager& g) { g.onBeforeChangeScene(); });
     Services<BattleFlowServices>::get().getIsGuiding = ui.getIsGuiding;
     ItemHooks::get().execuitNextGuide = ui.execuitNextGuide;
+    // The boss card's grey picture of the world camera, which the card then owns.
+    GuideHooks::get().captureGrayScene = [] {
+        return Module::CaptureBG::Instance()->CaptureGrayTexture(cameraManager().GetWorldCamera());
+    };
     PlayerHooks::get().TriggerEvent = onGuide(
         [](GuideManager& g, GuideTriggerType type, const std::string& param) { g.TriggerEvent(type, Args{param}); });
 }
