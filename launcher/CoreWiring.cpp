@@ -15,6 +15,8 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/MainUISetup.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -110,9 +112,11 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
+    GameHook::setFiller<UICenterManager>();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
+    installMainUIServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
