@@ -203,7 +203,6 @@ struct MainUIButtonRules {
         std::string_view key;
         void (*tips)(MainUIWnd&); // none: nothing
         void (*buttons)(MainUIWnd&);
-        bool full;
         Relay relay;
     };
 
@@ -286,48 +285,45 @@ struct MainUIButtonRules {
     static const std::vector<Row>& rows() {
         using W = MainUIWnd;
         static const std::vector<Row> table = {
-            {K::TASKTIP, [](W& w) { setTip(w, H::Normal, "taskBtn", tip(K::TASKTIP)); }, nullptr, true, Relay::None},
-            {K::COMMONTASKTIP, [](W& w) { setTip(w, H::Normal, "racBtn", tip(K::COMMONTASKTIP)); }, nullptr, true,
+            {K::TASKTIP, [](W& w) { setTip(w, H::Normal, "taskBtn", tip(K::TASKTIP)); }, nullptr, Relay::None},
+            {K::COMMONTASKTIP, [](W& w) { setTip(w, H::Normal, "racBtn", tip(K::COMMONTASKTIP)); }, nullptr,
              Relay::None},
-            {K::FRIENDBTN, [](W& w) { setTip(w, H::RightCity, "friendBtn", tip(K::FRIENDBTN)); }, nullptr, true,
-             Relay::None},
+            {K::FRIENDBTN, [](W& w) { setTip(w, H::RightCity, "friendBtn", tip(K::FRIENDBTN)); }, nullptr, Relay::None},
             {K::RACINGBTN, [](W& w) { setTip(w, H::EventColumn, "racBtn", tip(K::RACINGBTN)); },
-             [](W& w) { showBtn(w, H::EventColumn, "racBtn", shown(K::RACINGBTN)); }, true, Relay::Event},
+             [](W& w) { showBtn(w, H::EventColumn, "racBtn", shown(K::RACINGBTN)); }, Relay::Event},
             {K::ROLEBTN,
              [](W& w) {
                  const bool special = tip(MainUITipKeys::ROLE_EQUIP);
                  setTip(w, H::BottomRow, "heroBtn", special, "specialtipsp");
                  setTip(w, H::BottomRow, "heroBtn", !special && tip(K::ROLEBTN));
              },
-             nullptr, true, Relay::None},
-            {K::PACKETBTN, [](W& w) { setTip(w, H::BottomRow, "packBtn", tip(K::PACKETBTN)); }, nullptr, true,
-             Relay::None},
-            {K::EMAILTITLE, [](W& w) { setTip(w, H::BottomCity, "emailBtn", tip(K::EMAILTITLE)); }, nullptr, true,
+             nullptr, Relay::None},
+            {K::PACKETBTN, [](W& w) { setTip(w, H::BottomRow, "packBtn", tip(K::PACKETBTN)); }, nullptr, Relay::None},
+            {K::EMAILTITLE, [](W& w) { setTip(w, H::BottomCity, "emailBtn", tip(K::EMAILTITLE)); }, nullptr,
              Relay::None},
             {K::NEWBARTITLE, [](W& w) { cityTip(w, MainCityDefine::BUILD_JIUGUAN, tip(K::NEWBARTITLE)); }, nullptr,
-             false, Relay::None},
+             Relay::None},
             {K::NEWBARACTIVITY, [](W& w) { cityMark(w, MainCityDefine::BUILD_JIUGUAN, tip(K::NEWBARACTIVITY)); },
-             nullptr, false, Relay::None},
+             nullptr, Relay::None},
             {K::ARENATITLE, [](W& w) { cityTip(w, MainCityDefine::BUILD_JINGJICHANG, tip(K::ARENATITLE)); }, nullptr,
-             false, Relay::None},
+             Relay::None},
             {K::ACTIVITY,
              [](W& w) {
                  setTip(w, H::LordCard, "rechargeBtn", tip(K::ACTIVITY));
                  cityTip(w, MainCityDefine::BUILD_HUODONG, tip(MainUITipKeys::ACTIVITY_CITY));
              },
-             nullptr, true, Relay::None},
-            {K::FIRSTCHARGE, nullptr, nullptr, true, Relay::None},
-            {K::GIFTCODE, nullptr, [](W& w) { registGift(w); }, false, Relay::Event},
-            {K::SIGN, nullptr, nullptr, true, Relay::None},
-            {K::EMBATTLEBTN, [](W& w) { setTip(w, H::BottomRow, "embattleBtn", tip(K::EMBATTLEBTN)); }, nullptr, true,
+             nullptr, Relay::None},
+            {K::FIRSTCHARGE, nullptr, nullptr, Relay::None},
+            {K::GIFTCODE, nullptr, [](W& w) { registGift(w); }, Relay::Event},
+            {K::SIGN, nullptr, nullptr, Relay::None},
+            {K::EMBATTLEBTN, [](W& w) { setTip(w, H::BottomRow, "embattleBtn", tip(K::EMBATTLEBTN)); }, nullptr,
              Relay::None},
             {K::ACHIEVEBTN, [](W& w) { setTip(w, H::Normal, "achieveBtn", tip(K::ACHIEVEBTN)); },
-             [](W& w) { showBtn(w, H::Normal, "achieveBtn", shown(K::ACHIEVEBTN)); }, true, Relay::Right},
-            {K::FIELDPROGRESSBTN, nullptr, nullptr, false, Relay::None},
+             [](W& w) { showBtn(w, H::Normal, "achieveBtn", shown(K::ACHIEVEBTN)); }, Relay::Right},
+            {K::FIELDPROGRESSBTN, nullptr, nullptr, Relay::None},
             {K::GUILDTITLE, [](W& w) { cityTip(w, MainCityDefine::BUILD_XUESHENGHUI, tip(K::GUILDTITLE)); }, nullptr,
-             false, Relay::None},
-            {K::ROBMINE, [](W& w) { cityTip(w, MainCityDefine::BUILD_MIJING, tip(K::ROBMINE)); }, nullptr, false,
              Relay::None},
+            {K::ROBMINE, [](W& w) { cityTip(w, MainCityDefine::BUILD_MIJING, tip(K::ROBMINE)); }, nullptr, Relay::None},
             {K::MSGBTN, nullptr,
              [](W& w) {
                  const bool on = shown(K::MSGBTN);
@@ -340,58 +336,57 @@ struct MainUIButtonRules {
                      }
                  }
              },
-             false, Relay::None},
+             Relay::None},
             {K::NEWGIFTTIP, [](W& w) { setTip(w, H::EventColumn, "newgiftBtn", tip(K::NEWGIFTTIP)); },
-             [](W& w) { showBtn(w, H::EventColumn, "newgiftBtn", shown(K::NEWGIFTTIP)); }, true, Relay::Event},
+             [](W& w) { showBtn(w, H::EventColumn, "newgiftBtn", shown(K::NEWGIFTTIP)); }, Relay::Event},
             {K::HEROSELLTTIP, [](W& w) { setTip(w, H::CityEvent, "herosellBtn", tip(K::HEROSELLTTIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "herosellBtn", shown(K::HEROSELLTTIP)); }, true, Relay::Event},
+             [](W& w) { showBtn(w, H::CityEvent, "herosellBtn", shown(K::HEROSELLTTIP)); }, Relay::Event},
             {K::FACEBOOKTIP, [](W& w) { setTip(w, H::LeftCity, "facebookBtn", tip(K::FACEBOOKTIP)); },
-             [](W& w) { showBtn(w, H::LeftCity, "facebookBtn", shown(K::FACEBOOKTIP)); }, true, Relay::None},
-            {K::BUYPHYTIP, [](W& w) { saleMark(w, "phynode", tip(K::BUYPHYTIP), true); }, nullptr, true, Relay::None},
+             [](W& w) { showBtn(w, H::LeftCity, "facebookBtn", shown(K::FACEBOOKTIP)); }, Relay::None},
+            {K::BUYPHYTIP, [](W& w) { saleMark(w, "phynode", tip(K::BUYPHYTIP), true); }, nullptr, Relay::None},
             {K::BLACKACTIVITY, [](W& w) { cityMark(w, MainCityDefine::BUILD_HEISHI, tip(K::BLACKACTIVITY)); }, nullptr,
-             false, Relay::None},
-            {K::WIFIDOWN, nullptr, [](W& w) { showBtn(w, H::FieldEvent, "downloadBtn", shown(K::WIFIDOWN)); }, false,
+             Relay::None},
+            {K::WIFIDOWN, nullptr, [](W& w) { showBtn(w, H::FieldEvent, "downloadBtn", shown(K::WIFIDOWN)); },
              Relay::Event},
-            {K::MONEYCRITTIP, [](W& w) { saleMark(w, "moneynode", tip(K::MONEYCRITTIP), false); }, nullptr, true,
+            {K::MONEYCRITTIP, [](W& w) { saleMark(w, "moneynode", tip(K::MONEYCRITTIP), false); }, nullptr,
              Relay::None},
-            {K::GOLDTIP, [](W& w) { saleMark(w, "glodnode", tip(K::GOLDTIP), false); }, nullptr, true, Relay::None},
-            {K::ZHUANPANTIP, nullptr, [](W& w) { luckyWheel(w); }, false, Relay::Event},
-            {K::GEMTITLETIP, [](W& w) { setTip(w, H::BottomCity, "treasureBtn", tip(K::GEMTITLETIP)); }, nullptr, true,
+            {K::GOLDTIP, [](W& w) { saleMark(w, "glodnode", tip(K::GOLDTIP), false); }, nullptr, Relay::None},
+            {K::ZHUANPANTIP, nullptr, [](W& w) { luckyWheel(w); }, Relay::Event},
+            {K::GEMTITLETIP, [](W& w) { setTip(w, H::BottomCity, "treasureBtn", tip(K::GEMTITLETIP)); }, nullptr,
              Relay::None},
-            {K::RANKTITLETIP, nullptr, nullptr, false, Relay::None},
+            {K::RANKTITLETIP, nullptr, nullptr, Relay::None},
             {K::FEEDBACKTIP, [](W& w) { setTip(w, H::CityEvent, "feedbackBtn", tip(K::FEEDBACKTIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "feedbackBtn", shown(K::FEEDBACKTIP)); }, true, Relay::Event},
+             [](W& w) { showBtn(w, H::CityEvent, "feedbackBtn", shown(K::FEEDBACKTIP)); }, Relay::Event},
             {K::CROSSLIMITTIP, [](W& w) { setTip(w, H::CityEvent, "crosslimitBtn", tip(K::CROSSLIMITTIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "crosslimitBtn", shown(K::CROSSLIMITTIP)); }, true, Relay::Event},
+             [](W& w) { showBtn(w, H::CityEvent, "crosslimitBtn", shown(K::CROSSLIMITTIP)); }, Relay::Event},
             {K::GOLDEGGTIP, [](W& w) { setTip(w, H::CityEvent, "goldeggBtn", tip(K::GOLDEGGTIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "goldeggBtn", shown(K::GOLDEGGTIP)); }, true, Relay::Event},
-            {K::GONGGAOTIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_GONGGAO, tip(K::GONGGAOTIP)); }, nullptr, true,
+             [](W& w) { showBtn(w, H::CityEvent, "goldeggBtn", shown(K::GOLDEGGTIP)); }, Relay::Event},
+            {K::GONGGAOTIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_GONGGAO, tip(K::GONGGAOTIP)); }, nullptr,
              Relay::None},
             {K::LIMITPACKETTIP, [](W& w) { setTip(w, H::CityEvent, "limitpacketBtn", tip(K::LIMITPACKETTIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "limitpacketBtn", shown(K::LIMITPACKETTIP)); }, true, Relay::Event},
-            {K::DUNGEONTTIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_DILAO, tip(K::DUNGEONTTIP)); }, nullptr, false,
+             [](W& w) { showBtn(w, H::CityEvent, "limitpacketBtn", shown(K::LIMITPACKETTIP)); }, Relay::Event},
+            {K::DUNGEONTTIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_DILAO, tip(K::DUNGEONTTIP)); }, nullptr,
              Relay::None},
-            {K::HEROEXCHANGETIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_HERO_EXCHANGE, true); }, nullptr, false,
+            {K::HEROEXCHANGETIP, [](W& w) { cityTip(w, MainCityDefine::BUILD_HERO_EXCHANGE, true); }, nullptr,
              Relay::None},
             {K::SPEED_UP_GIFT_TIP, [](W& w) { setTip(w, H::CityEvent, "speedUpBtn", tip(K::SPEED_UP_GIFT_TIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "speedUpBtn", shown(K::SPEED_UP_GIFT_TIP)); }, true, Relay::Event},
-            {K::GUILD_HELP_TIP, [](W& w) { setTip(w, H::Normal, "helpBtn", tip(K::GUILD_HELP_TIP)); }, nullptr, true,
+             [](W& w) { showBtn(w, H::CityEvent, "speedUpBtn", shown(K::SPEED_UP_GIFT_TIP)); }, Relay::Event},
+            {K::GUILD_HELP_TIP, [](W& w) { setTip(w, H::Normal, "helpBtn", tip(K::GUILD_HELP_TIP)); }, nullptr,
              Relay::None},
             {K::SCORE_TABLE_TIP, [](W& w) { setTip(w, H::CityEvent, "scoretableBtn", tip(K::SCORE_TABLE_TIP)); },
-             [](W& w) { showBtn(w, H::CityEvent, "scoretableBtn", shown(K::SCORE_TABLE_TIP)); }, true, Relay::Event},
-            {K::CAMP_REPORT, [](W& w) { setTip(w, H::LeftCamp, "reportBtn", tip(K::CAMP_REPORT)); }, nullptr, true,
+             [](W& w) { showBtn(w, H::CityEvent, "scoretableBtn", shown(K::SCORE_TABLE_TIP)); }, Relay::Event},
+            {K::CAMP_REPORT, [](W& w) { setTip(w, H::LeftCamp, "reportBtn", tip(K::CAMP_REPORT)); }, nullptr,
              Relay::None},
             {K::LEAGUE_GATHER_TIP, [](W& w) { setTip(w, H::LeftCamp, "campbattleBtn", tip(K::LEAGUE_GATHER_TIP)); },
-             nullptr, true, Relay::None},
-            {K::LEAGUETIP, [](W& w) { setTip(w, H::Camp, "leagueBtn", tip(K::LEAGUETIP)); }, nullptr, true,
-             Relay::None},
-            {K::LEAGUETASKTIP, [](W& w) { setTip(w, H::Camp, "camptask", tip(K::LEAGUETASKTIP)); }, nullptr, true,
+             nullptr, Relay::None},
+            {K::LEAGUETIP, [](W& w) { setTip(w, H::Camp, "leagueBtn", tip(K::LEAGUETIP)); }, nullptr, Relay::None},
+            {K::LEAGUETASKTIP, [](W& w) { setTip(w, H::Camp, "camptask", tip(K::LEAGUETASKTIP)); }, nullptr,
              Relay::None},
             {K::LEAGUELETTER,
              [](W& w) {
                  hud::setActive(hud::node(w.nodeOf(H::BottomStrip), "camptip/campletter"), tip(K::LEAGUELETTER));
              },
-             nullptr, true, Relay::None},
+             nullptr, Relay::None},
         };
         return table;
     }
@@ -485,10 +480,19 @@ void MainUIWnd::UpdateBtnVisible(const std::string& key) {
 }
 
 void MainUIWnd::UpdataAllUITips() {
-    for (const auto& row : MainUIButtonRules::rows()) {
-        if (row.full) {
-            UpdataTips(std::string(row.key), false);
-        }
+    // The keys of the full refresh, in the order they are refreshed.
+    static constexpr std::string_view FULL[] = {
+        K::TASKTIP,           K::COMMONTASKTIP,  K::FRIENDBTN,         K::ROLEBTN,
+        K::RACINGBTN,         K::PACKETBTN,      K::ACTIVITY,          K::SIGN,
+        K::FIRSTCHARGE,       K::NEWGIFTTIP,     K::EMBATTLEBTN,       K::ACHIEVEBTN,
+        K::HEROSELLTTIP,      K::FACEBOOKTIP,    K::BUYPHYTIP,         K::MONEYCRITTIP,
+        K::GOLDTIP,           K::FEEDBACKTIP,    K::CROSSLIMITTIP,     K::GOLDEGGTIP,
+        K::GONGGAOTIP,        K::LIMITPACKETTIP, K::SPEED_UP_GIFT_TIP, K::GUILD_HELP_TIP,
+        K::EMAILTITLE,        K::GEMTITLETIP,    K::SCORE_TABLE_TIP,   K::CAMP_REPORT,
+        K::LEAGUE_GATHER_TIP, K::LEAGUETIP,      K::LEAGUETASKTIP,     K::LEAGUELETTER,
+    };
+    for (std::string_view key : FULL) {
+        UpdataTips(std::string(key), false);
     }
 }
 
