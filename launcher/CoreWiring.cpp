@@ -113,6 +113,8 @@ void wireCoreServices() {
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
+    installItemPopupWindows();
+    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();

@@ -30,6 +30,8 @@ struct ItemWndOpenData {
     std::any choose;                      // choose window's choice record, info windows' data
     int32_t equipInfoType = 0;            // 1 equipment window, 2 gem-stone window
     Args args;                            // every argument as given
+    // The loaded layouts after the window's own, in their configured order.
+    std::vector<engine::Ref<engine::GameObject>> templates;
 };
 
 class ItemWindow : public NewBaseWnd {
@@ -83,5 +85,10 @@ bool itemArgBool(const Args& args, size_t i, bool fallback);
 
 // Registers the fifteen item windows with the window framework, in their fixed order.
 void registerItemWindows();
+
+// The window classes of the item pop-up windows (choose, batch, sell, card use, ...), installed
+// once at set-up; and the sources window, registered with each start's window manager.
+void installItemPopupWindows();
+void registerTaskObtainWnd();
 
 } // namespace kt
