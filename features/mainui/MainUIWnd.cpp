@@ -28,6 +28,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
+#include "world/camera/BaseMapDrag.h"
 
 #include <fmt/format.h>
 
@@ -589,11 +590,10 @@ void MainUIWnd::UpdateAchieveFeatureTask() {
 }
 
 void MainUIWnd::onSceneClear() {
-    if (engine::Behaviour* t = touchOf(FIELD)) {
-        MainUIHooks::call("touch handlers", &MainUIServices::onSceneClear, t);
-    }
-    if (engine::Behaviour* t = touchOf(CITY)) {
-        MainUIHooks::call("touch handlers", &MainUIServices::onSceneClear, t);
+    for (int32_t mode : {FIELD, CITY}) {
+        if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(touchOf(mode))) {
+            drag->onSceneClear();
+        }
     }
 }
 
@@ -611,8 +611,8 @@ void MainUIWnd::onCameraPull(bool pulled) {
 
 void MainUIWnd::cameraReturn() {
     if (m_type == CITY && m_cityUI) {
-        if (engine::Behaviour* t = touchOf(CITY)) {
-            MainUIHooks::call("city camera", &MainUIServices::returnPull, t);
+        if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(touchOf(CITY))) {
+            drag->returnPull();
         }
     }
 }
