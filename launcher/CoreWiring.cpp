@@ -17,6 +17,8 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/MainUISetup.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -112,12 +114,14 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
+    GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
+    installMainUIServices();
     installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.

@@ -1,11 +1,13 @@
 #include "launcher/LoginWiring.h"
 
 #include "core/Global.h"
+#include "defs/UIDefine.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginServices.h"
 #include "features/login/NoticeManager.h"
 #include "features/login/ServerListManager.h"
+#include "features/mainui/UICenterManager.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
@@ -42,6 +44,10 @@ void wireLoginRoad() {
             gs->restartGame(kickedOut);
         }
     };
+    // Until the world manager enters the city scene, the first entry opens the main screen in its
+    // city look at once.
+    hooks.showMainCity = [](bool) { uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY); };
+    hooks.updateBtnVisible = [](const std::string& tipKey) { uiCenterManager().UpdateBtnVisible(tipKey); };
     hooks.destroyLoadWnd = [] {
         if (GameLauncher* l = GameLauncher::Instance()) {
             l->destroyLoadWnd();

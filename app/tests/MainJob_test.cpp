@@ -318,7 +318,7 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
          {"game start: the login begins", "login: channel login", "login: automatic login to server 1",
           "login: server reachable at 127.0.0.1", "login: authenticating user", "login: authenticated",
           "login: role list: 1 roles", "login: joining with role", "login: joined; asking for the world initialisation",
-          "login: first entry: main city", "login: entered the game with role"}) {
+          "login: first entry: main city", "login: entered the game with role", "main screen: shown in mode 1"}) {
         at = r.log.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;
     }

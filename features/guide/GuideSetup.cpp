@@ -2,9 +2,14 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Global.h"
+#include "defs/UIDefine.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
+#include "features/guide/MainUITouch.h"
 #include "features/items/ItemServices.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -50,6 +55,21 @@ void installGuideServices() {
     // The boss card's grey picture of the world camera, which the card then owns.
     GuideHooks::get().captureGrayScene = [] {
         return Module::CaptureBG::Instance()->CaptureGrayTexture(cameraManager().GetWorldCamera());
+    };
+    // The main screen: a step waits while its main window exists but is not shown; the city's
+    // touch area is the tutorial's camera rail.
+    GuideHooks::get().isMainWndHidden = [] {
+        const MainUIWnd* main = uiCenterManager().getMainWnd();
+        return main && !main->p_isDisplay;
+    };
+    auto& hud = MainUIHooks::get();
+    hud.addTouch = [](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+        return mode == UIDefine::UITYPE_MAINUI_MAIN_CITY ? touchArea.GetOrAddComponent<MainUITouch>() : nullptr;
+    };
+    hud.setMainWorldCameraByBuildingName = [](engine::Behaviour* touch, const std::string& buildingName) {
+        if (auto* city = dynamic_cast<MainUITouch*>(touch)) {
+            city->setMainWorldCameraByBuildingName(buildingName);
+        }
     };
     PlayerHooks::get().TriggerEvent = onGuide(
         [](GuideManager& g, GuideTriggerType type, const std::string& param) { g.TriggerEvent(type, Args{param}); });

@@ -1,0 +1,375 @@
+#include "features/mainui/ConstructQueueBar.h"
+
+#include "core/EventCenterManager.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/HudUtil.h"
+#include "features/mainui/MainUIServices.h"
+
+namespace kt {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UIProgressBar;
+using engine::ui::UISprite;
+
+ConstructAction decideConstructAction(const ConstructQueueVo& q, int64_t now) {
+    if (q.p_type == ConstructQueueVo::TASK) {
+        return ConstructAction::TaskWindow;
+    }
+    if (q.p_type != ConstructQueueVo::BUILD && q.p_type != ConstructQueueVo::SCENE) {
+        return ConstructAction::None;
+    }
+    if (ConstructQueueRules::getIsCanFree(q, now)) {
+        return ConstructAction::FreeFinish;
+    }
+    if (ConstructQueueRules::getIsCanApplyHelp(q)) {
+        return ConstructAction::GuildHelp;
+    }
+    return ConstructAction::SpeedUp;
+}
+
+void runConstructAction(const ConstructQueueVo& q, int64_t now) {
+    switch (decideConstructAction(q, now)) {
+    case ConstructAction::FreeFinish:
+        MainUIHooks::call("queue free finish", &MainUIServices::send_construct_queue_free_clear_c2s, q.p_id);
+        break;
+    case ConstructAction::GuildHelp:
+        MainUIHooks::call("guild help request", &MainUIServices::send_guild_queue_help_apply_c2s, q.p_id);
+        break;
+    case ConstructAction::SpeedUp:
+        hud::openWnd("ConstructSpeedUpWnd", {q});
+        break;
+    case ConstructAction::TaskWindow:
+        hud::openWnd("CommconTaskWnd");
+        break;
+    case ConstructAction::None:
+        break;
+    }
+}
+
+namespace {
+
+// The look of an action: the progress fill, the button sprite, the label key (empty: label
+// hidden, icon shown) and the icon.
+struct ActionLook {
+    const char* fill;
+    const char* button;
+    const char* label;
+    const char* icon;
+};
+
+ActionLook lookOf(const ConstructQueueVo& q, int64_t now) {
+    if (q.p_type != ConstructQueueVo::TASK && ConstructQueueRules::getIsCanFree(q, now)) {
+        return {"jiugongge_jz_zi", "jz_mianfeianniu", "COMMON_FREE_STR", ""};
+    }
+    if (ConstructQueueRules::getIsCanApplyHelp(q)) {
+        return {"jiugongge_jz_lan", "jz_lananniu", "GUILD_HELP_HELP_BTN_STR", ""};
+    }
+    const bool speedUp = q.p_type == ConstructQueueVo::BUILD || q.p_type == ConstructQueueVo::SCENE;
+    return {"jiugongge_jz_zong", "jz_zonganniu", "", speedUp ? "jz_zonganniu_kuaijin" : "jz_lananniu_chakan"};
+}
+
+void applyButtonLook(const ActionLook& look, GameObject* button, UISprite* icon, UILabel* label) {
+    if (button) {
+        hud::setSprite(button->GetComponent<UISprite>(), look.button);
+    }
+    const bool text = look.label[0] != '\0';
+    if (label) {
+        hud::setActive(label->gameObject(), text);
+        if (text) {
+            label->setText(hud::lan(look.label));
+        }
+    }
+    if (icon) {
+        hud::setActive(icon->gameObject(), !text);
+        if (!text) {
+            icon->setSpriteName(look.icon);
+        }
+    }
+}
+
+} // namespace
+
+// --- Action button -----------------------------------------------------------------------------
+
+void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel* label) {
+    m_actionBtn = engine::Ref<GameObject>(button);
+    m_actionTagSp = engine::Ref<UISprite>(icon);
+    m_actionBtnLb = engine::Ref<UILabel>(label);
+    m_isinit = true;
+    hud::onClick(button, [this](GameObject*) {
+        if (m_ishavedata) {
+            runConstructAction(m_data, hud::serverNow());
+        }
+    });
+    if (m_ishavedata) {
+        refresh();
+    }
+}
+
+void ConstructActionBtn::setData(const ConstructQueueVo& q) {
+    m_data = q;
+    m_ishavedata = true;
+    if (m_isinit) {
+        refresh();
+    }
+}
+
+void ConstructActionBtn::refresh() {
+    if (m_isinit && m_ishavedata) {
+        applyButtonLook(lookOf(m_data, hud::serverNow()), m_actionBtn.get(), m_actionTagSp.get(), m_actionBtnLb.get());
+    }
+}
+
+void ConstructActionBtn::Update() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    m_gointtime += engine::Time::deltaTime();
+    if (m_gointtime >= 1.0) {
+        m_gointtime = 0.0;
+        refresh();
+    }
+}
+
+// --- Queue row ---------------------------------------------------------------------------------
+
+void ConstructQueueCell::bind() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    GameObject* go = gameObject();
+    m_tagSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "tagSp"));
+    m_progressBar = engine::Ref<UIProgressBar>(hud::at<UIProgressBar>(go, "progressBar"));
+    m_progresstopSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "progressBar/topSp"));
+    m_nameLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "nameLb"));
+    m_timeLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "timeLb"));
+    m_actionBtn = engine::Ref<GameObject>(hud::node(go, "actionBtn"));
+    m_nameorigionwidth = m_nameLb ? m_nameLb->width() : 0;
+    if (m_nameLb) {
+        m_labelTween = engine::Ref<TwoLabelChangeTween>(m_nameLb->gameObject()->AddComponent<TwoLabelChangeTween>());
+    }
+    m_action = engine::Ref<ConstructActionBtn>(go->AddComponent<ConstructActionBtn>());
+    m_action->InitAction(m_actionBtn.get(), hud::at<UISprite>(go, "actionBtn/iconSp"),
+                         hud::at<UILabel>(go, "actionBtn/btnLb"));
+}
+
+void ConstructQueueCell::setData(const ConstructQueueCellData& data) {
+    bind();
+    m_data = data;
+    fill();
+}
+
+void ConstructQueueCell::fill() {
+    if (m_data.p_isempty) {
+        hud::setSprite(m_tagSp.get(), "jz_duihuancd");
+        if (m_progressBar) {
+            m_progressBar->setValue(0.0f);
+        }
+        hud::setActive(m_timeLb ? m_timeLb->gameObject() : nullptr, false);
+        hud::setActive(m_actionBtn.get(), false);
+        auto has = [](int32_t type) {
+            return MainUIHooks::callOr("queue store", &MainUIServices::getIsHaveFreeQueueByType, false, type);
+        };
+        std::string which;
+        if (has(ConstructQueueVo::BUILD)) {
+            which += hud::lan("BUILDING_CREATE_BTN_STR");
+        }
+        if (has(ConstructQueueVo::SCENE)) {
+            which += hud::lan("TECH_GRADE_BTN_STR");
+        }
+        const std::string text = hud::lan("CONSTRUCT_HAD_FREE_TIP_STR", {which});
+        if (m_nameLb) {
+            m_nameLb->setWidth(m_nameorigionwidth + 60);
+        }
+        if (m_labelTween) {
+            m_labelTween->setShowTwoStr(m_nameLb.get(), {text, text});
+        }
+        return;
+    }
+    const ConstructQueueVo& q = m_data.p_queueData;
+    hud::setActive(m_actionBtn.get(), true);
+    hud::setSprite(m_tagSp.get(), q.p_type == ConstructQueueVo::BUILD   ? "jz_jianzhuweidacheng"
+                                  : q.p_type == ConstructQueueVo::SCENE ? "yanjiu"
+                                                                        : "renwu");
+    if (m_nameLb) {
+        m_nameLb->setWidth(m_nameorigionwidth);
+    }
+    const std::string name = MainUIHooks::callOr("queue names", &MainUIServices::getConstructName, std::string(), q);
+    const std::string going =
+        MainUIHooks::callOr("queue names", &MainUIServices::getConstructGoingName, std::string(), q);
+    if (m_labelTween) {
+        m_labelTween->setShowTwoStr(m_nameLb.get(), {name, going});
+    }
+    m_action->setData(q);
+    onUpdateTime();
+}
+
+void ConstructQueueCell::SynTween() {
+    if (m_labelTween) {
+        m_labelTween->RePlay();
+    }
+}
+
+void ConstructQueueCell::onUpdateTime() {
+    if (!m_isinit || m_data.p_isempty) {
+        return;
+    }
+    const ConstructQueueVo& q = m_data.p_queueData;
+    const int64_t now = hud::serverNow();
+    const ActionLook look = lookOf(q, now);
+    hud::setSprite(m_progresstopSp.get(), look.fill);
+    m_action->refresh();
+    if (m_timeLb) {
+        hud::setActive(m_timeLb->gameObject(), true);
+        m_timeLb->setText(ServerDataTimeManager::getDateTimeShortestShowStr(q.getLeftTime(now)));
+    }
+    if (m_progressBar) {
+        // A queue without a duration shows as done rather than dividing by zero.
+        m_progressBar->setValue(q.progress(now));
+    }
+}
+
+std::string ConstructQueueCell::nameText() const {
+    return m_nameLb ? m_nameLb->text() : std::string();
+}
+std::string ConstructQueueCell::timeText() const {
+    return m_timeLb && m_timeLb->gameObject()->activeSelf() ? m_timeLb->text() : std::string();
+}
+float ConstructQueueCell::progressValue() const {
+    return m_progressBar ? m_progressBar->value() : 0.0f;
+}
+std::string ConstructQueueCell::progressSprite() const {
+    return m_progresstopSp ? m_progresstopSp->spriteName() : std::string();
+}
+
+// --- The bar -----------------------------------------------------------------------------------
+
+void ConstructQueueUI::_Awake() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    GameObject* go = gameObject();
+    m_chooseBtn = engine::Ref<GameObject>(hud::node(go, "chooseBtn"));
+    m_lefttagSp = engine::Ref<GameObject>(hud::node(go, "chooseBtn/lefttag"));
+    m_righttagSp = engine::Ref<GameObject>(hud::node(go, "chooseBtn/righttag"));
+    m_shouqiform = engine::Ref<GameObject>(hud::node(go, "shouqiform"));
+    m_tipform = engine::Ref<GameObject>(hud::node(m_shouqiform.get(), "tipform"));
+    m_tipLb = engine::Ref<UILabel>(hud::at<UILabel>(m_tipform.get(), "tipLb"));
+    m_queueform = engine::Ref<GameObject>(hud::node(go, "constructlistform"));
+    m_constructemptypos = engine::Ref<GameObject>(hud::node(go, "constructemptypos"));
+    m_queuecellgo = engine::Ref<GameObject>(hud::node(go, "constructcell"));
+    if (!m_queuecellgo || !m_queueform || !m_constructemptypos) {
+        LoggerHelper::Error("construction bar: the layout lacks its row template or list nodes");
+        return;
+    }
+    hud::setActive(m_queuecellgo.get(), false);
+    GameObject* idle = engine::Instantiate(m_queuecellgo.get(), m_constructemptypos.get());
+    idle->setName("freecell");
+    hud::setActive(idle, true);
+    m_freequeuecell = engine::Ref<ConstructQueueCell>(idle->AddComponent<ConstructQueueCell>());
+    hud::onClick(m_chooseBtn.get(), [this](GameObject*) { onToggle(); });
+    auto events = EventCenterManager::Instance();
+    for (EventCenterType t : {EventCenterType::CONSTRUCT_QUEUE_ADD, EventCenterType::CONSTRUCT_QUEUE_DELETE,
+                              EventCenterType::CONSTRUCT_QUEUE_MAXCOUNT, EventCenterType::GUILD_HELP_APPLY_SUCCESS,
+                              EventCenterType::CONSTRUCT_QUEUE_REINIT}) {
+        m_handlers += events->connect(t, [this](const Args&) { buildList(); });
+    }
+    buildList();
+}
+
+void ConstructQueueUI::buildList() {
+    if (!m_freequeuecell) {
+        return;
+    }
+    auto free = [](int32_t type) {
+        return MainUIHooks::callOr("queue store", &MainUIServices::getIsHaveFreeQueueByType, false, type);
+    };
+    int y = 0;
+    if (free(ConstructQueueVo::BUILD) || free(ConstructQueueVo::SCENE)) {
+        hud::setActive(m_freequeuecell->gameObject(), true);
+        ConstructQueueCellData idle;
+        idle.p_isempty = true;
+        m_freequeuecell->setData(idle);
+        y = -ROW_PITCH;
+    } else {
+        hud::setActive(m_freequeuecell->gameObject(), false);
+    }
+    for (auto& row : m_queuecells) {
+        if (row) {
+            hud::setActive(row->gameObject(), false);
+            m_recycleCells.push_back(row);
+        }
+    }
+    m_queuecells.clear();
+    const std::vector<ConstructQueueVo> queues =
+        MainUIHooks::callOr("queue store", &MainUIServices::getAllQueue, std::vector<ConstructQueueVo>{});
+    for (const auto& q : queues) {
+        engine::Ref<ConstructQueueCell> row;
+        while (!m_recycleCells.empty() && !row) {
+            row = m_recycleCells.front();
+            m_recycleCells.erase(m_recycleCells.begin());
+        }
+        if (!row) {
+            GameObject* go = engine::Instantiate(m_queuecellgo.get(), m_queueform.get());
+            row = engine::Ref<ConstructQueueCell>(go->AddComponent<ConstructQueueCell>());
+        }
+        GameObject* go = row->gameObject();
+        hud::setActive(go, true);
+        row->setData({false, q});
+        go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});
+        y -= ROW_PITCH;
+        m_queuecells.push_back(row);
+    }
+    if (queues.empty()) {
+        hud::setActive(m_tipform.get(), false);
+    } else {
+        hud::setActive(m_tipform.get(), true);
+        hud::setText(m_tipLb.get(), std::to_string(queues.size()));
+    }
+}
+
+void ConstructQueueUI::onToggle() {
+    m_isshow = !m_isshow;
+    hud::setActive(m_queueform.get(), m_isshow);
+    hud::setActive(m_lefttagSp.get(), !m_isshow);
+    hud::setActive(m_righttagSp.get(), m_isshow);
+    hud::setActive(m_shouqiform.get(), !m_isshow);
+    if (m_isshow) {
+        if (m_freequeuecell) {
+            m_freequeuecell->SynTween();
+        }
+        for (auto& row : m_queuecells) {
+            if (row) {
+                row->SynTween();
+            }
+        }
+    }
+}
+
+void ConstructQueueUI::Update() {
+    m_gointtime += engine::Time::deltaTime();
+    if (m_gointtime < 1.0) {
+        return;
+    }
+    m_gointtime = 0.0;
+    for (auto& row : m_queuecells) {
+        if (row) {
+            row->onUpdateTime();
+        }
+    }
+}
+
+void ConstructQueueUI::_OnDestroy() {
+    m_handlers.clear();
+}
+
+} // namespace kt

@@ -1,0 +1,44 @@
+#pragma once
+// One running construction queue as the city's queue store hands it to the main screen, and the
+// three rules its action button decides by. The queue store (built later) fills the record from
+// its messages; the rules read the city effects and the guild's help records through
+// MainUIServices.
+#include <cstdint>
+#include <vector>
+
+namespace kt {
+
+struct ConstructQueueVo {
+    static constexpr int32_t BUILD = 1;
+    static constexpr int32_t TASK = 2;
+    static constexpr int32_t SCENE = 3;
+
+    int32_t p_id = 0;
+    int32_t p_type = 0;
+    // Whole seconds.
+    int32_t p_duration = 0;
+    // The remaining seconds as received, and the server time they were received at.
+    int32_t p_lefttime = 0;
+    int64_t p_receivetime = 0;
+    std::vector<int32_t> p_extra_data;
+
+    // The remaining seconds at server time `now`, never below 0.
+    int32_t getLeftTime(int64_t now) const;
+    // Done share of the queue, 0..1; a queue without a duration reads as done.
+    float progress(int64_t now) const;
+};
+
+namespace ConstructQueueRules {
+// The city effect that holds the free speed-up time in seconds.
+constexpr int32_t FREE_SPEEDUP_EFFECT = 12;
+// The storage capacity of a resource type.
+constexpr int32_t STORAGE_EFFECT = 11;
+
+// Free finish: the type is not excluded by the building constants' row "6" and the free speed-up
+// time covers what is left.
+bool getIsCanFree(const ConstructQueueVo& q, int64_t now);
+// Guild help: a building or research queue, the player in a guild, no help asked for it yet.
+bool getIsCanApplyHelp(const ConstructQueueVo& q);
+} // namespace ConstructQueueRules
+
+} // namespace kt

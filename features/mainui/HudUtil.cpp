@@ -1,0 +1,82 @@
+#include "features/mainui/HudUtil.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt::hud {
+
+engine::GameObject* node(const engine::GameObject* root, std::string_view path) {
+    if (!root) {
+        return nullptr;
+    }
+    if (path.empty()) {
+        return const_cast<engine::GameObject*>(root);
+    }
+    // Blank layouts make the nodes asked for; real ones answer what they hold.
+    return root->isBlank() ? root->findChild(path) : root->findChildExact(path);
+}
+
+void setActive(engine::GameObject* go, bool active) {
+    if (go && go->activeSelf() != active) {
+        go->SetActive(active);
+    }
+}
+
+void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = std::move(fn);
+    }
+}
+
+void setText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+void setSprite(engine::ui::UISprite* sprite, const std::string& name) {
+    if (sprite) {
+        sprite->setSpriteName(name);
+    }
+}
+
+void openWnd(std::string_view name, const Args& args) {
+    if (Global::popWndMgr || PopWindowManager::hasInstance()) {
+        popWindowManager().open(name, args);
+    }
+}
+
+std::string lan(const std::string& key, const std::vector<std::string>& params) {
+    return UIUtils::lanStr(key, params);
+}
+
+std::shared_ptr<MainCharManager> playerStore() {
+    return Global::mainCharMgr ? Global::mainCharMgr : MainCharManager::Instance();
+}
+
+std::shared_ptr<MainLordManager> lordStore() {
+    return Global::mainLordMgr ? Global::mainLordMgr : MainLordManager::Instance();
+}
+
+int64_t playerAmount(int32_t attr) {
+    try {
+        return mainCharManager().getAttrValueInt64(attr);
+    } catch (const std::exception& e) {
+        LoggerHelper::ErrorF("main screen: attribute {} unreadable: {}", attr, e.what());
+        return 0;
+    }
+}
+
+int64_t serverNow() {
+    return Global::servertimeMgr ? Global::servertimeMgr->getCurrentTimeStamp() : 0;
+}
+
+} // namespace kt::hud

@@ -1,0 +1,131 @@
+#pragma once
+// What the main screen asks of the features built after it (city buildings and queues, the world
+// map and fields, the camp map, guilds, chat, shops, charging, activities, achievements, the
+// tutorial's touch handler of the city), installed by each owner at set-up as
+// Services<MainUIServices>. Until then a question answers no, zero or none and an action does
+// nothing; each logs "not available" once. The three requests the main screen sends itself have
+// stand-ins that send them straight to the game server.
+//
+// Red dots and whether a feature button is shown are not asked here: features answer them by tip
+// key in the TipSources registry (see MainUITipKeys).
+#include "core/Services.h"
+#include "engine/Math.h"
+#include "features/mainui/ConstructQueueVo.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace engine {
+class Behaviour;
+class GameObject;
+} // namespace engine
+class BattleHud;
+class FieldPanel;
+class WorldMapPanel;
+
+// Chat channels the main screen's mini chat shows.
+struct HudChatChannel {
+    static constexpr int32_t WORLD = 2;
+    static constexpr int32_t MAINLAND = 6;
+};
+
+struct MainUIServices {
+    // --- Touch handlers of the touch area, one per mode (city, world map, field, main building,
+    // camp). The owner adds its handler to the touch area and answers it; the main screen removes
+    // it by destroying the component when the mode is left. Handlers that derive from the map drag
+    // (BaseMapDrag) have their glide stopped and their camera pull returned through it.
+    std::function<engine::Behaviour*(int32_t mode, engine::GameObject& touchArea)> addTouch;
+    // The city handler's camera put at a building.
+    std::function<void(engine::Behaviour* touch, const std::string& buildingName)> setMainWorldCameraByBuildingName;
+
+    // --- Displays built by later features: the world map's and the field's behaviour added to the
+    // panel made from their template, and the battle display added to the "BattleUI" copy. Unset,
+    // the plain bases of MainUIPanels.h are added.
+    std::function<WorldMapPanel*(engine::GameObject& panel)> attachWorldMapUI;
+    std::function<FieldPanel*(engine::GameObject& panel)> attachFieldUI;
+    std::function<BattleHud*(engine::GameObject& hud)> attachBattleHud;
+    // The field: whether the player is in one, and its main type (1 main field, 2 second field).
+    std::function<bool()> isInField;
+    std::function<int32_t()> mainFieldType;
+    std::function<void()> backToMainField;
+    std::function<void()> openWorldscene;
+    // The world manager: the main screen is ready.
+    std::function<void()> MainUIInitFinish;
+
+    // --- The 3D city under the name plates: the root object of the city view, the first collider
+    // object a line from the world camera to a point hits (none: nothing in the way), and a world
+    // point carried through the world camera and the interface camera into interface space.
+    std::function<engine::GameObject*()> cityThingGo;
+    std::function<engine::GameObject*(engine::Vector3 to)> lineTestFromWorldCamera;
+    std::function<std::optional<engine::Vector3>(engine::Vector3 world)> worldToUI;
+
+    // --- The mini chat: added to its node (two lines, first line only, world channel, background
+    // shown, guild mark refreshed), and switched to a channel.
+    std::function<engine::Behaviour*(engine::GameObject& node)> attachMiniChat;
+    std::function<void(engine::Behaviour* panel, int32_t channel)> miniChatClearChatInfo;
+
+    // --- The battle display of the battle flow.
+    std::function<int32_t()> battleType;
+
+    // --- The lord card and the bottom strip.
+    std::function<int32_t()> getVipLevel;
+    std::function<bool()> googleAchievementSupport;
+    // Fills the achievement task cell on the node; false when there is no task to show.
+    std::function<bool(engine::GameObject& node)> showFeatureAchieveTask;
+    std::function<bool()> isInLeagueWarScene;
+
+    // --- Resource bars: storage capacity (city effect 11 of a resource type), waiting output at
+    // the limit, the one-key collect request, the buy windows.
+    std::function<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
+    std::function<bool()> getIsHaveReachBuildingMaxLimitAndNotOver;
+    std::function<void()> send_building_res_collect_one_key_c2s;
+    std::function<void(bool)> openBuyMoneyWnd;
+    std::function<void(bool)> openBuyPhysicalWnd;
+    std::function<void(bool)> openBuyStoneWnd;
+    std::function<void(int32_t chargeId, int32_t tab, int32_t extra)> onOpenChargeWnd;
+
+    // --- Construction queues: the running queues in order, idle queues by type, guild state, the
+    // queue's names, and the two requests of the action button.
+    std::function<std::vector<ConstructQueueVo>()> getAllQueue;
+    std::function<bool(int32_t queueType)> getIsHaveFreeQueueByType;
+    std::function<bool()> isInGuild;
+    std::function<bool(int32_t queueId)> isHelpApplied;
+    std::function<std::string(const ConstructQueueVo&)> getConstructName;
+    std::function<std::string(const ConstructQueueVo&)> getConstructGoingName;
+    std::function<void(int32_t queueId)> send_construct_queue_free_clear_c2s;
+    std::function<void(int32_t queueId)> send_guild_queue_help_apply_c2s;
+
+    // --- Feature buttons whose action is another feature's (the rest open windows by name).
+    std::function<void()> crossLimitOpenWnd;
+    std::function<void()> goldEggOpenWnd;
+    std::function<bool()> accountBindIsShowGift;
+    std::function<void()> accountBindOpenGiftWnd;
+    std::function<void()> send_speedup_gift_rank_c2s;
+    std::function<void()> scoreTableOpenWnd;
+    std::function<bool()> racingIsOver;
+    std::function<void()> send_racing_query_c2s;
+    std::function<void()> guildHelpOpenWnd;
+    std::function<void()> leagueOnClick;
+    std::function<void()> send_force_query_position_list_c2s;
+    std::function<void()> send_league_war_query_self_gather_list_c2s;
+    std::function<void()> send_league_war_query_self_report_c2s;
+    std::function<void()> send_force_letter_check_c2s;
+    // The lucky wheel: all rounds done, plays left, the next level it opens at.
+    std::function<bool()> turnTableIsAllFinish;
+    std::function<int32_t()> turnTableLeftTimes;
+    std::function<int32_t()> turnTableNextOpenLevel;
+    // Quits the application (the game start's exit).
+    std::function<void(bool)> exitGame;
+
+    // The three requests the main screen sends itself go straight to the game server.
+    static MainUIServices standIns();
+};
+
+using MainUIHooks = Services<MainUIServices>;
+
+} // namespace kt

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Writes the main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"),
+its mini-chat placeholder ("MiniChat") and the city panel with the name-plate template
+("MainPanel"). The node names are the ones the main screen binds; positions and sizes are ours.
+
+Usage: make_layouts.py [--out DIR]
+"""
+
+import argparse
+import json
+import os
+
+LAYER = 5
+
+
+def node(name, pos=None, comps=None, children=None, active=True):
+    n = {"name": name, "layer": LAYER}
+    if not active:
+        n["active"] = False
+    if pos:
+        n["position"] = [pos[0], pos[1], 0]
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def widget(w, h, depth=0):
+    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+
+
+def sprite(name, w, h, depth=1, **extra):
+    c = {"type": "UISprite", "atlas": "Common", "spriteName": name, "width": w, "height": h, "depth": depth}
+    c.update(extra)
+    return c
+
+
+def label(text="", size=20, depth=4, w=100, h=30, **extra):
+    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h,
+         "overflow": "ResizeFreely"}
+    c.update(extra)
+    return c
+
+
+def collider(w, h):
+    return {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}
+
+
+def tap(w, h, spr):
+    return [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}]
+
+
+def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, spr="btn_round"):
+    kids = []
+    if lb:
+        kids.append(node("btnLb", (0, -size // 2 - 8), [label(size=18)]))
+    if tip:
+        kids.append(node("tipsp", (size // 2 - 8, size // 2 - 8), [sprite("tip_red", 24, 24, 6)], active=False))
+    kids += extra or []
+    return node(name, pos, tap(size, size, spr), kids, active)
+
+
+def res_cell(i, gauge):
+    kids = [node("resbgsp", None, [sprite("res_bg", 100, 32), collider(100, 32)])]
+    if gauge:
+        kids.append(node("resbarsp", (0, -14), [sprite("res_bar", 96, 6, 2, spriteType="Filled", fillAmount=0)]))
+    kids.append(node("ressp", (-40, 0), [sprite("icon_res", 30, 30, 3)]))
+    kids.append(node("resLb", (-20, 0), [label("0", 18, pivot="Left")]))
+    return node("resnode_%d" % i, (-110 * (i - 1), 0), None, kids)
+
+
+def counter(name, x, sale):
+    kids = [
+        node("iconSp", (-60, 0), [sprite("icon_res", 32, 32, 2)]),
+        node("numLb", (-40, 0), [label("0", 18, pivot="Left")]),
+        node("addBtn", (56, 0), [sprite("btn_add", 26, 26, 2)]),
+    ]
+    if sale:
+        kids.append(node("sale", (40, 22), [sprite("sale_tag", 40, 20, 5)],
+                         [node("activityLb", None, [label(size=14, depth=6)])], active=False))
+    return node(name, (x, 0), tap(140, 34, "res_bg"), kids)
+
+
+def top_right():
+    event_city = [button(n) for n in ("crosslimitBtn", "feedbackBtn", "goldeggBtn", "limitpacketBtn",
+                                       "herosellBtn", "registgiftBtn", "speedUpBtn", "scoretableBtn")]
+    event_field = [button("downloadBtn", lb=False, tip=False), button("zhuanpanBtn")]
+    return node("TopRight", (520, 280), None, [
+        node("resnode", (-140, 0), None, [res_cell(i, True) for i in range(1, 6)]),
+        node("campresnode", (-140, 0), None, [res_cell(i, False) for i in range(1, 5)], active=False),
+        node("MiddleRight", (-40, -90), None, [
+            button("newgiftBtn"),
+            button("racBtn"),
+            node("maincity", None, None, event_city),
+            node("filed", None, None, event_field, active=False),
+        ]),
+    ])
+
+
+def construct_bar():
+    row = node("constructcell", None, [widget(240, 44)], [
+        node("tagSp", (-100, 0), [sprite("jz_jianzhuweidacheng", 36, 36, 2)]),
+        node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
+                                        {"type": "UIProgressBar", "value": 0}],
+             [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
+        node("nameLb", (-70, 8), [label(size=18, w=150, pivot="Left")]),
+        node("timeLb", (60, 8), [label(size=16, pivot="Right")]),
+        node("actionBtn", (100, 0), tap(60, 36, "jz_zonganniu"), [
+            node("btnLb", None, [label(size=16, depth=5)]),
+            node("iconSp", None, [sprite("jz_zonganniu_kuaijin", 28, 28, 5)]),
+        ]),
+    ])
+    return node("Construct", (0, -150), None, [
+        node("chooseBtn", (-20, 0), tap(30, 60, "btn_fold"), [
+            node("lefttag", None, [sprite("arrow_left", 20, 20, 3)], active=False),
+            node("righttag", None, [sprite("arrow_right", 20, 20, 3)]),
+        ]),
+        node("shouqiform", (20, 0), None, [
+            node("tipform", None, [sprite("tip_red", 28, 28, 4)], [node("tipLb", None, [label("0", 16, depth=5)])]),
+        ], active=False),
+        node("constructlistform", (140, -48)),
+        node("constructemptypos", (140, 0)),
+        row,
+    ])
+
+
+def top_left():
+    lord = node("maincity", None, None, [
+        node("iconBgSp", None, [sprite("head_bg", 96, 96), collider(96, 96)], [
+            node("icondisp", None, None, [node("iconSp", None, [sprite("head_1", 84, 84, 2)])]),
+            node("vip", (30, -40), [sprite("vip_bg", 40, 20, 3)], [node("vipLb", None, [label("V0", 16, depth=5)])]),
+        ]),
+        node("levelBgSp", (-40, -40), [sprite("level_bg", 30, 30, 3)],
+             [node("levelLb", None, [label("1", 16, depth=5)])]),
+        node("fightbgSp", (110, -30), [sprite("fight_bg", 140, 26, 2)]),
+        node("fightLb", (110, -30), [label("0", 18)]),
+        node("BuyTitle", (200, 20), None, [
+            counter("phynode", 0, True),
+            counter("glodnode", 160, True),
+            counter("moneynode", 320, True),
+            counter("actionnode", 0, False),
+            counter("energynode", 160, False),
+        ]),
+        button("rechargeBtn", (560, 20)),
+    ])
+    return node("TopLeft", (-520, 280), None, [
+        lord,
+        construct_bar(),
+        node("MiniChat", (0, -420), [widget(360, 60)]),
+        node("utctime", (480, -30), None, [
+            node("utcLb", (-40, 0), [label("UTC", 16)]),
+            node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
+        ]),
+    ])
+
+
+def bottom_right():
+    slide_down = {"type": "TweenPosition", "enabled": False, "from": [0, 0, 0], "to": [0, -160, 0],
+                  "duration": 0.3}
+    slide_right = {"type": "TweenPosition", "enabled": False, "from": [0, 0, 0], "to": [160, 0, 0],
+                   "duration": 0.3}
+    hero = button("heroBtn", extra=[node("specialtipsp", (28, 28), [sprite("tip_equip", 24, 24, 6)], active=False)])
+    return node("BottomRight", (520, -280), None, [
+        node("toppanel", (-40, 40), None, [
+            node("displayBtn", None, tap(60, 60, "btn_display"),
+                 [node("iconsp", (3, -2), [sprite("arrow_display", 30, 30, 3)])]),
+        ]),
+        node("bottom", None, None, [
+            node("disbottom", None, [slide_down], [
+                node("startpos", (-120, 0)),
+                node("bgsp", (-380, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
+                button("packBtn"), button("embattleBtn"), hero, button("rideBtn"),
+                node("maincity", None, None, [button("treasureBtn"), button("emailBtn")]),
+            ]),
+        ]),
+        node("right", None, None, [
+            node("disright", None, [slide_right], [
+                node("startpos", (0, 100)),
+                node("bgsp", (0, 60), [sprite("right_bg", 90, 380, 0, pivot="Bottom")]),
+                node("normal", None, None, [
+                    button("taskBtn"), button("helpBtn"), button("racBtn"), button("achieveBtn"),
+                    node("maincity", None, None, [button("friendBtn")]),
+                ]),
+                node("camp", None, None, [
+                    button("leagueBtn"), button("mapBtn"), button("energyBtn"), button("camptask", lb=False),
+                ], active=False),
+            ]),
+        ]),
+    ])
+
+
+def bottom_left():
+    msg_bob = {"type": "TweenPosition", "enabled": False, "from": [0, 0, 0], "to": [0, 8, 0], "duration": 0.6,
+               "style": "PingPong"}
+    msg = button("msgBtn", (0, 200))
+    msg["components"].append(msg_bob)
+    return node("BottomLeft", (-520, -280), None, [
+        node("leftform", None, None, [
+            node("maincity", None, None, [msg, button("facebookBtn", (0, 120)),
+                                          button("googleBtn", (0, 40), tip=False)]),
+            node("camp", None, None, [
+                button("countryBtn", (0, 280)), button("campbattleBtn", (0, 200)), button("reportBtn", (0, 120)),
+                button("backTownBtn", (90, 40), tip=False), button("campruleBtn", (0, 40), tip=False),
+            ], active=False),
+            button("backBtn", (90, 40), tip=False, active=False,
+                   extra=[node("iconsp", None, [sprite("1zjm_home", 60, 60, 3)])]),
+            button("worldMapBtn", (90, 40), tip=False),
+            button("backTownBtn", (180, 40), tip=False, active=False),
+        ]),
+    ])
+
+
+def bottom_strip():
+    return node("Bottom", (0, -280), None, [
+        node("BuildingTaskNodeGo", (0, 60), [widget(400, 40)], active=False),
+        node("OneKeyClooect", (240, 60), None, [
+            node("collectBtn", None, tap(120, 48, "btn_collect"), [
+                node("btnLb", None, [label(size=18)]),
+                node("effectGo", None, None),
+            ], active=False),
+        ]),
+        node("camptip", (-240, 60), None, [
+            node("campletter", None, tap(60, 60, "camp_letter"), None, active=False),
+        ]),
+    ])
+
+
+def main_ui():
+    return node("MainUI", None, [widget(1136, 640)], [
+        node("touchArea", None, [widget(1136, 640), collider(1136, 640)]),
+        top_right(), top_left(), bottom_right(), bottom_left(), bottom_strip(),
+    ])
+
+
+def mini_chat():
+    return node("MiniChat", None, [widget(360, 60)], [node("bgsp", None, [sprite("chat_bg", 360, 60)])])
+
+
+def main_panel():
+    plate = node("CityName", None, [widget(140, 36)], [
+        node("bgsp", None, [sprite("city_name_bg", 140, 36)]),
+        node("nameLb", None, [label(size=18, depth=3)]),
+        node("tipsp", (60, 14), [sprite("tip_red", 24, 24, 5)], active=False),
+        node("activitySp", (0, 36), [sprite("activity_tag", 40, 40, 5)], active=False),
+    ], active=False)
+    return node("MainPanel", None, [widget(1136, 640)], [plate])
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    default_out = os.path.normpath(os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", "MainUI"))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=default_out)
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for name, tree in (("MainUI", main_ui()), ("MiniChat", mini_chat()), ("MainPanel", main_panel())):
+        with open(os.path.join(args.out, name + ".prefab"), "w") as f:
+            json.dump(tree, f, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,162 @@
+// The counters follow the player store: the city bar's short counts and gauges, the camp bar's
+// plain counts, the title bar's slots, and the counters' listeners.
+#include "core/EventCenterManager.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/MainUITestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using A = AttrKeyDefine;
+
+class ResourceBarsTest : public testing::MainHudTest {
+protected:
+    void SetUp() override {
+        MainHudTest::SetUp();
+        MainUIHooks::get().getEffectValue = [this](int32_t effect, int32_t type) -> int64_t {
+            ++capacityReads[type];
+            return effect == 11 ? capacity : 0;
+        };
+    }
+    void set(int32_t attr, int64_t v) { mainCharManager().getMainCharData()->update(attr, v); }
+    std::string text(GameObject* root, const char* path) {
+        auto* lb = hud::at<engine::ui::UILabel>(root, path);
+        return lb ? lb->text() : "<none>";
+    }
+    MainUIResCell* cell(int32_t type) {
+        for (const auto& c : screen()->resBar()->cells()) {
+            if (c->resType() == type) {
+                return dynamic_cast<MainUIResCell*>(c.get());
+            }
+        }
+        return nullptr;
+    }
+    size_t listeners(int32_t attr) { return mainCharManager().getMainCharData()->listenerCount(attr); }
+
+    int64_t capacity = 500;
+    std::map<int32_t, int> capacityReads;
+};
+
+TEST_F(ResourceBarsTest, TheCityBarShowsShortCountsAndFillsItsGaugesAgainstStorage) {
+    ASSERT_TRUE(showMode(1));
+    MainUIResCell* grain = cell(17);
+    ASSERT_TRUE(grain);
+    GameObject* go = grain->gameObject();
+    EXPECT_EQ(go->name(), "resnode_1");
+    struct Case {
+        int64_t count;
+        int64_t capacity;
+        const char* text;
+        float gauge;
+    } cases[] = {
+        {999, 2000, "999", 0.4995f},
+        {1000, 2000, "1000", 0.5f},
+        {1001, 2000, "1K", 0.5005f},
+        {1999, 4000, "1.9K", 0.49975f},
+        {12345, 100000, "12.3K", 0.12345f},
+        {1000000, 2000000, "1000K", 0.5f},
+        {1000001, 2000000, "1M", 0.5000005f},
+        {1100000, 2000000, "1.1M", 0.55f},
+        {600, 500, "600", 1.0f}, // more than the storage holds: full
+        {600, 0, "600", 1.0f},   // no storage at all: full, never a division by zero
+        {0, 0, "0", 0.0f},
+    };
+    for (const auto& c : cases) {
+        capacity = c.capacity;
+        set(A::ATTR_SELF_GRAIN, c.count); // the listener refreshes the cell
+        EXPECT_EQ(text(go, "resLb"), c.text) << c.count;
+        EXPECT_NEAR(grain->gaugeValue(), c.gauge, 1e-4) << c.count << "/" << c.capacity;
+    }
+}
+
+TEST_F(ResourceBarsTest, ACapacityChangeRefreshesOnlyTheCellOfItsType) {
+    ASSERT_TRUE(showMode(1));
+    capacityReads.clear();
+    auto events = EventCenterManager::Instance();
+    events->disPatch(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, {int32_t(14)});
+    events->disPatch(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, {int32_t(3)});
+    events->disPatch(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, {});
+    EXPECT_EQ(capacityReads, (std::map<int32_t, int>{{14, 1}}));
+}
+
+TEST_F(ResourceBarsTest, TheCampBarShowsPlainCountsAndTheLordCardItsCounters) {
+    set(A::ATTR_SELF_AURUM, 1234567);
+    ASSERT_TRUE(showMode(6));
+    GameObject* camp = screen()->nodeOf(HudNode::CampResBar);
+    EXPECT_EQ(text(camp, "resnode_3/resLb"), "1234567");
+
+    // Stamina shows against its cap and flashes green on a change.
+    set(A::ATTR_SELF_PHYSICAL, 30);
+    GameObject* phy = hud::node(screen()->nodeOf(HudNode::Purchase), "phynode");
+    set(A::ATTR_SELF_PHYSICAL, 31);
+    const std::string cap = std::to_string(mainCharManager().getMaxPhyValue());
+    EXPECT_EQ(text(phy, "numLb"), "31/" + cap);
+    set(A::ATTR_SELF_COPPER, 2345678);
+    EXPECT_EQ(text(hud::node(screen()->nodeOf(HudNode::Purchase), "moneynode"), "numLb"), "2.3M");
+    // The plus sign: on for money, gold, stamina, action and energy.
+    EXPECT_TRUE(on(hud::node(phy, "addBtn")));
+}
+
+TEST_F(ResourceBarsTest, ATitleBarShowsItsTypesInItsSlotsAndARepeatReplacesTheCounters) {
+    auto tmpl =
+        engine::PrefabIO::parse("Prefabs/UI/BuyTitle.prefab", testing::readContent("Prefabs/UI/BuyTitle.prefab"));
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    GameObject* go = engine::Instantiate(tmpl->get(), wndLayer());
+    auto* bar = go->AddComponent<TopTitle>();
+    GameObject* credit = hud::node(go, "creditnode");
+    GameObject* gold = hud::node(go, "glodnode");
+    ASSERT_TRUE(credit && gold);
+    const float goldX = gold->transform()->localPosition().x;
+    const float creditX = credit->transform()->localPosition().x;
+
+    bar->setResType(0, 4, 0, false, 12); // one type: the gold slot alone, moved
+    EXPECT_FALSE(on(credit));
+    ASSERT_TRUE(bar->cellIn("glodnode"));
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), 4);
+    EXPECT_EQ(gold->transform()->localPosition().x, goldX + 12);
+
+    bar->setResType(3, 4, 6, false, 12); // three types: every slot; the first is not moved
+    EXPECT_TRUE(on(credit));
+    EXPECT_EQ(bar->cellIn("creditnode")->resType(), 3);
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), 4);
+    EXPECT_EQ(credit->transform()->localPosition().x, creditX);
+    EXPECT_EQ(gold->transform()->localPosition().x, goldX + 12); // not moved twice
+
+    // A repeat replaced the gold counter: one counter on the slot and one listener.
+    std::vector<TopTitleCell*> counters;
+    gold->GetComponents(counters);
+    EXPECT_EQ(counters.size(), 1u);
+    EXPECT_EQ(listeners(A::ATTR_SELF_GOLD), 1u);
+    set(A::ATTR_SELF_GOLD, 777);
+    EXPECT_EQ(text(gold, "numLb"), "777");
+
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(listeners(A::ATTR_SELF_GOLD), 0u);
+    EXPECT_EQ(listeners(A::ATTR_SELF_COPPER), 0u);
+}
+
+TEST_F(ResourceBarsTest, TheOneKeyCollectButtonShowsWhileOutputWaits) {
+    bool waiting = false;
+    int collects = 0;
+    auto& h = MainUIHooks::get();
+    h.getIsHaveReachBuildingMaxLimitAndNotOver = [&] { return waiting; };
+    h.send_building_res_collect_one_key_c2s = [&] { ++collects; };
+    ASSERT_TRUE(showMode(1));
+    GameObject* btn = hud::node(screen()->nodeOf(HudNode::BottomStrip), "OneKeyClooect/collectBtn");
+    EXPECT_FALSE(on(btn));
+    waiting = true;
+    EventCenterManager::Instance()->disPatch(EventCenterType::BUILDING_RES_OUTPOST_CHANGE, {});
+    EXPECT_TRUE(on(btn));
+    click(btn);
+    EXPECT_EQ(collects, 1);
+    EXPECT_EQ(text(btn, "btnLb"), "BUILDING_RES_ONE_KEY_COLLECT_BTN_STR");
+}
+
+} // namespace
+} // namespace kt
