@@ -6,6 +6,7 @@
 #include "world/camera/CameraManager.h"
 #include "world/effect/EffectManager.h"
 #include "world/effect/ParticalCombinArgs.h"
+#include "world/effect/TrailLine.h"
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneModel.h"
 
@@ -33,6 +34,7 @@ void installWorldWiring() {
     ui.setWorldCameraShow = [](bool show) { cameraManager().setWorldCameraShow(show); };
     SceneEffects::registerTypes();
     ParticalCombinArgs::registerType();
+    BrenvoLine::registerTrailTypes();
 }
 
 } // namespace kt::World

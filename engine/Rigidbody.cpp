@@ -1,0 +1,31 @@
+#include "engine/Rigidbody.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Json.h"
+
+namespace kt::engine {
+
+void Rigidbody::loadProperties(const JsonValue& props) {
+    if (const JsonValue* v = props.get("useGravity")) {
+        useGravity = v->asBool(true);
+    }
+    if (const JsonValue* v = props.get("isKinematic")) {
+        isKinematic = v->asBool(false);
+    }
+}
+
+void Rigidbody::saveProperties(JsonValue& props) const {
+    props.set("useGravity", useGravity);
+    props.set("isKinematic", isKinematic);
+}
+
+void Rigidbody::registerType() {
+    if (!ComponentRegistry::has("Rigidbody")) {
+        ComponentRegistry::registerType<Rigidbody>("Rigidbody");
+    }
+    if (!GameObject::isAutoAddable(typeid(Rigidbody))) {
+        GameObject::registerAutoAdd<Rigidbody>();
+    }
+}
+
+} // namespace kt::engine
