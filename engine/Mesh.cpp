@@ -1,6 +1,6 @@
 #include "engine/Mesh.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/NamedComponent.h"
 #include "engine/VisualRecorder.h"
 
 #include <fmt/format.h>
@@ -55,12 +55,7 @@ void MeshFilter::setSharedMesh(Mesh* mesh) {
 }
 
 void MeshFilter::registerType() {
-    if (!ComponentRegistry::has("MeshFilter")) {
-        ComponentRegistry::registerType<MeshFilter>("MeshFilter");
-    }
-    if (!GameObject::isAutoAddable(typeid(MeshFilter))) {
-        GameObject::registerAutoAdd<MeshFilter>();
-    }
+    registerNamedComponent<MeshFilter>("MeshFilter");
 }
 
 } // namespace kt::engine

@@ -1,7 +1,7 @@
 #include "engine/Rigidbody.h"
 
-#include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
+#include "engine/NamedComponent.h"
 
 namespace kt::engine {
 
@@ -20,12 +20,7 @@ void Rigidbody::saveProperties(JsonValue& props) const {
 }
 
 void Rigidbody::registerType() {
-    if (!ComponentRegistry::has("Rigidbody")) {
-        ComponentRegistry::registerType<Rigidbody>("Rigidbody");
-    }
-    if (!GameObject::isAutoAddable(typeid(Rigidbody))) {
-        GameObject::registerAutoAdd<Rigidbody>();
-    }
+    registerNamedComponent<Rigidbody>("Rigidbody");
 }
 
 } // namespace kt::engine

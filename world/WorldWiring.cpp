@@ -8,6 +8,7 @@
 #include "world/effect/EffectManager.h"
 #include "world/effect/ParticalCombinArgs.h"
 #include "world/effect/TrailLine.h"
+#include "world/model/UIModelShow.h"
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneModel.h"
 
@@ -42,6 +43,7 @@ void installWorldWiring() {
     SceneEffects::registerTypes();
     ParticalCombinArgs::registerType();
     BrenvoLine::registerTrailTypes();
+    registerModelShowTypes();
 }
 
 } // namespace kt::World

@@ -220,12 +220,36 @@ void ModelEquipSlots::failLoader(const EquipPtr& loader, const std::string& why)
     setBag(loader->key, shown);
 }
 
-void ModelEquipSlots::loadItemForInstance(const EquipPtr& loader, CompleteCall completeCall) {
+const Proto::model_configItem* ModelEquipSlots::partRow(const EquipPtr& loader) {
     const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(loader->protoid));
-    AssetManager* mgr = assetManager();
-    if (!row || !mgr) {
+    if (!row || !assetManager()) {
         failLoader(loader, fmt::format("equipment part {} for slot {} is not loaded: {}", loader->protoid, loader->key,
                                        row ? "there is no asset manager" : "model_config has no such row"));
+        return nullptr;
+    }
+    return row;
+}
+
+bool ModelEquipSlots::takeArrival(const std::weak_ptr<BaseModel>& model, const EquipPtr& loader,
+                                  const engine::Object* obj, const std::string& path) {
+    auto owner = model.lock();
+    if (!owner || owner->IsDestroyed || !holds(loader)) {
+        releaseObject(obj);
+        return false;
+    }
+    if (!obj) {
+        failLoader(loader,
+                   fmt::format("equipment part {} for slot {}: {} did not load", loader->protoid, loader->key, path));
+        return false;
+    }
+    --loader->loadingNum;
+    return true;
+}
+
+void ModelEquipSlots::loadItemForInstance(const EquipPtr& loader, CompleteCall completeCall) {
+    const Proto::model_configItem* row = partRow(loader);
+    AssetManager* mgr = assetManager();
+    if (!row) {
         return;
     }
     const std::vector<std::string> names{row->prefab};
@@ -237,17 +261,9 @@ void ModelEquipSlots::loadItemForInstance(const EquipPtr& loader, CompleteCall c
         mgr->getInstance(
             PathManager::getEquipModelPrefab(names[i]),
             [this, model, loader, first, completeCall](const std::string& path, engine::GameObject* instance) {
-                auto owner = model.lock();
-                if (!owner || owner->IsDestroyed || !holds(loader)) {
-                    releaseObject(instance);
+                if (!takeArrival(model, loader, instance, path)) {
                     return;
                 }
-                if (!instance) {
-                    failLoader(loader, fmt::format("equipment part {} for slot {}: {} did not load", loader->protoid,
-                                                   loader->key, path));
-                    return;
-                }
-                --loader->loadingNum;
                 engine::AssetRef<engine::Object> ref(instance);
                 if (first) {
                     loader->finGOList.insert(loader->finGOList.begin(), ref);
@@ -263,11 +279,9 @@ void ModelEquipSlots::loadItemForInstance(const EquipPtr& loader, CompleteCall c
 }
 
 void ModelEquipSlots::loadItemForResources(const EquipPtr& loader, CompleteCall completeCall) {
-    const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(loader->protoid));
+    const Proto::model_configItem* row = partRow(loader);
     AssetManager* mgr = assetManager();
-    if (!row || !mgr) {
-        failLoader(loader, fmt::format("equipment part {} for slot {} is not loaded: {}", loader->protoid, loader->key,
-                                       row ? "there is no asset manager" : "model_config has no such row"));
+    if (!row) {
         return;
     }
     const std::string meshPath = equipMeshPath(row->fbx);
@@ -280,17 +294,9 @@ void ModelEquipSlots::loadItemForResources(const EquipPtr& loader, CompleteCall 
     auto arrive = [this, model, loader, completeCall](const std::string& path, const AssetObject& obj, const char* what,
                                                       auto keep) {
         LoggerHelper::Debug(fmt::format("loadItemForResources {} Fin{}", what, path));
-        auto owner = model.lock();
-        if (!owner || owner->IsDestroyed || !holds(loader)) {
-            releaseObject(obj.get());
+        if (!takeArrival(model, loader, obj.get(), path)) {
             return;
         }
-        if (!obj) {
-            failLoader(loader, fmt::format("equipment part {} for slot {}: {} did not load", loader->protoid,
-                                           loader->key, path));
-            return;
-        }
-        --loader->loadingNum;
         keep(obj);
         LoggerHelper::Debug(fmt::format("loadItemForResources {} Fin {}  {}", what, path, loader->loadingNum));
         if (loader->loadingNum == 0 && completeCall) {

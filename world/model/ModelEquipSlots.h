@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+namespace Proto {
+struct model_configItem;
+}
+
 namespace kt::World {
 
 class BaseModel;
@@ -92,6 +96,12 @@ private:
     void startLoader(const EquipPtr& loader, CompleteCall completeCall);
     void loadItemForInstance(const EquipPtr& loader, CompleteCall completeCall);
     void loadItemForResources(const EquipPtr& loader, CompleteCall completeCall);
+    // The part's row; none (and the part failed) without it or without an asset manager.
+    const Proto::model_configItem* partRow(const EquipPtr& loader);
+    // Whether an arrival belongs to a part still in its slot (one load fewer outstanding);
+    // otherwise it is released, or the part fails when the load gave nothing.
+    bool takeArrival(const std::weak_ptr<BaseModel>& model, const EquipPtr& loader, const engine::Object* obj,
+                     const std::string& path);
     // A part that cannot load: released, and the slot keeps (or gets back) the part it showed.
     void failLoader(const EquipPtr& loader, const std::string& why);
     void equipOne(const EquipPtr& equip);
