@@ -5,7 +5,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
 #include "world/effect/UVAnim.h"
-#include "world/scene/SceneJson.h"
 
 #include <algorithm>
 
@@ -207,7 +206,13 @@ void FixedTrail::loadProperties(const engine::JsonValue& props) {
     Points.clear();
     if (const engine::JsonValue* list = props.get("points")) {
         for (const engine::JsonValue& p : list->items()) {
-            Points.push_back({int32(p.get("index")), scenejson::vec3(p, "pos", Vector3::zero())});
+            const engine::JsonValue* pos = p.get("pos");
+            Vector3 at;
+            if (pos && pos->size() >= 3) {
+                at = {static_cast<float>(pos->at(0)->asDouble()), static_cast<float>(pos->at(1)->asDouble()),
+                      static_cast<float>(pos->at(2)->asDouble())};
+            }
+            Points.push_back({int32(p.get("index")), at});
         }
     }
 }
@@ -220,7 +225,7 @@ void FixedTrail::saveProperties(engine::JsonValue& props) const {
     for (const LinePoint& p : Points) {
         engine::JsonValue point = engine::JsonValue::object();
         point.set("index", static_cast<int64_t>(p.Index));
-        point.set("pos", scenejson::vec3(p.pos));
+        point.set("pos", engine::JsonValue::numbers({p.pos.x, p.pos.y, p.pos.z}));
         list.push(std::move(point));
     }
     props.set("points", std::move(list));
