@@ -177,6 +177,15 @@ const Animator::State* Animator::findState(std::string_view name) const {
     return nullptr;
 }
 
+int32_t Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
 bool Animator::HasState(int32_t layer, std::string_view name) const {
     return layer == 0 && findState(name) != nullptr;
 }

@@ -64,6 +64,8 @@ public:
     // Builds the states and their behaviours and enters the first state; none clears them.
     void setRuntimeAnimatorController(AnimatorController* controller);
 
+    // The number code of a state name (32-bit FNV-1a of its bytes), for code that names states by hash.
+    static int32_t StringToHash(std::string_view name);
     bool HasState(int32_t layer, std::string_view name) const;
     // Plays a state of layer 0 from `normalizedTime` (KEEP_TIME: from 0, unless it is the state
     // already playing, which goes on). A state the controller lacks changes nothing.

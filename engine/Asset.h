@@ -26,7 +26,7 @@ struct AnimatorStateDef {
     std::vector<std::string> behaviours;
 };
 
-enum class AssetKind { Text, Prefab, AudioClip, Texture, Shader, Font, Material, AnimatorController };
+enum class AssetKind { Text, Prefab, AudioClip, Texture, Shader, Font, Material, AnimatorController, Mesh };
 
 class Asset : public Object {
 public:

@@ -21,6 +21,16 @@ void MaterialProperties::setColor(const std::string& name, Color v) {
     VisualRecorder::record("material.color", m_owner, fmt::format("{} {} {} {} {}", name, v.r, v.g, v.b, v.a));
 }
 
+void MaterialProperties::setTextureOffset(const std::string& name, Vector2 offset) {
+    m_offsets[name] = offset;
+    VisualRecorder::record("material.offset", m_owner, fmt::format("{} {} {}", name, offset.x, offset.y));
+}
+
+Vector2 MaterialProperties::getTextureOffset(std::string_view name) const {
+    auto it = m_offsets.find(name);
+    return it == m_offsets.end() ? Vector2() : it->second;
+}
+
 std::optional<int32_t> MaterialProperties::getInt(std::string_view name) const {
     auto it = m_ints.find(name);
     return it == m_ints.end() ? std::nullopt : std::optional<int32_t>(it->second);
@@ -44,6 +54,7 @@ void MaterialProperties::copyFrom(const MaterialProperties& other) {
     m_ints = other.m_ints;
     m_floats = other.m_floats;
     m_colors = other.m_colors;
+    m_offsets = other.m_offsets;
     m_mainTexture = other.m_mainTexture;
 }
 

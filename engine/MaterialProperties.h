@@ -1,5 +1,6 @@
 #pragma once
-// The named shader properties of a material (integers, floats, colours) and its main texture.
+// The named shader properties of a material (integers, floats, colours, texture offsets) and its
+// main texture.
 // Setting one is a visual call: it is kept here, where code reads it back, and recorded.
 #include "engine/Math.h"
 
@@ -27,18 +28,23 @@ public:
 
     const std::string& mainTexture() const { return m_mainTexture; }
     void setMainTexture(std::string name) { m_mainTexture = std::move(name); }
+    // Where a texture property's picture starts, in texture coordinates; (0, 0) until set.
+    void setTextureOffset(const std::string& name, Vector2 offset);
+    Vector2 getTextureOffset(std::string_view name) const;
     // Every property and the main texture of `other`, recorded as nothing new is shown.
     void copyFrom(const MaterialProperties& other);
 
     const std::map<std::string, int32_t, std::less<>>& ints() const { return m_ints; }
     const std::map<std::string, float, std::less<>>& floats() const { return m_floats; }
     const std::map<std::string, Color, std::less<>>& colors() const { return m_colors; }
+    const std::map<std::string, Vector2, std::less<>>& textureOffsets() const { return m_offsets; }
 
 private:
     const Object* m_owner;
     std::map<std::string, int32_t, std::less<>> m_ints;
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, Vector2, std::less<>> m_offsets;
     std::string m_mainTexture;
 };
 

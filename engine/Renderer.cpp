@@ -180,6 +180,15 @@ void Renderer::loadProperties(const JsonValue& props) {
     if (const JsonValue* e = props.get("enabled")) {
         m_enabled = e->asBool(true);
     }
+    if (const JsonValue* v = props.get("castShadows")) {
+        castShadows = v->asBool(true);
+    }
+    if (const JsonValue* v = props.get("receiveShadows")) {
+        receiveShadows = v->asBool(true);
+    }
+    if (const JsonValue* v = props.get("lightProbes")) {
+        useLightProbes = v->asBool(false);
+    }
     m_materials.clear();
     if (const JsonValue* mats = props.get("materials")) {
         for (const JsonValue& m : mats->items()) {
@@ -192,6 +201,9 @@ void Renderer::loadProperties(const JsonValue& props) {
 
 void Renderer::saveProperties(JsonValue& props) const {
     props.set("enabled", m_enabled);
+    props.set("castShadows", castShadows);
+    props.set("receiveShadows", receiveShadows);
+    props.set("lightProbes", useLightProbes);
     JsonValue mats = JsonValue::array();
     for (const auto& m : m_materials) {
         if (const Material* mat = m.get()) {
@@ -224,6 +236,27 @@ Bounds SkinnedMeshRenderer::bounds() const {
     return out;
 }
 
+void SkinnedMeshRenderer::setBones(const std::vector<Transform*>& bones) {
+    m_bones.clear();
+    m_boneNames.clear();
+    for (Transform* t : bones) {
+        m_bones.emplace_back(t);
+        m_boneNames.push_back(t ? t->gameObject()->name() : std::string());
+    }
+}
+
+std::vector<std::string> SkinnedMeshRenderer::boneNames() const {
+    if (m_bones.empty()) {
+        return m_boneNames;
+    }
+    std::vector<std::string> names;
+    names.reserve(m_bones.size());
+    for (const auto& b : m_bones) {
+        names.push_back(b ? b->gameObject()->name() : std::string());
+    }
+    return names;
+}
+
 void SkinnedMeshRenderer::loadProperties(const JsonValue& props) {
     Renderer::loadProperties(props);
     if (const JsonValue* m = props.get("mesh")) {
@@ -239,6 +272,13 @@ void SkinnedMeshRenderer::loadProperties(const JsonValue& props) {
             m_localBounds.extents = size * 0.5f;
         }
     }
+    if (const JsonValue* names = props.get("bones")) {
+        m_bones.clear();
+        m_boneNames.clear();
+        for (const JsonValue& n : names->items()) {
+            m_boneNames.push_back(n.asString());
+        }
+    }
 }
 
 void SkinnedMeshRenderer::saveProperties(JsonValue& props) const {
@@ -248,6 +288,13 @@ void SkinnedMeshRenderer::saveProperties(JsonValue& props) const {
     b.set("center", vecJson(m_localBounds.center));
     b.set("size", vecJson(m_localBounds.size()));
     props.set("bounds", std::move(b));
+    if (!m_boneNames.empty() || !m_bones.empty()) {
+        JsonValue names = JsonValue::array();
+        for (const std::string& n : boneNames()) {
+            names.push(n);
+        }
+        props.set("bones", std::move(names));
+    }
 }
 
 } // namespace kt::engine

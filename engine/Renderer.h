@@ -37,6 +37,11 @@ public:
     Material* sharedMaterial() const;
     void setSharedMaterial(Material* material);
     std::vector<Material*> sharedMaterials() const;
+
+    // Lighting switches: whether the renderer casts and receives shadows and is lit by light probes.
+    bool castShadows = true;
+    bool receiveShadows = true;
+    bool useLightProbes = false;
     // The renderer's own copy of its first material, made (from the shared one) on first use and
     // put in its place, as code that changes one model's look without touching the others asks.
     Material* material();
@@ -57,6 +62,12 @@ class SkinnedMeshRenderer final : public Renderer {
 public:
     const std::string& mesh() const { return m_mesh; }
     void setMesh(std::string mesh) { m_mesh = std::move(mesh); }
+    // The bones the mesh is skinned to. A template names them ("bones": ["Bip001", ...]); those
+    // names stand until code binds transforms.
+    const std::vector<Ref<Transform>>& bones() const { return m_bones; }
+    void setBones(const std::vector<Transform*>& bones);
+    // The names of the bound bones, or the names the template gave.
+    std::vector<std::string> boneNames() const;
     const Bounds& localBounds() const { return m_localBounds; }
     void setLocalBounds(Bounds b) { m_localBounds = b; }
     // The local bounds carried through the object's transform, as an axis-aligned box in the world.
@@ -69,6 +80,8 @@ public:
 private:
     std::string m_mesh;
     Bounds m_localBounds;
+    std::vector<Ref<Transform>> m_bones;
+    std::vector<std::string> m_boneNames;
 };
 
 // A new material of `shader` (none: the built-in unlit one) given the main texture of `base`;

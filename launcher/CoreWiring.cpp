@@ -47,6 +47,7 @@
 #include "world/camera/CameraManager.h"
 #include "world/effect/EffectManager.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/model/UIModelShow.h"
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneManager.h"
 
@@ -106,6 +107,7 @@ void wireCoreServices() {
     GameHook::setFiller<NetWorkManager>();
     GameHook::setFiller<LanguageManager>();
     GameHook::setFiller<ModelCacheManager>();
+    GameHook::setFiller<ModelViewManager>();
     // The features' managers and what they install into the layers below.
     GameHook::setFiller<LoadingManager>();
     GameHook::setFiller<ServerDataTimeManager>();

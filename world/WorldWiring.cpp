@@ -7,6 +7,8 @@
 #include "world/camera/CaptureBG.h"
 #include "world/effect/EffectManager.h"
 #include "world/effect/ParticalCombinArgs.h"
+#include "world/effect/TrailLine.h"
+#include "world/model/UIModelShow.h"
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneModel.h"
 
@@ -40,6 +42,8 @@ void installWorldWiring() {
     };
     SceneEffects::registerTypes();
     ParticalCombinArgs::registerType();
+    BrenvoLine::registerTrailTypes();
+    registerModelShowTypes();
 }
 
 } // namespace kt::World

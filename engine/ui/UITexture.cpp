@@ -43,6 +43,7 @@ void UITexture::loadProperties(const JsonValue& p) {
             setMainTexture(std::make_shared<Texture>(name, w, h));
         }
     }
+    m_shader = props::getString(p, "shader", "");
 }
 
 void UITexture::saveProperties(JsonValue& p) const {
@@ -53,6 +54,9 @@ void UITexture::saveProperties(JsonValue& p) const {
         t.set("width", m_texture->width());
         t.set("height", m_texture->height());
         p.set("texture", std::move(t));
+    }
+    if (!m_shader.empty()) {
+        p.set("shader", m_shader);
     }
 }
 

@@ -9,6 +9,9 @@ class UITexture : public UIWidget {
 public:
     const TexturePtr& mainTexture() const { return m_texture; }
     void setMainTexture(TexturePtr t);
+    // The name of the shader the widget is drawn with; empty for the toolkit's default.
+    const std::string& shaderName() const { return m_shader; }
+    void setShaderName(std::string name) { m_shader = std::move(name); }
     // The texture's size; nothing without a texture.
     void makePixelPerfect() override;
     bool drawsGeometry() const override { return true; }
@@ -22,6 +25,7 @@ protected:
 
 private:
     TexturePtr m_texture;
+    std::string m_shader;
 };
 
 } // namespace kt::engine::ui

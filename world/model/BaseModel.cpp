@@ -890,6 +890,7 @@ void BaseModel::onDestroy() {
             e->endAndDispose();
         }
     }
+    m_equipSlots.releaseAll();
     for (engine::GameObject* go : {m_node.get(), m_rideNode.get(), m_modelNode.get()}) {
         if (go) {
             engine::Object::Destroy(go);

@@ -19,6 +19,7 @@
 #include "engine/Renderer.h"
 #include "world/data/BaseData.h"
 #include "world/model/IBaseEffect.h"
+#include "world/model/ModelEquipSlots.h"
 #include "world/model/RendererMaterialSetter.h"
 
 #include <cmath>
@@ -134,6 +135,9 @@ public:
     void cleanToReuse(engine::GameObject* rubbishBox);
     void onDestroy();
 
+    // Equipment parts in the named slots of the character (released with the model).
+    ModelEquipSlots& equipSlots() { return m_equipSlots; }
+
     // Effects.
     std::vector<int32_t> getEquipEffectIds() const;
     // Keeps the renderers whose node the model row does not list in `showskin`; the others'
@@ -202,6 +206,7 @@ private:
     // Counts loads, so that a show callback of an earlier load completes nothing.
     uint64_t m_loadCount = 0;
     bool m_loadCompleted = false;
+    ModelEquipSlots m_equipSlots{*this};
 };
 
 using BaseModelPtr = std::shared_ptr<BaseModel>;
