@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemPanelSetup.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -113,6 +114,7 @@ void wireCoreServices() {
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
+    installItemPanelWindows();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

@@ -148,6 +148,9 @@ void registerItemWindows() {
             }
             wnd->m_wndName = name;
             wnd->m_open.args = list;
+            for (size_t i = 1; i < objs.size(); ++i) {
+                wnd->m_open.templates.emplace_back(objs[i]);
+            }
             read(wnd->m_open, list);
             // An open always builds a new window and replaces the stored one.
             (*ItemManager::Instance()).*slot = wnd;

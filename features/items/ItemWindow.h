@@ -30,6 +30,8 @@ struct ItemWndOpenData {
     std::any choose;                      // choose window's choice record, info windows' data
     int32_t equipInfoType = 0;            // 1 equipment window, 2 gem-stone window
     Args args;                            // every argument as given
+    // The loaded layouts after the window's own, in their configured order.
+    std::vector<engine::Ref<engine::GameObject>> templates;
 };
 
 class ItemWindow : public NewBaseWnd {
