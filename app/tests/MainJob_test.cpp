@@ -157,7 +157,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and 17 prefabs checked, 0 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and 20 prefabs checked, 0 fault(s)")) << r.out;
 
     // A table cut short, a column of the wrong type, an overlay and a prefab that do not parse.
     const fs::path level = content / "GameData" / "level_proto.bytes";
@@ -186,7 +186,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
                                   "while parsing value - unexpected end of input; expected '[', '{', or a literal",
                               }))
         << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays and 18 prefabs checked, 4 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays and 21 prefabs checked, 4 fault(s)")) << r.out;
     EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
 }
 

@@ -119,67 +119,8 @@ void ItemDetailPanel::setUpAndFill() {
 
 void ItemDetailPanel::initScript() {
     engine::GameObject* root = gameObject();
-    auto node = [root](std::string_view p) { return engine::Ref<engine::GameObject>(root->findChild(p)); };
-    m_frameSp = sprite(root, "icon/qualitysp");
-    m_iconSp = sprite(root, "icon/iconsp");
-    m_levelLb = label(root, "icon/levelLb");
-    m_nameLb = label(root, "nameLb");
-    m_countLb = label(root, "countLb");
-    m_attackLb = label(root, "attack/attackLb");
-    m_attackSp = sprite(root, "attack/attackSp");
-    m_slotLb = label(root, "slotLb");
-    if (engine::GameObject* stars = root->findChild("stars")) {
-        m_stars = stars->GetComponent<BaseStar>() ? stars->GetComponent<BaseStar>() : stars->AddComponent<BaseStar>();
-        m_stars->p_positiontype = BaseStar::p_positionLeft;
-    }
-    const std::string c = "scroll/content/";
-    m_attrform = node(c + "attrform");
-    m_attrItem = node(c + "attrItem");
-    m_simpleDesLb = label(root, c + "simpleDesLb");
-    m_strengthform = node(c + "strengthform");
-    m_strengthLb = label(root, c + "strengthform/levelLb");
-    m_gemform = node(c + "gemform");
-    m_gemholes = node(c + "gemform/holes");
-    m_gemeffects = node(c + "gemform/effects");
-    m_gemeffectItem = node(c + "gemform/effectItem");
-    m_enchantform = node(c + "enchantform");
-    m_enchantLb = label(root, c + "enchantform/textLb");
-    m_suitform = node(c + "suitform");
-    m_suitlines = node(c + "suitform/lines");
-    m_suitItem = node(c + "suitform/suitItem");
-    m_desform = node(c + "desform");
-    m_desLb = label(root, c + "desform/desLb");
-    m_composeCountLb = label(root, "compose/countLb");
-    m_progressLb = label(root, "compose/progressLb");
-    m_sale = node("sale");
-    m_price2 = node("sale/price2");
-    m_price1Lb = label(root, "sale/price1/numLb");
-    m_price2Lb = label(root, "sale/price2/numLb");
-    for (auto [tipRef, path] : {std::pair{&m_price1Tip, "sale/price1/sp"}, std::pair{&m_price2Tip, "sale/price2/sp"}}) {
-        if (engine::GameObject* go = root->findChild(path)) {
-            *tipRef =
-                go->GetComponent<BaseResTips>() ? go->GetComponent<BaseResTips>() : go->AddComponent<BaseResTips>();
-        }
-    }
-    m_sellBtn = node("sellBtn");
-    m_useBtn = node("useBtn");
-    m_previewBtn = node("previewBtn");
-    m_strengthBtn = node("strengthBtn");
-    m_suitBtn = node("suitBtn");
-    m_equipBtn = node("equipBtn");
-    m_composeBtn = node("composeBtn");
-    m_sourceBtn = node("sourceBtn");
-    m_levelUpBtn = node("levelUpBtn");
-    for (auto* tmpl : {m_attrItem.get(), m_suitItem.get(), m_gemeffectItem.get()}) {
-        setShown(tmpl, false);
-    }
+    findWidgets(root);
     m_infogrid = makeScrollView(root->findChild("scroll/content"));
-}
-
-void ItemDetailPanel::fixedTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
-    for (const auto& [path, key] : texts) {
-        setText(label(gameObject(), path), lan(key));
-    }
 }
 
 void ItemDetailPanel::fillSale(bool hideWhenFree, engine::GameObject* button) {
@@ -236,12 +177,6 @@ bool ItemPropoPanel::IsAdvanceCard(const ItemVo& item) {
 
 void ItemPropoPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/desform/titleLb", "Common_Des_Str"},
-                {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
-                {"previewBtn/label", "ITEM_LANGUAGE_PRVIEW_STR"},
-                {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
-                {"useBtn/label", "ITEM_LANGUAGE_USE_STR"}});
     onClick(m_sellBtn.get(), this, &ItemPropoPanel::onClickSole);
     onClick(m_useBtn.get(), this, &ItemPropoPanel::onClickUse);
     onClick(m_previewBtn.get(), this, &ItemPropoPanel::onClickPreview);
@@ -405,15 +340,6 @@ void ItemEquipPanel::setItemCellGo(engine::GameObject* itemcellgo, engine::GameO
 
 void ItemEquipPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/enchantform/titleLb", "ENCHANT_STONE_ATTR_TITLE"},
-                {"scroll/content/suitform/titleLb", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
-                {"scroll/content/strengthform/titleLb", "ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"},
-                {"scroll/content/gemform/titleLb", "ITEM_LANGUAGE_GEM_STONE_STR"},
-                {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
-                {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
-                {"strengthBtn/label", "EQUIP_LANGUAGE_STRENGTH_STR"},
-                {"suitBtn/label", "ITEM_LANGUAGE_EQUIP_SUIT_STR"}});
     onClick(m_sellBtn.get(), this, &ItemEquipPanel::onClickSell);
     onClick(m_strengthBtn.get(), this, &ItemEquipPanel::onClickStrength);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemEquipPanel::onClickStrength);
@@ -570,8 +496,6 @@ void ItemEquipPanel::onClickSuit() {
 
 void ItemFashionPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts(
-        {{"scroll/content/attrTitleLb", "Common_Attr_Str"}, {"scroll/content/desform/titleLb", "Common_Des_Str"}});
     onClick(m_equipBtn.get(), this, &ItemFashionPanel::onClickEquip);
 }
 
@@ -651,13 +575,6 @@ int32_t ItemFragmentPanel::targetId() const {
 
 void ItemFragmentPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/desform/titleLb", "Common_Des_Str"},
-                {"compose/titleLb", "ITEM_LANGUAGE_COMPOSE_NEED_STR"},
-                {"sourceBtn/label", "ITEM_LANGUAGE_FROM_STR"},
-                {"composeBtn/label", "ITEM_LANGUAGE_COMPOSE_STR"},
-                {"scroll/content/suitform/titleLb", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
-                {"suitBtn/label", "ITEM_LANGUAGE_EQUIP_SUIT_STR"}});
     onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
     onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemFragmentPanel::onClickIcon);
@@ -726,10 +643,6 @@ void ItemFragmentPanel::onClickSuit() {
 
 void ItemGoldFragmentPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/desform/titleLb", "Common_Des_Str"},
-                {"compose/titleLb", "ITEM_LANGUAGE_COMPOSE_NEED_STR"},
-                {"sourceBtn/label", "ITEM_LANGUAGE_FROM_STR"},
-                {"composeBtn/label", "ITEM_LANGUAGE_COMPOSE_STR"}});
     onClick(m_composeBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickCompose);
     onClick(m_sourceBtn.get(), static_cast<ItemComposePanel*>(this), &ItemComposePanel::onClickSource);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGoldFragmentPanel::onClickIcon);
@@ -761,11 +674,6 @@ void ItemGoldFragmentPanel::onClickIcon() {
 
 void ItemGemStonePanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/strengthform/titleLb", "ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"},
-                {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
-                {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
-                {"levelUpBtn/label", "COMMON_LEVEL_UP_STR"}});
     onClick(m_sellBtn.get(), this, &ItemGemStonePanel::onClickSell);
     onClick(m_levelUpBtn.get(), this, &ItemGemStonePanel::onClickLevelUp);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemGemStonePanel::onClickLevelUp);
@@ -811,14 +719,6 @@ void ItemGemStonePanel::onClickLevelUp() {
 
 void ItemSoulPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/desform/titleLb", "Common_Des_Str"},
-                {"scroll/content/suitform/titleLb", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
-                {"scroll/content/strengthform/titleLb", "ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"},
-                {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
-                {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
-                {"strengthBtn/label", "EQUIP_LANGUAGE_STRENGTH_STR"},
-                {"suitBtn/label", "ITEM_LANGUAGE_EQUIP_SUIT_STR"}});
     onClick(m_sellBtn.get(), this, &ItemSoulPanel::onClickSell);
     onClick(m_strengthBtn.get(), this, &ItemSoulPanel::onClickShow);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemSoulPanel::onClickEquip);
@@ -909,7 +809,6 @@ void ItemSoulPanel::onClickSuit() {
 
 void ItemTaskPanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"}, {"sourceBtn/label", "ITEM_LANGUAGE_FROM_STR"}});
     onClick(m_sourceBtn.get(), this, &ItemTaskPanel::onClickFrom);
 }
 
@@ -928,11 +827,6 @@ void ItemTaskPanel::onClickFrom() {
 
 void ItemTreasurePanel::initScript() {
     ItemDetailPanel::initScript();
-    fixedTexts({{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                {"scroll/content/strengthform/titleLb", "ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"},
-                {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
-                {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
-                {"strengthBtn/label", "EQUIP_LANGUAGE_STRENGTH_STR"}});
     setShown(m_price2.get(), true); // the stone part
     onClick(m_sellBtn.get(), this, &ItemTreasurePanel::onClickSell);
     onClick(m_strengthBtn.get(), this, &ItemTreasurePanel::onClickShow);

@@ -5,6 +5,7 @@
 // the item stays selected. Content is stacked downward in a scroll view, each block placed at
 // the running height.
 #include "features/items/ItemBasePanel.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/Args.h"
@@ -35,7 +36,7 @@ struct ItemPanelServices {
 };
 using ItemPanelHooks = Services<ItemPanelServices>;
 
-class ItemDetailPanel : public ItemBasePanel {
+class ItemDetailPanel : public ItemBasePanel, public ItemPanelWidgets {
 public:
     std::string_view typeName() const override { return "ItemDetailPanel"; }
 
@@ -46,16 +47,6 @@ public:
     int32_t m_height = 0;
     engine::Ref<QVGridList> m_infogrid;
 
-    // Parts every panel layout offers (a panel reads the ones it shows).
-    engine::Ref<engine::ui::UISprite> m_frameSp, m_iconSp, m_attackSp;
-    engine::Ref<engine::ui::UILabel> m_nameLb, m_levelLb, m_countLb, m_attackLb, m_slotLb, m_simpleDesLb, m_desLb,
-        m_strengthLb, m_enchantLb, m_progressLb, m_composeCountLb, m_price1Lb, m_price2Lb;
-    engine::Ref<BaseStar> m_stars;
-    engine::Ref<BaseResTips> m_price1Tip, m_price2Tip;
-    engine::Ref<engine::GameObject> m_attrform, m_attrItem, m_gemform, m_gemholes, m_gemeffects, m_gemeffectItem,
-        m_enchantform, m_suitform, m_suitlines, m_suitItem, m_desform, m_strengthform, m_sale, m_price2, m_sellBtn,
-        m_useBtn, m_previewBtn, m_strengthBtn, m_suitBtn, m_equipBtn, m_composeBtn, m_sourceBtn, m_levelUpBtn;
-
 protected:
     // Finds the parts, sets the fixed texts, makes the scroll view and binds the buttons.
     virtual void initScript();
@@ -63,8 +54,6 @@ protected:
     // Whether set-up waits for the cell templates.
     virtual bool needsTemplates() const { return false; }
     void setUpAndFill();
-    // Fixed texts: a part's label path and its language key.
-    void fixedTexts(std::initializer_list<std::pair<const char*, const char*>> texts);
     int32_t proto() const { return p_protoId; }
     // Level, attributes, gem stones, enchant stone, suit and sale of equipment, souls and
     // treasures share these.

@@ -58,42 +58,11 @@ int32_t ItemBaseInfoPanel::targetOf(const ItemVo& item) {
 
 void ItemBaseInfoPanel::init() {
     engine::GameObject* root = gameObject();
-    auto node = [root](std::string_view p) { return engine::Ref<engine::GameObject>(root->findChild(p)); };
-    m_itempos = node("itempos");
-    m_nameLb = label(root, "nameLb");
-    m_countLb = label(root, "countLb");
-    m_attack = node("attack");
-    m_attackLb = label(root, "attack/attackLb");
-    m_attackSp = sprite(root, "attack/attackSp");
-    m_slotLb = label(root, "slotLb");
-    if (engine::GameObject* stars = root->findChild("stars")) {
-        m_starShow =
-            stars->GetComponent<BaseStar>() ? stars->GetComponent<BaseStar>() : stars->AddComponent<BaseStar>();
-        m_starShow->p_positiontype = BaseStar::p_positionLeft;
-    }
-    const std::string c = "scroll/content/";
-    m_attrform = node(c + "attrform");
-    m_attrItem = node(c + "attrItem");
-    m_simpleDesLb = label(root, c + "simpleDesLb");
-    m_suitform = node(c + "suitform");
-    m_suitlines = node(c + "suitform/lines");
-    m_suitItem = node(c + "suitform/suitItem");
-    m_desform = node(c + "desform");
-    m_desLb = label(root, c + "desform/desLb");
-    m_suitBtn = node("suitBtn");
-    m_preBtn = node("previewBtn");
-    setShown(m_attrItem.get(), false);
-    setShown(m_suitItem.get(), false);
-    for (auto [path, key] : {std::pair{"scroll/content/attrTitleLb", "Common_Attr_Str"},
-                             std::pair{"scroll/content/desform/titleLb", "Common_Des_Str"},
-                             std::pair{"scroll/content/suitform/titleLb", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
-                             std::pair{"suitBtn/label", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
-                             std::pair{"previewBtn/label", "ITEM_LANGUAGE_PRVIEW_STR"}}) {
-        setText(label(root, path), UIUtils::lanStr(key));
-    }
+    findWidgets(root);
+    m_itempos = root->findChild("itempos");
     m_infogrid = makeScrollView(root->findChild("scroll/content"), 480, -106);
     onClick(m_suitBtn.get(), this, &ItemBaseInfoPanel::onClickSuit);
-    onClick(m_preBtn.get(), this, &ItemBaseInfoPanel::onClickPre);
+    onClick(m_previewBtn.get(), this, &ItemBaseInfoPanel::onClickPre);
     is_init = true;
 }
 
@@ -173,12 +142,12 @@ void ItemBaseInfoPanel::fillTop() {
         }
     }
     const bool stars = isType(type, {T::EQUIPFRAGMENT, T::EQUIP, T::TREASURE, T::TREASUREFRAGMENT, T::GEMSTONE});
-    setShown(m_starShow.get(), stars);
-    if (stars && m_starShow) {
-        m_starShow->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
+    setShown(m_stars.get(), stars);
+    if (stars && m_stars) {
+        m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
     }
     if (type != RES_TYPE) {
-        setShown(m_preBtn.get(), isBoxDetail(item.int32Or(K::ITEM_ATTR_DETAILTYPE)));
+        setShown(m_previewBtn.get(), isBoxDetail(item.int32Or(K::ITEM_ATTR_DETAILTYPE)));
     }
 }
 
@@ -205,6 +174,10 @@ void ItemBaseInfoPanel::fillMiddle() {
         }
         setShown(m_suitBtn.get(), suit);
     } else {
+        // A new item without attributes must not keep the previous item's suit.
+        clearChildren(m_suitlines.get());
+        setShown(m_suitform.get(), false);
+        setShown(m_suitBtn.get(), false);
         setShown(m_attrform.get(), false);
         setShown(m_simpleDesLb.get(), true);
         setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));

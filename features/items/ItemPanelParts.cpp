@@ -4,6 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemManager.h"
@@ -13,7 +14,8 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
-namespace kt::itempanel {
+namespace kt {
+namespace itempanel {
 
 using K = ItemAttrKey;
 
@@ -241,4 +243,93 @@ void openEquipTips(int32_t protoId, const ItemVoPtr& item, bool showinfo, int32_
     popWindowManager().open("EquipTipsWnd", Args{int64_t{protoId}, item, showinfo, onlyshow});
 }
 
-} // namespace kt::itempanel
+} // namespace itempanel
+
+using namespace itempanel;
+
+namespace {
+// Every caption of the panel layouts and its text (the same caption reads the same everywhere).
+constexpr std::pair<const char*, const char*> CAPTIONS[] = {
+    {"scroll/content/attrTitleLb", "Common_Attr_Str"},
+    {"scroll/content/desform/titleLb", "Common_Des_Str"},
+    {"scroll/content/suitform/titleLb", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
+    {"scroll/content/strengthform/titleLb", "ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"},
+    {"scroll/content/enchantform/titleLb", "ENCHANT_STONE_ATTR_TITLE"},
+    {"scroll/content/gemform/titleLb", "ITEM_LANGUAGE_GEM_STONE_STR"},
+    {"compose/titleLb", "ITEM_LANGUAGE_COMPOSE_NEED_STR"},
+    {"sale/titleLb", "ITEM_LANGUAGE_SELL_PRICE_STR"},
+    {"sellBtn/label", "ITEM_LANGUAGE_SELL_STR"},
+    {"useBtn/label", "ITEM_LANGUAGE_USE_STR"},
+    {"previewBtn/label", "ITEM_LANGUAGE_PRVIEW_STR"},
+    {"strengthBtn/label", "EQUIP_LANGUAGE_STRENGTH_STR"},
+    {"suitBtn/label", "ITEM_LANGUAGE_EQUIP_SUIT_STR"},
+    {"composeBtn/label", "ITEM_LANGUAGE_COMPOSE_STR"},
+    {"sourceBtn/label", "ITEM_LANGUAGE_FROM_STR"},
+    {"levelUpBtn/label", "COMMON_LEVEL_UP_STR"},
+};
+} // namespace
+
+void ItemPanelWidgets::findWidgets(engine::GameObject* root) {
+    auto node = [root](std::string_view p) { return engine::Ref<engine::GameObject>(root->findChild(p)); };
+    m_frameSp = sprite(root, "icon/qualitysp");
+    m_iconSp = sprite(root, "icon/iconsp");
+    m_levelLb = label(root, "icon/levelLb");
+    m_nameLb = label(root, "nameLb");
+    m_countLb = label(root, "countLb");
+    m_attackLb = label(root, "attack/attackLb");
+    m_attackSp = sprite(root, "attack/attackSp");
+    m_slotLb = label(root, "slotLb");
+    m_attack = node("attack");
+    if (engine::GameObject* stars = root->findChild("stars")) {
+        m_stars = stars->GetComponent<BaseStar>() ? stars->GetComponent<BaseStar>() : stars->AddComponent<BaseStar>();
+        m_stars->p_positiontype = BaseStar::p_positionLeft;
+    }
+    const std::string c = "scroll/content/";
+    m_attrform = node(c + "attrform");
+    m_attrItem = node(c + "attrItem");
+    m_simpleDesLb = label(root, c + "simpleDesLb");
+    m_strengthform = node(c + "strengthform");
+    m_strengthLb = label(root, c + "strengthform/levelLb");
+    m_gemform = node(c + "gemform");
+    m_gemholes = node(c + "gemform/holes");
+    m_gemeffects = node(c + "gemform/effects");
+    m_gemeffectItem = node(c + "gemform/effectItem");
+    m_enchantform = node(c + "enchantform");
+    m_enchantLb = label(root, c + "enchantform/textLb");
+    m_suitform = node(c + "suitform");
+    m_suitlines = node(c + "suitform/lines");
+    m_suitItem = node(c + "suitform/suitItem");
+    m_desform = node(c + "desform");
+    m_desLb = label(root, c + "desform/desLb");
+    m_composeCountLb = label(root, "compose/countLb");
+    m_progressLb = label(root, "compose/progressLb");
+    m_sale = node("sale");
+    m_price2 = node("sale/price2");
+    m_price1Lb = label(root, "sale/price1/numLb");
+    m_price2Lb = label(root, "sale/price2/numLb");
+    for (auto [tipRef, path] : {std::pair{&m_price1Tip, "sale/price1/sp"}, std::pair{&m_price2Tip, "sale/price2/sp"}}) {
+        if (engine::GameObject* go = root->findChild(path)) {
+            *tipRef =
+                go->GetComponent<BaseResTips>() ? go->GetComponent<BaseResTips>() : go->AddComponent<BaseResTips>();
+        }
+    }
+    m_sellBtn = node("sellBtn");
+    m_useBtn = node("useBtn");
+    m_previewBtn = node("previewBtn");
+    m_strengthBtn = node("strengthBtn");
+    m_suitBtn = node("suitBtn");
+    m_equipBtn = node("equipBtn");
+    m_composeBtn = node("composeBtn");
+    m_sourceBtn = node("sourceBtn");
+    m_levelUpBtn = node("levelUpBtn");
+    for (auto* tmpl : {m_attrItem.get(), m_suitItem.get(), m_gemeffectItem.get()}) {
+        setShown(tmpl, false);
+    }
+    for (const auto& [path, key] : CAPTIONS) {
+        if (engine::GameObject* go = root->findChild(path)) {
+            setText(go->GetComponent<engine::ui::UILabel>(), UIUtils::lanStr(key));
+        }
+    }
+}
+
+} // namespace kt

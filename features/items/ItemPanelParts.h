@@ -16,12 +16,29 @@
 
 namespace kt {
 
+class BaseResTips;
 class BaseStar;
 class QVGridList;
 namespace engine::ui {
 class UILabel;
 class UISprite;
 } // namespace engine::ui
+
+// The parts every item panel layout offers, found once by their paths; a panel reads the ones it
+// shows. Finding them also gives every caption its fixed text and hides the line templates.
+struct ItemPanelWidgets {
+    engine::Ref<engine::ui::UISprite> m_frameSp, m_iconSp, m_attackSp;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_levelLb, m_countLb, m_attackLb, m_slotLb, m_simpleDesLb, m_desLb,
+        m_strengthLb, m_enchantLb, m_progressLb, m_composeCountLb, m_price1Lb, m_price2Lb;
+    engine::Ref<BaseStar> m_stars;
+    engine::Ref<BaseResTips> m_price1Tip, m_price2Tip;
+    engine::Ref<engine::GameObject> m_attack, m_attrform, m_attrItem, m_gemform, m_gemholes, m_gemeffects,
+        m_gemeffectItem, m_enchantform, m_suitform, m_suitlines, m_suitItem, m_desform, m_strengthform, m_sale,
+        m_price2, m_sellBtn, m_useBtn, m_previewBtn, m_strengthBtn, m_suitBtn, m_equipBtn, m_composeBtn, m_sourceBtn,
+        m_levelUpBtn;
+
+    void findWidgets(engine::GameObject* root);
+};
 
 namespace itempanel {
 

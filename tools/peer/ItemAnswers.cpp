@@ -42,6 +42,13 @@ std::shared_ptr<qz_net::update_item_s2c> updateOf(int64_t id, int32_t key, int32
     return m;
 }
 
+qz_net::item_attr slotChange(int64_t id, int32_t slot) {
+    qz_net::item_attr a;
+    a.itemid = id;
+    a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(slot));
+    return a;
+}
+
 std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
     auto m = make<qz_net::item_error_s2c>();
     m->err_no = code;
@@ -232,31 +239,19 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         const int32_t target = startSlot(m.field) + it->equipslot - 1;
         auto list = make<qz_net::update_item_list_s2c>();
+        auto move = [&list](PeerItem& p, int32_t slot) {
+            p.rec.slot = slot;
+            list->item_attrs.push_back(slotChange(p.rec.itemid, slot));
+        };
         if (it->rec.slot == target) {
             // Asked for the slot it is in: it comes off, back into the bag.
-            it->rec.slot = freeBagSlot(w);
-            qz_net::item_attr a;
-            a.itemid = it->rec.itemid;
-            a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(it->rec.slot));
-            list->item_attrs.push_back(a);
-            bag.push_back(list);
-            auto r = make<qz_net::item_equip_success_s2c>();
-            r->equipslot = target;
-            reply.push_back(r);
-            break;
+            move(*it, freeBagSlot(w));
+        } else {
+            if (PeerItem* old = bySlot(target)) {
+                move(*old, it->rec.slot);
+            }
+            move(*it, target);
         }
-        if (PeerItem* old = bySlot(target)) {
-            old->rec.slot = it->rec.slot;
-            qz_net::item_attr a;
-            a.itemid = old->rec.itemid;
-            a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(old->rec.slot));
-            list->item_attrs.push_back(a);
-        }
-        it->rec.slot = target;
-        qz_net::item_attr a;
-        a.itemid = it->rec.itemid;
-        a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(target));
-        list->item_attrs.push_back(a);
         bag.push_back(list);
         auto r = make<qz_net::item_equip_success_s2c>();
         r->equipslot = target;
@@ -288,10 +283,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
                 continue;
             }
             it.rec.slot = target;
-            qz_net::item_attr a;
-            a.itemid = it.rec.itemid;
-            a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(target));
-            list->item_attrs.push_back(a);
+            list->item_attrs.push_back(slotChange(it.rec.itemid, target));
             r->equipslots.push_back(target);
         }
         bag.push_back(list);

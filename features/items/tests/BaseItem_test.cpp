@@ -16,18 +16,6 @@ namespace {
 
 using K = ItemAttrKey;
 
-std::vector<std::string>* g_seen = nullptr;
-
-// Writes which item window opened and with how many arguments.
-class OpenRecorder : public ItemWindow {
-public:
-    void onOpened() override {
-        if (g_seen) {
-            g_seen->push_back("open " + m_wndName + " " + std::to_string(m_open.args.size()));
-        }
-    }
-};
-
 constexpr const char* TABLES = R"({
   "item_proto": {
     "100": {"name": "Sword", "type": 1, "quality": 4, "icon": "sword"},
@@ -57,10 +45,7 @@ protected:
         };
         ItemHooks::get().closeItemTip = [this] { record("close item tip"); };
         ItemHooks::get().closeSkillTip = [this] { record("close skill tip"); };
-        g_seen = &seen;
-        Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
-            return go.AddComponent<OpenRecorder>();
-        };
+        recordItemWindows();
         for (const char* name : {"BarRecuitWnd", "RideInfoWnd"}) {
             pw->registFunc(
                 name,
@@ -70,10 +55,6 @@ protected:
                 },
                 [](const Args&) {});
         }
-    }
-    void TearDown() override {
-        g_seen = nullptr;
-        ItemTest::TearDown();
     }
     // A tap, the window it opens (if any) shown and closed again.
     void tapAndSettle(engine::GameObject* go) {

@@ -49,7 +49,12 @@ constexpr const char* TABLES = R"({
     "204": {"name": "Boots", "type": 1, "equipslot": 5},
     "3001": {"name": "Shard", "type": 3, "quality": 2},
     "3002": {"name": "Gold shard", "type": 3, "starlevel": 3, "des": "Gold"},
-    "5001": {"name": "Gem", "type": 4},
+    "5001": {"name": "Gem", "type": 4, "price": 200, "price_type": 3, "starlevel": 2},
+    "5002": {"name": "Plain gem", "type": 4},
+    "8001": {"name": "Wisp", "type": 12, "equipslot": 1, "price": 30, "price_type": 3, "starlevel": 3,
+             "baseattrtype_1": 1, "baseattrvalue_1": 5},
+    "8002": {"name": "Ember", "type": 12, "simple_des": "Feeds souls", "des": "Experience"},
+    "9001": {"name": "Relic", "type": 8, "price_type": 3, "starlevel": 4},
     "6001": {"name": "Hero card", "type": 6, "simple_des": "A hero"},
     "7001": {"name": "Cloak", "type": 11, "equipslot": 7, "simple_des": "Warm", "des": "A cloak"}
   },
@@ -64,17 +69,6 @@ std::string readContent(const std::string& path) {
     return ss.str();
 }
 
-std::vector<std::string>* g_seen = nullptr;
-
-class OpenRecorder : public ItemWindow {
-public:
-    void onOpened() override {
-        if (g_seen) {
-            g_seen->push_back("open " + m_wndName + " " + std::to_string(m_open.args.size()));
-        }
-    }
-};
-
 class ItemPanelsTest : public testing::ItemTest {
 protected:
     void SetUp() override {
@@ -87,11 +81,7 @@ protected:
             assets->templates[path] = *parsed;
         }
         installItemPanelWindows();
-        // The item windows built elsewhere record their opening.
-        g_seen = &seen;
-        Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
-            return go.AddComponent<OpenRecorder>();
-        };
+        recordItemWindows();
         for (const char* name : {"RoleWnd", "TaskObtainWnd"}) {
             pw->registFunc(
                 name,
@@ -102,10 +92,6 @@ protected:
                 [](const Args&) {});
         }
     }
-    void TearDown() override {
-        g_seen = nullptr;
-        ItemTest::TearDown();
-    }
     ItemWnd* openBag() { return dynamic_cast<ItemWnd*>(openWnd("ItemWnd")); }
     std::vector<std::string> tips() {
         auto& l = flyWordManager().m_tipsList;
@@ -113,12 +99,17 @@ protected:
         l.clear();
         return out;
     }
+    // The text of the dialog that shows, which is then closed.
     std::string dialogText() {
         for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
             frame();
         }
         auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
-        return box && box->data() ? box->data()->info : std::string();
+        const std::string text = box && box->data() ? box->data()->info : std::string();
+        // Closed again, so that the next dialog can show.
+        pw->hide("common_dialog", {});
+        frames(20);
+        return text;
     }
     static std::vector<int64_t> gridIds(ItemWnd* w) {
         std::vector<int64_t> ids;
@@ -500,6 +491,98 @@ TEST_F(ItemPanelsTest, FragmentPanelsShowTheComposeProgressAndComposeOnlyWithEno
     EXPECT_EQ(seen, std::vector<std::string>{"open TaskObtainWnd 3"});
 }
 
+TEST_F(ItemPanelsTest, GearPanelsPlaceTheirStarsUnderTheNameLeftAligned) {
+    addToBag({itemRec(3, 201, 1, 202), itemRec(5, 5001, 1, 204), itemRec(10, 8001, 1, 210), itemRec(11, 9001, 1, 211),
+              itemRec(8, 7001, 1, 208)});
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    const std::pair<int64_t, int32_t> cases[] = {{3, P::EQUIP_PANEL},
+                                                 {5, P::GEMSTONE_PANEL},
+                                                 {10, P::SOUL_PANEL},
+                                                 {11, P::TREASURE_PANEL},
+                                                 {8, P::FASHION_PANEL}};
+    for (const auto& [id, index] : cases) {
+        SCOPED_TRACE(id);
+        auto* panel = dynamic_cast<ItemDetailPanel*>(w->panel(index));
+        const ItemVoPtr item = mgr().getItemData(id);
+        panel->setData(item);
+        const float nameY = panel->m_nameLb->gameObject()->transform()->localPosition().y;
+        EXPECT_FLOAT_EQ(panel->m_stars->gameObject()->transform()->localPosition().y,
+                        nameY - static_cast<float>(panel->m_nameLb->height()) - 19.0f);
+        const int32_t n = item->int32Or(K::ITEM_ATTR_STARLEVEL);
+        EXPECT_EQ(panel->m_stars->m_showNum, n);
+        if (n > 0) {
+            EXPECT_FLOAT_EQ(panel->m_stars->m_starsps[0]->gameObject()->transform()->localPosition().x, 0.0f);
+        }
+    }
+}
+
+TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
+    addToBag({itemRec(10, 8001, 1, 210), itemRec(12, 8001, 1, 11001), itemRec(13, 8002, 4, 213),
+              itemRec(11, 9001, 1, 211, 3), itemRec(14, 9001, 1, 10001), itemRec(5, 5001, 5, 204),
+              itemRec(15, 5002, 1, 215), itemRec(2, 40, 2, 201)});
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    auto* soul = dynamic_cast<ItemSoulPanel*>(w->panel(P::SOUL_PANEL));
+    soul->setData(mgr().getItemData(10));
+    EXPECT_EQ(soul->m_height, itempanel::SOUL_ATTR_AREA.height(static_cast<int32_t>(soul->m_attrform->childCount())));
+    EXPECT_TRUE(soul->m_sale->activeSelf());
+    EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -118.0f);
+    click(soul->m_sellBtn.get());
+    EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,30)");
+    // An experience soul: its short text and description instead of attributes; its icon tips.
+    soul->setData(mgr().getItemData(13));
+    EXPECT_FALSE(soul->m_strengthform->activeSelf());
+    EXPECT_TRUE(soul->m_simpleDesLb->gameObject()->activeSelf());
+    EXPECT_TRUE(soul->m_desform->activeSelf());
+    EXPECT_EQ(soul->m_height, soul->m_simpleDesLb->height() + 116);
+    EXPECT_FALSE(soul->m_sale->activeSelf());
+    EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -247.0f);
+    tips();
+    click(soul->m_frameSp->gameObject());
+    soul->setData(mgr().getItemData(12)); // worn
+    click(soul->m_sellBtn.get());
+    EXPECT_EQ(tips(), (std::vector<std::string>{"SOUL_ENHANCE_TIP_STR", "ITEM_LANGUAGE_EQUIPED_CANNOTSELL"}));
+
+    auto* treasure = dynamic_cast<ItemTreasurePanel*>(w->panel(P::TREASURE_PANEL));
+    treasure->setData(mgr().getItemData(11));
+    EXPECT_EQ(treasure->m_strengthLb->text(), "3"); // the bare level
+    EXPECT_EQ(treasure->m_height,
+              itempanel::TREASURE_ATTR_AREA.height(static_cast<int32_t>(treasure->m_attrform->childCount())));
+    EXPECT_TRUE(treasure->m_sale->activeSelf()); // both numbers, even 0
+    EXPECT_TRUE(treasure->m_price2->activeSelf());
+    EXPECT_EQ(treasure->m_price1Lb->text(), std::to_string(ItemUtil::getTreasureSellMoneyNum(*mgr().getItemData(11))));
+    treasure->setData(mgr().getItemData(14));
+    click(treasure->m_sellBtn.get());
+    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_TREASUREED_CANNOTSELL"});
+
+    auto* gem = dynamic_cast<ItemGemStonePanel*>(w->panel(P::GEMSTONE_PANEL));
+    gem->setData(mgr().getItemData(5));
+    EXPECT_EQ(gem->m_price1Lb->text(), "200");
+    EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -118.0f);
+    click(gem->m_sellBtn.get());
+    EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(5EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,200)");
+    gem->setData(mgr().getItemData(15));
+    EXPECT_FALSE(gem->m_sale->activeSelf());
+    EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -247.0f);
+
+    // A task item's count changes only with a new selection; its source opens with two arguments.
+    auto* task = dynamic_cast<ItemTaskPanel*>(w->panel(P::TASK_PANEL));
+    task->setData(mgr().getItemData(2));
+    EXPECT_EQ(task->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
+    w->p_selectData = mgr().getItemData(2);
+    w->m_currentpanel = P::TASK_PANEL;
+    qz_net::update_item_s2c upd;
+    upd.itemid = 2;
+    upd.attrs.push_back(testing::kv(K::ITEM_ATTR_COUNT, 1));
+    receive(upd);
+    EXPECT_EQ(task->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
+    seen.clear();
+    click(task->m_sourceBtn.get());
+    frames(10);
+    EXPECT_EQ(seen, std::vector<std::string>{"open TaskObtainWnd 2"});
+}
+
 TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
     const std::string path = "Prefabs/UI/Item/BaseItemInfo.prefab";
     auto tmpl = engine::PrefabIO::parse(path, readContent(path));
@@ -526,7 +609,7 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
         panel->setData(item);
         EXPECT_EQ(panel->m_countLb->gameObject()->activeSelf(), c.count);
         EXPECT_EQ(panel->m_attack->activeSelf(), c.attack);
-        EXPECT_EQ(panel->m_starShow->gameObject()->activeSelf(), c.stars);
+        EXPECT_EQ(panel->m_stars->gameObject()->activeSelf(), c.stars);
         EXPECT_EQ(panel->m_attrform->activeSelf(), c.attrs);
         EXPECT_EQ(panel->m_simpleDesLb->gameObject()->activeSelf(), c.simpleDes);
         EXPECT_EQ(panel->m_desform->activeSelf(), c.des);
@@ -544,6 +627,8 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
     auto potion = std::make_shared<ItemVo>();
     ASSERT_TRUE(potion->initDataByProtoId(31, 1, 0));
     panel->setData(potion);
+    EXPECT_FALSE(panel->m_suitBtn->activeSelf()); // the sword's suit does not stay
+    EXPECT_FALSE(panel->m_suitform->activeSelf());
     EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(0)");
     EXPECT_FLOAT_EQ(panel->m_desform->transform()->localPosition().y, -108.0f);
     EXPECT_EQ(panel->m_infogrid->container()->height(), 108 + panel->m_desLb->height() + 86);
