@@ -151,6 +151,20 @@ int32_t ItemDetailPanel::fillSuit(int32_t targetProto, int32_t worn, int32_t pad
     return buildSuitLines(m_suitlines.get(), m_suitItem.get(), targetProto, worn) + pad;
 }
 
+void ItemDetailPanel::openOwnSuit() {
+    if (p_data && ItemUtil::getIsSuit(proto())) {
+        open("SuitWnd", {proto(), p_data->int32Or(K::ITEM_ATTR_SLOT)});
+    }
+}
+
+bool ItemDetailPanel::refusedWhileWorn(const std::string& tipKey) {
+    if (!ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT))) {
+        return false;
+    }
+    tip(tipKey);
+    return true;
+}
+
 // ---------------------------------------------------------------- props
 
 bool ItemPropoPanel::IsBox(const ItemVo& item) {
@@ -470,11 +484,7 @@ void ItemEquipPanel::fillVariable() {
 }
 
 void ItemEquipPanel::onClickSell() {
-    if (!p_data) {
-        return;
-    }
-    if (ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT))) {
-        tip("ITEM_LANGUAGE_EQUIPED_CANNOTSELL");
+    if (!p_data || refusedWhileWorn("ITEM_LANGUAGE_EQUIPED_CANNOTSELL")) {
         return;
     }
     confirmSellStack(p_data, "EQUIP_LANGUAGE_ONEKEYSELL_STR", {sellItemText(*p_data), sellResList(*p_data)});
@@ -487,9 +497,7 @@ void ItemEquipPanel::onClickStrength() {
 }
 
 void ItemEquipPanel::onClickSuit() {
-    if (p_data && ItemUtil::getIsSuit(proto())) {
-        open("SuitWnd", {proto(), p_data->int32Or(K::ITEM_ATTR_SLOT)});
-    }
+    openOwnSuit();
 }
 
 // ---------------------------------------------------------------- fashion
@@ -771,11 +779,7 @@ void ItemSoulPanel::updateIU() {
 }
 
 void ItemSoulPanel::onClickSell() {
-    if (!p_data) {
-        return;
-    }
-    if (ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT))) {
-        tip("ITEM_LANGUAGE_EQUIPED_CANNOTSELL");
+    if (!p_data || refusedWhileWorn("ITEM_LANGUAGE_EQUIPED_CANNOTSELL")) {
         return;
     }
     const int64_t total = p_data->int64Or(K::ITEM_ATTR_PRICE) * p_data->int32Or(K::ITEM_ATTR_COUNT);
@@ -800,9 +804,7 @@ void ItemSoulPanel::onClickEquip() {
 }
 
 void ItemSoulPanel::onClickSuit() {
-    if (p_data && ItemUtil::getIsSuit(proto())) {
-        open("SuitWnd", {proto(), p_data->int32Or(K::ITEM_ATTR_SLOT)});
-    }
+    openOwnSuit();
 }
 
 // ---------------------------------------------------------------- task items
@@ -872,11 +874,7 @@ void ItemTreasurePanel::updateIU() {
 }
 
 void ItemTreasurePanel::onClickSell() {
-    if (!p_data) {
-        return;
-    }
-    if (ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT))) {
-        tip("ITEM_LANGUAGE_TREASUREED_CANNOTSELL");
+    if (!p_data || refusedWhileWorn("ITEM_LANGUAGE_TREASUREED_CANNOTSELL")) {
         return;
     }
     confirmSellStack(p_data, "TREASURE_SELL_ONE_STR",

@@ -59,6 +59,10 @@ protected:
     // treasures share these.
     void fillSale(bool hideWhenFree, engine::GameObject* button);
     int32_t fillSuit(int32_t targetProto, int32_t worn, int32_t pad);
+    // The suit window for the item, when it belongs to a suit.
+    void openOwnSuit();
+    // A worn item is not sold: the tip, and true.
+    bool refusedWhileWorn(const std::string& tipKey);
 };
 
 // What the props panel's use button does with an item, rule by rule; the first rule that matches

@@ -46,15 +46,7 @@ protected:
         ItemHooks::get().closeItemTip = [this] { record("close item tip"); };
         ItemHooks::get().closeSkillTip = [this] { record("close skill tip"); };
         recordItemWindows();
-        for (const char* name : {"BarRecuitWnd", "RideInfoWnd"}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                    record("open " + std::string(name) + " " + std::to_string(a.size()));
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
+        recordOtherWindows({"BarRecuitWnd", "RideInfoWnd"});
     }
     // A tap, the window it opens (if any) shown and closed again.
     void tapAndSettle(engine::GameObject* go) {

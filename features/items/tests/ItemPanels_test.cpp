@@ -82,15 +82,7 @@ protected:
         }
         installItemPanelWindows();
         recordItemWindows();
-        for (const char* name : {"RoleWnd", "TaskObtainWnd"}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                    record("open " + std::string(name) + " " + std::to_string(a.size()));
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
+        recordOtherWindows({"RoleWnd", "TaskObtainWnd"});
     }
     ItemWnd* openBag() { return dynamic_cast<ItemWnd*>(openWnd("ItemWnd")); }
     std::vector<std::string> tips() {

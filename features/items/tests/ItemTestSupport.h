@@ -96,6 +96,18 @@ protected:
     }
 
     ItemManager& mgr() { return *Global::itemMgr; }
+    // Windows of other features that record their opening into `seen` and show nothing.
+    void recordOtherWindows(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            pw->registFunc(
+                name,
+                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                    record("open " + std::string(name) + " " + std::to_string(a.size()));
+                    return nullptr;
+                },
+                [](const Args&) {});
+        }
+    }
     // Item windows without a class of their own open as recorders into `seen`.
     void recordItemWindows() {
         OpenRecorder::log = &seen;
