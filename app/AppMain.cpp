@@ -39,6 +39,14 @@ extern "C" void onSignal(int) {
     g_stop.store(true);
 }
 
+// The desktop's stand-in for the phone sending the game to the background and back: the frame
+// loop hands the latest wish to the engine between frames.
+std::atomic<int> g_pauseWish{-1};
+
+extern "C" void onPauseSignal(int sig) {
+    g_pauseWish.store(sig == SIGUSR1 ? 1 : 0);
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::string(xdg) + "/ketravo";
@@ -63,9 +71,10 @@ std::string usage() {
            "                     tree's content/ of a development build; now " +
            findContentDir() +
            ")\n"
-           "  --check-content    parse every table and prefab of the content now, report each\n"
+           "  --check-content    parse every table, prefab and battle map of the content now, report each\n"
            "                     bad file with its place, and exit (1 when any is bad)\n"
            "  --seconds N        stop cleanly after N seconds (default: run until SIGINT or SIGTERM)\n"
+           "                     (SIGUSR1 sends the game to the background, SIGUSR2 brings it back)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n\n"
            "Exit status: 0 a clean run; 1 the run could not start or went wrong (stderr says what);\n"
@@ -188,10 +197,12 @@ static int runContentCheck(const std::string& content) {
     for (const ContentFault& f : report.faults) {
         reportFault("bad content: " + f.file + ": " + f.what);
     }
-    std::fprintf(stdout, "content of %s: %zu tables, %zu overlays and %zu prefabs checked, %zu fault(s)\n",
-                 content.c_str(), report.tables, report.overlays, report.prefabs, report.faults.size());
-    LoggerHelper::InfoF("content check of {}: {} tables, {} overlays and {} prefabs, {} fault(s)", content,
-                        report.tables, report.overlays, report.prefabs, report.faults.size());
+    std::fprintf(
+        stdout, "content of %s: %zu tables, %zu overlays, %zu prefabs and %zu battle maps checked, %zu fault(s)\n",
+        content.c_str(), report.tables, report.overlays, report.prefabs, report.battleMaps, report.faults.size());
+    LoggerHelper::InfoF("content check of {}: {} tables, {} overlays, {} prefabs and {} battle maps, {} fault(s)",
+                        content, report.tables, report.overlays, report.prefabs, report.battleMaps,
+                        report.faults.size());
     return report.faults.empty() ? 0 : EXIT_FAULT;
 }
 
@@ -210,6 +221,9 @@ static int runGame(const Options& options, const std::string& content) {
         auto now = clock::now();
         if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) {
             break;
+        }
+        if (const int wish = g_pauseWish.exchange(-1); wish >= 0) {
+            engine::Application::setPaused(wish == 1);
         }
         double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
@@ -259,10 +273,14 @@ int run(const Options& options) {
     g_stop.store(false);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGUSR1, onPauseSignal);
+    std::signal(SIGUSR2, onPauseSignal);
     auto finish = [](int code) {
         LoggerHelper::Flush();
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGUSR1, SIG_DFL);
+        std::signal(SIGUSR2, SIG_DFL);
         return code;
     };
 

@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "battle/core/BattleLayout.h"
 #include "core/tables/TablesConfig.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -167,6 +168,25 @@ void checkPrefabs(const fs::path& root, ContentReport& report) {
     engine::Engine::instance().reset();
 }
 
+// The battle maps' geometry: without it no battle can be laid out.
+void checkBattleLayouts(const fs::path& root, ContentReport& report) {
+    const std::string file(BattleLayouts::CONTENT_PATH);
+    std::string why;
+    auto text = readText(root / file, why);
+    if (!text) {
+        report.faults.push_back({file, why});
+        return;
+    }
+    auto layouts = BattleLayouts::parse(*text);
+    if (!layouts) {
+        auto at = engine::locateJsonSyntaxError(*text);
+        report.faults.push_back({file, at ? fmt::format("line {}, column {}: {}", at->line, at->column, at->message)
+                                          : layouts.error().message});
+        return;
+    }
+    report.battleMaps = layouts->maps().size();
+}
+
 } // namespace
 
 ContentReport checkContent(const std::string& contentDir) {
@@ -174,6 +194,7 @@ ContentReport checkContent(const std::string& contentDir) {
     const fs::path root(contentDir);
     checkTables(root, report);
     checkPrefabs(root, report);
+    checkBattleLayouts(root, report);
     return report;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The content check of the main job: every table file (with each language overlay beside it) and
-// every prefab of a content folder parsed now, as the game would parse them on first use, and
-// every fault reported with the file and the place in it (a row and a column of a table, a line
-// and a column of a text that does not parse, a node of a prefab).
+// every prefab and the battle maps' layouts of a content folder parsed now, as the game would parse them on first use,
+// and every fault reported with the file and the place in it (a row and a column of a table, a line and a column of a
+// text that does not parse, a node of a prefab).
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@ struct ContentReport {
     size_t tables = 0;
     size_t overlays = 0;
     size_t prefabs = 0;
+    size_t battleMaps = 0;
     std::vector<ContentFault> faults;
 };
 

@@ -22,12 +22,15 @@
 //                               content. Counters: fastest iteration of each side (ours_ms,
 //                               bare_ms), their ratio, load_ratio (the load's file reads and
 //                               table set-up plus the parse, against the same bare parse) and
-//                               the heap allocations per row of the parse.
+//                               the heap allocations per row of the parse; cpu_ratio, the same
+//                               ratio in the thread's CPU time (steadier on a busy machine).
 //                               Goals: ratio <= 1.5 for English, <= 2.5 for Arabic.
 // First runs (15 cores, page cache warm, a loaded machine): StartupTablePhase EN 4-17 ms
 // (1 frame), AR 5-19 ms (2 frames, with 5.5 MB of overlays); ParseAll EN 54-57 ms, AR 135-155 ms;
 // FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
 // 33 ns; InstanceFastPath 0.5 ns.
+// ParseVsSimdjson ratios (release, a busy machine): generated EN 2.0-2.1, generated AR 3.5-3.7
+// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0.
 #include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
@@ -52,6 +55,7 @@
 #include <random>
 #include <simdjson.h>
 #include <sstream>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -281,6 +285,13 @@ std::vector<std::string> filesLoaded(const fs::path& root, kt::GameProtoManager&
     return texts;
 }
 
+// The calling thread's CPU time: on a shared machine it leaves out the time the thread waited.
+std::chrono::duration<double, std::milli> threadCpuTime() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return std::chrono::duration<double, std::milli>(double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6);
+}
+
 void BM_ParseVsSimdjson(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const bool shipped = state.range(0) == 1;
@@ -294,6 +305,8 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
     double bestBare = std::numeric_limits<double>::max();
     double bestOurs = bestBare;
     double bestLoad = bestBare;
+    double bestOursCpu = bestBare;
+    double bestBareCpu = bestBare;
     uint64_t allocs = 0;
     size_t rows = 0;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
@@ -308,6 +321,7 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
                 bytes += t.size();
             }
         }
+        const auto c2 = threadCpuTime();
         const auto t2 = Clock::now();
         allocs = kt::bench::allocationsOf([&] {
             for (std::string_view n : TablesConfig::tableNames) {
@@ -315,6 +329,7 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
             }
         });
         const auto t3 = Clock::now();
+        const auto c3 = threadCpuTime();
         for (const auto& t : texts) {
             simdjson::dom::element root;
             auto error = parser.parse(t.data(), t.size(), false).get(root);
@@ -322,6 +337,7 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
             benchmark::DoNotOptimize(root);
         }
         const auto t4 = Clock::now();
+        const auto c4 = threadCpuTime();
         rows = 0;
         for (std::string_view n : TablesConfig::tableNames) {
             if (auto* t = dynamic_cast<TableBase*>(mgr->getProtoByTableName(std::string(n)))) {
@@ -332,12 +348,15 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
         bestOurs = std::min(bestOurs, ms(t3 - t2));
         bestBare = std::min(bestBare, ms(t4 - t3));
         bestLoad = std::min(bestLoad, ms(t1 - t0) + ms(t3 - t2));
+        bestOursCpu = std::min(bestOursCpu, (c3 - c2).count());
+        bestBareCpu = std::min(bestBareCpu, (c4 - c3).count());
         state.SetIterationTime(ms(t3 - t2) / 1000.0);
     }
     state.counters["ours_ms"] = bestOurs;
     state.counters["bare_ms"] = bestBare;
     state.counters["ratio"] = bestOurs / bestBare;
     state.counters["load_ratio"] = bestLoad / bestBare;
+    state.counters["cpu_ratio"] = bestOursCpu / bestBareCpu;
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["allocs/row"] = rows ? static_cast<double>(allocs) / static_cast<double>(rows) : 0.0;
     state.SetLabel(fmt::format("{} {}", shipped ? "shipped" : "generated", lan == 2 ? "AR" : "EN"));

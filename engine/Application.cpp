@@ -21,6 +21,7 @@ struct State {
     int32_t versionCode = kDefaultVersionCode;
     std::string systemLanguage = "English";
     int quits = 0;
+    bool paused = false;
     std::string lastUrl;
 };
 
@@ -147,6 +148,27 @@ void Application::Quit() {
     st().quits++;
 }
 
+Signal<bool>& Application::pauseChanged() {
+    static Signal<bool> changed;
+    return changed;
+}
+
+void Application::setPaused(bool paused) {
+    {
+        std::lock_guard lock(st().mu);
+        if (st().paused == paused) {
+            return;
+        }
+        st().paused = paused;
+    }
+    pauseChanged().emit(paused);
+}
+
+bool Application::isPaused() {
+    std::lock_guard lock(st().mu);
+    return st().paused;
+}
+
 bool Application::quitRequested() {
     return quitCount() > 0;
 }
@@ -175,6 +197,7 @@ void Application::reset() {
     s.platform = RuntimePlatform::Android;
     s.version = "1.0.0";
     s.versionCode = kDefaultVersionCode;
+    s.paused = false;
     s.systemLanguage = "English";
     s.quits = 0;
     s.lastUrl.clear();

@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the running application: its folders, platform kind and version. All settable,
 // so tests and the command line can place them.
+#include "engine/Signal.h"
+
 #include <cstdint>
 #include <string>
 
@@ -42,6 +44,12 @@ public:
     static void Quit();
     static bool quitRequested();
     static int quitCount();
+    // The system sent the application to the background (true) or brought it back. Handlers run
+    // on the thread that reports the change (the frame loop), once per real change.
+    static Signal<bool>& pauseChanged();
+    static void setPaused(bool paused);
+    static bool isPaused();
+
     // Recorded; the desktop app may hand the address to the system.
     static void OpenURL(const std::string& url);
     static std::string lastOpenedUrl();

@@ -53,10 +53,15 @@ void Camera::CopyFrom(const Camera& other) {
     clearFlags = other.clearFlags;
     backgroundColor = other.backgroundColor;
     depth = other.depth;
+    aspect = other.aspect;
     if (transform() && other.transform()) {
         transform()->setPosition(other.transform()->position());
         transform()->setRotation(other.transform()->rotation());
     }
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return m_customProjection ? m_projection : Matrix4x4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::forward() const {

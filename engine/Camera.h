@@ -34,6 +34,16 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     // Cameras draw in rising order of depth.
     float depth = 0.0f;
+    // Width over height of the picture, which the lens's projection is made for.
+    float aspect = 1136.0f / 640.0f;
+
+    // The lens's perspective projection, unless one was set in its place.
+    Matrix4x4 projectionMatrix() const;
+    void setProjectionMatrix(const Matrix4x4& m) {
+        m_projection = m;
+        m_customProjection = true;
+    }
+    void ResetProjectionMatrix() { m_customProjection = false; }
 
     bool isMain() const { return m_main; }
     void setMain(bool main) { m_main = main; }
@@ -58,6 +68,8 @@ protected:
 
 private:
     bool m_main = false;
+    bool m_customProjection = false;
+    Matrix4x4 m_projection;
 };
 
 // A radial blur drawn over a camera's picture; headless only its switch and strength are kept.

@@ -173,4 +173,42 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// A 4 x 4 matrix, rows by columns, acting on column vectors.
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Matrix4x4 Scale(Vector3 s) {
+        Matrix4x4 r;
+        r.m[0][0] = s.x;
+        r.m[1][1] = s.y;
+        r.m[2][2] = s.z;
+        return r;
+    }
+    // The perspective projection of a lens (vertical field of view in degrees) onto clip space.
+    static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar) {
+        const float f = 1.0f / std::tan(fovDegrees * 0.5f * Mathf::Deg2Rad);
+        Matrix4x4 r;
+        r.m[0][0] = f / aspect;
+        r.m[1][1] = f;
+        r.m[2][2] = (zFar + zNear) / (zNear - zFar);
+        r.m[2][3] = 2.0f * zFar * zNear / (zNear - zFar);
+        r.m[3][2] = -1.0f;
+        r.m[3][3] = 0.0f;
+        return r;
+    }
+    friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+        Matrix4x4 r;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                float v = 0.0f;
+                for (int k = 0; k < 4; ++k) {
+                    v += a.m[i][k] * b.m[k][j];
+                }
+                r.m[i][j] = v;
+            }
+        }
+        return r;
+    }
+};
+
 } // namespace kt::engine

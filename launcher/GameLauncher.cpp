@@ -155,6 +155,9 @@ void GameLauncher::addCodeModule(std::string name, std::shared_ptr<const GameCod
 
 void GameLauncher::_Awake() {
     wirePlatformServices();
+    m_pauseChanged = engine::Application::pauseChanged().connect(*this, [](bool paused) {
+        Services<LauncherServices>::call("application pause", &LauncherServices::applicationPause, paused);
+    });
 }
 
 void GameLauncher::_Start() {

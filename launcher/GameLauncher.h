@@ -12,6 +12,7 @@
 #include "core/Services.h"
 #include "core/assets/ScriptLoad.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,8 @@ struct LauncherServices {
     std::function<void()> initAdvertising;
     // Facebook's start, without a callback.
     std::function<void()> initFacebook;
+    // The application went to the background (true) or came back: the social SDK hears of both.
+    std::function<void(bool paused)> applicationPause;
     // The expansion-file downloader's quit question (the back key while it downloads).
     std::function<void()> showObbExitQuestion;
 
@@ -175,6 +178,7 @@ private:
     std::string message(const char* key) const;
 
     static inline engine::Ref<GameLauncher> s_instance;
+    engine::Connection m_pauseChanged;
     static inline std::string cdnUrl;
 
     engine::Ref<engine::GameObject> m_defaultLoad;

@@ -63,6 +63,8 @@ void GameStart::_Awake() {
     // manager puts itself and the resource index in the registry.
     Global::install(gameObject()->GetOrAddComponent<WWWLoader>());
     gameObject()->GetOrAddComponent<AssetManager>();
+    m_pauseChanged =
+        engine::Application::pauseChanged().connect(*this, [this](bool paused) { OnApplicationPause(paused); });
 }
 
 void GameStart::_OnDestroy() {

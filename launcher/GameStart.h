@@ -4,6 +4,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/assets/AssetType.h"
 #include "core/assets/FileXmlParser.h"
+#include "engine/Signal.h"
 
 #include <memory>
 
@@ -98,6 +99,7 @@ private:
     void Invoke0(double seconds, std::function<void()> fn);
 
     static inline engine::Ref<GameStart> s_instance;
+    engine::Connection m_pauseChanged;
     static inline std::string cdnUrl;
     int m_preloaded = 0;
     bool m_isExitProactive = true;

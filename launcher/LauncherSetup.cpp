@@ -65,6 +65,7 @@ void wirePlatformServices() {
     auto& launcher = Services<LauncherServices>::get();
     launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
     launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
+    launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
 
     auto& start = Services<GameStartServices>::get();
     start.exitgameHook = [] {

@@ -4,6 +4,7 @@
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
+#include "world/camera/CaptureBG.h"
 #include "world/effect/EffectManager.h"
 #include "world/effect/ParticalCombinArgs.h"
 #include "world/scene/SceneEffects.h"
@@ -31,6 +32,12 @@ void installWorldWiring() {
     ui.GetUIRootCamera = [] { return cameraManager().GetUIRootCamera(); };
     ui.GetWorldCamera = [] { return cameraManager().GetWorldCamera(); };
     ui.setWorldCameraShow = [](bool show) { cameraManager().setWorldCameraShow(show); };
+    ui.Capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t iterations) {
+        return Module::CaptureBG::Instance()->Capture(camera, blurSize, downSample, iterations);
+    };
+    Services<UIFactories>::get().mirrorCamera = [](engine::GameObject& camera) {
+        camera.GetOrAddComponent<Module::MirrorCamera>();
+    };
     SceneEffects::registerTypes();
     ParticalCombinArgs::registerType();
 }

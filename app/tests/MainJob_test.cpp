@@ -157,7 +157,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays and 20 prefabs checked, 0 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays, 20 prefabs and 3 battle maps checked, 0 fault(s)")) << r.out;
 
     // A table cut short, a column of the wrong type, an overlay and a prefab that do not parse.
     const fs::path level = content / "GameData" / "level_proto.bytes";
@@ -171,22 +171,31 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     writeFile(item, itemText);
     writeFile(content / "GameData" / "noteword_language_zh.bytes", "{\"1\": \"not a row\"}");
     writeFile(content / "Prefabs" / "UI" / "Broken.prefab", "{\n  \"name\": \"Broken\",\n  \"children\": [\n");
+    const fs::path layouts = content / "Battle" / "layouts.json";
+    std::string layoutsText = readFile(layouts);
+    const size_t point = layoutsText.find("\"0\": {\"position\"");
+    ASSERT_NE(point, std::string::npos);
+    layoutsText.replace(point, 3, "\"9\"");
+    writeFile(layouts, layoutsText);
 
     r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(reports(r.err), (std::vector<std::string>{
-                                  "ketravo: bad content: GameData/item_proto.bytes: row '31' column 'level': 'one' is "
-                                  "not an integer",
-                                  "ketravo: bad content: GameData/noteword_language_zh.bytes: row '1' is neither an "
-                                  "object nor null",
-                                  "ketravo: bad content: GameData/level_proto.bytes: line 14, column 3 (in row '3'): "
-                                  "syntax error while parsing object key - unexpected end of input; expected string "
-                                  "literal",
-                                  "ketravo: bad content: Prefabs/UI/Broken.prefab: line 4, column 1: syntax error "
-                                  "while parsing value - unexpected end of input; expected '[', '{', or a literal",
-                              }))
+    EXPECT_EQ(reports(r.err),
+              (std::vector<std::string>{
+                  "ketravo: bad content: GameData/item_proto.bytes: row '31' column 'level': 'one' is "
+                  "not an integer",
+                  "ketravo: bad content: GameData/noteword_language_zh.bytes: row '1' is neither an "
+                  "object nor null",
+                  "ketravo: bad content: GameData/level_proto.bytes: line 14, column 3 (in row '3'): "
+                  "syntax error while parsing object key - unexpected end of input; expected string "
+                  "literal",
+                  "ketravo: bad content: Prefabs/UI/Broken.prefab: line 4, column 1: syntax error "
+                  "while parsing value - unexpected end of input; expected '[', '{', or a literal",
+                  "ketravo: bad content: Battle/layouts.json: battle layouts: map 13001 team 1: point 9 "
+                  "is not one of 0 to 7",
+              }))
         << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays and 21 prefabs checked, 4 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays, 21 prefabs and 0 battle maps checked, 5 fault(s)")) << r.out;
     EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
 }
 

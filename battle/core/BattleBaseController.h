@@ -226,6 +226,8 @@ public:
     void useAllReflect();
     void useBuffReflect(const SpellReflect& reflect);
     bool addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate, int32_t duration);
+    // The resist label of a buff's first effect type over the unit, with the resistance it met.
+    void showResistFly(int32_t effectType, int32_t resistance);
     bool hadEffectWithReflect(int32_t effecttype) const;
     void removeBuffByEffectWithReflect(int32_t effecttype);
     void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,

@@ -80,7 +80,11 @@ Status validateBattleMember(const qz_net::hero_bdata& m, int32_t teamIndex, int3
     if (!cls || !cls->get_if<uint8_t>()) {
         return fail(ErrorKind::Refused, fmt::format("{}: its class ({}) is missing", name, A::ATTR_CLASSTYPE));
     }
+    // A summoned creature carries its maximum HP only among its effect attributes (4005).
     const qz_net::KvValue* hpmax = lastAttr(attrs, A::ATTR_HPMAX);
+    if (!hpmax || !hpmax->get_if<int64_t>()) {
+        hpmax = lastAttr(m.hero_info.effect_attrs, 4005);
+    }
     if (!hpmax || !hpmax->get_if<int64_t>()) {
         return fail(ErrorKind::Refused, fmt::format("{}: its maximum HP ({}) is missing", name, A::ATTR_HPMAX));
     }

@@ -57,6 +57,8 @@ public:
     virtual void add_be_effect_value(int32_t /*value*/) {}
     virtual const std::vector<int32_t>* get_effectother_values() { return nullptr; }
     virtual int64_t get_sheid_damage_Value() const { return 0; }
+    // AP an active skill of the holder drained (heard by the drain-accumulating type).
+    virtual void onSuckAp(int32_t /*suckapvalue*/) {}
 
     // The carrier key, "" without carrier.
     const std::string& carrierKey() const;

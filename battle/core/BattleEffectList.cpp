@@ -1,8 +1,15 @@
 #include "battle/core/BattleEffectList.h"
 
 #include "battle/core/BattleBuff.h"
+#include "battle/core/BattleEffectsActive.h"
+#include "battle/core/BattleEffectsAttack.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsSummon.h"
+#include "battle/core/BattleEffectsTimed.h"
+#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/log/LoggerHelper.h"
 
@@ -83,6 +90,154 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectShieldBreakChangeAttrEffect>;
     case 82:
         return &make<BattleEffectImmunizationDamage>;
+    // Active skill effects, the summon, attack-triggered buff, damage and attribute effects.
+    case 101:
+        return &make<BattleEffectActiveHP>;
+    case 102:
+        return &make<BattleEffectActiveCall>;
+    case 103:
+        return &make<BattleEffectActiveDispel>;
+    case 104:
+        return &make<BattleEffectActiveClear>;
+    case 105:
+        return &make<BattleEffectActiveAnger>;
+    case 107:
+        return &make<BattleEffectActiveBurst>;
+    case 108:
+        return &make<BattleEffectActiveSuckHp>;
+    case 109:
+        return &make<BattleEffectActiveDeathBlow>;
+    case 112:
+        return &make<BattleEffectActiveSuckAP>;
+    case 113:
+        return &make<BattleEffectActiveAddBuff>;
+    case 114:
+        return &make<BattleEffectActiveHpLose>;
+    case 115:
+        return &make<BattleEffectActiveBeSuckedAp>;
+    case 116:
+        return &make<BattleEffectActiveAp>;
+    case 117:
+        return &make<BattleEffectActiveAddCasterTeamBuff>;
+    case 118:
+        return &make<BattleEffectActiveAddBuffRandDuration>;
+    case 120:
+        return &make<BattleEffectActiveAddOtherEffectValue>;
+    case 122:
+        return &make<BattleEffectActiveClearAp>;
+    case 123:
+        return &make<BattleEffectActiveClearUseful>;
+    case 30:
+        return &make<BattleEffectAttackWithBuff>;
+    case 304:
+        return &make<BattleEffectDeactiveAttackWithTwoBuff>;
+    case 85:
+        return &make<BattleEffectAddBuffToTargetByHp>;
+    case 40:
+        return &make<BattleEffectAttackMainTargetAddSelfBuff>;
+    case 54:
+        return &make<BattleEffectAddBuffAfterCrt>;
+    case 303:
+        return &make<BattleEffectDeActiveAttackAddBuff>;
+    case 37:
+        return &make<BattleEffectLordAddBuffAfterAttack>;
+    case 78:
+        return &make<BattleEffectAttackAddBuffAndTriggerEffect>;
+    case 74:
+        return &make<BattleEffectDeActiveTriggerOtherSkillEffect>;
+    case 92:
+        return &make<BattleEffectDeActiveBewitchTrigger>;
+    case 71:
+        return &make<BattleEffectAttackOrBeDmgAddBuffCanBeEffect>;
+    case 36:
+        return &make<BattleEffectCrtRecoverTeamHp>;
+    case 51:
+        return &make<BattleEffectAddDmgAdfterMiss>;
+    case 52:
+        return &make<BattleEffectAddDmgAdfterResist>;
+    case 56:
+        return &make<BattleEffectHpLessThanXDmgAdd>;
+    case 96:
+        return &make<BattleEffectDeActiveDeathBlowHp>;
+    case 75:
+        return &make<BattleEffectBloodthirsty>;
+    case 66:
+        return &make<BattleEffectAttackWithAttrChange>;
+    case 80:
+        return &make<BattleEffectAttackRobSpeed>;
+    // Damage and rate modifiers, drain and revival, transformation, cast and servant effects,
+    // battle-start, death and per-step effects.
+    case 1:
+        return &make<BattleEffectAttrs>;
+    case 3:
+    case 4:
+        return &make<BattleEffectDamageAdd>;
+    case 16:
+    case 17:
+    case 45:
+    case 57:
+    case 87:
+        return &make<BattleEffectArgValue>;
+    case 19:
+        return &make<BattleEffectMagicNumValueAdd>;
+    case 31:
+        return &make<BattleEffectAddCrt>;
+    case 34:
+    case 88:
+    case 89:
+    case 90:
+        return &make<BattleEffectMarker>;
+    case 68:
+    case 69:
+    case 83:
+    case 95:
+        return &make<BattleEffectSkillDamageRateMul>;
+    case 106:
+        return &make<BattleEffectActiveSkillDmgAdd>;
+    case 110:
+    case 111:
+        return &make<BattleEffectActiveSkillDmgRate>;
+    case 2:
+        return &make<BattleEffectSuckHp>;
+    case 7:
+        return &make<BattleEffectRefelect>;
+    case 39:
+        return &make<BattleEffectSuperSuckHp>;
+    case 46:
+        return &make<BattleEffectNearDeath>;
+    case 72:
+        return &make<BattleEffectAccSuckApAddBuff>;
+    case 79:
+        return &make<BattleEffectNearDeathAPToHP>;
+    case 84:
+        return &make<BattleEffectDeathInheritAttrToRevive>;
+    case 20:
+        return &make<BattleEffectMagicCastAddBuff>;
+    case 26:
+        return &make<BattleEffectAvatar>;
+    case 44:
+    case 63:
+        return &make<BattleEffectLordMagicCastAddBuff>;
+    case 97:
+        return &make<BattleEffectDeActiveKillToBeServant>;
+    case 29:
+        return &make<BattleEffectAddBuff>;
+    case 32:
+        return &make<BattleEffectHpLoseAttackAdd>;
+    case 48:
+        return &make<BattleEffectEnemyAddBuffOnStartBattle>;
+    case 62:
+        return &make<BattleEffectHpLessThanXAddSelfBuffWithCD>;
+    case 64:
+        return &make<BattleEffectKillDeadSputter>;
+    case 65:
+        return &make<BattleEffectSelfDeadAddBuff>;
+    case 67:
+        return &make<BattleEffectAnyDeadAddBuff>;
+    case 73:
+        return &make<BattleEffectAllHpLoseChangeOtherEffect>;
+    case 86:
+        return &make<BattleEffectLuanWuEffect>;
     default:
         return nullptr;
     }
@@ -125,8 +280,50 @@ Merger mergerOf(int32_t id) {
         return &BattleEffectBlock::values_add;
     case 23:
         return &BattleEffectBlockAddAp::values_add;
+    // Active skill effects, the summon, attack-triggered buff, damage and attribute effects.
+    case 104:
+    case 118:
+    case 123:
+    case 54:
+    case 51:
+    case 52:
+        return &noAddition;
+    case 101:
+        return &BattleEffectActiveHP::values_add;
+    case 102:
+        return &BattleEffectActiveCall::values_add;
+    case 103:
+        return &BattleEffectActiveDispel::values_add;
+    case 105:
+        return &BattleEffectActiveAnger::values_add;
+    case 107:
+        return &BattleEffectActiveBurst::values_add;
+    case 108:
+        return &BattleEffectActiveSuckHp::values_add;
+    case 109:
+        return &BattleEffectActiveDeathBlow::values_add;
+    case 112:
+        return &BattleEffectActiveSuckAP::values_add;
+    case 113:
+        return &BattleEffectActiveAddBuff::values_add;
+    case 114:
+        return &BattleEffectActiveHpLose::values_add;
+    case 115:
+        return &BattleEffectActiveBeSuckedAp::values_add;
+    case 116:
+        return &BattleEffectActiveAp::values_add;
+    case 117:
+        return &BattleEffectActiveAddCasterTeamBuff::values_add;
+    case 30:
+        return &BattleEffectAttackWithBuff::values_add;
+    case 40:
+        return &BattleEffectAttackMainTargetAddSelfBuff::values_add;
+    case 37:
+        return &BattleEffectLordAddBuffAfterAttack::values_add;
+    case 36:
+        return &BattleEffectCrtRecoverTeamHp::values_add;
     default:
-        return nullptr;
+        return BattleEffectModsText::mergerOf(id);
     }
 }
 
@@ -197,8 +394,38 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         return BattleEffectBlock::getEffectDesc(args, argIndex);
     case 23:
         return BattleEffectBlockAddAp::getEffectDesc(args, argIndex);
-    default:
-        return {};
+    // Active skill effects, the summon, attack-triggered buff effects.
+    case 101:
+        return BattleEffectActiveHP::getEffectDesc(args, argIndex);
+    case 102:
+        return BattleEffectActiveCall::getEffectDesc(args, argIndex);
+    case 103:
+        return BattleEffectActiveDispel::getEffectDesc(args, argIndex);
+    case 105:
+        return BattleEffectActiveAnger::getEffectDesc(args, argIndex);
+    case 107:
+        return BattleEffectActiveBurst::getEffectDesc(args, argIndex);
+    case 108:
+        return BattleEffectActiveSuckHp::getEffectDesc(args, argIndex);
+    case 109:
+        return BattleEffectActiveDeathBlow::getEffectDesc(args, argIndex);
+    case 112:
+        return BattleEffectActiveSuckAP::getEffectDesc(args, argIndex);
+    case 113:
+        return BattleEffectActiveAddBuff::getEffectDesc(args, argIndex);
+    case 117:
+        return BattleEffectActiveAddCasterTeamBuff::getEffectDesc(args, argIndex);
+    case 30:
+        return BattleEffectAttackWithBuff::getEffectDesc(args, argIndex);
+    case 40:
+        return BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(args, argIndex);
+    case 37:
+        return BattleEffectLordAddBuffAfterAttack::getEffectDesc(args, argIndex);
+    default: {
+        std::string text;
+        BattleEffectModsText::describe(effectType, args, argIndex, text);
+        return text;
+    }
     }
 }
 

@@ -46,8 +46,6 @@ public:
     // Each effect's failure is logged and the walk goes on.
     void apply_start_battle();
     void apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker);
-    // Saves from death (near-death and revival effects); none saves yet.
-    bool applyNearDeath(BattleBaseController* /*attacker*/) { return false; }
 
     // Forward walks of the unit's list; a list changed by a hook raises BattleSimError.
     void onUpdate();

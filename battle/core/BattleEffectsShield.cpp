@@ -19,29 +19,6 @@ namespace {
 constexpr int32_t EFFECT_BLOCK_VISUAL = 100008;
 constexpr int32_t TINT_HIT_SHIELD = 2;
 
-void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source) {
-    SpellReflect r;
-    r.p_type = SpellReflectType::HP_CHANGE;
-    r.p_value = value;
-    r.p_unit = source;
-    unit.addSpellReflectEffect(r);
-}
-
-// Living members of a team not at the call-back position, in the core's team walk, except one.
-std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
-                                                 const BattleBaseController* except) {
-    std::vector<BattleBaseController*> out;
-    anyone.core().teamMembersForeach(
-        [&](BattleBaseController& u) {
-            if (!u.isDead() && u.p_position != BattleDefine::TEAM_POSITION_CALL_BACK &&
-                (!except || u.id() != except->id())) {
-                out.push_back(&u);
-            }
-        },
-        teamIndex);
-    return out;
-}
-
 // The buff that carries an effect, none for a passive skill.
 BattleBuff* carrierBuff(EffectCarrier* carrier) {
     if (carrier && carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
@@ -64,6 +41,28 @@ std::string perMilleAsPercent(int32_t v) {
 }
 
 } // namespace
+
+void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source) {
+    SpellReflect r;
+    r.p_type = SpellReflectType::HP_CHANGE;
+    r.p_value = value;
+    r.p_unit = source;
+    unit.addSpellReflectEffect(r);
+}
+
+std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
+                                                 const BattleBaseController* except) {
+    std::vector<BattleBaseController*> out;
+    anyone.core().teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (!u.isDead() && u.p_position != BattleDefine::TEAM_POSITION_CALL_BACK &&
+                (!except || u.id() != except->id())) {
+                out.push_back(&u);
+            }
+        },
+        teamIndex);
+    return out;
+}
 
 void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& addValues,
                      std::initializer_list<size_t> positions) {

@@ -114,6 +114,13 @@ public:
     static std::string getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex);
 };
 
+// Queues an HP change (signed) on a unit, caused by `source`.
+void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source);
+// Living members of a team not at the call-back position, in the core's team walk, except one
+// (compared by object id).
+std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
+                                                 const BattleBaseController* except);
+
 // Merges an addition into the given positions of an argument list, position by position.
 void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& addValues,
                      std::initializer_list<size_t> positions);

@@ -30,6 +30,19 @@ enum class DrawSite : uint8_t {
     EXTRA_TARGETS = 10,
     ENEMY_BUFF = 11,
     BLOCK = 12,
+    // Drain, cast-triggered and servant effects.
+    SUPER_SUCK_HP = 20,
+    LORD_TEAM_BUFF = 21,
+    LORD_ENEMY_BUFF = 22,
+    SERVANT = 23,
+    // Active skill effects, summons and attack-triggered effects.
+    ACTIVE_HP = 40,
+    ACTIVE_EFFECT = 41,
+    TEAM_MEMBER_PICK = 42,
+    RAND_DURATION_WEIGHT = 43,
+    ATTACK_EFFECT = 44,
+    ATTACK_BUFF_INDEX = 45,
+    ROB_SPEED = 46,
 };
 
 struct DrawRecord {

@@ -39,6 +39,7 @@ public:
     const Proto::buff_proto& buffs() const { return *m_buff; }
     const Proto::effect_proto& effects() const { return *m_effect; }
     const Proto::passive_skill_proto& passiveSkills() const { return *m_passiveSkill; }
+    const Proto::buff_rand_duration_proto& buffRandDurations() const { return *m_buffRandDuration; }
 
 private:
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
@@ -51,6 +52,7 @@ private:
     const Proto::buff_proto* m_buff = nullptr;
     const Proto::effect_proto* m_effect = nullptr;
     const Proto::passive_skill_proto* m_passiveSkill = nullptr;
+    const Proto::buff_rand_duration_proto* m_buffRandDuration = nullptr;
 };
 
 } // namespace kt

@@ -4,8 +4,12 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
@@ -564,7 +568,9 @@ void BattleBaseController::spell_go() {
 }
 
 void BattleBaseController::onSpelledSkill(BattleActiveSkillData& skill) {
-    // Active skills run the cast hooks of the effect types (types 20, 44 and 63) here once they exist.
+    if (skill.m_skilltype == 2) {
+        BattleCastRules::onSpelledActiveSkill(*this);
+    }
     m_skillLastAttackTime = m_core.BattleTime();
     if (skill.isNormalAttack()) {
         return;
@@ -791,8 +797,7 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         result.p_damage = 0;
         return;
     }
-    // The burst of a type-107 effect of the buff comes with the effect types.
-    const int32_t burst = 0;
+    const int32_t burst = BattleEffectActiveBurst::burstOf(result.p_buffAdd.get());
     const bool physical = caster.p_classType == CreatureDefine::CLASSTYPE_FORCE;
     const int32_t hit = caster.attrInt32(physical ? A::ATTR_FORCE_HIT : A::ATTR_MAGIC_HIT);
     const int32_t dodge = target.attrInt32(physical ? A::ATTR_DODGE : A::ATTR_RESIST);
@@ -838,12 +843,11 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
         target.effectSum(E_BEDAMAGEADD, nullptr, isSkill));
     const int64_t damageAddOrDec =
         static_cast<int64_t>(caster.effectSum(E_DAMAGEVALUEADD)) - target.effectSum(E_DAMAGEVALUEDEC);
-    // The rate additions of the buff's effects (types 106, 110, 111) and the multipliers of the
-    // caster's first effects (types 95, 68, 69, 83) come with the effect types.
-    const int32_t specialDamageRateAdd = 0;
-    result.p_specialDamageType = 0;
-    const int32_t rateAdd = 0;
-    const int32_t mul = 0;
+    const BattleSkillRateParts parts = BattleSkillRateParts::of(caster, target, result.p_buffAdd.get());
+    const int32_t specialDamageRateAdd = parts.specialRateAdd;
+    result.p_specialDamageType = parts.specialDamageType;
+    const int32_t rateAdd = parts.rateAdd;
+    const int32_t mul = parts.mul;
     const int32_t skillDamageRate =
         N::wrapMul(N::wrapAdd(mul, 1000), N::wrapAdd(N::wrapAdd(rateAdd, burst), skillData.m_damage_rate)) / 1000;
     result.p_damageType = critical ? BattleDefine::HP_EFFECT_TYPE_CRITICAL : BattleDefine::HP_EFFECT_TYPE_NORMAL;
@@ -854,11 +858,11 @@ void BattleBaseController::caclSkillDamage(BattleBaseController& caster, BattleB
 
 void BattleBaseController::caclSpecialBuff(BattleBaseController& caster, BattleBaseController& target,
                                            BattleActiveSkillData& skillData, BattleBuff& buffadd) {
-    // The values are drawn for as the rules say; the HP and shield effects that keep them come with
-    // the effect types. Without a default target the hit's own target is measured.
+    // Without a default target the hit's own target is measured.
     BattleBaseController& own = m_defaultTarget ? *m_defaultTarget : target;
     if (buffadd.hasEffectOfType(E_ACTIVE_HP)) {
-        caclDamageValueWithOutCritalAndHujia(caster, skillData.m_effect_type == 1 ? target : own);
+        BattleEffectActiveHP::setHpEffectValue(
+            buffadd, caclDamageValueWithOutCritalAndHujia(caster, skillData.m_effect_type == 1 ? target : own));
     }
     if (buffadd.hasEffectOfType(E_SHIELD)) {
         bool critical = false;
@@ -1086,9 +1090,7 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
     if (!real || caster.isDead()) {
         return;
     }
-    // Life steal (types 2 and 39, unless the target is immune by type 70) and reflection (type 7,
-    // never onto a caster at position 7) queue SUCK_HP and DAMAGE_REFLECT reactions on the caster
-    // here, with the values their effects give for `dealt`; they come with the effect types.
+    BattleDrainRules::afterRealHit(r, dealt);
 }
 
 void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
@@ -1155,7 +1157,7 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
     if (next != 0) {
         return delta;
     }
-    if (m_effects.applyNearDeath(attacker)) {
+    if (BattleDrainRules::saveFromDeath(*this, attacker)) {
         return delta;
     }
     m_core.teamMembersForeach([&](BattleBaseController& u) {
@@ -1370,9 +1372,13 @@ bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBa
         }
     }
     if (rateDec > 0) {
-        showFly(FLY_DAMAGE, resistText(type), rateDec);
+        showResistFly(type, rateDec);
     }
     return false;
+}
+
+void BattleBaseController::showResistFly(int32_t effectType, int32_t resistance) {
+    showFly(FLY_DAMAGE, resistText(effectType), resistance);
 }
 
 bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {

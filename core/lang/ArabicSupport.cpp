@@ -1,4 +1,5 @@
 #include "core/lang/ArabicSupport.h"
+#include "core/lang/ArabicShapingPath.h"
 
 #include "engine/Text.h"
 
@@ -148,9 +149,13 @@ size_t matchPlaceholder(const std::u32string& s, size_t i) {
 class Shaper {
 public:
     // `wide` shaped into `out` (UTF-8, replacing what `out` held).
-    void run(const std::u32string& wide, bool showVowels, bool hinduDigits, std::string& out) {
+    void run(const std::u32string& wide, bool showVowels, bool hinduDigits, BidiPath path, std::string& out) {
+        m_path = path;
         m_showVowels = showVowels;
         m_hinduDigits = hinduDigits;
+        if (path == BidiPath::Auto && plainLine(wide, out)) {
+            return;
+        }
         reset();
         tokenize(wide);
         Utf8Out o(out);
@@ -164,6 +169,39 @@ public:
     }
 
 private:
+    // A text of one line without markup or format items (most texts) needs no cells: when it is
+    // also a line that reads reversed, it is shaped straight from its characters. False leaves
+    // the text to the general way.
+    bool plainLine(const std::u32string& wide, std::string& out) {
+        m_logical.clear();
+        for (char32_t c : wide) {
+            if (c == '\n' || c == '[' || c == '{') {
+                return false;
+            }
+            if (!m_showVowels && isVowelMark(c)) {
+                continue;
+            }
+            if (m_hinduDigits && c >= '0' && c <= '9') {
+                c = 0x0660 + (c - '0');
+            }
+            m_logical.push_back(static_cast<FriBidiChar>(c));
+        }
+        const size_t len = m_logical.size();
+        m_visual.resize(len + 1);
+        m_v2l.resize(len + 1);
+        if (!reversedLine(len)) {
+            return false;
+        }
+        Utf8Out o(out);
+        for (size_t v = 0; v < len; ++v) {
+            if (const auto ch = static_cast<char32_t>(m_visual[v]); ch != kFill) {
+                o.put(ch);
+            }
+        }
+        o.finish();
+        return true;
+    }
+
     void reset() {
         m_entries.clear();
         m_entryKinds.clear();
@@ -305,7 +343,7 @@ private:
         }
         m_visual.resize(len + 1);
         m_v2l.resize(len + 1);
-        if (len > 0) {
+        if (len > 0 && !(m_path == BidiPath::Auto && reversedLine(len))) {
             FriBidiParType dir = FRIBIDI_PAR_ON;
             if (!fribidi_log2vis(m_logical.data(), static_cast<FriBidiStrIndex>(len), &dir, m_visual.data(), nullptr,
                                  m_v2l.data(), nullptr)) {
@@ -336,6 +374,50 @@ private:
         }
     }
 
+    // Most lines are right-to-left letters with spaces and punctuation between them: the
+    // bidirectional algorithm puts every character of such a line at the paragraph's level, one,
+    // so the line's visual order is the logical order reversed. Those lines are joined, shaped and
+    // mirrored by the library's own steps at that level, and reversed here, which gives what the
+    // full algorithm gives without its cost. Any other line (a left-to-right letter, a digit,
+    // a mark, a control, no right-to-left letter) is left to the full algorithm.
+    bool reversedLine(size_t len) {
+        const auto n = static_cast<FriBidiStrIndex>(len);
+        m_types.resize(len);
+        fribidi_get_bidi_types(m_logical.data(), n, m_types.data());
+        bool rtl = false;
+        for (FriBidiCharType t : m_types) {
+            switch (t) {
+            case FRIBIDI_TYPE_RTL:
+            case FRIBIDI_TYPE_AL:
+                rtl = true;
+                break;
+            case FRIBIDI_TYPE_WS:
+            case FRIBIDI_TYPE_ON:
+            case FRIBIDI_TYPE_ET:
+            case FRIBIDI_TYPE_ES:
+            case FRIBIDI_TYPE_CS:
+                break;
+            default:
+                return false;
+            }
+        }
+        if (!rtl) {
+            return false;
+        }
+        m_levels.assign(len, FriBidiLevel{1});
+        m_joining.resize(len);
+        fribidi_get_joining_types(m_logical.data(), n, m_joining.data());
+        fribidi_join_arabic(m_types.data(), n, m_levels.data(), m_joining.data());
+        m_shaped.assign(m_logical.begin(), m_logical.begin() + static_cast<std::ptrdiff_t>(len));
+        fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, m_levels.data(), n, m_joining.data(),
+                      m_shaped.data());
+        for (size_t v = 0; v < len; ++v) {
+            m_visual[v] = m_shaped[len - 1 - v];
+            m_v2l[v] = static_cast<FriBidiStrIndex>(len - 1 - v);
+        }
+        return true;
+    }
+
     void switchStyle(const std::vector<uint32_t>& want, Utf8Out& out) {
         size_t common = 0;
         while (common < m_emitted.size() && common < want.size() && m_emitted[common] == want[common]) {
@@ -351,6 +433,7 @@ private:
         }
     }
 
+    BidiPath m_path = BidiPath::Auto;
     bool m_showVowels = false;
     bool m_hinduDigits = false;
     std::vector<StyleEntry> m_entries;
@@ -366,6 +449,10 @@ private:
     std::vector<FriBidiChar> m_logical;
     std::vector<FriBidiChar> m_visual;
     std::vector<FriBidiStrIndex> m_v2l;
+    std::vector<FriBidiCharType> m_types;
+    std::vector<FriBidiLevel> m_levels;
+    std::vector<FriBidiArabicProp> m_joining;
+    std::vector<FriBidiChar> m_shaped;
 };
 
 Shaper& threadShaper() {
@@ -373,17 +460,29 @@ Shaper& threadShaper() {
     return shaper;
 }
 
-// The decoded text, in a buffer kept per thread; none for text that is not UTF-8.
-const std::u32string* decodeUtf8(std::string_view text) {
+// The decoded text, in a buffer kept per thread; none for text that is not UTF-8 (the same
+// check as engine::text::isValidUtf8, made while decoding). `anyRtl`: whether it holds a
+// right-to-left character, which only a multi-byte sequence can be.
+const std::u32string* decodeUtf8(std::string_view text, bool& anyRtl) {
     thread_local std::u32string wide;
-    if (!engine::text::isValidUtf8(text)) {
-        return nullptr;
-    }
-    // Checked above: decoded without a second check.
     wide.resize(text.size());
+    anyRtl = false;
     size_t n = 0;
-    for (auto it = text.begin(); it != text.end();) {
-        wide[n++] = static_cast<char32_t>(utf8::unchecked::next(it));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b < 0x80) {
+            wide[n++] = b;
+            ++p;
+            continue;
+        }
+        uint32_t cp = 0;
+        if (utf8::internal::validate_next(p, end, cp) != utf8::internal::UTF8_OK) {
+            return nullptr;
+        }
+        anyRtl = anyRtl || isRightToLeft(cp);
+        wide[n++] = cp;
     }
     wide.resize(n);
     return &wide;
@@ -408,6 +507,10 @@ std::string ArabicSupport::shape(std::string_view text, bool showVowels, bool hi
 }
 
 bool ArabicSupport::shapeInto(std::string_view text, std::string& out, bool showVowels, bool hinduDigits) {
+    return shapeIntoVia(BidiPath::Auto, text, out, showVowels, hinduDigits);
+}
+
+bool shapeIntoVia(BidiPath path, std::string_view text, std::string& out, bool showVowels, bool hinduDigits) {
     if (text.empty()) {
         return false;
     }
@@ -415,22 +518,16 @@ bool ArabicSupport::shapeInto(std::string_view text, std::string& out, bool show
     if (!hinduDigits && std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
         return false;
     }
-    const std::u32string* decoded = decodeUtf8(text);
+    bool anyRtl = false;
+    const std::u32string* decoded = decodeUtf8(text, anyRtl);
     if (decoded == nullptr) {
         return false; // not UTF-8: nothing to shape
     }
     const std::u32string& wide = *decoded;
-    bool anyRtl = false;
-    for (char32_t c : wide) {
-        if (isRightToLeft(c)) {
-            anyRtl = true;
-            break;
-        }
-    }
     if (!anyRtl && !hinduDigits) {
         return false;
     }
-    threadShaper().run(wide, showVowels, hinduDigits, out);
+    threadShaper().run(wide, showVowels, hinduDigits, path, out);
     return out != text;
 }
 

@@ -48,7 +48,9 @@ TEST_F(WebRequestTest, ScriptedAnswersArriveAfterTheirPollsWithProgress) {
     r.body = {'o', 'k'};
     r.afterPolls = 4;
     fake->respond("https://cdn.example.com/*", r);
-    fake->respond("https://cdn.example.com/gone", {404, {}, std::nullopt, 1, false});
+    FakeWebTransport::Response gone404;
+    gone404.status = 404;
+    fake->respond("https://cdn.example.com/gone", gone404);
     fake->fail("https://down.example.com/", "Couldn't connect to server");
     auto w = WWW::Get("https://cdn.example.com/a?b=1");
     auto gone = WWW::Get("https://cdn.example.com/gone");

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -99,6 +100,13 @@ TEST_F(GameLauncherTest, FromAColdStartToTheGameStart) {
     EXPECT_TRUE(launcher()->isVersionUpInternal());
     launcher()->finishVersionUpInternal();
     EXPECT_EQ(state(), LauncherState::EGameRunning);
+
+    // The system's pause and resume reach the social SDK through the launcher.
+    std::vector<bool> pauses;
+    Services<LauncherServices>::get().applicationPause = [&pauses](bool paused) { pauses.push_back(paused); };
+    engine::Application::setPaused(true);
+    engine::Application::setPaused(false);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(GameLauncherTest, OnlyTheExactAnswerOneMarksTheReview) {

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
@@ -207,13 +208,15 @@ TEST_F(GameStartTest, BackKeyPauseResumeAndQuitFollowTheGameState) {
     frame();
     EXPECT_TRUE(gs->isExitShow());
 
-    // Pausing and resuming count only in the game.
+    // Pausing and resuming, as the system reports them, count only in the game, once per change.
     Global::gameState = GameState::LOGIN;
-    gs->OnApplicationPause(true);
+    engine::Application::setPaused(true);
+    engine::Application::setPaused(false);
     EXPECT_TRUE(seen.empty());
     Global::gameState = GameState::GAMING;
-    gs->OnApplicationPause(true);
-    gs->OnApplicationPause(false);
+    engine::Application::setPaused(true);
+    engine::Application::setPaused(true);
+    engine::Application::setPaused(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume"}));
 
     gs->OnApplicationQuit();

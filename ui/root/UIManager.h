@@ -58,6 +58,11 @@ public:
     static float GetCameraFov(float fov);
     int32_t getScreenW() const { return m_screenWidth; }
     int32_t getScreenH() const { return m_screenHeight; }
+    // The interface's size in its own units, as the screen fit would leave it (tests).
+    void setScreenSize(int32_t width, int32_t height) {
+        m_screenWidth = width;
+        m_screenHeight = height;
+    }
 
     bool isUseH = true;
     float defaultWHRate = 1.775f;

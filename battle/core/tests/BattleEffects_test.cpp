@@ -1,6 +1,6 @@
 // The effect list: the factory and its type table, entering and leaving, queries, and the hook
 // walks (the reverse walk that re-checks its index, the forward walks that refuse a changed list).
-#include "BattleTestSupport.h"
+#include "BattleEffectFight.h"
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectList.h"
@@ -17,20 +17,6 @@ namespace kt::testing {
 namespace {
 
 const std::vector<int32_t> kNoArgs;
-
-// Error lines reach the console (editor platform) and are kept for the test while it lives.
-struct LogCapture {
-    LogCapture() : platform(engine::Application::platform()) {
-        engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
-        engine::Console::setCapture(true);
-        engine::Console::clearCaptured();
-    }
-    ~LogCapture() {
-        engine::Console::setCapture(false);
-        engine::Application::setPlatform(platform);
-    }
-    engine::RuntimePlatform platform;
-};
 
 // An effect whose hooks are given by the test.
 struct ProbeEffect final : BattleBaseEffect {
@@ -274,26 +260,7 @@ namespace kt::testing {
 namespace {
 
 // Buffs carrying effect records, on the fighting units of a 5-against-5 battle.
-struct StateFight : TestBattle {
-    StateFight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) { startFight(); }
-    BattleBuffPtr buff(int64_t holder, int32_t id, std::vector<std::pair<int32_t, std::vector<int32_t>>> effects,
-                       int32_t type = 2, int32_t forceclear = 1) {
-        SkillBuffData d;
-        d.m_buffId = id;
-        d.m_type = type;
-        d.m_forceclear = forceclear;
-        d.m_combintype = 5;
-        d.m_duration_type = 1;
-        d.m_duration_time = 100000;
-        d.m_interval = 100000;
-        for (size_t i = 0; i < effects.size(); ++i) {
-            d.m_skilleffectData.m_types[i] = effects[i].first;
-            d.m_skilleffectData.m_argsList[i] = effects[i].second;
-        }
-        auto b = std::make_shared<BattleBuff>(unit(holder), &unit(201), d, true);
-        unit(holder).buffMgr().addBuff(b, &unit(201));
-        return b;
-    }
+struct StateFight : ActiveFight {
     void remove(int64_t holder, const BattleBuffPtr& b) { unit(holder).buffMgr().removeBuff(b, true); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the battle tests: the content's tables and layouts, builders of battle data,
 // and a display that can hold models back and counts what it is asked.
+#include "battle/core/BattleSkillData.h"
 #include "battle/core/HeadlessBattle.h"
 #include "defs/AttrKeyDefine.h"
 
@@ -130,6 +131,63 @@ inline BattleInput input(std::vector<qz_net::team_bdata> attack, std::vector<qz_
     return in;
 }
 
+using EffectSet = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+
+// A buff record of the given effects (type 1 a boon, 2 a harm) that lasts `durationMs`, ticks once
+// in that time and combines with itself by level.
+inline SkillBuffData buffRecord(int32_t id, const EffectSet& effects, int32_t type = 1, int32_t forceclear = 1,
+                                int32_t durationMs = 100000) {
+    SkillBuffData d;
+    d.m_buffId = id;
+    d.m_type = type;
+    d.m_forceclear = forceclear;
+    d.m_combintype = 5;
+    d.m_duration_type = 1;
+    d.m_duration_time = durationMs;
+    d.m_interval = durationMs;
+    for (size_t i = 0; i < effects.size() && i < d.m_skilleffectData.m_types.size(); ++i) {
+        d.m_skilleffectData.m_types[i] = effects[i].first;
+        d.m_skilleffectData.m_argsList[i] = effects[i].second;
+    }
+    return d;
+}
+
+// A battle's golden file: its step count, outcome, battle time and digest.
+struct Golden {
+    uint64_t steps = 0;
+    int32_t outcome = -1;
+    int32_t battleTime = -1;
+    std::string digest;
+};
+
+inline Golden readGolden(const std::string& name) {
+    Golden g;
+    std::istringstream in(fixtureText(name));
+    std::string key;
+    while (in >> key) {
+        if (key == "steps") {
+            in >> g.steps;
+        } else if (key == "outcome") {
+            in >> g.outcome;
+        } else if (key == "battle-time") {
+            in >> g.battleTime;
+        } else if (key == "digest") {
+            in >> g.digest;
+        }
+    }
+    return g;
+}
+
+inline void expectGolden(const HeadlessResult& r, const std::string& name) {
+    const Golden g = readGolden(name);
+    EXPECT_EQ(r.steps, g.steps) << name;
+    EXPECT_EQ(static_cast<int32_t>(r.winFaction), g.outcome) << name;
+    EXPECT_EQ(r.battleTime, g.battleTime) << name;
+    EXPECT_EQ(r.digest, g.digest) << name << " now reads:\nsteps " << r.steps << "\noutcome "
+                                  << static_cast<int32_t>(r.winFaction) << "\nbattle-time " << r.battleTime
+                                  << "\ndigest " << r.digest;
+}
+
 // A display that counts what it is asked and, when told to, holds models back until released.
 class TestDisplay final : public IBattleDisplay {
 public:
@@ -207,5 +265,41 @@ struct TestBattle {
     std::unique_ptr<HeadlessBattle> battle;
     std::unique_ptr<TestDisplay> display;
 };
+
+// A battle's golden file: its step count, outcome, battle time and digest.
+struct Golden {
+    uint64_t steps = 0;
+    int32_t outcome = -1;
+    int32_t battleTime = -1;
+    std::string digest;
+};
+
+inline Golden readGolden(const std::string& name) {
+    Golden g;
+    std::istringstream in(fixtureText(name));
+    std::string key;
+    while (in >> key) {
+        if (key == "steps") {
+            in >> g.steps;
+        } else if (key == "outcome") {
+            in >> g.outcome;
+        } else if (key == "battle-time") {
+            in >> g.battleTime;
+        } else if (key == "digest") {
+            in >> g.digest;
+        }
+    }
+    return g;
+}
+
+inline void expectGolden(const HeadlessResult& r, const std::string& name) {
+    const Golden g = readGolden(name);
+    EXPECT_EQ(r.steps, g.steps) << name;
+    EXPECT_EQ(static_cast<int32_t>(r.winFaction), g.outcome) << name;
+    EXPECT_EQ(r.battleTime, g.battleTime) << name;
+    EXPECT_EQ(r.digest, g.digest) << name << " now reads:\nsteps " << r.steps << "\noutcome "
+                                  << static_cast<int32_t>(r.winFaction) << "\nbattle-time " << r.battleTime
+                                  << "\ndigest " << r.digest;
+}
 
 } // namespace kt::testing

@@ -1,0 +1,347 @@
+#include "battle/core/BattleEffectsDamage.h"
+
+#include "battle/core/BattleBag.h"
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleBuff.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleNumbers.h"
+#include "core/lang/LanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace kt {
+
+using N = BattleNumbers;
+
+namespace {
+
+const std::array<BattleStateMode, 7> kStateModes = {{
+    {2, 8, BattleDefine::HP_EFFECT_TYPE_BURNED},
+    {3, 9, BattleDefine::HP_EFFECT_TYPE_POISION},
+    {4, 10, BattleDefine::HP_EFFECT_TYPE_FROZEN},
+    {5, 11, BattleDefine::HP_EFFECT_TYPE_STUN},
+    {6, 12, BattleDefine::HP_EFFECT_TYPE_PARALYSIS},
+    {7, 25, BattleDefine::HP_EFFECT_TYPE_VAMPIRE},
+    {8, 33, BattleDefine::HP_EFFECT_TYPE_INJURY},
+}};
+
+template <class T> T* firstOf(const BattleEffectPlaces& list, int32_t type) {
+    return dynamic_cast<T*>(BattleEffectManager::getEffect(type, list).get());
+}
+
+} // namespace
+
+BattleBuff* effectCarrierBuff(const EffectCarrier* carrier) {
+    if (carrier && carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
+        return const_cast<BattleBuff*>(static_cast<const BattleBuff*>(carrier));
+    }
+    return nullptr;
+}
+
+int32_t effectCarrierLevel(const EffectCarrier* carrier) {
+    const BattleBuff* b = effectCarrierBuff(carrier);
+    return b ? b->getLevel() : 1;
+}
+
+int32_t attrOf(const BattleBaseController& unit, int32_t key) {
+    return BattleBag::int32Of(*unit.p_creature->p_Data, key);
+}
+
+int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
+    return BattleBag::int64Of(*unit.p_creature->p_Data, key);
+}
+
+int64_t hpMaxOf(const BattleBaseController& unit) {
+    return attr64Of(unit, AttrKeyDefine::ATTR_HPMAX);
+}
+
+int64_t hpPerMille(const BattleBaseController& unit) {
+    return N::divOrZero(N::wrapMul64(unit.hp(), 1000), hpMaxOf(unit));
+}
+
+int64_t lostHpPerMille(const BattleBaseController& unit) {
+    return N::divOrZero(N::wrapMul64(N::wrapSub64(hpMaxOf(unit), unit.hp()), 1000), hpMaxOf(unit));
+}
+
+void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration) {
+    SpellReflect r;
+    r.p_type = duration == -1 ? SpellReflectType::ADD_BUFF : SpellReflectType::ADD_BUFF_WITH_DURATION;
+    r.p_value = buffId;
+    r.p_unit = from;
+    r.p_number = duration == -1 ? 0 : duration;
+    receiver.addSpellReflectEffect(r);
+}
+
+bool effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType, SkillBuffData& out) {
+    out = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
+    if (out.m_buffId == 0) {
+        LoggerHelper::ErrorF("battle: effect type {} names buff {}, which has no row", effectType, buffId);
+        return false;
+    }
+    return true;
+}
+
+void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType) {
+    SkillBuffData data;
+    if (effectBuffData(holder, buffId, effectType, data)) {
+        holder.buffMgr().addBuff(std::make_shared<BattleBuff>(holder, &holder, data, true), &holder);
+    }
+}
+
+bool isSummonPosition(int32_t position) {
+    return position == BattleDefine::TEAM_POSITION_CALL_FRONT || position == BattleDefine::TEAM_POSITION_CALL_BACK;
+}
+
+std::string tenthAsFloat(int64_t v) {
+    return fmt::format("{}", static_cast<double>(v) / 10.0);
+}
+
+std::string tenthAsInt(int32_t v) {
+    return fmt::format("{}", v / 10);
+}
+
+const BattleStateMode* BattleStateMode::heldBy(int32_t mode, const BattleBaseController& unit) {
+    for (const BattleStateMode& row : kStateModes) {
+        if ((mode == 1 || mode == row.mode) && unit.hasEffectType(row.effectType)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+BattleEffectAttrs::BattleEffectAttrs(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
+                                     BattleBaseController& holder)
+    : BattleBaseEffect(type, values, caster, holder) {
+    // A trailing key without its value has no change to make.
+    for (size_t i = 0; i + 1 < values.size(); i += 2) {
+        m_addAttrs.push_back(Attr{static_cast<uint32_t>(values[i]), static_cast<double>(values[i + 1])});
+    }
+}
+
+int32_t BattleEffectDamageAdd::get_value(const BattleBaseController*, int64_t isSkill) {
+    if (isSkill == 0 && arg(0) != 0) {
+        return 0;
+    }
+    return effectCarrierBuff(p_carrier) ? N::wrapMul(arg(1), effectCarrierLevel(p_carrier)) : arg(1);
+}
+
+bool BattleEffectMagicNumValueAdd::isShowFx() const {
+    // Only a leader has a skill list.
+    return p_creature->p_isLeader && static_cast<int64_t>(p_creature->getControllerSkills().size()) >= arg(0);
+}
+
+int32_t BattleEffectAddCrt::get_value(const BattleBaseController* attacked, int64_t) {
+    const int32_t mode = arg(0);
+    if (!attacked || mode < 1 || mode > 8 || !BattleStateMode::heldBy(mode, *attacked)) {
+        return 0;
+    }
+    const int32_t chance = std::min(arg(1), int32_t{9999});
+    return values().size() >= 3 ? N::wrapAdd(chance, N::wrapMul(arg(2), 10000)) : chance;
+}
+
+int32_t BattleEffectSkillDamageRateMul::getSkillDamageRateMulAdd(const BattleBaseController* target) const {
+    switch (EffectType) {
+    case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ADD_SKILLDAMAGE_LEVEL:
+        return N::wrapMul(effectCarrierLevel(p_carrier), arg(0));
+    case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTACK_HPMORE_ADD_SKILLDAMAGERADE:
+        return target && hpPerMille(*target) > arg(0) ? arg(1) : 0;
+    case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTACK_APPER_ADD_SKILLDAMAGERADE: {
+        const int32_t ap = target ? target->ap() : 0;
+        return ap > arg(0) ? N::wrapMul(N::divOrZero(ap, arg(0)), arg(1)) : 0;
+    }
+    case SpellEffectDefine::SPELL_EFFECT_DEACTIVE_TARGET_HPLESS_ADD_SKILLDAMAGE: {
+        const int64_t lost = target ? lostHpPerMille(*target) : 0;
+        return lost > arg(0) ? N::wrapMul(static_cast<int32_t>(N::divOrZero(lost, int64_t{arg(0)})), arg(1)) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int32_t BattleEffectActiveSkillDmgAdd::getSkillDamageRateAdd(int32_t& damageType) const {
+    damageType = 0;
+    const BattleStateMode* row = BattleStateMode::heldBy(arg(0), *p_creature);
+    if (!row) {
+        return 0;
+    }
+    damageType = row->damageType;
+    return N::wrapAdd(arg(1), N::wrapMul(arg(2), effectCarrierLevel(p_carrier)));
+}
+
+int32_t BattleEffectActiveSkillDmgRate::getSkillDamageRateAdd() const {
+    if (!p_caster) {
+        return 0;
+    }
+    if (EffectType == SpellEffectDefine::SPELL_EFFECT_ACTIVE_HPLOSE_SKILLDMGADD) {
+        const int64_t lostPercent =
+            N::divOrZero(N::wrapMul64(N::wrapSub64(hpMaxOf(*p_caster), p_caster->hp()), 100), hpMaxOf(*p_caster));
+        return static_cast<int32_t>(N::divOrZero(N::wrapMul64(lostPercent, arg(1)), int64_t{arg(0)}));
+    }
+    return std::min(N::divOrZero(N::wrapMul(p_caster->ap(), arg(1)), arg(0)), arg(2));
+}
+
+BattleSkillRateParts BattleSkillRateParts::of(const BattleBaseController& caster, const BattleBaseController& target,
+                                              const BattleBuff* skillBuff) {
+    BattleSkillRateParts p;
+    if (const BattleEffectPlaces* effects = skillBuff ? skillBuff->effects() : nullptr) {
+        if (auto* e = firstOf<BattleEffectActiveSkillDmgAdd>(*effects, 106)) {
+            p.specialRateAdd = e->getSkillDamageRateAdd(p.specialDamageType);
+        }
+        for (int32_t type : {110, 111}) {
+            if (auto* e = firstOf<BattleEffectActiveSkillDmgRate>(*effects, type)) {
+                p.rateAdd = N::wrapAdd(p.rateAdd, e->getSkillDamageRateAdd());
+            }
+        }
+    }
+    for (int32_t type : {95, 68, 69, 83}) {
+        if (auto* e = dynamic_cast<BattleEffectSkillDamageRateMul*>(caster.effectList().getEffect(type).get())) {
+            p.mul = N::wrapAdd(p.mul, e->getSkillDamageRateMulAdd(&target));
+        }
+    }
+    return p;
+}
+
+// Skill additions and tip texts.
+
+namespace {
+
+void setArg(std::vector<int32_t>& v, const std::vector<int32_t>& a, size_t i) {
+    if (i < v.size() && i < a.size()) {
+        v[i] = a[i];
+    }
+}
+
+void addSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {1});
+}
+
+void addFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {0});
+}
+
+void setFirst(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+}
+
+void setFirstAddSecond(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1});
+}
+
+void setFirstAddRest3(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1, 2, 3});
+}
+
+void setFirstAddRest2(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1, 2});
+}
+
+void mergeCrt(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    // The critical damage adds only where the effect has one.
+    setArg(v, a, 0);
+    addArgPositions(v, a, {1});
+    if (v.size() > 2) {
+        addArgPositions(v, a, {2});
+    }
+}
+
+void addSecondAndThird(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    addArgPositions(v, a, {1, 2});
+}
+
+void nothing(std::vector<int32_t>&, const std::vector<int32_t>&) {}
+
+int32_t at(const std::vector<int32_t>& args, int32_t i) {
+    return i >= 0 && static_cast<size_t>(i) < args.size() ? args[static_cast<size_t>(i)] : 0;
+}
+
+} // namespace
+
+BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
+    switch (type) {
+    case 1:
+        return &BattleBaseEffect::kv_values_add;
+    case 2:
+    case 7:
+    case 39:
+    case 110:
+    case 111:
+        return &addSecond;
+    case 3:
+    case 4:
+    case 19:
+        return &setFirstAddSecond;
+    case 16:
+    case 17:
+    case 34:
+    case 44:
+    case 45:
+    case 57:
+    case 63:
+        return &addFirst;
+    case 20:
+        return &setFirst;
+    case 26:
+        return &setFirstAddRest3;
+    case 31:
+        return &mergeCrt;
+    case 32:
+        return &setFirstAddRest2;
+    case 106:
+        return &addSecondAndThird;
+    case 29:
+        return &nothing;
+    default:
+        return nullptr;
+    }
+}
+
+bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex,
+                                    std::string& out) {
+    switch (type) {
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 39:
+        out = tenthAsFloat(at(args, 1)) + "%";
+        return true;
+    case 16:
+    case 17:
+    case 20:
+        out = fmt::format("{}", at(args, 0));
+        return true;
+    case 19:
+        out = fmt::format("{}", at(args, argIndex));
+        return true;
+    case 44:
+    case 63:
+        out = tenthAsInt(at(args, 0)) + "%";
+        return true;
+    case 45:
+        out = tenthAsFloat(at(args, 0)) + "%";
+        return true;
+    case 106:
+        out = LanguageManager::Instance()->getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", at(args, 0)),
+                                                     {tenthAsFloat(std::abs(int64_t{at(args, 1)}))});
+        return true;
+    case 110:
+    case 111:
+        out = tenthAsFloat(std::abs(int64_t{at(args, argIndex)}));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,212 @@
+#include "battle/core/BattleEffectsDrain.h"
+
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleNumbers.h"
+#include "battle/core/BattleSkillData.h"
+#include "core/util/Vector3Ext.h"
+#include "defs/AttrKeyDefine.h"
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using N = BattleNumbers;
+
+namespace {
+
+constexpr int32_t FLY_DAMAGE = 1;
+constexpr int32_t E_SUCKHP = 2;
+constexpr int32_t E_REFLECT = 7;
+constexpr int32_t E_SUPER_SUCKHP = 39;
+constexpr int32_t E_NEAR_DEATH = 46;
+constexpr int32_t E_IMMUNEFFECT = 70;
+constexpr int32_t E_ACCSUCKAP = 72;
+constexpr int32_t E_NEAR_DEATH_APTOHP = 79;
+constexpr int32_t E_REVIVE = 84;
+constexpr int32_t E_KILL_SPUTTER = 64;
+
+template <class T> T* firstEffect(const BattleBaseController& unit, int32_t type) {
+    return dynamic_cast<T*>(unit.effectList().getEffect(type).get());
+}
+
+void queueReaction(BattleBaseController& receiver, SpellReflectType type, int64_t value, BattleBaseController* unit) {
+    SpellReflect r;
+    r.p_type = type;
+    r.p_value = value;
+    r.p_unit = unit;
+    receiver.addSpellReflectEffect(r);
+}
+
+} // namespace
+
+int64_t BattleEffectSuckHp::getHpSuck(int32_t damageType, int64_t damage) const {
+    if (damageType == BattleDefine::HP_EFFECT_TYPE_CRITICAL || arg(0) != 1) {
+        return N::wrapMul64(damage, arg(1)) / 1000;
+    }
+    return -1;
+}
+
+int64_t BattleEffectRefelect::getRefelectDamage(int64_t damage, int32_t dispatchTimes) const {
+    const BattleBaseController& u = *p_creature;
+    int64_t base = damage;
+    const int32_t defences = N::wrapAdd(attrOf(u, A::ATTR_FORCE_DEFENSE), attrOf(u, A::ATTR_MAGIC_DEFENSE));
+    if (arg(0) == TYPE_DYNAMIC_1) {
+        base = dispatchTimes == 1 ? defences / 4 : 0;
+    } else if (arg(0) == TYPE_DYNAMIC) {
+        base = dispatchTimes == 1 ? N::wrapAdd(u.getPower(), defences) / 2 : 0;
+    }
+    return N::wrapMul64(base, arg(1)) / 1000;
+}
+
+int64_t BattleEffectSuperSuckHp::getHpSuck(const SpellResult& result, int64_t damage) const {
+    const int32_t skillType = result.p_skillData ? result.p_skillData->m_skilltype : 0;
+    const bool matches = arg(0) == 1 || (arg(0) == 2 && skillType == 2) || (arg(0) == 3 && skillType == 1);
+    if (!matches) {
+        return -1;
+    }
+    const int32_t draw = p_creature->core().random().uniform(1000, DrawSite::SUPER_SUCK_HP);
+    return arg(1) >= draw ? N::wrapMul64(damage, arg(2)) / 1000 : -1;
+}
+
+bool BattleEffectNearDeath::apply() {
+    BattleBaseController& u = *p_creature;
+    if (u.near_death_times > 0) {
+        return false;
+    }
+    ++u.near_death_times;
+    // Straight to full: the healing rate does not apply.
+    const int64_t max = hpMaxOf(u);
+    u.p_creature->p_Data->update(A::ATTR_HP, World::AttrValue(max));
+    u.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, max, 0);
+    u.p_creature->createEffect(respawnFxId);
+    queueAddBuff(u, arg(0), &u);
+    return true;
+}
+
+void BattleEffectAccSuckApAddBuff::onSuckAp(int32_t suckapvalue) {
+    m_suckapvalue = N::wrapAdd(m_suckapvalue, suckapvalue);
+    if (m_suckapvalue < arg(0) || arg(0) <= 0) {
+        // A threshold of 0 or less would give a buff for nothing: the store only grows.
+        return;
+    }
+    const int32_t times = m_suckapvalue / arg(0);
+    for (int32_t i = 0; i < times; ++i) {
+        queueAddBuff(*p_creature, arg(1), p_creature);
+    }
+    m_suckapvalue %= arg(0);
+}
+
+bool BattleEffectNearDeathAPToHP::apply() {
+    if (m_applytimes >= arg(2)) {
+        return false;
+    }
+    ++m_applytimes;
+    BattleBaseController& u = *p_creature;
+    const int32_t ap = u.ap();
+    const int64_t max = hpMaxOf(u);
+    int64_t heal = MathUtil::GetCalFinalValue(max, N::wrapAdd(arg(0), N::wrapMul(ap, arg(1))), 1000);
+    int32_t spent = ap;
+    if (heal > max) {
+        heal = max;
+        spent = N::divOrZero(N::wrapSub(1000, arg(0)), arg(1));
+    }
+    u.procHpChange(BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, heal, &u, false);
+    u.procApChange(-spent);
+    return true;
+}
+
+bool BattleEffectDeathInheritAttrToRevive::apply() {
+    if (m_applytimes >= arg(3)) {
+        return false;
+    }
+    ++m_applytimes;
+    BattleBaseController& u = *p_creature;
+    const int64_t factor = int64_t{arg(0)} - 1000;
+    const std::pair<uint32_t, int32_t> keys[] = {{1, A::ATTR_FORCE_POWER},
+                                                 {2, A::ATTR_MAGIC_POWER},
+                                                 {3, A::ATTR_FORCE_DEFENSE},
+                                                 {4, A::ATTR_MAGIC_DEFENSE},
+                                                 {8, A::ATTR_ENDURANCE}};
+    std::vector<Attr> attrs;
+    for (const auto& [key, attr] : keys) {
+        attrs.push_back(Attr{key, static_cast<double>(N::wrapMul64(attr64Of(u, attr), factor) / 1000)});
+    }
+    // Revives compound: an earlier revive's changes add onto this one's.
+    if (const std::vector<Attr>* earlier = u.attrsMgr().get_effect_attr(carrierKey())) {
+        for (Attr& a : attrs) {
+            for (const Attr& e : *earlier) {
+                if (e.key == a.key) {
+                    a.value += e.value;
+                }
+            }
+        }
+    }
+    u.attrsMgr().add_effect_attr(carrierKey(), std::move(attrs));
+    u.attrsMgr().apply_changed(false);
+    u.procHpChange(BattleDefine::HP_EFFECT_TYPE_BUFF_RELIVE, hpMaxOf(u), &u, false);
+    if (arg(2) == 1) {
+        u.core().teamMembersForeach(
+            [&](BattleBaseController& enemy) {
+                if (!enemy.isDead() && enemy.p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
+                    queueAddBuff(enemy, arg(1), &u);
+                }
+            },
+            u.p_enemyTeamIndex);
+    }
+    onEffectTrigger();
+    onEffectShowTargetTrigger();
+    return true;
+}
+
+void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
+    BattleBaseController& caster = *r.p_caster;
+    BattleBaseController& target = *r.p_target;
+    if (auto* e = firstEffect<BattleEffectSuckHp>(caster, E_SUCKHP);
+        e && target.effectSum(E_IMMUNEFFECT, nullptr, E_SUCKHP) < 1) {
+        if (const int64_t v = e->getHpSuck(r.p_damageType, dealt); v != -1) {
+            queueReaction(caster, SpellReflectType::SUCK_HP, v, &caster);
+        }
+    }
+    if (caster.p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
+        int64_t sum = 0;
+        for (const BattleEffectPtr& e : target.effectList().getAllEffect(E_REFLECT)) {
+            if (auto* reflect = dynamic_cast<const BattleEffectRefelect*>(e.get())) {
+                sum = N::wrapAdd64(sum, reflect->getRefelectDamage(dealt, r.p_DispatchTimes));
+            }
+        }
+        if (sum != 0) {
+            queueReaction(caster, SpellReflectType::DAMAGE_REFLECT, sum, &target);
+            target.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_REFLECT);
+        }
+    }
+    if (auto* e = firstEffect<BattleEffectSuperSuckHp>(caster, E_SUPER_SUCKHP);
+        e && target.effectSum(E_IMMUNEFFECT, nullptr, E_SUPER_SUCKHP) <= 0) {
+        if (const int64_t v = e->getHpSuck(r, dealt); v != -1) {
+            queueReaction(caster, SpellReflectType::SUCK_HP, v, &caster);
+        }
+    }
+}
+
+bool BattleDrainRules::saveFromDeath(BattleBaseController& unit, BattleBaseController* attacker) {
+    if (auto* e = firstEffect<BattleEffectNearDeath>(unit, E_NEAR_DEATH); e && e->apply()) {
+        return true;
+    }
+    if (auto* e = firstEffect<BattleEffectNearDeathAPToHP>(unit, E_NEAR_DEATH_APTOHP); e && e->apply()) {
+        return true;
+    }
+    if (attacker && !attacker->hasEffectType(E_KILL_SPUTTER)) {
+        if (auto* e = firstEffect<BattleEffectDeathInheritAttrToRevive>(unit, E_REVIVE); e && e->apply()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleDrainRules::onSuckAp(BattleBaseController& drainer, int32_t amount) {
+    if (auto* e = firstEffect<BattleEffectAccSuckApAddBuff>(drainer, E_ACCSUCKAP)) {
+        e->onSuckAp(amount);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,245 @@
+#include "world/camera/BaseMapDrag.h"
+
+#include "core/util/UtilsGame.h"
+#include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/tween/EaseFuntion.h"
+#include "world/WorldServices.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace kt::Module {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The unbounded rectangle: both ranges from -2^31 to 2^31.
+constexpr float UNBOUNDED_MIN = -2147483648.0f;
+constexpr float UNBOUNDED_SIZE = 4294967296.0f;
+
+Vector2 lerp(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+Vector3 lerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return {engine::Mathf::LerpUnclamped(a.x, b.x, t), engine::Mathf::LerpUnclamped(a.y, b.y, t),
+            engine::Mathf::LerpUnclamped(a.z, b.z, t)};
+}
+
+} // namespace
+
+void BaseMapDrag::onInit() {
+    BaseTouchArea::onInit();
+    m_curDampenTime = -1.0f;
+    m_dragMove = {};
+    m_dampenMove = {};
+    m_isPulling = false;
+    m_isHasPoll = false;
+    m_widget = engine::Ref<engine::ui::UIWidget>(gameObject()->GetComponent<engine::ui::UIWidget>());
+    initDrag();
+}
+
+void BaseMapDrag::initDrag() {
+    m_worldCamera = engine::Ref<engine::Camera>(cameraManager().GetWorldCamera());
+    m_restrictRect = {UNBOUNDED_MIN, UNBOUNDED_MIN, UNBOUNDED_SIZE, UNBOUNDED_SIZE};
+}
+
+Vector3 BaseMapDrag::restrictCameraPos(Vector3 cameraPos) const {
+    const engine::Rect& r = m_restrictRect;
+    cameraPos.x = std::min(r.x + r.width, std::max(r.x, cameraPos.x));
+    cameraPos.z = std::min(r.y + r.height, std::max(r.y, cameraPos.z));
+    return cameraPos;
+}
+
+void BaseMapDrag::caclCameraDragPos(Vector3& cameraPos, Vector3& cameraAngle, bool /*isTouch*/) {
+    cameraPos = restrictCameraPos(m_startCameraPos + Vector3(m_dragMove.x, 0.0f, m_dragMove.y) * m_rate);
+    cameraAngle = Vector3::zero();
+}
+
+void BaseMapDrag::caclCameraDragPos(Vector3& cameraPos, Vector3& cameraAngle) {
+    caclCameraDragPos(cameraPos, cameraAngle, false);
+}
+
+void BaseMapDrag::setCamera(Vector3 pos, Vector3 localEulerAngle, bool isUpdateUI) {
+    if (!m_worldCamera) {
+        return;
+    }
+    engine::Transform* t = m_worldCamera->transform();
+    t->setPosition(pos);
+    if (!(localEulerAngle == Vector3::zero())) {
+        t->setLocalEulerAngles(localEulerAngle);
+    }
+    if (isUpdateUI) {
+        if (World::WorldHooks::has(&World::WorldServices::onSceneMove)) {
+            World::WorldHooks::call("main interface", &World::WorldServices::onSceneMove);
+        }
+        if (World::WorldHooks::has(&World::WorldServices::updateHeads)) {
+            World::WorldHooks::call("name plates", &World::WorldServices::updateHeads);
+        }
+    }
+    onCameraMove();
+}
+
+void BaseMapDrag::setCameraFromOut(Vector3 pos, Vector3 localengles) {
+    setCamera(restrictCameraPos(pos), localengles, true);
+}
+
+void BaseMapDrag::onSceneClear() {
+    m_curDampenTime = -1.0f;
+}
+
+bool BaseMapDrag::isCanSendMessage() const {
+    return (m_startPos - m_callPos).magnitude() < m_dragMax;
+}
+
+void BaseMapDrag::onTouchBegin() {
+    if (m_worldCamera) {
+        m_startCameraPos = m_worldCamera->transform()->position();
+    }
+    m_curDampenTime = 0.0f;
+    m_dragMove = {};
+    m_dampenMove = {};
+    m_lastCall = m_startPos;
+    if (m_worldCamera) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(engine::ScreenPointToRay(*m_worldCamera, m_touchScreenPos), hit)) {
+            onTouchCollider(hit.collider);
+            m_clickGo = engine::Ref<engine::GameObject>(hit.collider->gameObject());
+        }
+    }
+}
+
+void BaseMapDrag::onTouchEnd() {
+    if (engine::GameObject* go = m_clickGo.get()) {
+        if (isCanSendMessage() && !m_isMulti) {
+            onClickCollider(go);
+        } else {
+            onMoveUpCollider(go);
+        }
+    }
+    m_clickGo.reset();
+}
+
+void BaseMapDrag::onLastUpdate() {
+    if (m_isPulling) {
+        updatePull();
+        return;
+    }
+    if (getIsLocked()) {
+        return;
+    }
+    if (m_isFire) {
+        m_dragMove = m_callPos - m_startPos;
+        m_dampenMove = lerp(m_dampenMove, m_callPos - m_lastCall, 0.67f);
+        const float len = m_dampenMove.magnitude();
+        if (len > MaxDampenValue) {
+            m_dampenMove = m_dampenMove * (MaxDampenValue / len);
+        }
+        m_lastCall = m_callPos;
+    }
+    updateCameraMove(m_isFire);
+}
+
+void BaseMapDrag::updateCameraMove(bool isTouch) {
+    if (!isTouch && m_curDampenTime == -1.0f) {
+        return;
+    }
+    Vector3 pos;
+    Vector3 angle;
+    if (isTouch) {
+        caclCameraDragPos(pos, angle);
+        if (m_worldCamera && UtilsGame::floatZero(Vector3::Distance(m_worldCamera->transform()->position(), pos))) {
+            return;
+        }
+    } else {
+        if (!m_worldCamera) {
+            return;
+        }
+        m_curDampenTime += static_cast<float>(engine::Time::deltaTime());
+        const float f = EaseFuntion::QuadEaseOut(m_curDampenTime, 1.0f, -1.0f, DampenTime);
+        m_dragMove = m_dragMove + m_dampenMove * f;
+        caclCameraDragPos(pos, angle);
+    }
+    if (!m_worldCamera || Vector3::Distance(m_worldCamera->transform()->position(), pos) < m_cameraminmovedis) {
+        m_curDampenTime = -1.0f;
+        onCameraStopMove();
+        return;
+    }
+    setCamera(pos, angle, true);
+}
+
+bool BaseMapDrag::inFieldOrCamp() {
+    return World::WorldHooks::callOr("campaign field", &World::WorldServices::isInField, false) ||
+           sceneManager().SceneId() == CAMP_SCENE_ID;
+}
+
+void BaseMapDrag::setPull(Vector3 pos, Vector3 euler, std::function<void()> finCall) {
+    if (m_isPulling || m_isFire) {
+        return;
+    }
+    stopMove();
+    m_isPulling = true;
+    m_isHasPoll = true;
+    setTouchIgnor(true);
+    m_pullToPos = pos;
+    m_pullToEuler = euler;
+    m_pullCall = std::move(finCall);
+    m_pullTime = 0.0f;
+    if (m_worldCamera) {
+        m_pullFromPos = m_worldCamera->transform()->position();
+        m_pullFromEuler = m_worldCamera->transform()->localEulerAngles();
+    }
+    if (World::WorldHooks::has(&World::WorldServices::onCameraPull)) {
+        World::WorldHooks::call("main interface", &World::WorldServices::onCameraPull, true);
+    }
+    if (m_widget) {
+        m_depthBack = m_widget->depth();
+        m_widget->setDepth(COLLIDER_IGNOR_DEPTH);
+    }
+}
+
+void BaseMapDrag::updatePull() {
+    m_pullTime += static_cast<float>(engine::Time::deltaTime());
+    if (m_pullTime >= PULL_CAMERA_TIME) {
+        pullFininsh();
+        return;
+    }
+    setCamera(lerpUnclamped(m_pullFromPos, m_pullToPos, m_pullTime),
+              lerpUnclamped(m_pullFromEuler, m_pullToEuler, m_pullTime), inFieldOrCamp());
+}
+
+void BaseMapDrag::pullFininsh() {
+    m_isPulling = false;
+    m_pullTime = 0.0f;
+    setCamera(m_pullToPos, m_pullToEuler,
+              World::WorldHooks::callOr("campaign field", &World::WorldServices::isInField, false));
+    if (m_widget) {
+        m_widget->setDepth(m_depthBack);
+    }
+    if (m_pullCall) {
+        // The callback may start the next pull.
+        auto call = std::move(m_pullCall);
+        m_pullCall = nullptr;
+        call();
+    }
+}
+
+void BaseMapDrag::returnPull() {
+    if (!m_isHasPoll) {
+        return;
+    }
+    if (World::WorldHooks::has(&World::WorldServices::onCameraPull)) {
+        World::WorldHooks::call("main interface", &World::WorldServices::onCameraPull, false);
+    }
+    setCamera(m_pullFromPos, m_pullFromEuler, true);
+    setTouchIgnor(false);
+    m_isHasPoll = false;
+}
+
+} // namespace kt::Module

@@ -1,0 +1,102 @@
+#pragma once
+// One-finger drags on a full-screen touch area moving the world camera over a map: the camera
+// follows the finger's offset while it is down, glides on with the last smoothed speed for up to
+// two seconds after it is lifted, and stays inside a rectangle of the ground plane. A touch on a
+// scene object reaches the subclass as a tap or as a drag that ended on it. The camera can also
+// be flown to a placement in one second while touches are ignored (a pull) and jumped back.
+//
+// The touch areas of the maps (main city, campaign field, camp map and the others) derive from
+// it, set the rectangle and rate in `initDrag`, and act on the collider hooks.
+#include "engine/Camera.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "ui/touch/BaseTouchArea.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt::engine::ui {
+class UIWidget;
+class BoxCollider;
+} // namespace kt::engine::ui
+
+namespace kt::Module {
+
+class BaseMapDrag : public BaseTouchArea {
+public:
+    static constexpr float PULL_CAMERA_TIME = 1.0f;
+    static constexpr int32_t COLLIDER_IGNOR_DEPTH = 100000;
+    // The scene the camp map is shown in.
+    static constexpr int32_t CAMP_SCENE_ID = 11009;
+
+    std::string_view typeName() const override { return "BaseMapDrag"; }
+
+    void onInit() override;
+    void onTouchBegin() override;
+    void onTouchEnd() override;
+    void onLastUpdate() override;
+
+    virtual void initDrag();
+    virtual void onClickCollider(engine::GameObject* /*go*/) {}
+    virtual void onMoveUpCollider(engine::GameObject* /*go*/) {}
+    virtual void onTouchCollider(engine::ui::BoxCollider* /*co*/) {}
+    virtual void caclCameraDragPos(engine::Vector3& cameraPos, engine::Vector3& cameraAngle, bool isTouch);
+    virtual void caclCameraDragPos(engine::Vector3& cameraPos, engine::Vector3& cameraAngle);
+    virtual engine::Vector3 restrictCameraPos(engine::Vector3 cameraPos) const;
+    virtual void onSceneClear();
+    virtual void onCameraMove() {}
+    virtual void onCameraStopMove() {}
+    virtual void setCameraFromOut(engine::Vector3 pos, engine::Vector3 localengles);
+
+    void setDragRate(float rate) { m_rate = rate; }
+    void stopMove() { m_curDampenTime = -1.0f; }
+    // The finger ended close enough to where it went down to count as a tap.
+    bool isCanSendMessage() const;
+
+    // Flies the camera to a placement in one second, touches ignored until `returnPull`; refused
+    // while a pull runs or a finger is down.
+    void setPull(engine::Vector3 pos, engine::Vector3 euler, std::function<void()> finCall);
+    void returnPull();
+
+    bool isPulling() const { return m_isPulling; }
+    bool hasPull() const { return m_isHasPoll; }
+    bool isMoving() const { return m_curDampenTime != -1.0f; }
+    engine::Vector2 dragMove() const { return m_dragMove; }
+    engine::Camera* worldCamera() const { return m_worldCamera.get(); }
+    engine::Rect restrictRect() const { return m_restrictRect; }
+
+protected:
+    // Places the camera; angles that are all zero leave its angles alone.
+    void setCamera(engine::Vector3 pos, engine::Vector3 localEulerAngle, bool isUpdateUI);
+    void updateCameraMove(bool isTouch);
+    void updatePull();
+    void pullFininsh();
+    static bool inFieldOrCamp();
+
+    float m_rate = 0.069f;
+    float m_dragMax = 40.0f;
+    engine::Vector2 m_dampenMove;
+    engine::Vector2 m_lastCall;
+    float DampenTime = 2.0f;
+    float MaxDampenValue = 120.0f;
+    float m_curDampenTime = -1.0f;
+    engine::Vector2 m_dragMove;
+    engine::Vector3 m_startCameraPos;
+    engine::Ref<engine::Camera> m_worldCamera;
+    // Horizontal range: world x; vertical range: world z.
+    engine::Rect m_restrictRect;
+    engine::Ref<engine::GameObject> m_clickGo;
+    float m_cameraminmovedis = 0.1f;
+    bool m_isPulling = false;
+    bool m_isHasPoll = false;
+    engine::Vector3 m_pullFromPos;
+    engine::Vector3 m_pullFromEuler;
+    engine::Vector3 m_pullToPos;
+    engine::Vector3 m_pullToEuler;
+    float m_pullTime = 0.0f;
+    std::function<void()> m_pullCall;
+    int32_t m_depthBack = 0;
+    engine::Ref<engine::ui::UIWidget> m_widget;
+};
+
+} // namespace kt::Module

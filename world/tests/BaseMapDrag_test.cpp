@@ -1,0 +1,218 @@
+// The map drag: the camera following a finger over the ground, clamped to the map's rectangle,
+// the glide after a flick, taps and drags that end on a scene object, and the pull.
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
+#include "world/camera/BaseMapDrag.h"
+#include "world/tests/World3DSupport.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace kt::testing {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+using ::testing::ElementsAre;
+
+// The finger is driven by the test, not by the input devices.
+class DragArea : public Module::BaseMapDrag {
+public:
+    std::vector<std::string> events;
+
+    void Update() override {}
+    void press(Vector2 at, Vector2 screenPixels) {
+        m_isFire = true;
+        m_isMulti = false;
+        m_startPos = at;
+        m_callPos = at;
+        m_touchScreenPos = screenPixels;
+        onTouchBegin();
+    }
+    void moveTo(Vector2 at) { m_callPos = at; }
+    void release(bool multi = false) {
+        m_isMulti = multi;
+        m_isFire = false;
+        onTouchEnd();
+    }
+    void setRect(Rect r) { m_restrictRect = r; }
+    bool touchIgnored() const { return m_touchIgnor; }
+
+    void onClickCollider(engine::GameObject* go) override { events.push_back("click " + go->name()); }
+    void onMoveUpCollider(engine::GameObject* go) override { events.push_back("move up " + go->name()); }
+    void onTouchCollider(engine::ui::BoxCollider* co) override {
+        events.push_back("touch " + co->gameObject()->name());
+    }
+    void onCameraStopMove() override { events.push_back("stop"); }
+};
+
+class BaseMapDragTest : public World3DTest {
+protected:
+    void SetUp() override {
+        World3DTest::SetUp();
+        cam = makeCamera("World Camera", true);
+        cam->transform()->setPosition({0, 10, 0});
+        cameraManager().setWorldCamera(cam);
+        auto* go = engine::GameObject::Create("drag area");
+        widget = go->AddComponent<engine::ui::UIWidget>();
+        widget->setDepth(3);
+        area = go->AddComponent<DragArea>();
+    }
+    Vector3 camPos() const { return cam->transform()->position(); }
+    // A drag from the origin of the area to `to`, one frame per step, the finger then lifted.
+    void drag(Vector2 to) {
+        area->press({0, 0}, centre());
+        area->moveTo(to);
+        frames(1, 30);
+        area->release();
+    }
+    static Vector2 centre() {
+        return {static_cast<float>(engine::ui::Screen::width()) / 2,
+                static_cast<float>(engine::ui::Screen::height()) / 2};
+    }
+    engine::Camera* cam = nullptr;
+    engine::ui::UIWidget* widget = nullptr;
+    DragArea* area = nullptr;
+};
+
+TEST_F(BaseMapDragTest, TheCameraFollowsTheFingerOnTheGroundAndStaysInTheRectangle) {
+    struct Case {
+        const char* name;
+        Vector2 finger;
+        std::optional<Rect> rect;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"right", {100, 0}, std::nullopt, {6.9f, 10, 0}},
+        {"up", {0, 100}, std::nullopt, {0, 10, 6.9f}},
+        {"far with no rectangle", {-100000, 50000}, std::nullopt, {-6900, 10, 3450}},
+        {"clamped on x", {100, 0}, Rect{-5, -5, 10, 10}, {5, 10, 0}},
+        {"clamped on both", {-1000, 1000}, Rect{-5, -2, 10, 6}, {-5, 10, 4}},
+    };
+    for (const Case& c : cases) {
+        cam->transform()->setPosition({0, 10, 0});
+        if (c.rect) {
+            area->setRect(*c.rect);
+        } else {
+            area->initDrag();
+        }
+        area->press({0, 0}, {0, 0});
+        area->moveTo(c.finger);
+        frames(1, 30);
+        EXPECT_NEAR(camPos().x, c.expected.x, 1e-3f) << c.name;
+        EXPECT_EQ(camPos().y, 10.0f) << c.name;
+        EXPECT_NEAR(camPos().z, c.expected.z, 1e-3f) << c.name;
+        area->release();
+        area->stopMove();
+    }
+}
+
+TEST_F(BaseMapDragTest, OnlyWhereTheFingerEndsDecidesBetweenATapAndADragOnTheObject) {
+    // A box straight ahead of the camera, under the middle of the screen.
+    auto* tower = engine::GameObject::Create("tower");
+    tower->transform()->setPosition({0, 10, 20});
+    tower->AddComponent<engine::ui::BoxCollider>()->setSize({2, 2, 2});
+    struct Case {
+        std::vector<Vector2> path;
+        bool multi;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{39, 0}}, false, "click tower"},
+        {{{40, 0}}, false, "move up tower"},
+        {{{300, 0}, {0, 39}}, false, "click tower"},
+        {{{5, 0}}, true, "move up tower"},
+    };
+    for (const Case& c : cases) {
+        area->events.clear();
+        cam->transform()->setPosition({0, 10, 0});
+        area->press({0, 0}, centre());
+        for (Vector2 p : c.path) {
+            area->moveTo(p);
+            frames(1, 30);
+        }
+        area->release(c.multi);
+        area->stopMove();
+        ASSERT_GE(area->events.size(), 2u);
+        EXPECT_EQ(area->events.front(), "touch tower");
+        EXPECT_EQ(area->events.back(), c.expected);
+    }
+    // Nothing under the finger: no collider hooks.
+    area->events.clear();
+    area->press({0, 0}, {0, 0});
+    area->release();
+    EXPECT_TRUE(area->events.empty());
+}
+
+TEST_F(BaseMapDragTest, AFlickGlidesForAtMostTwoSecondsAndAHeldFingerDoesNot) {
+    area->press({0, 0}, {0, 0});
+    for (int i = 1; i <= 3; ++i) {
+        area->moveTo({50.0f * i, 0});
+        frames(1, 30);
+    }
+    area->release();
+    const float lifted = camPos().x;
+    EXPECT_NEAR(lifted, 150 * 0.069f, 1e-3f);
+    frames(1, 100);
+    EXPECT_TRUE(area->isMoving());
+    EXPECT_GT(camPos().x, lifted);
+    frames(25, 100);
+    EXPECT_FALSE(area->isMoving());
+    EXPECT_EQ(area->events.back(), "stop");
+    const float stopped = camPos().x;
+    frames(5, 100);
+    EXPECT_EQ(camPos().x, stopped);
+
+    // The finger held still before it is lifted: the smoothed speed has died down, no glide.
+    area->events.clear();
+    area->press({0, 0}, {0, 0});
+    area->moveTo({100, 0});
+    frames(10, 30);
+    area->release();
+    const float held = camPos().x;
+    frames(1, 30);
+    EXPECT_FALSE(area->isMoving());
+    EXPECT_EQ(camPos().x, held);
+}
+
+TEST_F(BaseMapDragTest, APullFliesTheCameraInOneSecondAndTouchesWaitForItsReturn) {
+    std::vector<std::string> told;
+    World::WorldHooks::get().onCameraPull = [&told](bool pulled) { told.push_back(fmt::format("pull {}", pulled)); };
+    World::WorldHooks::get().isInField = [] { return false; };
+    cam->transform()->setLocalEulerAngles({30, 0, 0});
+
+    // Refused while a finger is down.
+    area->press({0, 0}, {0, 0});
+    area->setPull({10, 20, 30}, {45, 90, 0}, nullptr);
+    EXPECT_FALSE(area->isPulling());
+    area->release();
+    area->stopMove();
+
+    int arrived = 0;
+    area->setPull({10, 20, 30}, {45, 90, 0}, [&arrived] { ++arrived; });
+    EXPECT_TRUE(area->isPulling());
+    EXPECT_TRUE(area->touchIgnored());
+    EXPECT_EQ(widget->depth(), Module::BaseMapDrag::COLLIDER_IGNOR_DEPTH);
+    frames(5, 100);
+    EXPECT_NEAR(camPos().x, 5.0f, 0.2f); // half way, give or take the frame that started it
+    EXPECT_EQ(arrived, 0);
+    frames(6, 100);
+    EXPECT_FALSE(area->isPulling());
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(camPos(), (Vector3{10, 20, 30}));
+    EXPECT_EQ(widget->depth(), 3);
+    EXPECT_TRUE(area->touchIgnored());
+    EXPECT_TRUE(area->hasPull());
+
+    area->returnPull();
+    EXPECT_EQ(camPos(), (Vector3{0, 10, 0}));
+    EXPECT_NEAR(cam->transform()->localEulerAngles().x, 30.0f, 1e-3f);
+    EXPECT_FALSE(area->touchIgnored());
+    EXPECT_FALSE(area->hasPull());
+    EXPECT_THAT(told, ElementsAre("pull true", "pull false"));
+}
+
+} // namespace
+} // namespace kt::testing
