@@ -10,6 +10,8 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/guide/GuideManager.h"
+#include "features/guide/GuideSetup.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
@@ -111,10 +113,14 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
+    installItemPopupWindows();
+    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
+    GameHook::setFiller<GuideManager>();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
     installItemPanelWindows();
+    installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

@@ -57,8 +57,10 @@ struct WorldServices {
     // or came back (false); nothing while no interface listens.
     std::function<void()> onSceneMove;
     std::function<void(bool isPull)> onCameraPull;
-    // The player stands in a campaign field (its camera pulls keep the interface informed).
+    // The player stands in a campaign field, or in the league war's camp scene (camera pulls there
+    // keep the interface informed).
     std::function<bool()> isInField;
+    std::function<bool()> isInLeagueWarScene;
     // The server's current hour, 0-23 (UTC), which picks the main city's day or night; and
     // whether the city shows its wall map.
     std::function<int32_t()> serverHour;

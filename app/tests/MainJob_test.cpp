@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -118,6 +119,21 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The layouts a content folder ships: every .prefab file outside hidden folders.
+size_t prefabCount(const fs::path& root) {
+    size_t n = 0;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->path().filename().string().starts_with(".")) {
+            if (it->is_directory()) {
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        n += it->is_regular_file() && it->path().extension() == ".prefab";
+    }
+    return n;
+}
+
 // Lines of `text` that start with "ketravo: " (the main job's own reports on stderr).
 std::vector<std::string> reports(const std::string& text) {
     std::vector<std::string> out;
@@ -157,7 +173,11 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 87 overlays, 20 prefabs and 3 battle maps checked, 0 fault(s)")) << r.out;
+    // Every layout the content ships is checked, however many there are.
+    const size_t shippedPrefabs = prefabCount(content);
+    EXPECT_TRUE(has(r.out, fmt::format("242 tables, 87 overlays, {} prefabs and 3 battle maps checked, 0 fault(s)",
+                                       shippedPrefabs)))
+        << r.out;
 
     // A table cut short, a column of the wrong type, an overlay and a prefab that do not parse.
     const fs::path level = content / "GameData" / "level_proto.bytes";
@@ -195,7 +215,9 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
                   "is not one of 0 to 7",
               }))
         << r.err;
-    EXPECT_TRUE(has(r.out, "242 tables, 85 overlays, 21 prefabs and 0 battle maps checked, 5 fault(s)")) << r.out;
+    EXPECT_TRUE(has(r.out, fmt::format("242 tables, 85 overlays, {} prefabs and 0 battle maps checked, 5 fault(s)",
+                                       shippedPrefabs + 1)))
+        << r.out;
     EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
 }
 

@@ -86,4 +86,9 @@ bool itemArgBool(const Args& args, size_t i, bool fallback);
 // Registers the fifteen item windows with the window framework, in their fixed order.
 void registerItemWindows();
 
+// The window classes of the item pop-up windows (choose, batch, sell, card use, ...), installed
+// once at set-up; and the sources window, registered with each start's window manager.
+void installItemPopupWindows();
+void registerTaskObtainWnd();
+
 } // namespace kt

@@ -8,7 +8,6 @@
 #include "ui/tween/EaseFuntion.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
-#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -176,7 +175,7 @@ void BaseMapDrag::updateCameraMove(bool isTouch) {
 
 bool BaseMapDrag::inFieldOrCamp() {
     return World::WorldHooks::callOr("campaign field", &World::WorldServices::isInField, false) ||
-           sceneManager().SceneId() == CAMP_SCENE_ID;
+           World::WorldHooks::callOr("league war", &World::WorldServices::isInLeagueWarScene, false);
 }
 
 void BaseMapDrag::setPull(Vector3 pos, Vector3 euler, std::function<void()> finCall) {

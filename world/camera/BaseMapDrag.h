@@ -26,8 +26,6 @@ class BaseMapDrag : public BaseTouchArea {
 public:
     static constexpr float PULL_CAMERA_TIME = 1.0f;
     static constexpr int32_t COLLIDER_IGNOR_DEPTH = 100000;
-    // The scene the camp map is shown in.
-    static constexpr int32_t CAMP_SCENE_ID = 11009;
 
     std::string_view typeName() const override { return "BaseMapDrag"; }
 

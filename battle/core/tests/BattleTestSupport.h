@@ -266,40 +266,4 @@ struct TestBattle {
     std::unique_ptr<TestDisplay> display;
 };
 
-// A battle's golden file: its step count, outcome, battle time and digest.
-struct Golden {
-    uint64_t steps = 0;
-    int32_t outcome = -1;
-    int32_t battleTime = -1;
-    std::string digest;
-};
-
-inline Golden readGolden(const std::string& name) {
-    Golden g;
-    std::istringstream in(fixtureText(name));
-    std::string key;
-    while (in >> key) {
-        if (key == "steps") {
-            in >> g.steps;
-        } else if (key == "outcome") {
-            in >> g.outcome;
-        } else if (key == "battle-time") {
-            in >> g.battleTime;
-        } else if (key == "digest") {
-            in >> g.digest;
-        }
-    }
-    return g;
-}
-
-inline void expectGolden(const HeadlessResult& r, const std::string& name) {
-    const Golden g = readGolden(name);
-    EXPECT_EQ(r.steps, g.steps) << name;
-    EXPECT_EQ(static_cast<int32_t>(r.winFaction), g.outcome) << name;
-    EXPECT_EQ(r.battleTime, g.battleTime) << name;
-    EXPECT_EQ(r.digest, g.digest) << name << " now reads:\nsteps " << r.steps << "\noutcome "
-                                  << static_cast<int32_t>(r.winFaction) << "\nbattle-time " << r.battleTime
-                                  << "\ndigest " << r.digest;
-}
-
 } // namespace kt::testing

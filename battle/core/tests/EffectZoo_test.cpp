@@ -9,19 +9,21 @@ namespace kt::testing {
 
 namespace {
 
-// The effect types the zoo's effect records name.
+// The effect types the two zoos' effect records name.
 std::set<int32_t> zooTypes() {
     std::set<int32_t> types;
-    auto tables = engine::parseJson(fixtureText("effect_zoo_tables.json"));
-    EXPECT_TRUE(tables);
-    for (const auto& [name, rows] : tables->members()) {
-        if (name != "effect_proto") {
-            continue;
-        }
-        for (const auto& [id, row] : rows.members()) {
-            for (const auto& [field, value] : row.members()) {
-                if (field.rfind("type_", 0) == 0 && value.asInt(0) != 0) {
-                    types.insert(static_cast<int32_t>(value.asInt(0)));
+    for (const char* file : {"effect_zoo_tables.json", "effect_zoo_active_tables.json"}) {
+        auto tables = engine::parseJson(fixtureText(file));
+        EXPECT_TRUE(tables);
+        for (const auto& [name, rows] : tables->members()) {
+            if (name != "effect_proto") {
+                continue;
+            }
+            for (const auto& [id, row] : rows.members()) {
+                for (const auto& [field, value] : row.members()) {
+                    if (field.rfind("type_", 0) == 0 && value.asInt(0) != 0) {
+                        types.insert(static_cast<int32_t>(value.asInt(0)));
+                    }
                 }
             }
         }

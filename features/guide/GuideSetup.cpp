@@ -1,0 +1,58 @@
+#include "features/guide/GuideSetup.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/Global.h"
+#include "features/guide/GuideManager.h"
+#include "features/guide/GuideServices.h"
+#include "features/items/ItemServices.h"
+#include "features/player/PlayerServices.h"
+#include "ui/windows/UIServices.h"
+#include "world/WorldServices.h"
+#include "world/camera/CameraManager.h"
+#include "world/camera/CaptureBG.h"
+
+namespace kt {
+namespace {
+
+GuideManager* liveGuide() {
+    if (Global::guideMgr) {
+        return Global::guideMgr.get();
+    }
+    return GuideManager::hasInstance() ? GuideManager::Instance().get() : nullptr;
+}
+
+// A call on the tutorial of the moment; nothing while there is none.
+template <class F> auto onGuide(F f) {
+    return [f](auto&&... args) {
+        if (GuideManager* g = liveGuide()) {
+            f(*g, args...);
+        }
+    };
+}
+
+} // namespace
+
+void installGuideServices() {
+    auto& ui = Services<UIServices>::get();
+    ui.getIsGuiding = [] {
+        GuideManager* g = liveGuide();
+        return g && g->getIsGuiding();
+    };
+    ui.stopGuide = onGuide([](GuideManager& g) { g.stopGuide(); });
+    ui.HideCurGuideShow = onGuide([](GuideManager& g) { g.HideCurGuideShow(); });
+    ui.ShowCurGuideShow = onGuide([](GuideManager& g) { g.ShowCurGuideShow(); });
+    ui.execuitNextGuide = onGuide([](GuideManager& g) { g.execuitNextGuide(); });
+    ui.adjustPos = onGuide([](GuideManager& g) { g.adjustPos(); });
+
+    World::WorldHooks::get().onBeforeChangeScene = onGuide([](GuideManager& g) { g.onBeforeChangeScene(); });
+    Services<BattleFlowServices>::get().getIsGuiding = ui.getIsGuiding;
+    ItemHooks::get().execuitNextGuide = ui.execuitNextGuide;
+    // The boss card's grey picture of the world camera, which the card then owns.
+    GuideHooks::get().captureGrayScene = [] {
+        return Module::CaptureBG::Instance()->CaptureGrayTexture(cameraManager().GetWorldCamera());
+    };
+    PlayerHooks::get().TriggerEvent = onGuide(
+        [](GuideManager& g, GuideTriggerType type, const std::string& param) { g.TriggerEvent(type, Args{param}); });
+}
+
+} // namespace kt

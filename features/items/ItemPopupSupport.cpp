@@ -1,0 +1,92 @@
+#include "features/items/ItemPopupSupport.h"
+
+#include "core/log/LoggerHelper.h"
+#include "features/items/ItemTables.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include "engine/ui/UILabel.h"
+
+namespace kt::item_popup {
+
+std::string lan(const std::string& key, const std::vector<std::string>& params) {
+    return UIUtils::lanStr(key, params);
+}
+
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
+}
+
+void setText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+void closeWithSound(std::string_view wndName) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    popWindowManager().hide(wndName, {});
+}
+
+ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level) {
+    auto item = std::make_shared<ItemVo>();
+    if (Status st = item->initDataByProtoId(protoId, count, level); !st) {
+        LoggerHelper::ErrorF("item windows: no item of prototype {}: {}", protoId, st.error().message);
+        return nullptr;
+    }
+    return item;
+}
+
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        LoggerHelper::ErrorF("item windows: a list without {}", content ? "its cell template" : "its content node");
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->colNum = shape.cols;
+    grid->rowNum = shape.rows;
+    grid->cellW = shape.cellW;
+    grid->cellH = shape.cellH;
+    grid->m_startX = shape.startX;
+    grid->m_startY = shape.startY;
+    grid->m_riskdis = 0;
+    grid->totaladd = !shape.reuse;
+    grid->cellPrefabObj = cellTmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    return grid;
+}
+
+std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    const auto* row = items_detail::itemRow(boxProtoId);
+    if (!row) {
+        return out;
+    }
+    const auto& boxes = Proto::item_box_proto::Instance();
+    for (const auto& entry : row->use_param) {
+        if (!entry || entry->size() < 1) {
+            LoggerHelper::ErrorF("item_proto {}: an empty use_param entry", boxProtoId);
+            continue;
+        }
+        const int32_t group = entry->list[0];
+        boxes.ListItem([&](const Proto::item_box_protoItem& r) {
+            if (r.type == group) {
+                out.emplace_back(r.reward_id, r.count);
+            }
+        });
+    }
+    return out;
+}
+
+} // namespace kt::item_popup

@@ -1,0 +1,82 @@
+#pragma once
+// What the item pop-up windows share: language texts, finding labels, binding buttons to a
+// window that may already be gone, the close-on-release rule, table-only items and the contents of
+// a box.
+#include "features/items/ItemVo.h"
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIEventListener.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+
+class QVGridList;
+
+namespace item_popup {
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
+void setText(engine::ui::UILabel* label, const std::string& text);
+void show(engine::GameObject* go, bool on);
+// Plays "back.mp3", then hides the window by name.
+void closeWithSound(std::string_view wndName);
+// A table-only item (id 0) of the prototype; none (logged) when it cannot be made.
+ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level = 0);
+
+// A box's rewards as (prototype, count): for each entry of the box's use parameters, in order,
+// every box-contents row of the entry's group, in table order (a row matched twice is listed twice).
+std::vector<std::pair<int32_t, int32_t>> boxContents(int32_t boxProtoId);
+
+// A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
+// to each new cell object. With `reuse` the cells in view are reused as the list scrolls.
+struct GridShape {
+    int cols = 1;
+    int rows = 1;
+    int cellW = 1;
+    int cellH = 1;
+    int startX = 0;
+    int startY = 0;
+    bool reuse = false;
+};
+QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
+                             std::function<void(engine::GameObject*)> onCell);
+
+// A click on `go` calls `fn` on the owner while the owner lives.
+template <class Owner> void onClick(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn = std::move(fn)](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+// Close buttons act on release only: a press (and a drag off the button) does nothing.
+template <class Owner> void onRelease(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onPress = [self, fn = std::move(fn)](engine::GameObject*, bool pressed) {
+        if (Owner* o = self.get(); o && !pressed) {
+            fn(*o);
+        }
+    };
+}
+
+} // namespace item_popup
+} // namespace kt

@@ -1,0 +1,75 @@
+#include "features/items/ItemPopupWindows.h"
+
+#include "features/items/ChooseItemWnd.h"
+#include "features/items/ItemBatchWnds.h"
+#include "features/items/ItemBoxPreviewWnd.h"
+#include "features/items/ItemCarduseWnd.h"
+#include "features/items/ItemChooseWnd.h"
+#include "features/items/ItemCostChooseWnd.h"
+#include "features/items/ItemOneKeySellWnd.h"
+#include "features/items/ItemSellWnd.h"
+#include "features/items/PropoTipWnd.h"
+#include "features/items/TaskObtainWnd.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+constexpr const char* TASK_OBTAIN = "TaskObtainWnd";
+
+engine::Ref<TaskObtainWnd>& taskObtainSlot() {
+    static engine::Ref<TaskObtainWnd> slot;
+    return slot;
+}
+
+template <class W> ItemWindowFactories::Maker maker() {
+    return [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<W>(); };
+}
+
+} // namespace
+
+// The sources window: its layout, then the source panel's template; arguments [goal id, show go
+// buttons, is a quest goal (true when absent)].
+void registerTaskObtainWnd() {
+    auto open = [](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+        engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, TASK_OBTAIN);
+        if (!go) {
+            return nullptr;
+        }
+        auto* wnd = go->AddComponent<TaskObtainWnd>();
+        taskObtainSlot() = wnd;
+        wnd->setData(objs.size() > 1 ? objs[1] : nullptr, itemArgInt32(list, 0, 0), itemArgBool(list, 1, true),
+                     list.size() > 2 ? itemArgBool(list, 2, true) : true);
+        return wnd;
+    };
+    auto close = [](const Args&) {
+        engine::Ref<TaskObtainWnd>& slot = taskObtainSlot();
+        if (slot) {
+            slot->toDestory();
+        }
+        slot.reset();
+    };
+    popWindowManager().registFunc(TASK_OBTAIN, std::move(open), std::move(close));
+}
+
+TaskObtainWnd* openTaskObtainWnd() {
+    return taskObtainSlot().get();
+}
+
+void installItemPopupWindows() {
+    auto& byName = Services<ItemWindowFactories>::get().byName;
+    byName["BoxPreviewWnd"] = maker<ItemBoxPreviewWnd>();
+    byName["PropoTipsWnd"] = maker<PropoTipWnd>();
+    byName["ItemChooseWnd"] = maker<ItemChooseWnd>();
+    byName["BatchuseWnd"] = maker<ItemBatchuseWnd>();
+    byName["ItemBatchBuyWnd"] = maker<ItemBatchBuyWnd>();
+    byName["ItemSellWnd"] = maker<ItemSellWnd>();
+    byName["OneKeySellWnd"] = maker<ItemOneKeySellWnd>();
+    byName["ItemCostChooseWnd"] = maker<ItemCostChooseWnd>();
+    byName["ChooseItemWnd"] = maker<ChooseItemWnd>();
+    byName["CarduseWnd"] = maker<ItemCarduseWnd>();
+}
+
+} // namespace kt
