@@ -14,6 +14,7 @@
 #include "features/guide/GuideSetup.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemPanelSetup.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -124,6 +125,7 @@ void wireCoreServices() {
     installLoginServices();
     installPlayerServices();
     installMainUIServices();
+    installItemPanelWindows();
     installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemBagWnd.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -134,8 +135,8 @@ GridDataId ItemCell::GetDataId() {
 }
 
 void ItemCell::OnCellClick() {
-    if (p_onTap) {
-        p_onTap(this);
+    if (p_parent) {
+        p_parent->onCellClick(this);
     }
 }
 
@@ -181,10 +182,13 @@ void ItemCell::updateUI() {
     if (m_effectLb && look.effectShown) {
         m_effectLb->setText(look.effectText);
     }
-    const int64_t selected = p_selectedId ? p_selectedId() : 0;
-    const bool isSelected = selected != 0 && selected == item.int64Or(K::ITEM_ATTR_ID);
-    if (isSelected && p_becomeSelected) {
-        p_becomeSelected(this);
+    // Cells are reused while the grid scrolls: the highlight follows the selected item.
+    ItemVoPtr selected = p_parent ? p_parent->p_selectData : nullptr;
+    const bool isSelected = selected && selected->int64Or(K::ITEM_ATTR_ID) == item.int64Or(K::ITEM_ATTR_ID);
+    if (isSelected) {
+        p_parent->p_selectCell = this;
+    } else if (p_parent && p_parent->p_selectCell.get() == this) {
+        p_parent->p_selectCell.reset();
     }
     setSelected(isSelected);
 }

@@ -16,6 +16,7 @@ namespace engine::ui {
 class UISprite;
 class UILabel;
 } // namespace engine::ui
+class ItemWnd;
 
 // What the cell shows of an item, apart from its sprites.
 struct ItemCellLook {
@@ -44,10 +45,9 @@ public:
     void setSelected(bool selected);
     const ItemVoPtr& item() const { return m_itemdata; }
 
-    // The bag window that owns the grid: told of a tap, and asked for its selected item id.
-    std::function<void(ItemCell* cell)> p_onTap;
-    std::function<int64_t()> p_selectedId;
-    std::function<void(ItemCell* cell)> p_becomeSelected;
+    // The bag window that owns the grid: told of a tap; the cell showing its selected item
+    // becomes its highlighted cell.
+    engine::Ref<ItemWnd> p_parent;
 
     engine::Ref<engine::ui::UISprite> m_qualitySp, m_iconSp, m_selectSp, m_equipSp, m_fragSp, m_composeSp, m_enchantSp;
     engine::Ref<engine::GameObject> m_btn, m_effectGo;

@@ -2,9 +2,16 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemCell.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "tables/soul.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 #include <string>
 
@@ -41,6 +48,75 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
         return {};
     }
     return ItemUtil::getSuitPieces(own->suitId);
+}
+
+} // namespace kt
+
+namespace kt {
+
+void ItemSuitWnd::onOpened() {
+    setData(m_open.protoId, m_open.slotId, m_open.templates.empty() ? nullptr : m_open.templates.front().get());
+}
+
+void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* itemcellLayout) {
+    m_equipprotoId = equipprotoId;
+    m_itemcellGo = itemcellLayout;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        engine::GameObject* root = gameObject();
+        if (auto* title = UIUtils::componentAt<engine::ui::UILabel>(root, "titleLb")) {
+            title->setText(UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
+        }
+        m_cellGo = root->findChild("suitcell");
+        if (m_cellGo) {
+            m_cellGo->SetActive(false);
+        }
+        if (engine::GameObject* content = root->findChild("scroll/content")) {
+            auto* g = content->AddComponent<QVGridList>();
+            g->m_startX = 20;
+            g->m_startY = 0;
+            g->cellH = 134;
+            g->cellW = 500;
+            g->colNum = 1;
+            g->rowNum = 1;
+            g->m_height = 500;
+            g->m_width = 560;
+            g->direction = QVGridList::ScrollDirection::VERTICAL;
+            g->cellPrefabObj = m_cellGo;
+            engine::Ref<ItemSuitWnd> self(this);
+            m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
+                if (self && cell && !cell->GetComponent<ItemSuitCell>()) {
+                    cell->AddComponent<ItemSuitCell>()->setItemGo(self->m_itemcellGo.get());
+                }
+            });
+            g->init();
+            m_grid = g;
+        }
+        if (engine::GameObject* close = root->findChild("closeBtn")) {
+            engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool press) {
+                if (!press) {
+                    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound,
+                                               std::string("back.mp3"), false);
+                    popWindowManager().hide("SuitWnd", {});
+                }
+            };
+        }
+        m_isinit = true;
+    }
+    initCells();
+}
+
+void ItemSuitWnd::reOpenWnd(const Args& args) {
+    if (m_isinit) {
+        m_equipprotoId = itemArgInt32(args, 0, m_equipprotoId);
+        initCells();
+    }
+}
+
+void ItemSuitWnd::initCells() {
+    if (m_grid) {
+        m_grid->SetData(toGridData(suitWndPieces(m_equipprotoId)));
+    }
 }
 
 } // namespace kt

@@ -42,10 +42,32 @@ std::shared_ptr<qz_net::update_item_s2c> updateOf(int64_t id, int32_t key, int32
     return m;
 }
 
+qz_net::item_attr slotChange(int64_t id, int32_t slot) {
+    qz_net::item_attr a;
+    a.itemid = id;
+    a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(slot));
+    return a;
+}
+
 std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
     auto m = make<qz_net::item_error_s2c>();
     m->err_no = code;
     return m;
+}
+
+bool isWorn(int32_t slot) {
+    return (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
+}
+
+// The next bag slot above every slot in use (bag slots start above the wearing slots).
+int32_t freeBagSlot(const PeerItemWorld& w) {
+    int32_t slot = 200;
+    for (const auto& it : w.items) {
+        if (!isWorn(it.rec.slot)) {
+            slot = std::max(slot, it.rec.slot + 1);
+        }
+    }
+    return slot;
 }
 
 int32_t startSlot(int32_t field) {
@@ -196,10 +218,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         auto d = make<qz_net::batch_delete_item_s2c>();
         auto r = make<qz_net::batch_sell_item_success_s2c>();
         for (auto it = w.items.begin(); it != w.items.end();) {
-            const int32_t slot = it->rec.slot;
-            const bool worn =
-                (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
-            const bool inBag = !worn;
+            const bool inBag = !isWorn(it->rec.slot);
             if (inBag && std::find(m.quality.begin(), m.quality.end(), it->quality) != m.quality.end()) {
                 d->itemids.push_back(it->rec.itemid);
                 r->slots.push_back(it->rec.slot);
@@ -220,18 +239,19 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         const int32_t target = startSlot(m.field) + it->equipslot - 1;
         auto list = make<qz_net::update_item_list_s2c>();
-        if (PeerItem* old = bySlot(target)) {
-            old->rec.slot = it->rec.slot;
-            qz_net::item_attr a;
-            a.itemid = old->rec.itemid;
-            a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(old->rec.slot));
-            list->item_attrs.push_back(a);
+        auto move = [&list](PeerItem& p, int32_t slot) {
+            p.rec.slot = slot;
+            list->item_attrs.push_back(slotChange(p.rec.itemid, slot));
+        };
+        if (it->rec.slot == target) {
+            // Asked for the slot it is in: it comes off, back into the bag.
+            move(*it, freeBagSlot(w));
+        } else {
+            if (PeerItem* old = bySlot(target)) {
+                move(*old, it->rec.slot);
+            }
+            move(*it, target);
         }
-        it->rec.slot = target;
-        qz_net::item_attr a;
-        a.itemid = it->rec.itemid;
-        a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(target));
-        list->item_attrs.push_back(a);
         bag.push_back(list);
         auto r = make<qz_net::item_equip_success_s2c>();
         r->equipslot = target;
@@ -243,9 +263,30 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         if (!decodeInto(m, packet)) {
             return {errorOf(ERR_NO_ITEM)};
         }
-        bag.push_back(make<qz_net::update_item_list_s2c>());
+        auto f = w.heroField.find(m.heroid);
+        const int32_t first = startSlot(f == w.heroField.end() ? 5 : f->second);
+        auto list = make<qz_net::update_item_list_s2c>();
         auto r = make<qz_net::one_key_wear_success_s2c>();
         r->heroid = m.heroid;
+        for (auto& it : w.items) {
+            if (it.equipslot < 1 || isWorn(it.rec.slot)) {
+                continue;
+            }
+            const int32_t target = first + it.equipslot - 1;
+            PeerItem* best = &it;
+            for (auto& other : w.items) {
+                if (other.equipslot == it.equipslot && !isWorn(other.rec.slot) && other.quality > best->quality) {
+                    best = &other;
+                }
+            }
+            if (best != &it || bySlot(target)) {
+                continue;
+            }
+            it.rec.slot = target;
+            list->item_attrs.push_back(slotChange(it.rec.itemid, target));
+            r->equipslots.push_back(target);
+        }
+        bag.push_back(list);
         reply.push_back(r);
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The peer's bag and its answers to the item requests: use, batch use, sell, batch sell, equip,
-// one-key wear, enhance, compose, enchant attach and detach, box choice; and to the inspection of
+// The peer's bag and its answers to the item requests: use, batch use, sell, batch sell, equip
+// (a worn item asked again goes back to the bag), one-key wear (the best unworn piece per empty
+// slot), enhance, compose, enchant attach and detach, box choice; and to the inspection of
 // another player. By default the bag messages go before the success reply in the same answer;
 // `bagFirst = false` sends the reply first. A refusal answers the family's error message.
 //
@@ -39,6 +40,8 @@ struct PeerItemWorld {
     bool bagFirst = true;
     // The next enhancement fails (934) instead of succeeding.
     bool enhanceFails = false;
+    // Hero id -> line-up position (5 the lord) for one-key wear; a hero not listed wears as the lord.
+    std::map<int64_t, int32_t> heroField;
     // Fragment prototype -> (pieces needed, prototype it makes).
     std::map<int32_t, std::pair<int32_t, int32_t>> compose;
     // The answer to an inspection; none answers the inspection error.

@@ -16,18 +16,6 @@ namespace {
 
 using K = ItemAttrKey;
 
-std::vector<std::string>* g_seen = nullptr;
-
-// Writes which item window opened and with how many arguments.
-class OpenRecorder : public ItemWindow {
-public:
-    void onOpened() override {
-        if (g_seen) {
-            g_seen->push_back("open " + m_wndName + " " + std::to_string(m_open.args.size()));
-        }
-    }
-};
-
 constexpr const char* TABLES = R"({
   "item_proto": {
     "100": {"name": "Sword", "type": 1, "quality": 4, "icon": "sword"},
@@ -57,23 +45,8 @@ protected:
         };
         ItemHooks::get().closeItemTip = [this] { record("close item tip"); };
         ItemHooks::get().closeSkillTip = [this] { record("close skill tip"); };
-        g_seen = &seen;
-        Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
-            return go.AddComponent<OpenRecorder>();
-        };
-        for (const char* name : {"BarRecuitWnd", "RideInfoWnd"}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                    record("open " + std::string(name) + " " + std::to_string(a.size()));
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
-    }
-    void TearDown() override {
-        g_seen = nullptr;
-        ItemTest::TearDown();
+        recordItemWindows();
+        recordOtherWindows({"BarRecuitWnd", "RideInfoWnd"});
     }
     // A tap, the window it opens (if any) shown and closed again.
     void tapAndSettle(engine::GameObject* go) {

@@ -31,6 +31,17 @@ inline qz_net::kvobject kv(int32_t key, int32_t value) {
     return qz_net::kvobject(static_cast<uint32_t>(key), qz_net::KvValue(value));
 }
 
+// An item window that writes its name and argument count to `log` when it opens.
+class OpenRecorder : public ItemWindow {
+public:
+    static inline std::vector<std::string>* log = nullptr;
+    void onOpened() override {
+        if (log) {
+            log->push_back("open " + m_wndName + " " + std::to_string(m_open.args.size()));
+        }
+    }
+};
+
 class ItemTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -77,6 +88,7 @@ protected:
             });
     }
     void TearDown() override {
+        OpenRecorder::log = nullptr;
         m_events = {};
         ItemHooks::reset();
         Services<ItemWindowFactories>::reset();
@@ -84,6 +96,25 @@ protected:
     }
 
     ItemManager& mgr() { return *Global::itemMgr; }
+    // Windows of other features that record their opening into `seen` and show nothing.
+    void recordOtherWindows(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            pw->registFunc(
+                name,
+                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                    record("open " + std::string(name) + " " + std::to_string(a.size()));
+                    return nullptr;
+                },
+                [](const Args&) {});
+        }
+    }
+    // Item windows without a class of their own open as recorders into `seen`.
+    void recordItemWindows() {
+        OpenRecorder::log = &seen;
+        Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
+            return go.AddComponent<OpenRecorder>();
+        };
+    }
     // Into the bag as the log-in's list puts them (no notices).
     void addToBag(std::vector<qz_net::i> recs) {
         qz_net::init_onhands_item_s2c m;
