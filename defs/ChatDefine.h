@@ -8,6 +8,27 @@
 
 namespace kt {
 
+// The chat channels. MAINLAND, FORCE and LEAGUE are the channels of the league-war map.
+enum class ChatChannelType : int32_t {
+    NULL_ = 0, // NULL, which the language reserves
+    SYSTEM = 1,
+    WORLD = 2,
+    PRIVATE = 3,
+    GUILD = 4,
+    TEAM = 5,
+    MAINLAND = 6,
+    FORCE = 7,
+    LEAGUE = 8,
+};
+
+// The kinds of piece a chat line is made of.
+enum class ChatInfoType : int32_t {
+    TEXT = 1,
+    ICON = 2,
+    FACE = 3,
+    LINK_TEXT = 4,
+};
+
 class ChatDefine {
 public:
     // Limits.

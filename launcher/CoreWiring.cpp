@@ -10,6 +10,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/chat/ChatManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/items/CheckOtherManager.h"
@@ -121,6 +122,7 @@ void wireCoreServices() {
     installItemPopupWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
+    GameHook::setFiller<ChatManager>();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();

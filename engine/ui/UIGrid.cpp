@@ -26,6 +26,12 @@ std::vector<GameObject*> UIGrid::getChildList() const {
             list.push_back(c);
         }
     }
+    sortChildren(list, sorting, onCustomSort);
+    return list;
+}
+
+void UIGrid::sortChildren(std::vector<GameObject*>& list, Sorting sorting,
+                          const std::function<bool(GameObject*, GameObject*)>& custom) {
     switch (sorting) {
     case Sorting::None:
         break;
@@ -43,12 +49,11 @@ std::vector<GameObject*> UIGrid::getChildList() const {
         });
         break;
     case Sorting::Custom:
-        if (onCustomSort) {
-            std::stable_sort(list.begin(), list.end(), onCustomSort);
+        if (custom) {
+            std::stable_sort(list.begin(), list.end(), custom);
         }
         break;
     }
-    return list;
 }
 
 GameObject* UIGrid::getChild(size_t index) const {

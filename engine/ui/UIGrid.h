@@ -34,6 +34,9 @@ public:
     Signal<> onReposition;
 
     std::vector<GameObject*> getChildList() const;
+    // Orders a child list by a sorting (Custom by `custom`, left alone without one).
+    static void sortChildren(std::vector<GameObject*>& list, Sorting sorting,
+                             const std::function<bool(GameObject*, GameObject*)>& custom);
     GameObject* getChild(size_t index) const;
     void reposition();
 

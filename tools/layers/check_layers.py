@@ -29,7 +29,8 @@ import sys
 
 # The features, in build order: each may include only the ones before it.
 FEATURES = [
-    "login", "player", "settings", "chat", "items", "mainui", "guide", "equipment", "heroes", "hero_window", "recruiting",
+    "login", "player", "settings", "items", "mainui", "guide", "chat", "equipment", "heroes", "hero_window",
+    "recruiting",
     "mounts", "lord", "city", "city_queues", "tech", "world_map", "campaign", "treasures", "arena_dungeon", "league",
     "league_war", "guild", "guild_war", "guild_events", "social", "shops", "charging", "activity_hub",
     "activity_panels", "events", "account",

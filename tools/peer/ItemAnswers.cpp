@@ -10,6 +10,7 @@
 #include "protocol/league_shop.h"
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
 
 #include <algorithm>
 
@@ -22,14 +23,6 @@ constexpr int32_t SLOT_KEY = 3002;
 constexpr int32_t COUNT_KEY = 3001;
 constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t ENCHANT_KEY = 3009;
-
-template <class M> bool decodeInto(M& msg, const std::vector<uint8_t>& packet) {
-    if (packet.size() < 3) {
-        return false;
-    }
-    auto ps = qz_net::PacketStream::view(std::span<const uint8_t>(packet).subspan(3));
-    return msg.decode(ps);
-}
 
 template <class M> std::shared_ptr<M> make() {
     return std::make_shared<M>();

@@ -1,6 +1,7 @@
 #include "ui/grid/GridRegistration.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/grid/ChatGrid.h"
 #include "ui/grid/GridList.h"
 #include "ui/grid/GridSlider.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -16,6 +17,7 @@ template <class T> void byName(const char* name) {
 } // namespace
 
 void registerGridComponents() {
+    byName<ChatGrid>("ChatGrid");
     byName<GridList>("GridList");
     byName<NewGridList>("NewGridList");
     byName<GridCell>("GridCell");

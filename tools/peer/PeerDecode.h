@@ -1,0 +1,19 @@
+#pragma once
+// Reading a request's fields out of the packet a handler is given (flag, id, then the fields).
+#include "protocol/PacketStream.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kt::peer {
+
+template <class M> bool decodeInto(M& msg, const std::vector<uint8_t>& packet) {
+    if (packet.size() < 3) {
+        return false;
+    }
+    auto ps = qz_net::PacketStream::view(std::span<const uint8_t>(packet).subspan(3));
+    return msg.decode(ps);
+}
+
+} // namespace kt::peer
