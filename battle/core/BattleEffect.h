@@ -57,6 +57,8 @@ public:
     virtual void add_be_effect_value(int32_t /*value*/) {}
     virtual const std::vector<int32_t>* get_effectother_values() { return nullptr; }
     virtual int64_t get_sheid_damage_Value() const { return 0; }
+    // Asked when the holder's HP reaches 0 (near-death and revival types): true keeps it alive.
+    virtual bool apply_near_death() { return false; }
 
     // The carrier key, "" without carrier.
     const std::string& carrierKey() const;

@@ -1,7 +1,9 @@
 #include "battle/core/BattleEffectList.h"
 
+#include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsNearDeath.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/log/LoggerHelper.h"
@@ -83,6 +85,11 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectShieldBreakChangeAttrEffect>;
     case 82:
         return &make<BattleEffectImmunizationDamage>;
+    // Near death.
+    case 46:
+        return &make<BattleEffectNearDeath>;
+    case 79:
+        return &make<BattleEffectNearDeathAPToHP>;
     default:
         return nullptr;
     }
@@ -285,6 +292,22 @@ void BattleEffectManager::apply_start_battle() {
 
 void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker) {
     reverseWalk([&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
+}
+
+bool BattleEffectManager::applyNearDeath(BattleBaseController* attacker) {
+    // The handle keeps the effect alive while it heals: the heal may change the list.
+    if (BattleEffectPtr e = getEffect(46); e && e->apply_near_death()) {
+        return true;
+    }
+    if (BattleEffectPtr e = getEffect(79); e && e->apply_near_death()) {
+        return true;
+    }
+    if (attacker && !attacker->effectList().hasEffect(64)) {
+        if (BattleEffectPtr e = getEffect(84); e && e->apply_near_death()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BattleEffectManager::onUpdate() {

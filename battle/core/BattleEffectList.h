@@ -46,8 +46,9 @@ public:
     // Each effect's failure is logged and the walk goes on.
     void apply_start_battle();
     void apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker);
-    // Saves from death (near-death and revival effects); none saves yet.
-    bool applyNearDeath(BattleBaseController* /*attacker*/) { return false; }
+    // Saves from death at 0 HP: the first near-death effect (type 46), else the first near-death by AP
+    // (79), else, for a known attacker without type 64, the first revival (84); true when one saved.
+    bool applyNearDeath(BattleBaseController* attacker);
 
     // Forward walks of the unit's list; a list changed by a hook raises BattleSimError.
     void onUpdate();

@@ -95,7 +95,9 @@ void BattleEffectShield::resetBuffInfo(BattleBuff& buff, int64_t baseValue) {
 }
 
 void BattleEffectShield::onEffect() {
-    // The buff's display effects play their action: display only.
+    if (BattleBuff* b = buff()) {
+        b->playEffectAction();
+    }
 }
 
 void BattleEffectShield::onResumeDamage(int64_t damage) {

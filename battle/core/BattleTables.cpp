@@ -20,11 +20,11 @@ template <class T> std::shared_ptr<Proto::Iproto> makeTable(const std::map<std::
 
 const std::vector<std::string>& BattleTables::names() {
     static const std::vector<std::string> n = {
-        std::string(Proto::creature_proto::kName),     std::string(Proto::skill_proto::kName),
-        std::string(Proto::active_skill_proto::kName), std::string(Proto::common_data_proto::kName),
-        std::string(Proto::instance_proto::kName),     std::string(Proto::map_proto::kName),
-        std::string(Proto::buff_proto::kName),         std::string(Proto::effect_proto::kName),
-        std::string(Proto::passive_skill_proto::kName)};
+        std::string(Proto::creature_proto::kName),      std::string(Proto::skill_proto::kName),
+        std::string(Proto::active_skill_proto::kName),  std::string(Proto::common_data_proto::kName),
+        std::string(Proto::instance_proto::kName),      std::string(Proto::map_proto::kName),
+        std::string(Proto::buff_proto::kName),          std::string(Proto::effect_proto::kName),
+        std::string(Proto::passive_skill_proto::kName), std::string(Proto::vitro_display_proto::kName)};
     return n;
 }
 
@@ -39,6 +39,7 @@ BattleTables BattleTables::fromLoaded() {
     t.m_buff = &Proto::buff_proto::Instance();
     t.m_effect = &Proto::effect_proto::Instance();
     t.m_passiveSkill = &Proto::passive_skill_proto::Instance();
+    t.m_vitroDisplay = &Proto::vitro_display_proto::Instance();
     return t;
 }
 
@@ -53,7 +54,8 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto buff = makeTable<Proto::buff_proto>(texts);
     auto effect = makeTable<Proto::effect_proto>(texts);
     auto passive = makeTable<Proto::passive_skill_proto>(texts);
-    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect, passive}) {
+    auto vitro = makeTable<Proto::vitro_display_proto>(texts);
+    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect, passive, vitro}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -69,6 +71,7 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_buff = static_cast<const Proto::buff_proto*>(buff.get());
     t.m_effect = static_cast<const Proto::effect_proto*>(effect.get());
     t.m_passiveSkill = static_cast<const Proto::passive_skill_proto*>(passive.get());
+    t.m_vitroDisplay = static_cast<const Proto::vitro_display_proto*>(vitro.get());
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include "tables/resource_model.h"
 #include "tables/shared_constant.h"
 #include "tables/skill_college.h"
+#include "tables/wheel_vip_chat.h"
 
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@ public:
     const Proto::buff_proto& buffs() const { return *m_buff; }
     const Proto::effect_proto& effects() const { return *m_effect; }
     const Proto::passive_skill_proto& passiveSkills() const { return *m_passiveSkill; }
+    const Proto::vitro_display_proto& vitroDisplays() const { return *m_vitroDisplay; }
 
 private:
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
@@ -51,6 +53,7 @@ private:
     const Proto::buff_proto* m_buff = nullptr;
     const Proto::effect_proto* m_effect = nullptr;
     const Proto::passive_skill_proto* m_passiveSkill = nullptr;
+    const Proto::vitro_display_proto* m_vitroDisplay = nullptr;
 };
 
 } // namespace kt

@@ -393,21 +393,6 @@ namespace kt::testing {
 
 namespace {
 
-// The content's tables with rows added to some tables (each a text of JSON members).
-std::shared_ptr<const BattleTables> tablesWithRows(const std::map<std::string, std::string>& rows) {
-    std::map<std::string, std::string> texts;
-    for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
-    }
-    for (const auto& [name, add] : rows) {
-        std::string& t = texts[name];
-        t.insert(t.rfind('}'), "," + add);
-    }
-    auto t = BattleTables::fromTexts(texts);
-    EXPECT_TRUE(t) << t.error().message;
-    return std::make_shared<const BattleTables>(std::move(*t));
-}
-
 // Passive 950 a team aura that ends with its owner, 951 one that stays; both carry type 305, which
 // does nothing by itself, so only the list shows them.
 std::shared_ptr<const BattleTables> auraTables() {

@@ -55,6 +55,34 @@ inline std::shared_ptr<const BattleTables> tablesWithActiveSkills(const std::vec
     return std::make_shared<const BattleTables>(std::move(*t));
 }
 
+// The content's tables with rows added to some tables (each a text of JSON members), and with
+// texts replaced in others (pairs of old and new text, each replaced once).
+inline std::shared_ptr<const BattleTables>
+tablesWithRows(const std::map<std::string, std::string>& rows,
+               const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& edits = {}) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : BattleTables::names()) {
+        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+    }
+    for (const auto& [name, add] : rows) {
+        std::string& t = texts[name];
+        t.insert(t.rfind('}'), "," + add);
+    }
+    for (const auto& [name, pairs] : edits) {
+        std::string& t = texts[name];
+        for (const auto& [from, to] : pairs) {
+            const size_t at = t.find(from);
+            EXPECT_NE(at, std::string::npos) << name << ": " << from;
+            if (at != std::string::npos) {
+                t.replace(at, from.size(), to);
+            }
+        }
+    }
+    auto t = BattleTables::fromTexts(texts);
+    EXPECT_TRUE(t) << t.error().message;
+    return std::make_shared<const BattleTables>(std::move(*t));
+}
+
 inline const BattleLayouts& contentLayouts() {
     static const BattleLayouts layouts = [] {
         auto l =
@@ -153,8 +181,42 @@ public:
     void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
     void disableSkill(bool isForever) override { disabled += isForever ? 1 : 0; }
     void placeWorldCamera(engine::Vector3 p, engine::Vector3) override { camera = p; }
+    void cameraFollow(BattleCreature& c) override { follows.push_back(c.Id); }
+    void cameraStopFollow() override { follows.push_back(0); }
+    int64_t showVitro(const BattleVitroLook& look) override {
+        vitroLooks.push_back(look);
+        return ++lastHandle;
+    }
+    std::optional<engine::Vector3> vitroPosition(int64_t handle) const override {
+        if (handle == 0 || ended.count(handle)) {
+            return std::nullopt;
+        }
+        return vitroAt.count(handle) ? vitroAt.at(handle) : engine::Vector3{};
+    }
+    void turnVitro(int64_t handle, engine::Vector3 lookAt) override { aims.emplace_back(handle, lookAt); }
+    void moveVitro(int64_t handle, engine::Vector3 p) override { vitroAt[handle] = p; }
+    void endVitro(int64_t handle, bool immediately) override { ended[handle] = immediately; }
+    int64_t createDisplayEffect(BattleCreature&, const BattleDisplayLook& look) override {
+        displayLooks[++lastHandle] = look;
+        return lastHandle;
+    }
+    void setDisplayEffectShown(int64_t handle, bool shown) override { displayShown[handle] = shown; }
+    bool displayEffectLoops(int64_t) const override { return displayLoops; }
+    void endDisplayEffect(int64_t handle) override { ended[handle] = true; }
 
     bool holdModels = false;
+    // Camera follows in order: the followed creature's id, 0 for a stop.
+    std::vector<int64_t> follows;
+    int64_t lastHandle = 0;
+    std::vector<BattleVitroLook> vitroLooks;
+    std::map<int64_t, engine::Vector3> vitroAt;
+    std::vector<std::pair<int64_t, engine::Vector3>> aims;
+    // Ended flying objects and display effects, by handle: whether at once.
+    std::map<int64_t, bool> ended;
+    std::map<int64_t, BattleDisplayLook> displayLooks;
+    // Effects hidden or shown again, by handle (never set: shown since created).
+    std::map<int64_t, bool> displayShown;
+    bool displayLoops = false;
     std::map<int64_t, std::function<void()>> held;
     std::vector<std::pair<int64_t, int32_t>> effects;
     std::vector<int64_t> destroyed;
