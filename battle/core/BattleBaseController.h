@@ -232,6 +232,9 @@ public:
     void useAllReflect();
     void useBuffReflect(const SpellReflect& reflect);
     bool addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate, int32_t duration);
+    // The resist label of a buff's first effect type over the unit; nothing for a resistance of 0 or
+    // less (10000 stands for immunity).
+    void showResistFly(int32_t buffResistType, int32_t rateDec);
     bool hadEffectWithReflect(int32_t effecttype) const;
     void removeBuffByEffectWithReflect(int32_t effecttype);
     void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,

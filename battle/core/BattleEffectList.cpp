@@ -4,7 +4,9 @@
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsNearDeath.h"
+#include "battle/core/BattleEffectsPhantom.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsSuffered.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/log/LoggerHelper.h"
 
@@ -90,6 +92,34 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectNearDeath>;
     case 79:
         return &make<BattleEffectNearDeathAPToHP>;
+    // Damage-suffered effects.
+    case 21:
+        return &make<BattleEffectAbsolulyMiss>;
+    case 94:
+        return &make<BattleEffectDeActiveFinalDmgChange>;
+    case 55:
+        return &make<BattleEffectHpLessThanXBeDmgDec>;
+    case 53:
+        return &make<BattleEffectAddBuffAfterBeCrt>;
+    case 38:
+        return &make<BattleEffectBeDamageAddSelfBuff>;
+    case 59:
+        return &make<BattleEffectBeDamageAddSelfBuffWithCD>;
+    case 306:
+        return &make<BattleEffectAddTargetBuffAfterMissOrResist>;
+    case 28:
+        return &make<BattleEffectBeDamageReflectBuff>;
+    case 47:
+        return &make<BattleEffectBeDamageReflectBuffBySuit>;
+    case 58:
+        return &make<BattleEffectDmgMoreThanXCastAddBuff>;
+    case 81:
+        return &make<BattleEffectHpLoseAddBuffWithCd>;
+    // Phantom effects.
+    case 301:
+        return &make<BattleEffectDeActivePhanttom>;
+    case 302:
+        return &make<BattleEffectDeActivePhanttomPhanttom>;
     default:
         return nullptr;
     }
@@ -132,6 +162,19 @@ Merger mergerOf(int32_t id) {
         return &BattleEffectBlock::values_add;
     case 23:
         return &BattleEffectBlockAddAp::values_add;
+    // Damage-suffered effects.
+    case 21:
+        return &BattleEffectAbsolulyMiss::values_add;
+    case 38:
+        return &BattleEffectBeDamageAddSelfBuff::values_add;
+    case 306:
+        return &BattleEffectAddTargetBuffAfterMissOrResist::values_add;
+    case 28:
+        return &BattleEffectBeDamageReflectBuff::values_add;
+    case 47:
+    case 53:
+    case 59:
+        return &noAddition;
     default:
         return nullptr;
     }
@@ -204,6 +247,13 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         return BattleEffectBlock::getEffectDesc(args, argIndex);
     case 23:
         return BattleEffectBlockAddAp::getEffectDesc(args, argIndex);
+    // Damage-suffered effects.
+    case 21:
+        return BattleEffectAbsolulyMiss::getEffectDesc(args, argIndex);
+    case 38:
+        return BattleEffectBeDamageAddSelfBuff::getEffectDesc(args, argIndex);
+    case 28:
+        return BattleEffectBeDamageReflectBuff::getEffectDesc(args, argIndex);
     default:
         return {};
     }

@@ -1402,10 +1402,14 @@ bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBa
             return true;
         }
     }
-    if (rateDec > 0) {
-        showFly(FLY_DAMAGE, resistText(type), rateDec);
-    }
+    showResistFly(type, rateDec);
     return false;
+}
+
+void BattleBaseController::showResistFly(int32_t buffResistType, int32_t rateDec) {
+    if (rateDec > 0) {
+        showFly(FLY_DAMAGE, resistText(buffResistType), rateDec);
+    }
 }
 
 bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {

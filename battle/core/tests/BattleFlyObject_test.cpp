@@ -187,6 +187,15 @@ TEST(BattleFlyObjects, TheBattlesEndDropsObjectsWithoutForceAndTheirHitsNeverLan
     EXPECT_EQ(f.unit(101).hp(), hp);
 }
 
+TEST(BattleFlyObjects, AWaveChangeDestroysObjectsAtOnce) {
+    StillFight f;
+    f.launch(901, 3000, {f.hit(201, 101, 400)});
+    const int64_t handle = f.display->lastHandle;
+    f.core().clearLastWaveMiddleState(BattleCoreEnums::Faction::ATTACK);
+    EXPECT_TRUE(f.core().vitros().empty());
+    EXPECT_TRUE(f.display->ended.at(handle));
+}
+
 // The content's normal attack (skill 1) carried by a flying object of row 905 (a flight that
 // lingers 0 ms) after 300 ms at the attack distance.
 std::shared_ptr<const BattleTables> flyingAttackTables() {
