@@ -32,18 +32,7 @@ std::shared_ptr<const BattleTables> vitroTables() {
 struct StillFight : TestBattle {
     StillFight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)}), vitroTables()) {
         startFight();
-        for (int64_t id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) {
-            SkillBuffData d;
-            d.m_buffId = 990;
-            d.m_type = 2;
-            d.m_combintype = 5;
-            d.m_duration_type = 1;
-            d.m_duration_time = 1000000;
-            d.m_interval = 1000000;
-            d.m_skilleffectData.m_types[0] = 11;
-            d.m_skilleffectData.m_argsList[0] = {};
-            unit(id).buffMgr().addBuff(std::make_shared<BattleBuff>(unit(id), &unit(id), d, true), &unit(id));
-        }
+        stunAll(*this);
     }
     SpellResult hit(int64_t caster, int64_t target, int64_t damage) {
         static BattleActiveSkillData harmful(1, {}, nullptr);

@@ -13,16 +13,7 @@ namespace {
 struct NearDeathFight : TestBattle {
     NearDeathFight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) { startFight(); }
     void give(int64_t holder, int32_t buffId, int32_t type, std::vector<int32_t> args) {
-        SkillBuffData d;
-        d.m_buffId = buffId;
-        d.m_type = 1;
-        d.m_combintype = 5;
-        d.m_duration_type = 1;
-        d.m_duration_time = 1000000;
-        d.m_interval = 1000000;
-        d.m_skilleffectData.m_types[0] = type;
-        d.m_skilleffectData.m_argsList[0] = std::move(args);
-        unit(holder).buffMgr().addBuff(std::make_shared<BattleBuff>(unit(holder), &unit(201), d, true), &unit(201));
+        giveBuff(*this, holder, 201, buffId, type, std::move(args));
     }
     void setAp(int64_t id, int32_t ap) {
         unit(id).p_creature->p_Data->update(AttrKeyDefine::ATTR_AP, World::AttrValue(ap));

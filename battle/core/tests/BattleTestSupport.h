@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the battle tests: the content's tables and layouts, builders of battle data,
 // and a display that can hold models back and counts what it is asked.
+#include "battle/core/BattleBuff.h"
 #include "battle/core/HeadlessBattle.h"
 #include "defs/AttrKeyDefine.h"
 
@@ -269,5 +270,30 @@ struct TestBattle {
     std::unique_ptr<HeadlessBattle> battle;
     std::unique_ptr<TestDisplay> display;
 };
+
+// A buff of one effect on a unit, from `caster`, lasting far longer than any test.
+inline BattleBuffPtr giveBuff(TestBattle& b, int64_t holder, int64_t caster, int32_t buffId, int32_t effectType,
+                              std::vector<int32_t> args, int32_t combine = 5, int32_t maxLevel = 0) {
+    SkillBuffData d;
+    d.m_buffId = buffId;
+    d.m_type = 1;
+    d.m_combintype = combine;
+    d.m_maxLevel = maxLevel;
+    d.m_duration_type = 1;
+    d.m_duration_time = 1000000;
+    d.m_interval = 1000000;
+    d.m_skilleffectData.m_types[0] = effectType;
+    d.m_skilleffectData.m_argsList[0] = std::move(args);
+    auto buff = std::make_shared<BattleBuff>(b.unit(holder), &b.unit(caster), d, true);
+    b.unit(holder).buffMgr().addBuff(buff, &b.unit(caster));
+    return buff;
+}
+
+// Stuns every unit of the 5-against-5 battle, so steps change nothing but what a test starts.
+inline void stunAll(TestBattle& b) {
+    for (int64_t id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) {
+        giveBuff(b, id, id, 990, 11, {});
+    }
+}
 
 } // namespace kt::testing
