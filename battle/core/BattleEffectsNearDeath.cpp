@@ -30,11 +30,7 @@ bool BattleEffectNearDeath::apply_near_death() {
     bag.update(A::ATTR_HP, World::AttrValue(max));
     holder.showFly(FLY_KIND_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_RECOVER, max, 0);
     holder.p_creature->createEffect(respawnFxId);
-    SpellReflect r;
-    r.p_type = SpellReflectType::ADD_BUFF;
-    r.p_value = arg(0);
-    r.p_unit = &holder;
-    holder.addSpellReflectEffect(r);
+    holder.addSpellReflectEffect(SpellReflect{SpellReflectType::ADD_BUFF, arg(0), &holder});
     return true;
 }
 

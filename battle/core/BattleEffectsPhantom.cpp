@@ -27,13 +27,7 @@ int32_t BattleEffectDeActivePhanttom::depthOf(const SpellResult&) const {
 }
 
 SpellResult BattleEffectDeActivePhanttom::copySpellResult(const SpellResult& r) const {
-    SpellResult copy(r.p_caster, r.p_target, r.p_skillData, r.p_isMainTarget);
-    copy.p_damage = r.p_damage;
-    copy.p_specialDamage = r.p_specialDamage;
-    copy.p_damageType = r.p_damageType;
-    copy.p_specialDamageType = r.p_specialDamageType;
-    copy.p_DispatchTimes = r.p_DispatchTimes;
-    copy.p_delayTime = r.p_delayTime;
+    SpellResult copy = r.bareCopy();
     copy.p_damagefromType = From::PHANTOM;
     copy.p_phantomDispatchTimes = depthOf(r);
     return copy;

@@ -16,6 +16,7 @@
 #include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kt {
 
@@ -52,11 +53,7 @@ int64_t hpShare(const BattleBaseController& u) {
 }
 
 void queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from) {
-    SpellReflect q;
-    q.p_type = SpellReflectType::ADD_BUFF;
-    q.p_value = buffId;
-    q.p_unit = from;
-    receiver.addSpellReflectEffect(q);
+    receiver.addSpellReflectEffect(SpellReflect{SpellReflectType::ADD_BUFF, buffId, from});
 }
 
 // Whether a unit is immune to a state type: the state is one immunity covers and the unit's
@@ -72,11 +69,25 @@ int32_t resistanceTo(const BattleBaseController& unit, int32_t type) {
                : 0;
 }
 
-// A guild boss battle keeps harmful buffs of these effects off the given side.
-bool guildBossKeepsOff(const BattleBaseController& holder, const BattleBaseController* caster, Faction side,
-                       const SkillBuffData& data) {
-    return holder.core().getBattleType() == BattleType::GUILDBOSS && caster && caster->p_teamFaction == side &&
-           data.m_type == 2;
+// The first effect type of a buff about to land on `receiver`; none when a guild boss battle keeps
+// harmful buffs off the hit caster's side `side`, or when the receiver is immune (its label shown
+// when `showLabel`).
+std::optional<int32_t> landingType(const BattleBaseController& holder, BattleBaseController& receiver,
+                                   const BattleBaseController* hitCaster, Faction side, int32_t buffId,
+                                   bool showLabel) {
+    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
+    if (holder.core().getBattleType() == BattleType::GUILDBOSS && hitCaster && hitCaster->p_teamFaction == side &&
+        data.m_type == 2) {
+        return std::nullopt;
+    }
+    const int32_t type = data.m_skilleffectData.type(1);
+    if (immuneTo(receiver, type)) {
+        if (showLabel) {
+            receiver.showResistFly(type, 10000);
+        }
+        return std::nullopt;
+    }
+    return type;
 }
 
 // A buff put back on the hit's caster with a chance, lowered by the caster's resistance; an immune
@@ -86,15 +97,11 @@ void reflectBuff(BattleBaseController& holder, SpellResult& r, int32_t chance, i
     if (!caster) {
         return;
     }
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
-    if (guildBossKeepsOff(holder, caster, Faction::ATTACK, data)) {
+    const std::optional<int32_t> landing = landingType(holder, *caster, caster, Faction::ATTACK, buffId, true);
+    if (!landing) {
         return;
     }
-    const int32_t type = data.m_skilleffectData.type(1);
-    if (immuneTo(*caster, type)) {
-        caster->showResistFly(type, 10000);
-        return;
-    }
+    const int32_t type = *landing;
     const int32_t resistance = resistanceTo(*caster, type);
     if (N::wrapSub(chance, resistance) >= roll(holder)) {
         queueBuff(*caster, buffId, &holder);
@@ -206,15 +213,11 @@ void BattleEffectAddTargetBuffAfterMissOrResist::suffer_damage_effect(SpellResul
         return;
     }
     BattleBaseController& holder = *p_creature;
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), arg(1));
-    if (guildBossKeepsOff(holder, r.p_caster, Faction::ATTACK, data)) {
+    const std::optional<int32_t> type = landingType(holder, holder, r.p_caster, Faction::ATTACK, arg(1), false);
+    if (!type) {
         return;
     }
-    const int32_t type = data.m_skilleffectData.type(1);
-    if (immuneTo(holder, type)) {
-        return;
-    }
-    if (N::wrapSub(arg(0), resistanceTo(holder, type)) >= roll(holder)) {
+    if (N::wrapSub(arg(0), resistanceTo(holder, *type)) >= roll(holder)) {
         queueBuff(holder, arg(1), &holder);
     }
 }
@@ -267,13 +270,7 @@ void BattleEffectDmgMoreThanXCastAddBuff::suffer_damage_effect(SpellResult& r) {
     if (!caster) {
         return;
     }
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), arg(1));
-    if (guildBossKeepsOff(holder, caster, Faction::DEFENCE, data)) {
-        return;
-    }
-    const int32_t type = data.m_skilleffectData.type(1);
-    if (immuneTo(*caster, type)) {
-        caster->showResistFly(type, 10000);
+    if (!landingType(holder, *caster, caster, Faction::DEFENCE, arg(1), true)) {
         return;
     }
     if (scale(hpOf(holder), arg(0)) < N::wrapAdd64(r.p_damage, r.p_specialDamage)) {

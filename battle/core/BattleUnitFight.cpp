@@ -148,6 +148,17 @@ int32_t resistText(int32_t type) {
 
 } // namespace
 
+SpellResult SpellResult::bareCopy() const {
+    SpellResult copy(p_caster, p_target, p_skillData, p_isMainTarget);
+    copy.p_damage = p_damage;
+    copy.p_specialDamage = p_specialDamage;
+    copy.p_damageType = p_damageType;
+    copy.p_specialDamageType = p_specialDamageType;
+    copy.p_DispatchTimes = p_DispatchTimes;
+    copy.p_delayTime = p_delayTime;
+    return copy;
+}
+
 void SpellResult::setNoEffect(int32_t damageType) {
     p_damageType = damageType;
     p_casterAPType = APT::AP_TYPE_NULL;
@@ -636,12 +647,7 @@ SpellResult BattleBaseController::caclSplitSpellResult(SpellResult& r, int32_t t
         r.p_damage /= times;
         r.p_specialDamage /= times;
     }
-    SpellResult copy(r.p_caster, r.p_target, r.p_skillData, r.p_isMainTarget);
-    copy.p_damage = r.p_damage;
-    copy.p_specialDamage = r.p_specialDamage;
-    copy.p_damageType = r.p_damageType;
-    copy.p_specialDamageType = r.p_specialDamageType;
-    copy.p_delayTime = r.p_delayTime;
+    SpellResult copy = r.bareCopy();
     copy.p_DispatchTimes = N::wrapAdd(r.p_DispatchTimes, 1);
     return copy;
 }

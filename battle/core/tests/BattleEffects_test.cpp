@@ -613,18 +613,7 @@ namespace kt::testing {
 
 TEST(BattleShieldEffects, LinksPassTheirShareAndShieldBreakLevelsStopAtTheirCap) {
     auto linkBuff = [](StateFight& f, int64_t holder, int64_t caster, int32_t id, int32_t type,
-                       std::vector<int32_t> args) {
-        SkillBuffData d;
-        d.m_buffId = id;
-        d.m_type = 1;
-        d.m_duration_type = 1;
-        d.m_duration_time = 100000;
-        d.m_interval = 100000;
-        d.m_skilleffectData.m_types[0] = type;
-        d.m_skilleffectData.m_argsList[0] = std::move(args);
-        auto b = std::make_shared<BattleBuff>(f.unit(holder), &f.unit(caster), d, true);
-        f.unit(holder).buffMgr().addBuff(b, &f.unit(caster));
-    };
+                       std::vector<int32_t> args) { giveBuff(f, holder, caster, id, type, std::move(args), 0); };
     {
         // 101 is linked to 103: 103 takes -500 per mille of each hit; the hit itself stays.
         StateFight f;
