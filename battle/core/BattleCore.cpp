@@ -209,6 +209,7 @@ void BattleCore::updateBattle(int32_t FrameTime) {
         onBattleWaveEnd();
         return;
     }
+    updateVitros(FrameTime);
     handleDeathQueue();
     const bool isFirst = m_battleTime == FrameTime;
     m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
@@ -219,6 +220,42 @@ void BattleCore::updateBattle(int32_t FrameTime) {
             }
         }
     });
+}
+
+void BattleCore::updateVitros(int32_t FrameTime) {
+    const size_t stepped = m_vitros.size();
+    for (size_t i = 0; i < stepped && i < m_vitros.size(); ++i) {
+        BattleBaseVitro& v = *m_vitros[i];
+        v.onUpdate(FrameTime);
+        if (v.IsDispose()) {
+            m_delVitros.push_back(&v);
+        }
+    }
+    for (BattleBaseVitro* v : m_delVitros) {
+        deleteVitro(*v);
+    }
+    m_delVitros.clear();
+}
+
+void BattleCore::addVitro(std::unique_ptr<BattleBaseVitro> vitro) {
+    if (vitro) {
+        m_vitros.push_back(std::move(vitro));
+    }
+}
+
+void BattleCore::deleteVitro(BattleBaseVitro& vitro) {
+    vitro.dispose(false);
+    auto it = std::find_if(m_vitros.begin(), m_vitros.end(), [&](const auto& v) { return v.get() == &vitro; });
+    if (it != m_vitros.end()) {
+        m_vitros.erase(it);
+    }
+}
+
+void BattleCore::removeAllVitro(bool immediately) {
+    for (const auto& v : m_vitros) {
+        v->dispose(immediately);
+    }
+    m_vitros.clear();
 }
 
 void BattleCore::endUpdate(int32_t FrameTime) {
@@ -361,6 +398,7 @@ void BattleCore::onBattleEnd() {
             u.procBattleEnd(u.p_teamFaction == win);
         }
     });
+    removeAllVitro(false);
     m_statu = BattleStatu::END;
 }
 
@@ -438,7 +476,15 @@ void BattleCore::pauseUpdate() {
 }
 
 void BattleCore::updateCameraFollower() {
-    m_ctx.display().cameraFollowerChanged();
+    // Only dungeon battles keep the camera on the player's team.
+    if (m_battletype != BattleType::DUNGEON || !m_playerController) {
+        return;
+    }
+    if (BattleUnitPtr leader = getLiveLeader(m_playerController->p_teamIndex); leader && leader->p_creature) {
+        m_ctx.display().cameraFollow(*leader->p_creature);
+    } else {
+        m_ctx.display().cameraStopFollow();
+    }
 }
 
 // Teams and formations.
@@ -702,6 +748,7 @@ void BattleCore::onBattleGoNextWave(Faction winner) {
 }
 
 void BattleCore::clearLastWaveMiddleState(Faction winner) {
+    removeAllVitro(true);
     teamMembersForeachByFaction(
         [](BattleBaseController& u) {
             if (!u.isDead()) {

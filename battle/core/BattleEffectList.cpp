@@ -1,12 +1,15 @@
 #include "battle/core/BattleEffectList.h"
 
+#include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsAttack.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsDrain.h"
+#include "battle/core/BattleEffectsPhantom.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsSuffered.h"
 #include "battle/core/BattleEffectsSummon.h"
 #include "battle/core/BattleEffectsTimed.h"
 #include "battle/core/BattleEffectsTransform.h"
@@ -238,6 +241,34 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectAllHpLoseChangeOtherEffect>;
     case 86:
         return &make<BattleEffectLuanWuEffect>;
+    // Damage-suffered effects.
+    case 21:
+        return &make<BattleEffectAbsolulyMiss>;
+    case 94:
+        return &make<BattleEffectDeActiveFinalDmgChange>;
+    case 55:
+        return &make<BattleEffectHpLessThanXBeDmgDec>;
+    case 53:
+        return &make<BattleEffectAddBuffAfterBeCrt>;
+    case 38:
+        return &make<BattleEffectBeDamageAddSelfBuff>;
+    case 59:
+        return &make<BattleEffectBeDamageAddSelfBuffWithCD>;
+    case 306:
+        return &make<BattleEffectAddTargetBuffAfterMissOrResist>;
+    case 28:
+        return &make<BattleEffectBeDamageReflectBuff>;
+    case 47:
+        return &make<BattleEffectBeDamageReflectBuffBySuit>;
+    case 58:
+        return &make<BattleEffectDmgMoreThanXCastAddBuff>;
+    case 81:
+        return &make<BattleEffectHpLoseAddBuffWithCd>;
+    // Phantom effects.
+    case 301:
+        return &make<BattleEffectDeActivePhanttom>;
+    case 302:
+        return &make<BattleEffectDeActivePhanttomPhanttom>;
     default:
         return nullptr;
     }
@@ -322,6 +353,19 @@ Merger mergerOf(int32_t id) {
         return &BattleEffectLordAddBuffAfterAttack::values_add;
     case 36:
         return &BattleEffectCrtRecoverTeamHp::values_add;
+    // Damage-suffered effects.
+    case 21:
+        return &BattleEffectAbsolulyMiss::values_add;
+    case 38:
+        return &BattleEffectBeDamageAddSelfBuff::values_add;
+    case 306:
+        return &BattleEffectAddTargetBuffAfterMissOrResist::values_add;
+    case 28:
+        return &BattleEffectBeDamageReflectBuff::values_add;
+    case 47:
+    case 53:
+    case 59:
+        return &noAddition;
     default:
         return BattleEffectModsText::mergerOf(id);
     }
@@ -426,6 +470,13 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         BattleEffectModsText::describe(effectType, args, argIndex, text);
         return text;
     }
+    // Damage-suffered effects.
+    case 21:
+        return BattleEffectAbsolulyMiss::getEffectDesc(args, argIndex);
+    case 38:
+        return BattleEffectBeDamageAddSelfBuff::getEffectDesc(args, argIndex);
+    case 28:
+        return BattleEffectBeDamageReflectBuff::getEffectDesc(args, argIndex);
     }
 }
 
