@@ -5,9 +5,6 @@
 // teams, chooses and casts its normal attack and active skills, resolves the hits it deals,
 // applies the hits it takes with their HP and AP, queues and applies reactions, and carries its
 // buffs and attributes. The core steps it once per 30 ms of battle time.
-//
-// Effect types whose class is not built yet make no effect object (the factory says so once per
-// type), so the rules that ask for them answer "absent".
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"

@@ -35,6 +35,9 @@ BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {}
 BattleCore::~BattleCore() {
     // Units refer to one another (targets, leaders); let them go.
     m_creatures.forEach([](const int64_t&, BattleUnitPtr& u) { u->dropReferences(); });
+    for (const BattleUnitPtr& u : m_replaced) {
+        u->dropReferences();
+    }
     m_teams.forEach([](const int32_t&, std::unique_ptr<TeamInfo>& t) {
         for (const BattleUnitPtr& u : t->getMembersWithNull()) {
             if (u) {
@@ -1066,7 +1069,11 @@ bool BattleCore::updateCreateDynamicCreature() {
         if (TeamInfo* team = getTeamInfo(unit->p_teamIndex)) {
             team->setMember(unit->p_position, unit);
         }
-        m_creatures.put(BattleBag::int64Of(*unit->p_creature->p_Data, A::ATTR_ID), unit);
+        const int64_t id = BattleBag::int64Of(*unit->p_creature->p_Data, A::ATTR_ID);
+        if (const BattleUnitPtr* old = m_creatures.find(id); old && *old != unit) {
+            m_replaced.push_back(*old);
+        }
+        m_creatures.put(id, unit);
     }
     return still;
 }

@@ -260,6 +260,9 @@ private:
     BattleScene m_scene;
     OrderedMap<int32_t, std::unique_ptr<TeamInfo>> m_teams;
     OrderedMap<int64_t, BattleUnitPtr> m_creatures;
+    // Units a later unit with the same id took the place of (a summon where an earlier one stood):
+    // kept to the end of the battle, since hits and flying objects under way still name them.
+    std::vector<BattleUnitPtr> m_replaced;
     BattleType m_battletype = BattleType::FEILD_1V1;
     std::vector<DynamicCall> m_dynamicCreating;
     BattleUnitPtr m_playerController;

@@ -101,8 +101,7 @@ struct BattleBaseControllerServant {
     int32_t p_starttime = 0;
 };
 
-// The type table: every id the tables may name, with its enumeration name and whether a class
-// exists for it in this build.
+// The type table: every id the tables may name, with its enumeration name and its class.
 struct EffectTypeInfo {
     int32_t id;
     const char* name;
