@@ -199,23 +199,8 @@ TEST(BattleDamageEffects, AdditionsMergeByTypeAndTipsFormatTheirArgument) {
         BattleEffectManager::effect_values_add(m.type, v, m.add);
         EXPECT_EQ(v, m.expected) << m.type;
     }
-    struct Tip {
-        int32_t type;
-        std::vector<int32_t> args;
-        int32_t argIndex;
-        std::string expected;
-    };
-    const Tip tips[] = {
-        {2, {0, 150}, -1, "15%"},    {39, {1, 500, 125}, 2, "50%"},   {7, {1, 125}, 0, "12.5%"},
-        {44, {155, 9006}, 0, "15%"}, {45, {155}, 0, "15.5%"},         {16, {-20}, 0, "-20"},
-        {19, {3, 70}, 1, "70"},      {111, {10, -25, 300}, 1, "2.5"}, {62, {1, 2}, 0, ""},
-    };
-    for (const Tip& t : tips) {
-        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.argIndex), t.expected) << t.type;
-    }
-}
-
-TEST(BattleDamageEffects, AttributeAndLanguageTipsAskTheItemRulesAndTheLanguageStrings) {
+    // Attribute names and changes come from the item rules, state and mode texts from the language
+    // strings.
     const std::map<std::string, std::string, std::less<>> words = {
         {"BATTLE_DEBUFF_EFFECT_RESIST_5", "stun -{0}%"},
         {"BATTLE_DEBUFF_EFFECT_RESIST_1", "poison -{0}%"},
@@ -236,6 +221,15 @@ TEST(BattleDamageEffects, AttributeAndLanguageTipsAskTheItemRulesAndTheLanguageS
         std::string expected;
     };
     const Tip tips[] = {
+        {2, {0, 150}, -1, "15%"},
+        {39, {1, 500, 125}, 2, "50%"},
+        {7, {1, 125}, 0, "12.5%"},
+        {44, {155, 9006}, 0, "15%"},
+        {45, {155}, 0, "15.5%"},
+        {16, {-20}, 0, "-20"},
+        {19, {3, 70}, 1, "70"},
+        {111, {10, -25, 300}, 1, "2.5"},
+        {62, {1, 2}, 0, ""},
         {1, {12, -25}, 1, "-25"},                             // neither above 100 nor a percentage key: no plus sign
         {1, {105, 30}, 1, "+3%"},                             // keys above 100 are percentages
         {1, {7, 125}, 1, "+12.5%"},                           // a percentage key of the item rules
