@@ -138,9 +138,11 @@ inline const MapLayout& layoutOf(const BattleInput& in) {
     return *l;
 }
 
-// The replay of a live battle: the same battle with the live run's record of casts.
+// The replay of a live battle: the same battle with the live run's record of casts, which alone
+// makes the lord cast (its automatic casting of the live run is off).
 inline BattleInput replayOf(BattleInput in, const HeadlessResult& live) {
     in.replay = ReplayType::SINGLE_REPLAY;
+    in.lookOnly = false;
     in.data.p_actions = live.actions;
     return in;
 }
