@@ -1,64 +1,23 @@
-// Battles without a screen: steps per second and unit-steps per second of three fixtures (5 v 5
-// normal attacks, 5 v 5 skills, a stall to the time limit), each over 256 random keys, and the
-// heap allocations per step once the fight is under way.
+// Battles without a screen: the benchmark battles F1 to F7, each over its fixed set of 256 keys
+// (one battle per key and iteration): battles, steps and unit-steps per second, the median and
+// 99th percentile time of a battle, and heap allocations per step. With the per-step digest on,
+// the key set's digest is checked against the golden file the battle tests check, so the
+// optimised build proves the same determinism; F7 is timed as the replay of a recorded live run,
+// whose digest must equal the live one.
+#include "battle/core/tests/BattleBenchFixtures.h"
 #include "bench/AllocCount.h"
-#include "battle/core/BattleStatuMachine.h"
-#include "battle/core/HeadlessBattle.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <vector>
 
 namespace kt {
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Content {
-    std::shared_ptr<const BattleTables> tables;
-    BattleLayouts layouts;
-};
-
-const Content& content() {
-    static const Content c = [] {
-        auto t = BattleTables::load(std::string(KT_SOURCE_DIR) + "/content");
-        auto l =
-            BattleLayouts::load(std::string(KT_SOURCE_DIR) + "/content/" + std::string(BattleLayouts::CONTENT_PATH));
-        if (!t || !l) {
-            std::abort();
-        }
-        return Content{std::make_shared<const BattleTables>(std::move(*t)), std::move(*l)};
-    }();
-    return c;
-}
-
-const char* fixtureName(int64_t i) {
-    switch (i) {
-    case 0:
-        return "battle_normal5v5.json";
-    case 1:
-        return "battle_skills5v5.json";
-    default:
-        return "battle_stall.json";
-    }
-}
-
-BattleInput inputWithKey(const std::string& json, int key) {
-    auto in = readBattleInput(json, *content().tables);
-    if (!in) {
-        std::abort();
-    }
-    in->data.p_random_key = {static_cast<uint8_t>(key), static_cast<uint8_t>(key * 7 + 3),
-                             static_cast<uint8_t>(key * 13 + 1)};
-    return std::move(*in);
-}
+using Clock = std::chrono::steady_clock;
 
 int32_t livingUnits(const BattleCore& core) {
     int32_t n = 0;
@@ -66,72 +25,93 @@ int32_t livingUnits(const BattleCore& core) {
     return n;
 }
 
-bool anyWalking(const BattleCore& core) {
-    bool walking = false;
-    core.unitsInStepOrder([&walking](const BattleBaseController& u) {
-        walking = walking || (!u.isDead() && u.statu() == BattleStatu::STATU_MOVE);
-    });
-    return walking;
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) {
+        return 0.0;
+    }
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
-// Whole battles, one per key: the time of the fighting steps, with battle set-up outside it.
-void BM_BattleSteps(benchmark::State& state) {
-    const std::string json =
-        readText(std::string(KT_SOURCE_DIR) + "/battle/core/tests/fixtures/" + fixtureName(state.range(0)));
-    const MapLayout* layout = content().layouts.find(inputWithKey(json, 0).mapId);
+// Whole battles, one per key in key order: only the steps are timed, set-up and the live run of a
+// replayed fixture are not.
+void BM_BattleFixture(benchmark::State& state) {
+    const benchdata::Fixture& f = benchdata::fixtures()[static_cast<size_t>(state.range(0))];
+    const bool digesting = state.range(1) != 0;
     uint64_t steps = 0;
     uint64_t unitSteps = 0;
-    uint64_t steadySteps = 0;
-    uint64_t steadyAllocs = 0;
-    uint64_t fightSteps = 0;
-    uint64_t fightAllocs = 0;
+    uint64_t allocs = 0;
+    std::vector<double> battleMs;
+    benchdata::KeySetDigest digest;
+    bool replayMatches = true;
     int key = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto battle = std::make_unique<HeadlessBattle>(content().tables, *layout, inputWithKey(json, key));
-        key = (key + 1) % 256;
-        battle->setDigesting(state.range(1) != 0);
-        if (!battle->start()) {
-            std::abort();
+        BattleInput in = benchdata::inputOf(f, key);
+        if (f.replay) {
+            in = benchdata::replayOf(std::move(in), benchdata::play(benchdata::inputOf(f, key)));
         }
-        state.ResumeTiming();
+        const MapLayout& layout = benchdata::layoutOf(in);
+        HeadlessBattle battle(benchdata::zooTables(), layout, std::move(in));
+        battle.setDigesting(digesting);
+        if (!battle.start()) {
+            state.SkipWithError("a battle did not start");
+            return;
+        }
+        Clock::duration spent{};
         uint64_t n = 0;
-        while (!battle->ended() && n < HeadlessBattle::MAX_STEPS) {
-            const int32_t units = livingUnits(battle->core());
-            // Fighting: the fight is on and its first second has passed (every unit has attacked).
-            // Steady: besides, nobody walks (to a new target) and nobody dies in the step.
-            const bool fighting =
-                battle->core().Statu() == BattleCoreEnums::BattleStatu::BATTLE && battle->core().BattleTime() > 1000;
-            const bool walking = anyWalking(battle->core());
+        while (!battle.ended() && n < HeadlessBattle::MAX_STEPS) {
+            unitSteps += static_cast<uint64_t>(livingUnits(battle.core()));
             const uint64_t before = bench::allocations();
-            battle->step();
-            const uint64_t allocs = bench::allocations() - before;
-            if (fighting) {
-                ++fightSteps;
-                fightAllocs += allocs;
-                if (!walking && livingUnits(battle->core()) == units) {
-                    ++steadySteps;
-                    steadyAllocs += allocs;
-                }
-            }
-            unitSteps += static_cast<uint64_t>(units);
+            const auto t0 = Clock::now();
+            battle.step();
+            spent += Clock::now() - t0;
+            allocs += bench::allocations() - before;
             ++n;
         }
+        const double seconds = std::chrono::duration<double>(spent).count();
+        state.SetIterationTime(seconds);
+        battleMs.push_back(seconds * 1000.0);
         steps += n;
-        state.PauseTiming();
-        battle.reset();
-        state.ResumeTiming();
+        if (digesting && key < benchdata::KEY_COUNT && digest.battles() == key) {
+            const HeadlessResult r = battle.result();
+            if (f.replay) {
+                replayMatches = replayMatches && r.digest == benchdata::play(benchdata::inputOf(f, key)).digest;
+            }
+            digest.add(r);
+        }
+        key = (key + 1) % benchdata::KEY_COUNT;
     }
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["unit-steps/s"] = benchmark::Counter(static_cast<double>(unitSteps), benchmark::Counter::kIsRate);
-    state.counters["allocs/steady-step"] =
-        steadySteps ? static_cast<double>(steadyAllocs) / static_cast<double>(steadySteps) : 0.0;
-    state.counters["allocs/fight-step"] =
-        fightSteps ? static_cast<double>(fightAllocs) / static_cast<double>(fightSteps) : 0.0;
-    state.SetLabel(std::string(fixtureName(state.range(0))) + (state.range(1) ? " with digest" : ""));
+    const double total = std::accumulate(battleMs.begin(), battleMs.end(), 0.0) / 1000.0;
+    const auto perSecond = [total](double n) { return total > 0 ? n / total : 0.0; };
+    state.counters["battles/s"] = perSecond(static_cast<double>(battleMs.size()));
+    state.counters["steps/s"] = perSecond(static_cast<double>(steps));
+    state.counters["unit-steps/s"] = perSecond(static_cast<double>(unitSteps));
+    state.counters["p50_ms"] = percentile(battleMs, 0.5);
+    state.counters["p99_ms"] = percentile(battleMs, 0.99);
+    state.counters["steps/battle"] = battleMs.empty() ? 0.0 : static_cast<double>(steps) / battleMs.size();
+    state.counters["allocs/step"] = steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+    std::string label = fmt::format("{} {}", f.id, f.file);
+    if (digesting && digest.battles() == benchdata::KEY_COUNT) {
+        const bool golden = digest.text() == benchdata::readText(benchdata::fixturePath(benchdata::goldenName(f)));
+        state.counters["golden"] = golden ? 1.0 : 0.0;
+        label += golden ? " digests as golden" : " DIGESTS DIFFER FROM THE GOLDEN FILE: " + digest.hex();
+        if (f.replay) {
+            label += replayMatches ? ", replay = live" : ", REPLAY DIFFERS FROM LIVE";
+        }
+    }
+    if (!digesting) {
+        label += " without digest";
+    }
+    state.SetLabel(label);
 }
-// Each fixture over 256 keys, without and with the per-step digest of the headless runner.
-BENCHMARK(BM_BattleSteps)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(256)->Unit(benchmark::kMillisecond);
+// Each fixture over its 256 keys, with the per-step digest (checked against the golden files) and
+// without it (the digest's own cost).
+BENCHMARK(BM_BattleFixture)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1, 0}})
+    ->Iterations(benchdata::KEY_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kt

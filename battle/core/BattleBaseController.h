@@ -5,13 +5,11 @@
 // teams, chooses and casts its normal attack and active skills, resolves the hits it deals,
 // applies the hits it takes with their HP and AP, queues and applies reactions, and carries its
 // buffs and attributes. The core steps it once per 30 ms of battle time.
-//
-// Effect types whose class is not built yet make no effect object (the factory says so once per
-// type), so the rules that ask for them answer "absent".
 #include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"
 #include "battle/core/BattleDeActiveSkill.h"
+#include "battle/core/BattleDisplayEffect.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleSkillData.h"
@@ -120,6 +118,7 @@ public:
 
     // Managers.
     BattleBuffManager& buffMgr() { return p_buffMgr; }
+    BattleDisPlayEffectManager& displayMgr() { return p_displayMgr; }
     BattleAttrsManager& attrsMgr() { return p_battleAttrsMgr; }
     BattleEffectList& effectList() { return m_effects; }
     // The first shield effect (type 5) of the unit, none without one.
@@ -130,7 +129,6 @@ public:
     const BattleCore& core() const { return m_core; }
     // Floating texts and buff displays over the unit, through the display.
     void showFly(int32_t kind, int64_t v1, int64_t v2 = 0, int64_t v3 = 0);
-    void showBuffDisplay(int32_t displayId, int32_t displayType, bool shown);
 
     // Attacks and skill choice.
     int64_t getAttackSpeedX1k(int32_t fac1k) const;
@@ -170,7 +168,12 @@ public:
     void onSpelledSkill(BattleActiveSkillData& skill);
     void onSkillInterval();
     void apply_skill(int32_t applyTimes);
-    void dispatchSpellResults(std::vector<SpellResult>& list, int32_t multiples);
+    // One extra hit of a random-target skill: carried by a flying object of type 1, dropped (logged)
+    // with one of another type, else handed out at once.
+    void apply_delay_skill(const BattleActiveSkillData& skill, SpellResult result);
+    // Hands each result to its target in list order; a non-zero multiple renews each for the next
+    // landing first (a positive one also splits its damage).
+    static void dispatchSpellResults(std::vector<SpellResult>& list, int32_t multiples);
     static SpellResult caclSplitSpellResult(SpellResult& curResult, int32_t times);
     void procSkillStop(bool isInterrupt);
     void procCastFromServer(int32_t skillid);
@@ -226,8 +229,9 @@ public:
     void useAllReflect();
     void useBuffReflect(const SpellReflect& reflect);
     bool addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate, int32_t duration);
-    // The resist label of a buff's first effect type over the unit, with the resistance it met.
-    void showResistFly(int32_t effectType, int32_t resistance);
+    // The resist label of a buff's first effect type over the unit; nothing for a resistance of 0 or
+    // less (10000 stands for immunity).
+    void showResistFly(int32_t buffResistType, int32_t rateDec);
     bool hadEffectWithReflect(int32_t effecttype) const;
     void removeBuffByEffectWithReflect(int32_t effecttype);
     void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
@@ -349,6 +353,7 @@ private:
     void applyReplayCast();
 
     BattleCore& m_core;
+    BattleDisPlayEffectManager p_displayMgr{*this};
     BattleBuffManager p_buffMgr;
     BattleAttrsManager p_battleAttrsMgr;
     BattleEffectList m_effects;

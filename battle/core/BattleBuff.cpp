@@ -87,13 +87,23 @@ void BattleBuff::initApply() {
 
 void BattleBuff::addDisplayEffect() {
     if (p_displayid != 0) {
-        p_displayEffectList.push_back(p_displayid);
-        p_creature.showBuffDisplay(p_displayid, m_displayType, true);
+        p_displayEffectList.push_back(p_creature.displayMgr().addDisPlayEffect(p_displayid, m_displayType, 0));
     }
 }
 
-void BattleBuff::setReuseDisplayEffect(const std::vector<int32_t>& list) {
+void BattleBuff::setReuseDisplayEffect(const std::vector<BattleDisPlayEffectPtr>& list) {
     p_displayEffectList.insert(p_displayEffectList.end(), list.begin(), list.end());
+}
+
+bool BattleBuff::displayEffectsReusable() const {
+    return std::all_of(p_displayEffectList.begin(), p_displayEffectList.end(),
+                       [](const BattleDisPlayEffectPtr& e) { return e && e->getIsLoop(); });
+}
+
+void BattleBuff::playEffectAction() {
+    for (const BattleDisPlayEffectPtr& e : p_displayEffectList) {
+        e->playAction();
+    }
 }
 
 void BattleBuff::addLevel() {
@@ -136,8 +146,8 @@ void BattleBuff::disposeEffect(bool isReuseEffect) {
     if (isReuseEffect) {
         return;
     }
-    for (int32_t id : p_displayEffectList) {
-        p_creature.showBuffDisplay(id, m_displayType, false);
+    for (const BattleDisPlayEffectPtr& e : p_displayEffectList) {
+        p_creature.displayMgr().disposeDisplayEffect(e);
     }
     p_displayEffectList.clear();
 }
@@ -215,8 +225,8 @@ BattleBuffPtr BattleBuffManager::getBuffById(int32_t buffId) const {
 
 void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, const BattleBuffPtr& remove) {
     if (remove) {
-        // Display effects that all loop are handed over (none is looping without a display list).
-        const bool reusable = remove->getDisplayEffect().empty();
+        // Display effects that all loop are handed over and stay on screen.
+        const bool reusable = remove->displayEffectsReusable();
         if (reusable) {
             buff->setReuseDisplayEffect(remove->getDisplayEffect());
         }

@@ -3,6 +3,7 @@
 // and the unit's list of them, which combines a new buff with a related one by the buff's combine
 // type, ticks every buff once per unit step and removes buffs singly or by kind. A buff's effects
 // join and leave the unit's effect list with it, and its attribute changes are filed under its key.
+#include "battle/core/BattleDisplayEffect.h"
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleSpell.h"
@@ -46,8 +47,12 @@ public:
     void applyEffects();
     void initApply();
     void addDisplayEffect();
-    void setReuseDisplayEffect(const std::vector<int32_t>& list);
-    const std::vector<int32_t>& getDisplayEffect() const { return p_displayEffectList; }
+    void setReuseDisplayEffect(const std::vector<BattleDisPlayEffectPtr>& list);
+    const std::vector<BattleDisPlayEffectPtr>& getDisplayEffect() const { return p_displayEffectList; }
+    // Whether a buff replacing this one can keep its display effects on screen: every one of them
+    // exists and loops (an empty list can).
+    bool displayEffectsReusable() const;
+    void playEffectAction();
     bool isOnce() const { return p_durationType == 3; }
     int32_t getLevel() const { return p_level; }
     void addLevel();
@@ -96,7 +101,7 @@ private:
     int32_t m_accDurationTime = 0;
     int64_t m_decDurationValue = 0;
     int32_t m_ticks = 0;
-    std::vector<int32_t> p_displayEffectList;
+    std::vector<BattleDisPlayEffectPtr> p_displayEffectList;
 };
 
 using BattleBuffPtr = std::shared_ptr<BattleBuff>;

@@ -40,6 +40,10 @@ public:
 
     BattleRandom& random() { return m_random; }
     BattleDeferred& deferred() { return m_deferred; }
+    // When set, the type of every effect the battle's factory makes is appended (tests of what a
+    // battle carries; null by default).
+    void setEffectTrace(std::vector<int32_t>* trace) { m_effectTrace = trace; }
+    std::vector<int32_t>* effectTrace() const { return m_effectTrace; }
     IBattleDisplay& display() { return *m_display; }
     IBattleFlow& flow() { return *m_flow; }
     // Replace the display or the flow; none puts the headless one back. The caller keeps what it
@@ -53,6 +57,7 @@ private:
     BattleData m_data;
     BattleSettings m_settings;
     BattleRandom m_random;
+    std::vector<int32_t>* m_effectTrace = nullptr;
     BattleDeferred m_deferred;
     NullBattleDisplay m_nullDisplay{m_deferred};
     IBattleFlow m_headlessFlow;

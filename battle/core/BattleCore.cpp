@@ -35,6 +35,9 @@ BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {}
 BattleCore::~BattleCore() {
     // Units refer to one another (targets, leaders); let them go.
     m_creatures.forEach([](const int64_t&, BattleUnitPtr& u) { u->dropReferences(); });
+    for (const BattleUnitPtr& u : m_replaced) {
+        u->dropReferences();
+    }
     m_teams.forEach([](const int32_t&, std::unique_ptr<TeamInfo>& t) {
         for (const BattleUnitPtr& u : t->getMembersWithNull()) {
             if (u) {
@@ -209,6 +212,7 @@ void BattleCore::updateBattle(int32_t FrameTime) {
         onBattleWaveEnd();
         return;
     }
+    updateVitros(FrameTime);
     handleDeathQueue();
     const bool isFirst = m_battleTime == FrameTime;
     m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
@@ -219,6 +223,42 @@ void BattleCore::updateBattle(int32_t FrameTime) {
             }
         }
     });
+}
+
+void BattleCore::updateVitros(int32_t FrameTime) {
+    const size_t stepped = m_vitros.size();
+    for (size_t i = 0; i < stepped && i < m_vitros.size(); ++i) {
+        BattleBaseVitro& v = *m_vitros[i];
+        v.onUpdate(FrameTime);
+        if (v.IsDispose()) {
+            m_delVitros.push_back(&v);
+        }
+    }
+    for (BattleBaseVitro* v : m_delVitros) {
+        deleteVitro(*v);
+    }
+    m_delVitros.clear();
+}
+
+void BattleCore::addVitro(std::unique_ptr<BattleBaseVitro> vitro) {
+    if (vitro) {
+        m_vitros.push_back(std::move(vitro));
+    }
+}
+
+void BattleCore::deleteVitro(BattleBaseVitro& vitro) {
+    vitro.dispose(false);
+    auto it = std::find_if(m_vitros.begin(), m_vitros.end(), [&](const auto& v) { return v.get() == &vitro; });
+    if (it != m_vitros.end()) {
+        m_vitros.erase(it);
+    }
+}
+
+void BattleCore::removeAllVitro(bool immediately) {
+    for (const auto& v : m_vitros) {
+        v->dispose(immediately);
+    }
+    m_vitros.clear();
 }
 
 void BattleCore::endUpdate(int32_t FrameTime) {
@@ -361,6 +401,7 @@ void BattleCore::onBattleEnd() {
             u.procBattleEnd(u.p_teamFaction == win);
         }
     });
+    removeAllVitro(false);
     m_statu = BattleStatu::END;
 }
 
@@ -438,7 +479,15 @@ void BattleCore::pauseUpdate() {
 }
 
 void BattleCore::updateCameraFollower() {
-    m_ctx.display().cameraFollowerChanged();
+    // Only dungeon battles keep the camera on the player's team.
+    if (m_battletype != BattleType::DUNGEON || !m_playerController) {
+        return;
+    }
+    if (BattleUnitPtr leader = getLiveLeader(m_playerController->p_teamIndex); leader && leader->p_creature) {
+        m_ctx.display().cameraFollow(*leader->p_creature);
+    } else {
+        m_ctx.display().cameraStopFollow();
+    }
 }
 
 // Teams and formations.
@@ -702,6 +751,7 @@ void BattleCore::onBattleGoNextWave(Faction winner) {
 }
 
 void BattleCore::clearLastWaveMiddleState(Faction winner) {
+    removeAllVitro(true);
     teamMembersForeachByFaction(
         [](BattleBaseController& u) {
             if (!u.isDead()) {
@@ -1019,7 +1069,11 @@ bool BattleCore::updateCreateDynamicCreature() {
         if (TeamInfo* team = getTeamInfo(unit->p_teamIndex)) {
             team->setMember(unit->p_position, unit);
         }
-        m_creatures.put(BattleBag::int64Of(*unit->p_creature->p_Data, A::ATTR_ID), unit);
+        const int64_t id = BattleBag::int64Of(*unit->p_creature->p_Data, A::ATTR_ID);
+        if (const BattleUnitPtr* old = m_creatures.find(id); old && *old != unit) {
+            m_replaced.push_back(*old);
+        }
+        m_creatures.put(id, unit);
     }
     return still;
 }

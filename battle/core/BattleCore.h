@@ -7,6 +7,7 @@
 // context, never from global state.
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleContext.h"
+#include "battle/core/BattleFlyObject.h"
 #include "battle/core/BattleLayout.h"
 #include "battle/core/BattleServerMsg.h"
 #include "battle/core/BattleTypes.h"
@@ -123,6 +124,14 @@ public:
     BattleUnitPtr getCreatureByAttr(int32_t teamIndex, int32_t attrkey, const BattleBaseController* owner,
                                     bool needexcepself, bool maxTag, int32_t attrkey2Percent,
                                     const BattleBaseController* fetcher) const;
+    // Flying and area spell objects, stepped at the start of each fighting step in order of addition;
+    // one added while they are stepped takes its first step in the next fighting step.
+    void addVitro(std::unique_ptr<BattleBaseVitro> vitro);
+    // Disposes the object without force and drops it.
+    void deleteVitro(BattleBaseVitro& vitro);
+    void removeAllVitro(bool immediately);
+    const std::vector<std::unique_ptr<BattleBaseVitro>>& vitros() const { return m_vitros; }
+
     // Replays: the first recorded cast of the team due at the current battle time (0 for none, and
     // always 0 in a live battle); live battles record each lord cast the player starts.
     int32_t replaySkillFetch(int32_t teamIndex) const;
@@ -233,6 +242,7 @@ private:
     mutable bool m_replayOverLogged = false;
 
     void updateBattle(int32_t FrameTime);
+    void updateVitros(int32_t FrameTime);
     void endUpdate(int32_t FrameTime);
     void playShowUpdate(int32_t FrameTime);
     void startPlayShow();
@@ -250,10 +260,16 @@ private:
     BattleScene m_scene;
     OrderedMap<int32_t, std::unique_ptr<TeamInfo>> m_teams;
     OrderedMap<int64_t, BattleUnitPtr> m_creatures;
+    // Units a later unit with the same id took the place of (a summon where an earlier one stood):
+    // kept to the end of the battle, since hits and flying objects under way still name them.
+    std::vector<BattleUnitPtr> m_replaced;
     BattleType m_battletype = BattleType::FEILD_1V1;
     std::vector<DynamicCall> m_dynamicCreating;
     BattleUnitPtr m_playerController;
     int32_t m_battleTime = 0;
+    // After the units: an object's results name units, so the objects go first.
+    std::vector<std::unique_ptr<BattleBaseVitro>> m_vitros;
+    std::vector<BattleBaseVitro*> m_delVitros;
     std::vector<std::unique_ptr<IBattleShow>> m_showHandles;
     std::vector<std::unique_ptr<IBattleShow>> m_movewaveshowHandles;
     BattleStatu m_statu = BattleStatu::PREPARE;

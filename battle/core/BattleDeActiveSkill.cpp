@@ -86,8 +86,8 @@ void BattleDeActiveSkillManager::removeEffects(const BattleDeActiveSkillData& sk
     if (!record) {
         return;
     }
-    if (record->p_effect != 0) {
-        p_creature.showBuffDisplay(record->p_effect, 0, false);
+    if (record->p_effect) {
+        p_creature.displayMgr().disposeDisplayEffect(record->p_effect);
     }
     m_applyDeActiveEffects.erase(skill.getKey());
     p_creature.effectList().remove_effects_by_carrier(skill);
@@ -95,30 +95,31 @@ void BattleDeActiveSkillManager::removeEffects(const BattleDeActiveSkillData& sk
     p_creature.attrsMgr().apply_changed(false);
 }
 
-int32_t BattleDeActiveSkillManager::applyDisplayEffect(const BattleDeActiveSkillData& skill, bool isTrigger) {
+BattleDisPlayEffectPtr BattleDeActiveSkillManager::applyDisplayEffect(const BattleDeActiveSkillData& skill,
+                                                                      bool isTrigger) {
     const BeActiveSkillData& proto = skill.p_skillProto;
-    if (proto.p_displayEffectId == 0) {
-        return 0;
+    const BattleCreature& creature = *p_creature.p_creature;
+    if (proto.p_displayEffectId == 0 || creature.isCreating() || creature.isDesTroyed()) {
+        return nullptr;
     }
     const DeActiveEffect* record = m_applyDeActiveEffects.find(skill.getKey());
     if (!record) {
-        return 0;
+        return nullptr;
     }
     if (record->p_effects) {
         for (const BattleEffectPtr& e : *record->p_effects) {
             if (e && !e->isShowFx()) {
-                return 0;
+                return nullptr;
             }
         }
     }
     if (proto.p_displayishowwithassistant == 0 && !p_creature.p_isLeader) {
-        return 0;
+        return nullptr;
     }
     if ((proto.p_displayType == 0 && !isTrigger) || (isTrigger && proto.p_displayType == 1)) {
-        p_creature.showBuffDisplay(proto.p_displayEffectId, 0, true);
-        return proto.p_displayEffectId;
+        return p_creature.displayMgr().addDisPlayEffect(proto.p_displayEffectId, 0, 0);
     }
-    return 0;
+    return nullptr;
 }
 
 } // namespace kt

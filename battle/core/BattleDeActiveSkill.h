@@ -2,6 +2,7 @@
 // Passive skills in battle: a unit's passive skill is an effect carrier whose effects enter the
 // effect lists of the units it applies to when the unit joins the battle (itself, or its whole team
 // for an aura) and stay for the battle, except auras of the kind that end with their owner.
+#include "battle/core/BattleDisplayEffect.h"
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSkillData.h"
 #include "core/OrderedMap.h"
@@ -63,7 +64,7 @@ public:
     struct DeActiveEffect {
         BattleDeActiveSkillPtr p_data;
         // The display effect shown for the skill, 0 for none.
-        int32_t p_effect = 0;
+        BattleDisPlayEffectPtr p_effect;
         std::optional<BattleEffectPlaces> p_effects;
     };
 
@@ -77,7 +78,7 @@ public:
     void removeEffects(const BattleDeActiveSkillData& skill);
     // Shows the skill's display (or, with isTrigger, its trigger display); the display id shown, 0
     // for none.
-    int32_t applyDisplayEffect(const BattleDeActiveSkillData& skill, bool isTrigger);
+    BattleDisPlayEffectPtr applyDisplayEffect(const BattleDeActiveSkillData& skill, bool isTrigger);
 
     const std::vector<BattleDeActiveSkillPtr>& skills() const { return m_deActiveSkillDatas; }
     void setSkills(std::vector<BattleDeActiveSkillPtr> skills) { m_deActiveSkillDatas = std::move(skills); }

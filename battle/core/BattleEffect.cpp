@@ -3,6 +3,7 @@
 #include "battle/core/BattleBaseController.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace kt {
 
@@ -176,6 +177,14 @@ void BattleBaseEffect::onEffectShowCasterTrigger() {
 
 void BattleBaseEffect::onEffectShowTargetTrigger() {
     p_creature->showFly(FLY_KIND_EFFECT, EffectType, 1);
+}
+
+std::string BattleBaseEffect::tenthsPercent(int32_t perMille) {
+    return fmt::format("{}%", static_cast<double>(perMille) / 10.0);
+}
+
+std::string BattleBaseEffect::wholePercent(int32_t perMille) {
+    return fmt::format("{}%", perMille / 10);
 }
 
 void BattleBaseEffect::kv_values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {

@@ -78,6 +78,9 @@ public:
     // trailing element of the addition has no partner and is ignored.
     static void kv_values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);
     static void addKV(std::vector<int32_t>& values, int32_t key, int32_t value);
+    // Tip texts of a per-mille argument: "12.5%" (tenths of a percent) and "12%" (whole percents).
+    static std::string tenthsPercent(int32_t perMille);
+    static std::string wholePercent(int32_t perMille);
 
     int32_t EffectType;
     bool IsActive = false;
@@ -98,8 +101,7 @@ struct BattleBaseControllerServant {
     int32_t p_starttime = 0;
 };
 
-// The type table: every id the tables may name, with its enumeration name and whether a class
-// exists for it in this build.
+// The type table: every id the tables may name, with its enumeration name and its class.
 struct EffectTypeInfo {
     int32_t id;
     const char* name;

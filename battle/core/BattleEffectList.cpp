@@ -1,12 +1,17 @@
 #include "battle/core/BattleEffectList.h"
 
+#include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleBuff.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsAttack.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsDrain.h"
+#include "battle/core/BattleEffectsPhantom.h"
 #include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleEffectsSuffered.h"
 #include "battle/core/BattleEffectsSummon.h"
 #include "battle/core/BattleEffectsTimed.h"
 #include "battle/core/BattleEffectsTransform.h"
@@ -14,26 +19,12 @@
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <exception>
 #include <fmt/format.h>
 
 namespace kt {
 
 namespace {
-
-// Types whose class is not part of this build yet: the factory makes nothing for them and says so
-// once per type, so a battle that meets one is visibly incomplete rather than silently different.
-std::array<std::atomic<bool>, 307> g_reportedUnbuilt{};
-
-void reportUnbuilt(const EffectTypeInfo& info) {
-    const auto slot = static_cast<size_t>(info.id);
-    if (slot < g_reportedUnbuilt.size() && !g_reportedUnbuilt[slot].exchange(true)) {
-        LoggerHelper::ErrorF("createEffect EffectType: {} ({}, {}) is not built yet", info.id, info.name,
-                             info.className);
-    }
-}
 
 using Creator = BattleEffectPtr (*)(int32_t, const std::vector<int32_t>&, BattleBaseController*, BattleBaseController&);
 
@@ -43,7 +34,7 @@ BattleEffectPtr make(int32_t type, const std::vector<int32_t>& args, BattleBaseC
     return std::make_shared<T>(type, args, caster, target);
 }
 
-// The classes built so far, by type id.
+// The class of every type id that has one.
 Creator creatorOf(int32_t id) {
     switch (id) {
     case 6:
@@ -238,6 +229,34 @@ Creator creatorOf(int32_t id) {
         return &make<BattleEffectAllHpLoseChangeOtherEffect>;
     case 86:
         return &make<BattleEffectLuanWuEffect>;
+    // Damage-suffered effects.
+    case 21:
+        return &make<BattleEffectAbsolulyMiss>;
+    case 94:
+        return &make<BattleEffectDeActiveFinalDmgChange>;
+    case 55:
+        return &make<BattleEffectHpLessThanXBeDmgDec>;
+    case 53:
+        return &make<BattleEffectAddBuffAfterBeCrt>;
+    case 38:
+        return &make<BattleEffectBeDamageAddSelfBuff>;
+    case 59:
+        return &make<BattleEffectBeDamageAddSelfBuffWithCD>;
+    case 306:
+        return &make<BattleEffectAddTargetBuffAfterMissOrResist>;
+    case 28:
+        return &make<BattleEffectBeDamageReflectBuff>;
+    case 47:
+        return &make<BattleEffectBeDamageReflectBuffBySuit>;
+    case 58:
+        return &make<BattleEffectDmgMoreThanXCastAddBuff>;
+    case 81:
+        return &make<BattleEffectHpLoseAddBuffWithCd>;
+    // Phantom effects.
+    case 301:
+        return &make<BattleEffectDeActivePhanttom>;
+    case 302:
+        return &make<BattleEffectDeActivePhanttomPhanttom>;
     default:
         return nullptr;
     }
@@ -245,17 +264,6 @@ Creator creatorOf(int32_t id) {
 
 bool inList(int32_t id, std::initializer_list<int32_t> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-bool inRange(int32_t id, int32_t lo, int32_t hi) {
-    return id >= lo && id <= hi;
-}
-
-// Ids whose arguments take a skill addition through their class's own merge.
-bool mergesByClass(int32_t id) {
-    return inList(id, {1,  2,  3,  4,  5,  6,  7,  16, 17, 19, 20, 21, 22, 23, 26, 28, 29, 30, 31,  32, 34,
-                       36, 37, 38, 39, 40, 41, 43, 44, 45, 47, 51, 52, 53, 54, 57, 59, 61, 63, 123, 306}) ||
-           inRange(id, 101, 118);
 }
 
 // Ids whose arguments take no addition, silently.
@@ -267,11 +275,9 @@ using Merger = void (*)(std::vector<int32_t>&, const std::vector<int32_t>&);
 
 void noAddition(std::vector<int32_t>&, const std::vector<int32_t>&) {}
 
-// The classes' own merges built so far, by type id (built classes without additions merge nothing).
+// The merge of a skill addition into the arguments, by type id; null for types that take no addition.
 Merger mergerOf(int32_t id) {
     switch (id) {
-    case 6:
-    case 41:
     case 61:
         return &noAddition;
     case 5:
@@ -322,12 +328,23 @@ Merger mergerOf(int32_t id) {
         return &BattleEffectLordAddBuffAfterAttack::values_add;
     case 36:
         return &BattleEffectCrtRecoverTeamHp::values_add;
+    // Damage-suffered effects.
+    case 21:
+        return &BattleEffectAbsolulyMiss::values_add;
+    case 38:
+        return &BattleEffectBeDamageAddSelfBuff::values_add;
+    case 306:
+        return &BattleEffectAddTargetBuffAfterMissOrResist::values_add;
+    case 28:
+        return &BattleEffectBeDamageReflectBuff::values_add;
+    case 47:
+    case 53:
+    case 59:
+        return &noAddition;
     default:
         return BattleEffectModsText::mergerOf(id);
     }
 }
-
-std::array<std::atomic<bool>, 307> g_reportedUnbuiltMerge{};
 
 } // namespace
 
@@ -358,27 +375,21 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
 BattleEffectPtr BattleEffectManager::createEffect(int32_t effecttype, const std::vector<int32_t>& args,
                                                   BattleBaseController* caster, BattleBaseController& target) {
     const EffectTypeInfo* info = effectTypeInfo(effecttype);
-    if (!info || !info->className) {
+    Creator make = info && info->className ? creatorOf(effecttype) : nullptr;
+    if (!make) {
         LoggerHelper::Error(fmt::format("Error createEffect EffectType: {}", effecttype), true);
         return nullptr;
     }
-    if (Creator make = creatorOf(effecttype)) {
-        return make(effecttype, args, caster, target);
+    if (std::vector<int32_t>* trace = target.core().context().effectTrace()) {
+        trace->push_back(effecttype);
     }
-    reportUnbuilt(*info);
-    return nullptr;
+    return make(effecttype, args, caster, target);
 }
 
 void BattleEffectManager::effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
                                             const std::vector<int32_t>& addValues) {
-    if (effecttype == 18) {
-        BattleBaseEffect::kv_values_add(values, addValues);
-    } else if (mergesByClass(effecttype)) {
-        if (Merger merge = mergerOf(effecttype)) {
-            merge(values, addValues);
-        } else if (!g_reportedUnbuiltMerge[static_cast<size_t>(effecttype)].exchange(true)) {
-            LoggerHelper::ErrorF("values_add EffectType: {} is not built yet", effecttype);
-        }
+    if (Merger merge = mergerOf(effecttype)) {
+        merge(values, addValues);
     } else if (!takesNoAddition(effecttype)) {
         LoggerHelper::Error(fmt::format("Error values_add EffectType: {}", effecttype), true);
     }
@@ -386,7 +397,6 @@ void BattleEffectManager::effect_values_add(int32_t effecttype, std::vector<int3
 
 std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std::vector<int32_t>& args,
                                                   int32_t argIndex) {
-    // Types routed to a description whose class is not built yet answer "" too.
     switch (effectType) {
     case 5:
         return BattleEffectShield::getEffectDesc(args, argIndex);
@@ -421,6 +431,13 @@ std::string BattleEffectManager::getEffectArgDesc(int32_t effectType, const std:
         return BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(args, argIndex);
     case 37:
         return BattleEffectLordAddBuffAfterAttack::getEffectDesc(args, argIndex);
+    // Damage-suffered effects.
+    case 21:
+        return BattleEffectAbsolulyMiss::getEffectDesc(args, argIndex);
+    case 38:
+        return BattleEffectBeDamageAddSelfBuff::getEffectDesc(args, argIndex);
+    case 28:
+        return BattleEffectBeDamageReflectBuff::getEffectDesc(args, argIndex);
     default: {
         std::string text;
         BattleEffectModsText::describe(effectType, args, argIndex, text);

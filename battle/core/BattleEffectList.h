@@ -25,7 +25,7 @@ public:
     // place per non-zero type in record order, empty where the factory made nothing.
     static std::optional<BattleEffectPlaces> get_effects(EffectCarrier& carrier, const SkillEffectData& effectData,
                                                          BattleBaseController* caster, BattleBaseController& target);
-    // The effect of the type's class; none (logged) for an id without class or not built yet.
+    // The effect of the type's class; none (logged) for an id without a class.
     static BattleEffectPtr createEffect(int32_t effecttype, const std::vector<int32_t>& args,
                                         BattleBaseController* caster, BattleBaseController& target);
     // Merges a skill addition into an effect's arguments by the type's rule.

@@ -8,6 +8,7 @@
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/core/BattleTipHooks.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -255,6 +256,19 @@ void mergeCrt(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
     }
 }
 
+// A state's mode is replaced; its second argument only when both lists are a plain pair.
+void mergeState(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    const bool pairs = v.size() == 2 && a.size() == 2;
+    setArg(v, a, 0);
+    if (pairs) {
+        v[1] = a[1];
+    }
+}
+
+void appendAll(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
+    v.insert(v.end(), a.begin(), a.end());
+}
+
 void addSecondAndThird(std::vector<int32_t>& v, const std::vector<int32_t>& a) {
     addArgPositions(v, a, {1, 2});
 }
@@ -265,12 +279,52 @@ int32_t at(const std::vector<int32_t>& args, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < args.size() ? args[static_cast<size_t>(i)] : 0;
 }
 
+using Tips = Services<BattleTipHooks>;
+
+// An attribute list's tip: a key's name, a value signed (a percentage for keys above 100 and the
+// item rules' percentage keys), or, for no argument of the list, every pair as the item texts write it.
+std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
+    if (argIndex >= 0 && static_cast<size_t>(argIndex) < args.size()) {
+        const int32_t value = args[static_cast<size_t>(argIndex)];
+        if (argIndex % 2 == 0) {
+            return Tips::call("attribute name", &BattleTipHooks::getAttrOnlyStr, value);
+        }
+        const int32_t key = args[static_cast<size_t>(argIndex) - 1];
+        const char* sign = value >= 0 ? "+" : "";
+        if (key > 100 || Tips::call("percentage key", &BattleTipHooks::isPercentEffectKey, key)) {
+            return sign + tenthAsFloat(value) + "%";
+        }
+        return fmt::format("{}{}", sign, value);
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        if (!out.empty()) {
+            out += ",";
+        }
+        out += Tips::call("attribute text", &BattleTipHooks::getAttrEffectStr, args[i], int64_t{args[i + 1]});
+    }
+    return out;
+}
+
 } // namespace
+
+BattleTipHooks BattleTipHooks::standIns() {
+    BattleTipHooks s;
+    s.getAttrOnlyStr = [](int32_t key) { return fmt::format("{}", key); };
+    s.isPercentEffectKey = [](int32_t) { return false; };
+    s.getAttrEffectStr = [](int32_t key, int64_t value) { return fmt::format("{} {:+}", key, value); };
+    return s;
+}
 
 BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
     switch (type) {
     case 1:
+    case 18:
         return &BattleBaseEffect::kv_values_add;
+    case 6:
+        return &mergeState;
+    case 41:
+        return &appendAll;
     case 2:
     case 7:
     case 39:
@@ -284,6 +338,7 @@ BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
     case 16:
     case 17:
     case 34:
+    case 43:
     case 44:
     case 45:
     case 57:
@@ -309,6 +364,21 @@ BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
 bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& args, int32_t argIndex,
                                     std::string& out) {
     switch (type) {
+    case 1:
+        out = attrsText(args, argIndex);
+        return true;
+    case 18: {
+        // One resistance text per (state, rate) pair.
+        out.clear();
+        for (size_t i = 0; i + 1 < args.size(); i += 2) {
+            if (!out.empty()) {
+                out += ",";
+            }
+            out += LanguageManager::Instance()->getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
+                                                          {tenthAsInt(args[i + 1])});
+        }
+        return true;
+    }
     case 2:
     case 3:
     case 4:

@@ -30,6 +30,11 @@ template <class T> T* firstEffect(const BattleBaseController& unit, int32_t type
     return dynamic_cast<T*>(unit.effectList().getEffect(type).get());
 }
 
+// The first effect of a type, held: a save heals, and the heal may change the holder's list.
+template <class T> std::shared_ptr<T> heldEffect(const BattleBaseController& unit, int32_t type) {
+    return std::dynamic_pointer_cast<T>(unit.effectList().getEffect(type));
+}
+
 void queueReaction(BattleBaseController& receiver, SpellReflectType type, int64_t value, BattleBaseController* unit) {
     SpellReflect r;
     r.p_type = type;
@@ -189,14 +194,14 @@ void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
 }
 
 bool BattleDrainRules::saveFromDeath(BattleBaseController& unit, BattleBaseController* attacker) {
-    if (auto* e = firstEffect<BattleEffectNearDeath>(unit, E_NEAR_DEATH); e && e->apply()) {
+    if (auto e = heldEffect<BattleEffectNearDeath>(unit, E_NEAR_DEATH); e && e->apply()) {
         return true;
     }
-    if (auto* e = firstEffect<BattleEffectNearDeathAPToHP>(unit, E_NEAR_DEATH_APTOHP); e && e->apply()) {
+    if (auto e = heldEffect<BattleEffectNearDeathAPToHP>(unit, E_NEAR_DEATH_APTOHP); e && e->apply()) {
         return true;
     }
     if (attacker && !attacker->hasEffectType(E_KILL_SPUTTER)) {
-        if (auto* e = firstEffect<BattleEffectDeathInheritAttrToRevive>(unit, E_REVIVE); e && e->apply()) {
+        if (auto e = heldEffect<BattleEffectDeathInheritAttrToRevive>(unit, E_REVIVE); e && e->apply()) {
             return true;
         }
     }

@@ -36,10 +36,6 @@ bool isDeathBlow(const SpellResult& r) {
     return r.p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW;
 }
 
-std::string perMilleAsPercent(int32_t v) {
-    return fmt::format("{}%", static_cast<double>(v) / 10.0);
-}
-
 } // namespace
 
 void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source) {
@@ -94,7 +90,9 @@ void BattleEffectShield::resetBuffInfo(BattleBuff& buff, int64_t baseValue) {
 }
 
 void BattleEffectShield::onEffect() {
-    // The buff's display effects play their action: display only.
+    if (BattleBuff* b = buff()) {
+        b->playEffectAction();
+    }
 }
 
 void BattleEffectShield::onResumeDamage(int64_t damage) {
@@ -183,7 +181,7 @@ void BattleEffectShield::values_add(std::vector<int32_t>& values, const std::vec
 std::string BattleEffectShield::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
     const int32_t size = args.size() > 1 ? args[1] : 0;
     if (!args.empty() && args[0] == 1) {
-        return perMilleAsPercent(size < 0 ? -size : size);
+        return tenthsPercent(size < 0 ? -size : size);
     }
     return fmt::format("{}", size);
 }
@@ -215,7 +213,7 @@ void BattleEffectBlock::values_add(std::vector<int32_t>& values, const std::vect
 
 std::string BattleEffectBlock::getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex) {
     const int32_t v = argIndex >= 0 && static_cast<size_t>(argIndex) < args.size() ? args[argIndex] : 0;
-    return fmt::format("{}%", v / 10);
+    return wholePercent(v);
 }
 
 void BattleEffectBlockAddAp::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
@@ -223,7 +221,7 @@ void BattleEffectBlockAddAp::values_add(std::vector<int32_t>& values, const std:
 }
 
 std::string BattleEffectBlockAddAp::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return perMilleAsPercent(args.empty() ? 0 : args[0]);
+    return tenthsPercent(args.empty() ? 0 : args[0]);
 }
 
 // Guard.
@@ -354,7 +352,7 @@ int32_t BattleEffectImmunizationDamage::get_value(const BattleBaseController* at
 }
 
 std::string BattleEffectImmunizationDamage::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
-    return fmt::format("{}%", (args.empty() ? 0 : args[0]) / 10);
+    return wholePercent(args.empty() ? 0 : args[0]);
 }
 
 } // namespace kt

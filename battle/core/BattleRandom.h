@@ -30,6 +30,8 @@ enum class DrawSite : uint8_t {
     EXTRA_TARGETS = 10,
     ENEMY_BUFF = 11,
     BLOCK = 12,
+    SUFFERED_EFFECT = 13,
+    PHANTOM_COPY = 14,
     // Drain, cast-triggered and servant effects.
     SUPER_SUCK_HP = 20,
     LORD_TEAM_BUFF = 21,

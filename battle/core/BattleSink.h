@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,39 @@ public:
 
 private:
     std::vector<std::function<void()>> m_work;
+};
+
+// How a flying or area spell object is to be shown: an effect (on a model, or in the world) or a
+// model standing by a unit.
+struct BattleVitroLook {
+    int32_t vitroId = 0;
+    // 1 an effect, 2 a model.
+    int32_t showType = 0;
+    // The effect id, or the model id.
+    int32_t displayId = 0;
+    // The action of a shown model.
+    int32_t action = 0;
+    BattleCreature* caster = nullptr;
+    // An effect on this creature's model when set; otherwise the look stands at `position`.
+    BattleCreature* attachTo = nullptr;
+    // A model by its unit: `offset` away from it, along its heading turned about the vertical axis by
+    // an angle the display draws from its own random source in [-scatterDeg, scatterDeg], facing it.
+    BattleCreature* standBy = nullptr;
+    int32_t scatterDeg = 0;
+    float offset = 0.0f;
+    engine::Vector3 position;
+    engine::Vector3 euler;
+    // The effect takes the caster's effect scale (else scale 1); a model takes the caster model's scale.
+    bool casterScale = false;
+};
+
+// One display effect a unit keeps for its buffs and passive skills (see BattleDisPlayEffectManager).
+struct BattleDisplayLook {
+    int32_t displayId = 0;
+    // 0 on the unit's model; any other value a world effect at `position`, turned to `euler`.
+    int32_t displayType = 0;
+    engine::Vector3 position;
+    engine::Vector3 euler;
 };
 
 class IBattleDisplay {
@@ -63,8 +97,6 @@ public:
     // A floating text over the creature: kind 1 damage (first value an HP effect code), 2 buff,
     // 3 a custom text.
     virtual void showBattleFly(BattleCreature&, int32_t /*kind*/, int64_t /*v1*/, int64_t /*v2*/, int64_t /*v3*/) {}
-    // A buff's display effect appears on, or leaves, the creature.
-    virtual void buffDisplay(BattleCreature&, int32_t /*displayId*/, int32_t /*displayType*/, bool /*shown*/) {}
     // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
     // 12 paralysed), or its removal.
     virtual void materialTint(BattleCreature&, const std::string& /*key*/, int32_t /*kind*/, bool /*shown*/) {}
@@ -82,8 +114,30 @@ public:
     virtual void clearWaitCast(int32_t /*skillId*/) {}
     virtual void addGuildBossDamage(int64_t /*damage*/) {}
     virtual void systemTip(const std::string& /*languageKey*/) {}
-    // The unit the camera follows may have changed.
-    virtual void cameraFollowerChanged() {}
+    // The world camera follows the creature's model, or stops following.
+    virtual void cameraFollow(BattleCreature&) {}
+    virtual void cameraStopFollow() {}
+    // Flying and area spell objects. `showVitro` answers a handle of the display's own (0 when
+    // nothing is shown); the other calls name it. `vitroPosition` is the shown effect's world
+    // position, none once it stopped running. A beam keeps its settings from the first
+    // `growVitroBeam` and gets them back in `endVitro`; `immediately` destroys a still running effect.
+    virtual int64_t showVitro(const BattleVitroLook&) { return 0; }
+    virtual std::optional<engine::Vector3> vitroPosition(int64_t /*handle*/) const { return std::nullopt; }
+    virtual void turnVitro(int64_t /*handle*/, engine::Vector3 /*lookAt*/) {}
+    virtual void moveVitro(int64_t /*handle*/, engine::Vector3 /*position*/) {}
+    virtual void growVitroBeam(int64_t /*handle*/, float /*progress*/, engine::Vector3 /*aim*/, float /*length*/) {}
+    virtual void endVitro(int64_t /*handle*/, bool /*immediately*/) {}
+    // The world position of a bone of the creature's model; none without a model or such a bone.
+    virtual std::optional<engine::Vector3> boneWorldPosition(const BattleCreature&, const std::string& /*bone*/) const {
+        return std::nullopt;
+    }
+    // Display effects of buffs and passive skills: made once per record (0 when nothing is shown),
+    // shown or hidden, their action played, asked whether they loop, and ended.
+    virtual int64_t createDisplayEffect(BattleCreature&, const BattleDisplayLook&) { return 0; }
+    virtual void setDisplayEffectShown(int64_t /*handle*/, bool /*shown*/) {}
+    virtual void playDisplayEffectAction(int64_t /*handle*/) {}
+    virtual bool displayEffectLoops(int64_t /*handle*/) const { return false; }
+    virtual void endDisplayEffect(int64_t /*handle*/) {}
     // The world camera's place for the next wave.
     virtual void placeWorldCamera(engine::Vector3 /*position*/, engine::Vector3 /*euler*/) {}
 };

@@ -43,6 +43,9 @@ struct SpellResult {
 
     // Turns the result into one that does nothing (the absolute miss).
     void setNoEffect(int32_t damageType);
+    // A new result for the same caster, target, skill and main-target flag with this one's damage,
+    // special damage, their types, dispatch count and delay; everything else as a new result has it.
+    SpellResult bareCopy() const;
 
     BattleBaseController* p_caster = nullptr;
     BattleBaseController* p_target = nullptr;

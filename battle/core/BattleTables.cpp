@@ -24,7 +24,8 @@ const std::vector<std::string>& BattleTables::names() {
         std::string(Proto::active_skill_proto::kName),  std::string(Proto::common_data_proto::kName),
         std::string(Proto::instance_proto::kName),      std::string(Proto::map_proto::kName),
         std::string(Proto::buff_proto::kName),          std::string(Proto::effect_proto::kName),
-        std::string(Proto::passive_skill_proto::kName), std::string(Proto::buff_rand_duration_proto::kName)};
+        std::string(Proto::passive_skill_proto::kName), std::string(Proto::buff_rand_duration_proto::kName),
+        std::string(Proto::vitro_display_proto::kName)};
     return n;
 }
 
@@ -40,6 +41,7 @@ BattleTables BattleTables::fromLoaded() {
     t.m_effect = &Proto::effect_proto::Instance();
     t.m_passiveSkill = &Proto::passive_skill_proto::Instance();
     t.m_buffRandDuration = &Proto::buff_rand_duration_proto::Instance();
+    t.m_vitroDisplay = &Proto::vitro_display_proto::Instance();
     return t;
 }
 
@@ -55,8 +57,9 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto effect = makeTable<Proto::effect_proto>(texts);
     auto passive = makeTable<Proto::passive_skill_proto>(texts);
     auto randDuration = makeTable<Proto::buff_rand_duration_proto>(texts);
+    auto vitro = makeTable<Proto::vitro_display_proto>(texts);
     for (const auto& table :
-         {creature, skill, activeSkill, common, instance, map, buff, effect, passive, randDuration}) {
+         {creature, skill, activeSkill, common, instance, map, buff, effect, passive, randDuration, vitro}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -73,6 +76,7 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_effect = static_cast<const Proto::effect_proto*>(effect.get());
     t.m_passiveSkill = static_cast<const Proto::passive_skill_proto*>(passive.get());
     t.m_buffRandDuration = static_cast<const Proto::buff_rand_duration_proto*>(randDuration.get());
+    t.m_vitroDisplay = static_cast<const Proto::vitro_display_proto*>(vitro.get());
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include "tables/resource_model.h"
 #include "tables/shared_constant.h"
 #include "tables/skill_college.h"
+#include "tables/wheel_vip_chat.h"
 
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@ public:
     const Proto::effect_proto& effects() const { return *m_effect; }
     const Proto::passive_skill_proto& passiveSkills() const { return *m_passiveSkill; }
     const Proto::buff_rand_duration_proto& buffRandDurations() const { return *m_buffRandDuration; }
+    const Proto::vitro_display_proto& vitroDisplays() const { return *m_vitroDisplay; }
 
 private:
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
@@ -53,6 +55,7 @@ private:
     const Proto::effect_proto* m_effect = nullptr;
     const Proto::passive_skill_proto* m_passiveSkill = nullptr;
     const Proto::buff_rand_duration_proto* m_buffRandDuration = nullptr;
+    const Proto::vitro_display_proto* m_vitroDisplay = nullptr;
 };
 
 } // namespace kt

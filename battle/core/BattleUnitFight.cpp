@@ -10,6 +10,7 @@
 #include "battle/core/BattleEffectsDrain.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleEffectsTransform.h"
+#include "battle/core/BattleFlyObject.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
@@ -151,6 +152,17 @@ int32_t resistText(int32_t type) {
 
 } // namespace
 
+SpellResult SpellResult::bareCopy() const {
+    SpellResult copy(p_caster, p_target, p_skillData, p_isMainTarget);
+    copy.p_damage = p_damage;
+    copy.p_specialDamage = p_specialDamage;
+    copy.p_damageType = p_damageType;
+    copy.p_specialDamageType = p_specialDamageType;
+    copy.p_DispatchTimes = p_DispatchTimes;
+    copy.p_delayTime = p_delayTime;
+    return copy;
+}
+
 void SpellResult::setNoEffect(int32_t damageType) {
     p_damageType = damageType;
     p_casterAPType = APT::AP_TYPE_NULL;
@@ -176,10 +188,6 @@ std::string Attr::ToString() const {
 
 void BattleBaseController::showFly(int32_t kind, int64_t v1, int64_t v2, int64_t v3) {
     m_core.context().display().showBattleFly(*p_creature, kind, v1, v2, v3);
-}
-
-void BattleBaseController::showBuffDisplay(int32_t displayId, int32_t displayType, bool shown) {
-    m_core.context().display().buffDisplay(*p_creature, displayId, displayType, shown);
 }
 
 // Attacks and skill choice.
@@ -590,9 +598,34 @@ void BattleBaseController::onSpelledSkill(BattleActiveSkillData& skill) {
 }
 
 void BattleBaseController::apply_skill(int32_t applyTimes) {
-    // Skills with a flying object hand their results to the object once flying objects exist; until
-    // then their hits are handed out at once, like those of every other skill.
-    dispatchSpellResults(m_skillIntervalResult, applyTimes);
+    const BattleActiveSkillData* skill = m_skill.get();
+    if (skill && skill->m_vitro_type != 0 && skill->m_vitro_id != 0) {
+        // The flying objects carry this hit's share; the stored results stay for the next hit.
+        std::vector<SpellResult> carried;
+        if (applyTimes != 0) {
+            carried.reserve(m_skillIntervalResult.size());
+            for (SpellResult& r : m_skillIntervalResult) {
+                SpellResult next = caclSplitSpellResult(r, applyTimes);
+                carried.push_back(std::move(r));
+                r = std::move(next);
+            }
+        } else {
+            carried = m_skillIntervalResult;
+        }
+        if (skill->m_vitro_type == BattleBaseVitro::VITRO_TYPE_STILL) {
+            m_core.addVitro(
+                std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(carried)));
+        } else {
+            for (SpellResult& r : carried) {
+                std::vector<SpellResult> one;
+                one.push_back(std::move(r));
+                m_core.addVitro(
+                    std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(one)));
+            }
+        }
+    } else {
+        dispatchSpellResults(m_skillIntervalResult, applyTimes);
+    }
     if (applyTimes != 0) {
         m_skillIntervalLast = m_core.BattleTime();
     } else {
@@ -620,12 +653,7 @@ SpellResult BattleBaseController::caclSplitSpellResult(SpellResult& r, int32_t t
         r.p_damage /= times;
         r.p_specialDamage /= times;
     }
-    SpellResult copy(r.p_caster, r.p_target, r.p_skillData, r.p_isMainTarget);
-    copy.p_damage = r.p_damage;
-    copy.p_specialDamage = r.p_specialDamage;
-    copy.p_damageType = r.p_damageType;
-    copy.p_specialDamageType = r.p_specialDamageType;
-    copy.p_delayTime = r.p_delayTime;
+    SpellResult copy = r.bareCopy();
     copy.p_DispatchTimes = N::wrapAdd(r.p_DispatchTimes, 1);
     return copy;
 }
@@ -656,12 +684,7 @@ void BattleBaseController::update_delay_skill() {
         BattleBaseController& first = *targets.front();
         targets.clear();
         SpellResult result = caclSpellResult(*this, first, *entry.m_skill, false);
-        if (entry.m_skill->m_vitro_type != 0 && entry.m_skill->m_vitro_id != 0 && entry.m_skill->m_vitro_type != 1) {
-            LoggerHelper::Error("not support mutil vitro!!!!");
-        } else {
-            // A flying object of type 1 carries the hit once flying objects exist.
-            result.p_target->procSpellResult(std::move(result));
-        }
+        apply_delay_skill(*entry.m_skill, std::move(result));
         if (i < m_skillDeleyList.size()) {
             m_skillDeleyList[i] = SkillDelay{entry.m_skill, entry.m_leftTargetNum - 1, entry.m_delayTime, now};
         }
@@ -670,6 +693,22 @@ void BattleBaseController::update_delay_skill() {
         if (m_skillDeleyList[i].m_leftTargetNum < 1) {
             m_skillDeleyList.erase(m_skillDeleyList.begin() + static_cast<std::ptrdiff_t>(i));
         }
+    }
+}
+
+void BattleBaseController::apply_delay_skill(const BattleActiveSkillData& skill, SpellResult result) {
+    const bool hasVitro = skill.m_vitro_type != 0 && skill.m_vitro_id != 0;
+    if (hasVitro && skill.m_vitro_type != BattleBaseVitro::VITRO_TYPE_STILL) {
+        LoggerHelper::Error("not support mutil vitro!!!!");
+        return;
+    }
+    std::vector<SpellResult> one;
+    one.push_back(std::move(result));
+    if (hasVitro) {
+        m_core.addVitro(
+            std::make_unique<BattleBaseVitro>(m_core, skill.m_vitro_time, skill.m_vitro_id, std::move(one)));
+    } else {
+        dispatchSpellResults(one, 0);
     }
 }
 
@@ -1371,14 +1410,14 @@ bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBa
             return true;
         }
     }
-    if (rateDec > 0) {
-        showResistFly(type, rateDec);
-    }
+    showResistFly(type, rateDec);
     return false;
 }
 
-void BattleBaseController::showResistFly(int32_t effectType, int32_t resistance) {
-    showFly(FLY_DAMAGE, resistText(effectType), resistance);
+void BattleBaseController::showResistFly(int32_t buffResistType, int32_t rateDec) {
+    if (rateDec > 0) {
+        showFly(FLY_DAMAGE, resistText(buffResistType), rateDec);
+    }
 }
 
 bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {

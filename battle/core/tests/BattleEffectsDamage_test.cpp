@@ -4,6 +4,8 @@
 #include "EffectFamilyTestSupport.h"
 
 #include "battle/core/BattleEffectsDamage.h"
+#include "battle/core/BattleTipHooks.h"
+#include "core/lang/LanguageManager.h"
 
 namespace kt::testing {
 
@@ -186,12 +188,32 @@ TEST(BattleDamageEffects, AdditionsMergeByTypeAndTipsFormatTheirArgument) {
         {106, {1, 100, 50}, {5, 10, 20}, {1, 110, 70}},
         {29, {9007}, {1}, {9007}},
         {44, {155, 9006}, {10}, {165, 9006}},
+        {43, {1200}, {300}, {1500}},
+        {18, {5, 300}, {5, 100, 1, 50}, {5, 400, 1, 50}},
+        {41, {2}, {5}, {2, 5}},
+        {6, {1001}, {1002, 1003}, {1002}},
+        {6, {1001, 2001}, {1002, 2002}, {1002, 2002}},
     };
     for (const Merge& m : merges) {
         std::vector<int32_t> v = m.values;
         BattleEffectManager::effect_values_add(m.type, v, m.add);
         EXPECT_EQ(v, m.expected) << m.type;
     }
+    // Attribute names and changes come from the item rules, state and mode texts from the language
+    // strings.
+    const std::map<std::string, std::string, std::less<>> words = {
+        {"BATTLE_DEBUFF_EFFECT_RESIST_5", "stun -{0}%"},
+        {"BATTLE_DEBUFF_EFFECT_RESIST_1", "poison -{0}%"},
+        {"BATTLE_DEBUFF_EFFECT_ADD_2", "damage +{0}%"},
+    };
+    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> std::optional<std::string_view> {
+        auto it = words.find(key);
+        return it == words.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+    };
+    auto& hooks = Services<BattleTipHooks>::get();
+    hooks.getAttrOnlyStr = [](int32_t key) { return fmt::format("attr{}", key); };
+    hooks.isPercentEffectKey = [](int32_t key) { return key == 7; };
+    hooks.getAttrEffectStr = [](int32_t key, int64_t value) { return fmt::format("attr{}={}", key, value); };
     struct Tip {
         int32_t type;
         std::vector<int32_t> args;
@@ -199,13 +221,32 @@ TEST(BattleDamageEffects, AdditionsMergeByTypeAndTipsFormatTheirArgument) {
         std::string expected;
     };
     const Tip tips[] = {
-        {2, {0, 150}, -1, "15%"},    {39, {1, 500, 125}, 2, "50%"},   {7, {1, 125}, 0, "12.5%"},
-        {44, {155, 9006}, 0, "15%"}, {45, {155}, 0, "15.5%"},         {16, {-20}, 0, "-20"},
-        {19, {3, 70}, 1, "70"},      {111, {10, -25, 300}, 1, "2.5"}, {62, {1, 2}, 0, ""},
+        {2, {0, 150}, -1, "15%"},
+        {39, {1, 500, 125}, 2, "50%"},
+        {7, {1, 125}, 0, "12.5%"},
+        {44, {155, 9006}, 0, "15%"},
+        {45, {155}, 0, "15.5%"},
+        {16, {-20}, 0, "-20"},
+        {19, {3, 70}, 1, "70"},
+        {111, {10, -25, 300}, 1, "2.5"},
+        {62, {1, 2}, 0, ""},
+        {1, {12, -25}, 1, "-25"},                             // neither above 100 nor a percentage key: no plus sign
+        {1, {105, 30}, 1, "+3%"},                             // keys above 100 are percentages
+        {1, {7, 125}, 1, "+12.5%"},                           // a percentage key of the item rules
+        {1, {12, 0}, 1, "+0"},                                // zero takes the plus sign
+        {1, {12, -25, 105, 30}, 2, "attr105"},                // an even argument names the attribute
+        {1, {12, -25, 105, 30}, -1, "attr12=-25,attr105=30"}, // no argument: every pair
+        {1, {12, -25}, 4, "attr12=-25"},                      // outside the list: every pair
+        {18, {5, 300, 1, 155}, -1, "stun -30%,poison -15%"},
+        {18, {5, 300, 3, 100}, 0, "stun -30%,"}, // a state without a text leaves its place empty
+        {106, {2, -125, 50}, -1, "damage +12.5%"},
     };
     for (const Tip& t : tips) {
-        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.argIndex), t.expected) << t.type;
+        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.argIndex), t.expected)
+            << t.type << " " << t.argIndex;
     }
+    Services<BattleTipHooks>::reset();
+    Services<LanguageServices>::reset();
 }
 
 } // namespace kt::testing

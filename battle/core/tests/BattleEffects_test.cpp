@@ -360,21 +360,6 @@ namespace kt::testing {
 
 namespace {
 
-// The content's tables with rows added to some tables (each a text of JSON members).
-std::shared_ptr<const BattleTables> tablesWithRows(const std::map<std::string, std::string>& rows) {
-    std::map<std::string, std::string> texts;
-    for (const std::string& name : BattleTables::names()) {
-        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
-    }
-    for (const auto& [name, add] : rows) {
-        std::string& t = texts[name];
-        t.insert(t.rfind('}'), "," + add);
-    }
-    auto t = BattleTables::fromTexts(texts);
-    EXPECT_TRUE(t) << t.error().message;
-    return std::make_shared<const BattleTables>(std::move(*t));
-}
-
 // Passive 950 a team aura that ends with its owner, 951 one that stays; both carry type 305, which
 // does nothing by itself, so only the list shows them.
 std::shared_ptr<const BattleTables> auraTables() {
@@ -595,18 +580,7 @@ namespace kt::testing {
 
 TEST(BattleShieldEffects, LinksPassTheirShareAndShieldBreakLevelsStopAtTheirCap) {
     auto linkBuff = [](StateFight& f, int64_t holder, int64_t caster, int32_t id, int32_t type,
-                       std::vector<int32_t> args) {
-        SkillBuffData d;
-        d.m_buffId = id;
-        d.m_type = 1;
-        d.m_duration_type = 1;
-        d.m_duration_time = 100000;
-        d.m_interval = 100000;
-        d.m_skilleffectData.m_types[0] = type;
-        d.m_skilleffectData.m_argsList[0] = std::move(args);
-        auto b = std::make_shared<BattleBuff>(f.unit(holder), &f.unit(caster), d, true);
-        f.unit(holder).buffMgr().addBuff(b, &f.unit(caster));
-    };
+                       std::vector<int32_t> args) { giveBuff(f, holder, caster, id, type, std::move(args), 0); };
     {
         // 101 is linked to 103: 103 takes -500 per mille of each hit; the hit itself stays.
         StateFight f;

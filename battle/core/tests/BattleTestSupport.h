@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the battle tests: the content's tables and layouts, builders of battle data,
 // and a display that can hold models back and counts what it is asked.
+#include "battle/core/BattleBuff.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/HeadlessBattle.h"
 #include "defs/AttrKeyDefine.h"
@@ -51,6 +52,34 @@ inline std::shared_ptr<const BattleTables> tablesWithActiveSkills(const std::vec
     }
     std::string& skills = texts["skill_proto"];
     skills.insert(skills.rfind('}'), rows);
+    auto t = BattleTables::fromTexts(texts);
+    EXPECT_TRUE(t) << t.error().message;
+    return std::make_shared<const BattleTables>(std::move(*t));
+}
+
+// The content's tables with rows added to some tables (each a text of JSON members), and with
+// texts replaced in others (pairs of old and new text, each replaced once).
+inline std::shared_ptr<const BattleTables>
+tablesWithRows(const std::map<std::string, std::string>& rows,
+               const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& edits = {}) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : BattleTables::names()) {
+        texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
+    }
+    for (const auto& [name, add] : rows) {
+        std::string& t = texts[name];
+        t.insert(t.rfind('}'), "," + add);
+    }
+    for (const auto& [name, pairs] : edits) {
+        std::string& t = texts[name];
+        for (const auto& [from, to] : pairs) {
+            const size_t at = t.find(from);
+            EXPECT_NE(at, std::string::npos) << name << ": " << from;
+            if (at != std::string::npos) {
+                t.replace(at, from.size(), to);
+            }
+        }
+    }
     auto t = BattleTables::fromTexts(texts);
     EXPECT_TRUE(t) << t.error().message;
     return std::make_shared<const BattleTables>(std::move(*t));
@@ -211,8 +240,42 @@ public:
     void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
     void disableSkill(bool isForever) override { disabled += isForever ? 1 : 0; }
     void placeWorldCamera(engine::Vector3 p, engine::Vector3) override { camera = p; }
+    void cameraFollow(BattleCreature& c) override { follows.push_back(c.Id); }
+    void cameraStopFollow() override { follows.push_back(0); }
+    int64_t showVitro(const BattleVitroLook& look) override {
+        vitroLooks.push_back(look);
+        return ++lastHandle;
+    }
+    std::optional<engine::Vector3> vitroPosition(int64_t handle) const override {
+        if (handle == 0 || ended.count(handle)) {
+            return std::nullopt;
+        }
+        return vitroAt.count(handle) ? vitroAt.at(handle) : engine::Vector3{};
+    }
+    void turnVitro(int64_t handle, engine::Vector3 lookAt) override { aims.emplace_back(handle, lookAt); }
+    void moveVitro(int64_t handle, engine::Vector3 p) override { vitroAt[handle] = p; }
+    void endVitro(int64_t handle, bool immediately) override { ended[handle] = immediately; }
+    int64_t createDisplayEffect(BattleCreature&, const BattleDisplayLook& look) override {
+        displayLooks[++lastHandle] = look;
+        return lastHandle;
+    }
+    void setDisplayEffectShown(int64_t handle, bool shown) override { displayShown[handle] = shown; }
+    bool displayEffectLoops(int64_t) const override { return displayLoops; }
+    void endDisplayEffect(int64_t handle) override { ended[handle] = true; }
 
     bool holdModels = false;
+    // Camera follows in order: the followed creature's id, 0 for a stop.
+    std::vector<int64_t> follows;
+    int64_t lastHandle = 0;
+    std::vector<BattleVitroLook> vitroLooks;
+    std::map<int64_t, engine::Vector3> vitroAt;
+    std::vector<std::pair<int64_t, engine::Vector3>> aims;
+    // Ended flying objects and display effects, by handle: whether at once.
+    std::map<int64_t, bool> ended;
+    std::map<int64_t, BattleDisplayLook> displayLooks;
+    // Effects hidden or shown again, by handle (never set: shown since created).
+    std::map<int64_t, bool> displayShown;
+    bool displayLoops = false;
     std::map<int64_t, std::function<void()>> held;
     std::vector<std::pair<int64_t, int32_t>> effects;
     std::vector<int64_t> destroyed;
@@ -265,5 +328,30 @@ struct TestBattle {
     std::unique_ptr<HeadlessBattle> battle;
     std::unique_ptr<TestDisplay> display;
 };
+
+// A buff of one effect on a unit, from `caster`, lasting far longer than any test.
+inline BattleBuffPtr giveBuff(TestBattle& b, int64_t holder, int64_t caster, int32_t buffId, int32_t effectType,
+                              std::vector<int32_t> args, int32_t combine = 5, int32_t maxLevel = 0) {
+    SkillBuffData d;
+    d.m_buffId = buffId;
+    d.m_type = 1;
+    d.m_combintype = combine;
+    d.m_maxLevel = maxLevel;
+    d.m_duration_type = 1;
+    d.m_duration_time = 1000000;
+    d.m_interval = 1000000;
+    d.m_skilleffectData.m_types[0] = effectType;
+    d.m_skilleffectData.m_argsList[0] = std::move(args);
+    auto buff = std::make_shared<BattleBuff>(b.unit(holder), &b.unit(caster), d, true);
+    b.unit(holder).buffMgr().addBuff(buff, &b.unit(caster));
+    return buff;
+}
+
+// Stuns every unit of the 5-against-5 battle, so steps change nothing but what a test starts.
+inline void stunAll(TestBattle& b) {
+    for (int64_t id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) {
+        giveBuff(b, id, id, 990, 11, {});
+    }
+}
 
 } // namespace kt::testing

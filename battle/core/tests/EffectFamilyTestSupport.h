@@ -2,6 +2,7 @@
 // Set-up shared by the tests of the effect families: the content's tables with the effect zoo's
 // rows (buffs, effect records, passive skills, a skill and a creature), and a started battle whose
 // units get buffs carrying given effect records.
+#include "BattleBenchFixtures.h"
 #include "BattleTestSupport.h"
 
 #include "battle/core/BattleBuff.h"
@@ -12,26 +13,7 @@ namespace kt::testing {
 
 // The content's tables with the rows of effect_zoo_tables.json merged in, table by table.
 inline std::shared_ptr<const BattleTables> zooTables() {
-    static std::shared_ptr<const BattleTables> tables = [] {
-        auto extra = engine::parseJson(fixtureText("effect_zoo_tables.json"));
-        EXPECT_TRUE(extra) << extra.error().message;
-        std::map<std::string, std::string> texts;
-        for (const std::string& name : BattleTables::names()) {
-            texts[name] = readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes");
-        }
-        for (const auto& [name, rows] : extra->members()) {
-            auto table = engine::parseJson(texts[name].empty() ? std::string("{}") : texts[name]);
-            EXPECT_TRUE(table) << name;
-            for (const auto& [id, row] : rows.members()) {
-                table->set(id, row);
-            }
-            texts[name] = engine::toJsonText(*table);
-        }
-        auto t = BattleTables::fromTexts(texts);
-        EXPECT_TRUE(t) << t.error().message;
-        return std::make_shared<const BattleTables>(std::move(*t));
-    }();
-    return tables;
+    return benchdata::zooTables();
 }
 
 // A started 5-against-5 battle (heroes 101-105, monsters 201-205, leaders at position 5) on the

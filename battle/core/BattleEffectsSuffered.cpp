@@ -1,0 +1,304 @@
+#include "battle/core/BattleEffectsSuffered.h"
+
+#include "battle/core/BattleBag.h"
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleBuff.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsShield.h"
+#include "battle/core/BattleNumbers.h"
+#include "battle/core/BattleRandom.h"
+#include "battle/core/BattleSkillData.h"
+#include "core/util/Vector3Ext.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/BattleDefine.h"
+#include "defs/CreatureDefine.h"
+#include "defs/SpellEffectDefine.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kt {
+
+using N = BattleNumbers;
+using A = AttrKeyDefine;
+using E = SpellEffectDefine;
+using Faction = BattleCoreEnums::Faction;
+
+namespace {
+
+int32_t roll(BattleBaseController& holder) {
+    return holder.core().random().uniform(1000, DrawSite::SUFFERED_EFFECT);
+}
+
+bool isFirstHit(const SpellResult& r) {
+    return r.p_DispatchTimes == 1;
+}
+
+bool isDeathBlow(const SpellResult& r) {
+    return r.p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW;
+}
+
+int64_t scale(int64_t x, int32_t perMille) {
+    return MathUtil::GetCalFinalValue(x, perMille, 1000);
+}
+
+int64_t hpOf(const BattleBaseController& u) {
+    return BattleBag::int64Of(*u.p_creature->p_Data, A::ATTR_HP);
+}
+
+// HP per mille of maximum HP; 0 without a maximum.
+int64_t hpShare(const BattleBaseController& u) {
+    return N::divOrZero(hpOf(u) * 1000, BattleBag::int64Of(*u.p_creature->p_Data, A::ATTR_HPMAX));
+}
+
+void queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from) {
+    receiver.addSpellReflectEffect(SpellReflect{SpellReflectType::ADD_BUFF, buffId, from});
+}
+
+// Whether a unit is immune to a state type: the state is one immunity covers and the unit's
+// immunities cover it.
+bool immuneTo(const BattleBaseController& unit, int32_t type) {
+    return BattleStateKeys::isAnormalEffect(type) &&
+           unit.effectSum(E::SPELL_EFFECT_DEACTIVE_IMMUNIZATION, nullptr, type) > 0;
+}
+
+int32_t resistanceTo(const BattleBaseController& unit, int32_t type) {
+    return BattleStateKeys::isAnormalEffect(type)
+               ? unit.effectSum(E::SPELL_EFFECT_DEACTIVE_EFFECT_RESIST, nullptr, type)
+               : 0;
+}
+
+// The first effect type of a buff about to land on `receiver`; none when a guild boss battle keeps
+// harmful buffs off the hit caster's side `side`, or when the receiver is immune (its label shown
+// when `showLabel`).
+std::optional<int32_t> landingType(const BattleBaseController& holder, BattleBaseController& receiver,
+                                   const BattleBaseController* hitCaster, Faction side, int32_t buffId,
+                                   bool showLabel) {
+    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
+    if (holder.core().getBattleType() == BattleType::GUILDBOSS && hitCaster && hitCaster->p_teamFaction == side &&
+        data.m_type == 2) {
+        return std::nullopt;
+    }
+    const int32_t type = data.m_skilleffectData.type(1);
+    if (immuneTo(receiver, type)) {
+        if (showLabel) {
+            receiver.showResistFly(type, 10000);
+        }
+        return std::nullopt;
+    }
+    return type;
+}
+
+// A buff put back on the hit's caster with a chance, lowered by the caster's resistance; an immune
+// caster shows its label and draws nothing.
+void reflectBuff(BattleBaseController& holder, SpellResult& r, int32_t chance, int32_t buffId) {
+    BattleBaseController* caster = r.p_caster;
+    if (!caster) {
+        return;
+    }
+    const std::optional<int32_t> landing = landingType(holder, *caster, caster, Faction::ATTACK, buffId, true);
+    if (!landing) {
+        return;
+    }
+    const int32_t type = *landing;
+    const int32_t resistance = resistanceTo(*caster, type);
+    if (N::wrapSub(chance, resistance) >= roll(holder)) {
+        queueBuff(*caster, buffId, &holder);
+    } else {
+        caster->showResistFly(type, resistance);
+    }
+}
+
+} // namespace
+
+// Absolute dodge.
+
+void BattleEffectAbsolulyMiss::suffer_damage_effect(SpellResult& r) {
+    if (!r.p_skillData || r.p_skillData->m_effect_type != 1) {
+        return;
+    }
+    if (arg(0) >= roll(*p_creature)) {
+        onEffectTrigger();
+        r.setNoEffect(BattleDefine::HP_EFFECT_TYPE_ABSOLULYMISS);
+    }
+}
+
+void BattleEffectAbsolulyMiss::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {0});
+}
+
+std::string BattleEffectAbsolulyMiss::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    return wholePercent(args.empty() ? 0 : args[0]);
+}
+
+// Damage changes.
+
+void BattleEffectDeActiveFinalDmgChange::suffer_damage_effect(SpellResult& r) {
+    if (isDeathBlow(r) || r.p_damage < 1) {
+        return;
+    }
+    int32_t factor = arg(0);
+    if (p_carrier && p_carrier->p_CarrierType == EffectCarrier::CarrierType::TYPE_BUFF) {
+        factor = N::wrapMul(factor, static_cast<BattleBuff*>(p_carrier)->getLevel());
+    }
+    r.p_damage = N::wrapAdd64(r.p_damage, N::wrapMul64(r.p_damage, factor) / 1000);
+}
+
+void BattleEffectHpLessThanXBeDmgDec::suffer_damage_effect(SpellResult& r) {
+    if (isDeathBlow(r) || hpShare(*p_creature) >= arg(0)) {
+        return;
+    }
+    // Never more than the whole hit.
+    r.p_damage -= scale(r.p_damage, std::min(arg(1), 1000));
+}
+
+// Buffs for the holder.
+
+void BattleEffectAddBuffAfterBeCrt::suffer_damage_effect(SpellResult& r) {
+    if (r.p_damageType == BattleDefine::HP_EFFECT_TYPE_CRITICAL && isFirstHit(r)) {
+        queueBuff(*p_creature, arg(0), p_creature);
+    }
+}
+
+void BattleEffectBeDamageAddSelfBuff::suffer_damage_effect(SpellResult& r) {
+    const BattleActiveSkillData* skill = r.p_skillData;
+    bool counts = false;
+    switch (arg(0)) {
+    case 1:
+        counts = true;
+        break;
+    case 2:
+        counts = skill && skill->m_skilltype == 2;
+        break;
+    case 3:
+        counts = skill && skill->m_skilltype == 1;
+        break;
+    case 4:
+        counts = r.p_caster && r.p_caster->p_classType == CreatureDefine::CLASSTYPE_FORCE;
+        break;
+    case 5:
+        counts = r.p_caster && r.p_caster->p_classType == CreatureDefine::CLASSTYPE_MAGIC;
+        break;
+    default:
+        break;
+    }
+    if (counts && arg(1) >= roll(*p_creature)) {
+        queueBuff(*p_creature, arg(2), p_creature);
+    }
+}
+
+void BattleEffectBeDamageAddSelfBuff::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {1});
+}
+
+std::string BattleEffectBeDamageAddSelfBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    return tenthsPercent(args.size() > 1 ? args[1] : 0);
+}
+
+void BattleEffectBeDamageAddSelfBuffWithCD::suffer_damage_effect(SpellResult& r) {
+    if (r.p_damage < 1) {
+        return;
+    }
+    const int32_t now = p_creature->core().BattleTime();
+    if (lastTime == 0 || N::wrapSub(now, lastTime) > arg(1)) {
+        lastTime = now;
+        queueBuff(*p_creature, arg(0), p_creature);
+    }
+}
+
+void BattleEffectAddTargetBuffAfterMissOrResist::suffer_damage_effect(SpellResult& r) {
+    if (!isFirstHit(r) ||
+        (r.p_damageType != BattleDefine::HP_EFFECT_TYPE_IMMU && r.p_damageType != BattleDefine::HP_EFFECT_TYPE_MISS)) {
+        return;
+    }
+    BattleBaseController& holder = *p_creature;
+    const std::optional<int32_t> type = landingType(holder, holder, r.p_caster, Faction::ATTACK, arg(1), false);
+    if (!type) {
+        return;
+    }
+    if (N::wrapSub(arg(0), resistanceTo(holder, *type)) >= roll(holder)) {
+        queueBuff(holder, arg(1), &holder);
+    }
+}
+
+void BattleEffectAddTargetBuffAfterMissOrResist::values_add(std::vector<int32_t>& values,
+                                                            const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {0});
+}
+
+// Buffs back on the attacker.
+
+void BattleEffectBeDamageReflectBuff::suffer_damage_effect(SpellResult& r) {
+    reflectBuff(*p_creature, r, arg(0), arg(1));
+}
+
+void BattleEffectBeDamageReflectBuff::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {
+    addArgPositions(values, addValues, {0});
+}
+
+std::string BattleEffectBeDamageReflectBuff::getEffectDesc(const std::vector<int32_t>& args, int32_t) {
+    return tenthsPercent(args.empty() ? 0 : args[0]);
+}
+
+BattleEffectBeDamageReflectBuffBySuit::BattleEffectBeDamageReflectBuffBySuit(int32_t type,
+                                                                             const std::vector<int32_t>& values,
+                                                                             BattleBaseController* caster,
+                                                                             BattleBaseController& holder)
+    : BattleBaseEffect(type, values, caster, holder) {
+    if (const std::vector<int32_t>* suits = holder.getSoulSuitInfo()) {
+        for (int32_t entry : *suits) {
+            if (entry / 10000 == arg(0)) {
+                soulTotalLevel = entry % 10000;
+                break;
+            }
+        }
+    }
+}
+
+int32_t BattleEffectBeDamageReflectBuffBySuit::getRand(int32_t, int32_t least, int32_t full) const {
+    return N::wrapAdd(least, N::wrapMul(soulTotalLevel, N::wrapSub(full, least)) / 1000);
+}
+
+void BattleEffectBeDamageReflectBuffBySuit::suffer_damage_effect(SpellResult& r) {
+    reflectBuff(*p_creature, r, getRand(arg(0), arg(2), arg(3)), arg(1));
+}
+
+void BattleEffectDmgMoreThanXCastAddBuff::suffer_damage_effect(SpellResult& r) {
+    BattleBaseController& holder = *p_creature;
+    BattleBaseController* caster = r.p_caster;
+    if (!caster) {
+        return;
+    }
+    if (!landingType(holder, *caster, caster, Faction::DEFENCE, arg(1), true)) {
+        return;
+    }
+    if (scale(hpOf(holder), arg(0)) < N::wrapAdd64(r.p_damage, r.p_specialDamage)) {
+        queueBuff(*caster, arg(1), &holder);
+    }
+}
+
+void BattleEffectHpLoseAddBuffWithCd::suffer_damage_effect(SpellResult& r) {
+    BattleBaseController& holder = *p_creature;
+    BattleBaseController* caster = r.p_caster;
+    if (!caster || r.p_damage < scale(hpOf(holder), arg(0))) {
+        return;
+    }
+    const int32_t now = holder.core().BattleTime();
+    if (lastTime != 0 && N::wrapSub(now, lastTime) < arg(3)) {
+        return;
+    }
+    lastTime = now;
+    holder.core().teamMembersForeach(
+        [&](BattleBaseController& u) {
+            if (!u.isDead() && u.p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
+                u.addSpellReflectBuffFromEnemy(arg(1), &holder, 1000, -1);
+            }
+        },
+        caster->p_teamIndex);
+    if (arg(2) != 0 && caster->p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
+        caster->addSpellReflectBuffFromEnemy(arg(2), &holder, 1000, -1);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,22 @@
+#pragma once
+// What skill tips ask of the item rules, which live above the battle: an attribute's name, whether
+// an attribute key is shown as a percentage, and an attribute change as the item texts write it.
+// The item rules install them at set-up as Services<BattleTipHooks>; until then the stand-ins give
+// the key itself, no percentage keys and the key with the signed change.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kt {
+
+struct BattleTipHooks {
+    std::function<std::string(int32_t key)> getAttrOnlyStr;
+    std::function<bool(int32_t key)> isPercentEffectKey;
+    std::function<std::string(int32_t key, int64_t value)> getAttrEffectStr;
+
+    static BattleTipHooks standIns();
+};
+
+} // namespace kt
