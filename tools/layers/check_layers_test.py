@@ -49,9 +49,9 @@ class Fixtures(unittest.TestCase):
                 "(only tests may include it)",
                 "core/x.cpp:2: includes ui/y.h, which is above its layer (core is below ui)",
                 "core/tests/Log_test.cpp:1: includes net/Net.h, which is above its layer (core is below net)",
-                "features/chat/Chat.h:2: includes features/items/Items.h, which is above its layer "
-                "(features/chat is below features/items)",
                 "features/guild_hall/Hall.h: is in features/guild_hall, a feature not in the build order",
+                "features/settings/Settings.h:2: includes features/items/Items.h, which is above its layer "
+                "(features/settings is below features/items)",
                 "launcher/Start.cpp:1: includes tools/peer/Peer.h, which is test code (only tests may include it)",
                 "misc/Thing.h: is in no layer of the picture",
                 "protocol/Packet.h:2: includes tables/Table.h, which is beside its layer "

@@ -96,7 +96,7 @@ TEST_F(ModelEquipSlotsTest, APartReplacesTheSkinAndTheOldPartStaysUntilItsSucces
     settle();
     EXPECT_EQ(done, 1);
 
-    // Part 6 loads while part 5 stays on show; once 6 is on, 5 is let go.
+    // Equipment part 6 loads while part 5 stays on show; once 6 is on, 5 is let go.
     slots.asyncLoadEquipItemOne(ARM, 6, [&] { ++done; });
     EXPECT_EQ(r->mesh(), "sword5");
     ASSERT_TRUE(slots.replacedEquipDict().count(ARM));
