@@ -43,21 +43,9 @@ struct ActiveFight : TestBattle {
         return BattleEffectManager::createEffect(type, args_.back(), &unit(caster), unit(holder));
     }
     // A lasting buff from 201 with the given effects, added to a unit.
-    BattleBuffPtr buff(int64_t holder, int32_t id, std::vector<std::pair<int32_t, std::vector<int32_t>>> effects,
-                       int32_t type = 2, int32_t forceclear = 1) {
-        SkillBuffData d;
-        d.m_buffId = id;
-        d.m_type = type;
-        d.m_forceclear = forceclear;
-        d.m_combintype = 5;
-        d.m_duration_type = 1;
-        d.m_duration_time = 100000;
-        d.m_interval = 100000;
-        for (size_t i = 0; i < effects.size(); ++i) {
-            d.m_skilleffectData.m_types[i] = effects[i].first;
-            d.m_skilleffectData.m_argsList[i] = effects[i].second;
-        }
-        auto b = std::make_shared<BattleBuff>(unit(holder), &unit(201), d, true);
+    BattleBuffPtr buff(int64_t holder, int32_t id, const EffectSet& effects, int32_t type = 2, int32_t forceclear = 1) {
+        auto b =
+            std::make_shared<BattleBuff>(unit(holder), &unit(201), buffRecord(id, effects, type, forceclear), true);
         unit(holder).buffMgr().addBuff(b, &unit(201));
         return b;
     }
