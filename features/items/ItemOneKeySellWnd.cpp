@@ -60,7 +60,8 @@ OneKeySellReckoning ItemOneKeySellWnd::reckon(bool white, bool green, bool blue,
         ++piece->second;
         const int64_t count = item->int32Or(K::ITEM_ATTR_COUNT);
         for (const auto& [type, amount] : ItemUtil::getSellRes(*item)) {
-            auto t = std::find_if(r.totals.begin(), r.totals.end(), [&](const auto& e) { return e.first == type; });
+            const auto resType = type;
+            auto t = std::find_if(r.totals.begin(), r.totals.end(), [&](const auto& e) { return e.first == resType; });
             if (t == r.totals.end()) {
                 r.totals.emplace_back(type, amount * count);
             } else {

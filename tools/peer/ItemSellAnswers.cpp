@@ -92,7 +92,8 @@ qz_net::MessagePtr pay(const std::map<int32_t, std::vector<std::pair<int32_t, in
             continue;
         }
         for (const auto& [key, amount] : price->second) {
-            auto at = std::find_if(purse.begin(), purse.end(), [&](const auto& e) { return e.first == key; });
+            const auto attrKey = key;
+            auto at = std::find_if(purse.begin(), purse.end(), [&](const auto& e) { return e.first == attrKey; });
             if (at == purse.end()) {
                 purse.emplace_back(key, 0);
                 at = purse.end() - 1;
