@@ -87,7 +87,7 @@ SATeamMove::SATeamMove(ScenarioManager& runner, const Proto::scenario_protoItem&
     if (m_leader && m_leader->p_creature) {
         startPos = m_leader->p_creature->getLocation();
         moveDir = (position - startPos).normalized();
-        if (time != 0) {
+        if (time > 0) {
             speed = engine::Vector3::Distance(position, startPos) / static_cast<float>(time);
         }
     }
@@ -99,8 +99,8 @@ void SATeamMove::moveTeam(engine::Vector3 by, bool idle) {
             if (!unit.p_creature) {
                 return;
             }
-            // Shown and logic position together, so the fight starts where the walk
-            // ended; the display moves the name plate with it.
+            // Shown and logic position together, so the fight starts where the walk ended; the display moves the name
+            // plate with it.
             unit.p_creature->setPositionAcc(by);
             if (idle) {
                 ScenarioHooks::call("unit animations", &ScenarioHost::unitAction, unit, kIdle, nullptr);
@@ -115,7 +115,7 @@ void SATeamMove::Start() {
         setFininsh();
         return;
     }
-    if (time == 0) {
+    if (time <= 0) {
         moveTeam(position - startPos, false);
         core().updateTeamTrans(teamIndex);
         setFininsh();
@@ -183,7 +183,7 @@ void SACameraMove::Start() {
         setFininsh();
         return;
     }
-    if (m_duration == 0) {
+    if (m_duration <= 0) {
         cam->transform()->setPosition(wantPos->position());
         cam->transform()->setEulerAngles(wantPos->eulerAngles());
         updateHeads();
@@ -317,7 +317,7 @@ void SACreatureMove::Start() {
         return;
     }
     startPoint = node->transform()->position();
-    if (time == 0) {
+    if (time <= 0) {
         place(point);
         setFininsh();
         return;
@@ -365,8 +365,7 @@ SACreatureCreate::SACreatureCreate(ScenarioManager& runner, const Proto::scenari
 }
 
 SACreatureCreate::~SACreatureCreate() {
-    // A model still being built when the battle goes is given back, not left
-    // behind.
+    // A model still being built when the battle goes is given back, not left behind.
     if (m_model && !m_done) {
         World::modelCache().release(m_model);
     }
@@ -382,8 +381,8 @@ void SACreatureCreate::Start() {
         setFininsh();
         return;
     }
-    // A model that cannot be built never calls back; its load observer hears it,
-    // so the script goes on without it instead of waiting for good.
+    // A model that cannot be built never calls back; its load observer hears it, so the script goes on without it
+    // instead of waiting for good.
     m_model->addLoadObserver(whileAlive(this, [this](bool built) {
         if (!built) {
             onBuilt(false);
@@ -473,8 +472,7 @@ void SATeamAction::Start() {
         [&](BattleBaseController& unit) {
             std::function<void()> onEnd;
             if (type == 0) {
-                // The unit idles after its animation even when the action is over by
-                // then.
+                // The unit idles after its animation even when the action is over by then.
                 std::weak_ptr<BattleBaseController> weakUnit = unit.weak_from_this();
                 onEnd = [weakUnit, self = engine::Ref<SATeamAction>(this)] {
                     if (BattleUnitPtr u = weakUnit.lock()) {
@@ -531,7 +529,7 @@ SABossApperaTip::SABossApperaTip(ScenarioManager& runner, const Proto::scenario_
 
 void SABossApperaTip::Start() {
     m_curTime = 0;
-    if (m_duration == 0) {
+    if (m_duration <= 0) {
         setFininsh();
         return;
     }

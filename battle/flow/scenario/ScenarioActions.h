@@ -42,9 +42,8 @@ enum class ScenarioCommand : int32_t {
 // The command of a name in the fixed command table; none for any other name.
 std::optional<ScenarioCommand> scenarioCommandOf(std::string_view name);
 
-// TEAM_MOVE(time ms, team, point, needAction): the team walks so that its
-// leader (position 5) reaches the point, keeping the formation; at once with
-// time 0.
+// TEAM_MOVE(time ms, team, point, needAction): the team walks so that its leader (position 5) reaches the point,
+// keeping the formation; at once with time 0 (or a negative time, which could never arrive).
 class SATeamMove final : public BaseSA {
 public:
     SATeamMove(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -65,8 +64,8 @@ private:
     BattleUnitPtr m_leader;
 };
 
-// CAMERA_MOVE(duration ms, point): moves and turns the world camera to the
-// point, the short way round on every axis.
+// CAMERA_MOVE(duration ms, point): moves and turns the world camera to the point, the short way round on every axis; a
+// jump with duration 0 or less.
 class SACameraMove final : public BaseSA {
 public:
     SACameraMove(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -74,8 +73,7 @@ public:
     void onUpdateFinish(int32_t frameTime) override;
     // An angle brought into [0, 360).
     static float wrap360(float angle);
-    // Per axis, the target angles moved by 360 where that makes the turn from
-    // `from` shorter.
+    // Per axis, the target angles moved by 360 where that makes the turn from `from` shorter.
     static engine::Vector3 shortTurnTarget(engine::Vector3 from, engine::Vector3 to);
 
 private:
@@ -88,8 +86,8 @@ private:
     int32_t m_curTime = 0;
 };
 
-// ACTION(creature, animation, type): the creature's model plays the animation;
-// with type 0 the action lasts until it ends and the model then idles.
+// ACTION(creature, animation, type): the creature's model plays the animation; with type 0 the action lasts until it
+// ends and the model then idles.
 class SACreatureAction final : public BaseSA {
 public:
     SACreatureAction(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -143,8 +141,7 @@ private:
     int32_t sacle;
 };
 
-// CREATURE_MOVE(creature, time ms, point): one creature's model walks to the
-// point.
+// CREATURE_MOVE(creature, time ms, point): one creature's model walks to the point; at once with time 0 or less.
 class SACreatureMove final : public BaseSA {
 public:
     SACreatureMove(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -162,8 +159,7 @@ private:
     ScenarioModelPtr p_Model;
 };
 
-// DIALOG(arg): the tutorial's scenario dialogue; the action lasts until it was
-// read.
+// DIALOG(arg): the tutorial's scenario dialogue; the action lasts until it was read.
 class SAGuide final : public BaseSA {
 public:
     static constexpr int32_t GUIDE_TRIGGER_SCENARIO = 6;
@@ -174,8 +170,8 @@ private:
     int32_t guildArg;
 };
 
-// CREATE(creature, model, point): a model from the model cache, placed on the
-// point once built and kept under the creature id.
+// CREATE(creature, model, point): a model from the model cache, placed on the point once built and kept under the
+// creature id.
 class SACreatureCreate final : public BaseSA {
 public:
     SACreatureCreate(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -202,8 +198,7 @@ private:
     int32_t creatureId;
 };
 
-// BATTLE(id): 1 the battle under script control, 2 back to the units, 3 the
-// hidden units return.
+// BATTLE(id): 1 the battle under script control, 2 back to the units, 3 the hidden units return.
 class SABattleCtl final : public BaseSA {
 public:
     SABattleCtl(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -213,8 +208,7 @@ private:
     int32_t id;
 };
 
-// SKILL(creature, skill): the unit casts the skill next, past its cool-down and
-// use count.
+// SKILL(creature, skill): the unit casts the skill next, past its cool-down and use count.
 class SACreatureSkill final : public BaseSA {
 public:
     SACreatureSkill(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -225,9 +219,8 @@ private:
     int32_t skillId;
 };
 
-// TEAM_ACTION(team, animation, type): every unit of the team plays the
-// animation; with type 0 the action finishes when the first ends, and every
-// later end restarts its wait.
+// TEAM_ACTION(team, animation, type): every unit of the team plays the animation; with type 0 the action finishes when
+// the first ends, and every later end restarts its wait.
 class SATeamAction final : public BaseSA {
 public:
     SATeamAction(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -241,8 +234,7 @@ private:
     int32_t num = 0;
 };
 
-// CREATURE_CTL(creature, id): the unit is under script control when id is 1,
-// else not.
+// CREATURE_CTL(creature, id): the unit is under script control when id is 1, else not.
 class SACreatureCtl final : public BaseSA {
 public:
     SACreatureCtl(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -264,8 +256,7 @@ private:
     std::string sound;
 };
 
-// BOSS_COME(duration ms): the boss announcement shows for the duration; nothing
-// with 0.
+// BOSS_COME(duration ms): the boss announcement shows for the duration; nothing with 0 or less.
 class SABossApperaTip final : public BaseSA {
 public:
     SABossApperaTip(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args);
@@ -277,8 +268,7 @@ private:
     int32_t m_curTime = 0;
 };
 
-// Constructs the command's action, reading its arguments (a bad one marks
-// `args` failed).
+// Constructs the command's action, reading its arguments (a bad one marks `args` failed).
 std::unique_ptr<BaseSA> makeScenarioAction(ScenarioCommand command, ScenarioManager& runner,
                                            const Proto::scenario_protoItem& row, ScenarioArgs& args);
 

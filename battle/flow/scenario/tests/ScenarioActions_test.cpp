@@ -159,6 +159,8 @@ TEST_F(ScenarioActions, HowLongEachCommandRuns) {
              Case{"CREATURE_MOVE(1001,300,P2)", 11},
              Case{"CREATURE_MOVE(1001,0,P2)", 1},
              Case{"TEAM_MOVE(0,1,P1,1)", 1},
+             Case{"TEAM_MOVE(-30,1,P1,1)", 1}, // a negative time would walk away for good
+             Case{"BOSS_COME(-1)", 1},
              Case{"PLAY_WORLD_FX(100006,P2,1000)", 1},
              Case{"PLAY_FX(11,100006,500)", 1},
              Case{"BATTLE(7)", 1},
