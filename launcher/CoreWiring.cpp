@@ -28,6 +28,7 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
+#include "launcher/TipsWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -123,6 +124,7 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
+    wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();
