@@ -32,6 +32,7 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
+#include "launcher/TipsWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -131,6 +132,7 @@ void wireCoreServices() {
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
     installMountServices();
+    wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();

@@ -4,7 +4,7 @@
 // channel histories, the all-channels list and the views; a message is one object wherever it is
 // listed.
 #include "defs/ChatDefine.h"
-#include "features/chat/BaseTranslatVo.h"
+#include "features/settings/BaseTranslatVo.h"
 
 #include <cstdint>
 #include <memory>

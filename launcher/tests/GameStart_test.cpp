@@ -9,6 +9,8 @@
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "features/settings/SimpleWndManager.h"
+#include "features/settings/Testmanager.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -117,12 +119,19 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(QZNetLib::NetMsgDispatch::Instance())),
                                     at(as(Global::uiMgr)),
                                     at(as(Global::dialogMgr)),
-                                    at(Global::eventcenterMgr)};
+                                    at(Global::eventcenterMgr),
+                                    at(as(Global::simpleWndMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[6], order[5] + 1);
     EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
+#ifndef NDEBUG
+    // The developer test manager, in debug builds only, comes last.
+    EXPECT_EQ(at(as(Global::testMgr)), order.back() + 1);
+    EXPECT_EQ(static_cast<int>(list.size()), order.back() + 2);
+#else
     EXPECT_EQ(static_cast<int>(list.size()), order.back() + 1);
+#endif
     // a second start reuses the scheduler
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);

@@ -52,11 +52,7 @@ std::string loginCheckAnswer(const std::string& account, bool withToken = false)
 ChannelServices::ChannelServices(std::string signSalt) : m_salt(std::move(signSalt)) {}
 
 std::string ChannelServices::signOf(const std::vector<std::string>& values) const {
-    std::string joined;
-    for (size_t i = 0; i < values.size(); ++i) {
-        joined += (i ? "@" : "") + values[i];
-    }
-    return UtilsGame::MD5Encrypt(joined + m_salt);
+    return saltedSign(values, m_salt);
 }
 
 ChannelServices::Account& ChannelServices::accountOf(const std::string& deviceId) {

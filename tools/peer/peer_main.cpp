@@ -5,6 +5,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
 
 #include <atomic>
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     kt::peer::PeerWorld world;
     kt::peer::LoginServices login(world, kt::NetSettings::loginSignSalt());
     login.install(peer);
+    // Translations of player texts, signed like the channel services.
+    kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
+    translate.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;

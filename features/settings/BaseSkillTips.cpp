@@ -1,0 +1,159 @@
+#include "features/settings/BaseSkillTips.h"
+
+#include "core/Global.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "features/settings/TipsManager.h"
+
+namespace kt {
+namespace {
+
+// Sets the node's press and drag handlers to the behaviour's, replacing what was there.
+template <class T>
+void takeOverHandlers(T* self, void (T::*press)(engine::GameObject*, bool),
+                      void (T::*drag)(engine::GameObject*, engine::Vector2)) {
+    auto* listener = engine::ui::UIEventListener::get(self->gameObject());
+    const engine::Ref<T> ref(self);
+    listener->onPress = [ref, press](engine::GameObject* go, bool pressed) {
+        if (ref) {
+            (ref.get()->*press)(go, pressed);
+        }
+    };
+    listener->onDrag = [ref, drag](engine::GameObject* go, engine::Vector2 delta) {
+        if (ref) {
+            (ref.get()->*drag)(go, delta);
+        }
+    };
+}
+
+} // namespace
+
+void BaseSkillTips::setSkillId(int32_t skillId, int32_t posydis) {
+    if (!is_havedata) {
+        takeOverHandlers(this, &BaseSkillTips::onPress, &BaseSkillTips::OnDraged);
+    }
+    // A cell that changes its skill never leaves the old skill's tip on screen.
+    tipsManager().DirectCloseSkillTip();
+    m_skillId = skillId;
+    m_posydis = posydis;
+    is_havedata = true;
+}
+
+void BaseSkillTips::onPress(engine::GameObject* /*go*/, bool pressed) {
+    if (!is_havedata || m_skillId == 0) {
+        return;
+    }
+    if (pressed) {
+        tipsManager().DirectOpenSkillTip(m_skillId, gameObject(), m_posydis, true);
+    } else {
+        tipsManager().DirectCloseSkillTip();
+    }
+}
+
+void BaseSkillTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
+    tipsManager().DirectCloseSkillTip();
+}
+
+void BaseSkillTips::_OnDestroy() {
+    KetravoBehaviour::_OnDestroy();
+    if (TipsManager::hasInstance() || Global::tipsMgr) {
+        tipsManager().DirectCloseSkillTip();
+    }
+}
+
+void RideSkillTip::setSkillData(int32_t skillId, int32_t level, int32_t posxdis, int32_t posydis) {
+    if (!is_havedata) {
+        takeOverHandlers(this, &RideSkillTip::onPress, &RideSkillTip::onDrag);
+    }
+    tipsManager().DirectCloseRideSkillTip();
+    m_skillId = skillId;
+    m_skilllevel = level;
+    m_posxdis = posxdis;
+    m_posydis = posydis;
+    is_havedata = true;
+}
+
+void RideSkillTip::onPress(engine::GameObject* /*go*/, bool pressed) {
+    if (!shows()) {
+        return;
+    }
+    if (pressed) {
+        tipsManager().DirectOpenRideSkillTip(m_skillId, m_skilllevel, gameObject(), m_posxdis, m_posydis);
+    } else {
+        tipsManager().DirectCloseRideSkillTip();
+    }
+}
+
+void RideSkillTip::onDrag(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
+    tipsManager().DirectCloseRideSkillTip();
+}
+
+void RideSkillTip::_OnDestroy() {
+    KetravoBehaviour::_OnDestroy();
+    if (TipsManager::hasInstance() || Global::tipsMgr) {
+        tipsManager().DirectCloseRideSkillTip();
+    }
+}
+
+void BaseExplainTips::init() {
+    m_explainSp = gameObject()->GetComponent<engine::ui::UISprite>();
+    takeOverHandlers(this, &BaseExplainTips::onPress, &BaseExplainTips::OnDraged);
+    is_init = true;
+}
+
+void BaseExplainTips::setExplainId(int32_t explainId, int32_t posydis) {
+    if (!is_init) {
+        init();
+    }
+    tipsManager().DirectCloseExplainTip();
+    m_explainId = explainId;
+    m_posydis = posydis;
+    is_havedata = true;
+}
+
+void BaseExplainTips::onPress(engine::GameObject* go, bool pressed) {
+    // Explanation 0 is passed on as any other id.
+    if (!is_havedata) {
+        return;
+    }
+    if (pressed) {
+        tipsManager().DirectOpenExplainTip(m_explainId, go ? go : gameObject(), m_posydis);
+    } else {
+        tipsManager().DirectCloseExplainTip();
+    }
+}
+
+void BaseExplainTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
+    tipsManager().DirectCloseExplainTip();
+}
+
+void BaseExplainTips::_OnDestroy() {
+    KetravoBehaviour::_OnDestroy();
+    if (TipsManager::hasInstance() || Global::tipsMgr) {
+        tipsManager().DirectCloseExplainTip();
+    }
+}
+
+void ItemPressEvent::_Awake() {
+    KetravoBehaviour::_Awake();
+    m_go = gameObject();
+    m_sprit = gameObject()->GetComponent<engine::ui::UISprite>();
+    engine::GameObject* target = m_sprit ? m_sprit->gameObject() : gameObject();
+    const engine::Ref<ItemPressEvent> self(this);
+    engine::ui::UIEventListener::get(target)->onPress = [self](engine::GameObject* go, bool pressed) {
+        if (self) {
+            self->OnPressed(go, pressed);
+        }
+    };
+    m_isinit = true;
+}
+
+void ItemPressEvent::setData(int32_t itemId) {
+    m_itemId = itemId;
+    m_ishavedata = true;
+}
+
+void ItemPressEvent::OnPressed(engine::GameObject* /*go*/, bool /*pressed*/) {}
+
+} // namespace kt

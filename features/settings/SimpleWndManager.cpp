@@ -1,0 +1,541 @@
+#include "features/settings/SimpleWndManager.h"
+#include "features/settings/TipsManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/BuildingDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "net/NetWorkManager.h"
+#include "protocol/item_use_training.h"
+#include "tables/pack_price_title.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+constexpr std::string_view MAIN_TOWER_WND = "MainTowerWnd";
+constexpr std::string_view LORD_INFO_WND = "LordInfoWnd";
+constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
+
+void setText(UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+void onClick(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
+    }
+}
+
+// Closes on the release of the press, with the interface sound.
+void closeOnRelease(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                fn();
+            }
+        };
+    }
+}
+
+// The resource a resource building produces.
+int32_t buildingResType(int32_t type) {
+    switch (type) {
+    case 31:
+        return 17;
+    case 32:
+        return 14;
+    case 33:
+        return 15;
+    case 34:
+        return 16;
+    case 35:
+        return 7;
+    case 36:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
+std::string effectTitle(int32_t effect, int32_t param) {
+    return SimpleWndHooks::call("building effects", &SimpleWndServices::getSlgEffectStr, effect, param);
+}
+
+std::string numberLine(const std::string& key, const std::vector<std::string>& params) {
+    return HtmlUtils::getWidgetColorText(UIUtils::lanStr(key, params), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
+}
+
+std::string number(int64_t v) {
+    return HtmlUtils::getWidgetColorText(std::to_string(v), ColorDefine::NORMALNUMCOLOR_HTML);
+}
+
+} // namespace
+
+SimpleWndManager& simpleWndManager() {
+    if (Global::simpleWndMgr) {
+        return *Global::simpleWndMgr;
+    }
+    return *SimpleWndManager::Instance();
+}
+
+void SimpleWndPacket::send_update_loading_c2s(uint8_t percent) {
+    qz_net::update_loading_c2s msg;
+    msg.percent = percent;
+    if (Global::netWorkMgr) {
+        Global::netWorkMgr->SendMsg(msg, true, true);
+    }
+}
+
+SimpleWndManager::SimpleWndManager() : m_packet(this) {
+    registerMemberHandlers(MAIN_TOWER_WND, this, &SimpleWndManager::OpenMainTowerWnd,
+                           &SimpleWndManager::CloseMainTowerWnd);
+    registerMemberHandlers(LORD_INFO_WND, this, &SimpleWndManager::OpenLordInfoWnd,
+                           &SimpleWndManager::CloseLordInfoWnd);
+    registerMemberHandlers(WndNameDefine::BUILDING_DETAIL_WND, this, &SimpleWndManager::OpenBuidlingDetailWnd,
+                           &SimpleWndManager::CloseBuidlingDetailWnd);
+}
+
+SimpleWndManager::~SimpleWndManager() = default;
+
+std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BaseBuildingVo& building) {
+    auto vo = std::make_shared<BuildingDetailVo>();
+    vo->p_locationID = building.p_locationID;
+    vo->p_type = building.p_type;
+    vo->p_name = SimpleWndHooks::call("building names", &SimpleWndServices::getBuildingName, building.p_type);
+
+    const std::string level = UIUtils::lanStr("Common_Level_Str");
+    std::string tipsKey;
+    std::vector<std::string> titles;
+    std::vector<int32_t> columns;
+    const int32_t type = building.p_type;
+    const auto& resBuildings = BuildingDefine::RES_BUILD_TYPE_ARR;
+    if (type == 4) {
+        tipsKey = "BUILDING_ALCHEMY_DETAIL_TIPS_NAME";
+        titles = {level, effectTitle(4, 0), effectTitle(13, 0), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
+        columns = {4, 13, LEVELUP_EFFECT_COLUMN};
+    } else if (type == 3) {
+        tipsKey = "BUILDING_HEROEXCHANGE_DETAIL_TIPS_NAME";
+        titles = {level, effectTitle(8, 0)};
+        columns = {8};
+    } else if (type == 1) {
+        tipsKey = "BUILDING_DETAIL_TIPS_NAME";
+        titles = {level, UIUtils::lanStr("BUILDING_SPEED_UP_CAN_HELP_COUNT"),
+                  UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR")};
+        columns = {14, LEVELUP_EFFECT_COLUMN};
+    } else if (type == 6) {
+        tipsKey = "BUILDING_WARE_HOUSE_DETAIL_TIPS_NAME";
+        titles = {level,
+                  effectTitle(11, 17),
+                  effectTitle(11, 14),
+                  effectTitle(11, 15),
+                  effectTitle(11, 16),
+                  effectTitle(11, 18)};
+        columns = {11};
+    } else if (type == 2) {
+        tipsKey = "BUILDING_TECH_DETAIL_TIPS_NAME";
+        titles = {level, effectTitle(2, 0)};
+        columns = {2};
+    } else if (type == 35) {
+        tipsKey = "BUILDING_RES_DETAIL_TIPS_35";
+        titles = {level, effectTitle(9, buildingResType(type))};
+        columns = {9};
+    } else if (std::find(resBuildings.begin(), resBuildings.end(), type) != resBuildings.end()) {
+        tipsKey = "BUILDING_RES_DETAIL_TIPS_" + std::to_string(type);
+        titles = {level, effectTitle(9, buildingResType(type)), effectTitle(11, buildingResType(type))};
+        columns = {9, 11};
+    } else {
+        return vo; // name and location only
+    }
+    vo->p_tips = UIUtils::lanStr(tipsKey);
+    vo->p_titleStrArr = std::move(titles);
+    const int32_t maxLevel = SimpleWndHooks::call("building levels", &SimpleWndServices::getBuildingMaxLevel, type);
+    vo->p_contentVoList = SimpleWndHooks::call("building details", &SimpleWndServices::getBuildingDetailInfo,
+                                               building.p_locationID, type, maxLevel, columns);
+    return vo;
+}
+
+void SimpleWndManager::onShowBuildingDetail(const std::shared_ptr<BaseBuildingVo>& building) {
+    if (!building) {
+        LoggerHelper::Error("building detail: no building record");
+        return;
+    }
+    popWindowManager().open(WndNameDefine::BUILDING_DETAIL_WND, {buildDetail(*building)});
+}
+
+BaseWnd* SimpleWndManager::OpenMainTowerWnd(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, MAIN_TOWER_WND);
+    if (!go) {
+        return nullptr;
+    }
+    auto* wnd = go->AddComponent<MainTowerWnd>();
+    m_maintowerwnd = wnd;
+    auto templ = [&](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+    // Anything but a building record reaches the window as none.
+    std::shared_ptr<BaseBuildingVo> building =
+        argIs<std::shared_ptr<BaseBuildingVo>>(list, 0) ? argAt<std::shared_ptr<BaseBuildingVo>>(list, 0) : nullptr;
+    wnd->setData(std::move(building), templ(1), templ(2), templ(3));
+    return wnd;
+}
+
+void SimpleWndManager::CloseMainTowerWnd(const Args& /*list*/) {
+    if (m_maintowerwnd) {
+        m_maintowerwnd->toDestory();
+    }
+    m_maintowerwnd.reset();
+}
+
+BaseWnd* SimpleWndManager::OpenLordInfoWnd(const std::vector<GameObject*>& objs, const Args& /*list*/) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, LORD_INFO_WND);
+    if (!go) {
+        return nullptr;
+    }
+    auto* wnd = go->AddComponent<LordInfoWnd>();
+    m_lordinfownd = wnd;
+    wnd->SetData();
+    return wnd;
+}
+
+void SimpleWndManager::CloseLordInfoWnd(const Args& /*list*/) {
+    if (m_lordinfownd) {
+        m_lordinfownd->toDestory();
+    }
+    m_lordinfownd.reset();
+}
+
+BaseWnd* SimpleWndManager::OpenBuidlingDetailWnd(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, WndNameDefine::BUILDING_DETAIL_WND);
+    if (!go) {
+        return nullptr;
+    }
+    std::shared_ptr<BuildingDetailVo> detail =
+        argIs<std::shared_ptr<BuildingDetailVo>>(list, 0) ? argAt<std::shared_ptr<BuildingDetailVo>>(list, 0) : nullptr;
+    BaseWnd* wnd = SimpleWndHooks::call("building detail window", &SimpleWndServices::makeBuildingDetailWnd, *go,
+                                        std::move(detail));
+    if (!wnd) {
+        engine::Object::Destroy(go);
+        return nullptr;
+    }
+    m_buildingDetailWnd = wnd;
+    return wnd;
+}
+
+void SimpleWndManager::CloseBuidlingDetailWnd(const Args& /*list*/) {
+    if (m_buildingDetailWnd) {
+        m_buildingDetailWnd->toDestory();
+    }
+    m_buildingDetailWnd.reset();
+}
+
+// ---- main tower window
+
+void MainTowerWnd::setData(std::shared_ptr<BaseBuildingVo> data, GameObject* levelUpNodeGo, GameObject* leftNodeGo,
+                           GameObject* infoNodeGo) {
+    m_data = std::move(data);
+    m_levelUpNodeGo = levelUpNodeGo;
+    m_leftNodeGo = leftNodeGo;
+    m_infoNodeGo = infoNodeGo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+}
+
+void MainTowerWnd::build() {
+    GameObject* root = gameObject();
+    m_topTitleGo = root->findChild("topTitleGo");
+    PopWindowManager& pw = popWindowManager();
+    if (pw.p_wndtitleGo && m_topTitleGo) {
+        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topTitleGo.get());
+        title->SetActive(true);
+        m_wndtitleform = title;
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(4, 0, 0);
+        m_basewndtitle = bar;
+        m_titleLb = bar->p_titleLb.get();
+        if (bar->p_closeBtn) {
+            m_closeBtn = bar->p_closeBtn->gameObject();
+        }
+    }
+    const auto widget = [this](GameObject* tmpl, GameObject* parent, BuildingWidgetKind kind) -> GameObject* {
+        if (!tmpl || !parent) {
+            return nullptr;
+        }
+        GameObject* go = engine::Instantiate(tmpl, parent);
+        go->SetActive(true);
+        SimpleWndHooks::call("building widgets", &SimpleWndServices::showBuildingWidget, kind, *go, m_data);
+        return go;
+    };
+    m_levelUpNode = widget(m_levelUpNodeGo.get(), root, BuildingWidgetKind::LEVEL_UP);
+    m_leftNode = widget(m_leftNodeGo.get(), root, BuildingWidgetKind::LEFT);
+    m_infoNodePosGo = root->findChild("infoNodePosGo");
+    m_infoNode = widget(m_infoNodeGo.get(), m_infoNodePosGo.get(), BuildingWidgetKind::INFO);
+
+    m_tipsLb = UIUtils::componentAt<UILabel>(root, "tipsLb");
+    m_lordInfoBtn = root->findChild("lordInfoBtn");
+    m_lordInfoBtnbtnLb = UIUtils::componentAt<UILabel>(root, "lordInfoBtn/btnLb");
+    m_magicHouseBtn = root->findChild("magicHouseBtn");
+    m_magicHoseBtnLb = UIUtils::componentAt<UILabel>(root, "magicHouseBtn/magicHoseBtnLb");
+    m_libraryBtn = root->findChild("libraryBtn");
+    m_libraryBtnLb = UIUtils::componentAt<UILabel>(root, "libraryBtn/libraryBtnLb");
+
+    const engine::Ref<MainTowerWnd> self(this);
+    closeOnRelease(m_closeBtn.get(), [self] {
+        if (self) {
+            self->onClose(false);
+        }
+    });
+    onClick(m_libraryBtn.get(), [self] {
+        if (self) {
+            self->onLibrary();
+        }
+    });
+    onClick(m_magicHouseBtn.get(), [self] {
+        if (self) {
+            self->onMagicHouse();
+        }
+    });
+    onClick(m_lordInfoBtn.get(), [self] {
+        if (self) {
+            self->onLordInfo();
+        }
+    });
+
+    setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
+    setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
+    setText(m_magicHoseBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_mofaxueyuan"));
+    setText(m_libraryBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_tushuguan"));
+    setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_TOWER_WND_NOTICE"));
+    m_isinit = true;
+}
+
+void MainTowerWnd::onLibrary() {
+    // The library window hides the tower itself when it draws.
+    popWindowManager().open("LibraryWnd", {});
+}
+
+void MainTowerWnd::onMagicHouse() {
+    popWindowManager().hide(MAIN_TOWER_WND, {});
+    popWindowManager().open("CollegeWnd", {});
+}
+
+void MainTowerWnd::onLordInfo() {
+    popWindowManager().open(LORD_INFO_WND, {});
+}
+
+void MainTowerWnd::onClose(bool /*pressed*/) {
+    popWindowManager().hide(MAIN_TOWER_WND, {});
+    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
+}
+
+void MainTowerWnd::onHeroUnpack() {
+    popWindowManager().open("HeroUnPackWnd", {});
+}
+
+void MainTowerWnd::onHeroTransfer() {
+    popWindowManager().open("HeroTransferWnd", {});
+}
+
+// ---- lord information window
+
+void LordInfoWnd::onLoadFin() {
+    GameObject* root = gameObject();
+    m_closeBtn = root->findChild("closebtn");
+    m_wndtitleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
+    m_guildstrLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/guildstrLb");
+    m_changeiconBtn = root->findChild("rolebgsp/changeiconBtn");
+    m_iconSp = UIUtils::componentAt<UISprite>(root, "rolebgsp/roleiconbg/roleicon");
+    m_nameLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/rolenameLb");
+    m_changenameBtn = root->findChild("rolebgsp/changenameBtn");
+    m_levelLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/roleiconbg/levelLb");
+    m_levelLbBgSp = UIUtils::componentAt<UISprite>(root, "rolebgsp/roleiconbg/levelLbBgSp");
+    m_titleLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/roletitleLb");
+    m_titleSp = UIUtils::componentAt<UISprite>(root, "rolebgsp/titleSp");
+    m_guildLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/guildLb");
+    m_vipLevelLb = UIUtils::componentAt<UILabel>(root, "rolebgsp/vipLevelLb");
+    m_lordInfoCell = root->findChild("LordInfoCell");
+    if (m_lordInfoCell) {
+        m_lordInfoCell->SetActive(false);
+    }
+
+    onClick(m_changeiconBtn.get(), [] { popWindowManager().open("ChangeRoleIconAndFrameWnd", {}); });
+    onClick(m_changenameBtn.get(), [] { popWindowManager().open("ChangeRoleGenderWnd", {int32_t{0}}); });
+    closeOnRelease(m_closeBtn.get(), [] { popWindowManager().hide(LORD_INFO_WND, {}); });
+    MainCharManager& mc = mainCharManager();
+    mc.registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
+    mc.registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
+
+    if (GameObject* content = root->findChild("contentview/content")) {
+        auto* g = content->GetOrAddComponent<QVGridList>();
+        g->direction = QVGridList::ScrollDirection::VERTICAL;
+        g->m_startX = 354;
+        g->m_startY = -49;
+        g->cellW = 153;
+        g->cellH = 91;
+        g->colNum = 1;
+        g->rowNum = 1;
+        g->m_height = 180;
+        g->m_width = 240;
+        g->changePageDis = 50;
+        g->canDrag = true;
+        g->cellPrefabObj = m_lordInfoCell;
+        m_subs += g->OnCreateCell.connect(*this, [](GameObject* cell) {
+            if (cell && !cell->GetComponent<LordInfoCell>()) {
+                cell->AddComponent<LordInfoCell>();
+            }
+        });
+        g->init();
+        m_grid = g;
+    }
+
+    drawIcon();
+    drawName();
+    MainLordManager& lord = mainLordManager();
+    const int32_t level = lord.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
+    setText(m_levelLb.get(), std::to_string(level));
+    UIUtils::adjustLevelAndBg(m_levelLbBgSp.get(), level);
+    const int32_t title = mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
+    if (const auto* row = Proto::title_contrast_proto::Instance().Find(int64_t{title})) {
+        setText(m_titleLb.get(), row->name);
+    } else {
+        LoggerHelper::ErrorF("title_contrast_proto has no row {} (lord information)", title);
+    }
+    if (m_titleSp) {
+        m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
+    }
+    const bool inGuild = SimpleWndHooks::call("guild", &SimpleWndServices::GetIsHaveGuild);
+    setText(m_guildLb.get(), inGuild ? SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName)
+                                     : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    setText(m_vipLevelLb.get(),
+            "VIP" + std::to_string(SimpleWndHooks::call("VIP level", &SimpleWndServices::getVipLevel)));
+    UIUtils::SetNameLevelPos(m_titleLb.get(), m_vipLevelLb.get(), 70);
+
+    setText(m_wndtitleLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
+    if (m_guildstrLb) {
+        m_guildstrLb->setText(UIUtils::lanStr("ROLEINFO_LANGUAGE_GUILD_STR") +
+                              UIUtils::lanStr("Common_ChineseMaohao_STR"));
+        m_guildstrLb->processText();
+        if (m_guildLb) {
+            engine::Transform* t = m_guildLb->transform();
+            const engine::Vector3 cap = m_guildstrLb->transform()->localPosition();
+            t->setLocalPosition({cap.x + static_cast<float>(m_guildstrLb->width()) + 10.0f, t->localPosition().y,
+                                 t->localPosition().z});
+        }
+    }
+    is_init = true;
+}
+
+void LordInfoWnd::_OnDestroy() {
+    if (MainCharManager::hasInstance() || Global::mainCharMgr) {
+        MainCharManager& mc = mainCharManager();
+        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
+        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
+    }
+    BaseWnd::_OnDestroy();
+}
+
+void LordInfoWnd::SetData() {
+    is_havedata = true;
+    if (!m_grid) {
+        return;
+    }
+    GridDataList list;
+    for (int32_t type : ResourceTypeDefine::BUILD_RES_TYPE_ARR) {
+        list.emplace_back(type);
+    }
+    m_grid->SetData(std::move(list));
+}
+
+void LordInfoWnd::onClickChangeFrame() {
+    popWindowManager().open("ChooseRoleFrameWnd", {});
+}
+
+void LordInfoWnd::drawIcon() {
+    RoleUtil::setRoleIconSp(m_iconSp.get(), mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON));
+}
+
+void LordInfoWnd::drawName() {
+    if (!m_nameLb) {
+        return;
+    }
+    MainCharManager& mc = mainCharManager();
+    m_nameLb->setText(mc.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+    RoleUtil::setRoleNameByTitle(m_nameLb.get(), mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE));
+}
+
+void LordInfoWnd::onIconChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    drawIcon();
+}
+
+void LordInfoWnd::onNameChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    drawName();
+}
+
+// ---- resource cell
+
+void LordInfoCell::_Awake() {
+    QVBaseCell::_Awake();
+    GameObject* root = gameObject();
+    m_infoSp = UIUtils::componentAt<UISprite>(root, "infoSp");
+    m_curHaveHintLb = UIUtils::componentAt<UILabel>(root, "curHaveHintLb");
+    m_curHaveLb = UIUtils::componentAt<UILabel>(root, "curHaveLb");
+    m_totalLb = UIUtils::componentAt<UILabel>(root, "totalLb");
+    m_totalHintLb = UIUtils::componentAt<UILabel>(root, "totalHintLb");
+    m_perHourEarnHintLb = UIUtils::componentAt<UILabel>(root, "perHourEarnHintLb");
+    m_perHourEarnLb = UIUtils::componentAt<UILabel>(root, "perHourEarnLb");
+}
+
+void LordInfoCell::SetData(const GridData& data) {
+    const std::optional<int64_t> type = data.asNumber();
+    if (!type) {
+        LoggerHelper::Error("LordInfoCell: its data is a resource type");
+        return;
+    }
+    m_cellData = data;
+    m_resType = static_cast<int32_t>(*type);
+    if (m_infoSp) {
+        m_infoSp->setSpriteName(SimpleWndHooks::call("resource icons", &SimpleWndServices::getIconPath, m_resType));
+    }
+    const int64_t owned = mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(m_resType));
+    const int64_t hourly =
+        SimpleWndHooks::call("resource output", &SimpleWndServices::getResHourOutput, m_resType).value_or(0);
+    const int64_t capacity =
+        SimpleWndHooks::call("resource capacity", &SimpleWndServices::getResTotalCapacityByResType, m_resType);
+    setText(m_curHaveHintLb.get(), numberLine("BUILDING_RES_CUR_HAVE", {number(owned)}));
+    setText(m_perHourEarnHintLb.get(),
+            numberLine("COMMON_HINT_STRING", {UIUtils::lanStr("BUILDING_RES_PER_HOUR_EARN"), number(hourly)}));
+    if (m_totalHintLb) {
+        m_totalHintLb->gameObject()->SetActive(capacity != 0);
+        if (capacity != 0) {
+            m_totalHintLb->setText(numberLine("BUILDING_RES_TOTAL_HAVE", {number(capacity)}));
+        }
+    }
+}
+
+} // namespace kt

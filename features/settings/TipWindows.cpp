@@ -1,0 +1,362 @@
+#include "features/settings/TipWindows.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "defs/ExplainDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/settings/TipsServices.h"
+#include "tables/exchange_explain.h"
+#include "tables/item.h"
+#include "tables/lord_level.h"
+#include "tables/resource_model.h"
+#include "tables/skill_college.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+// Resource types are below this id; items at or above it.
+constexpr int32_t FIRST_ITEM_PROTO = 30;
+// The lord's role id among the lord attributes.
+constexpr int32_t LORD_ID_ATTR = 1000001;
+
+template <class T> T* at(engine::GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<T>(root, path);
+}
+
+void setText(UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+void setHeight(UISprite* sp, int32_t height) {
+    if (sp) {
+        sp->setHeight(height);
+    }
+}
+
+template <class Row> const Row* rowOf(const char* table, const Row* row, int32_t id) {
+    if (!row) {
+        LoggerHelper::ErrorF("{} has no row {} (tip)", table, id);
+    }
+    return row;
+}
+
+} // namespace
+
+int32_t laidOutTextHeight(UILabel* label) {
+    if (!label) {
+        return 0;
+    }
+    label->processText();
+    return label->height();
+}
+
+// ---- item and resource tip
+
+void ItemTips::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    m_bgSp = at<UISprite>(go, "bgsp");
+    m_nameLb = at<UILabel>(go, "bgsp/itemnameLb");
+    m_desLb = at<UILabel>(go, "bgsp/itemdesLb");
+    m_countLb = at<UILabel>(go, "bgsp/itemcountLb");
+    nodesFound();
+}
+
+void ItemTips::setData(int32_t itemId) {
+    m_itemId = itemId;
+    dataGiven();
+}
+
+void ItemTips::initWnd() {
+    m_iscounttime = false;
+    bool boost = false;
+    if (m_itemId < FIRST_ITEM_PROTO) {
+        const auto* row = rowOf("res_type_proto", Proto::res_type_proto::Instance().Find(int64_t{m_itemId}), m_itemId);
+        if (!row) {
+            return;
+        }
+        setText(m_nameLb.get(), row->des);
+        setText(m_desLb.get(), row->showdes);
+        TipsHooks::call("item quality colour", &TipsServices::setEquipQualityCorol, m_nameLb.get(), row->quality);
+    } else {
+        const auto* row = rowOf("item_proto", Proto::item_proto::Instance().Find(int64_t{m_itemId}), m_itemId);
+        if (!row) {
+            return;
+        }
+        setText(m_nameLb.get(), row->name);
+        TipsHooks::call("item quality colour", &TipsServices::setEquipQualityCorol, m_nameLb.get(), row->quality);
+        boost = TipsHooks::call("attribute boost items", &TipsServices::getIsAttrAddItem, m_itemId);
+        if (boost) {
+            setText(m_desLb.get(),
+                    UtilsGame::GetOrigionStr(row->simple_des) + "(" + UtilsGame::GetOrigionStr(row->des) + ")");
+        } else {
+            setText(m_desLb.get(), UtilsGame::GetOrigionStr(row->simple_des));
+        }
+    }
+    setHeight(m_bgSp.get(), std::max(120, laidOutTextHeight(m_desLb.get()) + 46));
+    if (boost) {
+        updateAttrAddLeftTime();
+    } else if (m_countLb) {
+        m_countLb->gameObject()->SetActive(false);
+    }
+}
+
+void ItemTips::updateAttrAddLeftTime() {
+    const auto left = TipsHooks::call("timed boosts", &TipsServices::getAttrAddLeftTime, m_itemId);
+    if (!left) {
+        m_iscounttime = false;
+        if (m_countLb) {
+            m_countLb->gameObject()->SetActive(false);
+        }
+        return;
+    }
+    if (m_countLb) {
+        m_countLb->gameObject()->SetActive(true);
+        m_countLb->setText(ServerDataTimeManager::getHaveDayInfoTime(*left));
+    }
+    m_iscounttime = true;
+}
+
+void ItemTips::Update() {
+    // The time line counts down while the tip is held.
+    if (m_isinit && m_ishavedata && m_iscounttime) {
+        updateAttrAddLeftTime();
+    }
+}
+
+// ---- skill tip
+
+void SchoolSkillInfoTips::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    m_bgSp = at<UISprite>(go, "bgsp");
+    m_nameLb = at<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = at<UILabel>(go, "bgsp/skillleffectLb");
+    nodesFound();
+}
+
+void SchoolSkillInfoTips::setData(int32_t skillId, bool isself) {
+    m_skillId = skillId;
+    m_isself = isself;
+    dataGiven();
+}
+
+void SchoolSkillInfoTips::initWnd() {
+    const auto record = m_isself ? TipsHooks::call("lord skills", &TipsServices::getLordSkillData, m_skillId)
+                                 : TipsHooks::call("inspected skills", &TipsServices::getOtherSkillData, m_skillId);
+    if (!record) {
+        return;
+    }
+    setText(m_desLb.get(), UtilsGame::GetOrigionStr(record->effectDesc));
+    setText(m_nameLb.get(), record->name);
+    setHeight(m_bgSp.get(), std::max(laidOutTextHeight(m_desLb.get()) + 50, 120));
+}
+
+// ---- library book tip
+
+void LibraryTips::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    m_bgSp = at<UISprite>(go, "bgsp");
+    m_nameLb = at<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = at<UILabel>(go, "bgsp/skillleffectLb");
+    nodesFound();
+}
+
+void LibraryTips::setData(int32_t bookId) {
+    m_bookId = bookId;
+    dataGiven();
+}
+
+void LibraryTips::initWnd() {
+    const auto* row = rowOf("library_proto", Proto::library_proto::Instance().Find(int64_t{m_bookId}), m_bookId);
+    if (!row) {
+        return;
+    }
+    setText(m_desLb.get(), row->introduce);
+    setText(m_nameLb.get(), row->name);
+    setHeight(m_bgSp.get(), std::max(laidOutTextHeight(m_desLb.get()) + 50, 120));
+}
+
+// ---- mount skill tip
+
+void RideInfoTips::findNodes() {
+    engine::GameObject* go = gameObject();
+    m_bgSp = at<UISprite>(go, "bgsp");
+    m_currentform = go->findChild("bgsp/current");
+    m_currentLevelLb = at<UILabel>(go, "bgsp/current/skilllevelLb");
+    m_currentDesLb = at<UILabel>(go, "bgsp/current/skillleffectLb");
+    m_nextform = go->findChild("bgsp/next");
+    m_nextLevelLb = at<UILabel>(go, "bgsp/next/skilllevelLb");
+    m_nextDesLb = at<UILabel>(go, "bgsp/next/skillleffectLb");
+    m_isinit = true;
+}
+
+void RideInfoTips::setData(int32_t skillId, int32_t skillLevel) {
+    m_skillId = skillId;
+    m_skillLevel = skillLevel;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        findNodes();
+    }
+    initWnd();
+}
+
+int32_t RideInfoTips::getHeight() const {
+    return m_isinit && m_bgSp ? m_bgSp->height() : 0;
+}
+
+void RideInfoTips::initWnd() {
+    const auto effectAt = [this](int32_t level) {
+        return TipsHooks::call("mount skills", &TipsServices::getRideSkillEffect, m_skillId, level);
+    };
+    const auto current = effectAt(m_skillLevel);
+    setText(m_currentLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel)}));
+    setText(m_currentDesLb.get(), current.value_or(std::string()));
+    const int32_t currentH = laidOutTextHeight(m_currentDesLb.get());
+    const int32_t maxLevel = TipsHooks::call("mount skills", &TipsServices::getRideMaxSkillLevel);
+    if (m_skillLevel >= maxLevel) {
+        if (m_nextform) {
+            m_nextform->SetActive(false);
+        }
+        setHeight(m_bgSp.get(), std::max(currentH + 50, 120));
+        return;
+    }
+    if (m_nextform) {
+        m_nextform->SetActive(true);
+        engine::Transform* t = m_nextform->transform();
+        const engine::Vector3 p = t->localPosition();
+        t->setLocalPosition({p.x, static_cast<float>(-50 - currentH), p.z});
+    }
+    setText(m_nextLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel + 1)}));
+    setText(m_nextDesLb.get(), effectAt(m_skillLevel + 1).value_or(std::string()));
+    setHeight(m_bgSp.get(), laidOutTextHeight(m_nextDesLb.get()) + currentH + 100);
+}
+
+// ---- explanation tip
+
+void ExplainTips::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    m_bgSp = at<UISprite>(go, "bgsp");
+    m_titleLb = at<UILabel>(go, "bgsp/explaintitleLb");
+    m_explainLb = at<UILabel>(go, "bgsp/explainLb");
+    nodesFound();
+}
+
+void ExplainTips::setData(int32_t itemId) {
+    m_explainId = itemId;
+    dataGiven();
+}
+
+void ExplainTips::initWnd() {
+    setText(m_titleLb.get(), UIUtils::lanStr("Common_Explain_STR"));
+    const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
+    if (!row) {
+        return;
+    }
+    setText(m_explainLb.get(), row->des);
+    setHeight(m_bgSp.get(), std::max(120, laidOutTextHeight(m_explainLb.get()) + 46));
+}
+
+// ---- explanation window
+
+void ExplainWnd::_Awake() {
+    BaseWnd::_Awake();
+    engine::GameObject* go = gameObject();
+    m_closeBtn = go->findChild("btnClose");
+    m_titleLb = at<UILabel>(go, "titleLb");
+    m_contentWd = go->findChild("contentview/content");
+    m_desLb = at<UILabel>(go, "contentview/content/explainLb");
+    if (m_contentWd) {
+        QVGridList* grid = m_contentWd->GetOrAddComponent<QVGridList>();
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->changePageDis = 50;
+        grid->m_riskdis = 30;
+        grid->init();
+        m_grid = grid;
+    }
+    if (m_closeBtn) {
+        const engine::Ref<ExplainWnd> self(this);
+        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self) {
+                self->OnCloseWnd(pressed);
+            }
+        };
+    }
+    nodesFound();
+}
+
+void ExplainWnd::setData(int32_t explainId) {
+    m_explainId = explainId;
+    dataGiven();
+}
+
+void ExplainWnd::initWnd() {
+    const bool addPoint = m_explainId == static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT);
+    setText(m_titleLb.get(), UIUtils::lanStr(addPoint ? "EXPLAIN_TITLE_ADDPOINT_STR" : "EXPLAIN_TITLE_TASK_STR"));
+    const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
+    if (!row) {
+        return;
+    }
+    setText(m_desLb.get(), row->des);
+    if (m_grid) {
+        // A long text scrolls.
+        m_grid->setContainerSize(540, laidOutTextHeight(m_desLb.get()) + 60);
+    }
+}
+
+void ExplainWnd::OnCloseWnd(bool pressed) {
+    if (pressed) {
+        return;
+    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    popWindowManager().hide(WndNameDefine::EXPLAIN_WND, {});
+}
+
+// ---- unreached skill tip
+
+void MagicInfoTips::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    m_nameLb = at<UILabel>(go, "bgSp/nameLb");
+    m_desLb = at<UILabel>(go, "bgSp/desLb");
+    m_islearnLb = at<UILabel>(go, "bgSp/isLearnLb");
+    nodesFound();
+}
+
+void MagicInfoTips::setData(int32_t skillId) {
+    m_skillId = skillId;
+    dataGiven();
+}
+
+void MagicInfoTips::initWnd() {
+    const auto* row = rowOf("skill_proto", Proto::skill_proto::Instance().Find(int64_t{m_skillId}), m_skillId);
+    if (!row) {
+        return;
+    }
+    setText(m_nameLb.get(), row->name);
+    setText(m_desLb.get(), row->desc);
+    const int64_t lordId = mainLordManager().getAttrValueInt64(LORD_ID_ATTR);
+    const bool learnt = TipsHooks::call("learnt skills", &TipsServices::IsLearnSkill, lordId, m_skillId);
+    if (m_islearnLb) {
+        m_islearnLb->gameObject()->SetActive(!learnt);
+        if (!learnt) {
+            m_islearnLb->setText(UIUtils::lanStr("COLLEGE_SKILL_UNLEARNED"));
+        }
+    }
+}
+
+} // namespace kt

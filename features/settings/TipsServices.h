@@ -1,0 +1,54 @@
+#pragma once
+// What the tip windows ask of features built after them: the item display rules (the quality
+// colour of a name, whether an item is a timed attribute boost), the timed boosts (the seconds
+// left of a running boost), the skills (the lord's and the inspected player's skill texts), the
+// mounts (a mount skill's effect at a level and the highest level) and the game-services panel.
+// Installed by each owner at set-up; until then a question answers no (no record, level 0) and
+// the tip keeps what its layout shows, logged once.
+#include "core/Services.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class UILabel;
+}
+class BaseWnd;
+
+// What a skill tip shows of a skill.
+struct SkillTipText {
+    std::string name;
+    std::string effectDesc;
+};
+
+struct TipsServices {
+    // The item display rules.
+    std::function<void(engine::ui::UILabel* label, int32_t quality)> setEquipQualityCorol;
+    std::function<bool(int32_t protoId)> getIsAttrAddItem;
+    // The timed boosts: the seconds left of the boost the item gives, none without a running one.
+    std::function<std::optional<int64_t>(int32_t protoId)> getAttrAddLeftTime;
+    // The skills: the lord's skill (a record from the tables when the lord lacks it) and the
+    // inspected player's.
+    std::function<std::optional<SkillTipText>(int32_t skillId)> getLordSkillData;
+    std::function<std::optional<SkillTipText>(int32_t skillId)> getOtherSkillData;
+    std::function<bool(int64_t lordId, int32_t skillId)> IsLearnSkill;
+    // The mounts: a skill's effect text at a level (none without a record) and the highest level.
+    std::function<std::optional<std::string>(int32_t skillId, int32_t level)> getRideSkillEffect;
+    std::function<int32_t()> getRideMaxSkillLevel;
+    // The game-services panel: made on its layout copy with the world position of the button that
+    // opened it, and redrawn.
+    std::function<BaseWnd*(engine::GameObject& go, engine::Vector3 worldPos)> makeGoogleTip;
+    std::function<void(BaseWnd& tip)> updateGoogleTip;
+};
+
+using TipsHooks = Services<TipsServices>;
+
+} // namespace kt

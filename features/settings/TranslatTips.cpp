@@ -1,0 +1,122 @@
+#include "features/settings/TranslatTips.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/settings/TranslatManager.h"
+#include "platform/AndroidBridge.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+void TranslatTips::_Awake() {
+    BaseWnd::_Awake();
+    engine::GameObject* go = gameObject();
+    m_opText = go->findChild("OpText");
+    m_transBtn = go->findChild("OpText/TransBtn");
+    m_transLb = UIUtils::componentAt<engine::ui::UILabel>(go, "OpText/TransBtn/Label");
+    m_copyBtn = go->findChild("OpText/CopyBtn");
+    m_copyLb = UIUtils::componentAt<engine::ui::UILabel>(go, "OpText/CopyBtn/Label");
+    m_isinit = true;
+    setUp();
+}
+
+void TranslatTips::setData(TranslatTipsType type, KetravoBehaviour* widget, engine::Vector3 position) {
+    m_type = type;
+    m_displayWidget = widget;
+    m_position = position;
+    if (auto* display = dynamic_cast<TranslatDisplay*>(widget)) {
+        m_data = display->translatRecord();
+    } else {
+        LoggerHelper::Error("TranslateTip: the widget shows no translatable record");
+        m_data.reset();
+    }
+    m_ishavedata = true;
+    setUp();
+}
+
+void TranslatTips::setUp() {
+    if (!getIsReady() || m_setUp) {
+        return;
+    }
+    m_setUp = true;
+    if (m_opText) {
+        engine::Transform* t = m_opText->transform();
+        engine::Transform* parent = t->parent();
+        t->setLocalPosition(parent ? parent->InverseTransformPoint(m_position) : m_position);
+    }
+    const engine::Ref<TranslatTips> self(this);
+    if (m_transBtn) {
+        engine::ui::UIEventListener::get(m_transBtn.get())->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickTextTrans();
+            }
+        };
+    }
+    if (m_copyBtn) {
+        engine::ui::UIEventListener::get(m_copyBtn.get())->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickTextCopy();
+            }
+        };
+    }
+    engine::ui::UIEventListener::get(gameObject())->onPress = [self](engine::GameObject*, bool pressed) {
+        if (self) {
+            self->onPressCollider(pressed);
+        }
+    };
+    if (m_transLb) {
+        m_transLb->setText(UIUtils::lanStr(m_data && m_data->p_isShowTranslated ? "COMMON_LANGUAGE_ACTION_RETRANS"
+                                                                                : "COMMON_LANGUAGE_ACTION_TRANSLATE"));
+    }
+    if (m_copyLb) {
+        m_copyLb->setText(UIUtils::lanStr("COMMON_LANGUAGE_ACTION_COPY"));
+    }
+}
+
+bool TranslatTips::isAvaliable() const {
+    TranslatDisplay* display = liveTranslatDisplay(m_displayWidget.get());
+    return display && m_data && display->translatRecord() == m_data;
+}
+
+void TranslatTips::hideTip() {
+    popWindowManager().hide(WndNameDefine::TRANSLATE_TIPS, {});
+}
+
+void TranslatTips::onClickTextTrans() {
+    if (isAvaliable()) {
+        if (m_data->p_isShowTranslated) {
+            translatManager().redoTranslat(m_data, m_displayWidget.get());
+        } else {
+            translatManager().translat(m_data, m_displayWidget.get());
+        }
+    }
+    hideTip();
+}
+
+void TranslatTips::onClickTextCopy() {
+    if (isAvaliable()) {
+        AndroidBridge::tryCall("copyTextToClipboard", m_data->content);
+    }
+    hideTip();
+}
+
+void TranslatTips::onPressCollider(bool pressed) {
+    if (pressed) {
+        hideTip();
+    }
+}
+
+void TranslatTips::toDestory() {
+    if (isAvaliable()) {
+        if (auto* display = dynamic_cast<TranslatDisplay*>(m_displayWidget.get())) {
+            display->cancelSelect(true);
+        }
+    }
+    BaseWnd::toDestory();
+}
+
+} // namespace kt
