@@ -21,10 +21,14 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/mounts/MountsSetup.h"
+#include "features/mounts/RideManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
+#include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/RecruitingSetup.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
@@ -123,6 +127,10 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
+    GameHook::setFiller<NewBarManager>();
+    GameHook::setFiller<RideManager>();
+    installRecruitingServices();
+    installMountServices();
     wireLoginRoad();
     installLoginServices();
     installPlayerServices();

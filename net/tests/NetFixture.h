@@ -8,6 +8,7 @@
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
+#include "net/testing/NetStackReset.h"
 #include "protocol/login_request_info.h"
 
 #include "core/SchedulerManager.h"
@@ -175,23 +176,8 @@ protected:
         if (transport) {
             transport->answer = ScriptedTransport().answer; // tests' answers may capture their locals
         }
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
+        quiesceNet();
+        resetNetStack();
         CoreTest::TearDown();
     }
 

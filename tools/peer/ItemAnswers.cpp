@@ -42,14 +42,12 @@ qz_net::item_attr slotChange(int64_t id, int32_t slot) {
     return a;
 }
 
-std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
-    auto m = make<qz_net::item_error_s2c>();
-    m->err_no = code;
-    return m;
+qz_net::MessagePtr errorOf(int32_t code) {
+    return ItemAnswers::refusal(code);
 }
 
 bool isWorn(int32_t slot) {
-    return (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
+    return ItemAnswers::isWorn(slot);
 }
 
 // The next bag slot above every slot in use (bag slots start above the wearing slots).
@@ -384,8 +382,22 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     default:
         return {};
     }
-    Replies out = w.bagFirst ? bag : reply;
-    const Replies& rest = w.bagFirst ? reply : bag;
+    return inOrder(w.bagFirst, std::move(bag), std::move(reply));
+}
+
+qz_net::MessagePtr ItemAnswers::refusal(int32_t errNo) {
+    auto m = std::make_shared<qz_net::item_error_s2c>();
+    m->err_no = errNo;
+    return m;
+}
+
+bool ItemAnswers::isWorn(int32_t slot) {
+    return (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
+}
+
+ItemAnswers::Replies ItemAnswers::inOrder(bool bagFirst, Replies bag, Replies reply) {
+    Replies out = bagFirst ? std::move(bag) : std::move(reply);
+    const Replies& rest = bagFirst ? reply : bag;
     out.insert(out.end(), rest.begin(), rest.end());
     return out;
 }

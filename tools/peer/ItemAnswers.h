@@ -63,8 +63,14 @@ public:
     std::shared_ptr<qz_net::base_message> initMessage();
     std::optional<PeerItem> item(int64_t id);
 
-private:
     using Replies = std::vector<qz_net::MessagePtr>;
+    // The rules every item answer shares (the sale answers too): the family's error message, which
+    // slots are worn, and the bag messages before or after the reply as the world says.
+    static qz_net::MessagePtr refusal(int32_t errNo = 1);
+    static bool isWorn(int32_t slot);
+    static Replies inOrder(bool bagFirst, Replies bag, Replies reply);
+
+private:
     Replies answer(uint32_t id, const std::vector<uint8_t>& packet);
 
     std::mutex m_mu;

@@ -9,6 +9,7 @@
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
+#include "tools/peer/PeerDecode.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,35 +23,13 @@ constexpr uint32_t BATCH_SELL = 175;
 constexpr int32_t ERR_NO_ITEM = 1;
 constexpr int32_t COUNT_KEY = 3001;
 
-template <class M> bool decodeInto(M& msg, const std::vector<uint8_t>& packet) {
-    if (packet.size() < 3) {
-        return false;
-    }
-    auto ps = qz_net::PacketStream::view(std::span<const uint8_t>(packet).subspan(3));
-    return msg.decode(ps);
-}
-
 qz_net::MessagePtr refusal() {
-    auto m = std::make_shared<qz_net::item_error_s2c>();
-    m->err_no = ERR_NO_ITEM;
-    return m;
-}
-
-bool worn(int32_t slot) {
-    return (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);
+    return ItemAnswers::refusal(ERR_NO_ITEM);
 }
 
 // The bag messages and the money first (as the world now stands), or the reply first.
 std::vector<qz_net::MessagePtr> ordered(bool bagFirst, std::vector<qz_net::MessagePtr> bag, qz_net::MessagePtr reply) {
-    std::vector<qz_net::MessagePtr> out;
-    if (!bagFirst) {
-        out.push_back(reply);
-    }
-    out.insert(out.end(), bag.begin(), bag.end());
-    if (bagFirst) {
-        out.push_back(reply);
-    }
-    return out;
+    return ItemAnswers::inOrder(bagFirst, std::move(bag), {std::move(reply)});
 }
 
 } // namespace
@@ -169,7 +148,8 @@ ItemSellAnswers::Replies ItemSellAnswers::batchSell(const std::vector<uint8_t>& 
             auto r = std::make_shared<qz_net::batch_sell_item_success_s2c>();
             std::vector<std::pair<int32_t, int32_t>> sold;
             for (auto it = w.items.begin(); it != w.items.end();) {
-                const bool sells = it->equipslot > 0 && !worn(it->rec.slot) && it->rec.enchant_stone == 0 &&
+                const bool sells = it->equipslot > 0 && !ItemAnswers::isWorn(it->rec.slot) &&
+                                   it->rec.enchant_stone == 0 &&
                                    std::find(m.quality.begin(), m.quality.end(), it->quality) != m.quality.end();
                 if (!sells) {
                     ++it;

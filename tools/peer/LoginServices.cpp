@@ -255,18 +255,14 @@ void LoginServices::install(GameServerPeer& peer) {
         });
         // The game server takes only posts: a GET proves that it is there.
         srv.Get("/web_cmd", [this, &peer](const httplib::Request&, httplib::Response& res) {
-            std::string answer;
-            int32_t delay = 0;
-            {
-                std::lock_guard lock(m_world.mu);
-                ++m_world.probes;
-                answer = m_world.probeAnswer;
-                delay = m_world.probeDelayMs;
+            std::unique_lock lock(m_world.mu);
+            const int mine = ++m_world.probes;
+            m_world.probeCame.notify_all();
+            const int held = m_world.probesHeld;
+            if (mine <= held) {
+                m_world.probeCame.wait_for(lock, std::chrono::seconds(5), [&] { return m_world.probes > held; });
             }
-            if (delay > 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            }
-            res.set_content(answer, "text/plain");
+            res.set_content(m_world.probeAnswer, "text/plain");
         });
         auto account = [this, note](const httplib::Request& req, httplib::Response& res) {
             note(req);

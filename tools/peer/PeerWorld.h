@@ -3,6 +3,7 @@
 // centre, the roles of each user and their attributes to begin with, announcements, and the
 // switches tests use to steer the login answers. Plain structs under one lock; tests arrange
 // them before or while the client runs and read what the peer recorded.
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -79,7 +80,10 @@ struct PeerWorld {
     int serverListGarbage = 0;        // the next n server-list answers are unreadable
     int serverListStatus = 0;         // non-zero: the server list answers this HTTP status
     std::string probeAnswer = "request_get_method_not_open";
-    int32_t probeDelayMs = 0;
+    // The first this many probes answer only once a later probe has come (at most 5 s of real
+    // time): the client must have given up on them, however slowly its clock runs.
+    int32_t probesHeld = 0;
+    std::condition_variable probeCame;
     int announcementStatus = 0; // non-zero: the announcement service answers this status
     bool registerGiftOnInit = true;
     uint8_t registerGiftTag = 0;

@@ -36,11 +36,18 @@ template <class WndT> struct WindowCalls {
     std::function<void(const Args& list)> closed;
 };
 
+// The same for windows that keep the layouts loaded after their own (templates they copy):
+// `opened` also gets every loaded layout, the window's own first.
+template <class WndT> struct LayoutWindowCalls {
+    std::function<void(WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list)> opened;
+    std::function<void(const Args& list)> closed;
+};
+
 // The general form: `slotOf` finds the slot that holds the open window, or none once the slot's
 // owner is gone (then nothing opens, and a close only reports).
 template <class WndT, class SlotT>
 bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer layer,
-                    std::function<engine::Ref<SlotT>*()> slotOf, WindowCalls<WndT> calls = {}) {
+                    std::function<engine::Ref<SlotT>*()> slotOf, LayoutWindowCalls<WndT> calls) {
     static_assert(std::is_base_of_v<BaseWnd, WndT> && std::is_base_of_v<SlotT, WndT>,
                   "the window is a window, and the slot can hold it");
     std::string name(wndName);
@@ -57,7 +64,7 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
         WndT* wnd = go->AddComponent<WndT>();
         *slot = wnd;
         if (opened) {
-            opened(*wnd, list);
+            opened(*wnd, objs, list);
         }
         return wnd;
     };
@@ -75,15 +82,33 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
     return pw.registFunc(wndName, std::move(open), std::move(close));
 }
 
+template <class WndT, class SlotT>
+bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer layer,
+                    std::function<engine::Ref<SlotT>*()> slotOf, WindowCalls<WndT> calls = {}) {
+    LayoutWindowCalls<WndT> withLayouts;
+    if (calls.opened) {
+        withLayouts.opened = [opened = std::move(calls.opened)](WndT& wnd, const std::vector<engine::GameObject*>&,
+                                                                const Args& list) { opened(wnd, list); };
+    }
+    withLayouts.closed = std::move(calls.closed);
+    return registerWindow<WndT, SlotT>(pw, wndName, layer, std::move(slotOf), std::move(withLayouts));
+}
+
 // The usual form: the slot is a member of a manager, reached through the manager's current
 // instance, with the registry's window manager.
+template <class Mgr, class SlotT> std::function<engine::Ref<SlotT>*()> managerSlot(engine::Ref<SlotT> Mgr::*slot) {
+    return [slot]() -> engine::Ref<SlotT>* { return Mgr::hasInstance() ? &((*Mgr::Instance()).*slot) : nullptr; };
+}
+
 template <class WndT, class Mgr, class SlotT>
 bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
                     WindowCalls<WndT> calls = {}) {
-    std::function<engine::Ref<SlotT>*()> slotOf = [slot]() -> engine::Ref<SlotT>* {
-        return Mgr::hasInstance() ? &((*Mgr::Instance()).*slot) : nullptr;
-    };
-    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, std::move(slotOf), std::move(calls));
+    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, managerSlot(slot), std::move(calls));
+}
+template <class WndT, class Mgr, class SlotT>
+bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
+                    LayoutWindowCalls<WndT> calls) {
+    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, managerSlot(slot), std::move(calls));
 }
 
 } // namespace kt

@@ -13,6 +13,7 @@
 // mount) is logged with the table and the id, and the model is not built; nothing is called back.
 // A part whose asset fails to load is left out (the mount, a controller); only a missing
 // character template leaves the model unbuilt.
+#include "core/preload/ModelPreLoadWithRide.h"
 #include "engine/Animator.h"
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
@@ -36,16 +37,6 @@ struct model_configItem;
 }
 
 namespace kt {
-
-// One model to preload together with its mount.
-class ModelPreLoadWithRide {
-public:
-    ModelPreLoadWithRide(int32_t modeId, int32_t rideprotoId, int32_t ridelevel)
-        : p_modeId(modeId), p_rideprotoId(rideprotoId), p_ridelevel(ridelevel) {}
-    int32_t p_modeId;
-    int32_t p_rideprotoId;
-    int32_t p_ridelevel;
-};
 
 namespace World {
 

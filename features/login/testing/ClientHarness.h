@@ -30,6 +30,7 @@
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
+#include "net/testing/NetStackReset.h"
 #include "platform/PlatformAdapters.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
@@ -81,30 +82,15 @@ protected:
     }
 
     void TearDown() override {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
+        quiesceNet();
         peer->stop();
         for (auto& m : *Global::m_managerList) {
             m->doClean();
         }
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
+        resetNetStack();
         Services<LoginHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
         PlatformManager::Instance().resetForTests();
         PlatformBaseManager::Instance().resetForTests();
-        ConfigFileParser::Instance().clear();
         PasswordSeal::reset();
         UtilsGame::resetIdentity();
         WndTest::TearDown();

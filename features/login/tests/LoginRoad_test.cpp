@@ -117,7 +117,7 @@ TEST_F(LoginRoadTest, WithTheGateClosedTheServersFirstAddressIsProbedAndUsed) {
 }
 
 TEST_F(LoginRoadTest, AProbeThatTimesOutFallsBackToTheFullCheckAndStillEnters) {
-    world.probeDelayMs = 400; // beyond the probe's 10 s on the virtual clock
+    world.probesHeld = 1; // the first probe answers only after the client's 10 s on the virtual clock
     ASSERT_TRUE(bootToWorld(6000)) << trace();
     EXPECT_TRUE(hasStep("first address did not answer"));
     EXPECT_GE(world.probes, 2); // the first domain, then every domain

@@ -13,6 +13,7 @@
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
+#include "net/testing/NetStackReset.h"
 #include "tools/peer/GameServerPeer.h"
 
 #include <chrono>
@@ -50,26 +51,11 @@ public:
         return true;
     }
     void tearDown() {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
+        quiesceNet();
         if (peer) {
             peer->stop();
         }
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
+        resetNetStack();
     }
 
     // Runs frames (through `frame`, with the real time passed) until `pred` holds or the limit.

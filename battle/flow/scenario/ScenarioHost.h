@@ -1,0 +1,47 @@
+#pragma once
+// What the scripted plot battle's actions need of the battle flow around them: the battle scene's
+// root (the points a script names lie below it), the display model of a battle unit, a unit's world
+// object playing an animation or a sound, the return of the units hidden for the opening scene, and
+// the tutorial's scenario dialogue. The battle flow installs them at set-up as
+// Services<ScenarioHost>; until then an action that needs one logs that it is not available and
+// finishes, so the script goes on. Animations have a stand-in: the simulation's own unit plays
+// them, and their end is seen at the battle's next step.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+namespace World {
+class BaseModel;
+}
+class BattleBaseController;
+
+struct ScenarioHost {
+    // The battle scene's root object; none while no battle scene is loaded.
+    std::function<engine::GameObject*()> battleRoot;
+    // The display model of a battle unit; none while it has no model.
+    std::function<std::shared_ptr<World::BaseModel>(const BattleBaseController& unit)> unitModel;
+    // The unit's world object plays the animation; `onEnd` (may be empty) runs once when it ends.
+    std::function<void(const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd)>
+        unitAction;
+    // The units hidden at the scenario's start return to their teams and start.
+    std::function<void()> scenarioShow;
+    // The unit's world object plays the sound once (not looping).
+    std::function<void(const BattleBaseController& unit, const std::string& sound)> playUnitSound;
+    // Raises the tutorial's trigger Scenario (6) with the argument; `finish` runs when the tutorial
+    // runs its finish action (its dialogue was read).
+    std::function<void(int32_t arg, std::function<void()> finish)> triggerGuide;
+
+    static ScenarioHost standIns();
+};
+
+using ScenarioHooks = Services<ScenarioHost>;
+
+} // namespace kt

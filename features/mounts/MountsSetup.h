@@ -1,0 +1,8 @@
+#pragma once
+// What the mounts install into the layers below them at set-up: the role rules' view of the
+// player's mounts, and the items' questions about mount prototypes and table-only mounts.
+namespace kt {
+
+void installMountServices();
+
+} // namespace kt

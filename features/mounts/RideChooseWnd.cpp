@@ -1,0 +1,272 @@
+#include "features/mounts/RideChooseWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/SceneDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/player/PlayerServices.h"
+#include "features/recruiting/NewBarRoleCell.h"
+#include "features/recruiting/NewBarWindows.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::ui::UILabel;
+
+namespace {
+
+struct TypeTexts {
+    const char* title;
+    const char* tip;
+    const char* empty;
+};
+
+// Types 1 to 5; type 0 keeps the fixed texts and offers the way to the tavern instead.
+const TypeTexts TYPE_TEXTS[] = {
+    {"CHOOSE_HERO_NOTICE", "UNPACK_CHOOSE_HERO_WND_NOTICE", "UNPACK_CHOOSE_HERO_EMPTY_NOTICE"},
+    {"CHOOSE_HERO_NOTICE", "TRANSFER_CHOOSE_HERO_WND_NOTICE", "TRANSFER_CHOOSE_HERO_EMPTY_NOTICE"},
+    {"CHOOSE_HERO_NOTICE", "EXCHANGE_CHOOSE_HERO_WND_NOTICE", "EXCHANGE_CHOOSE_HERO_EMPTY_NOTICE"},
+    {"CHOOSE_CARD_HERO_NOTICE", "EXCHANGE_CHOOSE_CARD_HERO_WND_NOTICE", "EXCHANGE_CHOOSE_CARD_HERO_EMPTY_NOTICE"},
+    {"CHOOSE_CARD_HERO_TARGET_NOTICE", "EXCHANGE_CHOOSE_CARD_HERO_TARGET_WND_NOTICE",
+     "EXCHANGE_CHOOSE_HERO_EMPTY_NOTICE"},
+};
+
+void setText(const engine::Ref<UILabel>& l, const std::string& key) {
+    if (l) {
+        l->setText(UIUtils::lanStr(key));
+    }
+}
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+int64_t idOf(const World::BaseDataPtr& d) {
+    return d ? d->getValueInt64(A::ATTR_ID) : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the cell
+
+GridDataId RideChooseCell::GetDataId() {
+    return m_basedata ? GridDataId(idOf(m_basedata)) : GridDataId();
+}
+
+void RideChooseCell::init() {
+    if (is_init) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    m_baserolepos = root->findChild("rolepos");
+    m_selectSp = root->findChild("choosesp");
+    engine::GameObject* tmpl = p_parent ? p_parent->heroCellTemplate() : nullptr;
+    if (tmpl && m_baserolepos) {
+        engine::GameObject* copy = engine::Instantiate(tmpl, m_baserolepos.get());
+        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+        copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
+        copy->SetActive(true);
+        NewBarRoleCell* cell = copy->AddComponent<NewBarRoleCell>();
+        cell->p_isshowLevel = true;
+        engine::Ref<RideChooseCell> self(this);
+        cell->onClick = [self](const World::BaseDataPtr& d) {
+            if (self && self->p_parent) {
+                self->p_parent->onClickRoleCell(idOf(d));
+            }
+        };
+        m_herocell = cell;
+    } else {
+        LoggerHelper::Error("RideChooseCell: no hero cell template or no \"rolepos\"");
+    }
+    is_init = true;
+}
+
+void RideChooseCell::SetData(const GridData& data) {
+    auto record = data.as<World::BaseData>();
+    if (!record) {
+        LoggerHelper::Error("RideChooseCell: a candidate is a hero or mount record; nothing changed");
+        return;
+    }
+    init();
+    m_basedata = record;
+    is_havedata = true;
+    if (m_herocell) {
+        m_herocell->SetData(record);
+    }
+    updateSelect();
+}
+
+void RideChooseCell::updateSelect() {
+    if (m_selectSp) {
+        m_selectSp->SetActive(m_basedata && p_parent && p_parent->getIsSelectRideId(idOf(m_basedata)));
+    }
+}
+
+// ---------------------------------------------------------------- the window
+
+void RideChooseWnd::setUp() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    m_closeGo = root->findChild("btnclose");
+    m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
+    m_toptipLb = UIUtils::componentAt<UILabel>(root, "toptipLb");
+    m_cellTmpl = root->findChild("ChooseRoleCell");
+    m_sureBtn = root->findChild("bottom/surebtn");
+    m_surebtnLb = UIUtils::componentAt<UILabel>(root, "bottom/surebtn/btnLb");
+    m_empty = root->findChild("contentview/Empty");
+    m_emptytipLb = UIUtils::componentAt<UILabel>(root, "contentview/Empty/emptytipLb");
+    m_goBtn = root->findChild("contentview/Empty/goBtn");
+    m_gobtnLb = UIUtils::componentAt<UILabel>(root, "contentview/Empty/goBtn/butttonLb");
+    m_commonEmpty = root->findChild("contentview/commonEmptyLb");
+    m_commonEmptyLb = UIUtils::componentAt<UILabel>(root, "contentview/commonEmptyLb");
+    item_popup::GridShape shape;
+    shape.cols = 7;
+    shape.rows = 1;
+    shape.cellW = 125;
+    shape.cellH = 123;
+    shape.startX = 77;
+    shape.startY = -81;
+    engine::Ref<RideChooseWnd> self(this);
+    QVGridList* grid = item_popup::makeVerticalGrid(root->findChild("contentview/content"), shape, m_cellTmpl.get(),
+                                                    [self](engine::GameObject* go) {
+                                                        if (!self || !go) {
+                                                            return;
+                                                        }
+                                                        auto* cell = go->GetComponent<RideChooseCell>();
+                                                        if (!cell) {
+                                                            cell = go->AddComponent<RideChooseCell>();
+                                                        }
+                                                        cell->p_parent = self.get();
+                                                    });
+    if (grid) {
+        grid->changePageDis = 150;
+        grid->UpdateComponentSize(980, 290);
+        m_grid = grid;
+    }
+    setText(m_titleLb, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR");
+    setText(m_toptipLb, "RIDE_LANGUAGE_CHOOSEWND_TIP_STR");
+    setText(m_surebtnLb, "Common_notice_text_0001");
+    setText(m_emptytipLb, "RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR");
+    setText(m_gobtnLb, "RIDE_LANGUAGE_GO_TOBAR_BTN_STR");
+    item_popup::onRelease<RideChooseWnd>(m_closeGo.get(), this, [](RideChooseWnd& w) { w.onClose(); });
+    item_popup::onClick<RideChooseWnd>(m_sureBtn.get(), this, [](RideChooseWnd& w) { w.onSure(); });
+    item_popup::onClick<RideChooseWnd>(m_goBtn.get(), this, [](RideChooseWnd& w) { w.onGoBar(); });
+    m_isinit = true;
+}
+
+void RideChooseWnd::SetData(const std::shared_ptr<RideChooseWndData>& data, engine::GameObject* herocellgo) {
+    if (herocellgo) {
+        p_herocellgo = herocellgo;
+    }
+    setUp();
+    if (!data) {
+        LoggerHelper::Error("RideChooseWnd: opened without its request record; nothing to choose");
+        m_data.reset();
+        m_chooseIds.clear();
+        m_ishavedata = false;
+        if (m_grid) {
+            m_grid->SetData(GridDataList{});
+        }
+        return;
+    }
+    m_data = data;
+    m_ishavedata = true;
+    m_chooseIds = data->p_hadchooseIds;
+    GridDataList items;
+    for (const World::BaseDataPtr& d : data->p_alldatas) {
+        items.emplace_back(d);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(items));
+    }
+    const bool none = data->p_alldatas.empty();
+    show(m_empty, none);
+    if (data->p_type >= 1 && data->p_type <= 5) {
+        const TypeTexts& t = TYPE_TEXTS[data->p_type - 1];
+        setText(m_titleLb, t.title);
+        setText(m_toptipLb, t.tip);
+        setText(m_commonEmptyLb, t.empty);
+        show(m_commonEmpty, none);
+        show(m_empty, false);
+    }
+}
+
+bool RideChooseWnd::getIsSelectRideId(int64_t id) const {
+    return std::find(m_chooseIds.begin(), m_chooseIds.end(), id) != m_chooseIds.end();
+}
+
+bool RideChooseWnd::isOneChoice() const {
+    const int32_t t = m_data ? m_data->p_type : 0;
+    return t == 1 || t == 2 || t == 4 || t == 5;
+}
+
+void RideChooseWnd::onClickRoleCell(int64_t id) {
+    if (!m_data) {
+        return;
+    }
+    auto it = std::find(m_chooseIds.begin(), m_chooseIds.end(), id);
+    if (it != m_chooseIds.end()) {
+        m_chooseIds.erase(it);
+    } else if (isOneChoice()) {
+        if (!m_chooseIds.empty()) {
+            const int64_t old = m_chooseIds.front();
+            m_chooseIds.erase(m_chooseIds.begin());
+            refreshCell(old);
+        }
+        m_chooseIds.push_back(id);
+    } else if (static_cast<int64_t>(m_chooseIds.size()) < m_data->p_maxChooseNum) {
+        m_chooseIds.push_back(id);
+    } else {
+        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
+    }
+    refreshCell(id);
+}
+
+void RideChooseWnd::refreshCell(int64_t id) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<RideChooseCell*>(m_grid->GetCellById(GridDataId(id)))) {
+        cell->updateSelect();
+    }
+}
+
+void RideChooseWnd::onSure() {
+    if (m_data && m_data->p_chooseCall) {
+        // The callee may keep the list: the window uses it no further.
+        m_data->p_chooseCall(m_chooseIds);
+    }
+    popWindowManager().hide(WND, {});
+}
+
+void RideChooseWnd::onClose() {
+    item_popup::closeWithSound(WND);
+}
+
+void RideChooseWnd::onGoBar() {
+    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+        if (!m_openBar) {
+            m_openBar = [] { popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}}); };
+        }
+        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, m_openBar, SceneCallPriority::BACK_WND);
+        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
+        return;
+    }
+    popWindowManager().hideAll();
+    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+}
+
+} // namespace kt

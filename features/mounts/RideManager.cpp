@@ -1,0 +1,367 @@
+#include "features/mounts/RideManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
+#include "defs/NewBarDefine.h"
+#include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideUtil.h"
+#include "features/recruiting/NewBarHeroLists.h"
+#include "features/recruiting/NewBarManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/mount.h"
+#include "tables/servant_hero.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+
+RideManager& rideManager() {
+    if (Global::rideMgr) {
+        return *Global::rideMgr;
+    }
+    return *RideManager::Instance();
+}
+
+namespace {
+
+constexpr int32_t NEW_RIDE_TIP = static_cast<int32_t>(NewBarDefine::NewBarTipUpdateType::NEW_RIDE);
+constexpr int32_t SIX_STARS = 6;
+
+void send(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("mount request {}: no network manager", msg.msgid);
+        return;
+    }
+    // Every mount request locks the screen until it is answered.
+    Global::netWorkMgr->SendMsg(msg, true, true);
+}
+
+int cmp(int64_t a, int64_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// Flag set first.
+int flagFirst(const World::BaseData& a, const World::BaseData& b, int32_t key) {
+    return cmp(b.getValueInt32(key) == 1 ? 1 : 0, a.getValueInt32(key) == 1 ? 1 : 0);
+}
+
+int higherFirst(const World::BaseData& a, const World::BaseData& b, int32_t key) {
+    return cmp(b.getValueInt32(key), a.getValueInt32(key));
+}
+
+void tellNewBar(int32_t kind) {
+    if (NewBarManager::hasInstance() || Global::newbarMgr) {
+        newBarManager().updateTipVisible(kind);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- requests
+
+RidePacket::RidePacket(RideManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = RideManager;
+    m_subs += d->on(m_mgr, &M::recv_horse_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_skill_up_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_delete_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_weak_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_upgrade_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_levelup_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_add_collect_protoids_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_collect_delete_prompt_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_ride_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_dismount_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_sell_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_collect_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_super_weak_s2c);
+    m_subs += d->on(m_mgr, &M::recv_horse_skillinfos_update_s2c);
+}
+
+void RidePacket::send_horse_skill_up_c2s(int64_t horseid, int32_t index) {
+    qz_net::horse_skill_up_c2s m;
+    m.horseid = horseid;
+    m.index = index;
+    send(m);
+}
+
+void RidePacket::send_horse_weak_c2s(int64_t horseid, const std::vector<int64_t>& cost_horseids) {
+    qz_net::horse_weak_c2s m;
+    m.horseid = horseid;
+    m.cost_horseids = cost_horseids;
+    send(m);
+}
+
+void RidePacket::send_horse_upgrade_c2s(int64_t horseid, int64_t costhorseid) {
+    qz_net::horse_upgrade_c2s m;
+    m.horseid = horseid;
+    m.cost_horseid = costhorseid;
+    send(m);
+}
+
+void RidePacket::send_horse_levelup_c2s(int64_t horseid, const std::vector<int64_t>& heroids) {
+    qz_net::horse_levelup_c2s m;
+    m.horseid = horseid;
+    m.heroids = heroids;
+    send(m);
+}
+
+void RidePacket::send_horse_check_collect_c2s() {
+    send(qz_net::horse_check_collect_c2s{});
+}
+
+void RidePacket::send_horse_ride_c2s(int64_t horseid) {
+    qz_net::horse_ride_c2s m;
+    m.horseid = horseid;
+    send(m);
+}
+
+void RidePacket::send_horse_dismount_c2s(int64_t horseid) {
+    qz_net::horse_dismount_c2s m;
+    m.horseid = horseid;
+    send(m);
+}
+
+void RidePacket::send_horse_sell_c2s(const std::vector<int64_t>& rideids) {
+    qz_net::horse_sell_c2s m;
+    m.horseids = rideids;
+    send(m);
+}
+
+void RidePacket::send_horse_super_weak_c2s(int64_t horseid, const std::vector<int64_t>& cost_horseids) {
+    qz_net::horse_super_weak_c2s m;
+    m.horseid = horseid;
+    m.cost_horseids = cost_horseids;
+    send(m);
+}
+
+// ---------------------------------------------------------------- the manager
+
+RideManager::RideManager() : m_packet(this) {
+    registerRideWindows();
+}
+
+void RideManager::updateOnRideAttrChange(int64_t rideId, int32_t attrkey, const World::AttrValue& newvalue,
+                                         const World::AttrValue& oldvalue) {
+    if (m_wnd) {
+        m_wnd->updateOnRideAttrChange(rideId, attrkey, newvalue, oldvalue);
+    }
+}
+
+void RideManager::OnChooseTag(int32_t tag) {
+    if (m_wnd) {
+        m_wnd->onChooseTabbar(tag);
+    }
+}
+
+int32_t RideManager::GetCollectTotalNum() const {
+    int32_t n = 0;
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& r) {
+        if (r.isshow == 1 && r.herotype == CreatureDefine::HEROTYPE_RIDE) {
+            ++n;
+        }
+    });
+    return n;
+}
+
+int RideManager::CompareFunc(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+    if (a == b || !a || !b) {
+        return 0;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_RIDE)) {
+        return c;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_SUPER_WEAK)) {
+        return c;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_WEAK)) {
+        return c;
+    }
+    if (int c = higherFirst(*a, *b, A::ATTR_UPGRADE_LEVEL)) {
+        return c;
+    }
+    if (int c = cmp(NewBarHeroLists::starOf(*b), NewBarHeroLists::starOf(*a))) {
+        return c;
+    }
+    if (int c = higherFirst(*a, *b, A::ATTR_LEVEL)) {
+        return c;
+    }
+    if (int c = higherFirst(*a, *b, A::ATTR_PROTOID)) {
+        return c;
+    }
+    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+}
+
+int RideManager::CompareFuncWithStar(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+    if (a == b || !a || !b) {
+        return 0;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_RIDE)) {
+        return c;
+    }
+    if (int c = cmp(NewBarHeroLists::starOf(*a), NewBarHeroLists::starOf(*b))) {
+        return c;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_SUPER_WEAK)) {
+        return c;
+    }
+    if (int c = flagFirst(*a, *b, A::ATTR_WEAK)) {
+        return c;
+    }
+    for (int32_t key : {A::ATTR_UPGRADE_LEVEL, A::ATTR_LEVEL, A::ATTR_PROTOID}) {
+        if (int c = higherFirst(*a, *b, key)) {
+            return c;
+        }
+    }
+    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+}
+
+RideBags RideManager::unridden(const std::function<bool(const World::BaseData&)>& keep,
+                               int (*order)(const World::BaseDataPtr&, const World::BaseDataPtr&)) const {
+    RideBags out;
+    for (const World::BaseDataPtr& bag : m_data.getAllRideBaseData()) {
+        if (bag->getValueInt32(A::ATTR_RIDE) != 1 && keep(*bag)) {
+            out.push_back(bag);
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [order](const World::BaseDataPtr& a, const World::BaseDataPtr& b) { return order(a, b) < 0; });
+    return out;
+}
+
+RideBags RideManager::GetAllCansellRide() const {
+    return unridden([](const World::BaseData&) { return true; }, &CompareFuncWithStar);
+}
+
+RideBags RideManager::getAllCanTransferRideBaseData(const World::BaseDataPtr& comparedata) const {
+    if (!comparedata) {
+        return unridden([](const World::BaseData&) { return true; }, &CompareFunc);
+    }
+    const int64_t id = comparedata->getValueInt64(A::ATTR_ID);
+    const int32_t star = NewBarHeroLists::starOf(*comparedata);
+    return unridden(
+        [id, star](const World::BaseData& d) {
+            return d.getValueInt64(A::ATTR_ID) != id && NewBarHeroLists::starOf(d) == star;
+        },
+        &CompareFunc);
+}
+
+RideBags RideManager::getAllCanUnPackRideBaseData() const {
+    return unridden([](const World::BaseData& d) { return RoleUtil::getRideIsCanUnPack(BaseDataBag(d)); },
+                    &CompareFunc);
+}
+
+RideBags RideManager::getAllCanDirectTransferRideBaseData() const {
+    return unridden(
+        [](const World::BaseData& d) {
+            const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+            return row && row->star == SIX_STARS && row->fromtype == 0 && row->special_weight > 0;
+        },
+        &CompareFunc);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void RideManager::recv_horse_error_s2c(const qz_net::horse_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void RideManager::recv_horse_init_s2c(const qz_net::horse_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void RideManager::recv_horse_add_s2c(const qz_net::horse_add_s2c& msg) {
+    m_data.addRideDatas(msg.horse_list);
+}
+
+void RideManager::recv_horse_skill_up_s2c(const qz_net::horse_skill_up_s2c& msg) {
+    m_data.updataRideSkillData(msg.horseid, msg.skill);
+    if (m_wnd) {
+        m_wnd->OnRideSkillChange(msg);
+    }
+}
+
+void RideManager::recv_horse_skillinfos_update_s2c(const qz_net::horse_skillinfos_update_s2c& msg) {
+    m_data.updateRideSkills(msg.horseid, msg.skillinfos);
+}
+
+void RideManager::recv_horse_update_s2c(const qz_net::horse_update_s2c& msg) {
+    m_data.updataRideAttrData(msg.horseid, msg.changed_attrs);
+}
+
+void RideManager::recv_horse_delete_s2c(const qz_net::horse_delete_s2c& msg) {
+    m_data.deleteRideDatas(msg.horseids);
+    if (m_wnd) {
+        m_wnd->onRideDelete(msg.horseids);
+    }
+}
+
+void RideManager::recv_horse_weak_s2c(const qz_net::horse_weak_s2c&) {
+    if (m_awakewnd) {
+        popWindowManager().hide(RideWndNames::AWAKE, {});
+    }
+}
+
+void RideManager::recv_horse_super_weak_s2c(const qz_net::horse_super_weak_s2c&) {
+    if (m_awakewnd) {
+        popWindowManager().hide(RideWndNames::AWAKE, {});
+    }
+}
+
+void RideManager::recv_horse_upgrade_s2c(const qz_net::horse_upgrade_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->OnRideUpgradeSuccess(msg);
+    }
+}
+
+void RideManager::recv_horse_levelup_s2c(const qz_net::horse_levelup_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->OnRideLevelUpSuccess(msg);
+    }
+}
+
+void RideManager::recv_horse_add_collect_protoids_s2c(const qz_net::horse_add_collect_protoids_s2c& msg) {
+    m_data.addCollectprotoid(msg.collect_protoids);
+    tellNewBar(NEW_RIDE_TIP);
+}
+
+void RideManager::recv_horse_collect_delete_prompt_s2c(const qz_net::horse_collect_delete_prompt_s2c& msg) {
+    m_data.deletePromptprotoid(msg.protoids);
+    tellNewBar(NEW_RIDE_TIP);
+}
+
+void RideManager::recv_horse_ride_s2c(const qz_net::horse_ride_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->updateRideInfo(msg.horseid, msg.change_attrs);
+    }
+}
+
+void RideManager::recv_horse_dismount_s2c(const qz_net::horse_dismount_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->updateRideCellState(msg.horseid);
+    }
+    flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_DISMOUNT_SUCCESS_STR"));
+}
+
+void RideManager::recv_horse_sell_success_s2c(const qz_net::horse_sell_success_s2c& msg) {
+    newBarManager().OnSellRideSuccess();
+    flyWordManager().showSystemTips(
+        UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_RIDE_TIP_STR", {NewBarManager::rewardText(msg.rewards)}));
+}
+
+void RideManager::recv_horse_collect_init_s2c(const qz_net::horse_collect_init_s2c& msg) {
+    m_data.initCollectData(msg);
+}
+
+} // namespace kt

@@ -1,0 +1,87 @@
+#include "features/mounts/RideWindows.h"
+
+#include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideManager.h"
+#include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarWindows.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+bool RideWindow::readOpenArgs(std::string_view wndName, const Args& list, RideOpenData& out) {
+    using N = RideWndNames;
+    using C = OpenArgCheck;
+    RideOpenData d;
+    bool ok = true;
+    if (wndName == N::RIDE) {
+        ok = C::optionalInt(wndName, list, 0, d.place) && C::optionalInt(wndName, list, 1, d.tab) &&
+             C::optionalBool(wndName, list, 2, d.flag);
+    } else if (wndName == N::AWAKE) {
+        ok = C::required(wndName, list, 0, d.ride, "a mount") && C::requiredInt(wndName, list, 1, d.awakeType);
+    } else if (wndName == N::INFO) {
+        ok = C::required(wndName, list, 0, d.ride, "a mount") && C::optionalBool(wndName, list, 1, d.flag);
+    } else if (wndName == N::PRE || wndName == N::WITH_ROLE) {
+        ok = C::required(wndName, list, 0, d.ride, "a mount");
+    }
+    if (ok && (wndName == N::AWAKE || wndName == N::INFO || wndName == N::PRE || wndName == N::WITH_ROLE) && !d.ride) {
+        ok = C::refuse(wndName, 0, "a mount");
+    }
+    if (ok) {
+        out = std::move(d);
+    }
+    return ok;
+}
+
+void RideWindow::setData(const Args& list) {
+    RideOpenData d;
+    if (!readOpenArgs(m_wndName, list, d)) {
+        m_ishavedata = false;
+        return;
+    }
+    m_open = std::move(d);
+    m_ishavedata = true;
+}
+
+namespace {
+
+using M = RideManager;
+
+void registerOne(std::string_view name, engine::Ref<RideWindow> M::*slot, std::function<void(const Args&)> closed) {
+    LayoutWindowCalls<RideWindow> calls;
+    calls.opened = [name = std::string(name)](RideWindow& wnd, const std::vector<engine::GameObject*>& objs,
+                                              const Args& list) {
+        wnd.m_wndName = name;
+        keepLaterLayouts(wnd.m_templates, objs);
+        wnd.setData(list);
+    };
+    calls.closed = std::move(closed);
+    registerWindow<RideWindow>(name, WindowLayer::Wnd, slot, std::move(calls));
+}
+
+} // namespace
+
+void registerRideWindows() {
+    using N = RideWndNames;
+    registerOne(N::RIDE, &M::m_wnd, nullptr);
+    registerOne(N::AWAKE, &M::m_awakewnd, nullptr);
+    registerOne(N::INFO, &M::m_infownd, nullptr);
+    registerOne(N::PRE, &M::m_prewnd, nullptr);
+    LayoutWindowCalls<RideChooseWnd> choose;
+    choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // Anything but the request record is handed on as none, which the window refuses.
+        std::shared_ptr<RideChooseWndData> data;
+        if (argIs<std::shared_ptr<RideChooseWndData>>(list, 0)) {
+            data = std::any_cast<std::shared_ptr<RideChooseWndData>>(list[0]);
+        }
+        wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &M::m_choosewnd, std::move(choose));
+    registerOne(N::COLLECT, &M::m_collectwnd, [](const Args&) {
+        if (NewBarManager::hasInstance()) {
+            newBarManager().onBackShowTitle();
+        }
+    });
+    registerOne(N::WITH_ROLE, &M::m_ridewithroleprewnd, nullptr);
+}
+
+} // namespace kt

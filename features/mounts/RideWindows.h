@@ -1,0 +1,69 @@
+#pragma once
+// The base of the mount windows the mount manager opens: the layouts handed over after the
+// window's own, the open arguments once checked, and the relays the manager passes on while the
+// window is open (empty here; each window overrides those it shows). Until a window's own class is
+// registered for its name, the base stands in and keeps what it was given. `setData` refuses a
+// missing or mistyped argument with a log line and leaves the window empty.
+#include "core/Args.h"
+#include "engine/GameObject.h"
+#include "features/mounts/RideVo.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz_net {
+class kvobject;
+struct horse_skill_up_s2c;
+struct horse_upgrade_s2c;
+struct horse_levelup_s2c;
+} // namespace qz_net
+
+namespace kt {
+
+struct RideWndNames {
+    static constexpr std::string_view RIDE = "RideWnd";
+    static constexpr std::string_view AWAKE = "RideAwakeWnd";
+    static constexpr std::string_view INFO = "RideInfoWnd";
+    static constexpr std::string_view PRE = "RidePreWnd";
+    static constexpr std::string_view CHOOSE = "RideChooseWnd";
+    static constexpr std::string_view COLLECT = "RideCollectWnd";
+    static constexpr std::string_view WITH_ROLE = "RideWithRolePreviewWnd";
+};
+
+// The open arguments of the mount windows, as checked.
+struct RideOpenData {
+    int32_t place = 1;     // RideWnd: the mount selected first, from 1
+    int32_t tab = 1;       // RideWnd: the tab shown first
+    bool flag = false;     // RideWnd: display only; RideInfoWnd: isonly
+    RideVoPtr ride;        // RideAwakeWnd, RideInfoWnd, RidePreWnd, RideWithRolePreviewWnd
+    int32_t awakeType = 0; // RideAwakeWnd: 1 awakening, 2 super-awakening
+};
+
+class RideWindow : public NewBaseWnd {
+public:
+    std::string m_wndName;
+    std::vector<engine::Ref<engine::GameObject>> m_templates;
+    RideOpenData m_open;
+
+    static bool readOpenArgs(std::string_view wndName, const Args& list, RideOpenData& out);
+    void setData(const Args& list) override;
+
+    // Mount window.
+    virtual void OnRideSkillChange(const qz_net::horse_skill_up_s2c& /*msg*/) {}
+    virtual void onRideDelete(const std::vector<int64_t>& /*ids*/) {}
+    virtual void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& /*msg*/) {}
+    virtual void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& /*msg*/) {}
+    virtual void updateRideInfo(int64_t /*horseid*/, const std::vector<qz_net::kvobject>& /*changeAttrs*/) {}
+    virtual void updateRideCellState(int64_t /*horseid*/) {}
+    virtual void updateOnRideAttrChange(int64_t /*rideId*/, int32_t /*attrkey*/, const World::AttrValue& /*newvalue*/,
+                                        const World::AttrValue& /*oldvalue*/) {}
+    virtual void onChooseTabbar(int32_t /*tag*/) {}
+};
+
+// Registers the seven windows with the window manager (the mount manager's constructor calls it).
+void registerRideWindows();
+
+} // namespace kt

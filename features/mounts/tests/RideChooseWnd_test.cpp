@@ -1,0 +1,150 @@
+// The common chooser of heroes and mounts: the one-choice and several-choice rules, the limit
+// tip, the empty forms by type, and the callback contract.
+#include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/tests/MountsTestSupport.h"
+#include "features/recruiting/NewBarRoleCell.h"
+
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "ui/grid/QVGridList.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::heroRecord;
+
+class RideChooseWndTest : public testing::MountsTest {
+protected:
+    void SetUp() override {
+        MountsTest::SetUp();
+        tables.feed(R"({"servant_hero_proto": {"501": {"star": 5, "herotype": 2}}})");
+    }
+    std::shared_ptr<RideChooseWndData> request(int32_t type, int32_t maxNum, std::vector<int64_t> had,
+                                               int candidates = 5) {
+        auto d = std::make_shared<RideChooseWndData>();
+        d->p_type = type;
+        d->p_maxChooseNum = maxNum;
+        d->p_hadchooseIds = std::move(had);
+        for (int i = 1; i <= candidates; ++i) {
+            d->p_alldatas.push_back(heroRecord(i, 501));
+        }
+        d->p_chooseCall = [this](std::vector<int64_t> ids) {
+            ++calls;
+            handed = std::move(ids);
+        };
+        return d;
+    }
+    RideChooseWnd* open(const std::shared_ptr<RideChooseWndData>& d) {
+        pw->open(RideWndNames::CHOOSE, {d});
+        for (int i = 0; i < 10 && !ride().m_choosewnd; ++i) {
+            frame();
+        }
+        return ride().m_choosewnd.get();
+    }
+    std::vector<std::string> tips() {
+        auto& l = flyWordManager().m_tipsList;
+        std::vector<std::string> out(l.begin(), l.end());
+        l.clear();
+        return out;
+    }
+    static bool marked(RideChooseWnd* w, int64_t id) {
+        auto* cell = dynamic_cast<RideChooseCell*>(w->m_grid->GetCellById(GridDataId(id)));
+        return cell && cell->m_selectSp && cell->m_selectSp->activeSelf();
+    }
+    int calls = 0;
+    std::vector<int64_t> handed;
+};
+
+TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
+    RideChooseWnd* w = open(request(0, 3, {1, 2, 3}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(marked(w, 2));
+    w->onClickRoleCell(4);
+    EXPECT_EQ(tips(), std::vector<std::string>{"RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"});
+    EXPECT_FALSE(w->getIsSelectRideId(4));
+    w->onClickRoleCell(2);
+    EXPECT_FALSE(marked(w, 2));
+    w->onClickRoleCell(4);
+    EXPECT_TRUE(marked(w, 4));
+    w->onSure();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(handed, (std::vector<int64_t>{1, 3, 4}));
+    frame();
+    EXPECT_FALSE(ride().m_choosewnd);
+
+    // A limit of 0 takes nothing; type 3 opened full takes nothing more.
+    for (auto [type, maxNum, had] :
+         {std::tuple{0, 0, std::vector<int64_t>{}}, std::tuple{3, 5, std::vector<int64_t>{1, 2, 3, 4, 5}}}) {
+        RideChooseWnd* again = open(request(type, maxNum, had, 6));
+        ASSERT_TRUE(again);
+        again->onClickRoleCell(6);
+        EXPECT_EQ(tips().size(), 1u) << type;
+        EXPECT_EQ(again->chooseIds(), had);
+        pw->hide(RideWndNames::CHOOSE, {});
+        frame();
+    }
+}
+
+TEST_F(RideChooseWndTest, OneChoiceMovesTheMarkAndConfirmKeepsIdsNotAmongTheCandidates) {
+    for (int32_t type : {1, 2, 4, 5}) {
+        RideChooseWnd* w = open(request(type, 0, {1}));
+        ASSERT_TRUE(w);
+        w->onClickRoleCell(3);
+        EXPECT_EQ(w->chooseIds(), std::vector<int64_t>{3}) << type;
+        EXPECT_FALSE(marked(w, 1));
+        EXPECT_TRUE(marked(w, 3));
+        w->onClickRoleCell(3);
+        EXPECT_TRUE(w->chooseIds().empty());
+        pw->hide(RideWndNames::CHOOSE, {});
+        frame();
+    }
+    // Unchanged, an id the list does not show is handed back; the caller's list is untouched.
+    auto req = request(0, 5, {77, 2});
+    RideChooseWnd* w = open(req);
+    w->onSure();
+    EXPECT_EQ(handed, (std::vector<int64_t>{77, 2}));
+    EXPECT_EQ(req->p_hadchooseIds, (std::vector<int64_t>{77, 2}));
+}
+
+TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
+    struct Case {
+        int32_t type;
+        int candidates;
+        bool tavernForm, plainNotice;
+        const char* title;
+    } cases[] = {{0, 0, true, false, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR"},
+                 {0, 2, false, false, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR"},
+                 {1, 0, false, true, "CHOOSE_HERO_NOTICE"},
+                 {5, 0, false, true, "CHOOSE_CARD_HERO_TARGET_NOTICE"},
+                 {3, 2, false, false, "CHOOSE_HERO_NOTICE"}};
+    for (const Case& c : cases) {
+        RideChooseWnd* w = open(request(c.type, 5, {}, c.candidates));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->m_empty->activeSelf(), c.tavernForm) << c.type << " " << c.candidates;
+        if (c.type != 0) {
+            EXPECT_EQ(w->m_commonEmpty->activeSelf(), c.plainNotice) << c.type;
+        }
+        EXPECT_EQ(w->m_titleLb->text(), c.title);
+        // The close button acts on release and calls no one.
+        engine::ui::UIEventListener::get(w->m_closeGo.get())->onPress(w->m_closeGo.get(), false);
+        frame();
+        EXPECT_FALSE(ride().m_choosewnd);
+    }
+    EXPECT_EQ(calls, 0);
+
+    // Anything but a request record is refused with a log line; the window offers nothing.
+    pw->open(RideWndNames::CHOOSE, {int32_t{3}});
+    for (int i = 0; i < 10 && !ride().m_choosewnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(ride().m_choosewnd);
+    ride().m_choosewnd->onClickRoleCell(1);
+    ride().m_choosewnd->onSure();
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(logText().find("RideChooseWnd: opened without its request record"), std::string::npos);
+}
+
+} // namespace
+} // namespace kt

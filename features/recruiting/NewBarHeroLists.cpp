@@ -1,0 +1,201 @@
+#include "features/recruiting/NewBarHeroLists.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
+#include "defs/RoleUtil.h"
+#include "tables/servant_hero.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+
+namespace {
+
+constexpr int32_t SIX_STARS = 6;
+
+int cmp(int64_t a, int64_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+bool isLord(const World::BaseData& d) {
+    return d.getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_LORD;
+}
+
+// The roster's records off the line-up (the lord is always in it) that pass `keep`, in order.
+HeroRecords build(const HeroListSource& src, const std::function<bool(const World::BaseData&)>& keep) {
+    HeroRecords out;
+    for (const World::BaseDataPtr& r : src.roster) {
+        if (!r || isLord(*r)) {
+            continue;
+        }
+        const int64_t id = r->getValueInt64(A::ATTR_ID);
+        if ((src.inLineUp && src.inLineUp(id)) || !keep(*r)) {
+            continue;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+void sortBy(HeroRecords& list, int (*order)(const World::BaseDataPtr&, const World::BaseDataPtr&)) {
+    std::sort(list.begin(), list.end(),
+              [order](const World::BaseDataPtr& a, const World::BaseDataPtr& b) { return order(a, b) < 0; });
+}
+
+// Highest star, level and advance first.
+void sortForTransfer(HeroRecords& list) {
+    sortBy(list, &NewBarHeroLists::CompareFuncForTransfer);
+    std::reverse(list.begin(), list.end());
+}
+
+} // namespace
+
+int32_t NewBarHeroLists::starOfProto(int32_t protoId) {
+    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
+    if (!row) {
+        LoggerHelper::ErrorF("servant_hero_proto: no row {}; counted as 0 stars", protoId);
+        return 0;
+    }
+    return row->star;
+}
+
+int32_t NewBarHeroLists::starOf(const World::BaseData& data) {
+    return starOfProto(data.getValueInt32(A::ATTR_PROTOID));
+}
+
+int NewBarHeroLists::CompareFunc(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+    if (a == b || !a || !b) {
+        return 0;
+    }
+    if (int c = cmp(starOf(*a), starOf(*b))) {
+        return c;
+    }
+    for (int32_t key : {A::ATTR_UPGRADE_LEVEL, A::ATTR_LEVEL, A::ATTR_PROTOID}) {
+        if (int c = cmp(a->getValueInt32(key), b->getValueInt32(key))) {
+            return c;
+        }
+    }
+    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+}
+
+int NewBarHeroLists::CompareFuncForTransfer(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+    if (a == b || !a || !b) {
+        return 0;
+    }
+    if (int c = cmp(starOf(*a), starOf(*b))) {
+        return c;
+    }
+    for (int32_t key : {A::ATTR_LEVEL, A::ATTR_UPGRADE_LEVEL}) {
+        if (int c = cmp(a->getValueInt32(key), b->getValueInt32(key))) {
+            return c;
+        }
+    }
+    // Heroes equal in all three keys still need one order for the sort to be defined.
+    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+}
+
+int NewBarHeroLists::Compare(int32_t protoA, int32_t protoB) {
+    if (int c = cmp(starOfProto(protoB), starOfProto(protoA))) {
+        return c;
+    }
+    return cmp(protoB, protoA);
+}
+
+HeroRecords NewBarHeroLists::GetAllCansellHero(const HeroListSource& src) {
+    HeroRecords list = build(src, [](const World::BaseData&) { return true; });
+    sortBy(list, &CompareFunc);
+    return list;
+}
+
+HeroRecords NewBarHeroLists::GetAllCanLevelUpRideHeros(const HeroListSource& src, const World::BaseData& ride) {
+    const auto* rideRow = Proto::servant_hero_proto::Instance().Find(int64_t{ride.getValueInt32(A::ATTR_PROTOID)});
+    if (!rideRow) {
+        LoggerHelper::ErrorF("servant_hero_proto: no row for mount prototype {}; no heroes offered",
+                             ride.getValueInt32(A::ATTR_PROTOID));
+        return {};
+    }
+    const int32_t star = rideRow->star;
+    HeroRecords list = build(src, [star](const World::BaseData& d) {
+        return d.getValueInt32(A::ATTR_UPGRADE_LEVEL) == 0 && starOf(d) == star;
+    });
+    sortBy(list, &CompareFunc);
+    return list;
+}
+
+HeroRecords NewBarHeroLists::GetAllCanUnPackHeros(const HeroListSource& src) {
+    HeroRecords list = build(src, [](const World::BaseData& d) {
+        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
+        if (advance <= 0) {
+            return false;
+        }
+        const int32_t limit = Services<RoleServices>::call("heroes", &RoleServices::getUnpackLimitLevel,
+                                                           std::to_string(d.getValueInt32(A::ATTR_PROTOID)));
+        return advance > limit;
+    });
+    sortBy(list, &CompareFunc);
+    return list;
+}
+
+HeroRecords NewBarHeroLists::GetAllCanExchangeHeros(const HeroListSource& src) {
+    HeroRecords list = build(src, [&src](const World::BaseData& d) {
+        return d.getValueInt32(A::ATTR_UPGRADE_LEVEL) == 0 && starOf(d) == SIX_STARS &&
+               !(src.hadBoughtAttr && src.hadBoughtAttr(d.getValueInt64(A::ATTR_ID)));
+    });
+    sortBy(list, &CompareFunc);
+    return list;
+}
+
+HeroRecords NewBarHeroLists::GetAllCanDirectTransferData(const HeroListSource& src) {
+    HeroRecords list = build(src, [](const World::BaseData& d) {
+        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+        return row && row->star == SIX_STARS && row->fromtype == 0 && row->special_weight > 0;
+    });
+    sortForTransfer(list);
+    return list;
+}
+
+HeroRecords NewBarHeroLists::GetAllUnBattleHerosExpectOne(const HeroListSource& src,
+                                                          const std::vector<int64_t>* exclude) {
+    if (!exclude) {
+        return {};
+    }
+    HeroRecords list = build(src, [exclude](const World::BaseData& d) {
+        return std::find(exclude->begin(), exclude->end(), d.getValueInt64(A::ATTR_ID)) == exclude->end();
+    });
+    sortForTransfer(list);
+    return list;
+}
+
+int32_t NewBarHeroLists::getNextProtoId(int32_t protoId, bool forward, int32_t type) {
+    std::vector<int32_t> ids;
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& r) {
+        if (r.isshow != 1 || r.herotype != type) {
+            return;
+        }
+        int32_t id = 0;
+        const std::string_view text = r.id;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc() || p != text.data() + text.size()) {
+            LoggerHelper::ErrorF("servant_hero_proto: row id '{}' is no number", text);
+            return;
+        }
+        ids.push_back(id);
+    });
+    std::sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return Compare(a, b) < 0; });
+    if (ids.empty()) {
+        return 0;
+    }
+    auto it = std::find(ids.begin(), ids.end(), protoId);
+    const size_t pos = it == ids.end() ? 0 : static_cast<size_t>(it - ids.begin());
+    if (forward) {
+        return pos + 1 >= ids.size() ? 0 : ids[pos + 1];
+    }
+    return pos == 0 ? 0 : ids[pos - 1];
+}
+
+} // namespace kt

@@ -1,0 +1,436 @@
+#include "features/recruiting/NewBarManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/MainUIDefine.h"
+#include "defs/NewBarDefine.h"
+#include "features/items/ItemUtil.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/recruiting/NewBarServices.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "platform/AnalyticsEvents.h"
+#include "protocol/hero_discount_shop.h"
+#include "protocol/hero_recruit.h"
+#include "tables/servant_hero.h"
+#include "tables/tavern.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <cmath>
+
+namespace kt {
+
+NewBarManager& newBarManager() {
+    if (Global::newbarMgr) {
+        return *Global::newbarMgr;
+    }
+    return *NewBarManager::Instance();
+}
+
+namespace {
+
+constexpr std::string_view CARDUSE_WND = "CarduseWnd";
+constexpr int32_t ITEM_TYPE_COST = 0;
+constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
+constexpr int32_t CARD_USE_KIND_BAR = 3;
+constexpr int32_t HERO_TYPE = 2;
+constexpr int32_t TAVERN_LOCATION = 0;
+
+void send(const qz_net::base_message& msg, bool isLock) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("tavern request {}: no network manager", msg.msgid);
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, isLock, true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- requests
+
+NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = NewBarManager;
+    m_subs += d->on(m_mgr, &M::recv_recruit_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_free_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_add_collect_protoids_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_delete_prompt_star_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_sell_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_update_first_cost_draw_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_act_tag_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_hero_discount_act_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_free_10_draw_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_free_10_draw_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_free_10_draw_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_free_10_draw_update_left_times_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_get_horse_by_card_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_recruit_get_hero_by_card_success_s2c);
+}
+
+void NewBarPacket::send_recruit_draw_c2s(uint8_t type, int16_t times, int32_t cardSlot) {
+    qz_net::recruit_draw_c2s m;
+    m.type = type;
+    m.times = times;
+    m.card_slot = cardSlot;
+    send(m, true);
+}
+
+void NewBarPacket::send_recruit_sell_hero_c2s(const std::vector<int64_t>& heroids) {
+    qz_net::recruit_sell_hero_c2s m;
+    m.heroids = heroids;
+    send(m, true);
+}
+
+void NewBarPacket::send_recruit_check_collect_c2s() {
+    send(qz_net::recruit_check_collect_c2s{}, false);
+}
+
+void NewBarPacket::send_hero_discount_buy_c2s(uint8_t num, int32_t protoid) {
+    qz_net::hero_discount_buy_c2s m;
+    m.num = num;
+    m.protoid = protoid;
+    send(m, true);
+}
+
+void NewBarPacket::send_recruit_get_horse_by_card_c2s(int32_t protoid, int32_t cardSlot) {
+    qz_net::recruit_get_horse_by_card_c2s m;
+    m.horse_protoid = protoid;
+    m.card_slot = cardSlot;
+    send(m, true);
+}
+
+void NewBarPacket::send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t cardSlot) {
+    qz_net::recruit_get_hero_by_card_c2s m;
+    m.hero_protoid = protoid;
+    m.card_slot = cardSlot;
+    send(m, true);
+}
+
+// ---------------------------------------------------------------- the manager
+
+NewBarManager::NewBarManager() : m_packet(this) {
+    registerNewBarWindows();
+}
+
+void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
+    if (times == 10) {
+        const bool freeTen = m_data.getIsInFree10DrawActivity() && m_data.getFree10DrawLeftTimes(type) == 0;
+        if (!freeTen) {
+            if (ItemVoPtr card = getCard(type)) {
+                popWindowManager().open(CARDUSE_WND, {CARD_USE_KIND_BAR, card, type});
+                return;
+            }
+        }
+    }
+    send_recruit_draw_c2s(type, times, 0);
+}
+
+void NewBarManager::send_recruit_draw_c2s(int32_t type, int32_t times, int32_t cardSlot) {
+    m_packet.send_recruit_draw_c2s(static_cast<uint8_t>(type), static_cast<int16_t>(times), cardSlot);
+}
+
+ItemVoPtr NewBarManager::getCard(int32_t type) const {
+    if (type != DRAW_LUXURY) {
+        return nullptr;
+    }
+    ItemList cards = ItemUtil::bagByKeys({{ItemAttrKey::ITEM_ATTR_TYPE, ITEM_TYPE_COST},
+                                          {ItemAttrKey::ITEM_ATTR_DETAILTYPE, CARD_LUXURY_TEN_HALF_PRICE}});
+    return cards.empty() ? nullptr : cards.front();
+}
+
+int32_t NewBarManager::getTenDrawCost(int32_t type) const {
+    const auto* row = Proto::bar_draw_proto::Instance().Find(int64_t{type});
+    if (!row) {
+        LoggerHelper::ErrorF("bar_draw_proto: no row {}", type);
+        return 0;
+    }
+    const int32_t base = m_data.getIsInActivity() ? row->activity_price : row->ten_cost;
+    const int32_t discount = NewBarHooks::callOr("score table", &NewBarServices::getTenRecruitDisCount, 1000, type);
+    // Single precision, as the price list was made: 1999 x 0.9 gives 1799.1, floored to 1799.
+    const float cost = static_cast<float>(base) * (static_cast<float>(discount) / 1000.0f);
+    if (!std::isfinite(cost)) {
+        return 0;
+    }
+    const float floored = std::floor(cost);
+    if (floored >= 2147483647.0f) {
+        return INT32_MAX;
+    }
+    if (floored <= -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int32_t>(floored);
+}
+
+bool NewBarManager::getIsFree10DrawCheck() const {
+    return !m_data.getIsInFree10DrawActivity() || m_data.getIsFree10DrawCheck();
+}
+
+void NewBarManager::setFree10DrawCheck(bool check) {
+    m_data.setFree10DrawCheck(check);
+    NewBarHooks::call("activity hub", &NewBarServices::activityUpdateTipVisible, FREETENDRAW_TIP);
+}
+
+void NewBarManager::send_send_hero_discount_buy_c2s(int32_t num, int32_t protoid) {
+    m_packet.send_hero_discount_buy_c2s(static_cast<uint8_t>(num), protoid);
+}
+
+void NewBarManager::send_recruit_sell_hero_c2s(const std::vector<int64_t>& heroids) {
+    m_packet.send_recruit_sell_hero_c2s(heroids);
+}
+
+void NewBarManager::OnSellRideSuccess() {
+    if (m_recyclewnd) {
+        m_recyclewnd->OnSellRideSuccess();
+    }
+}
+
+void NewBarManager::send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t cardSlot) {
+    m_packet.send_recruit_get_hero_by_card_c2s(protoid, cardSlot);
+}
+
+void NewBarManager::send_recruit_get_horse_by_card_c2s(int32_t protoid, int32_t cardSlot) {
+    m_packet.send_recruit_get_horse_by_card_c2s(protoid, cardSlot);
+}
+
+void NewBarManager::send_recruit_check_collect_c2s() {
+    m_packet.send_recruit_check_collect_c2s();
+}
+
+int32_t NewBarManager::GetCollectTotalNum() const {
+    int32_t n = 0;
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& r) {
+        if (r.isshow == 1 && r.herotype == HERO_TYPE) {
+            ++n;
+        }
+    });
+    return n;
+}
+
+// ---------------------------------------------------------------- red dots
+
+bool NewBarManager::getIsHaveFreeChance() const {
+    return m_data.GetfreeTime(DRAW_NORMAL) == 0 || m_data.GetfreeTime(DRAW_LUXURY) == 0;
+}
+
+bool NewBarManager::getIsHaveDiscountHero() const {
+    for (const NewBarDiscount& d : m_data.getDiscountData()) {
+        if (d.left_count >= 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NewBarManager::getTipVisible() const {
+    return getIsHaveFreeChance() || m_data.GetIsHaveNewHero() || getIsHaveDiscountHero() ||
+           NewBarHooks::callOr("activity hub", &NewBarServices::getScoreTableTipsVisible, false);
+}
+
+void NewBarManager::refreshMainAndCity() {
+    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARTITLE), false);
+    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
+    PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
+                      TAVERN_LOCATION);
+}
+
+void NewBarManager::updateTipVisible(Tip kind) {
+    if (m_wnd) {
+        m_wnd->updateTipVisible(kind);
+    }
+    if (m_discountwnd) {
+        m_discountwnd->updateTipVisible(kind);
+    }
+    refreshMainAndCity();
+}
+
+void NewBarManager::onScoreTableDrawStateChange() {
+    updateTipVisible(static_cast<Tip>(NewBarDefine::NewBarTipUpdateType::SCORE_TABLE_DISCOUNT));
+    if (m_wnd && m_wnd->m_isinit) {
+        m_wnd->updateActivityStateChange();
+    }
+}
+
+void NewBarManager::onBackShowTitle() {
+    if (m_discountwnd) {
+        m_discountwnd->setTitleShow(true);
+    } else if (m_wnd) {
+        m_wnd->setTitleShow(true);
+    }
+}
+
+void NewBarManager::setOtherWndForShow(bool show) {
+    if (m_recruitwnd) {
+        m_recruitwnd->gameObject()->SetActive(show);
+    }
+    if (m_discountwnd) {
+        m_discountwnd->gameObject()->SetActive(show);
+    }
+}
+
+std::string NewBarManager::rewardText(const std::vector<qz_net::rw>& rewards) {
+    std::string text;
+    for (const qz_net::rw& r : rewards) {
+        text += ItemUtil::getItemName(r.protoid);
+        text += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- handlers
+
+using T = NewBarDefine::NewBarTipUpdateType;
+
+void NewBarManager::recv_recruit_error_s2c(const qz_net::recruit_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
+    popWindowManager().open(NewBarWndNames::SUCCESS,
+                            {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
+    popWindowManager().hide(CARDUSE_WND, {});
+    if (msg.protoids.size() == 10) {
+        FireBaseUtils::draw_10();
+    }
+}
+
+void NewBarManager::recv_recruit_init_s2c(const qz_net::recruit_init_s2c& msg) {
+    m_data.InitData(msg);
+}
+
+void NewBarManager::recv_recruit_free_update_s2c(const qz_net::recruit_free_update_s2c& msg) {
+    m_data.UpdateLeftTime(msg.type, msg.left_sec);
+    if (m_recruitwnd) {
+        m_recruitwnd->OnFreetimeUpdate(msg.type);
+    }
+    updateTipVisible(static_cast<Tip>(T::FREE_RECRUIT));
+}
+
+void NewBarManager::recv_recruit_add_collect_protoids_s2c(const qz_net::recruit_add_collect_protoids_s2c& msg) {
+    m_data.AddNewProto(msg);
+    updateTipVisible(static_cast<Tip>(T::NEW_HERO));
+}
+
+void NewBarManager::recv_recruit_delete_prompt_star_s2c(const qz_net::recruit_delete_prompt_star_s2c& msg) {
+    m_data.DeletePromptProtos(msg.protoids);
+    updateTipVisible(static_cast<Tip>(T::NEW_HERO));
+}
+
+void NewBarManager::recv_recruit_sell_success_s2c(const qz_net::recruit_sell_success_s2c& msg) {
+    if (m_recyclewnd) {
+        m_recyclewnd->OnSellSuccess();
+    }
+    flyWordManager().showSystemTips(UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_TIP_STR", {rewardText(msg.income)}));
+}
+
+void NewBarManager::recv_recruit_update_first_cost_draw_s2c(const qz_net::recruit_update_first_cost_draw_s2c& msg) {
+    m_data.UpdateFirstCostDraw(msg.type, msg.cost_draw_tag);
+    if (m_recruitwnd) {
+        m_recruitwnd->UpdateFirstCostDraw(msg.type, msg.cost_draw_tag);
+    }
+}
+
+void NewBarManager::recv_recruit_limit_act_init_s2c(const qz_net::recruit_limit_act_init_s2c& msg) {
+    m_data.initActData(msg);
+}
+
+void NewBarManager::recv_recruit_limit_act_update_s2c(const qz_net::recruit_limit_act_update_s2c& msg) {
+    m_data.updateActData(msg);
+    if (m_wnd) {
+        m_wnd->updateActivityStateChange();
+    }
+    if (m_recruitwnd) {
+        m_recruitwnd->onActivityStateChange();
+    }
+    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
+    PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
+                      TAVERN_LOCATION);
+}
+
+void NewBarManager::recv_hero_discount_error_s2c(const qz_net::hero_discount_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void NewBarManager::recv_hero_discount_init_s2c(const qz_net::hero_discount_init_s2c& msg) {
+    m_data.initDiscountData(msg);
+}
+
+void NewBarManager::recv_hero_discount_update_s2c(const qz_net::hero_discount_update_s2c& msg) {
+    m_data.updateDiscountData(msg);
+    if (m_discountwnd) {
+        m_discountwnd->initHero();
+    }
+    updateTipVisible(static_cast<Tip>(T::HAVE_DISCOUNT));
+}
+
+void NewBarManager::recv_hero_discount_buy_success_s2c(const qz_net::hero_discount_buy_success_s2c&) {}
+
+void NewBarManager::recv_hero_discount_act_tag_init_s2c(const qz_net::hero_discount_act_tag_init_s2c& msg) {
+    m_data.initDiscountActData(msg);
+}
+
+void NewBarManager::recv_hero_discount_act_tag_update_s2c(const qz_net::hero_discount_act_tag_update_s2c& msg) {
+    m_data.updateDiscountActData(msg);
+    NewBarHooks::call("activity hub", &NewBarServices::activityUpdateTipVisible, DRAWREWARD_TIP);
+}
+
+void NewBarManager::recv_recruit_free_10_draw_init_s2c(const qz_net::recruit_free_10_draw_init_s2c& msg) {
+    m_data.initFree10DrawDatas(msg);
+}
+
+void NewBarManager::recv_recruit_free_10_draw_reinit_s2c(const qz_net::recruit_free_10_draw_reinit_s2c& msg) {
+    m_data.reinitFree10DrawDatas(msg);
+    if (m_wnd) {
+        m_wnd->updateActivityStateChange();
+    }
+}
+
+void NewBarManager::recv_recruit_free_10_draw_update_s2c(const qz_net::recruit_free_10_draw_update_s2c& msg) {
+    m_data.updateFree10DrawDatas(msg);
+    if (m_recruitwnd) {
+        m_recruitwnd->UpdateFree10Draw(DRAW_NORMAL);
+    }
+    if (m_recruitwnd) {
+        m_recruitwnd->UpdateFree10Draw(DRAW_LUXURY);
+    }
+    if (m_wnd) {
+        m_wnd->updateActivityStateChange();
+    }
+    updateTipVisible(static_cast<Tip>(T::HAVE_FREEDRAWACTIVITY));
+}
+
+void NewBarManager::recv_recruit_free_10_draw_update_left_times_s2c(
+    const qz_net::recruit_free_10_draw_update_left_times_s2c& msg) {
+    m_data.updatefree10drawlefttimes(msg.type, msg.left_times);
+    if (m_recruitwnd) {
+        m_recruitwnd->UpdateFree10Draw(msg.type);
+    }
+}
+
+void NewBarManager::onCardExchanged(int32_t protoid) {
+    popWindowManager().hideAllWithOutUIWnd();
+    popWindowManager().open(NewBarWndNames::SUCCESS,
+                            {std::vector<int32_t>{protoid}, DRAW_LUXURY, CARD_EXCHANGE_MARKER});
+}
+
+void NewBarManager::recv_recruit_get_horse_by_card_success_s2c(
+    const qz_net::recruit_get_horse_by_card_success_s2c& msg) {
+    onCardExchanged(msg.protoid);
+}
+
+void NewBarManager::recv_recruit_get_hero_by_card_success_s2c(const qz_net::recruit_get_hero_by_card_success_s2c& msg) {
+    onCardExchanged(msg.protoid);
+}
+
+} // namespace kt

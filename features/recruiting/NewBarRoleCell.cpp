@@ -1,0 +1,367 @@
+#include "features/recruiting/NewBarRoleCell.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
+#include "defs/NewBarDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/ItemServices.h"
+#include "features/player/MainCharManager.h"
+#include "tables/lord_level.h"
+#include "tables/pack_price_title.h"
+#include "tables/servant_hero.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+std::string_view starSpriteNameOf(const World::BaseData& data) {
+    if (data.getValueInt32(A::ATTR_HERO_TYPE) != CreatureDefine::HEROTYPE_RIDE) {
+        return NewBarDefine::XINGXING_NORMAL;
+    }
+    const bool weak = data.getValueInt32(A::ATTR_WEAK) == 1;
+    const bool superWeak = data.getValueInt32(A::ATTR_SUPER_WEAK) == 1;
+    if (weak && superWeak) {
+        return NewBarDefine::XINGXING_ZI;
+    }
+    return weak || superWeak ? NewBarDefine::XINGXING_RED : NewBarDefine::XINGXING_NORMAL;
+}
+
+namespace {
+
+constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
+constexpr int32_t NARROW_PLATE = 28;
+constexpr int32_t WIDE_PLATE = 36;
+// The grey of a greyed name: 175 of 255.
+constexpr float GREY = 0.6862745f;
+
+template <class W> void show(const engine::Ref<W>& w, bool on) {
+    if (w) {
+        w->gameObject()->SetActive(on);
+    }
+}
+
+void setText(const engine::Ref<UILabel>& l, std::string text) {
+    if (l) {
+        l->setText(std::move(text));
+    }
+}
+
+const Proto::servant_hero_protoItem* heroRow(const World::BaseData& d) {
+    const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
+    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
+    if (!row) {
+        LoggerHelper::ErrorF("hero cell: servant_hero_proto has no row {}", proto);
+    }
+    return row;
+}
+
+const Proto::lord_hero_protoItem* lordRow(const World::BaseData& d) {
+    const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
+    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
+    if (!row) {
+        LoggerHelper::ErrorF("hero cell: lord_hero_proto has no row {}", proto);
+    }
+    return row;
+}
+
+} // namespace
+
+int32_t NewBarRoleCell::kind() const {
+    return m_heroData ? m_heroData->getValueInt32(A::ATTR_HERO_TYPE) : 0;
+}
+
+GridDataId NewBarRoleCell::GetDataId() {
+    return m_heroData ? GridDataId(m_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
+}
+
+void NewBarRoleCell::init() {
+    if (is_init) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    m_bgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
+    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
+    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
+    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    m_countLb = UIUtils::componentAt<UILabel>(root, "bgSp/countLb");
+    m_nameLb = UIUtils::componentAt<UILabel>(root, "rolenameLb");
+    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
+    m_bottom = root->findChild("bottom");
+    m_bottomSp = UIUtils::componentAt<UISprite>(root, "bottom");
+    m_starnode = root->findChild("bottom/starnode");
+    m_ridetagSp = UIUtils::componentAt<UISprite>(root, "ridetagSp");
+    engine::GameObject* bg = m_bgSp ? m_bgSp->gameObject() : nullptr;
+    if (bg) {
+        if (auto* collider = bg->GetComponent<engine::ui::BoxCollider>()) {
+            collider->setEnabled(p_canClick);
+        }
+        // A drag that starts on the cell scrolls the list around it.
+        if (!bg->GetComponent<QVDragScrollView>()) {
+            bg->AddComponent<QVDragScrollView>();
+        }
+    }
+    if (m_starnode) {
+        m_starnode->SetActive(p_isshowStar);
+    }
+    m_stars[0] = UIUtils::componentAt<UISprite>(root, "bottom/starnode/star1");
+    for (size_t i = 1; i < m_stars.size() && m_stars[0] && m_starnode; ++i) {
+        engine::GameObject* copy = engine::Instantiate(m_stars[0]->gameObject(), m_starnode.get());
+        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+        m_stars[i] = copy->GetComponent<UISprite>();
+    }
+    if (bg) {
+        engine::Ref<NewBarRoleCell> self(this);
+        engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onTap();
+            }
+        };
+    }
+    is_init = true;
+}
+
+void NewBarRoleCell::SetData(const GridData& data) {
+    auto record = data.as<World::BaseData>();
+    if (!record) {
+        LoggerHelper::Error("NewBarRoleCell: the cell shows a hero or mount record only; nothing changed");
+        return;
+    }
+    SetData(record);
+}
+
+void NewBarRoleCell::SetData(const World::BaseDataPtr& data) {
+    if (!data) {
+        LoggerHelper::Error("NewBarRoleCell: no record given; nothing changed");
+        return;
+    }
+    init();
+    m_heroData = data;
+    is_havedata = true;
+    refresh();
+}
+
+void NewBarRoleCell::colourName(int32_t quality) {
+    if (!m_nameLb) {
+        return;
+    }
+    RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
+    if (!p_isnameegde) {
+        m_nameLb->setEffectStyle(UILabel::Effect::None);
+    }
+}
+
+void NewBarRoleCell::refresh() {
+    const World::BaseData& d = *m_heroData;
+    const int32_t type = kind();
+    // Level plate.
+    if (p_isshowLevel) {
+        show(m_levelbgSp, true);
+        updateLevel();
+    } else {
+        show(m_levelbgSp, false);
+    }
+    // State marker.
+    bool tag = false;
+    if (p_isshowTag) {
+        if (type == CreatureDefine::HEROTYPE_LORD) {
+            tag = true;
+        } else if (type == CreatureDefine::HEROTYPE_RIDE) {
+            tag = d.getValueInt32(A::ATTR_RIDE) == 1;
+        } else {
+            tag = ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, d.getValueInt64(A::ATTR_ID));
+        }
+    }
+    show(m_tagSp, tag);
+    // Portrait, frame, name and the star count.
+    int32_t stars = 0;
+    if (type == CreatureDefine::HEROTYPE_LORD) {
+        show(m_advanceLb, false);
+        if (m_bgSp) {
+            m_bgSp->setSpriteName(LORD_FRAME);
+        }
+        if (const auto* lord = lordRow(d)) {
+            RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
+            if (const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{lord->titleId})) {
+                stars = title->starlevel;
+            } else {
+                LoggerHelper::ErrorF("hero cell: title_contrast_proto has no row {}", lord->titleId);
+            }
+        }
+        if (p_isshowName && m_nameLb) {
+            const auto& self = mainCharManager();
+            const World::BaseDataPtr& player = self.getMainCharData();
+            m_nameLb->setText(player ? player->getValueString(A::ATTR_NAME).value_or("") : std::string());
+            RoleUtil::setRoleNameByTitle(m_nameLb.get(), self.getAttrValueInt32(A::ATTR_SELF_TITLE));
+            if (!p_isnameegde) {
+                m_nameLb->setEffectStyle(UILabel::Effect::None);
+            }
+        }
+        show(m_ridetagSp, false);
+    } else {
+        const auto* row = heroRow(d);
+        if (row) {
+            if (m_iconSp) {
+                m_iconSp->setSpriteName(std::string(row->headicon));
+            }
+            RoleUtil::setHeroIconBgSp(m_bgSp.get(), row->star);
+            stars = row->star;
+        }
+        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
+        show(m_advanceLb, advance >= 1);
+        if (advance >= 1) {
+            setText(m_advanceLb, "+" + std::to_string(advance));
+        }
+        if (p_isshowName && m_nameLb) {
+            m_nameLb->setText(row ? std::string(row->name) : std::string());
+            colourName(row ? row->quality : 0);
+        }
+        show(m_ridetagSp, type == CreatureDefine::HEROTYPE_RIDE);
+    }
+    show(m_nameLb, p_isshowName);
+    // Star row, centred on six places.
+    const int32_t n = std::clamp(stars, 0, STAR_PLACES);
+    const int32_t x0 = UIUtils::getStartIndexPosx(START_WIDTH, STAR_PLACES, n);
+    for (int32_t i = 0; i < STAR_PLACES; ++i) {
+        if (const auto& star = m_stars[static_cast<size_t>(i)]) {
+            star->gameObject()->SetActive(i < n);
+            star->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x0 + START_WIDTH * i), 0.0f, 0.0f));
+        }
+    }
+    updateIsAWeak();
+}
+
+void NewBarRoleCell::updateLevel() {
+    if (!m_heroData) {
+        return;
+    }
+    const int32_t level = m_heroData->getValueInt32(A::ATTR_LEVEL);
+    setText(m_levelLb, std::to_string(level));
+    if (m_levelbgSp) {
+        m_levelbgSp->setWidth(level < 100 ? NARROW_PLATE : WIDE_PLATE);
+    }
+}
+
+void NewBarRoleCell::updateIsAWeak() {
+    if (!m_heroData) {
+        return;
+    }
+    const std::string name(starSpriteNameOf(*m_heroData));
+    for (const auto& star : m_stars) {
+        if (star) {
+            star->setSpriteName(name);
+        }
+    }
+}
+
+void NewBarRoleCell::SetGray() {
+    init();
+    if (p_isshowName && m_nameLb) {
+        m_nameLb->setColor(engine::Color(GREY, GREY, GREY, 1.0f));
+        m_nameLb->setEffectStyle(UILabel::Effect::None);
+    }
+    for (UISprite* sp : {m_bgSp.get(), m_iconSp.get(), m_bottomSp.get()}) {
+        UIUtils::setSpGray(sp);
+    }
+    for (const auto& star : m_stars) {
+        UIUtils::setSpGray(star.get());
+    }
+}
+
+void NewBarRoleCell::SetNormal() {
+    init();
+    if (p_isshowName && m_nameLb && m_heroData) {
+        const auto* row = heroRow(*m_heroData);
+        colourName(row ? row->quality : 0);
+    }
+    for (UISprite* sp : {m_bgSp.get(), m_iconSp.get(), m_bottomSp.get()}) {
+        UIUtils::setSpNormal(sp);
+    }
+    for (const auto& star : m_stars) {
+        UIUtils::setSpNormal(star.get());
+    }
+}
+
+void NewBarRoleCell::setSelect(bool select) {
+    init();
+    show(m_selectSp, select);
+}
+
+void NewBarRoleCell::setCount(int32_t count) {
+    setText(m_countLb, std::to_string(count));
+    show(m_countLb, count != 0);
+}
+
+void NewBarRoleCell::SetNamePos(int32_t posx, int32_t posy) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->transform()->setLocalPosition(
+            engine::Vector3(static_cast<float>(posx), static_cast<float>(posy), 0.0f));
+    }
+}
+
+void NewBarRoleCell::SetNameFont(int32_t fontSize) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setFontSize(fontSize);
+    }
+}
+
+void NewBarRoleCell::setNameoverflowShrinkContentMethod(int32_t width, int32_t height) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setOverflowMethod(UILabel::Overflow::ShrinkContent);
+        m_nameLb->setWidth(width);
+        m_nameLb->setHeight(height);
+    }
+}
+
+void NewBarRoleCell::SetBottomPos(int32_t posx, int32_t posy) {
+    init();
+    if (m_bottom) {
+        m_bottom->transform()->setLocalPosition(
+            engine::Vector3(static_cast<float>(posx), static_cast<float>(posy), 0.0f));
+    }
+}
+
+void NewBarRoleCell::onTap() {
+    if (!m_heroData) {
+        return;
+    }
+    if (onClick) {
+        onClick(m_heroData);
+        return;
+    }
+    const int32_t proto = m_heroData->getValueInt32(A::ATTR_PROTOID);
+    switch (kind()) {
+    case CreatureDefine::HEROTYPE_RIDE: {
+        std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), proto, 0);
+        if (ride.has_value()) {
+            popWindowManager().open("RideInfoWnd", {ride});
+        }
+        return;
+    }
+    case CreatureDefine::HEROTYPE_LORD:
+        // The hero information window knows hero prototypes only; the lord's has none.
+        LoggerHelper::Warning("hero cell: the lord's portrait opens nothing by default", false);
+        return;
+    default:
+        popWindowManager().open("BarRecuitWnd", {proto});
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,162 @@
+#include "features/recruiting/NewBarWindows.h"
+
+#include "core/log/LoggerHelper.h"
+
+#include "features/recruiting/NewBarManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include <optional>
+
+namespace kt {
+
+namespace {
+template <class T> std::optional<int32_t> fit(const std::any& a) {
+    if (const T* v = std::any_cast<T>(&a)) {
+        if (static_cast<int64_t>(*v) >= INT32_MIN && static_cast<int64_t>(*v) <= INT32_MAX) {
+            return static_cast<int32_t>(*v);
+        }
+    }
+    return std::nullopt;
+}
+
+// An integer of any width that fits 32 bits.
+std::optional<int32_t> argInt32(const Args& args, size_t i) {
+    if (i >= args.size()) {
+        return std::nullopt;
+    }
+    for (auto read :
+         {&fit<int32_t>, &fit<int64_t>, &fit<int16_t>, &fit<uint16_t>, &fit<int8_t>, &fit<uint8_t>, &fit<uint32_t>}) {
+        if (auto v = read(args[i])) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+bool OpenArgCheck::refuse(std::string_view wndName, size_t i, const char* wanted) {
+    LoggerHelper::ErrorF("{}: argument {} is missing or not {}; the window stays empty", wndName, i, wanted);
+    return false;
+}
+
+bool OpenArgCheck::optionalInt(std::string_view wndName, const Args& list, size_t i, int32_t& out) {
+    if (i >= list.size()) {
+        return true;
+    }
+    if (auto v = argInt32(list, i)) {
+        out = *v;
+        return true;
+    }
+    return refuse(wndName, i, "an integer");
+}
+
+bool OpenArgCheck::requiredInt(std::string_view wndName, const Args& list, size_t i, int32_t& out) {
+    if (auto v = argInt32(list, i)) {
+        out = *v;
+        return true;
+    }
+    return refuse(wndName, i, "an integer");
+}
+
+bool OpenArgCheck::optionalBool(std::string_view wndName, const Args& list, size_t i, bool& out) {
+    if (i >= list.size()) {
+        return true;
+    }
+    if (argIs<bool>(list, i)) {
+        out = std::any_cast<bool>(list[i]);
+        return true;
+    }
+    return refuse(wndName, i, "a flag");
+}
+
+bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewBarOpenData& out) {
+    using N = NewBarWndNames;
+    using C = OpenArgCheck;
+    NewBarOpenData d;
+    if (wndName == N::BAR) {
+        d.index = 0;
+        if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag)) {
+            return false;
+        }
+    } else if (wndName == N::CARD) {
+        if (!C::optionalInt(wndName, list, 0, d.index)) {
+            return false;
+        }
+    } else if (wndName == N::INFO) {
+        if (!C::requiredInt(wndName, list, 0, d.protoId) || !C::optionalBool(wndName, list, 1, d.flag) ||
+            !C::optionalInt(wndName, list, 2, d.advance)) {
+            return false;
+        }
+    } else if (wndName == N::SUCCESS) {
+        if (!C::required(wndName, list, 0, d.protoids, "a list of prototype ids") ||
+            !C::requiredInt(wndName, list, 1, d.drawType) || !C::requiredInt(wndName, list, 2, d.useCard)) {
+            return false;
+        }
+    } else if (wndName == N::DISCOUNT) {
+        d.data = &newBarManager().data();
+    }
+    out = std::move(d);
+    return true;
+}
+
+void NewBarWindow::setData(const Args& list) {
+    NewBarOpenData d;
+    if (!readOpenArgs(m_wndName, list, d)) {
+        m_ishavedata = false;
+        return;
+    }
+    m_open = std::move(d);
+    m_ishavedata = true;
+}
+
+namespace {
+
+using M = NewBarManager;
+using Slot = engine::Ref<NewBarWindow> M::*;
+
+void onlyWhenBarOpen() {
+    if (NewBarManager::hasInstance() && newBarManager().m_wnd) {
+        newBarManager().m_wnd->onCloseDetailWnd();
+    }
+}
+
+void registerOne(std::string_view name, Slot slot, std::function<void(const Args&)> closed) {
+    LayoutWindowCalls<NewBarWindow> calls;
+    calls.opened = [name = std::string(name)](NewBarWindow& wnd, const std::vector<engine::GameObject*>& objs,
+                                              const Args& list) {
+        wnd.m_wndName = name;
+        keepLaterLayouts(wnd.m_templates, objs);
+        wnd.setData(list);
+    };
+    calls.closed = std::move(closed);
+    registerWindow<NewBarWindow>(name, WindowLayer::Wnd, slot, std::move(calls));
+}
+
+} // namespace
+
+void keepLaterLayouts(std::vector<engine::Ref<engine::GameObject>>& into,
+                      const std::vector<engine::GameObject*>& objs) {
+    for (size_t i = 1; i < objs.size(); ++i) {
+        into.emplace_back(objs[i]);
+    }
+}
+
+void registerNewBarWindows() {
+    using N = NewBarWndNames;
+    registerOne(N::BAR, &M::m_wnd, nullptr);
+    registerOne(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerOne(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerOne(N::SHOW, &M::m_collectwnd, [](const Args&) {
+        if (NewBarManager::hasInstance()) {
+            newBarManager().onBackShowTitle();
+        }
+    });
+    registerOne(N::INFO, &M::m_infownd, nullptr);
+    registerOne(N::SUCCESS, &M::m_successwnd, [](const Args&) {
+        if (NewBarManager::hasInstance()) {
+            newBarManager().setOtherWndForShow(true);
+        }
+    });
+    registerOne(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+}
+
+} // namespace kt

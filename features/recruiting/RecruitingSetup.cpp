@@ -1,0 +1,45 @@
+#include "features/recruiting/RecruitingSetup.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "defs/MainUIDefine.h"
+#include "features/items/ItemPopupServices.h"
+#include "features/player/TipSources.h"
+#include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRoleCell.h"
+
+namespace kt {
+
+void installRecruitingServices() {
+    auto& popups = ItemPopupHooks::get();
+    popups.getTenDrawCost = [](int32_t type) { return int64_t{newBarManager().getTenDrawCost(type)}; };
+    popups.send_recruit_draw_c2s = [](int32_t type, int32_t times, int32_t slot) {
+        newBarManager().send_recruit_draw_c2s(type, times, slot);
+    };
+    popups.send_recruit_get_hero_by_card_c2s = [](int32_t proto, int32_t slot) {
+        newBarManager().send_recruit_get_hero_by_card_c2s(proto, slot);
+    };
+    popups.send_recruit_get_horse_by_card_c2s = [](int32_t proto, int32_t slot) {
+        newBarManager().send_recruit_get_horse_by_card_c2s(proto, slot);
+    };
+    // A prototype shown on a hero cell: a record of the table alone, level 0, never advanced.
+    popups.showHeroCell = [](engine::GameObject* go, int32_t protoId, const std::string& name, int32_t heroType) {
+        if (!go) {
+            return;
+        }
+        auto record = std::make_shared<World::BaseData>();
+        record->init(AttrKeyDefine::ATTR_ID, World::AttrValue(int64_t{protoId}));
+        record->init(AttrKeyDefine::ATTR_PROTOID, World::AttrValue(protoId));
+        record->init(AttrKeyDefine::ATTR_HERO_TYPE, World::AttrValue(heroType));
+        record->init(AttrKeyDefine::ATTR_NAME, World::AttrValue(name));
+        auto* cell = go->GetComponent<NewBarRoleCell>();
+        if (!cell) {
+            cell = go->AddComponent<NewBarRoleCell>();
+        }
+        cell->SetData(record);
+    };
+    TipSources::add(MainUIDefine::NEWBARTITLE, [] { return newBarManager().getTipVisible(); });
+    TipSources::add(MainUIDefine::NEWBARACTIVITY,
+                    [] { return newBarManager().getIsInActivity() || newBarManager().getIsInFree10DrawActivity(); });
+}
+
+} // namespace kt

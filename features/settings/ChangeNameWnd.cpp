@@ -1,0 +1,128 @@
+#include "features/settings/ChangeNameWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/player/MainCharManager.h"
+#include "features/settings/SettingManager.h"
+#include "features/settings/SettingServices.h"
+#include "features/settings/SettingWndSupport.h"
+#include "tables/shared_constant.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using setting_ui::labelAt;
+using setting_ui::setKeyText;
+
+int32_t changeNameCardPrice() {
+    const auto* row = Proto::common_data_proto::Instance().Find(std::string_view("1"));
+    if (!row) {
+        LoggerHelper::Error("common_data_proto has no row 1: the rename card shows no price");
+        return 0;
+    }
+    return row->value;
+}
+
+// ---------------------------------------------------------------- renaming
+
+void ChangeNameWnd::build() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    setKeyText(labelAt(go, "titleLb"), "CHANGE_NAMT_TITPE_STR");
+    setKeyText(labelAt(go, "sureBtn/btnLb"), "Common_notice_text_0001");
+    setKeyText(labelAt(go, "newnamestrLb"), "CHANGE_NAMT_NEWNAME_STR");
+    setKeyText(labelAt(go, "curnamestrLb"), "CHANGE_NAMT_CURNAME_STR");
+    setKeyText(labelAt(go, "cardStrLb"), "CHANGE_NAMT_CARD_NUM_INPUT_STR");
+    m_curnameLb = labelAt(go, "curnameLb");
+    m_numLb = labelAt(go, "numLb");
+    if (engine::GameObject* n = go->findChild("Input")) {
+        m_input = n->GetOrAddComponent<engine::ui::UIInput>();
+        m_input->setDefaultText(UIUtils::lanStr("CHANGE_NAMT_DEFAULT_INPUT_STR"));
+    }
+    if (m_curnameLb) {
+        const auto& data = mainCharManager().getMainCharData();
+        m_curnameLb->setText(data ? data->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : std::string());
+    }
+    setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameWnd& w) { w.onClickSure(); });
+    setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameWnd& w) { w.onCloseWnd(); });
+}
+
+void ChangeNameWnd::initData() {
+    build();
+    onChangeCardNum();
+}
+
+void ChangeNameWnd::onChangeCardNum() {
+    if (m_numLb) {
+        m_numLb->setText("x" + std::to_string(getChangeNameCardNum()));
+    }
+}
+
+int32_t ChangeNameWnd::getChangeNameCardNum() const {
+    return SettingHooks::callOr("rename cards", &SettingServices::changeNameCardNum, 0);
+}
+
+void ChangeNameWnd::onClickSure() {
+    if (getChangeNameCardNum() < 1) {
+        popWindowManager().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
+        return;
+    }
+    const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (name.empty()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR"));
+        return;
+    }
+    settingManager().send_pay_to_rename_c2s(name);
+}
+
+void ChangeNameWnd::onCloseWnd() {
+    setting_ui::closeWithSound(WndNameDefine::CHANGE_NAME_WND_NAME);
+}
+
+// ---------------------------------------------------------------- card purchase
+
+void ChangeNameTipsWnd::build() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    setKeyText(labelAt(go, "titleLb"), "COMMON_TIP_WND_TITLE_STR");
+    setKeyText(labelAt(go, "tipLb"), "CHANGE_NAMT_BUY_TIPS_STR");
+    setKeyText(labelAt(go, "sureBtn/btnLb"), "Common_Buy_Str");
+    setKeyText(labelAt(go, "cancleBtn/CancelLabel"), "Common_notice_text_0002");
+    m_costLb = labelAt(go, "cost/costLb");
+    setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickSure(); });
+    setting_ui::onClick(go->findChild("cancleBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickCancle(); });
+    setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameTipsWnd& w) { w.onCloseWnd(); });
+}
+
+void ChangeNameTipsWnd::initData() {
+    build();
+    if (m_costLb) {
+        m_costLb->setText(std::to_string(changeNameCardPrice()));
+    }
+}
+
+void ChangeNameTipsWnd::onClickSure() {
+    settingManager().send_buy_rename_card_c2s();
+}
+
+void ChangeNameTipsWnd::onClickCancle() {
+    popWindowManager().hide(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
+}
+
+void ChangeNameTipsWnd::onCloseWnd() {
+    setting_ui::closeWithSound(WndNameDefine::CHANGE_NAME_TIP_WND_NAME);
+}
+
+} // namespace kt

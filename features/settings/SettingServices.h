@@ -1,0 +1,40 @@
+#pragma once
+// What the settings feature asks of the layers and features above it, installed by each owner at
+// set-up as Services<SettingServices>: the launcher's restart and quality level, the bag's rename
+// cards, the lord profile's card count refresh, and the game-services account of the achievements
+// feature. Until installed, a question answers no or zero and an action does nothing, logged once;
+// the game-services account falls back to the channel layer's own.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct SettingServices {
+    // The launcher: ends the play and starts the game again in this process.
+    std::function<void(bool kickedOut)> restartGame;
+    // The launcher's quality level: the lowest (1), and the full level again.
+    std::function<void(int32_t level)> setPerformanceLevel;
+    std::function<void()> resetPerformance;
+
+    // The bag: how many item records are rename cards (type 0, detail type 101).
+    std::function<int32_t()> changeNameCardNum;
+    // The lord profile's name-and-gender window recounts its cards.
+    std::function<void()> changeRoleOnChangeCardNum;
+
+    // The game-services account (achievements): signed in; sign in (with the waiting overlay when
+    // asked) and then run the action; the two pages of the service.
+    std::function<bool()> isGoogleLogin;
+    std::function<void(bool showLoading, std::function<void()> done)> autoLoginGoogle;
+    std::function<void()> achievementShow;
+    std::function<void()> leaderboardsShow;
+
+    // The game-services account comes from the channel layer until the achievements feature
+    // installs its own.
+    static SettingServices standIns();
+};
+
+using SettingHooks = Services<SettingServices>;
+
+} // namespace kt

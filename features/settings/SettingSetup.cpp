@@ -1,0 +1,54 @@
+#include "features/settings/SettingSetup.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/Global.h"
+#include "core/sound/SoundManager.h"
+#include "features/settings/SettingManager.h"
+#include "features/settings/SettingServices.h"
+#include "platform/GameServicesAccount.h"
+#include "platform/PlatformServices.h"
+
+namespace kt {
+
+SettingServices SettingServices::standIns() {
+    SettingServices s;
+    s.isGoogleLogin = [] { return GameServicesAccount::Instance().isSignedIn(); };
+    s.autoLoginGoogle = [](bool showLoading, std::function<void()> done) {
+        GameServicesAccount::Instance().signIn(showLoading, std::move(done));
+    };
+    s.achievementShow = [] { GameServicesAccount::Instance().showAchievements(); };
+    s.leaderboardsShow = [] { GameServicesAccount::Instance().showLeaderboards(); };
+    return s;
+}
+
+void installSettingServices() {
+    // Before the settings manager exists (the launcher's own screens) the stored switches still
+    // count, read the same way.
+    auto& sound = Services<SoundServices>::get();
+    sound.bgSoundOpen = [] {
+        return Global::settingMgr ? Global::settingMgr->getBgSoundOpen()
+                                  : SettingData().getBgSoundTag() == SettingOpenTag::OPEN;
+    };
+    sound.effectSoundOpen = [] {
+        return Global::settingMgr ? Global::settingMgr->getEffectSoundOpen()
+                                  : SettingData().getEffectSoundTag() == SettingOpenTag::OPEN;
+    };
+    auto& platform = PlatformHooks::get();
+    platform.phyFullNoticeOpen = []() -> std::optional<bool> {
+        if (!Global::settingMgr) {
+            return std::nullopt;
+        }
+        return Global::settingMgr->getPhyFullOpen();
+    };
+    platform.phyGetNoticeOpen = []() -> std::optional<bool> {
+        if (!Global::settingMgr) {
+            return std::nullopt;
+        }
+        return Global::settingMgr->getPhyGetOpen();
+    };
+    Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
+        return Global::settingMgr && Global::settingMgr->getAutoBattleOpen();
+    };
+}
+
+} // namespace kt

@@ -1,0 +1,25 @@
+#include "features/settings/SettingWndSupport.h"
+
+#include "engine/ui/UILabel.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt::setting_ui {
+
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
+    return root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
+}
+
+void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
+    if (label) {
+        label->setText(UIUtils::lanStr(key, params));
+    }
+}
+
+void closeWithSound(std::string_view wndName) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    popWindowManager().hide(wndName, {});
+}
+
+} // namespace kt::setting_ui

@@ -1,0 +1,211 @@
+#include "tools/peer/MountAnswers.h"
+
+#include "protocol/shared_records.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+
+#include <algorithm>
+
+namespace kt::peer {
+
+namespace {
+
+constexpr uint32_t RIDE_KEY = 1014;
+constexpr uint32_t PROTO_KEY = 3014;
+constexpr uint32_t LEVEL_KEY = 2002;
+constexpr int32_t STONE_RES = 7;
+
+template <class M> std::shared_ptr<M> make() {
+    return std::make_shared<M>();
+}
+
+std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
+    auto m = make<qz_net::horse_error_s2c>();
+    m->err_no = code;
+    return m;
+}
+
+void setFlag(qz_net::horse& h, uint8_t value) {
+    for (auto& kv : h.attrs) {
+        if (kv.key == RIDE_KEY) {
+            kv.value = qz_net::KvValue(value);
+            return;
+        }
+    }
+    h.attrs.emplace_back(RIDE_KEY, qz_net::KvValue(value));
+}
+
+bool ridden(const qz_net::horse& h) {
+    for (const auto& kv : h.attrs) {
+        if (kv.key == RIDE_KEY) {
+            if (const auto* v = kv.value.get_if<uint8_t>()) {
+                return *v == 1;
+            }
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<qz_net::horse_update_s2c> flagUpdate(int64_t id, uint8_t value) {
+    auto m = make<qz_net::horse_update_s2c>();
+    m->horseid = id;
+    m->changed_attrs.emplace_back(RIDE_KEY, qz_net::KvValue(value));
+    return m;
+}
+
+} // namespace
+
+MountAnswers::MountAnswers(GameServerPeer& peer) {
+    peer.onRequest(qz_net::horse_ride_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onRide(p, true); });
+    peer.onRequest(qz_net::horse_dismount_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onRide(p, false); });
+    peer.onRequest(qz_net::horse_sell_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSell(p); });
+    peer.onRequest(qz_net::horse_check_collect_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>&) { return onCheckCollect(); });
+    peer.onRequest(qz_net::horse_skill_up_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSkillUp(p); });
+}
+
+void MountAnswers::with(const std::function<void(PeerMountWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+qz_net::horse MountAnswers::horse(int64_t id, int32_t proto, int32_t level) {
+    qz_net::horse h;
+    h.horseid = id;
+    h.attrs.emplace_back(PROTO_KEY, qz_net::KvValue(proto));
+    h.attrs.emplace_back(LEVEL_KEY, qz_net::KvValue(static_cast<int16_t>(level)));
+    h.attrs.emplace_back(RIDE_KEY, qz_net::KvValue(uint8_t{0}));
+    qz_net::horse_skill first;
+    first.index = 1;
+    first.level = 1;
+    h.skills.push_back(first);
+    return h;
+}
+
+std::vector<qz_net::MessagePtr> MountAnswers::initMessages() {
+    std::lock_guard lock(m_mu);
+    auto init = make<qz_net::horse_init_s2c>();
+    init->horses = m_world.horses;
+    auto collect = make<qz_net::horse_collect_init_s2c>();
+    collect->collect_protoids = m_world.collected;
+    collect->prompt_protoids = m_world.prompted;
+    return {init, collect};
+}
+
+qz_net::horse* MountAnswers::find(int64_t id) {
+    auto it = std::find_if(m_world.horses.begin(), m_world.horses.end(),
+                           [id](const qz_net::horse& h) { return h.horseid == id; });
+    return it == m_world.horses.end() ? nullptr : &*it;
+}
+
+MountAnswers::Replies MountAnswers::onRide(const std::vector<uint8_t>& packet, bool ride) {
+    std::lock_guard lock(m_mu);
+    int64_t id = 0;
+    if (ride) {
+        qz_net::horse_ride_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        id = m.horseid;
+        m_world.answered.push_back(qz_net::horse_ride_c2s::MSG_ID);
+    } else {
+        qz_net::horse_dismount_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        id = m.horseid;
+        m_world.answered.push_back(qz_net::horse_dismount_c2s::MSG_ID);
+    }
+    qz_net::horse* h = find(id);
+    if (!h) {
+        return {errorOf(ERR_NO_HORSE)};
+    }
+    Replies out;
+    if (!ride) {
+        setFlag(*h, 0);
+        out.push_back(flagUpdate(id, 0));
+        auto off = make<qz_net::horse_dismount_s2c>();
+        off->horseid = id;
+        out.push_back(off);
+        return out;
+    }
+    // The flags change before the reply, so the mount window finds them set.
+    for (auto& other : m_world.horses) {
+        if (other.horseid != id && ridden(other)) {
+            setFlag(other, 0);
+            out.push_back(flagUpdate(other.horseid, 0));
+        }
+    }
+    setFlag(*h, 1);
+    out.push_back(flagUpdate(id, 1));
+    auto on = make<qz_net::horse_ride_s2c>();
+    on->horseid = id;
+    out.push_back(on);
+    return out;
+}
+
+MountAnswers::Replies MountAnswers::onSell(const std::vector<uint8_t>& packet) {
+    qz_net::horse_sell_c2s m;
+    std::lock_guard lock(m_mu);
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    m_world.answered.push_back(qz_net::horse_sell_c2s::MSG_ID);
+    for (int64_t id : m.horseids) {
+        if (!find(id)) {
+            return {errorOf(ERR_NO_HORSE)};
+        }
+    }
+    auto del = make<qz_net::horse_delete_s2c>();
+    del->horseids = m.horseids;
+    std::erase_if(m_world.horses, [&m](const qz_net::horse& h) {
+        return std::find(m.horseids.begin(), m.horseids.end(), h.horseid) != m.horseids.end();
+    });
+    auto sold = make<qz_net::horse_sell_success_s2c>();
+    qz_net::rw income;
+    income.protoid = STONE_RES;
+    income.count = m_world.sellIncome * static_cast<int32_t>(m.horseids.size());
+    sold->rewards.push_back(income);
+    return {del, sold};
+}
+
+MountAnswers::Replies MountAnswers::onCheckCollect() {
+    std::lock_guard lock(m_mu);
+    m_world.answered.push_back(qz_net::horse_check_collect_c2s::MSG_ID);
+    auto seen = make<qz_net::horse_collect_delete_prompt_s2c>();
+    seen->protoids = m_world.prompted;
+    m_world.prompted.clear();
+    return {seen};
+}
+
+MountAnswers::Replies MountAnswers::onSkillUp(const std::vector<uint8_t>& packet) {
+    qz_net::horse_skill_up_c2s m;
+    std::lock_guard lock(m_mu);
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    m_world.answered.push_back(qz_net::horse_skill_up_c2s::MSG_ID);
+    qz_net::horse* h = find(m.horseid);
+    if (!h) {
+        return {errorOf(ERR_NO_HORSE)};
+    }
+    auto it = std::find_if(h->skills.begin(), h->skills.end(),
+                           [&m](const qz_net::horse_skill& s) { return s.index == m.index; });
+    if (it == h->skills.end()) {
+        qz_net::horse_skill s;
+        s.index = m.index;
+        h->skills.push_back(s);
+        it = h->skills.end() - 1;
+    }
+    ++it->level;
+    auto up = make<qz_net::horse_skill_up_s2c>();
+    up->horseid = m.horseid;
+    up->skill = *it;
+    return {up};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,53 @@
+#pragma once
+// The peer's mounts: its answers to riding (the old mount's ridden flag off and the new one's on,
+// then the ride reply), dismounting, selling, the collection check and a skill level-up, each
+// refused with the mount family's error for a mount the player does not own; and the mounts'
+// start-up messages. State goes before the success reply in one answer.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/mount.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kt::peer {
+
+class GameServerPeer;
+
+struct PeerMountWorld {
+    std::vector<qz_net::horse> horses;
+    std::vector<int32_t> collected;
+    std::vector<int32_t> prompted;
+    // Stones per mount sold.
+    int32_t sellIncome = 8;
+    std::vector<uint32_t> answered;
+};
+
+class MountAnswers {
+public:
+    static constexpr int32_t ERR_NO_HORSE = 24001;
+
+    explicit MountAnswers(GameServerPeer& peer);
+
+    void with(const std::function<void(PeerMountWorld&)>& fn);
+    // A mount of the player, as the server sends it (ridden flag 0).
+    static qz_net::horse horse(int64_t id, int32_t proto, int32_t level);
+    std::vector<qz_net::MessagePtr> initMessages();
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onRide(const std::vector<uint8_t>& packet, bool ride);
+    Replies onSell(const std::vector<uint8_t>& packet);
+    Replies onCheckCollect();
+    Replies onSkillUp(const std::vector<uint8_t>& packet);
+    qz_net::horse* find(int64_t id);
+
+    std::mutex m_mu;
+    PeerMountWorld m_world;
+};
+
+} // namespace kt::peer

@@ -1,0 +1,66 @@
+#pragma once
+// The peer's tavern: its answers to draws (the drawn prototypes from the draw type's pool, the new
+// ones into the collection, the free draw's countdown restarted, the first paid draw marked, the
+// free ten-draw count stepped, then the success last), to the collection check, hero sales, card
+// exchanges and discount purchases; and the tavern's start-up messages. State goes before the
+// success reply in one answer.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/hero_discount_shop.h"
+#include "protocol/hero_recruit.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace kt::peer {
+
+class GameServerPeer;
+
+struct PeerTavernWorld {
+    // What a draw of each type yields, in turn (a ten-draw takes ten, wrapping round).
+    std::map<int32_t, std::vector<int32_t>> pools = {{1, {1101, 1102}}, {2, {1201, 1202, 1203}}};
+    std::map<int32_t, size_t> nextInPool;
+    std::vector<int32_t> collected;
+    std::vector<int32_t> prompted;
+    // Seconds until each type's next free one-draw (0: free now) and its cooling after one.
+    std::map<int32_t, int32_t> freeLeft = {{1, 0}, {2, 3600}};
+    int32_t freeCooling = 600;
+    // First paid draw made, per type.
+    std::map<int32_t, bool> paidOnce;
+    // Free ten-draw activity: running, and paid ten-draws left per type before a free one.
+    bool freeTenRunning = false;
+    std::map<int32_t, int32_t> freeTenLeft = {{1, 3}, {2, 3}};
+    std::vector<qz_net::h_discount> offers;
+    // Stones per hero sold.
+    int32_t sellIncome = 5;
+    // Every request received, in order.
+    std::vector<qz_net::recruit_draw_c2s> draws;
+    std::vector<uint32_t> answered;
+};
+
+class TavernAnswers {
+public:
+    explicit TavernAnswers(GameServerPeer& peer);
+
+    void with(const std::function<void(PeerTavernWorld&)>& fn);
+    // The start-up messages of the tavern, in order.
+    std::vector<qz_net::MessagePtr> initMessages();
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onDraw(const std::vector<uint8_t>& packet);
+    Replies onCheckCollect();
+    Replies onSell(const std::vector<uint8_t>& packet);
+    Replies onCard(uint32_t id, const std::vector<uint8_t>& packet);
+    Replies onDiscountBuy(const std::vector<uint8_t>& packet);
+
+    std::mutex m_mu;
+    PeerTavernWorld m_world;
+};
+
+} // namespace kt::peer
