@@ -3,15 +3,17 @@
 // owner installs its part at set-up as Services<BattleFlowServices> (and the return calls as
 // Services<BattleLeaveServices>).
 //
-// Until then: windows open through the window manager, no tutorial runs, auto-battle is off, there is no overlay to
-// hang under; a scene and the battle interface count as loaded at once, preloading has nothing to load (100 %), and the
-// screen, sound and tutorial calls do nothing. The tables and map layouts have no stand-in: a
-// battle asked for without them is refused with a logged error.
+// Until then: windows open through the window manager and preloading goes to the registry's
+// preload manager; no tutorial runs, auto-battle is off, there is no overlay to hang under; a scene
+// and the battle interface count as loaded at once; the screen, sound and tutorial calls do
+// nothing. The tables and map layouts have no stand-in: a battle asked for without them is refused
+// with a logged error.
 #include "battle/flow/BattleFlowData.h"
 #include "core/Args.h"
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "core/preload/PreloadManager.h"
 #include "protocol/embedded_records.h"
 #include "protocol/team_instance.h"
 #include "ui/windows/PopWindowManager.h"
@@ -129,7 +131,18 @@ struct BattleFlowServices {
                 done();
             }
         };
-        s.preloadPercent = [] { return 100; };
+        // Preloading is the registry's preload manager's; without one there is nothing to load.
+        s.preloadStart = [] {
+            if (Global::preLoadMgr) {
+                Global::preLoadMgr->startLoad();
+            }
+        };
+        s.preloadPercent = [] { return Global::preLoadMgr ? Global::preLoadMgr->getPercent() : 100; };
+        s.preloadClear = [] {
+            if (Global::preLoadMgr) {
+                Global::preLoadMgr->clear();
+            }
+        };
         s.openWindow = [](const std::string& name, const Args& args) {
             if (Global::popWndMgr) {
                 Global::popWndMgr->open(name, args);

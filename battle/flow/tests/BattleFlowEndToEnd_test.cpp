@@ -4,11 +4,8 @@
 // digest on the same data.
 #include "battle/core/HeadlessBattle.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "core/web/WWWLoader.h"
-#include "net/tests/NetFixture.h"
-#include "protocol/connection.h"
+#include "battle/flow/tests/BattlePeerSession.h"
 #include "tools/peer/BattleAnswers.h"
-#include "tools/peer/GameServerPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +19,10 @@ using Finish = BattleFlowDefine::BattleIsFinish;
 constexpr const char* FIXTURE = "battle_normal5v5.json";
 constexpr int32_t OUTPOST = 12;
 
-class BattleFlowEndToEndTest : public NetTest, public FlowRecorder {
+class BattleFlowEndToEndTest : public BattlePeerTest, public FlowRecorder {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        startObject->AddComponent<WWWLoader>();
-        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
-        ASSERT_TRUE(peer->start());
-        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
-        ServerGateMgr::Instance().init({});
-        net().SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
-        net().AddHandler(15, QZNetLib::NetMsgHandler([this](const qz_net::base_message& m) {
-                             http->SetSession(static_cast<const qz_net::user_auth_succese_s2c&>(m).session);
-                         }));
+        BattlePeerTest::SetUp();
         installFlowHooks();
         mgr = BattleManager::Instance();
         input = battleInput(FIXTURE);
@@ -62,6 +50,7 @@ protected:
                                                         BattleType::FEILD_1V1, 1, ReplayType::SERVER_REPLAY);
                          }));
         logIn();
+        ASSERT_TRUE(settled());
     }
     void TearDown() override {
         if (mgr) {
@@ -70,17 +59,8 @@ protected:
             mgr.reset();
         }
         answers.reset();
-        net().clear();
-        peer->stop();
         resetFlowHooks();
-        NetTest::TearDown();
-    }
-    void logIn() {
-        qz_net::user_auth_c2s auth(
-            {qz_net::kvobject(5001, std::string("uid-42")), qz_net::kvobject(5012, std::string("s9"))});
-        http->SetServerInfo("s9", "0");
-        net().SendMsg(&auth, true, false);
-        ASSERT_TRUE(settled());
+        BattlePeerTest::TearDown();
     }
     bool settled() {
         return runUntil([&] { return net().records().empty(); }, 8000, 30);
@@ -98,7 +78,6 @@ protected:
         return r ? r->digest : std::string();
     }
 
-    std::unique_ptr<peer::GameServerPeer> peer;
     std::unique_ptr<peer::BattleAnswers> answers;
     std::shared_ptr<BattleManager> mgr;
     BattleInput input;
@@ -120,10 +99,25 @@ TEST_F(BattleFlowEndToEndTest, ALiveBattleIsReportedAnsweredAndLeftThroughTheSer
     EXPECT_EQ(resultData.outpostId, OUTPOST);
     EXPECT_EQ(resultData.result, winner == BattleCoreEnums::AttackStatu::FACTION_ATTACK ? 1 : 2);
 
+    // Again: the same battle replayed from what was recorded, with no tutorial trigger, no second
+    // report, and the stored result shown again.
+    std::vector<int32_t> guide;
+    Services<BattleFlowServices>::get().guideTrigger = [&](int32_t e, int32_t) { guide.push_back(e); };
+    windows.clear();
+    mgr->createBattleReply();
+    EXPECT_EQ(mgr->p_replayType, ReplayType::SINGLE_REPLAY);
+    ASSERT_TRUE(play([&] { return mgr->m_statu == Statu::ENDSHOW; }));
+    EXPECT_EQ(mgr->digest().hex(), headlessDigest());
+    ASSERT_TRUE(play([&] { return !windows.empty(); }));
+    EXPECT_EQ(resultData.outpostId, OUTPOST);
+    EXPECT_TRUE(guide.empty());
+
+    // Leaving a re-run asks the server, and the scene goes once it answers.
     mgr->onLeaveBattle(Finish::FINISH, Level::NORMAL);
     ASSERT_TRUE(play([&] { return mgr->m_statu == Statu::NULL_STATU; }));
     EXPECT_EQ(calls, std::vector<std::string>{"backToMainCity"});
     answers->with([&](peer::PeerBattleWorld& w) {
+        EXPECT_EQ(w.results.size(), 1u);
         EXPECT_EQ(w.leaves, std::vector<int32_t>{1});
         EXPECT_EQ(w.quits, 0);
     });

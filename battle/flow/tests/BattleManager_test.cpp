@@ -46,6 +46,26 @@ TEST_F(BattleManagerTest, TheClockStepsTheCoreOncePerRunWhateverTheFrameTime) {
     }
 }
 
+TEST_F(BattleManagerTest, LoadingThatIsCompleteAtTheFirstRunStartsAtOnceAndNeverShows100) {
+    std::vector<int32_t> shown;
+    Services<BattleFlowServices>::get().setLoadingPercent = [&](int32_t p) { shown.push_back(p); };
+    startLive("battle_plain.json", BattleType::FEILD_1V1);
+    EXPECT_EQ(mgr->m_statu, Statu::CREATING);
+    frame(30.0);
+    EXPECT_EQ(mgr->m_statu, Statu::FIGHTING);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 100), 0);
+    EXPECT_EQ(shown.back(), 50);
+
+    // The server's loading message with no teams counts as all loaded.
+    mgr->cleanBattle();
+    Services<BattleFlowServices>::get().preloadPercent = [] { return 0; };
+    startLive("battle_plain.json", BattleType::FEILD_1V1);
+    frame(30.0);
+    EXPECT_EQ(mgr->m_statu, Statu::CREATING);
+    mgr->onUpdateLoading(qz_net::update_loading_s2c());
+    EXPECT_EQ(mgr->m_statu, Statu::FIGHTING);
+}
+
 TEST_F(BattleManagerTest, TheTimeLimitAndTheFlagsFollowTheBattleType) {
     struct Case {
         BattleType type;
