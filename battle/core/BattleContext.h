@@ -20,6 +20,9 @@ struct BattleSettings {
     bool isLookOnlyBattle = false;
     // The player's lord among the attackers of a three-against-one battle (0 for none).
     int64_t lordId = 0;
+    // The client's rule: the shows between fights move the logic positions with the shown ones,
+    // so the fight starts where the show ended. Off, logic positions stay where units were placed.
+    bool showsMoveLogic = false;
 };
 
 class BattleContext {

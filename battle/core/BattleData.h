@@ -71,6 +71,8 @@ struct BattleInput {
     // The player's lord among the attackers of a three-against-one battle ("lord"; 0 for none).
     int64_t lordId = 0;
     int32_t mapId = 0;
+    // Not read from the document: whether the shows move logic positions (see BattleSettings).
+    bool showsMoveLogic = false;
 };
 
 Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables& tables);

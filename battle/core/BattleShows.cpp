@@ -14,6 +14,7 @@ namespace {
 
 const std::string IDLE(ActionNameDefine::ACTION_IDLE);
 const std::string RUN(ActionNameDefine::ACTION_MOVE);
+const std::string WALK("walk");
 constexpr std::array<int32_t, 5> LEADER_SEARCH = {5, 4, 3, 2, 1};
 
 class ShowBase : public IBattleShow {
@@ -55,6 +56,7 @@ protected:
             }
         }
     }
+    bool movesLogic() const { return m_core.context().settings().showsMoveLogic; }
     Vector3 start(int32_t position) const {
         auto it = m_location.find(position);
         return it == m_location.end() ? Vector3{} : it->second;
@@ -74,10 +76,15 @@ public:
             BattleUnitPtr u = core.getCreatureInPos(teamIndex, p);
             if (u && !u->isDead()) {
                 m_leader = u;
-                return;
+                break;
             }
         }
-        m_leader = core.getCreatureInPos(teamIndex, 1);
+        if (!m_leader) {
+            m_leader = core.getCreatureInPos(teamIndex, 1);
+        }
+        if (m_leader && !m_leader->isDead()) {
+            core.context().display().showCameraFollow(*m_leader->p_creature);
+        }
     }
 
 private:
@@ -99,6 +106,9 @@ private:
             m_needTimems = metres * 1000.0f * 1000.0f / 6000.0f;
         }
         m_moveTimems = 0.0f;
+        if (m_leader && m_needTimems > 0.001f) {
+            m_core.context().display().playLoopSound(*m_leader->p_creature, WALK);
+        }
         remember();
     }
     void onUpdateFinish(int32_t frameTime) override {
@@ -106,13 +116,19 @@ private:
         if (m_moveTimems < m_needTimems && m_needTimems != 0.0f) {
             const float rate = m_moveTimems / m_needTimems;
             forLiving([&](BattleBaseController& u) {
-                u.p_creature->setPosition(Vector3::Lerp(start(u.p_position), target(u), rate), false);
+                u.p_creature->setPosition(Vector3::Lerp(start(u.p_position), target(u), rate), movesLogic());
             });
             return;
         }
-        forLiving([&](BattleBaseController& u) { u.p_creature->setPosition(target(u), false); });
+        forLiving([&](BattleBaseController& u) { u.p_creature->setPosition(target(u), movesLogic()); });
         m_finished = true;
         forLiving([](BattleBaseController& u) { u.p_creature->setAction(IDLE); });
+        IBattleDisplay& display = m_core.context().display();
+        if (m_leader) {
+            display.stopLoopSound(*m_leader->p_creature);
+        }
+        display.updateHeads();
+        display.showCameraStopFollow();
     }
 
     BattleUnitPtr m_leader;
@@ -144,11 +160,13 @@ private:
             const float rate = m_moveTimems / m_needTimems;
             forLiving([&](BattleBaseController& u) {
                 const Vector3 s = start(u.p_position);
-                u.p_creature->setPosition(Vector3::Lerp(s, s + m_movedis, rate), false);
+                u.p_creature->setPosition(Vector3::Lerp(s, s + m_movedis, rate), movesLogic());
             });
+            m_core.context().display().updateHeads();
             return;
         }
         m_finished = true;
+        m_core.context().display().updateHeads();
     }
 
     Vector3 m_movedis;

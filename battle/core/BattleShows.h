@@ -1,7 +1,8 @@
 #pragma once
-// The shows between fights as a battle without a screen plays them: what they do to the units'
-// shown positions, facings and actions, stepped with the frame time like the shown ones. They
-// never touch a logic position; the battle clock stands still while they play.
+// The shows between fights: what they do to the units' positions, facings and actions, stepped
+// with the frame time while the battle clock stands still. Under the client's rule (the battle
+// settings' showsMoveLogic) a unit's logic position moves with its shown one, so the fight starts
+// from the points the show reached. Camera, walking sound and name plates go to the display.
 //   - the entrance: every living member runs from where it stands to its formation point (the
 //     front summon to the middle of the back row when both front units are down), at the walking
 //     speed of the team's leader;

@@ -140,6 +140,13 @@ public:
     virtual void endDisplayEffect(int64_t /*handle*/) {}
     // The world camera's place for the next wave.
     virtual void placeWorldCamera(engine::Vector3 /*position*/, engine::Vector3 /*euler*/) {}
+    // The shows between fights: the camera following the entrance's leader and let go, a unit's
+    // looping skill sound started and stopped, and the name plates moved after units moved.
+    virtual void showCameraFollow(BattleCreature&) {}
+    virtual void showCameraStopFollow() {}
+    virtual void playLoopSound(BattleCreature&, const std::string& /*name*/) {}
+    virtual void stopLoopSound(BattleCreature&) {}
+    virtual void updateHeads() {}
 };
 
 // The display of a battle nobody watches: models exist once the deferred queue is flushed, and

@@ -16,6 +16,7 @@ BattleSettings settingsOf(const BattleInput& in) {
     s.replayType = in.replay;
     s.isLookOnlyBattle = in.lookOnly;
     s.lordId = in.lordId;
+    s.showsMoveLogic = in.showsMoveLogic;
     return s;
 }
 
@@ -124,11 +125,12 @@ Expected<HeadlessResult> HeadlessBattle::run() {
 }
 
 Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
-                                           std::string_view battleJson) {
+                                           std::string_view battleJson, bool showsMoveLogic) {
     auto input = readBattleInput(battleJson, *tables);
     if (!input) {
         return fail(input.error());
     }
+    input->showsMoveLogic = showsMoveLogic;
     const MapLayout* layout = layouts.find(input->mapId);
     if (!layout) {
         return fail(ErrorKind::Refused, fmt::format("headless battle: no layout for map {}", input->mapId));

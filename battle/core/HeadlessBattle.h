@@ -69,8 +69,9 @@ private:
     bool m_nextWave = false;
 };
 
-// Reads the battle (see BattleInput), finds its map's layout and runs it.
+// Reads the battle (see BattleInput), finds its map's layout and runs it; `showsMoveLogic` as
+// BattleSettings has it (the client's rule when true).
 Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
-                                           std::string_view battleJson);
+                                           std::string_view battleJson, bool showsMoveLogic = false);
 
 } // namespace kt

@@ -1,8 +1,10 @@
 // ketravo-battle: runs one battle from a JSON file without a screen.
 //
-//     ketravo-battle [--content DIR] [--layouts FILE] BATTLE.json
+//     ketravo-battle [--content DIR] [--layouts FILE] [--shows-keep-logic] BATTLE.json
 //
 // The tables come from DIR/GameData, the layouts from FILE (default DIR/Battle/layouts.json).
+// The battle runs as the client plays it (the shows between fights move the units' logic
+// positions); --shows-keep-logic leaves logic positions where the units were placed.
 // Prints the outcome, the battle time, the number of steps, the wave start times and the digest.
 // Exit codes: 0 the battle ran, 2 the arguments or the input were refused, 1 it failed to run.
 #include "battle/core/HeadlessBattle.h"
@@ -16,7 +18,7 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: ketravo-battle [--content DIR] [--layouts FILE] BATTLE.json\n", stderr);
+    std::fputs("usage: ketravo-battle [--content DIR] [--layouts FILE] [--shows-keep-logic] BATTLE.json\n", stderr);
     return 2;
 }
 
@@ -35,9 +37,12 @@ int run(int argc, char** argv) {
     std::string content = "content";
     std::string layoutsPath;
     std::string battlePath;
+    bool showsMoveLogic = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--content" || a == "--layouts") && i + 1 < argc) {
+        if (a == "--shows-keep-logic") {
+            showsMoveLogic = false;
+        } else if ((a == "--content" || a == "--layouts") && i + 1 < argc) {
             (a == "--content" ? content : layoutsPath) = argv[++i];
         } else if (!a.empty() && a[0] != '-' && battlePath.empty()) {
             battlePath = a;
@@ -70,7 +75,7 @@ int run(int argc, char** argv) {
         return 2;
     }
     auto shared = std::make_shared<const kt::BattleTables>(std::move(*tables));
-    auto result = kt::runHeadlessBattle(shared, *layouts, ss.str());
+    auto result = kt::runHeadlessBattle(shared, *layouts, ss.str(), showsMoveLogic);
     if (!result) {
         fmt::print(stderr, "ketravo-battle: {}\n", result.error().describe());
         return result.error().kind == kt::ErrorKind::Internal ? 1 : 2;

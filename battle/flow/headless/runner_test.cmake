@@ -1,15 +1,25 @@
-# Runs ketravo-battle on a battle and checks its report against the golden digest, and that battle
-# data with a duplicate object id is refused with exit code 2.
-execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${BATTLE} OUTPUT_VARIABLE out ERROR_VARIABLE err
-                RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ketravo-battle failed (${rc}): ${err}")
-endif()
-file(STRINGS ${GOLDEN} golden REGEX "^digest ")
-string(REPLACE "digest " "" golden "${golden}")
-if(NOT out MATCHES "digest: ${golden}")
-  message(FATAL_ERROR "digest differs from ${golden}:\n${out}")
-endif()
+# Runs ketravo-battle on a battle and checks its report against the golden digests (as the client
+# plays it, and with the shows keeping logic positions), and that battle data with a duplicate
+# object id is refused with exit code 2.
+cmake_policy(SET CMP0054 NEW)
+foreach(run client keep)
+  set(extra "")
+  set(expected ${CLIENT_GOLDEN})
+  if(run STREQUAL "keep")
+    set(extra "--shows-keep-logic")
+    set(expected ${GOLDEN})
+  endif()
+  execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${extra} ${BATTLE} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ketravo-battle failed (${rc}): ${err}")
+  endif()
+  file(STRINGS ${expected} golden REGEX "^digest ")
+  string(REPLACE "digest " "" golden "${golden}")
+  if(NOT out MATCHES "digest: ${golden}")
+    message(FATAL_ERROR "digest differs from ${expected}:\n${out}")
+  endif()
+endforeach()
 execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${BAD} OUTPUT_VARIABLE out ERROR_VARIABLE err
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "object id")

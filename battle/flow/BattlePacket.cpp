@@ -1,0 +1,116 @@
+#include "battle/flow/BattlePacket.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/battle_duel.h"
+#include "protocol/campaign_outpost.h"
+#include "protocol/instance_map_join.h"
+#include "protocol/item_use_training.h"
+#include "protocol/team_instance.h"
+
+namespace kt {
+
+namespace {
+
+void send(const qz_net::base_message& msg, bool isLock) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("battle: no network manager; {} not sent", msg.messageName());
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, isLock, true);
+}
+
+void sendTcp(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("battle: no network manager; {} not sent", msg.messageName());
+        return;
+    }
+    Global::netWorkMgr->SendNorTcpMsg(msg);
+}
+
+} // namespace
+
+BattlePacket::BattlePacket(BattleManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    m_subs +=
+        d->on<qz_net::instance_leave_s2c>(m_mgr, [this](const qz_net::instance_leave_s2c&) { m_mgr->leaveBattle(); });
+    m_subs += d->on<qz_net::group_outpost_result_s2c>(m_mgr, [this](const qz_net::group_outpost_result_s2c& m) {
+        m_mgr->p_data.p_result = std::make_shared<qz_net::group_outpost_result_s2c>(m);
+        m_mgr->showResultWnd();
+    });
+    m_subs += d->on<qz_net::battle_set_offline_s2c>(
+        m_mgr, [this](const qz_net::battle_set_offline_s2c& m) { m_mgr->onSetOffline(m); });
+    m_subs += d->on<qz_net::update_loading_s2c>(
+        m_mgr, [this](const qz_net::update_loading_s2c& m) { m_mgr->onUpdateLoading(m); });
+    auto battleMsg = [this](const auto& m) { m_mgr->procBattleMsg(BattleServerMsg(m)); };
+    m_subs += d->on<qz_net::start_sing_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::skill_fly_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::skill_add_buff_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::skill_remove_buff_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::skill_interrupt_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::skill_proc_buffeffect_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::create_dynamic_monster_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::battle_object_update_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::be_killed_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::be_battle_end_s2c>(m_mgr, battleMsg);
+    m_subs += d->on<qz_net::outpost_hint_list_test_s2c>(
+        m_mgr, [this](const qz_net::outpost_hint_list_test_s2c& m) { m_mgr->onReplayList(m); });
+    m_subs += d->on<qz_net::outpost_hint_test_s2c>(
+        m_mgr, [this](const qz_net::outpost_hint_test_s2c& m) { m_mgr->onReplayOne(m); });
+}
+
+void BattlePacket::send_battle_result_c2s(uint8_t result, const std::vector<qz_net::skill_seq>& skills,
+                                          const std::vector<int32_t>& battle_starttime_list) {
+    qz_net::battle_result_c2s m;
+    m.win_faction = result;
+    m.skill_seqs = skills;
+    m.battle_starttime_list = battle_starttime_list;
+    send(m, true);
+}
+
+void BattlePacket::send_group_outpost_result_c2s() {
+    send(qz_net::group_outpost_result_c2s(), true);
+}
+
+void BattlePacket::send_battle_quit_c2s() {
+    send(qz_net::battle_quit_c2s(), false);
+}
+
+void BattlePacket::send_instance_leave_c2s(int32_t iffinish) {
+    qz_net::instance_leave_c2s m;
+    m.iffinish = iffinish;
+    send(m, true);
+}
+
+void BattlePacket::send_set_auto_battle_c2s(bool isAuto) {
+    qz_net::set_auto_battle_c2s m;
+    m.auto_ = isAuto ? 2 : 1;
+    sendTcp(m);
+}
+
+void BattlePacket::send_start_attack_c2s(int32_t skillid) {
+    qz_net::start_attack_c2s m;
+    m.skillid = skillid;
+    sendTcp(m);
+}
+
+void BattlePacket::send_update_loading_c2s(uint8_t percent) {
+    qz_net::update_loading_c2s m;
+    m.percent = percent;
+    sendTcp(m);
+}
+
+void BattlePacket::send_outpost_hint_list_test_c2s() {
+    send(qz_net::outpost_hint_list_test_c2s(), false);
+}
+
+void BattlePacket::send_outpost_hint_test_c2s(int64_t id) {
+    qz_net::outpost_hint_test_c2s m;
+    m.video_id = id;
+    send(m, false);
+}
+
+} // namespace kt

@@ -1,0 +1,130 @@
+#include "tools/peer/BattleAnswers.h"
+
+#include "protocol/instance_map_join.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+
+#include <memory>
+
+namespace kt::peer {
+
+namespace {
+constexpr uint32_t OUTPOST_CHALLENGE = 792;
+constexpr uint32_t BATTLE_RESULT = 222;
+constexpr uint32_t BATTLE_QUIT = 225;
+constexpr uint32_t INSTANCE_LEAVE = 434;
+constexpr uint32_t OUTPOST_HINT = 788;
+constexpr uint32_t HINT_TEST = 802;
+constexpr uint32_t HINT_LIST_TEST = 804;
+constexpr uint8_t ATTACKERS = 1;
+} // namespace
+
+BattleAnswers::BattleAnswers(GameServerPeer& peer) : m_peer(peer) {
+    peer.onRequest(OUTPOST_CHALLENGE,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onChallenge(packet); });
+    peer.onRequest(BATTLE_RESULT,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onResult(packet); });
+    peer.onRequest(BATTLE_QUIT, [this](const PeerRequest&, const std::vector<uint8_t>&) { return onQuit(); });
+    peer.onRequest(INSTANCE_LEAVE,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onLeave(packet); });
+    peer.onRequest(OUTPOST_HINT,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onReplay(packet); });
+    peer.onRequest(HINT_LIST_TEST, [this](const PeerRequest&, const std::vector<uint8_t>&) { return onReplayList(); });
+    peer.onRequest(HINT_TEST,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onReplayTest(packet); });
+}
+
+void BattleAnswers::with(const std::function<void(PeerBattleWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+bool BattleAnswers::pushBattleEnd(int32_t winfaction) {
+    qz_net::be_battle_end_s2c m;
+    m.winfaction = winfaction;
+    return m_peer.hasTcpClient() && m_peer.push(m);
+}
+
+BattleAnswers::Replies BattleAnswers::onChallenge(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_challenge_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.challenges.push_back(m.outpost_id);
+    m_lastOutpost = m.outpost_id;
+    return {std::make_shared<qz_net::battle_data_init_s2c>(m_world.live)};
+}
+
+BattleAnswers::Replies BattleAnswers::onResult(const std::vector<uint8_t>& packet) {
+    qz_net::battle_result_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.results.push_back(m);
+    if (!m_world.answerResult) {
+        return {};
+    }
+    auto r = std::make_shared<qz_net::outpost_result_s2c>();
+    r->result = m.win_faction == ATTACKERS ? 1 : 2;
+    r->outpost_id = m_lastOutpost;
+    if (r->result == 1) {
+        r->rewards = m_world.rewards;
+    }
+    r->is_first_lose = r->result != 1 && m_world.firstLose ? 1 : 0;
+    return {r};
+}
+
+BattleAnswers::Replies BattleAnswers::onQuit() {
+    std::lock_guard lock(m_mu);
+    ++m_world.quits;
+    return {};
+}
+
+BattleAnswers::Replies BattleAnswers::onLeave(const std::vector<uint8_t>& packet) {
+    qz_net::instance_leave_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.leaves.push_back(m.iffinish);
+    if (!m_world.answerLeave) {
+        return {};
+    }
+    return {std::make_shared<qz_net::instance_leave_s2c>()};
+}
+
+BattleAnswers::Replies BattleAnswers::onReplay(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_hint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::outpost_hint_s2c>();
+    r->outpost_id = m.outpost_id;
+    r->replay_data = m_world.replay;
+    return {r};
+}
+
+BattleAnswers::Replies BattleAnswers::onReplayList() {
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::outpost_hint_list_test_s2c>();
+    r->rep_list = m_world.replayList;
+    return {r};
+}
+
+BattleAnswers::Replies BattleAnswers::onReplayTest(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_hint_test_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::outpost_hint_test_s2c>();
+    r->outpost_id = m_world.replayOutpostId;
+    r->video_id = m.video_id;
+    r->replay_data = m_world.replay;
+    return {r};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,69 @@
+#pragma once
+// The peer's answers to the battle messages: a campaign outpost challenge starts a live battle
+// (the battle data it holds), the battle's result is answered with the outpost result (a win when
+// the client reports the attackers as winners), a quit is noted, leaving the instance is answered,
+// and a campaign replay (also the developer sweep's list and replays) sends the replay it holds.
+// The server's own battle messages are pushed over the push connection on the test's word.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/battle_duel.h"
+#include "protocol/campaign_outpost.h"
+#include "protocol/shared_records.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kt::peer {
+
+class GameServerPeer;
+
+struct PeerBattleWorld {
+    // The live battle an outpost challenge starts (its battle type as the client runs it).
+    qz_net::battle_data_init_s2c live;
+    // The replay a campaign replay request (and the developer sweep) sends.
+    qz_net::battle_data replay;
+    int32_t replayOutpostId = 0;
+    std::vector<qz_net::outpost_replay> replayList;
+    // The rewards of a won outpost, and whether a loss is the player's first.
+    std::vector<qz_net::rw> rewards;
+    bool firstLose = false;
+    // What the client sent, in order.
+    std::vector<int32_t> challenges;
+    std::vector<qz_net::battle_result_c2s> results;
+    int32_t quits = 0;
+    std::vector<int32_t> leaves;
+    // Off: leaving the instance gets no answer (the client then waits in its exit state).
+    bool answerLeave = true;
+    // Off: a battle result gets no answer.
+    bool answerResult = true;
+};
+
+class BattleAnswers {
+public:
+    // Installs the battle answers on `peer`.
+    explicit BattleAnswers(GameServerPeer& peer);
+
+    void with(const std::function<void(PeerBattleWorld&)>& fn);
+    // A server battle message pushed to the client now; false without a push connection.
+    bool pushBattleEnd(int32_t winfaction);
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onChallenge(const std::vector<uint8_t>& packet);
+    Replies onResult(const std::vector<uint8_t>& packet);
+    Replies onQuit();
+    Replies onLeave(const std::vector<uint8_t>& packet);
+    Replies onReplay(const std::vector<uint8_t>& packet);
+    Replies onReplayList();
+    Replies onReplayTest(const std::vector<uint8_t>& packet);
+
+    GameServerPeer& m_peer;
+    std::mutex m_mu;
+    PeerBattleWorld m_world;
+    int32_t m_lastOutpost = 0;
+};
+
+} // namespace kt::peer
