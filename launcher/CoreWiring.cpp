@@ -19,6 +19,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/mounts/MountsSetup.h"
@@ -33,6 +34,7 @@
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
 #include "launcher/TipsWiring.h"
+#include "launcher/SettingsWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -121,6 +123,7 @@ void wireCoreServices() {
     GameHook::setFiller<MainCharManager>();
     GameHook::setFiller<MainLordManager>();
     GameHook::setFiller<FunctionOpenManager>();
+    wireSettings();
     GameHook::setFiller<ItemManager>();
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
@@ -137,6 +140,7 @@ void wireCoreServices() {
     installLoginServices();
     installPlayerServices();
     installMainUIServices();
+    installBoxRewardWindows();
     installItemPanelWindows();
     installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });

@@ -11,6 +11,7 @@
 #include "features/settings/SettingWndSupport.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -65,6 +66,8 @@ void LanguageSettingCell::init() {
     engine::GameObject* bg = go->findChild("bgsp");
     if (bg) {
         m_bgSp = bg->GetComponent<engine::ui::UISprite>();
+        // Dragging a cell scrolls the list (the nearest list above it).
+        bg->GetOrAddComponent<QVDragScrollView>();
         setting_ui::onClick(bg, this, [](LanguageSettingCell& c) {
             if (c.p_onchooseLanguge) {
                 c.p_onchooseLanguge(c.m_languageId);

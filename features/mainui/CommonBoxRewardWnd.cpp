@@ -1,0 +1,427 @@
+#include "features/mainui/CommonBoxRewardWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/mainui/BoxRewardServices.h"
+#include "tables/boss_activity.h"
+#include "tables/dungeon.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+constexpr int32_t BEAT_BOSS_BOX = 1;
+constexpr int32_t SCORE_TABLE_BOX = 2;
+constexpr int32_t DUNGEON_RANDOM_PREVIEW = 3;
+constexpr int32_t DUNGEON_BOX = 2;
+
+// A record of the parameters, given by value or by shared pointer; none when absent or of
+// another type.
+template <class T> const T* recordAt(const Args& list, size_t i) {
+    if (i >= list.size()) {
+        return nullptr;
+    }
+    if (const auto* v = std::any_cast<T>(&list[i])) {
+        return v;
+    }
+    if (const auto* p = std::any_cast<std::shared_ptr<T>>(&list[i])) {
+        return p->get();
+    }
+    if (const auto* p = std::any_cast<std::shared_ptr<const T>>(&list[i])) {
+        return p->get();
+    }
+    return nullptr;
+}
+
+int32_t intAt(const Args& list, size_t i) {
+    return argAt<int32_t>(list, i, 0);
+}
+
+const Proto::dungeon_box_protoItem* dungeonBox(int32_t id) {
+    const auto* row = Proto::dungeon_box_proto::Instance().Find(static_cast<int64_t>(id));
+    if (!row) {
+        LoggerHelper::ErrorF("dungeon_box_proto has no row {}", id);
+    }
+    return row;
+}
+
+// (item, count) pairs of a list-of-lists column, each entry holding one or more pairs; a short
+// entry or an odd element left over is logged and skipped.
+Pairs pairsOf(const Proto::IntegerListList& column, std::string_view what, int32_t id) {
+    Pairs out;
+    for (const auto& entry : column) {
+        if (!entry || entry->size() < 2) {
+            LoggerHelper::ErrorF("{} {}: a reward entry without its item and count", what, id);
+            continue;
+        }
+        for (size_t j = 0; j + 1 < entry->size(); j += 2) {
+            out.emplace_back(entry->list[j], entry->list[j + 1]);
+        }
+        if (entry->size() % 2 != 0) {
+            LoggerHelper::ErrorF("{} {}: a reward entry of odd length; its last number is ignored", what, id);
+        }
+    }
+    return out;
+}
+
+ItemList itemsOf(const Pairs& pairs) {
+    ItemList out;
+    for (const auto& [proto, count] : pairs) {
+        if (ItemVoPtr item = item_popup::tableItem(proto, count, 0)) {
+            out.push_back(std::move(item));
+        }
+    }
+    return out;
+}
+
+void setLabel(const engine::Ref<engine::ui::UILabel>& lb, const std::string& key,
+              const std::vector<std::string>& params = {}) {
+    if (lb) {
+        lb->setText(item_popup::lan(key, params));
+    }
+}
+
+void show(const engine::Ref<GameObject>& go, bool on) {
+    item_popup::show(go.get(), on);
+}
+
+void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
+    if (lb) {
+        lb->gameObject()->SetActive(on);
+    }
+}
+
+// One copy of the item cell per item under the row parent, at y 0 from `layout`.
+void layRow(GameObject* parent, GameObject* itemcell, const ItemList& items, BoxRowLayout layout) {
+    if (!parent || !itemcell) {
+        LoggerHelper::Error("reward box: no row parent or no item cell template");
+        return;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        GameObject* go = engine::Instantiate(itemcell, parent);
+        if (!go) {
+            continue;
+        }
+        go->SetActive(true);
+        const float x = static_cast<float>(layout.first + static_cast<int32_t>(i) * layout.step);
+        go->transform()->setLocalPosition({x, 0.0f, 0.0f});
+        auto* cell = go->GetComponent<BaseItem>();
+        (cell ? cell : go->AddComponent<BaseItem>())->SetData(items[i]);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- both previews
+
+void BoxRewardWndBase::SetData(GameObject* itemTemplate, int32_t type, const Args& typeparams) {
+    m_itemcell = itemTemplate;
+    m_type = type;
+    m_typeparam = typeparams;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        init();
+    }
+    initWnd();
+}
+
+void BoxRewardWndBase::initWnd() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    initRewardCells();
+    initBottom();
+}
+
+void BoxRewardWndBase::bindCommon(GameObject* getBtn) {
+    GameObject* go = gameObject();
+    item_popup::setText(item_popup::labelAt(go, "bode/titleLb"), item_popup::lan("Common_Reward_Str"));
+    item_popup::setText(item_popup::labelAt(go, "bode/getBtn/btnLb"), item_popup::lan("Common_Receive_Str"));
+    item_popup::onClick<BoxRewardWndBase>(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
+    item_popup::onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this,
+                                            [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
+}
+
+// ---------------------------------------------------------------- box preview
+
+void CommonBoxRewardWnd::init() {
+    GameObject* go = gameObject();
+    m_getBtn = go->findChild("bode/getBtn");
+    m_conditionLb = item_popup::labelAt(go, "bode/conditionLb");
+    m_itemform = go->findChild("bode/itemform");
+    m_gridGo = go->findChild("bode/contentview");
+    bindCommon(m_getBtn.get());
+    if (!m_gridGo || !m_itemcell) {
+        return;
+    }
+    auto* grid = m_gridGo->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->cellW = 120;
+    grid->cellH = 105;
+    grid->colNum = 5;
+    grid->rowNum = 1;
+    grid->m_startX = 90;
+    grid->m_startY = -50;
+    grid->m_riskdis = -10;
+    grid->m_width = 700.0f;
+    grid->m_height = 420.0f;
+    grid->changePageDis = 150;
+    grid->totaladd = true;
+    grid->cellPrefabObj = m_itemcell.get();
+    grid->OnCreateCell.add([](GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<BaseItem>()) {
+            cellGo->AddComponent<BaseItem>();
+        }
+    });
+    grid->setDampenMove(15.0f, 70.0f, 50.0f);
+    grid->init();
+    m_grid = grid;
+}
+
+ItemList CommonBoxRewardWnd::getShowItemdata() const {
+    Pairs pairs;
+    if (m_type == BEAT_BOSS_BOX) {
+        const int32_t n = intAt(m_typeparam, 0);
+        const auto* row = Proto::k_g_boss_act_rewards_proto::Instance().Find(static_cast<int64_t>(n));
+        if (!row) {
+            LoggerHelper::ErrorF("k_g_boss_act_rewards_proto has no row {}", n);
+            return {};
+        }
+        if (row->rewards.size() != row->rewardnums.size()) {
+            LoggerHelper::ErrorF("k_g_boss_act_rewards_proto {}: {} rewards but {} counts; the extra are ignored", n,
+                                 row->rewards.size(), row->rewardnums.size());
+        }
+        for (size_t i = 0; i < std::min(row->rewards.size(), row->rewardnums.size()); ++i) {
+            pairs.emplace_back(row->rewards[i], row->rewardnums[i]);
+        }
+    } else if (m_type == SCORE_TABLE_BOX) {
+        if (const auto* box = recordAt<ScoreTableSeqnoBoxVo>(m_typeparam, 0)) {
+            for (const auto& r : box->p_rewards) {
+                pairs.emplace_back(r.protoid, r.count);
+            }
+        } else {
+            LoggerHelper::Error("CommonBoxRewardWnd: a score-table box opened without its box");
+        }
+    } else if (m_type == DUNGEON_RANDOM_PREVIEW) {
+        const int32_t id = intAt(m_typeparam, 0);
+        if (const auto* row = dungeonBox(id)) {
+            pairs = pairsOf(row->random_rewards, "dungeon_box_proto random_rewards", id);
+        }
+    }
+    return itemsOf(pairs);
+}
+
+BoxRowLayout CommonBoxRewardWnd::rowLayout(size_t count) {
+    switch (count) {
+    case 1:
+        return {ONEPOSITION, 100};
+    case 2:
+        return {TWOPOSITION, 170};
+    case 3:
+        return {THREEPOSITION, 100};
+    case 4:
+        return {FOURPOSITION, 100};
+    case 5:
+        return {FIVEPOSITION, 100};
+    default:
+        return {SIXPOSITION, 100};
+    }
+}
+
+void CommonBoxRewardWnd::initRewardCells() {
+    const ItemList items = getShowItemdata();
+    if (items.size() > ROW_MAX) {
+        show(m_gridGo, true);
+        if (m_grid) {
+            m_grid->SetData(toGridData(items));
+        }
+        return;
+    }
+    layRow(m_itemform.get(), m_itemcell.get(), items, rowLayout(items.size()));
+    show(m_gridGo, false);
+}
+
+void CommonBoxRewardWnd::initBottom() {
+    bool canGet = false;
+    std::string key;
+    std::vector<std::string> params;
+    if (m_type == BEAT_BOSS_BOX) {
+        const int32_t n = intAt(m_typeparam, 0);
+        if (BoxRewardHooks::callOr("beat-boss boxes", &BoxRewardServices::getBeatBossIsRecved, false, n)) {
+            key = "FIELD_BOX_HAD_GET_STR";
+        } else if (BoxRewardHooks::callOr("beat-boss boxes", &BoxRewardServices::getBeatBossIsCanRecved, false, n)) {
+            canGet = true;
+        } else {
+            key = "ACTIVITY_BEATBOSS_GET_CONDITION_STR";
+            params = {std::to_string(n)};
+        }
+    } else if (m_type == SCORE_TABLE_BOX) {
+        const auto* box = recordAt<ScoreTableSeqnoBoxVo>(m_typeparam, 0);
+        const int32_t current = intAt(m_typeparam, 1);
+        const auto* seq = recordAt<ScoreTableSeqprotoVo>(m_typeparam, 2);
+        if (!box || !seq) {
+            LoggerHelper::Error("CommonBoxRewardWnd: a score-table box opened without its box or sequence");
+            return;
+        }
+        const std::string number = std::to_string(box->p_number);
+        const bool offered = seq->p_offer_no_number >= box->p_number;
+        if (BoxRewardHooks::callOr("score-table boxes", &BoxRewardServices::getScoreTableSeqBoxRewardIsGot, false,
+                                   box->p_id)) {
+            key = "FIELD_BOX_HAD_GET_STR";
+        } else if (current < box->p_number) {
+            key = offered ? "SCORE_TABLE_SEQ_BOX_REWARD_TIP_STR" : "SCORE_TABLE_SEQ_BOX_REWARD_AND_ACITIVE_TIP_STR";
+            params = {number};
+        } else if (offered || BoxRewardHooks::callOr("score-table sequences",
+                                                     &BoxRewardServices::getScoreTableSeqIsActive, false, *seq)) {
+            canGet = true;
+        } else {
+            key = "SCORE_TABLE_CONDITION_UNACTIVE_TIP_STR";
+        }
+    } else if (m_type == DUNGEON_RANDOM_PREVIEW) {
+        // A preview only: never a get button.
+        const int32_t id = intAt(m_typeparam, 0);
+        key = BoxRewardHooks::callOr("dungeon boxes", &BoxRewardServices::getBoxIsHadGet, false, id)
+                  ? "FIELD_BOX_HAD_GET_STR"
+                  : "DUNGEON_BOX_RANDOM_REWARD_TIP_STR";
+    } else {
+        return; // the bottom stays as the layout has it
+    }
+    show(m_getBtn, canGet);
+    showLabel(m_conditionLb, !canGet);
+    if (!canGet) {
+        setLabel(m_conditionLb, key, params);
+    }
+}
+
+void CommonBoxRewardWnd::onGetReward() {
+    if (m_type == SCORE_TABLE_BOX) {
+        if (const auto* box = recordAt<ScoreTableSeqnoBoxVo>(m_typeparam, 0)) {
+            BoxRewardHooks::call("score-table boxes", &BoxRewardServices::send_score_table_recv_seq_number_box_c2s,
+                                 box->p_id);
+        }
+    } else if (m_type == BEAT_BOSS_BOX) {
+        BoxRewardHooks::call("beat-boss boxes", &BoxRewardServices::send_k_g_boss_act_recv_reward_c2s,
+                             intAt(m_typeparam, 0));
+    }
+}
+
+void CommonBoxRewardWnd::onPressCloseWnd() {
+    item_popup::closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_NAME);
+}
+
+// ---------------------------------------------------------------- dungeon box with its random rewards
+
+void CommonBoxRewardWithRandomWnd::init() {
+    GameObject* go = gameObject();
+    m_itemform = go->findChild("bode/itemform");
+    m_random = go->findChild("bode/random");
+    m_getBtn = go->findChild("bode/getBtn");
+    m_tipsLb = item_popup::labelAt(go, "bode/tipsLb");
+    m_hadgetLb = item_popup::labelAt(go, "bode/hadgetLb");
+    bindCommon(m_getBtn.get());
+    item_popup::onClick<CommonBoxRewardWithRandomWnd>(go->findChild("bode/random/randombtn"), this,
+                                                      [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
+}
+
+ItemList CommonBoxRewardWithRandomWnd::getShowItemdata() const {
+    if (m_type != DUNGEON_BOX) {
+        return {};
+    }
+    const int32_t id = intAt(m_typeparam, 0);
+    const auto* row = dungeonBox(id);
+    return row ? itemsOf(pairsOf(row->fix_rewards, "dungeon_box_proto fix_rewards", id)) : ItemList{};
+}
+
+bool CommonBoxRewardWithRandomWnd::getIsHaveRandomReward() const {
+    if (m_type != DUNGEON_BOX) {
+        return false;
+    }
+    const auto* row = dungeonBox(intAt(m_typeparam, 0));
+    return row && row->random_rewards.size() > 0;
+}
+
+BoxRowLayout CommonBoxRewardWithRandomWnd::rowLayout(size_t count, bool hasRandom) {
+    BoxRowLayout l = count == 1   ? BoxRowLayout{ONEPOSITION, 100}
+                     : count == 2 ? BoxRowLayout{TWOPOSITION, 170}
+                                  : BoxRowLayout{THREEPOSITION, 100};
+    if (!hasRandom) {
+        l.first += RANDOM_SLOT;
+    }
+    return l;
+}
+
+void CommonBoxRewardWithRandomWnd::initRewardCells() {
+    const ItemList items = getShowItemdata();
+    const bool random = getIsHaveRandomReward();
+    show(m_random, random);
+    layRow(m_itemform.get(), m_itemcell.get(), items, rowLayout(items.size(), random));
+}
+
+void CommonBoxRewardWithRandomWnd::initBottom() {
+    if (m_type != DUNGEON_BOX) {
+        return;
+    }
+    const int32_t id = intAt(m_typeparam, 0);
+    if (BoxRewardHooks::callOr("dungeon boxes", &BoxRewardServices::getBoxIsHadGet, false, id)) {
+        show(m_getBtn, false);
+        showLabel(m_tipsLb, false);
+        showLabel(m_hadgetLb, true);
+        setLabel(m_hadgetLb, "FIELD_BOX_HAD_GET_STR");
+    } else if (BoxRewardHooks::callOr("dungeon boxes", &BoxRewardServices::getBoxIsCanGet, false, id)) {
+        show(m_getBtn, true);
+        showLabel(m_tipsLb, false);
+        showLabel(m_hadgetLb, false);
+    } else {
+        show(m_getBtn, false);
+        showLabel(m_hadgetLb, false);
+        showLabel(m_tipsLb, true);
+        setLabel(m_tipsLb, "DUNGEON_FINISH_GET_REWARD_CONDITION_STR", {std::to_string(id)});
+    }
+}
+
+void CommonBoxRewardWithRandomWnd::onGetReward() {
+    if (m_type == DUNGEON_BOX) {
+        BoxRewardHooks::call("dungeon boxes", &BoxRewardServices::send_dungeon_recv_box_c2s, intAt(m_typeparam, 0));
+    }
+}
+
+void CommonBoxRewardWithRandomWnd::onClickRandom() {
+    if (m_type == DUNGEON_BOX) {
+        popWindowManager().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, {DUNGEON_RANDOM_PREVIEW, m_typeparam});
+    }
+}
+
+void CommonBoxRewardWithRandomWnd::onPressCloseWnd() {
+    item_popup::closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void installBoxRewardWindows() {
+    auto& f = Services<UIFactories>::get();
+    f.boxRewardWnd = [](GameObject& go, GameObject* itemTemplate, int32_t type, const Args& params) -> BaseWnd* {
+        auto* w = go.AddComponent<CommonBoxRewardWnd>();
+        w->SetData(itemTemplate, type, params);
+        return w;
+    };
+    f.boxRewardWithRandomWnd = [](GameObject& go, GameObject* itemTemplate, int32_t type,
+                                  const Args& params) -> BaseWnd* {
+        auto* w = go.AddComponent<CommonBoxRewardWithRandomWnd>();
+        w->SetData(itemTemplate, type, params);
+        return w;
+    };
+}
+
+} // namespace kt
