@@ -14,6 +14,7 @@
 #include "protocol/hero_points.h"
 #include "protocol/hero_roster.h"
 #include "protocol/line_up.h"
+#include "ui/fly/FlyWordManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,12 @@ public:
     void write(const std::string& s) { g_log->push_back(m_wndName + " " + s); }
     void setRoleWndData(const RoleWndOpenData& d) override {
         write("role " + std::to_string(d.firstroleindex) + " " + std::to_string(d.firsttagindex) + " " +
-             std::to_string(d.is_myself) + " " + (d.otherdata ? "profile" : "none") + " " +
-             std::to_string(d.isonlyshow));
+              std::to_string(d.is_myself) + " " + (d.otherdata ? "profile" : "none") + " " +
+              std::to_string(d.isonlyshow));
     }
     void setEquipSelectData(const EquipSelectOpenData& d) override {
         write("equip " + std::to_string(d.slot) + " " + std::to_string(d.fieldId) + " " +
-             std::to_string(static_cast<int32_t>(d.euqiptype)));
+              std::to_string(static_cast<int32_t>(d.euqiptype)));
     }
     void setPointResetHero(int64_t id) override { write("reset " + std::to_string(id)); }
     void setHeroData(const World::BaseDataPtr& h) override {
@@ -223,7 +224,12 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
     EXPECT_FALSE(roles().getIsOnlyShow());
     roles().updateOnRoleAttrChange(1, 2002, World::AttrValue(int16_t(2)), World::AttrValue());
     roles().onExpAdd(5);
+    qz_net::field placed;
+    placed.index = 1;
+    placed.heroid = 9;
+    roles().updateFieldInfo(placed, nullptr); // no hero window: no tip either
     EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(flyWordManager().m_tipsList.empty());
 
     // "EquipInfoWnd" goes with any wear, even with every hero window closed.
     openWnd("EquipInfoWnd", {});
@@ -237,6 +243,11 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
     seen.clear();
     EXPECT_FALSE(roles().getIsSelf());
     EXPECT_TRUE(roles().getIsOnlyShow());
+    roles().updateFieldInfo(placed, nullptr);
+    placed.heroid = 0;
+    roles().updateFieldInfo(placed, nullptr);
+    EXPECT_EQ(std::vector<std::string>(flyWordManager().m_tipsList.begin(), flyWordManager().m_tipsList.end()),
+              (std::vector<std::string>{"ROLE_LANGUAGE_GO_SUCCESS", "ROLE_LANGUAGE_DOWN_SUCCESS"}));
 
     // A hero update reaches the hero window, then the experience item window.
     qz_net::hero_init_s2c init;
