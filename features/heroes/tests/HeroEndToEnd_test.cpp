@@ -142,14 +142,29 @@ TEST_F(HeroEndToEndTest, PointRequestsComeBackWithTheRecordBeforeTheReply) {
     ASSERT_TRUE(runUntil([&] { return !order.empty(); })) << trace();
     EXPECT_EQ(order, std::vector<std::string>{"dispatched, left 1"});
 
+    // A rush: the experience is stored before the gain is told, and the rush record before its
+    // success.
+    std::vector<std::string> rush;
+    HeroHooks::get().onExpAdd = [&rush](int64_t gain) {
+        rush.push_back("gain " + std::to_string(gain) + ", stored " +
+                       std::to_string(heroInfoManager().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP)));
+    };
+    HeroHooks::get().onExpRushSuccess = [&rush] {
+        const auto* r = heroInfoManager().data().getExpRush(501);
+        rush.push_back("rushed " + std::to_string(r ? r->times : -1));
+    };
+    heroInfoManager().send_exp_rush_use_c2s(501, 2);
+    ASSERT_TRUE(runUntil([&] { return rush.size() == 2; })) << trace();
+    EXPECT_EQ(rush, (std::vector<std::string>{"gain 200, stored 200", "rushed 2"}));
+
     // An unknown hero is refused with the point error.
     heroInfoManager().send_point_buy_c2s(999, 1, 1, 0);
     std::vector<uint32_t> answered;
     EXPECT_TRUE(runUntil([&] {
         heroes->with([&](peer::PeerHeroWorld& w) { answered = w.answered; });
-        return answered.size() == 2;
+        return answered.size() == 3;
     }));
-    EXPECT_EQ(answered, (std::vector<uint32_t>{1053, 1058}));
+    EXPECT_EQ(answered, (std::vector<uint32_t>{1053, 2155, 1058}));
     EXPECT_FALSE(heroInfoManager().getHeroPointInfo(999));
 }
 
