@@ -8,6 +8,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
 #include "features/recruiting/NewBarServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -122,6 +123,9 @@ void NewBarPacket::send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t ca
 
 NewBarManager::NewBarManager() : m_packet(this) {
     registerNewBarWindows();
+    m_tips += TipSources::add(MainUIDefine::NEWBARTITLE, [this] { return getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::NEWBARACTIVITY,
+                              [this] { return getIsInActivity() || getIsInFree10DrawActivity(); });
 }
 
 void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {

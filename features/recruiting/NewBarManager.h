@@ -173,6 +173,8 @@ private:
 
     NewBarPacket m_packet;
     NewBarData m_data;
+    // The main screen's tavern red dots, answered while the manager lives.
+    engine::Connections m_tips;
 };
 
 // The registry's tavern manager when set, else the singleton.

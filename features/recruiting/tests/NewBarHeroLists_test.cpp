@@ -1,5 +1,6 @@
 // The hero lists other features choose from: the line-up and the lord left out, each list's
 // filter, the orders (total, ties broken by the id), and the stepping through shown prototypes.
+#include "features/heroes/tests/OrderChecks.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
@@ -96,7 +97,7 @@ TEST_F(HeroListsTest, OrdersAreTotalAndEqualIdsCompareEqual) {
     EXPECT_EQ(NewBarHeroLists::CompareFunc(twinA, twinB), 0);
     EXPECT_EQ(NewBarHeroLists::CompareFunc(twinB, twinA), 0);
     EXPECT_EQ(NewBarHeroLists::CompareFuncForTransfer(twinA, twinB), 0);
-    EXPECT_EQ(NewBarHeroLists::CompareFunc(a, nullptr), 0);
+    EXPECT_LT(NewBarHeroLists::CompareFunc(a, nullptr), 0) << "a missing record goes last";
     EXPECT_EQ(NewBarHeroLists::CompareFunc(a, a), 0);
 
     // A roster full of duplicate ids: both orders are antisymmetric and transitive over every
@@ -106,16 +107,8 @@ TEST_F(HeroListsTest, OrdersAreTotalAndEqualIdsCompareEqual) {
         src.roster.push_back(heroRecord(100 + i % 4, i % 2 ? 501 : 601, 1 + i % 3));
     }
     for (auto order : {&NewBarHeroLists::CompareFunc, &NewBarHeroLists::CompareFuncForTransfer}) {
-        for (const auto& x : src.roster) {
-            for (const auto& y : src.roster) {
-                ASSERT_EQ(order(x, y), -order(y, x));
-                for (const auto& z : src.roster) {
-                    if (order(x, y) <= 0 && order(y, z) <= 0) {
-                        ASSERT_LE(order(x, z), 0);
-                    }
-                }
-            }
-        }
+        EXPECT_TRUE(
+            testing::isStrictWeakOrder(src.roster, [order](const auto& x, const auto& y) { return order(x, y) < 0; }));
     }
     auto sold = NewBarHeroLists::GetAllCansellHero(src);
     ASSERT_EQ(sold.size(), 24u);

@@ -1,0 +1,48 @@
+#pragma once
+// What the hero roster, the hero manager and the skill manager ask of features built after them:
+// the hero window's coordinator (attribute changes of an open hero window, red dots, point and
+// experience-rush notices), the line-up's list of placed heroes, and the activity hub's discount.
+// Installed by each owner at set-up; until then a notice does nothing and a question answers no,
+// logged once. The line-up membership question is the item feature's
+// (ItemHooks::isInBattleRole), asked of the same owner.
+#include "core/Services.h"
+#include "defs/RoleDefine.h"
+#include "world/data/AttrValue.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qz_net {
+class kvobject;
+struct exp_rush_cri_result_s2c;
+} // namespace qz_net
+
+namespace kt {
+
+struct HeroServices {
+    // The hero window's coordinator.
+    std::function<void(int64_t heroId, int32_t key, const World::AttrValue& newValue, const World::AttrValue& oldValue)>
+        updateOnRoleAttrChange;
+    std::function<void(RoleDefine::RoleTipUpdateType type)> updateTipVisible;
+    std::function<void(int64_t heroId, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs)>
+        updateHeroPoint;
+    std::function<void(int64_t heroId, int32_t type)> updateHeroLeftPoint;
+    std::function<void()> onExpRushSuccess;
+    std::function<void(int64_t addExp)> onExpAdd;
+    std::function<void()> onDisCountTagChange;
+    std::function<void(const qz_net::exp_rush_cri_result_s2c& msg)> onExpRushCri;
+    std::function<void()> onExpRushCriActChange;
+
+    // The line-up: the hero ids placed, in position order.
+    std::function<std::vector<int64_t>()> getAllFieldRoleIds;
+
+    // The activity hub: the discount of an activity type in percent.
+    std::function<int32_t(int32_t activityType)> getActivityDiscountByType;
+    // Until the hub is there, its table answers: the discount of its row, 50 without one.
+    static HeroServices standIns();
+};
+
+using HeroHooks = Services<HeroServices>;
+
+} // namespace kt
