@@ -13,6 +13,10 @@
 #include "features/chat/ChatManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
+#include "features/hero_window/RoleManager.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroSetup.h"
+#include "features/heroes/SkillManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
@@ -127,6 +131,11 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
+    GameHook::setFiller<HeroInfoManager>();
+    GameHook::setFiller<SkillManager>();
+    GameHook::setFiller<RoleManager>();
+    installHeroServices();
+    installHeroWindowServices();
     GameHook::setFiller<NewBarManager>();
     GameHook::setFiller<RideManager>();
     installRecruitingServices();

@@ -5,6 +5,8 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
@@ -220,6 +222,14 @@ int32_t NewBarManager::GetCollectTotalNum() const {
         }
     });
     return n;
+}
+
+HeroListSource NewBarManager::heroListSource() {
+    HeroListSource src;
+    src.roster = heroInfoManager().getAllHeroData();
+    src.inLineUp = [](int64_t id) { return ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, id); };
+    src.hadBoughtAttr = [](int64_t id) { return heroInfoManager().checkHeroHadBoughtAttr(id); };
+    return src;
 }
 
 // ---------------------------------------------------------------- red dots

@@ -13,6 +13,7 @@
 #include "protocol/role_stamina.h"
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerHttp.h"
 
 #include <charconv>
@@ -389,13 +390,13 @@ void LoginServices::install(GameServerPeer& peer) {
                                  kv<int64_t>(4006, role->fightForce), kv<int32_t>(3020, role->icon),
                                  kv<int32_t>(3024, role->frame),      kv<uint8_t>(1008, uint8_t(role->title))};
         out.push_back(info);
-        auto heroes = std::make_shared<qz_net::hero_init_s2c>();
-        qz_net::ho lord;
-        lord.objectid = role->roleid * 10 + 1;
-        lord.attrs = {kv<uint8_t>(1004, uint8_t(1)), kv<int16_t>(2002, int16_t(role->level)),
-                      kv<int32_t>(3014, role->lordProto)};
-        heroes->heros.push_back(lord);
-        out.push_back(heroes);
+        if (m_world.heroInit) {
+            for (auto& m : m_world.heroInit(*role)) {
+                out.push_back(std::move(m));
+            }
+        } else {
+            out.push_back(HeroAnswers::lordOnlyRoster(*role));
+        }
         out.push_back(std::make_shared<qz_net::server_day_init_s2c>(static_cast<int32_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count())));

@@ -4,11 +4,17 @@
 // switches tests use to steer the login answers. Plain structs under one lock; tests arrange
 // them before or while the client runs and read what the peer recorded.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace qz_net {
+struct base_message;
+}
 
 namespace kt::peer {
 
@@ -83,6 +89,9 @@ struct PeerWorld {
     int announcementStatus = 0; // non-zero: the announcement service answers this status
     bool registerGiftOnInit = true;
     uint8_t registerGiftTag = 0;
+    // The hero state of the world initialisation for a role (the hero answers install it); unset,
+    // the roster is the lord alone.
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>(const PeerRole& role)> heroInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

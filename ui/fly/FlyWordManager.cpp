@@ -205,12 +205,7 @@ GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y, void (Fl
         return nullptr;
     }
     GameObject* go = engine::ui::UITools::addChild(layer, tmpl);
-    UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
-    UIUtils::addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
-    UIUtils::addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
-    UIUtils::addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
-    UIUtils::addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
-    auto* last = UIUtils::addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
+    auto* last = UIUtils::addPopInOutTweens(go);
     engine::Ref<GameObject> ref(go);
     last->setOnFinished(engine::whileAlive(this, [this, ref, remove] { (this->*remove)(ref.get()); }));
     go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});

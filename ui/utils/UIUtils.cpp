@@ -170,6 +170,15 @@ TweenAlpha* UIUtils::addAlphaTween(GameObject* go, int32_t index, float delaytim
     return t;
 }
 
+TweenScale* UIUtils::addPopInOutTweens(GameObject* go) {
+    addScaleTween(go, 0, 0.1f, 0.0f, 0.8f, 1.2f, Method::Linear);
+    addScaleTween(go, 1, 0.1f, 0.1f, 1.2f, 1.0f, Method::Linear);
+    addAlphaTween(go, 0, 0.0f, 0.2f, 0.5f, 1.0f);
+    addScaleTween(go, 2, 0.1f, 1.2f, 1.0f, 1.15f, Method::Linear);
+    addAlphaTween(go, 1, 1.2f, 0.1f, 1.0f, 0.5f);
+    return addScaleTween(go, 3, 0.05f, 1.3f, 1.15f, 0.8f, Method::Linear);
+}
+
 void UIUtils::addResultTween(GameObject* resultsp, float delaytime, float scaleDelay, std::function<void()> endcall,
                              float fromScale) {
     if (!resultsp) {

@@ -76,6 +76,9 @@ public:
                                                        Method method, float durationtime);
     static engine::ui::TweenAlpha* addAlphaTween(engine::GameObject* go, int32_t index, float delaytime,
                                                  float durationtime, float from, float to);
+    // The pop of a notice: in (0.8 to 1.2 to 1, fading up from half), held about a second, then
+    // shrunk and faded; the returned last tween ends it after 1.35 s.
+    static engine::ui::TweenScale* addPopInOutTweens(engine::GameObject* go);
     static void addResultTween(engine::GameObject* resultsp, float delaytime, float scaleDelay,
                                std::function<void()> endcall, float fromScale);
     static void addTurnTween(engine::GameObject* frontform, engine::GameObject* backform, float durationtime,

@@ -30,12 +30,7 @@ class MainHudEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* name : {"MainUI", "MiniChat", "MainPanel"}) {
-            const std::string path = std::string("Prefabs/UI/MainUI/") + name + ".prefab";
-            auto t = engine::PrefabIO::parse(path, testing::readContent(path));
-            ASSERT_TRUE(t) << path;
-            assets->templates[path] = *t;
-        }
+        testing::loadMainScreenLayouts(*assets);
         addSetUp([] {
             Global::install<MainCharManager>();
             Global::install<MainLordManager>();

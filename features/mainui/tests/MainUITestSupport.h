@@ -23,16 +23,21 @@ inline std::string readContent(const std::string& path) {
     return ss.str();
 }
 
+// The main screen's own layouts from the content folder, served by the test's assets.
+template <class Assets> void loadMainScreenLayouts(Assets& assets) {
+    for (const char* name : {"MainUI", "MiniChat", "MainPanel"}) {
+        const std::string path = std::string("Prefabs/UI/MainUI/") + name + ".prefab";
+        auto t = engine::PrefabIO::parse(path, readContent(path));
+        ASSERT_TRUE(t) << path << ": " << t.error().message;
+        assets.templates[path] = *t;
+    }
+}
+
 class MainHudTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        for (const char* name : {"MainUI", "MiniChat", "MainPanel"}) {
-            const std::string path = std::string("Prefabs/UI/MainUI/") + name + ".prefab";
-            auto t = engine::PrefabIO::parse(path, readContent(path));
-            ASSERT_TRUE(t) << path << ": " << t.error().message;
-            assets->templates[path] = *t;
-        }
+        loadMainScreenLayouts(*assets);
         Global::install<UICenterManager>();
         installMainUIServices();
     }

@@ -1,8 +1,10 @@
 // The hero lists other features choose from: the line-up and the lord left out, each list's
 // filter, the orders (total, ties broken by the id), and the stepping through shown prototypes.
+#include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/tests/OrderChecks.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "protocol/hero_roster.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,33 @@ TEST_F(HeroListsTest, NextProtoStepsThroughShownProtosByStarThenId) {
     EXPECT_EQ(NewBarHeroLists::Compare(601, 501), -1);
     EXPECT_EQ(NewBarHeroLists::Compare(501, 502), 1);
     EXPECT_EQ(NewBarHeroLists::Compare(501, 501), 0);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(HeroListsTest, TheManagerBuildsItsListsFromTheRosterAsItStands) {
+    Global::install<HeroInfoManager>();
+    qz_net::hero_init_s2c init;
+    auto ho = [](int64_t id, int32_t kind, int32_t proto, int32_t level) {
+        qz_net::ho h;
+        h.objectid = id;
+        h.attrs = {qz_net::kvobject(AttrKeyDefine::ATTR_HERO_TYPE, qz_net::KvValue(static_cast<uint8_t>(kind))),
+                   qz_net::kvobject(AttrKeyDefine::ATTR_PROTOID, qz_net::KvValue(proto)),
+                   qz_net::kvobject(AttrKeyDefine::ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(level)))};
+        return h;
+    };
+    init.heros = {ho(1, 1, 9001, 30), ho(40, 2, 601, 10), ho(41, 2, 501, 12), ho(42, 2, 501, 11)};
+    receive(init);
+    positions[41] = 2;
+    EXPECT_EQ(ids(bar().GetAllCansellHero()), (std::vector<int64_t>{42, 40}));
+    auto ride = heroRecord(900, 951, 1, 0, 3);
+    EXPECT_EQ(ids(bar().GetAllCanLevelUpRideHeros(*ride)), std::vector<int64_t>{42});
+    const std::vector<int64_t> none{0};
+    EXPECT_EQ(ids(bar().GetAllUnBattleHerosExpectOne(&none)), (std::vector<int64_t>{40, 42}));
 }
 
 } // namespace

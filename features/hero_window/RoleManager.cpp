@@ -1,0 +1,398 @@
+#include "features/hero_window/RoleManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/guide/GuideManager.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroOrder.h"
+#include "features/heroes/HeroServices.h"
+#include "features/items/ItemServices.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemWindow.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "protocol/exp_rush.h"
+#include "protocol/inspection.h"
+#include "protocol/line_up.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+using W = WndNameDefine;
+
+RoleManager& roleManager() {
+    if (Global::roleMgr) {
+        return *Global::roleMgr;
+    }
+    return *RoleManager::Instance();
+}
+
+namespace {
+
+using Slot = engine::Ref<RoleWindow> RoleManager::*;
+using Reader = void (*)(RoleWindow& wnd, const std::string& name, const Args& list);
+
+void refuse(const std::string& name, const char* wanted, const Args& list) {
+    LoggerHelper::ErrorF("{}: argument 0 is {} not {}; the window shows nothing", name,
+                         list.empty() ? "missing," : "of another type,", wanted);
+}
+
+void noArgs(RoleWindow&, const std::string&, const Args&) {}
+
+void readRoleWnd(RoleWindow& wnd, const std::string&, const Args& list) {
+    RoleWndOpenData d;
+    if (list.size() > 0) {
+        d.firstroleindex = itemArgInt32(list, 0, 1);
+    }
+    if (list.size() > 1) {
+        d.firsttagindex = itemArgInt32(list, 1, 0);
+    }
+    if (list.size() > 2) {
+        d.is_myself = itemArgBool(list, 2, true);
+    }
+    // Any other value than a profile counts as none.
+    if (list.size() > 3 && argIs<std::shared_ptr<const qz_net::inspect_role_base_s2c>>(list, 3)) {
+        d.otherdata = argAt<std::shared_ptr<const qz_net::inspect_role_base_s2c>>(list, 3);
+    }
+    if (list.size() > 4) {
+        d.isonlyshow = itemArgBool(list, 4, false);
+    }
+    wnd.setRoleWndData(d);
+}
+
+void readSelectEquip(RoleWindow& wnd, const std::string& name, const Args& list) {
+    if (list.size() < 3) {
+        LoggerHelper::ErrorF("{}: opened with {} of its 3 arguments; the window shows nothing", name, list.size());
+        return;
+    }
+    EquipSelectOpenData d;
+    d.slot = itemArgInt32(list, 0, 0);
+    d.fieldId = itemArgInt32(list, 1, 0);
+    if (argIs<RoleDefine::RoleEquipType>(list, 2)) {
+        d.euqiptype = argAt<RoleDefine::RoleEquipType>(list, 2);
+    } else {
+        d.euqiptype = static_cast<RoleDefine::RoleEquipType>(itemArgInt32(list, 2, 0));
+    }
+    wnd.setEquipSelectData(d);
+}
+
+void readPointReset(RoleWindow& wnd, const std::string& name, const Args& list) {
+    if (!argIs<int64_t>(list, 0)) {
+        refuse(name, "a hero id", list);
+        return;
+    }
+    wnd.setPointResetHero(argAt<int64_t>(list, 0));
+}
+
+void readHero(RoleWindow& wnd, const std::string& name, const Args& list) {
+    const auto hero = argIs<World::BaseDataPtr>(list, 0) ? argAt<World::BaseDataPtr>(list, 0) : nullptr;
+    if (!hero) {
+        refuse(name, "a hero record", list);
+        return;
+    }
+    wnd.setHeroData(hero);
+}
+
+void readRushResult(RoleWindow& wnd, const std::string& name, const Args& list) {
+    using R = std::shared_ptr<const qz_net::exp_rush_result_s2c>;
+    const R result = argIs<R>(list, 0) ? argAt<R>(list, 0) : nullptr;
+    if (!result) {
+        refuse(name, "an experience-rush result", list);
+        return;
+    }
+    wnd.setRushResult(result);
+}
+
+struct Entry {
+    std::string_view name;
+    Slot slot;
+    Reader read;
+};
+
+const Entry ENTRIES[] = {
+    {W::ROLE_WND_NAME, &RoleManager::m_wnd, readRoleWnd},
+    {W::ROLE_INFO_WND_NAME, &RoleManager::m_roleinfownd, noArgs},
+    {W::ROLE_RESINFO_WND_NAME, &RoleManager::m_rilereswnd, noArgs},
+    {W::SELECT_ROLE_WND_NAME, &RoleManager::m_roleselectwnd, noArgs},
+    {W::SELECT_EQUIP_WND_NAME, &RoleManager::m_equipselectwnd, readSelectEquip},
+    {W::ROLE_POINT_RESET_WND_NAME, &RoleManager::m_pointresetwnd, readPointReset},
+    {W::HERO_EXP_SWAP_WND_NAME, &RoleManager::m_expswapwnd, readHero},
+    {W::HERO_EXP_SWAP_TIP_WND_NAME, &RoleManager::m_expswaptipwnd, readRushResult},
+    {W::HERO_EXP_ITEM_WND_NAME, &RoleManager::m_expItemwnd, readHero},
+};
+
+template <class F> void ifOpen(const engine::Ref<RoleWindow>& wnd, F&& f) {
+    if (wnd) {
+        f(*wnd);
+    }
+}
+
+} // namespace
+
+void registerRoleWindows() {
+    PopWindowManager& pw = popWindowManager();
+    for (const Entry& e : ENTRIES) {
+        std::string name(e.name);
+        Slot slot = e.slot;
+        Reader read = e.read;
+        auto open = [name, slot, read](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+            if (!RoleManager::hasInstance()) {
+                return nullptr;
+            }
+            engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
+            if (!go) {
+                return nullptr;
+            }
+            RoleWindow* wnd = nullptr;
+            const RoleWindowFactories& makers = Services<RoleWindowFactories>::get();
+            if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
+                wnd = it->second(*go);
+            } else if (makers.make) {
+                wnd = makers.make(name, *go);
+            }
+            if (!wnd) {
+                wnd = go->AddComponent<RoleWindow>();
+            }
+            wnd->m_wndName = name;
+            for (size_t i = 1; i < objs.size(); ++i) {
+                wnd->m_templates.emplace_back(objs[i]);
+            }
+            (*RoleManager::Instance()).*slot = wnd;
+            read(*wnd, name, list);
+            return wnd;
+        };
+        auto close = [slot](const Args&) {
+            if (!RoleManager::hasInstance()) {
+                return;
+            }
+            engine::Ref<RoleWindow>& held = (*RoleManager::Instance()).*slot;
+            if (held) {
+                held->toDestory();
+            }
+            held.reset();
+        };
+        pw.registFunc(name, std::move(open), std::move(close));
+    }
+    // The refund window: its layout, then the item cell's.
+    const std::string refund(W::RETURN_POINT_WND_NAME);
+    auto open = [refund](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+        if (!RoleManager::hasInstance()) {
+            return nullptr;
+        }
+        engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, refund);
+        if (!go) {
+            return nullptr;
+        }
+        auto* wnd = go->AddComponent<ReturnPointWnd>();
+        RoleManager::Instance()->m_returnpointwnd = wnd;
+        const auto data = argIs<ReturnPointWndDataPtr>(list, 0) ? argAt<ReturnPointWndDataPtr>(list, 0) : nullptr;
+        // setData refuses none, logged.
+        wnd->setData(data, objs.size() > 1 ? objs[1] : nullptr);
+        return wnd;
+    };
+    auto close = [](const Args&) {
+        if (!RoleManager::hasInstance()) {
+            return;
+        }
+        engine::Ref<ReturnPointWnd>& held = RoleManager::Instance()->m_returnpointwnd;
+        if (held) {
+            held->toDestory();
+        }
+        held.reset();
+    };
+    pw.registFunc(refund, std::move(open), std::move(close));
+}
+
+RoleManager::RoleManager() {
+    registerRoleWindows();
+    m_subs += TipSources::add(MainUIDefine::ROLEBTN, [] { return roleManager().getTipVisible(); });
+    m_subs += TipSources::add(MainUITipKeys::ROLE_EQUIP, [] { return roleManager().getIsHaveNeedTipEquip(); });
+}
+
+int32_t RoleManager::getStartSlotByField(int32_t fieldnum, RoleEquipType equiptype) {
+    // The item rules number the same slots; here every kind but equipment and souls, none
+    // included, takes the treasure numbering.
+    const bool own = equiptype == RoleEquipType::EQUIP || equiptype == RoleEquipType::SOUL;
+    return ItemUtil::getStartSlotByField(fieldnum, own ? equiptype : RoleEquipType::TREASURE);
+}
+
+int32_t RoleManager::getFieldNumByslot(int32_t slot) {
+    return ItemUtil::getFieldNumByslot(slot);
+}
+
+bool RoleManager::getIsSelf() const {
+    return !m_wnd || m_wnd->getIsShowSelf();
+}
+
+bool RoleManager::getIsOnlyShow() const {
+    return m_wnd && m_wnd->getIsOnlyShow();
+}
+
+void RoleManager::setChangeEquip(bool ischange) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.setChangeEquip(ischange); });
+}
+
+void RoleManager::playWin() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.playWin(); });
+}
+
+bool RoleManager::anyFieldHero(const std::function<bool(int64_t heroId)>& test) {
+    const std::vector<int64_t> ids =
+        HeroHooks::callOr("line-up", &HeroServices::getAllFieldRoleIds, std::vector<int64_t>{});
+    for (int64_t id : ids) {
+        if (test(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoleManager::getIshavepoint() const {
+    return anyFieldHero([](int64_t id) { return heroInfoManager().getIshavePoint(id); });
+}
+
+bool RoleManager::getIsHaveBatterEquip() const {
+    return anyFieldHero([](int64_t id) { return ItemUtil::getIsHaveBatterEquipByType(id, RoleEquipType::EQUIP); });
+}
+
+bool RoleManager::getIsHaveBatterTreasure() const {
+    return anyFieldHero([](int64_t id) { return ItemUtil::getIsHaveBatterEquipByType(id, RoleEquipType::TREASURE); });
+}
+
+bool RoleManager::getIsHaveBatterSoul() const {
+    return anyFieldHero([](int64_t id) { return ItemUtil::getIsHaveBatterEquipByType(id, RoleEquipType::SOUL); });
+}
+
+bool RoleManager::getIsHaveNeedTipEquip() const {
+    return anyFieldHero([](int64_t id) { return ItemUtil::getIsHaveNeedTipEquip(id); });
+}
+
+bool RoleManager::getTipVisible() const {
+    return getIshavepoint() || getIsHaveBatterEquip() || getIsHaveBatterTreasure() || getIsHaveBatterSoul();
+}
+
+void RoleManager::updateTipVisible(TipType type) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateTipVisible(type, false); });
+    uiCenterManager().UpdataTips(std::string(MainUIDefine::ROLEBTN), false);
+}
+
+int32_t RoleManager::CompareFunc(const World::BaseData* data1, const World::BaseData* data2) {
+    return heroCompare(data1, data2);
+}
+
+void RoleManager::updateHeroPoint(int64_t heroId, const std::vector<int32_t>& type,
+                                  const std::vector<qz_net::kvobject>* attrs) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateHeroPoint(heroId, type, attrs); });
+}
+
+void RoleManager::updateHeroLeftPoint(int64_t heroId, int32_t type) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateLeftPoint(heroId, type); });
+}
+
+void RoleManager::updateFieldInfo(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeattr) {
+    if (!m_wnd) {
+        return;
+    }
+    m_wnd->updateFieldInfo(field, changeattr);
+    flyWordManager().showSystemTipsWithLanguageKey(field.heroid != 0 ? "ROLE_LANGUAGE_GO_SUCCESS"
+                                                                     : "ROLE_LANGUAGE_DOWN_SUCCESS");
+}
+
+void RoleManager::updateEquipWnd(const std::vector<int32_t>& slot, const std::vector<qz_net::kvobject>& change_attrs) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateEquipWnd(slot, change_attrs); });
+    if (m_equipselectwnd) {
+        guideManager().execuitNextGuide();
+        popWindowManager().hide(W::SELECT_EQUIP_WND_NAME, {});
+    }
+    popWindowManager().hide(W::EQUIP_INFO_WND, {});
+}
+
+void RoleManager::onEquipEnchantUpdate() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.updateEquipEnchant(); });
+}
+
+void RoleManager::onEquipEnhanceSuccess() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.updateEquipEnhance(); });
+}
+
+void RoleManager::onTreasuerEnhanceSuccess() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.updateTreasureEnhance(); });
+}
+
+void RoleManager::onSoulEnhanceSuccess(int32_t /*addlevel*/) {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.updateSoulEnhance(); });
+}
+
+void RoleManager::updateOnRoleAttrChange(int64_t roleId, int32_t attrkey, const World::AttrValue& attrvalue,
+                                         const World::AttrValue& oldvalue) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateOnRoleAttrChange(roleId, attrkey, attrvalue, oldvalue); });
+    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.undateAttr(roleId, attrkey, attrvalue, oldvalue); });
+}
+
+void RoleManager::onExpItemUpdateChange(int32_t itemproto) {
+    ifOpen(m_wnd, [&](RoleWindow& w) { w.onExpItemCountChange(itemproto); });
+    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpItemCountChange(itemproto); });
+}
+
+void RoleManager::onExpItemdelete(const ItemVo& item) {
+    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpItemdelete(item); });
+}
+
+void RoleManager::onExpRushSuccess() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.onExpRushSuccess(); });
+    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.onExpRushSuccess(); });
+}
+
+void RoleManager::onExpAdd(int64_t addexp) {
+    ifOpen(m_expswapwnd, [&](RoleWindow& w) { w.onExpAdd(addexp); });
+    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpAdd(addexp); });
+}
+
+void RoleManager::onDisCountTagChange() {
+    ifOpen(m_wnd, [](RoleWindow& w) { w.onDisCountTagChange(); });
+    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.onDisCountTagChange(); });
+}
+
+void RoleManager::onExpRushCri(const qz_net::exp_rush_cri_result_s2c& gg) {
+    ifOpen(m_expswapwnd, [&](RoleWindow& w) { w.onCrit(gg); });
+}
+
+void RoleManager::onExpRushCriActChange() {
+    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.updateIsInAct(); });
+}
+
+void installHeroWindowServices() {
+    auto& h = HeroHooks::get();
+    h.updateOnRoleAttrChange = [](int64_t id, int32_t key, const World::AttrValue& n, const World::AttrValue& o) {
+        roleManager().updateOnRoleAttrChange(id, key, n, o);
+    };
+    h.updateTipVisible = [](RoleDefine::RoleTipUpdateType t) { roleManager().updateTipVisible(t); };
+    h.updateHeroPoint = [](int64_t id, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs) {
+        roleManager().updateHeroPoint(id, types, attrs);
+    };
+    h.updateHeroLeftPoint = [](int64_t id, int32_t type) { roleManager().updateHeroLeftPoint(id, type); };
+    h.onExpRushSuccess = [] { roleManager().onExpRushSuccess(); };
+    h.onExpAdd = [](int64_t exp) { roleManager().onExpAdd(exp); };
+    h.onDisCountTagChange = [] { roleManager().onDisCountTagChange(); };
+    h.onExpRushCri = [](const qz_net::exp_rush_cri_result_s2c& m) { roleManager().onExpRushCri(m); };
+    h.onExpRushCriActChange = [] { roleManager().onExpRushCriActChange(); };
+
+    auto& items = ItemHooks::get();
+    items.roleUpdateTipVisible = [](RoleDefine::RoleTipUpdateType t) { roleManager().updateTipVisible(t); };
+    items.onExpItemUpdateChange = [](int32_t proto) { roleManager().onExpItemUpdateChange(proto); };
+    items.onExpItemdelete = [](const ItemVo& item) { roleManager().onExpItemdelete(item); };
+    items.updateEquipWnd = [](const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& attrs) {
+        roleManager().updateEquipWnd(slots, attrs);
+    };
+    items.onEquipEnhanceSuccess = [] { roleManager().onEquipEnhanceSuccess(); };
+    items.onEquipEnchantUpdate = [] { roleManager().onEquipEnchantUpdate(); };
+    items.onTreasuerEnhanceSuccess = [] { roleManager().onTreasuerEnhanceSuccess(); };
+    items.onSoulEnhanceSuccess = [](int32_t advance) { roleManager().onSoulEnhanceSuccess(advance); };
+}
+
+} // namespace kt

@@ -1,0 +1,372 @@
+#include "features/heroes/SkillData.h"
+
+#include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleNumbers.h"
+#include "battle/core/BattleTables.h"
+#include "core/log/LoggerHelper.h"
+#include "tables/creature_skill.h"
+#include "tables/resource_model.h"
+#include "tables/skill_college.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt::skills {
+namespace {
+
+const Proto::skilladd_protoItem* additionRow(int32_t id) {
+    return Proto::skilladd_proto::Instance().Find(static_cast<int64_t>(id));
+}
+
+// The addition that replaces the skill: the highest non-zero replace index among the additions
+// naming the skill, the earlier one on a tie; the skill itself without one (or with a zero id).
+int32_t replacedSkillId(int32_t skillId, const std::vector<int32_t>& adds) {
+    const Proto::skilladd_protoItem* winner = nullptr;
+    for (int32_t id : adds) {
+        const auto* row = additionRow(id);
+        if (!row || row->replace_index == 0 || row->skillid != skillId) {
+            continue;
+        }
+        if (!winner || row->replace_index > winner->replace_index) {
+            winner = row;
+        }
+    }
+    return winner && winner->replace_skillid != 0 ? winner->replace_skillid : skillId;
+}
+
+// Merges an addition row's values into the effect's non-empty argument lists.
+void mergeAdditionValues(SkillEffectData& effect, const Proto::skilladd_protoItem& row) {
+    const Proto::TableList<int32_t>* adds[4] = {&row.effect_add1, &row.effect_add2, &row.effect_add3, &row.effect_add4};
+    for (int32_t n = 1; n <= 4; ++n) {
+        std::vector<int32_t>* args = effectArgs(effect, n);
+        if (!args->empty() && !adds[n - 1]->empty()) {
+            BattleEffectManager::effect_values_add(effect.type(n), *args, adds[n - 1]->vec());
+        }
+    }
+}
+
+std::string effectSlotText(const SkillEffectData& effect, const std::string& keyword, int32_t argIndex) {
+    static const std::string kSlots[4] = {"xgcs1", "xgcs2", "xgcs3", "xgcs4"};
+    for (int32_t n = 1; n <= 4; ++n) {
+        if (keyword == kSlots[n - 1]) {
+            return BattleEffectManager::getEffectArgDesc(effect.type(n), *effectArgs(effect, n), argIndex);
+        }
+    }
+    return {};
+}
+
+Status missingAddition(int32_t id) {
+    return fail(ErrorKind::Format, fmt::format("skilladd_proto: no row {}", id));
+}
+
+// A time in milliseconds as seconds: the single-precision quotient in its shortest form.
+std::string seconds(int32_t ms) {
+    return fmt::format("{}", static_cast<float>(ms) / 1000.0f);
+}
+
+} // namespace
+
+std::vector<int32_t>* effectArgs(SkillEffectData& effect, int32_t index) {
+    return index >= 1 && index <= 4 ? &effect.m_argsList[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+const std::vector<int32_t>* effectArgs(const SkillEffectData& effect, int32_t index) {
+    return index >= 1 && index <= 4 ? &effect.m_argsList[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+std::string buffText(const SkillBuffData& buff) {
+    return fmt::format("BuffId{} m_duration_value{} ", buff.m_buffId, buff.m_duration_value);
+}
+
+DescTag parseDescTag(const std::string& tag) {
+    const size_t first = tag.find_first_not_of("<>");
+    const size_t last = tag.find_last_not_of("<>");
+    const std::string inner = first == std::string::npos ? std::string() : tag.substr(first, last - first + 1);
+    const size_t us = inner.find('_');
+    DescTag out{inner.substr(0, us), -1};
+    if (us != std::string::npos) {
+        const size_t us2 = inner.find('_', us + 1);
+        const std::string num = inner.substr(us + 1, us2 == std::string::npos ? std::string::npos : us2 - us - 1);
+        int32_t n = 0;
+        auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), n);
+        if (ec == std::errc() && p == num.data() + num.size() && !num.empty()) {
+            out.argIndex = n - 1;
+        } else {
+            LoggerHelper::ErrorF("skill description: the argument number of the tag {} is not a number", tag);
+        }
+    }
+    return out;
+}
+
+std::string fillDescTags(const std::string& templ, const std::function<std::string(const std::string& tag)>& textOf) {
+    // The tags: from a "<" to the nearest ">" with no line break between; a "<" without one is
+    // passed over.
+    std::vector<std::string> tags;
+    size_t pos = 0;
+    while ((pos = templ.find('<', pos)) != std::string::npos) {
+        const size_t end = templ.find_first_of(">\n", pos + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        if (templ[end] == '\n') {
+            pos = pos + 1;
+            continue;
+        }
+        tags.push_back(templ.substr(pos, end - pos + 1));
+        pos = end + 1;
+    }
+    std::string out = templ;
+    for (const std::string& tag : tags) {
+        const std::string text = textOf(tag);
+        for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + text.size())) {
+            out.replace(at, tag.size(), text);
+        }
+    }
+    return out;
+}
+
+// Base record
+
+Status BaseSkillData::initDataByServer(int32_t skillId, const std::vector<int32_t>& /*skilladd*/) {
+    m_skillId = skillId;
+    return {};
+}
+
+Status BaseSkillData::intProtoData(int32_t skillId) {
+    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    if (!row) {
+        LoggerHelper::Error("Don not have this skill: " + std::to_string(skillId));
+        return {};
+    }
+    m_skillname = row->name;
+    m_skilldesc = row->desc;
+    m_skillEffectDescProto = row->effect_desc;
+    m_skillEffectDesc = row->effect_desc;
+    m_skill_releasetype = row->type;
+    m_skill_icon = row->icon;
+    return {};
+}
+
+BaseSkillDataPtr BaseSkillData::createSkillProtoData(int32_t skillid) {
+    return createSkillData(skillid, {});
+}
+
+BaseSkillDataPtr BaseSkillData::createSkillData(int32_t skillId, const std::vector<int32_t>& skillAddIds) {
+    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    BaseSkillDataPtr record;
+    if (row && row->type == 1) {
+        record = std::make_shared<ActiveSkillData>();
+    } else {
+        // Without a skill row the kind is unknown; the passive record is the one that needs no
+        // further row to exist.
+        record = std::make_shared<BeActiveSkillData>();
+    }
+    if (Status s = record->initDataByServer(skillId, skillAddIds); !s) {
+        LoggerHelper::ErrorF("skill {}: {}", skillId, s.error().message);
+    }
+    return record;
+}
+
+// Passive record
+
+Status BeActiveSkillData::initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) {
+    m_skillId = skillId;
+    m_skilladdtion = skilladd;
+    return resetSkill();
+}
+
+Status BeActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
+    if (skillAddId == 0) {
+        return {};
+    }
+    m_skilladdtion.push_back(skillAddId);
+    return resetSkill();
+}
+
+Status BeActiveSkillData::resetSkill() {
+    const int32_t inForce = m_skilladdtion.empty() ? m_skillId : replaceSkill(m_skillId);
+    if (Status s = intProtoData(inForce); !s) {
+        return s;
+    }
+    Status s = addtionAttrbute();
+    resetSkillDesc();
+    return s;
+}
+
+int32_t BeActiveSkillData::replaceSkill(int32_t skillid) const {
+    return replacedSkillId(skillid, m_skilladdtion);
+}
+
+Status BeActiveSkillData::intProtoData(int32_t skillId) {
+    if (Status s = BaseSkillData::intProtoData(skillId); !s) {
+        return s;
+    }
+    const BattleTables tables = BattleTables::fromLoaded();
+    // The effect is always the skill's own; a replacement changes only the texts and display.
+    const kt::BeActiveSkillData own = kt::BeActiveSkillData::initDataByServer(tables, m_skillId, {});
+    p_deactiveType = own.p_deactiveType;
+    p_skilleffectData = own.p_skilleffectData;
+    const kt::BeActiveSkillData shown =
+        skillId == m_skillId ? own : kt::BeActiveSkillData::initDataByServer(tables, skillId, {});
+    p_displayType = shown.p_displayType;
+    p_displayishowwithassistant = shown.p_displayishowwithassistant;
+    p_displayEffectId = shown.p_displayEffectId;
+    if (!Proto::passive_skill_proto::Instance().Find(static_cast<int64_t>(m_skillId))) {
+        LoggerHelper::ErrorF("passive_skill_proto: no row {}", m_skillId);
+    }
+    return {};
+}
+
+Status BeActiveSkillData::addtionAttrbute() {
+    for (int32_t id : m_skilladdtion) {
+        const auto* row = additionRow(id);
+        if (!row) {
+            return missingAddition(id);
+        }
+        if (row->skillid != m_skillId || p_skilleffectData.m_effectId == 0) {
+            continue;
+        }
+        mergeAdditionValues(p_skilleffectData, *row);
+    }
+    return {};
+}
+
+void BeActiveSkillData::resetSkillDesc() {
+    m_skillEffectDesc =
+        fillDescTags(m_skillEffectDescProto, [this](const std::string& tag) { return getDescStr(tag); });
+}
+
+std::string BeActiveSkillData::getDescStr(const std::string& tag) const {
+    const DescTag t = parseDescTag(tag);
+    return effectSlotText(p_skilleffectData, t.keyword, t.argIndex);
+}
+
+std::string BeActiveSkillData::getEffectDescByType(int32_t type, const std::vector<int32_t>& args, int32_t argIndex) {
+    return BattleEffectManager::getEffectArgDesc(type, args, argIndex);
+}
+
+// Active record
+
+Status ActiveSkillData::initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) {
+    m_skillId = skillId;
+    m_skilladdtion = skilladd;
+    return resetSkill();
+}
+
+Status ActiveSkillData::addSkillAdd(int32_t /*skillId*/, int32_t skillAddId) {
+    if (skillAddId == 0) {
+        return {};
+    }
+    m_skilladdtion.push_back(skillAddId);
+    return resetSkill();
+}
+
+Status ActiveSkillData::resetSkill() {
+    const int32_t inForce = m_skilladdtion.empty() ? m_skillId : replaceSkill();
+    if (Status s = intProtoData(inForce); !s) {
+        return s;
+    }
+    if (Status s = addtionAttrbute(); !s) {
+        return s;
+    }
+    resetSkillDesc();
+    return {};
+}
+
+int32_t ActiveSkillData::replaceSkill() const {
+    return replacedSkillId(m_skillId, m_skilladdtion);
+}
+
+Status ActiveSkillData::intProtoData(int32_t skillId) {
+    if (Status s = BaseSkillData::intProtoData(skillId); !s) {
+        return s;
+    }
+    const auto* row = Proto::active_skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    if (!row) {
+        return fail(ErrorKind::Format, fmt::format("active_skill_proto: no row {}", skillId));
+    }
+    // The battle's record copies the row; the buff stays unless the row names one.
+    SkillBuffData buff = std::move(m_skillbuffData);
+    static_cast<BattleActiveSkillData&>(*this) = BattleActiveSkillData(skillId, m_skilladdtion, row);
+    m_trigger_rate = row->trigger_rate;
+    if (m_buffid != 0) {
+        m_skillbuffData = SkillBuffData::initSkillBuffData(BattleTables::fromLoaded(), m_buffid);
+    } else {
+        m_skillbuffData = std::move(buff);
+    }
+    return {};
+}
+
+Status ActiveSkillData::addtionAttrbute() {
+    using N = BattleNumbers;
+    for (int32_t id : m_skilladdtion) {
+        const auto* row = additionRow(id);
+        if (!row) {
+            return missingAddition(id);
+        }
+        if (row->skillid != m_skillId) {
+            continue;
+        }
+        m_trigger_rate = N::wrapAdd(m_trigger_rate, row->trigger_add);
+        m_base_damage = N::wrapAdd(m_base_damage, row->basedamage_add);
+        m_damage_rate = N::wrapAdd(m_damage_rate, row->damagerate_add);
+        m_buff_rate = N::wrapAdd(m_buff_rate, row->buffrate_add);
+        if (m_buffid == 0) {
+            continue;
+        }
+        SkillBuffData& buff = m_skillbuffData;
+        buff.m_duration_time = N::wrapAdd(buff.m_duration_time, row->buffdurationtime_add);
+        buff.m_duration_value = N::wrapAdd(buff.m_duration_value, row->buffdurationvalue_add);
+        buff.m_interval = std::max(0, N::wrapSub(buff.m_interval, row->buffinterval_dec));
+        if (buff.m_effectid == 0) {
+            continue;
+        }
+        mergeAdditionValues(buff.m_skilleffectData, *row);
+    }
+    return {};
+}
+
+void ActiveSkillData::resetSkillDesc() {
+    m_skillEffectDesc =
+        fillDescTags(m_skillEffectDescProto, [this](const std::string& tag) { return getDescStr(tag); });
+}
+
+std::string ActiveSkillData::getDescStr(const std::string& tag) const {
+    const DescTag t = parseDescTag(tag);
+    const std::string& keyword = t.keyword;
+    const SkillBuffData& buff = m_skillbuffData;
+    if (keyword == "shjcz") {
+        return std::to_string(m_base_damage);
+    }
+    if (keyword == "shxs") {
+        return std::to_string(m_damage_rate) + "%";
+    }
+    if (keyword == "bfjl") {
+        return std::to_string(m_buff_rate / 10) + "%";
+    }
+    if (keyword == "sfcxsj") {
+        return seconds(m_cast_time);
+    }
+    if (keyword == "jsjg") {
+        return seconds(m_damage_interval);
+    }
+    if (keyword == "bfcxsj") {
+        return seconds(buff.m_duration_time);
+    }
+    if (keyword == "bfrl") {
+        return std::to_string(buff.m_duration_value);
+    }
+    if (keyword == "bfcfjg") {
+        return seconds(buff.m_interval);
+    }
+    return effectSlotText(buff.m_skilleffectData, keyword, t.argIndex);
+}
+
+std::string ActiveSkillData::ToString() const {
+    return fmt::format("SkillId:{}m_base_damage:{}m_damage_rate{}{}", m_skillId, m_base_damage, m_damage_rate,
+                       buffText(m_skillbuffData));
+}
+
+} // namespace kt::skills

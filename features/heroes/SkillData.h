@@ -1,0 +1,124 @@
+#pragma once
+// The skill records the hero windows show and the skill manager keeps: a skill's texts, icon and
+// release type from its skill row; a passive skill's effect record and display; an active skill's
+// row of numbers with its buff. Skill additions a hero bought may replace the skill shown, and
+// merge their values into the effect arguments by the battle's own rules for each effect type
+// (`BattleEffectManager::effect_values_add`); the description tags are filled with the battle's
+// effect texts. The effect and buff records are the battle's own (`SkillEffectData`,
+// `SkillBuffData`).
+//
+// These records live in `kt::skills`: the battle's lighter records of the same kinds take the
+// plain names in `kt`.
+#include "battle/core/BattleDeActiveSkill.h"
+#include "battle/core/BattleSkillData.h"
+#include "engine/Expected.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Proto {
+struct skilladd_protoItem;
+}
+
+namespace kt::skills {
+
+class BaseSkillData {
+public:
+    virtual ~BaseSkillData() = default;
+
+    // Stores the id (the base does nothing else).
+    virtual Status initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd);
+    // Texts, icon and release type of the skill row; a missing row is logged and changes nothing.
+    virtual Status intProtoData(int32_t skillId);
+
+    // A record without additions, active or passive by its skill row's type.
+    static std::shared_ptr<BaseSkillData> createSkillProtoData(int32_t skillid);
+    // With additions: the skill manager's factory.
+    static std::shared_ptr<BaseSkillData> createSkillData(int32_t skillId, const std::vector<int32_t>& skillAddIds);
+
+    bool isActive() const { return m_skill_releasetype == 1; }
+
+    int32_t m_skillId = 0;
+    std::string m_skillname;
+    std::string m_skilldesc;
+    std::string m_skillEffectDescProto;
+    std::string m_skillEffectDesc;
+    std::string m_skill_icon;
+    int32_t m_skill_releasetype = 0;
+};
+using BaseSkillDataPtr = std::shared_ptr<BaseSkillData>;
+
+// The passive skill: the battle's passive record (its kind, display and effect record, and the
+// additions) with the texts.
+class BeActiveSkillData final : public BaseSkillData, public kt::BeActiveSkillData {
+public:
+    using BaseSkillData::m_skillId;
+
+    Status initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) override;
+    // Texts and display of the id in force; the kind and the effect always of the own id.
+    Status intProtoData(int32_t skillId) override;
+    // Appends an addition other than 0 and rebuilds; the skill id is not read.
+    Status addSkillAdd(int32_t skillId, int32_t skillAddId);
+    Status resetSkill();
+    int32_t replaceSkill(int32_t skillid) const;
+    Status addtionAttrbute();
+    void resetSkillDesc();
+    std::string getDescStr(const std::string& tag) const;
+    static std::string getEffectDescByType(int32_t type, const std::vector<int32_t>& args, int32_t argIndex);
+};
+
+// The active skill: the battle's record of the row's numbers and buff, with the texts and the
+// additions. The battle's use counts are not read here.
+class ActiveSkillData final : public BaseSkillData, public BattleActiveSkillData {
+public:
+    using BaseSkillData::m_skillId;
+
+    ActiveSkillData() : BattleActiveSkillData(0, {}, nullptr) { m_skill_releasetype = 1; }
+
+    Status initDataByServer(int32_t skillId, const std::vector<int32_t>& skilladd) override;
+    // Texts, then every column of the active row; a missing active row fails. The buff record is
+    // reloaded only when the row names a buff.
+    Status intProtoData(int32_t skillId) override;
+    Status addSkillAdd(int32_t skillId, int32_t skillAddId);
+    Status resetSkill();
+    int32_t replaceSkill() const;
+    Status addtionAttrbute();
+    void resetSkillDesc();
+    std::string getDescStr(const std::string& tag) const;
+    // Another form's texts and row over the record; the additions and the description stay.
+    Status replaceSkillAvatar(int32_t skillId) { return intProtoData(skillId); }
+    bool isHasEffect(int32_t effectType) const { return m_skillbuffData.m_skilleffectData.checkType(effectType); }
+    std::string ToString() const;
+
+    int32_t m_trigger_rate = 0;
+    std::vector<int32_t> m_skilladdtion;
+};
+
+// The skills of one hero: the main skill id and the records in the server's order (the first is
+// the anger skill).
+struct SingleSkillData {
+    int32_t p_normalSkillId = 0;
+    std::vector<BaseSkillDataPtr> p_SkillIds;
+};
+
+// The argument list of an effect place 1..4; none for other places.
+std::vector<int32_t>* effectArgs(SkillEffectData& effect, int32_t index);
+const std::vector<int32_t>* effectArgs(const SkillEffectData& effect, int32_t index);
+// "BuffId<id> m_duration_value<value> " and the effect record's text (empty).
+std::string buffText(const SkillBuffData& buff);
+
+// A description tag's keyword and 0-based argument index (−1 for none, and for an argument
+// number that is not a number, logged).
+struct DescTag {
+    std::string keyword;
+    int32_t argIndex = -1;
+};
+DescTag parseDescTag(const std::string& tag);
+// The tags of a description: each shortest "<...>" on one line, in order, with its text from
+// `textOf`; every occurrence of a tag takes its text at its turn.
+std::string fillDescTags(const std::string& templ, const std::function<std::string(const std::string& tag)>& textOf);
+
+} // namespace kt::skills

@@ -1,0 +1,157 @@
+// The heroes against the loopback peer: the world initialisation fills the roster, the points and
+// the skills; a lord level-up push reaches the lord store and the main screen's level; the hero
+// requests come back with the state before the success reply.
+#include "features/login/testing/ClientHarness.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "defs/UIDefine.h"
+#include "engine/Prefab.h"
+#include "engine/ui/UILabel.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroServices.h"
+#include "features/heroes/HeroSetup.h"
+#include "features/heroes/SkillManager.h"
+#include "features/mainui/MainUISetup.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/mainui/tests/MainUITestSupport.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerSetup.h"
+#include "protocol/connection.h"
+#include "protocol/hero_roster.h"
+#include "tools/peer/HeroAnswers.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using A = AttrKeyDefine;
+
+template <class T> qz_net::kvobject kv(uint32_t key, T v) {
+    return qz_net::kvobject(key, qz_net::KvValue(v));
+}
+
+class HeroEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        testing::loadMainScreenLayouts(*assets);
+        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
+        heroes->with([](peer::PeerHeroWorld& w) {
+            qz_net::ho aria;
+            aria.objectid = 501;
+            aria.attrs = {kv<uint8_t>(1004, uint8_t(2)), kv<int16_t>(2002, int16_t(4)), kv<int32_t>(3014, 101)};
+            qz_net::ho bors = aria;
+            bors.objectid = 502;
+            w.heroes = {aria, bors};
+            qz_net::hero_points p;
+            p.heroid = 501;
+            p.left_attr_point = 3;
+            w.points = {p};
+            w.lordMainSkill = 9001;
+            qz_net::magic_skill s;
+            s.skillid = 9001;
+            w.lordSkills = {s};
+            w.rushActTag = 1;
+            w.rushActLeft = 600;
+        });
+        addSetUp([] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<FunctionOpenManager>();
+            Global::install<UICenterManager>();
+            Global::install<HeroInfoManager>();
+            Global::install<SkillManager>();
+            installPlayerServices();
+            installMainUIServices();
+            installHeroServices();
+            Services<LoginHooks>::get().showMainCity = [](bool) {
+                uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
+            };
+        });
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    }
+    void TearDown() override {
+        heroes.reset();
+        MainUIHooks::reset();
+        HeroHooks::reset();
+        ClientHarness::TearDown();
+    }
+    std::string hudLevel() {
+        MainUIWnd* w = uiCenterManager().getMainWnd();
+        auto* lb = w ? hud::at<engine::ui::UILabel>(w->nodeOf(HudNode::LordCard), "levelBgSp/levelLb") : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+
+    std::unique_ptr<peer::HeroAnswers> heroes;
+};
+
+TEST_F(HeroEndToEndTest, TheWorldInitialisationFillsTheRosterAndALevelUpPushReachesTheHud) {
+    {
+        std::lock_guard lock(world.mu);
+        auto& role = world.rolesOf("1001").front();
+        role.name = "Kestrel";
+        role.level = 7;
+    }
+    ASSERT_TRUE(bootToWorld()) << trace();
+    HeroInfoManager& mgr = heroInfoManager();
+    int64_t lordId = 0;
+    heroes->with([&](peer::PeerHeroWorld& w) { lordId = w.lordId; });
+    EXPECT_EQ(mgr.getAllHeroId(), (std::vector<int64_t>{lordId, 501, 502}));
+    ASSERT_TRUE(mgr.getLordData());
+    EXPECT_EQ(mgr.getLordData(), mainLordManager().getMainLordData());
+    EXPECT_EQ(mgr.getLordData()->getValueString(A::ATTR_NAME), "Kestrel");
+    EXPECT_TRUE(mgr.getIshavePoint(501));
+    EXPECT_TRUE(mgr.getIsInExpRushAct());
+    EXPECT_EQ(skillManager().getNormalSkillId(lordId), 9001);
+
+    ASSERT_TRUE(runUntil([] {
+        MainUIWnd* w = uiCenterManager().getMainWnd();
+        return w && w->getCityUI();
+    })) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    const std::string before = hudLevel();
+    for (const auto& m : heroes->lordLevelUp(8, {kv<int32_t>(A::ATTR_FORCE, 4)})) {
+        ASSERT_TRUE(peer->push(*m));
+    }
+    EXPECT_TRUE(runUntil([] { return mainLordManager().getAttrValueInt32(A::ATTR_LEVEL) == 8; }));
+    EXPECT_TRUE(runUntil([this, before] { return hudLevel() != before && hudLevel().find('8') != std::string::npos; }))
+        << hudLevel();
+    EXPECT_TRUE(runUntil([] { return popWindowManager().isOpen("HeroUpLevelWnd"); }));
+    ASSERT_TRUE(mgr.data().getLastChangedAttr(lordId));
+    EXPECT_EQ(mgr.data().getLastChangedAttr(lordId)->size(), 1u); // the force; the level is not recorded
+}
+
+TEST_F(HeroEndToEndTest, PointRequestsComeBackWithTheRecordBeforeTheReply) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    std::vector<std::string> order;
+    HeroHooks::get().updateHeroPoint = [&order](int64_t id, const std::vector<int32_t>&,
+                                                const std::vector<qz_net::kvobject>*) {
+        const auto* p = heroInfoManager().getHeroPointInfo(id);
+        order.push_back("dispatched, left " + std::to_string(p ? p->left_attr_point : -1));
+    };
+    qz_net::point_data add;
+    add.attr_effect_id = 1;
+    add.point = 2;
+    heroInfoManager().send_point_dispatch_c2s(501, 1, {add}, 0);
+    ASSERT_TRUE(runUntil([&] { return !order.empty(); })) << trace();
+    EXPECT_EQ(order, std::vector<std::string>{"dispatched, left 1"});
+
+    // An unknown hero is refused with the point error.
+    heroInfoManager().send_point_buy_c2s(999, 1, 1, 0);
+    std::vector<uint32_t> answered;
+    EXPECT_TRUE(runUntil([&] {
+        heroes->with([&](peer::PeerHeroWorld& w) { answered = w.answered; });
+        return answered.size() == 2;
+    }));
+    EXPECT_EQ(answered, (std::vector<uint32_t>{1053, 1058}));
+    EXPECT_FALSE(heroInfoManager().getHeroPointInfo(999));
+}
+
+} // namespace
+} // namespace kt
