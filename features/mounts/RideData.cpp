@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "features/heroes/HeroOrder.h"
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/NewBarData.h"
 #include "features/recruiting/NewBarHeroLists.h"
@@ -15,8 +16,13 @@ namespace kt {
 using A = AttrKeyDefine;
 
 namespace {
-int cmp(int64_t a, int64_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
+// Lowest level, then the fewest stones returned beyond the sell price, then the newest (largest id).
+const RoleOrder& costOrder() {
+    static const RoleOrder order{
+        {[](const World::BaseData& d) { return roleAttr(d, A::ATTR_LEVEL); }, false},
+        {[](const World::BaseData& d) -> int64_t { return RideUtil::getRideAsCostTurnBackStone(d); }, false},
+        {[](const World::BaseData& d) { return roleAttr(d, A::ATTR_ID); }, true}};
+    return order;
 }
 
 bool contains(const std::vector<int32_t>& list, int32_t id) {
@@ -143,16 +149,7 @@ int32_t RideData::getCanAdvanceCount(const World::BaseData& ride) const {
 }
 
 int RideData::ComparewithCost(const World::BaseDataPtr& one, const World::BaseDataPtr& two) {
-    if (one == two || !one || !two) {
-        return 0;
-    }
-    if (int c = cmp(one->getValueInt32(A::ATTR_LEVEL), two->getValueInt32(A::ATTR_LEVEL))) {
-        return c;
-    }
-    if (int c = cmp(RideUtil::getRideAsCostTurnBackStone(*one), RideUtil::getRideAsCostTurnBackStone(*two))) {
-        return c;
-    }
-    return cmp(two->getValueInt64(A::ATTR_ID), one->getValueInt64(A::ATTR_ID));
+    return compareByOrder(one.get(), two.get(), costOrder());
 }
 
 World::BaseDataPtr RideData::getAdvanceCostData(const World::BaseData& ride) const {
@@ -164,8 +161,7 @@ World::BaseDataPtr RideData::getAdvanceCostData(const World::BaseData& ride) con
     for (const RideVoPtr& r : materials) {
         bags.push_back(r->p_horseData);
     }
-    std::sort(bags.begin(), bags.end(),
-              [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) { return ComparewithCost(a, b) < 0; });
+    std::sort(bags.begin(), bags.end(), RoleOrderLess{&costOrder()});
     return bags.front();
 }
 

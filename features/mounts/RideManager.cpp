@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/NewBarDefine.h"
+#include "features/heroes/HeroOrder.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/NewBarHeroLists.h"
@@ -44,17 +45,39 @@ void send(const qz_net::base_message& msg) {
     Global::netWorkMgr->SendMsg(msg, true, true);
 }
 
-int cmp(int64_t a, int64_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 // Flag set first.
-int flagFirst(const World::BaseData& a, const World::BaseData& b, int32_t key) {
-    return cmp(b.getValueInt32(key) == 1 ? 1 : 0, a.getValueInt32(key) == 1 ? 1 : 0);
+RoleOrderKey flagFirst(int32_t key) {
+    return {[key](const World::BaseData& d) -> int64_t { return roleAttr(d, key) == 1 ? 1 : 0; }, true};
 }
 
-int higherFirst(const World::BaseData& a, const World::BaseData& b, int32_t key) {
-    return cmp(b.getValueInt32(key), a.getValueInt32(key));
+RoleOrderKey higherFirst(int32_t key) {
+    return {[key](const World::BaseData& d) { return roleAttr(d, key); }, true};
+}
+
+RoleOrderKey star(bool descending) {
+    return {[](const World::BaseData& d) -> int64_t { return protoStar(d); }, descending};
+}
+
+const RoleOrder& rideOrder() {
+    static const RoleOrder order{flagFirst(A::ATTR_RIDE),
+                                 flagFirst(A::ATTR_SUPER_WEAK),
+                                 flagFirst(A::ATTR_WEAK),
+                                 higherFirst(A::ATTR_UPGRADE_LEVEL),
+                                 star(true),
+                                 higherFirst(A::ATTR_LEVEL),
+                                 higherFirst(A::ATTR_PROTOID)};
+    return order;
+}
+
+const RoleOrder& sellOrder() {
+    static const RoleOrder order{flagFirst(A::ATTR_RIDE),
+                                 star(false),
+                                 flagFirst(A::ATTR_SUPER_WEAK),
+                                 flagFirst(A::ATTR_WEAK),
+                                 higherFirst(A::ATTR_UPGRADE_LEVEL),
+                                 higherFirst(A::ATTR_LEVEL),
+                                 higherFirst(A::ATTR_PROTOID)};
+    return order;
 }
 
 void tellNewBar(int32_t kind) {
@@ -176,55 +199,11 @@ int32_t RideManager::GetCollectTotalNum() const {
 }
 
 int RideManager::CompareFunc(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
-    if (a == b || !a || !b) {
-        return 0;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_RIDE)) {
-        return c;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_SUPER_WEAK)) {
-        return c;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_WEAK)) {
-        return c;
-    }
-    if (int c = higherFirst(*a, *b, A::ATTR_UPGRADE_LEVEL)) {
-        return c;
-    }
-    if (int c = cmp(NewBarHeroLists::starOf(*b), NewBarHeroLists::starOf(*a))) {
-        return c;
-    }
-    if (int c = higherFirst(*a, *b, A::ATTR_LEVEL)) {
-        return c;
-    }
-    if (int c = higherFirst(*a, *b, A::ATTR_PROTOID)) {
-        return c;
-    }
-    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+    return compareByOrder(a.get(), b.get(), rideOrder());
 }
 
 int RideManager::CompareFuncWithStar(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
-    if (a == b || !a || !b) {
-        return 0;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_RIDE)) {
-        return c;
-    }
-    if (int c = cmp(NewBarHeroLists::starOf(*a), NewBarHeroLists::starOf(*b))) {
-        return c;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_SUPER_WEAK)) {
-        return c;
-    }
-    if (int c = flagFirst(*a, *b, A::ATTR_WEAK)) {
-        return c;
-    }
-    for (int32_t key : {A::ATTR_UPGRADE_LEVEL, A::ATTR_LEVEL, A::ATTR_PROTOID}) {
-        if (int c = higherFirst(*a, *b, key)) {
-            return c;
-        }
-    }
-    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+    return compareByOrder(a.get(), b.get(), sellOrder());
 }
 
 RideBags RideManager::unridden(const std::function<bool(const World::BaseData&)>& keep,

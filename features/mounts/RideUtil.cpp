@@ -59,6 +59,10 @@ std::vector<int32_t> RideUtil::getRideSkillAddIds(int32_t skillid, int32_t level
     return adds;
 }
 
+SkillManager::SkillPtr RideUtil::getRideSkillData(int32_t skillid, int32_t level) {
+    return SkillManager::createSkillData(skillid, getRideSkillAddIds(skillid, level));
+}
+
 int32_t RideUtil::getRideSkillUpCost(int32_t level, int32_t index) {
     const auto* row = Proto::horse_skill_cost_proto::Instance().Find(int64_t{level});
     if (!row) {

@@ -6,6 +6,7 @@
 // from the tables alone. Nothing is kept between calls; a missing row never stops a call (0, none,
 // or the fallback stated).
 #include "defs/RoleUtil.h"
+#include "features/heroes/SkillManager.h"
 #include "features/mounts/RideVo.h"
 
 #include <cstdint>
@@ -34,6 +35,9 @@ public:
     static int32_t getRideSkillId(int32_t rideprotoId, int32_t index);
     // The add-on skill ids a mount skill has gained by a level, in level order.
     static std::vector<int32_t> getRideSkillAddIds(int32_t skillid, int32_t level);
+    // The skill record of a mount skill at a level, with those add-ons; level 0 or less gives the bare
+    // skill.
+    static SkillManager::SkillPtr getRideSkillData(int32_t skillid, int32_t level);
     // cost_1 .. cost_4 for slots 1 to 4, cost_5 for any other; 0 without the level's row.
     static int32_t getRideSkillUpCost(int32_t level, int32_t index);
     static int32_t getRideSkillMaxLevel();

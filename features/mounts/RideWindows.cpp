@@ -32,40 +32,18 @@ bool RideWindow::readOpenArgs(std::string_view wndName, const Args& list, RideOp
     return ok;
 }
 
-void RideWindow::setData(const Args& list) {
-    RideOpenData d;
-    if (!readOpenArgs(m_wndName, list, d)) {
-        m_ishavedata = false;
-        return;
-    }
-    m_open = std::move(d);
-    m_ishavedata = true;
-}
-
 namespace {
 
 using M = RideManager;
-
-void registerOne(std::string_view name, engine::Ref<RideWindow> M::*slot, std::function<void(const Args&)> closed) {
-    LayoutWindowCalls<RideWindow> calls;
-    calls.opened = [name = std::string(name)](RideWindow& wnd, const std::vector<engine::GameObject*>& objs,
-                                              const Args& list) {
-        wnd.m_wndName = name;
-        keepLaterLayouts(wnd.m_templates, objs);
-        wnd.setData(list);
-    };
-    calls.closed = std::move(closed);
-    registerWindow<RideWindow>(name, WindowLayer::Wnd, slot, std::move(calls));
-}
 
 } // namespace
 
 void registerRideWindows() {
     using N = RideWndNames;
-    registerOne(N::RIDE, &M::m_wnd, nullptr);
-    registerOne(N::AWAKE, &M::m_awakewnd, nullptr);
-    registerOne(N::INFO, &M::m_infownd, nullptr);
-    registerOne(N::PRE, &M::m_prewnd, nullptr);
+    registerCheckedWindow(N::RIDE, &M::m_wnd);
+    registerCheckedWindow(N::AWAKE, &M::m_awakewnd);
+    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindow(N::PRE, &M::m_prewnd);
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
@@ -76,12 +54,12 @@ void registerRideWindows() {
         wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &M::m_choosewnd, std::move(choose));
-    registerOne(N::COLLECT, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindow(N::COLLECT, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerOne(N::WITH_ROLE, &M::m_ridewithroleprewnd, nullptr);
+    registerCheckedWindow(N::WITH_ROLE, &M::m_ridewithroleprewnd);
 }
 
 } // namespace kt

@@ -7,6 +7,7 @@
 #include "core/Args.h"
 #include "engine/GameObject.h"
 #include "features/mounts/RideVo.h"
+#include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -42,14 +43,9 @@ struct RideOpenData {
     int32_t awakeType = 0; // RideAwakeWnd: 1 awakening, 2 super-awakening
 };
 
-class RideWindow : public NewBaseWnd {
+class RideWindow : public CheckedWindow<RideWindow, RideOpenData> {
 public:
-    std::string m_wndName;
-    std::vector<engine::Ref<engine::GameObject>> m_templates;
-    RideOpenData m_open;
-
     static bool readOpenArgs(std::string_view wndName, const Args& list, RideOpenData& out);
-    void setData(const Args& list) override;
 
     // Mount window.
     virtual void OnRideSkillChange(const qz_net::horse_skill_up_s2c& /*msg*/) {}

@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
+#include "features/heroes/HeroOrder.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -18,8 +19,25 @@ namespace {
 
 constexpr int32_t SIX_STARS = 6;
 
-int cmp(int64_t a, int64_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
+RoleOrderKey ascending(int32_t key) {
+    return {[key](const World::BaseData& d) { return roleAttr(d, key); }, false};
+}
+
+RoleOrderKey starAscending() {
+    return {[](const World::BaseData& d) -> int64_t { return protoStar(d); }, false};
+}
+
+// Star, advance level, level, proto id.
+const RoleOrder& sellOrder() {
+    static const RoleOrder order{starAscending(), ascending(A::ATTR_UPGRADE_LEVEL), ascending(A::ATTR_LEVEL),
+                                 ascending(A::ATTR_PROTOID)};
+    return order;
+}
+
+// Star, level, advance level.
+const RoleOrder& transferOrder() {
+    static const RoleOrder order{starAscending(), ascending(A::ATTR_LEVEL), ascending(A::ATTR_UPGRADE_LEVEL)};
+    return order;
 }
 
 bool isLord(const World::BaseData& d) {
@@ -42,14 +60,13 @@ HeroRecords build(const HeroListSource& src, const std::function<bool(const Worl
     return out;
 }
 
-void sortBy(HeroRecords& list, int (*order)(const World::BaseDataPtr&, const World::BaseDataPtr&)) {
-    std::sort(list.begin(), list.end(),
-              [order](const World::BaseDataPtr& a, const World::BaseDataPtr& b) { return order(a, b) < 0; });
+void sortBy(HeroRecords& list, const RoleOrder& order) {
+    std::sort(list.begin(), list.end(), RoleOrderLess{&order});
 }
 
 // Highest star, level and advance first.
 void sortForTransfer(HeroRecords& list) {
-    sortBy(list, &NewBarHeroLists::CompareFuncForTransfer);
+    sortBy(list, transferOrder());
     std::reverse(list.begin(), list.end());
 }
 
@@ -65,50 +82,29 @@ int32_t NewBarHeroLists::starOfProto(int32_t protoId) {
 }
 
 int32_t NewBarHeroLists::starOf(const World::BaseData& data) {
-    return starOfProto(data.getValueInt32(A::ATTR_PROTOID));
+    return protoStar(data);
 }
 
 int NewBarHeroLists::CompareFunc(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
-    if (a == b || !a || !b) {
-        return 0;
-    }
-    if (int c = cmp(starOf(*a), starOf(*b))) {
-        return c;
-    }
-    for (int32_t key : {A::ATTR_UPGRADE_LEVEL, A::ATTR_LEVEL, A::ATTR_PROTOID}) {
-        if (int c = cmp(a->getValueInt32(key), b->getValueInt32(key))) {
-            return c;
-        }
-    }
-    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+    return compareByOrder(a.get(), b.get(), sellOrder());
 }
 
 int NewBarHeroLists::CompareFuncForTransfer(const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
-    if (a == b || !a || !b) {
-        return 0;
-    }
-    if (int c = cmp(starOf(*a), starOf(*b))) {
-        return c;
-    }
-    for (int32_t key : {A::ATTR_LEVEL, A::ATTR_UPGRADE_LEVEL}) {
-        if (int c = cmp(a->getValueInt32(key), b->getValueInt32(key))) {
-            return c;
-        }
-    }
-    // Heroes equal in all three keys still need one order for the sort to be defined.
-    return cmp(a->getValueInt64(A::ATTR_ID), b->getValueInt64(A::ATTR_ID));
+    return compareByOrder(a.get(), b.get(), transferOrder());
 }
 
 int NewBarHeroLists::Compare(int32_t protoA, int32_t protoB) {
-    if (int c = cmp(starOfProto(protoB), starOfProto(protoA))) {
-        return c;
+    const int32_t sa = starOfProto(protoA);
+    const int32_t sb = starOfProto(protoB);
+    if (sa != sb) {
+        return sa > sb ? -1 : 1;
     }
-    return cmp(protoB, protoA);
+    return protoA == protoB ? 0 : (protoA > protoB ? -1 : 1);
 }
 
 HeroRecords NewBarHeroLists::GetAllCansellHero(const HeroListSource& src) {
     HeroRecords list = build(src, [](const World::BaseData&) { return true; });
-    sortBy(list, &CompareFunc);
+    sortBy(list, sellOrder());
     return list;
 }
 
@@ -123,7 +119,7 @@ HeroRecords NewBarHeroLists::GetAllCanLevelUpRideHeros(const HeroListSource& src
     HeroRecords list = build(src, [star](const World::BaseData& d) {
         return d.getValueInt32(A::ATTR_UPGRADE_LEVEL) == 0 && starOf(d) == star;
     });
-    sortBy(list, &CompareFunc);
+    sortBy(list, sellOrder());
     return list;
 }
 
@@ -137,7 +133,7 @@ HeroRecords NewBarHeroLists::GetAllCanUnPackHeros(const HeroListSource& src) {
                                                            std::to_string(d.getValueInt32(A::ATTR_PROTOID)));
         return advance > limit;
     });
-    sortBy(list, &CompareFunc);
+    sortBy(list, sellOrder());
     return list;
 }
 
@@ -146,7 +142,7 @@ HeroRecords NewBarHeroLists::GetAllCanExchangeHeros(const HeroListSource& src) {
         return d.getValueInt32(A::ATTR_UPGRADE_LEVEL) == 0 && starOf(d) == SIX_STARS &&
                !(src.hadBoughtAttr && src.hadBoughtAttr(d.getValueInt64(A::ATTR_ID)));
     });
-    sortBy(list, &CompareFunc);
+    sortBy(list, sellOrder());
     return list;
 }
 

@@ -5,9 +5,9 @@
 // records themselves are shared) that pass its filter, in a fixed order. Heroes in the line-up,
 // and the lord, are never in a list.
 //
-// The orders are total on distinct records: the last key is the id, and records with equal ids
-// compare equal, so any sort of them is well defined. A record whose hero row is missing counts
-// as 0 stars (logged).
+// The orders are the roster's: keys in turn, closed by the id, records with equal ids equal and a
+// missing record last, so any sort of them is well defined. A record whose hero row is missing
+// counts as 0 stars.
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ class NewBarHeroLists {
 public:
     NewBarHeroLists() = delete;
 
-    // The `star` of the record's hero row (attribute 3014); 0 without a row.
+    // The `star` of the record's hero row (attribute 3014); 0 without a row (the second logged).
     static int32_t starOf(const World::BaseData& data);
     static int32_t starOfProto(int32_t protoId);
 

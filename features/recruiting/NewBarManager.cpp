@@ -5,9 +5,12 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
 #include "features/recruiting/NewBarServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -122,6 +125,9 @@ void NewBarPacket::send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t ca
 
 NewBarManager::NewBarManager() : m_packet(this) {
     registerNewBarWindows();
+    m_tips += TipSources::add(MainUIDefine::NEWBARTITLE, [this] { return getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::NEWBARACTIVITY,
+                              [this] { return getIsInActivity() || getIsInFree10DrawActivity(); });
 }
 
 void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
@@ -216,6 +222,14 @@ int32_t NewBarManager::GetCollectTotalNum() const {
         }
     });
     return n;
+}
+
+HeroListSource NewBarManager::heroListSource() {
+    HeroListSource src;
+    src.roster = heroInfoManager().getAllHeroData();
+    src.inLineUp = [](int64_t id) { return ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, id); };
+    src.hadBoughtAttr = [](int64_t id) { return heroInfoManager().checkHeroHadBoughtAttr(id); };
+    return src;
 }
 
 // ---------------------------------------------------------------- red dots

@@ -10,6 +10,7 @@
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
 #include "features/recruiting/NewBarData.h"
+#include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarWindows.h"
 
 #include <cstdint>
@@ -116,6 +117,25 @@ public:
     bool GetIsNewHeroProto(int32_t protoId) const { return m_data.GetIsNewHeroProto(protoId); }
     bool GetIsHaveNewProtoByStar(int32_t star) const { return m_data.GetIsHaveNewProtoByStar(star); }
 
+    // Hero lists of the roster as it stands (line-up heroes and the lord never in them).
+    HeroRecords GetAllCansellHero() const { return NewBarHeroLists::GetAllCansellHero(heroListSource()); }
+    HeroRecords GetAllCanLevelUpRideHeros(const World::BaseData& ride) const {
+        return NewBarHeroLists::GetAllCanLevelUpRideHeros(heroListSource(), ride);
+    }
+    HeroRecords GetAllCanUnPackHeros() const { return NewBarHeroLists::GetAllCanUnPackHeros(heroListSource()); }
+    HeroRecords GetAllCanExchangeHeros() const { return NewBarHeroLists::GetAllCanExchangeHeros(heroListSource()); }
+    HeroRecords GetAllCanDirectTransferData() const {
+        return NewBarHeroLists::GetAllCanDirectTransferData(heroListSource());
+    }
+    HeroRecords GetAllUnBattleHerosExpectOne(const std::vector<int64_t>* exclude) const {
+        return NewBarHeroLists::GetAllUnBattleHerosExpectOne(heroListSource(), exclude);
+    }
+    static int32_t getNextProtoId(int32_t protoId, bool forward, int32_t type) {
+        return NewBarHeroLists::getNextProtoId(protoId, forward, type);
+    }
+    // The roster and its questions, read at the time of the call.
+    static HeroListSource heroListSource();
+
     // Red dots.
     bool getTipVisible() const;
     bool getIsHaveFreeChance() const;
@@ -173,6 +193,8 @@ private:
 
     NewBarPacket m_packet;
     NewBarData m_data;
+    // The main screen's tavern red dots, answered while the manager lives.
+    engine::Connections m_tips;
 };
 
 // The registry's tavern manager when set, else the singleton.

@@ -3,7 +3,6 @@
 #include "core/log/LoggerHelper.h"
 
 #include "features/recruiting/NewBarManager.h"
-#include "ui/windows/WindowRegistration.h"
 #include <optional>
 
 namespace kt {
@@ -98,20 +97,9 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
     return true;
 }
 
-void NewBarWindow::setData(const Args& list) {
-    NewBarOpenData d;
-    if (!readOpenArgs(m_wndName, list, d)) {
-        m_ishavedata = false;
-        return;
-    }
-    m_open = std::move(d);
-    m_ishavedata = true;
-}
-
 namespace {
 
 using M = NewBarManager;
-using Slot = engine::Ref<NewBarWindow> M::*;
 
 void onlyWhenBarOpen() {
     if (NewBarManager::hasInstance() && newBarManager().m_wnd) {
@@ -119,44 +107,25 @@ void onlyWhenBarOpen() {
     }
 }
 
-void registerOne(std::string_view name, Slot slot, std::function<void(const Args&)> closed) {
-    LayoutWindowCalls<NewBarWindow> calls;
-    calls.opened = [name = std::string(name)](NewBarWindow& wnd, const std::vector<engine::GameObject*>& objs,
-                                              const Args& list) {
-        wnd.m_wndName = name;
-        keepLaterLayouts(wnd.m_templates, objs);
-        wnd.setData(list);
-    };
-    calls.closed = std::move(closed);
-    registerWindow<NewBarWindow>(name, WindowLayer::Wnd, slot, std::move(calls));
-}
-
 } // namespace
-
-void keepLaterLayouts(std::vector<engine::Ref<engine::GameObject>>& into,
-                      const std::vector<engine::GameObject*>& objs) {
-    for (size_t i = 1; i < objs.size(); ++i) {
-        into.emplace_back(objs[i]);
-    }
-}
 
 void registerNewBarWindows() {
     using N = NewBarWndNames;
-    registerOne(N::BAR, &M::m_wnd, nullptr);
-    registerOne(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerOne(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerOne(N::SHOW, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindow(N::BAR, &M::m_wnd);
+    registerCheckedWindow(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindow(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindow(N::SHOW, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerOne(N::INFO, &M::m_infownd, nullptr);
-    registerOne(N::SUCCESS, &M::m_successwnd, [](const Args&) {
+    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindow(N::SUCCESS, &M::m_successwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().setOtherWndForShow(true);
         }
     });
-    registerOne(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindow(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
 }
 
 } // namespace kt

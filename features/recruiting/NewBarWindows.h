@@ -9,8 +9,10 @@
 #include "core/Args.h"
 #include "engine/GameObject.h"
 #include "ui/windows/BaseWnd.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,16 +62,49 @@ struct OpenArgCheck {
     }
 };
 
-class NewBarWindow : public NewBaseWnd {
+// A window that keeps its name, the layouts loaded after its own and its checked open arguments:
+// `Derived::readOpenArgs` (name, arguments, out) answers false, logged, for a missing or mistyped
+// argument, and the window then holds no data.
+template <class Derived, class OpenData> class CheckedWindow : public NewBaseWnd {
 public:
     std::string m_wndName;
     // The loaded layouts after the window's own, in their configured order.
     std::vector<engine::Ref<engine::GameObject>> m_templates;
-    NewBarOpenData m_open;
+    OpenData m_open;
 
+    void setData(const Args& list) override {
+        OpenData d;
+        if (!Derived::readOpenArgs(m_wndName, list, d)) {
+            m_ishavedata = false;
+            return;
+        }
+        m_open = std::move(d);
+        m_ishavedata = true;
+    }
+};
+
+// Registers a checked window under the window layer: the open function names it, keeps the later
+// layouts and hands it the arguments; `closed` runs after a close.
+template <class WndT, class Mgr>
+bool registerCheckedWindow(std::string_view name, engine::Ref<WndT> Mgr::*slot,
+                           std::function<void(const Args&)> closed = nullptr) {
+    LayoutWindowCalls<WndT> calls;
+    calls.opened = [name = std::string(name)](WndT& wnd, const std::vector<engine::GameObject*>& objs,
+                                              const Args& list) {
+        wnd.m_wndName = name;
+        for (size_t i = 1; i < objs.size(); ++i) {
+            wnd.m_templates.emplace_back(objs[i]);
+        }
+        wnd.setData(list);
+    };
+    calls.closed = std::move(closed);
+    return registerWindow<WndT>(name, WindowLayer::Wnd, slot, std::move(calls));
+}
+
+class NewBarWindow : public CheckedWindow<NewBarWindow, NewBarOpenData> {
+public:
     // Checks the arguments of the window's name; false (logged) when one is missing or mistyped.
     static bool readOpenArgs(std::string_view wndName, const Args& list, NewBarOpenData& out);
-    void setData(const Args& list) override;
 
     // Tavern window.
     virtual void onCloseDetailWnd() {}
@@ -88,9 +123,6 @@ public:
     // Discount window.
     virtual void initHero() {}
 };
-
-// Keeps the loaded layouts after the window's own (the templates a window copies).
-void keepLaterLayouts(std::vector<engine::Ref<engine::GameObject>>& into, const std::vector<engine::GameObject*>& objs);
 
 // Registers the seven windows with the window manager (the tavern manager's constructor calls it).
 void registerNewBarWindows();

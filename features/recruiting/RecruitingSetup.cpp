@@ -1,9 +1,7 @@
 #include "features/recruiting/RecruitingSetup.h"
 
 #include "defs/AttrKeyDefine.h"
-#include "defs/MainUIDefine.h"
 #include "features/items/ItemPopupServices.h"
-#include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
 
@@ -37,9 +35,6 @@ void installRecruitingServices() {
         }
         cell->SetData(record);
     };
-    TipSources::add(MainUIDefine::NEWBARTITLE, [] { return newBarManager().getTipVisible(); });
-    TipSources::add(MainUIDefine::NEWBARACTIVITY,
-                    [] { return newBarManager().getIsInActivity() || newBarManager().getIsInFree10DrawActivity(); });
 }
 
 } // namespace kt

@@ -393,6 +393,13 @@ void LoginServices::install(GameServerPeer& peer) {
         } else {
             out.push_back(HeroAnswers::lordOnlyRoster(*role));
         }
+        for (const auto* init : {&m_world.tavernInit, &m_world.mountInit}) {
+            if (*init) {
+                for (auto& m : (*init)()) {
+                    out.push_back(std::move(m));
+                }
+            }
+        }
         out.push_back(std::make_shared<qz_net::server_day_init_s2c>(static_cast<int32_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count())));

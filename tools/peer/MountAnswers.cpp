@@ -3,6 +3,7 @@
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ std::shared_ptr<qz_net::horse_update_s2c> flagUpdate(int64_t id, uint8_t value) 
 
 } // namespace
 
-MountAnswers::MountAnswers(GameServerPeer& peer) {
+MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     peer.onRequest(qz_net::horse_ride_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onRide(p, true); });
     peer.onRequest(qz_net::horse_dismount_c2s::MSG_ID,
@@ -66,6 +67,17 @@ MountAnswers::MountAnswers(GameServerPeer& peer) {
                    [this](const PeerRequest&, const std::vector<uint8_t>&) { return onCheckCollect(); });
     peer.onRequest(qz_net::horse_skill_up_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSkillUp(p); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->mountInit = [this] { return initMessages(); };
+    }
+}
+
+MountAnswers::~MountAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->mountInit = nullptr;
+    }
 }
 
 void MountAnswers::with(const std::function<void(PeerMountWorld&)>& fn) {

@@ -17,6 +17,7 @@
 namespace kt::peer {
 
 class GameServerPeer;
+struct PeerWorld;
 
 struct PeerMountWorld {
     std::vector<qz_net::horse> horses;
@@ -31,7 +32,11 @@ class MountAnswers {
 public:
     static constexpr int32_t ERR_NO_HORSE = 24001;
 
-    explicit MountAnswers(GameServerPeer& peer);
+    // With the login's world, its start-up messages join the world initialisation while it lives.
+    explicit MountAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    ~MountAnswers();
+    MountAnswers(const MountAnswers&) = delete;
+    MountAnswers& operator=(const MountAnswers&) = delete;
 
     void with(const std::function<void(PeerMountWorld&)>& fn);
     // A mount of the player, as the server sends it (ridden flag 0).
@@ -46,6 +51,7 @@ private:
     Replies onSkillUp(const std::vector<uint8_t>& packet);
     qz_net::horse* find(int64_t id);
 
+    PeerWorld* m_peerWorld;
     std::mutex m_mu;
     PeerMountWorld m_world;
 };

@@ -96,6 +96,9 @@ struct PeerWorld {
     // The hero state of the world initialisation for a role (the hero answers install it); unset,
     // the roster is the lord alone.
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>(const PeerRole& role)> heroInit;
+    // The tavern's and the mounts' start-up messages, after the heroes' (their answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> tavernInit;
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

@@ -3,6 +3,7 @@
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ int32_t typeKey(int32_t type) {
 
 } // namespace
 
-TavernAnswers::TavernAnswers(GameServerPeer& peer) {
+TavernAnswers::TavernAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     peer.onRequest(qz_net::recruit_draw_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onDraw(p); });
     peer.onRequest(qz_net::recruit_check_collect_c2s::MSG_ID,
@@ -39,6 +40,17 @@ TavernAnswers::TavernAnswers(GameServerPeer& peer) {
     }
     peer.onRequest(qz_net::hero_discount_buy_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onDiscountBuy(p); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->tavernInit = [this] { return initMessages(); };
+    }
+}
+
+TavernAnswers::~TavernAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->tavernInit = nullptr;
+    }
 }
 
 void TavernAnswers::with(const std::function<void(PeerTavernWorld&)>& fn) {

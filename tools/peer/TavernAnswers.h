@@ -20,6 +20,7 @@
 namespace kt::peer {
 
 class GameServerPeer;
+struct PeerWorld;
 
 struct PeerTavernWorld {
     // What a draw of each type yields, in turn (a ten-draw takes ten, wrapping round).
@@ -45,7 +46,11 @@ struct PeerTavernWorld {
 
 class TavernAnswers {
 public:
-    explicit TavernAnswers(GameServerPeer& peer);
+    // With the login's world, its start-up messages join the world initialisation while it lives.
+    explicit TavernAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    ~TavernAnswers();
+    TavernAnswers(const TavernAnswers&) = delete;
+    TavernAnswers& operator=(const TavernAnswers&) = delete;
 
     void with(const std::function<void(PeerTavernWorld&)>& fn);
     // The start-up messages of the tavern, in order.
@@ -59,6 +64,7 @@ private:
     Replies onCard(uint32_t id, const std::vector<uint8_t>& packet);
     Replies onDiscountBuy(const std::vector<uint8_t>& packet);
 
+    PeerWorld* m_peerWorld;
     std::mutex m_mu;
     PeerTavernWorld m_world;
 };

@@ -1,5 +1,6 @@
 // The mount manager: its handlers' effects on the store, the windows and the tavern, its lists in
 // the common mount orders, and the windows' arguments.
+#include "features/heroes/tests/OrderChecks.h"
 #include "features/mounts/tests/MountsTestSupport.h"
 
 #include "engine/Instantiate.h"
@@ -91,6 +92,18 @@ TEST_F(RideManagerTest, ListsLeaveOutTheRiddenMountAndFollowTheirOrders) {
     EXPECT_EQ(RideManager::CompareFunc(twin, one), 0);
     EXPECT_EQ(RideManager::CompareFuncWithStar(twin, one), 0);
     EXPECT_LT(RideManager::CompareFunc(one, ride().getOneRideData(5)->p_horseData), 0);
+
+    // Duplicate ids (table-only records share the proto id) keep all three orders strict.
+    RideBags bags = ride().getAllRideBaseData();
+    for (int i = 0; i < 12; ++i) {
+        auto b = testing::heroRecord(3 + i % 3, i % 2 ? 951 : 961, 1 + i % 2, 0, 3);
+        b->init(A::ATTR_WEAK, World::AttrValue(int32_t{i % 4 == 0}));
+        bags.push_back(b);
+    }
+    for (auto order : {&RideManager::CompareFunc, &RideManager::CompareFuncWithStar, &RideData::ComparewithCost}) {
+        EXPECT_TRUE(
+            testing::isStrictWeakOrder(bags, [order](const auto& x, const auto& y) { return order(x, y) < 0; }));
+    }
 }
 
 TEST_F(RideManagerTest, HandlersChangeTheStoreFirstAndTellOnlyAnOpenWindow) {

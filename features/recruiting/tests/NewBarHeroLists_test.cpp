@@ -1,7 +1,10 @@
 // The hero lists other features choose from: the line-up and the lord left out, each list's
 // filter, the orders (total, ties broken by the id), and the stepping through shown prototypes.
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/tests/OrderChecks.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "protocol/hero_roster.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +99,7 @@ TEST_F(HeroListsTest, OrdersAreTotalAndEqualIdsCompareEqual) {
     EXPECT_EQ(NewBarHeroLists::CompareFunc(twinA, twinB), 0);
     EXPECT_EQ(NewBarHeroLists::CompareFunc(twinB, twinA), 0);
     EXPECT_EQ(NewBarHeroLists::CompareFuncForTransfer(twinA, twinB), 0);
-    EXPECT_EQ(NewBarHeroLists::CompareFunc(a, nullptr), 0);
+    EXPECT_LT(NewBarHeroLists::CompareFunc(a, nullptr), 0) << "a missing record goes last";
     EXPECT_EQ(NewBarHeroLists::CompareFunc(a, a), 0);
 
     // A roster full of duplicate ids: both orders are antisymmetric and transitive over every
@@ -106,16 +109,8 @@ TEST_F(HeroListsTest, OrdersAreTotalAndEqualIdsCompareEqual) {
         src.roster.push_back(heroRecord(100 + i % 4, i % 2 ? 501 : 601, 1 + i % 3));
     }
     for (auto order : {&NewBarHeroLists::CompareFunc, &NewBarHeroLists::CompareFuncForTransfer}) {
-        for (const auto& x : src.roster) {
-            for (const auto& y : src.roster) {
-                ASSERT_EQ(order(x, y), -order(y, x));
-                for (const auto& z : src.roster) {
-                    if (order(x, y) <= 0 && order(y, z) <= 0) {
-                        ASSERT_LE(order(x, z), 0);
-                    }
-                }
-            }
-        }
+        EXPECT_TRUE(
+            testing::isStrictWeakOrder(src.roster, [order](const auto& x, const auto& y) { return order(x, y) < 0; }));
     }
     auto sold = NewBarHeroLists::GetAllCansellHero(src);
     ASSERT_EQ(sold.size(), 24u);
@@ -138,6 +133,33 @@ TEST_F(HeroListsTest, NextProtoStepsThroughShownProtosByStarThenId) {
     EXPECT_EQ(NewBarHeroLists::Compare(601, 501), -1);
     EXPECT_EQ(NewBarHeroLists::Compare(501, 502), 1);
     EXPECT_EQ(NewBarHeroLists::Compare(501, 501), 0);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(HeroListsTest, TheManagerBuildsItsListsFromTheRosterAsItStands) {
+    Global::install<HeroInfoManager>();
+    qz_net::hero_init_s2c init;
+    auto ho = [](int64_t id, int32_t kind, int32_t proto, int32_t level) {
+        qz_net::ho h;
+        h.objectid = id;
+        h.attrs = {qz_net::kvobject(AttrKeyDefine::ATTR_HERO_TYPE, qz_net::KvValue(static_cast<uint8_t>(kind))),
+                   qz_net::kvobject(AttrKeyDefine::ATTR_PROTOID, qz_net::KvValue(proto)),
+                   qz_net::kvobject(AttrKeyDefine::ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(level)))};
+        return h;
+    };
+    init.heros = {ho(1, 1, 9001, 30), ho(40, 2, 601, 10), ho(41, 2, 501, 12), ho(42, 2, 501, 11)};
+    receive(init);
+    positions[41] = 2;
+    EXPECT_EQ(ids(bar().GetAllCansellHero()), (std::vector<int64_t>{42, 40}));
+    auto ride = heroRecord(900, 951, 1, 0, 3);
+    EXPECT_EQ(ids(bar().GetAllCanLevelUpRideHeros(*ride)), std::vector<int64_t>{42});
+    const std::vector<int64_t> none{0};
+    EXPECT_EQ(ids(bar().GetAllUnBattleHerosExpectOne(&none)), (std::vector<int64_t>{40, 42}));
 }
 
 } // namespace

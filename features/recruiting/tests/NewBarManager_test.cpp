@@ -2,7 +2,9 @@
 // ten-draw, the red dots, the message handlers' effects on windows, and the windows' arguments.
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
+#include "defs/MainUIDefine.h"
 #include "features/items/ItemUtil.h"
+#include "features/player/TipSources.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"
 #include "protocol/hero_discount_shop.h"
@@ -133,8 +135,11 @@ TEST_F(NewBarManagerTest, RedDotFollowsFreeDrawsNewHeroesOffersAndTheScoreTable)
     receive(offers);
     EXPECT_FALSE(bar().getTipVisible());
 
+    EXPECT_FALSE(TipSources::getTipVisible(MainUIDefine::NEWBARTITLE));
     scoreTableTip = true;
     EXPECT_TRUE(bar().getTipVisible());
+    // The main screen asks the same question by its tip name.
+    EXPECT_TRUE(TipSources::getTipVisible(MainUIDefine::NEWBARTITLE));
     // Every refresh reaches the tavern building of the city.
     EXPECT_FALSE(std::find(seen.begin(), seen.end(), "building tip 101 0") == seen.end());
 }
