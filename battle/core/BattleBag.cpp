@@ -23,6 +23,13 @@ int64_t int64Of(const World::BaseData& bag, int32_t key) {
     }
 }
 
+void write(World::BaseData& bag, int32_t key, World::AttrValue value) {
+    if (!bag.has(key)) {
+        bag.init(key, World::AttrValue());
+    }
+    bag.update(key, std::move(value));
+}
+
 int32_t creatureType(const World::BaseData& bag) {
     const World::AttrValue v = bag.get(AttrKeyDefine::ATTR_TYPE);
     const auto* b = v.get_if<uint8_t>();
