@@ -4,6 +4,7 @@
 #include "battle/core/BattleNumbers.h"
 #include "defs/AttrKeyDefine.h"
 
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -34,14 +35,67 @@ void combin2ListNodup(std::vector<Attr>& list, uint32_t key, double value) {
     list.push_back(Attr{key, value});
 }
 
-Attr* findById(std::vector<Attr>& list, int32_t id) {
-    for (Attr& a : list) {
-        if (a.key == static_cast<uint32_t>(id)) {
-            return &a;
+// The place of each key in a list while the list is built (emptied first), so that a key is
+// found without a search; keys past the table are searched for. The list gives its keys back
+// when it is built, so the table is all empty again for the next list.
+class KeyPlaces {
+public:
+    static constexpr uint32_t SIZE = 8192;
+    using Table = std::vector<int32_t>;
+    // One table per list under construction at a time, on each thread.
+    static Table& table(size_t which) {
+        thread_local std::array<Table, 2> tables{Table(SIZE, NONE), Table(SIZE, NONE)};
+        return tables[which];
+    }
+
+    KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places) { m_list.clear(); }
+    KeyPlaces(const KeyPlaces&) = delete;
+    KeyPlaces& operator=(const KeyPlaces&) = delete;
+    ~KeyPlaces() {
+        for (const Attr& a : m_list) {
+            if (a.key < SIZE) {
+                m_places[a.key] = NONE;
+            }
         }
     }
-    return nullptr;
-}
+
+    // The first entry of the key; null when the list has none.
+    Attr* find(uint32_t key) {
+        if (key >= SIZE) {
+            return search(key);
+        }
+        const int32_t place = m_places[key];
+        return place == NONE ? nullptr : &m_list[static_cast<size_t>(place)];
+    }
+    void append(Attr a) {
+        if (a.key < SIZE && m_places[a.key] == NONE) {
+            m_places[a.key] = static_cast<int32_t>(m_list.size());
+        }
+        m_list.push_back(a);
+    }
+    // Adds the value to the entry of the same key, or appends a new entry.
+    void combine(uint32_t key, double value) {
+        if (Attr* a = find(key)) {
+            a->value = BattleAttrsManager::combin_effect(key, a->value, value);
+        } else {
+            append(Attr{key, value});
+        }
+    }
+
+private:
+    static constexpr int32_t NONE = -1;
+    Attr* search(uint32_t key) {
+        for (Attr& a : m_list) {
+            if (a.key == key) {
+                return &a;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Attr>& m_list;
+    Table& m_places;
+};
 
 const Attr* findById(const std::vector<Attr>& list, uint32_t id) {
     for (const Attr& a : list) {
@@ -165,10 +219,10 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
 void BattleAttrsManager::compute_into(AttrList& result) const {
     // Combine: base values, then passive skills, buffs and effects, each key once at its first place.
     AttrList& combined = m_combined;
-    combined.clear();
-    auto merge = [&combined](const AttrList& list) {
+    KeyPlaces combinedPlaces(combined, KeyPlaces::table(0));
+    auto merge = [&combinedPlaces](const AttrList& list) {
         for (const Attr& a : list) {
-            combin2ListNodup(combined, a.key, a.value);
+            combinedPlaces.combine(a.key, a.value);
         }
     };
     merge(m_baseEffectAttrs);
@@ -202,7 +256,7 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
     merge(derived);
 
     // Map to attribute ids; a modifier acts on the value its attribute has reached at its place.
-    result.clear();
+    KeyPlaces resultPlaces(result, KeyPlaces::table(1));
     for (const Attr& a : combined) {
         const uint32_t k = a.key;
         const double v = a.value;
@@ -211,22 +265,22 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
             continue;
         }
         if (k == KEY_ATTACK_CD_PERSENT) {
-            if (Attr* e = findById(result, A::ATTR_ATTACK_CD)) {
+            if (Attr* e = resultPlaces.find(A::ATTR_ATTACK_CD)) {
                 e->value = v >= 0 ? e->value * (v + 1000.0) / 1000.0 : e->value * 1000.0 / (1000.0 - v);
             }
         } else if (k > PERSENT_INDEX && k < FINNAL_INDEX) {
-            if (Attr* e = findById(result, id)) {
+            if (Attr* e = resultPlaces.find(static_cast<uint32_t>(id))) {
                 e->value = (v + 1000.0) * e->value / 1000.0;
             }
         } else if (k <= PERSENT_INDEX) {
             if (k == KEY_ENDURANCE) {
-                if (Attr* e = findById(result, A::ATTR_HPMAX)) {
+                if (Attr* e = resultPlaces.find(A::ATTR_HPMAX)) {
                     e->value = e->value * (v / 100.0 + 1.0);
                 }
             }
-            result.push_back(Attr{static_cast<uint32_t>(id), v});
+            resultPlaces.append(Attr{static_cast<uint32_t>(id), v});
         } else {
-            if (Attr* e = findById(result, id)) {
+            if (Attr* e = resultPlaces.find(static_cast<uint32_t>(id))) {
                 e->value = e->value + v;
             }
         }

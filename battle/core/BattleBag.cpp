@@ -6,8 +6,13 @@
 namespace kt::BattleBag {
 
 int32_t int32Of(const World::BaseData& bag, int32_t key) {
+    // The kind the battle stores its numbers with is read straight; every other kind converts.
+    const World::AttrValue v = bag.get(key);
+    if (const int32_t* i = v.get_if<int32_t>()) {
+        return *i;
+    }
     try {
-        return bag.getValueInt32(key);
+        return v.toInt32();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a 32-bit number ({}); 0 is used", key, e.what());
         return 0;
@@ -15,12 +20,23 @@ int32_t int32Of(const World::BaseData& bag, int32_t key) {
 }
 
 int64_t int64Of(const World::BaseData& bag, int32_t key) {
+    const World::AttrValue v = bag.get(key);
+    if (const int64_t* i = v.get_if<int64_t>()) {
+        return *i;
+    }
     try {
-        return bag.getValueInt64(key);
+        return v.toInt64();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a whole number ({}); 0 is used", key, e.what());
         return 0;
     }
+}
+
+void write(World::BaseData& bag, int32_t key, World::AttrValue value) {
+    if (!bag.has(key)) {
+        bag.init(key, World::AttrValue());
+    }
+    bag.update(key, std::move(value));
 }
 
 int32_t creatureType(const World::BaseData& bag) {

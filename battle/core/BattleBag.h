@@ -9,6 +9,10 @@ namespace kt::BattleBag {
 
 int32_t int32Of(const World::BaseData& bag, int32_t key);
 int64_t int64Of(const World::BaseData& bag, int32_t key);
+// Writes a value whether or not the bag holds the key yet (a unit's bag from the battle data may
+// lack its state, HP or AP): an absent key is created, and the key's listeners see the write as
+// any other, from a null old value.
+void write(World::BaseData& bag, int32_t key, World::AttrValue value);
 // The object kind (`ATTR_TYPE`), kept as a byte; absent or of another kind it is 0, a monster.
 int32_t creatureType(const World::BaseData& bag);
 

@@ -141,11 +141,12 @@ int32_t BattleBaseController::attrInt32(int32_t key) const {
 }
 
 int64_t BattleBaseController::hp() const {
-    return p_creature->p_Data->has(A::ATTR_HP) ? BattleBag::int64Of(*p_creature->p_Data, A::ATTR_HP) : 0;
+    // An absent value reads 0.
+    return BattleBag::int64Of(*p_creature->p_Data, A::ATTR_HP);
 }
 
 int32_t BattleBaseController::ap() const {
-    return p_creature->p_Data->has(A::ATTR_AP) ? BattleBag::int32Of(*p_creature->p_Data, A::ATTR_AP) : 0;
+    return BattleBag::int32Of(*p_creature->p_Data, A::ATTR_AP);
 }
 
 bool BattleBaseController::hasEffectType(int32_t type) const {
@@ -226,12 +227,12 @@ void BattleBaseController::onTeamInitFin() {
     if (bag.has(A::ATTR_HP)) {
         bag.update(A::ATTR_HP, AttrValue(std::min(hpmax, BattleBag::int64Of(bag, A::ATTR_HP))));
     } else {
-        bag.update(A::ATTR_HP, AttrValue(hpmax));
+        BattleBag::write(bag, A::ATTR_HP, AttrValue(hpmax));
     }
     if (bag.has(A::ATTR_AP)) {
         bag.update(A::ATTR_AP, bag.get(A::ATTR_AP));
     } else {
-        bag.update(A::ATTR_AP, AttrValue(int32_t{0}));
+        BattleBag::write(bag, A::ATTR_AP, AttrValue(int32_t{0}));
     }
     for (const auto& kv : m_oriAttrs) {
         if (kv.key == static_cast<uint32_t>(A::ATTR_AP)) {
@@ -401,7 +402,8 @@ void BattleBaseController::procDead(bool isTriggerCore, bool isDynamicTimeEnd) {
     p_buffMgr.clearAll();
     p_battleDeActiveSkillManager.cancelDeActiveSkillsOnDead();
     procStatuDead(isDynamicTimeEnd);
-    p_creature->p_Data->update(A::ATTR_STATE, AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
+    BattleBag::write(*p_creature->p_Data, A::ATTR_STATE,
+                     AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
     m_isDead = true;
     if (isDynamicTimeEnd) {
         p_creature->createEffect(EFFECT_DYNAMIC_END);

@@ -340,6 +340,8 @@ private:
     // The reaction, delayed-hit, extra-hit, buff and effect steps; none of their lists fill yet.
     bool stepQueuedWork(int32_t FrameTime);
     int32_t attrInt32(int32_t key) const;
+    // The attack speed factor from the unit's attack speed and attack cooldown attributes.
+    static int64_t attackSpeedX1kOf(int32_t speed, int32_t attackCd, int32_t fac1k);
     BattleRandom& random();
     BattleUnitPtr unitAt(int32_t teamIndex, int32_t position) const;
     BattleUnitPtr self() const;

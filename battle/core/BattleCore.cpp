@@ -217,7 +217,9 @@ void BattleCore::updateBattle(int32_t FrameTime) {
     const bool isFirst = m_battleTime == FrameTime;
     m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
         for (int32_t p = 1; p <= 7; ++p) {
-            if (BattleUnitPtr u = team->getMember(p)) {
+            // Not held: the unit list keeps every unit of a team, and slots change only between
+            // steps (joining units, the wave change).
+            if (BattleBaseController* u = team->getMember(p).get()) {
                 u->onUpdate(FrameTime, isFirst);
                 handleDeathQueue();
             }

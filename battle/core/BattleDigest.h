@@ -25,9 +25,6 @@ public:
     void keepTrace(bool keep) { m_keepTrace = keep; }
 
 private:
-    void add32(uint32_t v);
-    void add64(uint64_t v);
-
     uint64_t m_value = 14695981039346656037ULL;
     uint64_t m_steps = 0;
     bool m_keepTrace = false;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kt {
@@ -82,13 +83,42 @@ public:
     static std::string tenthsPercent(int32_t perMille);
     static std::string wholePercent(int32_t perMille);
 
+    // The hooks the unit's list walks call. A class that does not override one of them does
+    // nothing there, so the walk passes it by without holding it; the factory sets this from the
+    // class, and an effect made another way takes part in every walk.
+    enum WalkHook : uint8_t {
+        WALK_UPDATE = 1,
+        WALK_NEXT_WAVE = 2,
+        WALK_DAMAGE = 4,
+        WALK_SUFFER = 8,
+        WALK_START_BATTLE = 16,
+        WALK_SOMEONE_DEAD = 32,
+        WALK_ALL = 63,
+    };
+    template <class T> static constexpr uint8_t walkHooksOf();
+    bool takesPartIn(WalkHook hook) const { return (p_walkHooks & hook) != 0; }
+
     int32_t EffectType;
     bool IsActive = false;
+    uint8_t p_walkHooks = WALK_ALL;
     const std::vector<int32_t>* p_values;
     BattleBaseController* p_caster;
     BattleBaseController* p_creature;
     EffectCarrier* p_carrier = nullptr;
 };
+
+template <class T> constexpr uint8_t BattleBaseEffect::walkHooksOf() {
+    using B = BattleBaseEffect;
+    // A hook the class does not override still names the base's member.
+    uint8_t hooks = 0;
+    hooks |= std::is_same_v<decltype(&T::onUpdate), decltype(&B::onUpdate)> ? 0 : WALK_UPDATE;
+    hooks |= std::is_same_v<decltype(&T::on_goto_next_wave), decltype(&B::on_goto_next_wave)> ? 0 : WALK_NEXT_WAVE;
+    hooks |= std::is_same_v<decltype(&T::apply_damage_effect), decltype(&B::apply_damage_effect)> ? 0 : WALK_DAMAGE;
+    hooks |= std::is_same_v<decltype(&T::suffer_damage_effect), decltype(&B::suffer_damage_effect)> ? 0 : WALK_SUFFER;
+    hooks |= std::is_same_v<decltype(&T::on_start_battle), decltype(&B::on_start_battle)> ? 0 : WALK_START_BATTLE;
+    hooks |= std::is_same_v<decltype(&T::on_someone_dead), decltype(&B::on_someone_dead)> ? 0 : WALK_SOMEONE_DEAD;
+    return hooks;
+}
 
 using BattleEffectPtr = std::shared_ptr<BattleBaseEffect>;
 // A carrier's effects: one place per non-zero type of its record, empty where the type has no

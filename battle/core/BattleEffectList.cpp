@@ -31,7 +31,9 @@ using Creator = BattleEffectPtr (*)(int32_t, const std::vector<int32_t>&, Battle
 template <class T>
 BattleEffectPtr make(int32_t type, const std::vector<int32_t>& args, BattleBaseController* caster,
                      BattleBaseController& target) {
-    return std::make_shared<T>(type, args, caster, target);
+    auto effect = std::make_shared<T>(type, args, caster, target);
+    effect->p_walkHooks = BattleBaseEffect::walkHooksOf<T>();
+    return effect;
 }
 
 // The class of every type id that has one.
@@ -481,43 +483,49 @@ void BattleEffectManager::apply_beattack_effect(BattleBuff& buff, SpellResult& r
 // From the last entry down. A hook may add or remove entries: entries added sit above the index
 // and are not called; when the list has shrunk below the index, the index drops by two, so the
 // entry just below is not visited in this walk. The battle's outcome depends on this exact rule.
-template <class Fn> void BattleEffectManager::reverseWalk(Fn&& fn) {
+template <class Fn> void BattleEffectManager::reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn) {
     auto index = static_cast<int64_t>(m_effectList.size()) - 1;
     while (index >= 0) {
         if (index > static_cast<int64_t>(m_effectList.size()) - 1) {
             index -= 2;
             continue;
         }
-        // Held for the call: the hook may remove its own effect.
-        BattleEffectPtr e = m_effectList[static_cast<size_t>(index)];
-        if (e) {
+        const BattleEffectPtr& entry = m_effectList[static_cast<size_t>(index)];
+        if (entry && entry->takesPartIn(hook)) {
+            // Held for the call: the hook may remove its own effect.
+            BattleEffectPtr e = entry;
             fn(*e);
         }
         --index;
     }
 }
 
-template <class Fn> void BattleEffectManager::forwardWalk(const char* hook, Fn&& fn) {
+template <class Fn>
+void BattleEffectManager::forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn) {
     const uint64_t version = m_version;
     for (size_t i = 0; i < m_effectList.size(); ++i) {
+        if (!m_effectList[i]->takesPartIn(hook)) {
+            continue;
+        }
         BattleEffectPtr e = m_effectList[i];
         fn(*e);
         if (m_version != version) {
-            throw BattleSimError(fmt::format("effect list changed during {} (effect type {})", hook, e->EffectType));
+            throw BattleSimError(
+                fmt::format("effect list changed during {} (effect type {})", hookName, e->EffectType));
         }
     }
 }
 
 void BattleEffectManager::apply_damage_effect(SpellResult& r) {
-    reverseWalk([&](BattleBaseEffect& e) { e.apply_damage_effect(r); });
+    reverseWalk(BattleBaseEffect::WALK_DAMAGE, [&](BattleBaseEffect& e) { e.apply_damage_effect(r); });
 }
 
 void BattleEffectManager::suffer_damage_effect(SpellResult& r) {
-    reverseWalk([&](BattleBaseEffect& e) { e.suffer_damage_effect(r); });
+    reverseWalk(BattleBaseEffect::WALK_SUFFER, [&](BattleBaseEffect& e) { e.suffer_damage_effect(r); });
 }
 
 void BattleEffectManager::apply_start_battle() {
-    reverseWalk([&](BattleBaseEffect& e) {
+    reverseWalk(BattleBaseEffect::WALK_START_BATTLE, [&](BattleBaseEffect& e) {
         try {
             e.on_start_battle();
         } catch (const std::exception& ex) {
@@ -528,15 +536,16 @@ void BattleEffectManager::apply_start_battle() {
 }
 
 void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker) {
-    reverseWalk([&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
+    reverseWalk(BattleBaseEffect::WALK_SOMEONE_DEAD, [&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
 }
 
 void BattleEffectManager::onUpdate() {
-    forwardWalk("onUpdate", [](BattleBaseEffect& e) { e.onUpdate(); });
+    forwardWalk(BattleBaseEffect::WALK_UPDATE, "onUpdate", [](BattleBaseEffect& e) { e.onUpdate(); });
 }
 
 void BattleEffectManager::on_goto_next_wave() {
-    forwardWalk("on_goto_next_wave", [](BattleBaseEffect& e) { e.on_goto_next_wave(); });
+    forwardWalk(BattleBaseEffect::WALK_NEXT_WAVE, "on_goto_next_wave",
+                [](BattleBaseEffect& e) { e.on_goto_next_wave(); });
 }
 
 // Entering and leaving.

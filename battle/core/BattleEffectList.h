@@ -81,8 +81,8 @@ public:
     BattleBaseController& owner() { return m_owner; }
 
 private:
-    template <class Fn> void reverseWalk(Fn&& fn);
-    template <class Fn> void forwardWalk(const char* hook, Fn&& fn);
+    template <class Fn> void reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn);
+    template <class Fn> void forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn);
 
     BattleBaseController& m_owner;
     std::vector<BattleEffectPtr> m_effectList;

@@ -108,7 +108,7 @@ int32_t EffectRules::chanceBonus(const BattleBaseController& holder, int32_t eff
 bool EffectRules::landEnemyBuff(BattleBaseController& target, BattleBaseController* caster, int32_t buffId,
                                 int32_t chance, DrawSite site) {
     BattleCore& core = target.core();
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(core.context().tables(), buffId);
+    const SkillBuffData& data = *core.context().buffRecord(buffId);
     if (core.getBattleType() == BattleType::GUILDBOSS && caster &&
         caster->p_teamFaction == BattleCoreEnums::Faction::ATTACK && data.m_type == 2) {
         return false;

@@ -81,19 +81,19 @@ void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseCont
     receiver.addSpellReflectEffect(r);
 }
 
-bool effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType, SkillBuffData& out) {
-    out = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
-    if (out.m_buffId == 0) {
+const SkillBuffData* effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType) {
+    const SkillBuffData& record = *holder.core().context().buffRecord(buffId);
+    if (record.m_buffId == 0) {
         LoggerHelper::ErrorF("battle: effect type {} names buff {}, which has no row", effectType, buffId);
-        return false;
+        return nullptr;
     }
-    return true;
+    return &record;
 }
 
 void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType) {
-    SkillBuffData data;
-    if (effectBuffData(holder, buffId, effectType, data)) {
-        holder.buffMgr().addBuff(std::make_shared<BattleBuff>(holder, &holder, data, true), &holder);
+    if (effectBuffData(holder, buffId, effectType)) {
+        const std::shared_ptr<const SkillBuffData>& record = holder.core().context().buffRecord(buffId);
+        holder.buffMgr().addBuff(std::make_shared<BattleBuff>(holder, &holder, record, true), &holder);
     }
 }
 

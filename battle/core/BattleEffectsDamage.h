@@ -25,8 +25,8 @@ int64_t lostHpPerMille(const BattleBaseController& unit);
 // Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
 // lands in the receiver's next step without immunity or resistance test.
 void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration = -1);
-// A buff's record by id for an effect of `effectType`; false, logged, for a buff without a row.
-bool effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType, SkillBuffData& out);
+// A buff's record by id for an effect of `effectType`; null, logged, for a buff without a row.
+const SkillBuffData* effectBuffData(const BattleBaseController& holder, int32_t buffId, int32_t effectType);
 // The holder gives itself a buff of the tables at once, as its own caster.
 void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType);
 // Positions 6 and 7, where summoned units stand.

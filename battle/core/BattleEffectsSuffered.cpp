@@ -75,7 +75,7 @@ int32_t resistanceTo(const BattleBaseController& unit, int32_t type) {
 std::optional<int32_t> landingType(const BattleBaseController& holder, BattleBaseController& receiver,
                                    const BattleBaseController* hitCaster, Faction side, int32_t buffId,
                                    bool showLabel) {
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(holder.core().context().tables(), buffId);
+    const SkillBuffData& data = *holder.core().context().buffRecord(buffId);
     if (holder.core().getBattleType() == BattleType::GUILDBOSS && hitCaster && hitCaster->p_teamFaction == side &&
         data.m_type == 2) {
         return std::nullopt;

@@ -113,19 +113,19 @@ void BattleEffectLordMagicCastAddBuff::onSpell() {
             u.p_teamIndex);
         return;
     }
-    SkillBuffData data;
-    if (!effectBuffData(u, arg(1), EffectType, data)) {
+    const SkillBuffData* data = effectBuffData(u, arg(1), EffectType);
+    if (!data) {
         return;
     }
     if (core.getBattleType() == BattleType::GUILDBOSS && u.p_teamFaction == BattleCoreEnums::Faction::ATTACK &&
-        data.m_type == 2) {
+        data->m_type == 2) {
         return;
     }
     const int32_t draw = core.random().uniform(1000, DrawSite::LORD_ENEMY_BUFF);
     if (arg(0) < draw) {
         return;
     }
-    const int32_t state = data.m_skilleffectData.type(1);
+    const int32_t state = data->m_skilleffectData.type(1);
     const bool hasKey = BattleStateKeys::effectType2Key(state) != 0;
     core.teamMembersForeach(
         [&](BattleBaseController& m) {

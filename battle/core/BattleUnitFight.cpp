@@ -194,13 +194,16 @@ void BattleBaseController::showFly(int32_t kind, int64_t v1, int64_t v2, int64_t
 
 int64_t BattleBaseController::getAttackSpeedX1k(int32_t fac1k) const {
     const int32_t s = attrInt32(A::ATTR_ATTACK_SPEED);
+    return attackSpeedX1kOf(s, s > 0 ? attrInt32(A::ATTR_ATTACK_CD) : 0, fac1k);
+}
+
+int64_t BattleBaseController::attackSpeedX1kOf(int32_t s, int32_t c, int32_t fac1k) {
     if (s == 0) {
         return 1000;
     }
     if (s < 0) {
         return (1000000 - static_cast<int64_t>(std::max(s, -9000)) * fac1k) / 1000;
     }
-    const int32_t c = attrInt32(A::ATTR_ATTACK_CD);
     const int32_t t = N::divOrZero(int32_t{500000}, c);
     const int32_t u = N::divOrZero(int32_t{10000000}, t);
     const int32_t cap = N::divOrZero(N::wrapSub(u, 10000), int32_t{12});
@@ -226,7 +229,8 @@ bool BattleBaseController::isIntervalAttackTime() const {
     if (m_skillLastAttackTime == CONST_INIT_ATTACK_TIME) {
         return now >= attrInt32(A::ATTR_FIRST_ATTACK_CD);
     }
-    const int64_t interval = N::wrapMul64(getAttackSpeedX1k(1200), attrInt32(A::ATTR_ATTACK_CD));
+    const int32_t cd = attrInt32(A::ATTR_ATTACK_CD);
+    const int64_t interval = N::wrapMul64(attackSpeedX1kOf(attrInt32(A::ATTR_ATTACK_SPEED), cd, 1200), cd);
     return interval < static_cast<int64_t>(N::wrapSub(now, m_skillLastAttackTime)) * 1000;
 }
 
@@ -1338,7 +1342,8 @@ void BattleBaseController::useAllReflect() {
 
 void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
     const int32_t buffId = static_cast<int32_t>(reflect.p_value);
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(m_core.context().tables(), buffId);
+    const std::shared_ptr<const SkillBuffData>& record = m_core.context().buffRecord(buffId);
+    const SkillBuffData& data = *record;
     if (data.m_buffId == 0) {
         LoggerHelper::ErrorF("battle: a reaction names buff {}, which has no row", buffId);
         return;
@@ -1355,7 +1360,7 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
                 BattleEffectShield* s = u.firstShield();
                 if (s && s->isSharedShield() && s->buff() && s->buff()->getDecDurationValue() > 0) {
                     stopped = true;
-                    BattleBuff stoppedBuff(*this, caster, data, true);
+                    BattleBuff stoppedBuff(*this, caster, record, true);
                     s->onResumeDamage(stoppedBuff.getCostDecDurationValue());
                 }
             },
@@ -1367,7 +1372,7 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
         }
     }
     if (!stopped) {
-        auto buff = std::make_shared<BattleBuff>(*this, caster, data, true);
+        auto buff = std::make_shared<BattleBuff>(*this, caster, record, true);
         if (reflect.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
             buff->p_durationTime = reflect.p_number;
         }
@@ -1383,7 +1388,7 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
 
 bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBaseController* caster, int32_t buffrate,
                                                         int32_t duration) {
-    const SkillBuffData data = SkillBuffData::initSkillBuffData(m_core.context().tables(), buffid);
+    const SkillBuffData& data = *m_core.context().buffRecord(buffid);
     if (m_core.getBattleType() == BattleType::GUILDBOSS && caster && caster->p_teamFaction == Faction::ATTACK &&
         data.m_type == 2) {
         return false;
@@ -1426,8 +1431,7 @@ bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {
     }
     for (const SpellReflect& r : m_reflectList) {
         if (r.p_type == SpellReflectType::ADD_BUFF || r.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
-            const SkillBuffData data =
-                SkillBuffData::initSkillBuffData(m_core.context().tables(), static_cast<int32_t>(r.p_value));
+            const SkillBuffData& data = *m_core.context().buffRecord(static_cast<int32_t>(r.p_value));
             if (data.m_skilleffectData.checkType(effecttype)) {
                 return true;
             }
@@ -1438,13 +1442,12 @@ bool BattleBaseController::hadEffectWithReflect(int32_t effecttype) const {
 
 void BattleBaseController::removeBuffByEffectWithReflect(int32_t effecttype) {
     p_buffMgr.removeBuffByEffectType(effecttype);
-    const BattleTables& tables = m_core.context().tables();
+    const BattleContext& context = m_core.context();
     std::erase_if(m_reflectList, [&](const SpellReflect& r) {
         if (r.p_type != SpellReflectType::ADD_BUFF && r.p_type != SpellReflectType::ADD_BUFF_WITH_DURATION) {
             return false;
         }
-        return SkillBuffData::initSkillBuffData(tables, static_cast<int32_t>(r.p_value)).m_skilleffectData.type(1) ==
-               effecttype;
+        return context.buffRecord(static_cast<int32_t>(r.p_value))->m_skilleffectData.type(1) == effecttype;
     });
 }
 

@@ -15,14 +15,6 @@ TeamInfo::TeamInfo(BattleScene& scene, int32_t wavesn, int32_t index, Faction fa
     }
 }
 
-const BattleUnitPtr& TeamInfo::getMember(int32_t location) const {
-    static const BattleUnitPtr none;
-    if (location < 1 || location > 7) {
-        return none;
-    }
-    return m_members[static_cast<size_t>(location - 1)];
-}
-
 void TeamInfo::setMember(int32_t location, BattleUnitPtr unit) {
     if (location >= 1 && location <= 7) {
         m_members[static_cast<size_t>(location - 1)] = std::move(unit);

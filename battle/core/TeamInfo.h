@@ -25,7 +25,9 @@ public:
 
     const std::array<BattleUnitPtr, 7>& getMembersWithNull() const { return m_members; }
     // The unit in a position 1 to 7; none for an empty slot or another position.
-    const BattleUnitPtr& getMember(int32_t location) const;
+    const BattleUnitPtr& getMember(int32_t location) const {
+        return location >= 1 && location <= 7 ? m_members[static_cast<size_t>(location - 1)] : NO_MEMBER;
+    }
     void setMember(int32_t location, BattleUnitPtr unit);
     // The formation node goes back where it started.
     void reInitTeamPos();
@@ -40,6 +42,7 @@ public:
     std::map<int32_t, Vector3Ext> p_initPos;
 
 private:
+    static inline const BattleUnitPtr NO_MEMBER{};
     BattleScene& m_scene;
     std::array<BattleUnitPtr, 7> m_members;
 };

@@ -4,6 +4,8 @@
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
 
 #include <limits>
 
@@ -324,6 +326,29 @@ TEST(BattleUnit, AutoCastQueueSpreadsTheSkillsUses) {
     lord.getSkill(12)->setUsedTimes(2);
     lord.setAIController(nullptr, true);
     EXPECT_EQ(lord.aiSkills(), (std::vector<int32_t>{2, 11, 2, 11, 11, 11, 11}));
+}
+
+// A bag from the battle data may lack the unit's state: death creates it instead of reporting a
+// write to a key the bag does not hold.
+TEST(BattleUnit, DeathWritesTheStateABagLacks) {
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+    engine::Console::setCapture(true);
+    engine::Console::clearCaptured();
+    {
+        TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+        b.startFight();
+        World::BaseData& bag = *b.unit(201).p_creature->p_Data;
+        ASSERT_FALSE(bag.has(A::ATTR_STATE));
+        b.kill(201);
+        const World::AttrValue stored = bag.get(A::ATTR_STATE);
+        const auto* state = stored.get_if<uint8_t>();
+        ASSERT_TRUE(state);
+        EXPECT_EQ(*state, BattleDefine::CREATURE_STATE_DEAD);
+        EXPECT_FALSE(engine::Console::contains("update but not init"));
+    }
+    engine::Console::setCapture(false);
+    engine::Application::setPlatform(platform);
 }
 
 } // namespace kt::testing
