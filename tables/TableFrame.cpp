@@ -7,6 +7,7 @@
 #include "core/tables/TablesConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <climits>
@@ -224,192 +225,6 @@ bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, Js
     return true;
 }
 
-// The parsed document read word by word, for the rows whose members come in column order with
-// values of the common forms: the DOM's own walk reloads the document behind every store into a
-// row. Anything else is left to the element-based conversions above, so both walks give the same
-// rows. The layout is simdjson 3's documented tape: each word a type byte over a 56-bit payload;
-// objects and arrays give the index after their end in the payload's low 32 bits; a string gives
-// an offset into the string buffer, where a 32-bit length precedes the bytes; a number's value is
-// the next word.
-static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3, "the tape layout read here is that of simdjson 3");
-
-class Tape {
-public:
-    explicit Tape(const simdjson::dom::document& doc) : m_words(doc.tape.get()), m_strings(doc.string_buf.get()) {}
-
-    static constexpr uint64_t kPayload = 0x00FFFFFFFFFFFFFFULL;
-    char type(size_t i) const { return static_cast<char>(m_words[i] >> 56); }
-    uint64_t payload(size_t i) const { return m_words[i] & kPayload; }
-    uint64_t next(size_t i) const { return m_words[i + 1]; }
-    std::string_view text(size_t i) const {
-        const uint8_t* p = m_strings + payload(i);
-        uint32_t n;
-        std::memcpy(&n, p, sizeof n);
-        return {reinterpret_cast<const char*>(p + sizeof n), n};
-    }
-    // The index of the word after the value at `i`.
-    size_t after(size_t i) const {
-        switch (type(i)) {
-        case '{':
-        case '[':
-            return static_cast<uint32_t>(m_words[i]);
-        case 'l':
-        case 'u':
-        case 'd':
-            return i + 2;
-        default:
-            return i + 1;
-        }
-    }
-
-private:
-    const uint64_t* m_words;
-    const uint8_t* m_strings;
-};
-
-// One cell from the tape, for the common forms only; false leaves the row to the general walk.
-class TapeCells {
-public:
-    TapeCells(const Tape& t, CellStore& store) : m_t(t), m_store(store) {}
-
-    KT_CELL_INLINE bool int32At(size_t i, int32_t& out) const {
-        if (m_t.type(i) != 'l') {
-            return false;
-        }
-        const auto v = static_cast<int64_t>(m_t.next(i));
-        if (v < INT32_MIN || v > INT32_MAX) {
-            return false;
-        }
-        out = static_cast<int32_t>(v);
-        return true;
-    }
-    KT_CELL_INLINE bool floatAt(size_t i, float& out) const {
-        if (m_t.type(i) == 'l') {
-            out = MiniJsonHelper::narrowToFloat(static_cast<double>(static_cast<int64_t>(m_t.next(i))));
-            return true;
-        }
-        if (m_t.type(i) == 'd') {
-            const auto d = std::bit_cast<double>(m_t.next(i));
-            if (MiniJsonHelper::fitsFifteenDigits(d)) {
-                out = MiniJsonHelper::narrowToFloat(d);
-                return true;
-            }
-        }
-        return false;
-    }
-    KT_CELL_INLINE bool textAt(size_t i, TableText& out) const {
-        if (m_t.type(i) != '"') {
-            return false;
-        }
-        out = m_store.text(m_t.text(i));
-        return true;
-    }
-    template <class T> KT_CELL_INLINE bool itemAt(size_t i, T& out) const {
-        if constexpr (std::is_same_v<T, int32_t>) {
-            return int32At(i, out);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return floatAt(i, out);
-        } else {
-            return textAt(i, out);
-        }
-    }
-    // A flat list: an array, a null (empty) or one value of the element's form.
-    template <class T> bool listAt(size_t i, TableList<T>& out) const {
-        const char t = m_t.type(i);
-        if (t == 'n') {
-            out = {};
-            return true;
-        }
-        if (t != '[') {
-            T* p = m_store.room<T>(1);
-            new (p) T{};
-            if (!itemAt(i, *p)) {
-                return false;
-            }
-            out = CellStore::list<T>(p, 1);
-            return true;
-        }
-        const size_t end = m_t.after(i) - 1; // the closing word
-        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
-        if (n == simdjson::internal::JSON_COUNT_MASK) {
-            return false; // a saturated count
-        }
-        T* p = m_store.room<T>(n);
-        size_t k = 0;
-        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
-            if (k == n) {
-                return false;
-            }
-            new (p + k) T{};
-            if (!itemAt(j, p[k])) {
-                return false;
-            }
-        }
-        if (k != n) {
-            return false;
-        }
-        out = CellStore::list<T>(p, n);
-        return true;
-    }
-    bool listsAt(size_t i, IntegerListList& out) const {
-        using Entry = IntegerListList::value_type;
-        if (m_t.type(i) != '[') {
-            out = {};
-            return true;
-        }
-        const size_t end = m_t.after(i) - 1;
-        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
-        if (n == simdjson::internal::JSON_COUNT_MASK) {
-            return false;
-        }
-        Entry* p = m_store.room<Entry>(n);
-        size_t k = 0;
-        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
-            if (k == n) {
-                return false;
-            }
-            new (p + k) Entry();
-            if (m_t.type(j) == '[' && !listAt(j, p[k].emplace().list)) {
-                return false;
-            }
-        }
-        if (k != n) {
-            return false;
-        }
-        out = CellStore::list<Entry>(p, n);
-        return true;
-    }
-    bool cellAt(ColumnType type, size_t i, char* field) const {
-        switch (type) {
-        case ColumnType::Int32:
-            return int32At(i, *reinterpret_cast<int32_t*>(field));
-        case ColumnType::Int64:
-            if (m_t.type(i) != 'l') {
-                return false;
-            }
-            *reinterpret_cast<int64_t*>(field) = static_cast<int64_t>(m_t.next(i));
-            return true;
-        case ColumnType::Float:
-            return floatAt(i, *reinterpret_cast<float*>(field));
-        case ColumnType::String:
-            return textAt(i, *reinterpret_cast<TableText*>(field));
-        case ColumnType::IntList:
-            return listAt(i, *reinterpret_cast<TableList<int32_t>*>(field));
-        case ColumnType::FloatList:
-            return listAt(i, *reinterpret_cast<TableList<float>*>(field));
-        case ColumnType::StringList:
-            return listAt(i, *reinterpret_cast<TableList<TableText>*>(field));
-        case ColumnType::IntListList:
-            return listsAt(i, *reinterpret_cast<IntegerListList*>(field));
-        }
-        return false;
-    }
-
-private:
-    const Tape& m_t;
-    CellStore& m_store;
-};
-
 #undef KT_CELL_INLINE
 
 bool convertCell(ColumnType type, const Element& el, char* field, CellStore& store, JsonError& err) {
@@ -546,17 +361,7 @@ public:
     char at(uint32_t i) const { return i < m_n ? m_p[m_idx[i]] : '\0'; }
 
     // A string without escapes at `i`, as its bytes.
-    bool rawString(uint32_t i, std::string_view& out) {
-        if (at(i) != '"') {
-            return false;
-        }
-        const std::string_view s = span(i);
-        if (s.size() < 2 || s.back() != '"') {
-            return false;
-        }
-        out = s.substr(1, s.size() - 2);
-        return !escapedIn(out);
-    }
+    bool rawString(uint32_t i, std::string_view& out) { return quoted(i, out) && !escapedIn(out); }
     // Whether the string at `i` is the key `name` itself, followed straight by its colon (the
     // usual way a column's member starts).
     bool isKey(uint32_t i, std::string_view name) const {
@@ -695,9 +500,8 @@ private:
         return {m_p + begin, end - begin};
     }
 
-    // The text of the string at `i`, escapes resolved (into the scratch buffer) as the parser's
-    // second stage resolves them.
-    bool textBytes(uint32_t i, std::string_view& out) {
+    // The bytes between the quotes of the string at `i`, escapes as they stand.
+    bool quoted(uint32_t i, std::string_view& raw) const {
         if (at(i) != '"') {
             return false;
         }
@@ -705,7 +509,17 @@ private:
         if (s.size() < 2 || s.back() != '"') {
             return false;
         }
-        const std::string_view raw = s.substr(1, s.size() - 2);
+        raw = s.substr(1, s.size() - 2);
+        return true;
+    }
+
+    // The text of the string at `i`, escapes resolved (into the scratch buffer) as the parser's
+    // second stage resolves them.
+    bool textBytes(uint32_t i, std::string_view& out) {
+        std::string_view raw;
+        if (!quoted(i, raw)) {
+            return false;
+        }
         if (!escapedIn(raw)) {
             out = raw;
             return true;
@@ -750,9 +564,7 @@ private:
                 // At most 15 digits in all: the mantissa and the power of ten are exact doubles,
                 // so one division rounds as a full conversion does.
                 if (p == next && f > 0 && n + f <= 15) {
-                    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-                    const double d = static_cast<double>(v) / kPowers[f];
+                    const double d = static_cast<double>(v) / static_cast<double>(kTens[f]);
                     out.isInt = false;
                     out.d = negative ? -d : d;
                     out.fewDigits = true;
@@ -763,22 +575,16 @@ private:
         return numberSlow(i, out);
     }
 
-    static constexpr uint64_t kTens[] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL};
+    // Powers of ten up to 10^15: exact as doubles too.
+    static constexpr std::array<uint64_t, 16> kTens = [] {
+        std::array<uint64_t, 16> t{};
+        uint64_t v = 1;
+        for (uint64_t& x : t) {
+            x = v;
+            v *= 10;
+        }
+        return t;
+    }();
 
     // The run of decimal digits at `p` (the text is padded, so eight bytes can always be
     // loaded), eight at a time; their value goes to `v` (wrapping past 19 digits: callers
@@ -923,13 +729,18 @@ private:
         }
     }
 
+    // A null standing for a list: no items.
+    template <class List> bool noItemsAt(uint32_t i, List& out, uint32_t& after) const {
+        out = {};
+        after = i + 1;
+        return span(i) == "null";
+    }
+
     // A flat list: an array, a null (empty) or one value of the element's form.
     template <class T> bool listAt(uint32_t i, TableList<T>& out, uint32_t& after) {
         const char c = at(i);
         if (c == 'n') {
-            out = {};
-            after = i + 1;
-            return span(i) == "null";
+            return noItemsAt(i, out, after);
         }
         if (c != '[') {
             T* p = m_store.room<T>(1);
@@ -963,9 +774,7 @@ private:
         using Entry = IntegerListList::value_type;
         const char c = at(i);
         if (c == 'n') {
-            out = {};
-            after = i + 1;
-            return span(i) == "null";
+            return noItemsAt(i, out, after);
         }
         if (c != '[') {
             return false;
@@ -1118,6 +927,22 @@ private:
     size_t m_stride = 0;
     std::vector<Block> m_blocks;
 };
+
+namespace {
+
+// A new row of the arena under `id`, listed with its id's hash; answers its bytes.
+template <class Arena>
+char* startRow(Arena& arena, const TableDesc& desc, std::string_view id, std::vector<void*>& rows,
+               std::vector<uint32_t>& hashes) {
+    void* row = arena.make();
+    auto& rowId = *reinterpret_cast<TableText*>(static_cast<char*>(row) + desc.idOffset);
+    rowId = arena.cells.text(id);
+    rows.push_back(row);
+    hashes.push_back(RowIndex::hashOf(rowId));
+    return static_cast<char*>(row);
+}
+
+} // namespace
 
 // RowIndex
 
@@ -1459,52 +1284,13 @@ bool TableBase::parseRows() {
     uint32_t stamp = 0;
     JsonError err;
 
-    // The members of the document on the tape, in step with the DOM's walk (checked at each row).
-    const Tape tape(sharedParser().doc);
-    const TapeCells fromTape(tape, store);
-    bool onTape = tape.type(1) == '{';
-    size_t at = 2;
-
     for (simdjson::dom::key_value_pair member : doc) {
         const std::string_view id = member.key;
         simdjson::dom::object rowObj;
         if (member.value.get_object().get(rowObj)) {
             return fail(fmt::format("row '{}' is not an object", id));
         }
-        void* row = arena->make();
-        TableText& rowId = idOf(row);
-        rowId = store.text(id);
-        rows.push_back(row);
-        hashes.push_back(RowIndex::hashOf(rowId));
-        char* base = static_cast<char*>(row);
-        // Members usually come in column order, each once, in the common forms: then each is
-        // converted from the tape as it comes. Anything else (a column out of order or repeated, a
-        // column missing, another form) reads the row again the general way below.
-        onTape = onTape && tape.type(at) == '"' && tape.text(at).data() == id.data() && tape.type(at + 1) == '{';
-        if (onTape) {
-            const size_t close = tape.after(at + 1) - 1;
-            size_t next = 0;
-            bool direct = true;
-            for (size_t i = at + 2; i < close; i = tape.after(i + 1)) {
-                const std::string_view key = tape.text(i);
-                if (next < columns.size() && sameName(columns[next].name, key)) {
-                    const ColumnDesc& col = columns[next];
-                    if (!fromTape.cellAt(col.type, i + 1, base + col.offset)) {
-                        direct = false;
-                        break;
-                    }
-                    ++next;
-                } else if (std::any_of(columns.begin(), columns.end(),
-                                       [&](const ColumnDesc& col) { return sameName(col.name, key); })) {
-                    direct = false;
-                    break;
-                }
-            }
-            at = close + 1;
-            if (direct && next == columns.size()) {
-                continue;
-            }
-        }
+        char* base = startRow(*arena, m_desc, id, rows, hashes);
         // One pass over the members; a repeated member's last value counts. Then the columns are
         // converted in their order, so the first problem in column order is the one reported.
         ++stamp;
@@ -1586,12 +1372,7 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
         if (!t.rawString(i, id) || t.at(i + 1) != ':' || t.at(i + 2) != '{') {
             return false;
         }
-        void* row = arena.make();
-        TableText& rowId = idOf(row);
-        rowId = store.text(id);
-        rows.push_back(row);
-        hashes.push_back(RowIndex::hashOf(rowId));
-        char* base = static_cast<char*>(row);
+        char* base = startRow(arena, m_desc, id, rows, hashes);
         ++stamp;
         // Members usually come in column order; a repeated member's last value counts.
         size_t next = 0;

@@ -5,6 +5,7 @@
 #include "tables/AllTables.h"
 #include "tables/TableFrame.h"
 #include "tables/tests/TableTestSupport.h"
+#include "tables/tests/TestProto.h"
 
 #include <bit>
 #include <filesystem>
@@ -15,36 +16,6 @@
 #include <sstream>
 
 namespace Proto {
-
-struct reader_protoItem {
-    TableText id;
-    TableText name;
-    int32_t level = 0;
-    int64_t hp = 0;
-    float scale = 0;
-    TableList<int32_t> list;
-    IntegerListList rewards;
-    TableList<TableText> tags;
-    TableList<float> floats;
-};
-constexpr ColumnDesc kReaderColumns[] = {
-    {"name", ColumnType::String, offsetof(reader_protoItem, name), true, true},
-    {"level", ColumnType::Int32, offsetof(reader_protoItem, level), false, false},
-    {"hp", ColumnType::Int64, offsetof(reader_protoItem, hp), false, false},
-    {"scale", ColumnType::Float, offsetof(reader_protoItem, scale), false, false},
-    {"list", ColumnType::IntList, offsetof(reader_protoItem, list), false, false},
-    {"rewards", ColumnType::IntListList, offsetof(reader_protoItem, rewards), false, false},
-    {"tags", ColumnType::StringList, offsetof(reader_protoItem, tags), false, false},
-    {"floats", ColumnType::FloatList, offsetof(reader_protoItem, floats), false, false},
-};
-class reader_proto final : public Table<reader_proto, reader_protoItem> {
-public:
-    static constexpr std::string_view kName = "reader_proto";
-    static const TableDesc s_desc;
-    reader_proto() : Table(s_desc) {}
-};
-const TableDesc reader_proto::s_desc =
-    makeTableDesc<reader_protoItem>("reader_proto", kReaderColumns, LanguageSet::AllButEnglish, true);
 
 namespace {
 
@@ -154,7 +125,7 @@ protected:
         EXPECT_EQ(plain, document) << text << "\n" << overlay;
         return direct;
     }
-    static std::unique_ptr<Iproto> makeReader() { return std::make_unique<reader_proto>(); }
+    static std::unique_ptr<Iproto> makeReader() { return std::make_unique<test_proto>(); }
 };
 
 std::string readFile(const fs::path& p) {
@@ -204,10 +175,10 @@ TEST_F(RowReaderTest, ShippedArabicOverlaysApplyTheSameBothWays) {
 // each the same both ways.
 TEST_F(RowReaderTest, OverlaysApplyTheSameBothWays) {
     const std::string hello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
-    const std::string base =
-        fmt::format(R"({{"1":{{"name":"{0}","level":1,"hp":1,"scale":1,"list":[],"rewards":[],"tags":[],"floats":[]}},)"
-                    R"("2":{{"name":"two","level":2,"hp":2,"scale":2,"list":[],"rewards":[],"tags":[],"floats":[]}}}})",
-                    hello);
+    const std::string base = fmt::format(
+        R"({{"1":{{"name":"{0}","des":"d","level":1,"hp":1,"scale":1,"list":[],"rewards":[],"tags":[],"floats":[]}},)"
+        R"("2":{{"name":"two","des":"d","level":2,"hp":2,"scale":2,"list":[],"rewards":[],"tags":[],"floats":[]}}}})",
+        hello);
     const std::string plainly[] = {
         fmt::format(R"({{"1":{{"name":"{0} 1"}},"2":{{"name":"{0}","level":"x","zz":[1,{{}}]}},"9":{{"q":[]}}}})",
                     hello),
@@ -243,7 +214,7 @@ TEST_F(RowReaderTest, OverlaysApplyTheSameBothWays) {
         }
         for (const auto& overlay : broken) {
             EXPECT_FALSE(sameBothWays(&RowReaderTest::makeReader, base, overlay)) << "read plainly: " << overlay;
-            reader_proto t;
+            test_proto t;
             t.LoadFromJson(base);
             t.LoadLanDataFromJson(overlay);
             t.lazy_load();
@@ -256,8 +227,9 @@ TEST_F(RowReaderTest, OverlaysApplyTheSameBothWays) {
 // Unusual but valid texts, and broken ones: each the same both ways (the broken ones fail with
 // the same reason, logged, and hold no rows).
 TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
-    const std::string plain = R"("name":"n","level":3,"hp":-4,"scale":1.25,"list":[1,2],"rewards":[[1,2],[]],)"
-                              R"("tags":["a","b"],"floats":[0.5,2])";
+    const std::string plain =
+        R"("name":"n","des":"d","level":3,"hp":-4,"scale":1.25,"list":[1,2],"rewards":[[1,2],[]],)"
+        R"("tags":["a","b"],"floats":[0.5,2])";
     auto one = [&](const std::string& id, const std::string& members) {
         return fmt::format(R"({{"{}":{{{}}}}})", id, members);
     };
@@ -267,7 +239,7 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         fmt::format(" {{ \"1\" : {{ {} }} ,\n\t\"2\":{{{}}} }} ", plain, plain),
         one("1", plain + R"(,"extra":{"a":[1,{"b":null}],"c":true,"d":"\u00e9"},"more":-0.5)"),
         one("1", R"("tags":"one","list":5,"floats":7,"rewards":null,)"
-                 R"("name":"","level":-2147483648,"hp":-9007199254740993,"scale":0.1)"),
+                 R"("name":"","des":"","level":-2147483648,"hp":-9007199254740993,"scale":0.1)"),
         one("1", plain + R"(,"name":"esc\"aped\\ \u00e9\n\u0001\/")"),
         one("1", plain + R"(,"list":null,"tags":[],"floats":[1.000000000000000001,-0.0,0])"),
         fmt::format(R"({{"7":{{{0}}},"8":{{{0}}},"7":{{{0},"level":9}}}})", plain),
@@ -336,7 +308,7 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
     }
     for (const auto& text : broken) {
         EXPECT_FALSE(sameBothWays(&RowReaderTest::makeReader, text)) << "read plainly: " << text;
-        reader_proto t;
+        test_proto t;
         t.LoadFromJson(text);
         t.lazy_load();
         EXPECT_TRUE(t.parseFailed()) << text;
@@ -347,16 +319,17 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
     t->lazy_load();
     EXPECT_TRUE(dynamic_cast<TableBase&>(*t).parseFailed());
     EXPECT_EQ(dynamic_cast<TableBase&>(*t).Count(), 0);
-    EXPECT_NE(logText().find("Table reader_proto: GameData/reader_proto.bytes cannot be read"), std::string::npos);
+    EXPECT_NE(logText().find("Table test_proto: GameData/test_proto.bytes cannot be read"), std::string::npos);
 }
 
 // Texts damaged at random (a byte dropped, doubled or replaced by a JSON character) read the same
 // both ways, whether they still parse or not.
 TEST_F(RowReaderTest, DamagedTextsReadTheSameBothWays) {
-    const std::string base = R"({"1":{"name":"n\"1","level":3,"hp":-4,"scale":1.25,"list":[1,2],"rewards":[[1,2],[]],)"
-                             R"("tags":["a","b"],"floats":[0.5,2],"x":{"y":[true,false,null]}},)"
-                             R"("22":{"floats":[],"tags":"t","rewards":[[3]],"list":null,"scale":-0.75,)"
-                             R"("hp":12345678901,"level":-7,"name":"\u0645"}})";
+    const std::string base =
+        R"({"1":{"name":"n\"1","des":"","level":3,"hp":-4,"scale":1.25,"list":[1,2],"rewards":[[1,2],[]],)"
+        R"("tags":["a","b"],"floats":[0.5,2],"x":{"y":[true,false,null]}},)"
+        R"("22":{"floats":[],"tags":"t","rewards":[[3]],"list":null,"scale":-0.75,)"
+        R"("hp":12345678901,"level":-7,"name":"\u0645","des":"x"}})";
     const char kChars[] = "{}[]:,\"\\-.0123456789etrufalsn \n";
     std::mt19937 rng(7);
     for (int k = 0; k < 1500; ++k) {
