@@ -1374,6 +1374,7 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
         }
         char* base = startRow(arena, m_desc, id, rows, hashes);
         ++stamp;
+        size_t found = 0; // columns seen in this row
         // Members usually come in column order; a repeated member's last value counts.
         size_t next = 0;
         uint32_t j = i + 3;
@@ -1399,6 +1400,7 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
                     if (!t.cellAt(columns[c].type, j + 2, base + columns[c].offset, after)) {
                         return false;
                     }
+                    found += seen[c] != stamp ? 1U : 0U;
                     seen[c] = stamp;
                     next = c + 1;
                 }
@@ -1412,7 +1414,7 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
                 j = after + 1;
             }
         }
-        if (std::any_of(seen.begin(), seen.end(), [&](uint32_t s) { return s != stamp; })) {
+        if (found != columns.size()) {
             return false;
         }
         if (t.at(j + 1) == '}') {
