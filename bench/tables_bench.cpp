@@ -32,7 +32,10 @@
 // FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
 // 33 ns; InstanceFastPath 0.5 ns.
 // ParseVsSimdjson ratios (release, a busy machine): generated EN 2.0-2.1, generated AR 3.5-3.7
-// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0.
+// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0. With rows and overlays
+// read from the parser's first stage and right-to-left lines shaped from the library's tables
+// (cpu_ratio): generated EN 1.7-1.8, generated AR 2.7-2.9, shipped EN 3.5, shipped AR 4.4; the
+// document reader alone, in the same run: generated EN 2.4, AR 3.8.
 #include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
