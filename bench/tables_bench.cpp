@@ -24,13 +24,18 @@
 //                               table set-up plus the parse, against the same bare parse) and
 //                               the heap allocations per row of the parse; cpu_ratio, the same
 //                               ratio in the thread's CPU time (steadier on a busy machine).
-//                               Goals: ratio <= 1.5 for English, <= 2.5 for Arabic.
+//                               Goals: ratio <= 1.5 for English, <= 2.5 for Arabic. A third
+//                               argument of 1 reads every text through the parsed document (the
+//                               general way), for comparing the two readers in one run.
 // First runs (15 cores, page cache warm, a loaded machine): StartupTablePhase EN 4-17 ms
 // (1 frame), AR 5-19 ms (2 frames, with 5.5 MB of overlays); ParseAll EN 54-57 ms, AR 135-155 ms;
 // FirstAccessLargest 3.8-4.6 ms (1.5-1.8 ms/MB); FindHit 16-18 ns, FindMiss 10-11 ns, FindInt
 // 33 ns; InstanceFastPath 0.5 ns.
 // ParseVsSimdjson ratios (release, a busy machine): generated EN 2.0-2.1, generated AR 3.5-3.7
-// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0.
+// (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0. With rows and overlays
+// read from the parser's first stage and right-to-left lines shaped from the library's tables
+// (cpu_ratio): generated EN 1.7-1.8, generated AR 2.7-2.9, shipped EN 3.5, shipped AR 4.4; the
+// document reader alone, in the same run: generated EN 2.4, AR 3.8.
 #include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
@@ -296,6 +301,8 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const bool shipped = state.range(0) == 1;
     const auto lan = static_cast<int32_t>(state.range(1));
+    const bool documentOnly = state.range(2) == 1;
+    const RowReader reader = TableBase::useRowReader(documentOnly ? RowReader::DocumentOnly : RowReader::Auto);
     const fs::path root = shipped ? fs::path(KT_SOURCE_DIR) / "content" : content().root;
     setUp(root);
     kt::TableLanguage::setLan(lan);
@@ -359,14 +366,18 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
     state.counters["cpu_ratio"] = bestOursCpu / bestBareCpu;
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["allocs/row"] = rows ? static_cast<double>(allocs) / static_cast<double>(rows) : 0.0;
-    state.SetLabel(fmt::format("{} {}", shipped ? "shipped" : "generated", lan == 2 ? "AR" : "EN"));
+    state.SetLabel(fmt::format("{} {}{}", shipped ? "shipped" : "generated", lan == 2 ? "AR" : "EN",
+                               documentOnly ? " (document reader)" : ""));
+    TableBase::useRowReader(reader);
     kt::Services<kt::TableLanguageServices>::reset();
 }
 BENCHMARK(BM_ParseVsSimdjson)
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({1, 1})
-    ->Args({1, 2})
+    ->Args({0, 1, 0})
+    ->Args({0, 2, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 2, 0})
+    ->Args({0, 1, 1})
+    ->Args({0, 2, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,9 @@
 #include "core/tables/TablesConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <fmt/format.h>
@@ -223,192 +225,6 @@ bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, Js
     return true;
 }
 
-// The parsed document read word by word, for the rows whose members come in column order with
-// values of the common forms: the DOM's own walk reloads the document behind every store into a
-// row. Anything else is left to the element-based conversions above, so both walks give the same
-// rows. The layout is simdjson 3's documented tape: each word a type byte over a 56-bit payload;
-// objects and arrays give the index after their end in the payload's low 32 bits; a string gives
-// an offset into the string buffer, where a 32-bit length precedes the bytes; a number's value is
-// the next word.
-static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3, "the tape layout read here is that of simdjson 3");
-
-class Tape {
-public:
-    explicit Tape(const simdjson::dom::document& doc) : m_words(doc.tape.get()), m_strings(doc.string_buf.get()) {}
-
-    static constexpr uint64_t kPayload = 0x00FFFFFFFFFFFFFFULL;
-    char type(size_t i) const { return static_cast<char>(m_words[i] >> 56); }
-    uint64_t payload(size_t i) const { return m_words[i] & kPayload; }
-    uint64_t next(size_t i) const { return m_words[i + 1]; }
-    std::string_view text(size_t i) const {
-        const uint8_t* p = m_strings + payload(i);
-        uint32_t n;
-        std::memcpy(&n, p, sizeof n);
-        return {reinterpret_cast<const char*>(p + sizeof n), n};
-    }
-    // The index of the word after the value at `i`.
-    size_t after(size_t i) const {
-        switch (type(i)) {
-        case '{':
-        case '[':
-            return static_cast<uint32_t>(m_words[i]);
-        case 'l':
-        case 'u':
-        case 'd':
-            return i + 2;
-        default:
-            return i + 1;
-        }
-    }
-
-private:
-    const uint64_t* m_words;
-    const uint8_t* m_strings;
-};
-
-// One cell from the tape, for the common forms only; false leaves the row to the general walk.
-class TapeCells {
-public:
-    TapeCells(const Tape& t, CellStore& store) : m_t(t), m_store(store) {}
-
-    KT_CELL_INLINE bool int32At(size_t i, int32_t& out) const {
-        if (m_t.type(i) != 'l') {
-            return false;
-        }
-        const auto v = static_cast<int64_t>(m_t.next(i));
-        if (v < INT32_MIN || v > INT32_MAX) {
-            return false;
-        }
-        out = static_cast<int32_t>(v);
-        return true;
-    }
-    KT_CELL_INLINE bool floatAt(size_t i, float& out) const {
-        if (m_t.type(i) == 'l') {
-            out = MiniJsonHelper::narrowToFloat(static_cast<double>(static_cast<int64_t>(m_t.next(i))));
-            return true;
-        }
-        if (m_t.type(i) == 'd') {
-            const auto d = std::bit_cast<double>(m_t.next(i));
-            if (MiniJsonHelper::fitsFifteenDigits(d)) {
-                out = MiniJsonHelper::narrowToFloat(d);
-                return true;
-            }
-        }
-        return false;
-    }
-    KT_CELL_INLINE bool textAt(size_t i, TableText& out) const {
-        if (m_t.type(i) != '"') {
-            return false;
-        }
-        out = m_store.text(m_t.text(i));
-        return true;
-    }
-    template <class T> KT_CELL_INLINE bool itemAt(size_t i, T& out) const {
-        if constexpr (std::is_same_v<T, int32_t>) {
-            return int32At(i, out);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return floatAt(i, out);
-        } else {
-            return textAt(i, out);
-        }
-    }
-    // A flat list: an array, a null (empty) or one value of the element's form.
-    template <class T> bool listAt(size_t i, TableList<T>& out) const {
-        const char t = m_t.type(i);
-        if (t == 'n') {
-            out = {};
-            return true;
-        }
-        if (t != '[') {
-            T* p = m_store.room<T>(1);
-            new (p) T{};
-            if (!itemAt(i, *p)) {
-                return false;
-            }
-            out = CellStore::list<T>(p, 1);
-            return true;
-        }
-        const size_t end = m_t.after(i) - 1; // the closing word
-        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
-        if (n == simdjson::internal::JSON_COUNT_MASK) {
-            return false; // a saturated count
-        }
-        T* p = m_store.room<T>(n);
-        size_t k = 0;
-        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
-            if (k == n) {
-                return false;
-            }
-            new (p + k) T{};
-            if (!itemAt(j, p[k])) {
-                return false;
-            }
-        }
-        if (k != n) {
-            return false;
-        }
-        out = CellStore::list<T>(p, n);
-        return true;
-    }
-    bool listsAt(size_t i, IntegerListList& out) const {
-        using Entry = IntegerListList::value_type;
-        if (m_t.type(i) != '[') {
-            out = {};
-            return true;
-        }
-        const size_t end = m_t.after(i) - 1;
-        const size_t n = static_cast<size_t>(m_t.payload(i) >> 32) & simdjson::internal::JSON_COUNT_MASK;
-        if (n == simdjson::internal::JSON_COUNT_MASK) {
-            return false;
-        }
-        Entry* p = m_store.room<Entry>(n);
-        size_t k = 0;
-        for (size_t j = i + 1; j < end; j = m_t.after(j), ++k) {
-            if (k == n) {
-                return false;
-            }
-            new (p + k) Entry();
-            if (m_t.type(j) == '[' && !listAt(j, p[k].emplace().list)) {
-                return false;
-            }
-        }
-        if (k != n) {
-            return false;
-        }
-        out = CellStore::list<Entry>(p, n);
-        return true;
-    }
-    bool cellAt(ColumnType type, size_t i, char* field) const {
-        switch (type) {
-        case ColumnType::Int32:
-            return int32At(i, *reinterpret_cast<int32_t*>(field));
-        case ColumnType::Int64:
-            if (m_t.type(i) != 'l') {
-                return false;
-            }
-            *reinterpret_cast<int64_t*>(field) = static_cast<int64_t>(m_t.next(i));
-            return true;
-        case ColumnType::Float:
-            return floatAt(i, *reinterpret_cast<float*>(field));
-        case ColumnType::String:
-            return textAt(i, *reinterpret_cast<TableText*>(field));
-        case ColumnType::IntList:
-            return listAt(i, *reinterpret_cast<TableList<int32_t>*>(field));
-        case ColumnType::FloatList:
-            return listAt(i, *reinterpret_cast<TableList<float>*>(field));
-        case ColumnType::StringList:
-            return listAt(i, *reinterpret_cast<TableList<TableText>*>(field));
-        case ColumnType::IntListList:
-            return listsAt(i, *reinterpret_cast<IntegerListList*>(field));
-        }
-        return false;
-    }
-
-private:
-    const Tape& m_t;
-    CellStore& m_store;
-};
-
 #undef KT_CELL_INLINE
 
 bool convertCell(ColumnType type, const Element& el, char* field, CellStore& store, JsonError& err) {
@@ -439,7 +255,7 @@ bool convertCell(ColumnType type, const Element& el, char* field, CellStore& sto
 // that never move, so handed-out row pointers stay valid for the arena's life; their texts and
 // lists live in the arena's cell store.
 constexpr uint32_t kHeaderSize = 16;
-static_assert(kHeaderSize >= sizeof(uint32_t) && kHeaderSize % alignof(std::max_align_t) == 0);
+static_assert(kHeaderSize >= 2 * sizeof(uint32_t) && kHeaderSize % alignof(std::max_align_t) == 0);
 
 // The shaped form of each text met in one pass over a table, by the text.
 class ShapedTexts {
@@ -528,6 +344,505 @@ bool sameName(std::string_view a, std::string_view b) {
     return n == 0 || *p == *q;
 }
 
+// The table text read straight from the parser's first stage: the places of its structural
+// characters (braces, brackets, colons, commas and the first byte of every string and scalar).
+// For the usual shapes (an object of row objects whose members hold numbers, texts, flat lists
+// or lists of flat lists) the rows are made from those places without the document the second
+// stage would build. Anything else (an escaped key, an exponent, a text for a number, a value
+// not of its column's forms, a missing column, a malformed text) answers false, and the table is
+// read again through the document, which gives the same rows or the error the text deserves.
+class PlainText {
+public:
+    PlainText(std::string_view text, const simdjson::internal::dom_parser_implementation& impl, CellStore& store)
+        : m_p(text.data()), m_len(text.size()), m_idx(impl.structural_indexes.get()), m_n(impl.n_structural_indexes),
+          m_impl(impl), m_store(store) {}
+
+    uint32_t count() const { return m_n; }
+    char at(uint32_t i) const { return i < m_n ? m_p[m_idx[i]] : '\0'; }
+
+    // A string without escapes at `i`, as its bytes.
+    bool rawString(uint32_t i, std::string_view& out) { return quoted(i, out) && !escapedIn(out); }
+    // Whether the string at `i` is the key `name` itself, followed straight by its colon (the
+    // usual way a column's member starts).
+    bool isKey(uint32_t i, std::string_view name) const {
+        if (i + 1 >= m_n) {
+            return false;
+        }
+        const size_t b = m_idx[i];
+        const size_t n = name.size();
+        return m_idx[i + 1] == b + n + 2 && m_p[b] == '"' && m_p[b + n + 1] == '"' && m_p[b + n + 2] == ':' &&
+               sameName(std::string_view(m_p + b + 1, n), name);
+    }
+
+    // The text of the string at `i`; `lasting`: it lies in the text itself (an escaped one is
+    // resolved into a buffer the next string reuses).
+    bool textAt(uint32_t i, std::string_view& out, bool& lasting) {
+        if (!textBytes(i, out)) {
+            return false;
+        }
+        lasting = out.data() >= m_p && out.data() < m_p + m_len;
+        return true;
+    }
+
+    // The index of the first structural after the value at `i`, or false when the value is no
+    // well-formed JSON or lies deeper than any table needs.
+    bool skip(uint32_t i, uint32_t& after, int depth = 0) {
+        if (depth > 32) {
+            return false;
+        }
+        const char c = at(i);
+        if (c == '[' || c == '{') {
+            const char close = c == '[' ? ']' : '}';
+            uint32_t j = i + 1;
+            if (at(j) == close) {
+                after = j + 1;
+                return true;
+            }
+            for (;;) {
+                if (c == '{') {
+                    std::string_view key;
+                    if (!textBytes(j, key) || at(j + 1) != ':') {
+                        return false;
+                    }
+                    j += 2;
+                }
+                uint32_t a = 0;
+                if (!skip(j, a, depth + 1)) {
+                    return false;
+                }
+                if (at(a) == close) {
+                    after = a + 1;
+                    return true;
+                }
+                if (at(a) != ',') {
+                    return false;
+                }
+                j = a + 1;
+            }
+        }
+        after = i + 1;
+        std::string_view text;
+        Number n;
+        switch (c) {
+        case '"':
+            return textBytes(i, text);
+        case 't':
+            return span(i) == "true";
+        case 'f':
+            return span(i) == "false";
+        case 'n':
+            return span(i) == "null";
+        default:
+            return numberAt(i, n);
+        }
+    }
+
+    // One cell of a column; `after` is the index of the structural after its value.
+    bool cellAt(ColumnType type, uint32_t i, char* field, uint32_t& after) {
+        after = i + 1;
+        switch (type) {
+        case ColumnType::Int32:
+            return itemAt(i, *reinterpret_cast<int32_t*>(field));
+        case ColumnType::Int64: {
+            Number n;
+            if (!numberAt(i, n) || !n.isInt) {
+                return false;
+            }
+            *reinterpret_cast<int64_t*>(field) = n.i;
+            return true;
+        }
+        case ColumnType::Float:
+            return itemAt(i, *reinterpret_cast<float*>(field));
+        case ColumnType::String:
+            return itemAt(i, *reinterpret_cast<TableText*>(field));
+        case ColumnType::IntList:
+            return listAt(i, *reinterpret_cast<TableList<int32_t>*>(field), after);
+        case ColumnType::FloatList:
+            return listAt(i, *reinterpret_cast<TableList<float>*>(field), after);
+        case ColumnType::StringList:
+            return listAt(i, *reinterpret_cast<TableList<TableText>*>(field), after);
+        case ColumnType::IntListList:
+            return listsAt(i, *reinterpret_cast<IntegerListList*>(field), after);
+        }
+        return false;
+    }
+
+private:
+    struct Number {
+        bool isInt = false;
+        bool fewDigits = false; // a fraction of at most 15 digits, which reads back as itself
+        int64_t i = 0;
+        double d = 0;
+    };
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // Whether `bytes` (within the text) hold a backslash. Strings are met front to back: the next
+    // backslash is looked for only once the reader passed the last one found.
+    bool escapedIn(std::string_view bytes) {
+        const size_t b = static_cast<size_t>(bytes.data() - m_p);
+        if (b < m_escapeFrom || m_escape < b) {
+            const void* q = std::memchr(m_p + b, '\\', m_len - b);
+            m_escape = q == nullptr ? m_len : static_cast<size_t>(static_cast<const char*>(q) - m_p);
+            m_escapeFrom = b;
+        }
+        return m_escape < b + bytes.size();
+    }
+
+    // The bytes from the structural at `i` up to the next one, without the whitespace before it.
+    std::string_view span(uint32_t i) const {
+        const size_t begin = m_idx[i];
+        size_t end = i + 1 < m_n ? m_idx[i + 1] : m_len;
+        while (end > begin && isSpace(m_p[end - 1])) {
+            --end;
+        }
+        return {m_p + begin, end - begin};
+    }
+
+    // The bytes between the quotes of the string at `i`, escapes as they stand.
+    bool quoted(uint32_t i, std::string_view& raw) const {
+        if (at(i) != '"') {
+            return false;
+        }
+        const std::string_view s = span(i);
+        if (s.size() < 2 || s.back() != '"') {
+            return false;
+        }
+        raw = s.substr(1, s.size() - 2);
+        return true;
+    }
+
+    // The text of the string at `i`, escapes resolved (into the scratch buffer) as the parser's
+    // second stage resolves them.
+    bool textBytes(uint32_t i, std::string_view& out) {
+        std::string_view raw;
+        if (!quoted(i, raw)) {
+            return false;
+        }
+        if (!escapedIn(raw)) {
+            out = raw;
+            return true;
+        }
+        m_scratch.resize(raw.size() + simdjson::SIMDJSON_PADDING);
+        auto* to = reinterpret_cast<uint8_t*>(m_scratch.data());
+        const uint8_t* end = m_impl.parse_string(reinterpret_cast<const uint8_t*>(raw.data()), to);
+        if (end == nullptr) {
+            return false;
+        }
+        out = std::string_view(m_scratch.data(), static_cast<size_t>(end - to));
+        return true;
+    }
+
+    // A number of the plain forms at `i`: an integer of at most 18 digits, or a decimal fraction
+    // without an exponent, read to the same double as the parser reads it (correctly rounded).
+    bool numberAt(uint32_t i, Number& out) const {
+        if (i + 1 < m_n) {
+            // Digits running straight into the next structural: read at once.
+            const char* p = m_p + m_idx[i];
+            const char* const next = m_p + m_idx[i + 1];
+            const bool negative = *p == '-';
+            p += negative ? 1 : 0;
+            const char* const digits = p;
+            uint64_t v = 0;
+            p = readDigits(p, v);
+            const auto n = static_cast<size_t>(p - digits);
+            const bool canonical = n > 0 && (*digits != '0' || n == 1);
+            if (p == next && canonical && n <= 18 && !(negative && v == 0)) {
+                out.isInt = true;
+                out.i = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+                return true;
+            }
+            if (p != next && *p == '.' && canonical) {
+                const char* const fraction = ++p;
+                uint64_t w = 0;
+                p = readDigits(p, w);
+                const auto f = static_cast<size_t>(p - fraction);
+                if (f <= 15) {
+                    v = v * kTens[f] + w;
+                }
+                // At most 15 digits in all: the mantissa and the power of ten are exact doubles,
+                // so one division rounds as a full conversion does.
+                if (p == next && f > 0 && n + f <= 15) {
+                    const double d = static_cast<double>(v) / static_cast<double>(kTens[f]);
+                    out.isInt = false;
+                    out.d = negative ? -d : d;
+                    out.fewDigits = true;
+                    return true;
+                }
+            }
+        }
+        return numberSlow(i, out);
+    }
+
+    // Powers of ten up to 10^15: exact as doubles too.
+    static constexpr std::array<uint64_t, 16> kTens = [] {
+        std::array<uint64_t, 16> t{};
+        uint64_t v = 1;
+        for (uint64_t& x : t) {
+            x = v;
+            v *= 10;
+        }
+        return t;
+    }();
+
+    // The run of decimal digits at `p` (the text is padded, so eight bytes can always be
+    // loaded), eight at a time; their value goes to `v` (wrapping past 19 digits: callers
+    // refuse those), the answer is the first byte after them.
+    static const char* readDigits(const char* p, uint64_t& v) {
+        for (;;) {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            const uint64_t t = w - 0x3030303030303030ULL;
+            // The high bit of each byte that is no digit (a borrow or carry it causes only
+            // reaches the bytes after it).
+            const uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+            const int n = other == 0 ? 8 : std::countr_zero(other) / 8;
+            if (n == 0) {
+                return p;
+            }
+            // The n digits, as the low end of an eight-digit number.
+            uint64_t d = t << (8 * (8 - n));
+            d = (d * 10) + (d >> 8);
+            d = (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                 (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+                32;
+            v = v * kTens[n] + d;
+            p += n;
+            if (n < 8) {
+                return p;
+            }
+        }
+    }
+
+    [[gnu::noinline]] bool numberSlow(uint32_t i, Number& out) const {
+        const std::string_view s = span(i);
+        const char* p = s.data();
+        const char* const e = p + s.size();
+        const bool negative = p != e && *p == '-';
+        p += negative ? 1 : 0;
+        const char* const digits = p;
+        if (p == e || !isDigit(*p)) {
+            return false;
+        }
+        if (*p == '0') {
+            ++p;
+        } else {
+            while (p != e && isDigit(*p)) {
+                ++p;
+            }
+        }
+        const auto intDigits = static_cast<size_t>(p - digits);
+        if (p == e) {
+            if (intDigits > 18 || (negative && *digits == '0')) {
+                return false;
+            }
+            uint64_t v = 0;
+            for (const char* q = digits; q != p; ++q) {
+                v = v * 10 + static_cast<uint64_t>(*q - '0');
+            }
+            out.isInt = true;
+            out.i = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+            return true;
+        }
+        if (*p != '.') {
+            return false;
+        }
+        const char* const fraction = ++p;
+        while (p != e && isDigit(*p)) {
+            ++p;
+        }
+        if (p == fraction || p != e || intDigits + static_cast<size_t>(p - fraction) > 19) {
+            return false;
+        }
+        const auto r = std::from_chars(s.data(), e, out.d);
+        if (r.ec != std::errc() || r.ptr != e) {
+            return false;
+        }
+        out.isInt = false;
+        return true;
+    }
+
+    template <class T> bool itemAt(uint32_t i, T& out) {
+        if constexpr (std::is_same_v<T, TableText>) {
+            std::string_view text;
+            if (!textBytes(i, text)) {
+                return false;
+            }
+            out = m_store.text(text);
+            return true;
+        } else {
+            Number n;
+            if (!numberAt(i, n)) {
+                return false;
+            }
+            if constexpr (std::is_same_v<T, int32_t>) {
+                if (!n.isInt || n.i < INT32_MIN || n.i > INT32_MAX) {
+                    return false;
+                }
+                out = static_cast<int32_t>(n.i);
+                return true;
+            } else {
+                if (n.isInt) {
+                    out = MiniJsonHelper::narrowToFloat(static_cast<double>(n.i));
+                    return true;
+                }
+                if (!n.fewDigits && !MiniJsonHelper::fitsFifteenDigits(n.d)) {
+                    return false;
+                }
+                out = MiniJsonHelper::narrowToFloat(n.d);
+                return true;
+            }
+        }
+    }
+
+    // How many items a flat array at `i` holds (each one scalar) and where it closes.
+    bool flatItems(uint32_t i, uint32_t& count, uint32_t& close) const {
+        uint32_t j = i + 1;
+        if (at(j) == ']') {
+            count = 0;
+            close = j;
+            return true;
+        }
+        for (uint32_t k = 1;; ++k, j += 2) {
+            switch (at(j)) {
+            case '[':
+            case '{':
+            case ']':
+            case '}':
+            case ',':
+            case ':':
+            case '\0':
+                return false;
+            default:
+                break;
+            }
+            const char sep = at(j + 1);
+            if (sep == ']') {
+                count = k;
+                close = j + 1;
+                return true;
+            }
+            if (sep != ',') {
+                return false;
+            }
+        }
+    }
+
+    // A null standing for a list: no items.
+    template <class List> bool noItemsAt(uint32_t i, List& out, uint32_t& after) const {
+        out = {};
+        after = i + 1;
+        return span(i) == "null";
+    }
+
+    // A flat list: an array, a null (empty) or one value of the element's form.
+    template <class T> bool listAt(uint32_t i, TableList<T>& out, uint32_t& after) {
+        const char c = at(i);
+        if (c == 'n') {
+            return noItemsAt(i, out, after);
+        }
+        if (c != '[') {
+            T* p = m_store.room<T>(1);
+            new (p) T{};
+            if (!itemAt(i, *p)) {
+                return false;
+            }
+            out = CellStore::list<T>(p, 1);
+            after = i + 1;
+            return true;
+        }
+        uint32_t n = 0;
+        uint32_t close = 0;
+        if (!flatItems(i, n, close)) {
+            return false;
+        }
+        T* p = m_store.room<T>(n);
+        for (uint32_t k = 0; k < n; ++k) {
+            new (p + k) T{};
+            if (!itemAt(i + 1 + 2 * k, p[k])) {
+                return false;
+            }
+        }
+        out = CellStore::list<T>(p, n);
+        after = close + 1;
+        return true;
+    }
+
+    // A list of lists: a null (no entries) or an array of flat arrays.
+    bool listsAt(uint32_t i, IntegerListList& out, uint32_t& after) {
+        using Entry = IntegerListList::value_type;
+        const char c = at(i);
+        if (c == 'n') {
+            return noItemsAt(i, out, after);
+        }
+        if (c != '[') {
+            return false;
+        }
+        uint32_t entries = 0;
+        uint32_t j = i + 1;
+        if (at(j) != ']') {
+            for (;;) {
+                uint32_t n = 0;
+                uint32_t close = 0;
+                if (at(j) != '[' || !flatItems(j, n, close)) {
+                    return false;
+                }
+                ++entries;
+                j = close + 1;
+                if (at(j) == ']') {
+                    break;
+                }
+                if (at(j) != ',') {
+                    return false;
+                }
+                ++j;
+            }
+        }
+        Entry* p = m_store.room<Entry>(entries);
+        uint32_t k = i + 1;
+        for (uint32_t e = 0; e < entries; ++e) {
+            new (p + e) Entry();
+            uint32_t next = 0;
+            if (!listAt(k, p[e].emplace().list, next)) {
+                return false;
+            }
+            k = next + 1;
+        }
+        out = CellStore::list<Entry>(p, entries);
+        after = j + 1;
+        return true;
+    }
+
+    const char* m_p;
+    size_t m_len;
+    const uint32_t* m_idx;
+    uint32_t m_n;
+    const simdjson::internal::dom_parser_implementation& m_impl;
+    CellStore& m_store;
+    std::string m_scratch;
+    // The first backslash at or after m_escapeFrom (the text's length for none).
+    size_t m_escapeFrom = 0;
+    size_t m_escape = 0;
+};
+
+// The parser's first stage over `text` (padded); none when the text fails it.
+const simdjson::internal::dom_parser_implementation* firstStage(std::string_view text) {
+    simdjson::dom::parser& parser = sharedParser();
+    if (parser.capacity() < text.size() && parser.allocate(text.size()) != simdjson::SUCCESS) {
+        return nullptr;
+    }
+    auto& impl = *parser.implementation;
+    if (impl.stage1(reinterpret_cast<const uint8_t*>(text.data()), text.size(), simdjson::stage1_mode::regular) !=
+        simdjson::SUCCESS) {
+        return nullptr;
+    }
+    return &impl;
+}
+
+std::atomic<RowReader> g_rowReader{RowReader::Auto};
+std::atomic<uint64_t> g_plainReads{0};
+
 // Cell blocks grow to at most this, so a table's spare room stays small.
 constexpr size_t kMaxCellBlock = size_t{1} << 20;
 
@@ -579,6 +894,7 @@ public:
         Block& b = m_blocks.back();
         std::byte* slot = b.bytes.get() + b.made * m_stride;
         new (slot) uint32_t(0);
+        new (slot + sizeof(uint32_t)) uint32_t(0);
         void* row = slot + kHeaderSize;
         m_desc.constructRow(row);
         ++b.made;
@@ -587,6 +903,11 @@ public:
 
     static uint32_t& header(void* row) {
         return *reinterpret_cast<uint32_t*>(static_cast<std::byte*>(row) - kHeaderSize);
+    }
+    // Where the row stood in the file-order list when it was placed there: a hint, checked
+    // before use (removals move the rows after).
+    static uint32_t& place(void* row) {
+        return *reinterpret_cast<uint32_t*>(static_cast<std::byte*>(row) - kHeaderSize + sizeof(uint32_t));
     }
 
     CellStore cells;
@@ -606,6 +927,22 @@ private:
     size_t m_stride = 0;
     std::vector<Block> m_blocks;
 };
+
+namespace {
+
+// A new row of the arena under `id`, listed with its id's hash; answers its bytes.
+template <class Arena>
+char* startRow(Arena& arena, const TableDesc& desc, std::string_view id, std::vector<void*>& rows,
+               std::vector<uint32_t>& hashes) {
+    void* row = arena.make();
+    auto& rowId = *reinterpret_cast<TableText*>(static_cast<char*>(row) + desc.idOffset);
+    rowId = arena.cells.text(id);
+    rows.push_back(row);
+    hashes.push_back(RowIndex::hashOf(rowId));
+    return static_cast<char*>(row);
+}
+
+} // namespace
 
 // RowIndex
 
@@ -904,6 +1241,20 @@ bool TableBase::parseRows() {
         return false;
     };
 
+    if (!m_jsonData.empty() && g_rowReader.load(std::memory_order_relaxed) == RowReader::Auto) {
+        // The reader reads a little past the text's end.
+        m_jsonData.reserve(m_jsonData.size() + simdjson::SIMDJSON_PADDING);
+        const std::string_view text = withoutBom(m_jsonData);
+        auto arena = std::make_unique<RowArena>(m_desc, m_jsonData.size() / 4);
+        std::vector<void*> rows;
+        std::vector<uint32_t> hashes;
+        if (readPlainRows(text, *arena, rows, hashes)) {
+            g_plainReads.fetch_add(1, std::memory_order_relaxed);
+            commitRows(std::move(arena), std::move(rows), hashes);
+            return true;
+        }
+    }
+
     simdjson::dom::element root;
     if (auto error = parseDocument(m_jsonData, root)) {
         return fail(m_jsonData.empty() ? "the text is empty" : simdjson::error_message(error));
@@ -933,52 +1284,13 @@ bool TableBase::parseRows() {
     uint32_t stamp = 0;
     JsonError err;
 
-    // The members of the document on the tape, in step with the DOM's walk (checked at each row).
-    const Tape tape(sharedParser().doc);
-    const TapeCells fromTape(tape, store);
-    bool onTape = tape.type(1) == '{';
-    size_t at = 2;
-
     for (simdjson::dom::key_value_pair member : doc) {
         const std::string_view id = member.key;
         simdjson::dom::object rowObj;
         if (member.value.get_object().get(rowObj)) {
             return fail(fmt::format("row '{}' is not an object", id));
         }
-        void* row = arena->make();
-        TableText& rowId = idOf(row);
-        rowId = store.text(id);
-        rows.push_back(row);
-        hashes.push_back(RowIndex::hashOf(rowId));
-        char* base = static_cast<char*>(row);
-        // Members usually come in column order, each once, in the common forms: then each is
-        // converted from the tape as it comes. Anything else (a column out of order or repeated, a
-        // column missing, another form) reads the row again the general way below.
-        onTape = onTape && tape.type(at) == '"' && tape.text(at).data() == id.data() && tape.type(at + 1) == '{';
-        if (onTape) {
-            const size_t close = tape.after(at + 1) - 1;
-            size_t next = 0;
-            bool direct = true;
-            for (size_t i = at + 2; i < close; i = tape.after(i + 1)) {
-                const std::string_view key = tape.text(i);
-                if (next < columns.size() && sameName(columns[next].name, key)) {
-                    const ColumnDesc& col = columns[next];
-                    if (!fromTape.cellAt(col.type, i + 1, base + col.offset)) {
-                        direct = false;
-                        break;
-                    }
-                    ++next;
-                } else if (std::any_of(columns.begin(), columns.end(),
-                                       [&](const ColumnDesc& col) { return sameName(col.name, key); })) {
-                    direct = false;
-                    break;
-                }
-            }
-            at = close + 1;
-            if (direct && next == columns.size()) {
-                continue;
-            }
-        }
+        char* base = startRow(*arena, m_desc, id, rows, hashes);
         // One pass over the members; a repeated member's last value counts. Then the columns are
         // converted in their order, so the first problem in column order is the one reported.
         ++stamp;
@@ -1012,6 +1324,111 @@ bool TableBase::parseRows() {
         }
     }
 
+    commitRows(std::move(arena), std::move(rows), hashes);
+    return true;
+}
+
+RowReader TableBase::useRowReader(RowReader reader) {
+    return g_rowReader.exchange(reader);
+}
+
+uint64_t TableBase::plainReadCount() {
+    return g_plainReads.load(std::memory_order_relaxed);
+}
+
+bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vector<void*>& rows,
+                              std::vector<uint32_t>& hashes) {
+    const auto* impl = firstStage(text);
+    if (impl == nullptr) {
+        return false;
+    }
+    CellStore& store = arena.cells;
+    PlainText t(text, *impl, store);
+    const uint32_t n = t.count();
+    if (t.at(0) != '{') {
+        return false;
+    }
+    if (t.at(1) == '}') {
+        return n == 2;
+    }
+    // The first row's size tells about how many rows follow.
+    {
+        uint32_t after = 0;
+        if (!t.skip(3, after)) {
+            return false;
+        }
+        const size_t expected = n / after + n / after / 8 + 16;
+        arena.reserve(expected);
+        rows.reserve(expected);
+        hashes.reserve(expected);
+    }
+    m_maxItemKey = 0;
+    const auto columns = m_desc.columns;
+    // In which row each column was last seen.
+    std::vector<uint32_t> seen(columns.size(), 0);
+    uint32_t stamp = 0;
+    for (uint32_t i = 1;;) {
+        std::string_view id;
+        if (!t.rawString(i, id) || t.at(i + 1) != ':' || t.at(i + 2) != '{') {
+            return false;
+        }
+        char* base = startRow(arena, m_desc, id, rows, hashes);
+        ++stamp;
+        size_t found = 0; // columns seen in this row
+        // Members usually come in column order; a repeated member's last value counts.
+        size_t next = 0;
+        uint32_t j = i + 3;
+        if (t.at(j) != '}') {
+            for (;;) {
+                size_t c = next;
+                if (c >= columns.size() || !t.isKey(j, columns[c].name)) {
+                    std::string_view key;
+                    if (!t.rawString(j, key) || t.at(j + 1) != ':') {
+                        return false;
+                    }
+                    c = static_cast<size_t>(
+                        std::find_if(columns.begin(), columns.end(),
+                                     [&](const ColumnDesc& col) { return sameName(col.name, key); }) -
+                        columns.begin());
+                }
+                uint32_t after = 0;
+                if (c == columns.size()) {
+                    if (!t.skip(j + 2, after)) {
+                        return false;
+                    }
+                } else {
+                    if (!t.cellAt(columns[c].type, j + 2, base + columns[c].offset, after)) {
+                        return false;
+                    }
+                    found += seen[c] != stamp ? 1U : 0U;
+                    seen[c] = stamp;
+                    next = c + 1;
+                }
+                if (t.at(after) == '}') {
+                    j = after;
+                    break;
+                }
+                if (t.at(after) != ',') {
+                    return false;
+                }
+                j = after + 1;
+            }
+        }
+        if (found != columns.size()) {
+            return false;
+        }
+        if (t.at(j + 1) == '}') {
+            return j + 2 == n;
+        }
+        if (t.at(j + 1) != ',') {
+            return false;
+        }
+        i = j + 2;
+    }
+}
+
+void TableBase::commitRows(std::unique_ptr<RowArena> arena, std::vector<void*> rows,
+                           const std::vector<uint32_t>& hashes) {
     RowIndex index;
     index.setIdOffset(m_desc.idOffset);
     index.reset(rows.size());
@@ -1030,6 +1447,7 @@ bool TableBase::parseRows() {
             m_desc.moveRow(first, row);
             idOf(first) = firstId;
         } else {
+            RowArena::place(row) = static_cast<uint32_t>(kept);
             rows[kept++] = row;
             hitMax(id);
         }
@@ -1042,7 +1460,6 @@ bool TableBase::parseRows() {
     m_arena = std::move(arena);
     m_rows = std::move(rows);
     m_index = std::move(index);
-    return true;
 }
 
 void TableBase::loadLanData() {
@@ -1058,6 +1475,110 @@ void TableBase::loadLanData() {
     updateSettled();
 }
 
+template <class Change> bool TableBase::readPlainOverlay(const std::vector<uint16_t>& overlayColumns, Change&& change) {
+    // The reader reads a little past the text's end.
+    m_lanData.reserve(m_lanData.size() + simdjson::SIMDJSON_PADDING);
+    const std::string_view text = withoutBom(m_lanData);
+    const auto* impl = firstStage(text);
+    if (impl == nullptr) {
+        return false;
+    }
+    PlainText t(text, *impl, m_arena->cells);
+    const uint32_t n = t.count();
+    if (t.at(0) != '{') {
+        return false;
+    }
+    if (t.at(1) == '}') {
+        return n == 2;
+    }
+    const size_t columns = overlayColumns.size();
+    std::vector<std::string_view> found(columns);
+    std::vector<uint8_t> present(columns);
+    std::vector<uint8_t> lasting(columns);
+    std::vector<std::string> escaped(columns);
+    size_t guess = 0;
+    for (uint32_t i = 1;;) {
+        std::string_view id;
+        if (!t.rawString(i, id) || t.at(i + 1) != ':') {
+            return false;
+        }
+        const uint32_t value = i + 2;
+        // Overlays mostly name their rows in file order: the row after the last one named is
+        // tried before the index.
+        void* row = nullptr;
+        if (!id.empty()) {
+            if (guess < m_rows.size() && sameName(idOf(m_rows[guess]), id)) {
+                row = m_rows[guess];
+            } else {
+                row = m_index.find(id);
+            }
+            if (row != nullptr) {
+                guess = size_t{RowArena::place(row)} + 1;
+            }
+        }
+        uint32_t after = 0;
+        if (row == nullptr || t.at(value) != '{') {
+            // Another row's members are only checked; a known row must be an object (the
+            // document's way tells what is wrong otherwise).
+            if (row != nullptr || (t.at(value) != '{' && t.at(value) != 'n') || !t.skip(value, after)) {
+                return false;
+            }
+        } else {
+            std::fill(present.begin(), present.end(), 0);
+            uint32_t j = value + 1;
+            if (t.at(j) == '}') {
+                after = j + 1;
+            } else {
+                for (;;) {
+                    std::string_view key;
+                    if (!t.rawString(j, key) || t.at(j + 1) != ':') {
+                        return false;
+                    }
+                    size_t k = 0;
+                    while (k < columns && !sameName(m_desc.columns[overlayColumns[k]].name, key)) {
+                        ++k;
+                    }
+                    uint32_t a = j + 3;
+                    if (k < columns) {
+                        bool inText = false;
+                        if (!t.textAt(j + 2, found[k], inText)) {
+                            return false;
+                        }
+                        if (!inText) {
+                            escaped[k].assign(found[k]);
+                            found[k] = escaped[k];
+                        }
+                        present[k] = 1;
+                        lasting[k] = inText ? 1 : 0;
+                    } else if (!t.skip(j + 2, a)) {
+                        return false;
+                    }
+                    if (t.at(a) == '}') {
+                        after = a + 1;
+                        break;
+                    }
+                    if (t.at(a) != ',') {
+                        return false;
+                    }
+                    j = a + 1;
+                }
+            }
+            for (size_t k = 0; k < columns; ++k) {
+                if (present[k] != 0) {
+                    change(row, k, found[k], lasting[k] != 0);
+                }
+            }
+        }
+        if (t.at(after) == '}') {
+            return after + 1 == n;
+        }
+        if (t.at(after) != ',') {
+            return false;
+        }
+        i = after + 1;
+    }
+}
+
 bool TableBase::applyOverlay() {
     if (m_lanData.empty()) {
         return true;
@@ -1068,14 +1589,6 @@ bool TableBase::applyOverlay() {
         m_overlayError = reason;
         return false;
     };
-    simdjson::dom::element root;
-    if (auto error = parseDocument(m_lanData, root)) {
-        return fail(simdjson::error_message(error));
-    }
-    simdjson::dom::object doc;
-    if (root.get_object().get(doc)) {
-        return fail("the top level is not an object");
-    }
 
     std::vector<uint16_t> overlayColumns;
     for (size_t c = 0; c < m_desc.columns.size(); ++c) {
@@ -1097,16 +1610,13 @@ bool TableBase::applyOverlay() {
         bool shaped;
     };
     std::vector<Change> changes;
-    changes.reserve(std::min(doc.size(), m_rows.size()) * overlayColumns.size());
-    std::vector<Element> found(overlayColumns.size());
-    std::vector<bool> present(overlayColumns.size());
+    changes.reserve(m_rows.size() * overlayColumns.size());
     JsonError err;
     // In Arabic the right-to-left texts are shaped as they come in (each distinct text once), so
     // only their display form is kept; the pass after the overlay finds them shaped.
     const bool shapeNow = kt::TableLanguage::isArabic() && m_desc.shapeArabic;
     ShapedTexts shapedBefore(shapeNow ? std::min<size_t>(changes.capacity(), 4096) : 0);
     std::string shaped;
-    std::string converted;
     auto shapedText = [&](std::string_view source, bool remember) {
         const uint32_t hash = RowIndex::hashOf(source);
         if (const TableText* known = shapedBefore.find(source, hash)) {
@@ -1119,69 +1629,92 @@ bool TableBase::applyOverlay() {
         }
         return text;
     };
-
-    // The rows are looked up a few members ahead of their use, so their slots are loaded meanwhile.
-    struct Member {
-        simdjson::dom::key_value_pair pair;
-        uint32_t hash;
+    // The change of one overlay column of a row to `text`; `lasting`: the text lies in the
+    // overlay's own text, which outlives the pass and may key the shaped forms.
+    auto change = [&](void* row, size_t k, std::string_view text, bool lasting) {
+        const size_t column = overlayColumns[k];
+        if (shapeNow && m_desc.columns[column].rtl) {
+            changes.push_back({row, column, shapedText(text, lasting), true});
+        } else {
+            changes.push_back({row, column, store.text(text), false});
+        }
     };
-    std::vector<Member> members;
-    members.reserve(doc.size());
-    for (simdjson::dom::key_value_pair member : doc) {
-        members.push_back({member, RowIndex::hashOf(member.key)});
-    }
-    constexpr size_t kAhead = 8;
-    for (size_t m = 0; m < members.size(); ++m) {
-        if (m + kAhead < members.size()) {
-            m_index.prefetch(members[m + kAhead].hash);
+
+    // The usual overlay (rows of texts, each row a known one) is read from the parser's first
+    // stage; anything else through the document.
+    const bool plain = g_rowReader.load(std::memory_order_relaxed) == RowReader::Auto &&
+                       readPlainOverlay(overlayColumns, [&](void* row, size_t k, std::string_view text, bool lasting) {
+                           change(row, k, text, lasting);
+                       });
+    if (plain) {
+        g_plainReads.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        changes.clear();
+        simdjson::dom::element root;
+        if (auto error = parseDocument(m_lanData, root)) {
+            return fail(simdjson::error_message(error));
         }
-        const simdjson::dom::key_value_pair& member = members[m].pair;
-        std::string_view id = member.key;
-        const bool isNull = member.value.is_null();
-        simdjson::dom::object rowObj;
-        if (!isNull && member.value.get_object().get(rowObj)) {
-            return fail(fmt::format("row '{}' is neither an object nor null", id));
+        simdjson::dom::object doc;
+        if (root.get_object().get(doc)) {
+            return fail("the top level is not an object");
         }
-        void* row = id.empty() ? nullptr : m_index.findHashed(id, members[m].hash);
-        if (row == nullptr) {
-            continue;
+        std::vector<Element> found(overlayColumns.size());
+        std::vector<bool> present(overlayColumns.size());
+        std::string converted;
+
+        // The rows are looked up a few members ahead of their use, so their slots are loaded
+        // meanwhile.
+        struct Member {
+            simdjson::dom::key_value_pair pair;
+            uint32_t hash;
+        };
+        std::vector<Member> members;
+        members.reserve(doc.size());
+        for (simdjson::dom::key_value_pair member : doc) {
+            members.push_back({member, RowIndex::hashOf(member.key)});
         }
-        if (isNull) {
-            return fail(fmt::format("row '{}' is null", id));
-        }
-        std::fill(present.begin(), present.end(), false);
-        for (simdjson::dom::key_value_pair cell : rowObj) {
-            for (size_t k = 0; k < overlayColumns.size(); ++k) {
-                if (m_desc.columns[overlayColumns[k]].name == cell.key) {
-                    found[k] = cell.value;
-                    present[k] = true;
-                }
+        constexpr size_t kAhead = 8;
+        for (size_t m = 0; m < members.size(); ++m) {
+            if (m + kAhead < members.size()) {
+                m_index.prefetch(members[m + kAhead].hash);
             }
-        }
-        for (size_t k = 0; k < overlayColumns.size(); ++k) {
-            if (!present[k]) {
+            const simdjson::dom::key_value_pair& member = members[m].pair;
+            std::string_view id = member.key;
+            const bool isNull = member.value.is_null();
+            simdjson::dom::object rowObj;
+            if (!isNull && member.value.get_object().get(rowObj)) {
+                return fail(fmt::format("row '{}' is neither an object nor null", id));
+            }
+            void* row = id.empty() ? nullptr : m_index.findHashed(id, members[m].hash);
+            if (row == nullptr) {
                 continue;
             }
-            const ColumnDesc& col = m_desc.columns[overlayColumns[k]];
-            if (shapeNow && col.rtl) {
-                // The document's texts outlive the pass and key the shaped forms; a converted
-                // value's text does not.
-                TableText text;
+            if (isNull) {
+                return fail(fmt::format("row '{}' is null", id));
+            }
+            std::fill(present.begin(), present.end(), false);
+            for (simdjson::dom::key_value_pair cell : rowObj) {
+                for (size_t k = 0; k < overlayColumns.size(); ++k) {
+                    if (m_desc.columns[overlayColumns[k]].name == cell.key) {
+                        found[k] = cell.value;
+                        present[k] = true;
+                    }
+                }
+            }
+            for (size_t k = 0; k < overlayColumns.size(); ++k) {
+                if (!present[k]) {
+                    continue;
+                }
+                // The document's texts outlive the pass; a converted value's text does not.
                 if (found[k].type() == element_type::STRING) {
-                    text = shapedText(found[k].get_string().value_unsafe(), true);
+                    change(row, k, found[k].get_string().value_unsafe(), true);
                 } else if (MiniJsonHelper::ToString(&found[k], converted, err)) {
-                    text = shapedText(converted, false);
+                    change(row, k, converted, false);
                 } else {
+                    const ColumnDesc& col = m_desc.columns[overlayColumns[k]];
                     return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
                 }
-                changes.push_back({row, overlayColumns[k], text, true});
-                continue;
             }
-            TableText text;
-            if (!toText(found[k], text, store, err)) {
-                return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
-            }
-            changes.push_back({row, overlayColumns[k], text, false});
         }
     }
 
@@ -1257,6 +1790,7 @@ void* TableBase::addNewRaw() {
         std::erase(m_rows, older);
     }
     m_index.insertNew(id, RowIndex::hashOf(id), row);
+    RowArena::place(row) = static_cast<uint32_t>(m_rows.size());
     m_rows.push_back(row);
     m_maxItemKey = next;
     return row;

@@ -173,8 +173,18 @@ private:
     const std::vector<void*>* m_rows;
 };
 
+// How a table's text is read: rows of the usual shapes straight from the parser's first stage,
+// anything else through the parsed document; or every text through the document (for checking
+// the two ways against each other).
+enum class RowReader : uint8_t { Auto, DocumentOnly };
+
 class TableBase : public Iproto {
 public:
+    // For every table of the process; answers the way it replaces.
+    static RowReader useRowReader(RowReader reader);
+    // How many texts and overlays were read without the parsed document, since the process started.
+    static uint64_t plainReadCount();
+
     ~TableBase() override;
 
     bool LoadFromJson(std::string jsonObjects) override;
@@ -237,7 +247,15 @@ private:
     class RowArena;
 
     bool parseRows();
+    // The rows of the text, made without the parsed document; false for a text of another shape.
+    bool readPlainRows(std::string_view text, RowArena& arena, std::vector<void*>& rows, std::vector<uint32_t>& hashes);
+    // Indexes the rows of a finished parse (a repeated id folded into its first row) and makes
+    // them the table's.
+    void commitRows(std::unique_ptr<RowArena> arena, std::vector<void*> rows, const std::vector<uint32_t>& hashes);
     bool applyOverlay();
+    // The overlay's texts handed to `change(row, overlay column, text, lasting)` without the
+    // parsed document; false for an overlay of another shape (nothing is to be kept then).
+    template <class Change> bool readPlainOverlay(const std::vector<uint16_t>& overlayColumns, Change&& change);
     void updateSettled();
     void hitMax(std::string_view id);
     TableText& idOf(void* row) const;

@@ -4,6 +4,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fribidi.h>
 #include <optional>
@@ -40,10 +41,203 @@ bool isVowelMark(char32_t c) {
     return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
 }
 
-bool isRightToLeft(char32_t c) {
-    FriBidiCharType t = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
+bool isRightToLeftType(FriBidiCharType t) {
     return t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL;
 }
+
+// The library's answer for every code point below U+0800 (the two-byte ones, the Arabic block
+// among them), asked once.
+constexpr char32_t kTableEnd = 0x800;
+const std::array<bool, kTableEnd>& twoByteRightToLeft() {
+    static const std::array<bool, kTableEnd> table = [] {
+        std::array<bool, kTableEnd> t{};
+        for (char32_t c = 0; c < kTableEnd; ++c) {
+            t[c] = isRightToLeftType(fribidi_get_bidi_type(static_cast<FriBidiChar>(c)));
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool isRightToLeft(char32_t c) {
+    return isRightToLeftType(fribidi_get_bidi_type(static_cast<FriBidiChar>(c)));
+}
+
+// The library's joining and shaping for a line at the right-to-left level, by its own steps;
+// ArabicQuick below gives the same per character from tables read off these steps once.
+void libraryShape(const FriBidiChar* chars, size_t len, FriBidiCharType* types, FriBidiLevel* levels,
+                  FriBidiArabicProp* joining, FriBidiChar* out) {
+    const auto n = static_cast<FriBidiStrIndex>(len);
+    fribidi_get_bidi_types(chars, n, types);
+    std::fill(levels, levels + len, FriBidiLevel{1});
+    fribidi_get_joining_types(chars, n, joining);
+    fribidi_join_arabic(types, n, levels, joining);
+    std::copy(chars, chars + len, out);
+    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels, n, joining, out);
+}
+
+// Joining and shaping of lines made only of characters below U+0800 that the library joins
+// without skipping (no marks, no joiners) and that keep a line at the right-to-left level
+// (right-to-left letters, spaces, neutral punctuation). Every answer is the library's own, read
+// once per character and join state (and once per pair for the lam-alef ligatures), so a line
+// shaped here is, character for character, what the library's steps make of it.
+class ArabicQuick {
+public:
+    static const ArabicQuick& get() {
+        static const ArabicQuick quick;
+        return quick;
+    }
+    static constexpr char32_t kEnd = 0x800;
+
+    struct Char {
+        bool quick = false;
+        bool rtl = false;
+        bool ligatureFirst = false;
+        FriBidiArabicProp joining = 0; // the library's joining type
+        char32_t form[4] = {};         // shaped and mirrored, by join state
+    };
+    // The character's entry; none off the tables (the placeholder of a format item has one).
+    const Char* find(char32_t c) const {
+        return c < kEnd ? &m_chars[c] : c == kObjectReplacement ? &m_objectReplacement : nullptr;
+    }
+
+    // Shapes `len` characters of `in` into `out` (logical order); false when one of them is not
+    // on the quick way.
+    bool shape(const FriBidiChar* in, size_t len, FriBidiChar* out, uint8_t* states, bool& anyRtl) const {
+        anyRtl = false;
+        for (size_t i = 0; i < len; ++i) {
+            const Char* c = find(static_cast<char32_t>(in[i]));
+            if (c == nullptr || !c->quick) {
+                return false;
+            }
+            anyRtl = anyRtl || c->rtl;
+        }
+        if (!anyRtl) {
+            return true;
+        }
+        join(in, len, states);
+        for (size_t i = 0; i < len; ++i) {
+            const Char& c = *find(static_cast<char32_t>(in[i]));
+            out[i] = c.form[states[i]];
+            if (c.ligatureFirst && i + 1 < len) {
+                for (const Ligature& l : m_ligatures) {
+                    if (l.first == in[i] && l.second == in[i + 1] && l.firstState == states[i] &&
+                        l.secondState == states[i + 1]) {
+                        out[i] = l.out[0];
+                        out[i + 1] = l.out[1];
+                        ++i;
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Ligature {
+        char32_t first;
+        char32_t second;
+        uint8_t firstState;
+        uint8_t secondState;
+        char32_t out[2];
+    };
+
+    // The join state (joins the previous character: right; the next: left) of each character,
+    // as the library joins a run at one right-to-left level without skipped characters.
+    void join(const FriBidiChar* in, size_t len, uint8_t* states) const {
+        bool joins = false;
+        bool savedShapes = false;
+        size_t saved = 0;
+        for (size_t i = 0; i < len; ++i) {
+            FriBidiArabicProp p = find(static_cast<char32_t>(in[i]))->joining;
+            const bool shapes = FRIBIDI_ARAB_SHAPES(p) != 0;
+            bool disjoin = false;
+            if (!joins) {
+                if (shapes) {
+                    p &= ~FRIBIDI_MASK_JOINS_RIGHT;
+                }
+            } else if ((p & FRIBIDI_MASK_JOINS_RIGHT) == 0) {
+                disjoin = true;
+            }
+            if (disjoin && savedShapes) {
+                states[saved] &= ~FRIBIDI_MASK_JOINS_LEFT;
+            }
+            states[i] = static_cast<uint8_t>(FRIBIDI_JOIN_SHAPE(p));
+            saved = i;
+            savedShapes = shapes;
+            joins = (p & FRIBIDI_MASK_JOINS_LEFT) != 0;
+        }
+        if (joins && savedShapes) {
+            states[saved] &= ~FRIBIDI_MASK_JOINS_LEFT;
+        }
+    }
+
+    ArabicQuick() {
+        FriBidiCharType type = 0;
+        FriBidiLevel level = 1;
+        for (char32_t c = 0; c <= kEnd; ++c) {
+            const char32_t code = c < kEnd ? c : kObjectReplacement;
+            Char& q = c < kEnd ? m_chars[c] : m_objectReplacement;
+            const auto ch = static_cast<FriBidiChar>(code);
+            type = fribidi_get_bidi_type(ch);
+            q.rtl = type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
+            const bool level1 = q.rtl || type == FRIBIDI_TYPE_WS || type == FRIBIDI_TYPE_ON ||
+                                type == FRIBIDI_TYPE_ET || type == FRIBIDI_TYPE_ES || type == FRIBIDI_TYPE_CS;
+            q.joining = fribidi_get_joining_type(ch);
+            q.quick = level1 && !FRIBIDI_IS_JOIN_SKIPPED(q.joining);
+            for (uint8_t state = 0; state < 4; ++state) {
+                FriBidiArabicProp prop = (q.joining & ~FriBidiArabicProp{3}) | (q.joining & state);
+                FriBidiChar out = ch;
+                fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, &level, 1, &prop, &out);
+                q.form[state] = static_cast<char32_t>(out);
+            }
+        }
+        // Ligatures start with a letter that joins the next one; the library's tables hold them
+        // for lam. Each pair is shaped in the four surroundings of a joining letter or none.
+        const FriBidiChar lam = 0x0644;
+        const FriBidiChar beh = 0x0628;
+        for (char32_t second = 0; second < kEnd; ++second) {
+            if (!m_chars[second].quick) {
+                continue;
+            }
+            for (int around = 0; around < 4; ++around) {
+                FriBidiChar line[4];
+                size_t len = 0;
+                if (around & 1) {
+                    line[len++] = beh;
+                }
+                const size_t at = len;
+                line[len++] = lam;
+                line[len++] = static_cast<FriBidiChar>(second);
+                if (around & 2) {
+                    line[len++] = beh;
+                }
+                FriBidiCharType types[4];
+                FriBidiLevel levels[4];
+                FriBidiArabicProp joining[4];
+                FriBidiChar out[4];
+                libraryShape(line, len, types, levels, joining, out);
+                uint8_t states[4];
+                join(line, len, states);
+                const char32_t plain0 = m_chars[lam].form[states[at]];
+                const char32_t plain1 = m_chars[second].form[states[at + 1]];
+                if (out[at] != plain0 || out[at + 1] != plain1) {
+                    m_ligatures.push_back({lam,
+                                           second,
+                                           states[at],
+                                           states[at + 1],
+                                           {static_cast<char32_t>(out[at]), static_cast<char32_t>(out[at + 1])}});
+                    m_chars[lam].ligatureFirst = true;
+                }
+            }
+        }
+    }
+
+    std::array<Char, kEnd> m_chars{};
+    Char m_objectReplacement;
+    std::vector<Ligature> m_ligatures;
+};
 
 // The closing form of a toolkit tag that starts at `s[i]`, with `len` set to the tag's length;
 // empty when no tag starts there. Closers answer themselves with `isCloser` set.
@@ -381,6 +575,20 @@ private:
     // full algorithm gives without its cost. Any other line (a left-to-right letter, a digit,
     // a mark, a control, no right-to-left letter) is left to the full algorithm.
     bool reversedLine(size_t len) {
+        m_shaped.resize(len);
+        m_states.resize(len);
+        bool anyRtl = false;
+        if (m_path == BidiPath::Auto &&
+            ArabicQuick::get().shape(m_logical.data(), len, m_shaped.data(), m_states.data(), anyRtl)) {
+            if (!anyRtl) {
+                return false;
+            }
+            for (size_t v = 0; v < len; ++v) {
+                m_visual[v] = m_shaped[len - 1 - v];
+                m_v2l[v] = static_cast<FriBidiStrIndex>(len - 1 - v);
+            }
+            return true;
+        }
         const auto n = static_cast<FriBidiStrIndex>(len);
         m_types.resize(len);
         fribidi_get_bidi_types(m_logical.data(), n, m_types.data());
@@ -453,6 +661,7 @@ private:
     std::vector<FriBidiLevel> m_levels;
     std::vector<FriBidiArabicProp> m_joining;
     std::vector<FriBidiChar> m_shaped;
+    std::vector<uint8_t> m_states;
 };
 
 Shaper& threadShaper() {
@@ -470,11 +679,21 @@ const std::u32string* decodeUtf8(std::string_view text, bool& anyRtl) {
     size_t n = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
+    const auto& rtlBelow = twoByteRightToLeft();
     while (p != end) {
         const auto b = static_cast<unsigned char>(*p);
         if (b < 0x80) {
             wide[n++] = b;
             ++p;
+            continue;
+        }
+        // Two-byte sequences (the Arabic block's) are decoded here: a lead byte of C2..DF and a
+        // continuation byte are always valid.
+        if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+            const char32_t c = (char32_t{b & 0x1FU} << 6) | (static_cast<unsigned char>(p[1]) & 0x3FU);
+            anyRtl = anyRtl || rtlBelow[c];
+            wide[n++] = c;
+            p += 2;
             continue;
         }
         uint32_t cp = 0;

@@ -200,5 +200,44 @@ TEST(ArabicShapingPath, RandomMixturesShapeTheSame) {
     }
 }
 
+// Lines of right-to-left letters are joined and shaped from tables read off the library: words
+// of letters from anywhere below U+0800 (the Arabic block and its neighbours, lam before every
+// letter for the ligatures, tatweel, marks), between spaces and punctuation, shape as the
+// library shapes them.
+TEST(ArabicShapingPath, RandomRightToLeftWordsShapeTheSame) {
+    std::mt19937 rng(23);
+    const std::u32string between[] = {U" ",      U"  ",     U".", U"!",  U"(",     U")",
+                                      U"\u060C", U"\u061F", U"-", U"\"", U"\u0640"};
+    for (int n = 0; n < 20000; ++n) {
+        std::u32string text;
+        const int words = 1 + static_cast<int>(rng() % 5);
+        for (int w = 0; w < words; ++w) {
+            if (w > 0 || rng() % 4 == 0) {
+                text += between[rng() % std::size(between)];
+            }
+            const int letters = 1 + static_cast<int>(rng() % 6);
+            for (int k = 0; k < letters; ++k) {
+                char32_t c = 0;
+                switch (rng() % 4) {
+                case 0:
+                    c = 0x0644; // lam, before whatever comes next
+                    break;
+                case 1:
+                    c = 0x0621 + rng() % (0x064B - 0x0621); // the basic letters
+                    break;
+                case 2:
+                    c = 0x0600 + rng() % 0x100; // the whole block
+                    break;
+                default:
+                    c = 0x0590 + rng() % (0x0800 - 0x0590); // Hebrew to NKo
+                    break;
+                }
+                text += c;
+            }
+        }
+        expectSameBothWays(u8(text));
+    }
+}
+
 } // namespace
 } // namespace kt

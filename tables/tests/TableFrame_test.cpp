@@ -2,45 +2,12 @@
 #include "tables/TableFrame.h"
 #include "tables/language.h"
 #include "tables/tests/TableTestSupport.h"
+#include "tables/tests/TestProto.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Proto {
-
-// A table with one column of every type, overlaid in every language but English: `name` is
-// also shaped, `des` is not.
-struct test_protoItem {
-    TableText id;
-    TableText name;
-    TableText des;
-    int32_t level = 0;
-    int64_t hp = 0;
-    float scale = 0;
-    TableList<int32_t> list;
-    IntegerListList rewards;
-    TableList<TableText> tags;
-    TableList<float> floats;
-};
-constexpr ColumnDesc kTestColumns[] = {
-    {"name", ColumnType::String, offsetof(test_protoItem, name), true, true},
-    {"des", ColumnType::String, offsetof(test_protoItem, des), true, false},
-    {"level", ColumnType::Int32, offsetof(test_protoItem, level), false, false},
-    {"hp", ColumnType::Int64, offsetof(test_protoItem, hp), false, false},
-    {"scale", ColumnType::Float, offsetof(test_protoItem, scale), false, false},
-    {"list", ColumnType::IntList, offsetof(test_protoItem, list), false, false},
-    {"rewards", ColumnType::IntListList, offsetof(test_protoItem, rewards), false, false},
-    {"tags", ColumnType::StringList, offsetof(test_protoItem, tags), false, false},
-    {"floats", ColumnType::FloatList, offsetof(test_protoItem, floats), false, false},
-};
-class test_proto final : public Table<test_proto, test_protoItem> {
-public:
-    static constexpr std::string_view kName = "test_proto";
-    static const TableDesc s_desc;
-    test_proto() : Table(s_desc) {}
-};
-const TableDesc test_proto::s_desc =
-    makeTableDesc<test_protoItem>("test_proto", kTestColumns, LanguageSet::AllButEnglish, true);
 
 namespace {
 
@@ -119,8 +86,8 @@ TEST_F(TableFrameTest, EveryColumnTypeIsRead) {
     EXPECT_EQ(r->floats, std::vector<float>{2.0f});
 }
 
-// Members in column order are read straight off the parsed document; any other order, extra
-// members and values that are texts for numbers take the general way. Both give the same rows.
+// Members in column order are read from the parser's first stage; any other order, extra members
+// and values that are texts for numbers take the general way. Both give the same rows.
 TEST_F(TableFrameTest, RowsReadTheSameWhateverTheMemberOrderAndForm) {
     const std::string ordered = R"("1":{"name":"n","des":"d","level":3,"hp":-4,"scale":1.25,"list":[1,2],)"
                                 R"("rewards":[[1,2],7,[],{"x":1}],"tags":["a","b"],"floats":[0.5,2]})";
