@@ -9,6 +9,7 @@
 #include "battle/flow/preload/BattlePreloadWiring.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "core/Global.h"
+#include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/preload/PreloadManager.h"
 #include "core/sound/SoundManager.h"
@@ -17,6 +18,7 @@
 #include "defs/GuideDefine.h"
 #include "defs/LoadingDefine.h"
 #include "features/guide/GuideManager.h"
+#include "features/items/CheckOtherManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
 #include "features/player/MainCharManager.h"
@@ -185,6 +187,11 @@ void installFlowServices() {
             },
             std::move(progress));
     };
+    fs.purgeBaseResources = [] {
+        if (AssetManager* assets = AssetManager::Instance()) {
+            assets->purgeBaseResources();
+        }
+    };
     fs.currentSceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
 
     fs.preloadSkillSound = [](const std::string& name) {
@@ -211,6 +218,15 @@ void installFlowServices() {
 
     fs.playerRoleId = []() -> int64_t {
         return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    };
+
+    // The inspection service remembers the field a fight against another player started from.
+    auto& ls = Services<BattleLeaveServices>::get();
+    ls.checkOtherFieldId = [] { return Global::checkotherMgr ? Global::checkotherMgr->getFiledId() : 0; };
+    ls.onPKBack = [] {
+        if (Global::checkotherMgr) {
+            Global::checkotherMgr->onPKBack();
+        }
     };
 
     auto inBattleScene = [] { return Global::battleMgr && Global::battleMgr->IsInbattleScene(); };
