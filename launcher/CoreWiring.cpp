@@ -34,6 +34,7 @@
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/RecruitingSetup.h"
+#include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
@@ -162,6 +163,7 @@ void wireCoreServices() {
     // Scenes, effects and cameras; the camera manager is made anew by every start, and finds the
     // interface camera once the interface root is in.
     World::installWorldWiring();
+    wireBattleFlow();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();

@@ -1,14 +1,21 @@
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/WorldObjectsManager.h"
+#include "battle/flow/scenario/ScenarioHost.h"
 #include "core/BaseManager.h"
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/LanguageManager.h"
+#include "core/preload/PreloadManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "features/login/LoadingManager.h"
+#include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/Testmanager.h"
 #include "launcher/CoreWiring.h"
@@ -114,16 +121,19 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::popWndMgr)),
                                     at(as(Global::asynpanelMgr)),
                                     at(as(Global::languageMgr)),
+                                    at(as(Global::worldObjectsMgr)),
                                     at(as(Global::netWorkMgr)),
                                     at(as(QZNetLib::MessagePump::Instance())),
                                     at(as(QZNetLib::NetMsgDispatch::Instance())),
                                     at(as(Global::uiMgr)),
+                                    at(as(Global::preLoadMgr)),
                                     at(as(Global::dialogMgr)),
+                                    at(as(Global::battleMgr)),
                                     at(Global::eventcenterMgr),
                                     at(as(Global::simpleWndMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
-    EXPECT_EQ(order[6], order[5] + 1);
+    EXPECT_EQ(order[7], order[6] + 1);
     EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
 #ifndef NDEBUG
     // The developer test manager, in debug builds only, comes last.
@@ -136,6 +146,44 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);
     EXPECT_EQ(Global::schedulerMgr.get(), before);
+}
+
+// The battle flow is live after the start: its managers are in the registry, and what the flow and
+// its scripts ask of the layers above is answered by them.
+TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
+    makeGameStart()->StartGame(false);
+    ASSERT_TRUE(Global::battleMgr);
+    ASSERT_TRUE(Global::worldObjectsMgr);
+    ASSERT_TRUE(Global::preLoadMgr);
+    ASSERT_TRUE(Global::loadingMgr);
+
+    // Outside a battle scene a script finds no root, and the player is not in battle.
+    using Player = Services<PlayerServices>;
+    EXPECT_EQ(ScenarioHooks::call("root", &ScenarioHost::battleRoot), nullptr);
+    EXPECT_FALSE(Player::call("battle", &PlayerServices::isInbattleScene));
+    Global::battleMgr->m_statu = BattleMgrStatu::FIGHTING;
+    EXPECT_TRUE(Player::call("battle", &PlayerServices::isInbattleScene));
+    Global::battleMgr->m_statu = BattleMgrStatu::NULL_STATU;
+
+    // A script's tutorial dialogue that starts no guide lets the script go on at once.
+    bool finished = false;
+    ScenarioHooks::call("guide", &ScenarioHost::triggerGuide, 1, [&] { finished = true; });
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(ScenarioHooks::has(&ScenarioHost::scenarioShow));
+
+    // The battle's scene-change overlay is the loading manager's scene-change job, map id and all.
+    using Flow = Services<BattleFlowServices>;
+    Flow::call("loading", &BattleFlowServices::showLoading, BattleManager::LOADING_CHANGE_SCENE, 7);
+    const auto& jobs = Global::loadingMgr->getLoading();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].p_type, LoadingType::CHANGE_SCENE);
+    EXPECT_EQ(argAt<int32_t>(jobs[0].p_args, 0), 7);
+    Flow::call("loading", &BattleFlowServices::hideLoading, BattleManager::LOADING_CHANGE_SCENE);
+    EXPECT_TRUE(Global::loadingMgr->getLoading().empty());
+
+    // Before the player is known the role id is 0; the tables are the loaded ones.
+    EXPECT_EQ(Flow::call("role", &BattleFlowServices::playerRoleId), 0);
+    EXPECT_TRUE(Flow::call("tables", &BattleFlowServices::battleTables));
 }
 
 TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
