@@ -15,6 +15,7 @@
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
+#include "net/testing/NetStackReset.h"
 #include "protocol/connection.h"
 #include "protocol/login_request_info.h"
 #include "tools/peer/GameServerPeer.h"
@@ -30,7 +31,7 @@ class BattlePeerTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        resetNet();
+        resetNetStack();
         startObject = engine::GameObject::Create("GameStart");
         engine::Object::DontDestroyOnLoad(startObject);
         scheduler = startObject->AddComponent<SchedulerManager>();
@@ -50,30 +51,12 @@ protected:
                          }));
     }
     void TearDown() override {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->clear();
-        }
+        quiesceNet();
         if (peer) {
             peer->stop();
         }
-        resetNet();
+        resetNetStack();
         CoreTest::TearDown();
-    }
-    static void resetNet() {
-        Global::netWorkMgr.reset();
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        Services<NetHooks>::reset();
-        NetSettings::reset();
-        ServerGateMgr::Instance().reset();
-        ConfigFileParser::Instance().clear();
     }
     NetWorkManager& net() { return *Global::netWorkMgr; }
     void logIn() {
