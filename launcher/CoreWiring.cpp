@@ -11,6 +11,7 @@
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
 #include "features/chat/ChatManager.h"
+#include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/items/CheckOtherManager.h"
@@ -137,6 +138,7 @@ void wireCoreServices() {
     installLoginServices();
     installPlayerServices();
     installMainUIServices();
+    installChatMiniPanelHooks();
     installItemPanelWindows();
     installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
