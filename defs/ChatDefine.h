@@ -2,6 +2,8 @@
 // Chat: input and display limits, the code of a successful game-master command, voice chat through
 // the speech SDK, row keys of the cross-server chat table, cell templates and the enumerations of
 // name checks, private-chat direction and tips.
+#include "defs/ChatInfoType.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -19,14 +21,6 @@ enum class ChatChannelType : int32_t {
     MAINLAND = 6,
     FORCE = 7,
     LEAGUE = 8,
-};
-
-// The kinds of piece a chat line is made of.
-enum class ChatInfoType : int32_t {
-    TEXT = 1,
-    ICON = 2,
-    FACE = 3,
-    LINK_TEXT = 4,
 };
 
 class ChatDefine {

@@ -11,6 +11,7 @@
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
 #include "features/chat/ChatManager.h"
+#include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -151,6 +152,7 @@ void wireCoreServices() {
     installPlayerServices();
     installMainUIServices();
     installBoxRewardWindows();
+    installChatMiniPanelHooks();
     installItemPanelWindows();
     installGuideServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace kt {
 
@@ -17,6 +18,13 @@ struct ChatServices {
     // The friend list re-reads a red dot (`FriendDefine` tip type; 1 the chat).
     std::function<void(int32_t type)> friendUpdateTipVisible;
     std::function<bool()> isHaveGuild;
+    // What chat links ask of other features: join a team of a team-instance level, look at a
+    // league, go to a gathering of a league-war city.
+    std::function<void(int32_t outpostId, int64_t teamId)> goinTeam;
+    std::function<void(int64_t leagueId)> queryLeagueInfo;
+    std::function<void(int32_t cityId, int64_t gatherId)> goJoinGather;
+    // The name of a league-war camp.
+    std::function<std::string(int32_t force)> getCampName;
 };
 
 using ChatHooks = Services<ChatServices>;
