@@ -7,12 +7,15 @@ namespace kt::BattleBag {
 
 int32_t int32Of(const World::BaseData& bag, int32_t key) {
     // The kind the battle stores its numbers with is read straight; every other kind converts.
-    const World::AttrValue v = bag.get(key);
-    if (const int32_t* i = v.get_if<int32_t>()) {
+    const World::AttrValue* v = bag.find(key);
+    if (!v) {
+        return 0;
+    }
+    if (const int32_t* i = v->get_if<int32_t>()) {
         return *i;
     }
     try {
-        return v.toInt32();
+        return v->toInt32();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a 32-bit number ({}); 0 is used", key, e.what());
         return 0;
@@ -20,12 +23,15 @@ int32_t int32Of(const World::BaseData& bag, int32_t key) {
 }
 
 int64_t int64Of(const World::BaseData& bag, int32_t key) {
-    const World::AttrValue v = bag.get(key);
-    if (const int64_t* i = v.get_if<int64_t>()) {
+    const World::AttrValue* v = bag.find(key);
+    if (!v) {
+        return 0;
+    }
+    if (const int64_t* i = v->get_if<int64_t>()) {
         return *i;
     }
     try {
-        return v.toInt64();
+        return v->toInt64();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a whole number ({}); 0 is used", key, e.what());
         return 0;
@@ -40,8 +46,8 @@ void write(World::BaseData& bag, int32_t key, World::AttrValue value) {
 }
 
 int32_t creatureType(const World::BaseData& bag) {
-    const World::AttrValue v = bag.get(AttrKeyDefine::ATTR_TYPE);
-    const auto* b = v.get_if<uint8_t>();
+    const World::AttrValue* v = bag.find(AttrKeyDefine::ATTR_TYPE);
+    const auto* b = v ? v->get_if<uint8_t>() : nullptr;
     return b ? *b : 0;
 }
 

@@ -88,11 +88,12 @@ void BaseData::update(int32_t key, AttrValue value) {
     AttrValue oldValue;
     auto it = m_dataDict.find(key);
     if (it != m_dataDict.end()) {
-        oldValue = it->second;
+        oldValue = std::move(it->second);
+        it->second = value;
     } else {
         LoggerHelper::Error("BaseData call update but not init! key: " + std::to_string(key), true);
+        m_dataDict.emplace(key, value);
     }
-    m_dataDict[key] = value;
     callListeners(key, oldValue, value);
 }
 
@@ -105,9 +106,9 @@ void BaseData::callListeners(int32_t key, const AttrValue& oldValue, const AttrV
     std::shared_ptr<ListenerList> list = it->second;
     const uint64_t version = list->version;
     for (size_t i = 0; i < list->items.size(); ++i) {
-        AttrListener listener = list->items[i];
+        const std::shared_ptr<const AttrListener> listener = list->items[i];
         try {
-            listener(key, oldValue, newValue);
+            (*listener)(key, oldValue, newValue);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "BaseData listener of key " + std::to_string(key));
         } catch (...) {
@@ -127,7 +128,7 @@ void BaseData::addUpdateListener(int32_t key, AttrListener listener) {
     if (!list) {
         list = std::make_shared<ListenerList>();
     }
-    list->items.push_back(std::move(listener));
+    list->items.push_back(std::make_shared<const AttrListener>(std::move(listener)));
     ++list->version;
 }
 
@@ -138,7 +139,7 @@ void BaseData::removeUpdateListener(int32_t key, const AttrListener& listener) {
     }
     ListenerList& list = *it->second;
     for (auto li = list.items.begin(); li != list.items.end(); ++li) {
-        if (*li == listener) {
+        if (**li == listener) {
             list.items.erase(li);
             ++list.version;
             break;

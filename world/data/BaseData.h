@@ -88,6 +88,12 @@ public:
     void init(int32_t key, AttrValue value);
     // The stored value; null when absent.
     AttrValue get(int32_t key) const;
+    // The stored value in place, without a copy; null when the key is absent. Valid until the
+    // bag next stores or clears.
+    const AttrValue* find(int32_t key) const {
+        auto it = m_dataDict.find(key);
+        return it == m_dataDict.end() ? nullptr : &it->second;
+    }
     bool has(int32_t key) const { return m_dataDict.count(key) != 0; }
     // 0 for null; otherwise the value converted (ConvertError when it cannot be).
     int32_t getValueInt32(int32_t key) const;
@@ -107,7 +113,9 @@ public:
 
 private:
     struct ListenerList {
-        std::vector<AttrListener> items;
+        // Each listener is held apart so that a walk can keep the one it calls alive without
+        // copying its callable, while that listener adds or removes others.
+        std::vector<std::shared_ptr<const AttrListener>> items;
         uint64_t version = 0;
     };
     void callListeners(int32_t key, const AttrValue& oldValue, const AttrValue& newValue);
