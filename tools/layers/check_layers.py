@@ -29,7 +29,7 @@ import sys
 
 # The features, in build order: each may include only the ones before it.
 FEATURES = [
-    "login", "player", "settings", "items", "mainui", "guide", "chat", "equipment", "heroes", "hero_window",
+    "login", "player", "settings", "items", "mainui", "guide", "chat", "heroes", "hero_window", "equipment",
     "recruiting",
     "mounts", "lord", "city", "city_queues", "tech", "world_map", "campaign", "treasures", "arena_dungeon", "league",
     "league_war", "guild", "guild_war", "guild_events", "social", "shops", "charging", "activity_hub",
