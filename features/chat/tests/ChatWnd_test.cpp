@@ -1,8 +1,11 @@
 // The chat window on its shipped layout: tabs and their refusals, the 20-message list, the input
 // line's rules per channel, and the private-target panel.
 #include "features/chat/ChatWnd.h"
+#include "features/chat/CheckRoleWnd.h"
 #include "features/chat/NewChatCell.h"
 #include "features/chat/tests/ChatViewTestSupport.h"
+#include "features/items/CheckOtherManager.h"
+#include "protocol/inspection.h"
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
@@ -179,6 +182,30 @@ TEST_F(ChatWndTest, ClosingStopsListeningToTheStore) {
     wnd->toDestory();
     EXPECT_EQ(chat().chatWnd(), nullptr);
     EXPECT_EQ(wnd->data(), nullptr);
+}
+
+// Both windows open by name: the chat window from a mini panel with its channel, the inspection
+// window from an inspection reply.
+TEST_F(ChatWndTest, TheWindowsOpenByName) {
+    installChatWindows();
+    auto* chatWnd = dynamic_cast<ChatWnd*>(openWnd("ChatWnd", {C::PRIVATE}));
+    ASSERT_TRUE(chatWnd);
+    EXPECT_EQ(chat().chatWnd(), chatWnd);
+    EXPECT_EQ(chat().currrentshowChannel(), C::PRIVATE);
+    pw->hide("ChatWnd", {});
+    frame();
+    EXPECT_EQ(chat().chatWnd(), nullptr);
+
+    Global::install<CheckOtherManager>();
+    qz_net::inspect_role_base_s2c reply;
+    reply.d_role.roleid = 9;
+    reply.d_role.rolename = "Bob";
+    receive(reply);
+    for (int i = 0; i < 10 && !openCheckRoleWnd(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(openCheckRoleWnd());
+    EXPECT_TRUE(pw->isOpen("CheckRoleWnd"));
 }
 
 } // namespace
