@@ -9,25 +9,12 @@ Usage: make_layouts.py [--root CONTENT_PREFABS_UI]
 import argparse
 import json
 import os
+import sys
 
-LAYER = 5
-
-
-def node(name, pos=None, comps=None, children=None, active=True):
-    n = {"name": name, "layer": LAYER}
-    if not active:
-        n["active"] = False
-    if pos:
-        n["position"] = [pos[0], pos[1], 0]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def widget(w, h, depth=0):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The node and component writers are the main screen's.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "mainui", "layouts"))
+from make_layouts import collider, label, node, sprite, widget  # noqa: E402
 
 
 def panel(depth, clip=None):
@@ -36,22 +23,6 @@ def panel(depth, clip=None):
         c["clipping"] = "SoftClip"
         c["baseClipRegion"] = [0, 0, clip[0], clip[1]]
     return c
-
-
-def sprite(name, w, h, depth=1):
-    return {"type": "UISprite", "atlas": "Common", "spriteName": name, "width": w, "height": h, "depth": depth}
-
-
-def label(text="", size=20, depth=4, w=100, h=30, pivot=None):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h,
-         "overflow": "ResizeFreely"}
-    if pivot:
-        c["pivot"] = pivot
-    return c
-
-
-def collider(w, h):
-    return {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}
 
 
 def button(name, pos, w, h, spr="btn_common", text=True, extra=None, active=True):
@@ -172,8 +143,7 @@ def role_info_check_wnd():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_root = os.path.normpath(os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI"))
+    default_root = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "Prefabs", "UI"))
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=default_root)
     args = ap.parse_args()
