@@ -10,8 +10,11 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "features/chat/ChatWnd.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -39,9 +42,10 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
-#include "launcher/TipsWiring.h"
 #include "launcher/SettingsWiring.h"
+#include "launcher/TipsWiring.h"
 #include "net/NetWorkManager.h"
+#include "platform/VoiceDevice.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
 #include "tables/map_scene.h"
@@ -137,6 +141,16 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
+    // The headless client records voice with the stand-in recogniser; the start node carries the
+    // one voice input.
+    StandInVoiceDevice::install();
+    GameHook::setFiller(GlobalField::voiceChatInput, [] {
+        if (GameStart* start = GameStart::Instance()) {
+            Global::install(start->gameObject()->GetOrAddComponent<VoiceChatInput>());
+        }
+    });
+    GameHook::setFiller<BroadCastManager>();
+    GameStart::addStartStep([](bool) { installChatWindows(); });
     GameHook::setFiller<HeroInfoManager>();
     GameHook::setFiller<SkillManager>();
     GameHook::setFiller<RoleManager>();
