@@ -24,6 +24,20 @@ World::BaseDataPtr heroData(int64_t heroId) {
 
 } // namespace
 
+qz_net::field lineupField(int32_t index, int64_t heroId) {
+    qz_net::field f;
+    f.index = static_cast<uint8_t>(index);
+    f.heroid = heroId;
+    return f;
+}
+
+qz_net::slot_skill lineupSlot(int32_t slot, int32_t skillId) {
+    qz_net::slot_skill s;
+    s.slot = static_cast<uint16_t>(slot);
+    s.skillid = skillId;
+    return s;
+}
+
 int64_t EmBattleData::lordId() {
     return LineupHooks::callOr("lord", &LineupServices::lordId, 0);
 }
@@ -67,10 +81,7 @@ std::optional<std::string> EmBattleData::getHeronameByfieldId(int32_t fieldId) c
 
 std::optional<qz_net::field> EmBattleData::getFieldDataByIndex(int32_t index) const {
     if (index == LORD_FIELD_ID) {
-        qz_net::field lord;
-        lord.index = static_cast<uint8_t>(LORD_FIELD_ID);
-        lord.heroid = lordId();
-        return lord;
+        return lineupField(LORD_FIELD_ID, lordId());
     }
     const qz_net::field* f = p_emRoles.find(index);
     return f ? std::optional<qz_net::field>(*f) : std::nullopt;

@@ -19,6 +19,10 @@
 
 namespace kt {
 
+// A position record and a slot record, as the messages carry them.
+qz_net::field lineupField(int32_t index, int64_t heroId);
+qz_net::slot_skill lineupSlot(int32_t slot, int32_t skillId);
+
 // One slot of a skill bar as the windows show it.
 struct EmBattleVo {
     bool p_isOpen = false;

@@ -27,20 +27,6 @@ void send(const qz_net::base_message& msg, bool isLock) {
     Global::netWorkMgr->SendMsg(msg, isLock, true);
 }
 
-qz_net::field fieldOf(int32_t index, int64_t heroId) {
-    qz_net::field f;
-    f.index = static_cast<uint8_t>(index);
-    f.heroid = heroId;
-    return f;
-}
-
-qz_net::slot_skill slotOf(int32_t slot, int32_t skillId) {
-    qz_net::slot_skill s;
-    s.slot = static_cast<uint16_t>(slot);
-    s.skillid = skillId;
-    return s;
-}
-
 } // namespace
 
 // Requests.
@@ -194,7 +180,7 @@ void EmBattleManager::emBattleRole(int64_t heroId) {
     if (index == 0) {
         return;
     }
-    send_field_on_c2s(fieldOf(index, heroId));
+    send_field_on_c2s(lineupField(index, heroId));
 }
 
 void EmBattleManager::send_field_off_c2s(int64_t heroId) {
@@ -204,7 +190,7 @@ void EmBattleManager::send_field_off_c2s(int64_t heroId) {
 
 void EmBattleManager::unemBattleRole(int32_t index) {
     if (index != 0) {
-        send_field_update_c2s(fieldOf(index, 0));
+        send_field_update_c2s(lineupField(index, 0));
     }
 }
 
@@ -254,12 +240,12 @@ void EmBattleManager::equipSkill(int32_t skillId, int32_t type) {
         flyWordManager().showSystemTipsWithLanguageKey("EMBATTLE_LANGUAGE_ALL_EQUIP");
         return;
     }
-    sendSkillChange(slotOf(slot, skillId), type);
+    sendSkillChange(lineupSlot(slot, skillId), type);
 }
 
 void EmBattleManager::unequipSkill(int32_t slot, int32_t skillId, int32_t type) {
     m_selectSkillId = skillId;
-    sendSkillChange(slotOf(slot, 0), type);
+    sendSkillChange(lineupSlot(slot, 0), type);
 }
 
 void EmBattleManager::sendSkillChange(const qz_net::slot_skill& r, int32_t type) {
@@ -351,7 +337,7 @@ void EmBattleManager::undoSkill(const Undo& u, WaitList& later) {
     if (handOn(later, u.mode, u.key, u.before)) {
         return;
     }
-    auto restored = slotOf(u.key, static_cast<int32_t>(u.before));
+    auto restored = lineupSlot(u.key, static_cast<int32_t>(u.before));
     if (m_data.updateEmskill(restored, u.mode)) {
         if (EmBattleWnd* wnd = m_wnd.get(); wnd && wnd->getType() == u.mode) {
             wnd->onChangeEquipSkill(restored);
@@ -365,7 +351,7 @@ void EmBattleManager::undoPosition(const Undo& u, WaitList& later, std::vector<q
         return;
     }
     if (m_data.setFieldHero(u.key, u.before)) {
-        moved.push_back(fieldOf(u.key, u.before));
+        moved.push_back(lineupField(u.key, u.before));
     }
 }
 
@@ -383,7 +369,7 @@ void EmBattleManager::on_skill_battle_init_s2c(const qz_net::skill_battle_init_s
 
 void EmBattleManager::on_skill_battle_update_s2c(const qz_net::skill_battle_update_s2c& m) {
     settle(m_skillWait, qz_net::skill_slot_expand_c2s::MSG_ID, false);
-    const qz_net::slot_skill r = slotOf(m.lord_battle_skill.slot, m.lord_battle_skill.skillid);
+    const qz_net::slot_skill r = lineupSlot(m.lord_battle_skill.slot, m.lord_battle_skill.skillid);
     m_data.p_emSkills.put(r.slot, r);
     m_data.p_defenceSkills.forEach([&](const int32_t&, EmBattleData::SlotSet& set) { set.put(r.slot, r); });
     if (EmBattleWnd* wnd = m_wnd.get()) {

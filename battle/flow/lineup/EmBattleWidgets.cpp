@@ -139,12 +139,8 @@ void EmBattleRoleDrag::doDragToFieldIndex(int32_t target) {
         showErrors(dragged, occupant);
         return;
     }
-    qz_net::field moved;
-    moved.index = static_cast<uint8_t>(target);
-    moved.heroid = dragged;
-    qz_net::field left;
-    left.index = m_data.index;
-    left.heroid = occupant;
+    const qz_net::field moved = lineupField(target, dragged);
+    const qz_net::field left = lineupField(m_data.index, occupant);
     mgr->send_field_update_c2s(moved);
     mgr->updateRoleFieldMove({moved, left});
 }

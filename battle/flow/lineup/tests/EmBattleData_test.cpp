@@ -28,7 +28,7 @@ TEST_F(EmBattleDataTest, TheLordStandsAtFiveWithoutBeingStored) {
 
     // The server's record of position 5 (or of a position that is none) is not stored.
     qz_net::field_init_s2c odd;
-    odd.fields = {fieldRec(5, FRONT_A), fieldRec(9, FRONT_B)};
+    odd.fields = {lineupField(5, FRONT_A), lineupField(9, FRONT_B)};
     mgr->on_field_init_s2c(odd);
     EXPECT_EQ(data().getHeroIdByfieldId(5), LORD);
     EXPECT_FALSE(data().getFieldDataByIndex(9));
@@ -46,7 +46,7 @@ TEST_F(EmBattleDataTest, PlacedHeroesAreAnsweredInStoringOrder) {
     EXPECT_EQ(data().getOneHeroDataInField()->getValueInt64(AttrKeyDefine::ATTR_ID), FRONT_A);
     // A later init replaces the records it names and keeps the others.
     qz_net::field_init_s2c again;
-    again.fields = {fieldRec(2, 0)};
+    again.fields = {lineupField(2, 0)};
     mgr->on_field_init_s2c(again);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, BACK_A, 0}));
 }
@@ -88,7 +88,7 @@ TEST_F(EmBattleDataTest, ThePrototypesPositionKindGivesTheAllowedPositions) {
 
 TEST_F(EmBattleDataTest, APositionTheMirrorDoesNotHoldCountsAsTaken) {
     qz_net::field_init_s2c m;
-    m.fields = {fieldRec(2, 0)};
+    m.fields = {lineupField(2, 0)};
     mgr->on_field_init_s2c(m);
     EXPECT_EQ(data().getRoleIndexCanEquip(FRONT_A), 2);
     EXPECT_FALSE(data().isCanGoBattle(BACK_A));
@@ -148,7 +148,7 @@ TEST_F(EmBattleDataTest, SlotOpeningReachesEveryDefenceSetHeld) {
     initSlots({101});
     initDefence(1, {102});
     qz_net::skill_battle_update_s2c open;
-    open.lord_battle_skill = slotRec(2, 0);
+    open.lord_battle_skill = lineupSlot(2, 0);
     mgr->on_skill_battle_update_s2c(open);
     EXPECT_TRUE(mgr->getSkillSlotIsOpen(2));
     EXPECT_EQ(mgr->getEmBattleData(1)[4], (Vo{true, 2, 0}));
@@ -157,7 +157,7 @@ TEST_F(EmBattleDataTest, SlotOpeningReachesEveryDefenceSetHeld) {
     // A set that arrives later has only the slots its message lists.
     qz_net::defense_skill_update_s2c later;
     later.skills.type = 3;
-    later.skills.skills = {slotRec(1, 0)};
+    later.skills.skills = {lineupSlot(1, 0)};
     mgr->on_defense_skill_update_s2c(later);
     EXPECT_EQ(mgr->getEmBattleData(3)[4], (Vo{false, 2, 0}));
     EXPECT_TRUE(mgr->getIshaveEmptySkill(3));

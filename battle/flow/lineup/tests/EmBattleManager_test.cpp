@@ -90,18 +90,18 @@ TEST_F(EmBattleManagerTest, DefenceSetsChangeBySetAndAreUndoneByTheirOwnError) {
 TEST_F(EmBattleManagerTest, PlacementRepliesWriteThePositionAndTellTheHeroWindow) {
     initFields({0, 0, 0, 0});
     qz_net::field_on_success_s2c on;
-    on.update_field = fieldRec(3, BACK_A);
+    on.update_field = lineupField(3, BACK_A);
     mgr->on_field_on_success_s2c(on);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, BACK_A, 0}));
     qz_net::field_off_success_s2c off;
-    off.update_field = fieldRec(3, 0);
+    off.update_field = lineupField(3, 0);
     mgr->on_field_off_success_s2c(off);
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, 0, 0}));
     EXPECT_EQ(calls, (std::vector<std::string>{"updateFieldInfo 3 21 attrs", "updateRoleTip 1", "updateRoleTip 3",
                                                "updateRoleTip 4", "updateFieldInfo 3 0"}));
 
     // The window closed: a drag's local move changes nothing.
-    mgr->updateRoleFieldMove({fieldRec(1, FRONT_A), fieldRec(2, 0)});
+    mgr->updateRoleFieldMove({lineupField(1, FRONT_A), lineupField(2, 0)});
     EXPECT_EQ(positions(), (std::vector<int64_t>{0, 0, 0, 0}));
     EXPECT_EQ(guideSteps, 0);
 }

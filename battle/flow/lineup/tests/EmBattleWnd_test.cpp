@@ -254,7 +254,7 @@ TEST_F(EmBattleWndTest, RefusedDropsExplainThemselvesAndPutTheIconBack) {
 TEST_F(EmBattleWndTest, ReopeningRebuildsTheIconsFromTheMirror) {
     ASSERT_TRUE(open());
     qz_net::field_on_success_s2c placed;
-    placed.update_field = fieldRec(2, FRONT_B);
+    placed.update_field = lineupField(2, FRONT_B);
     mgr->on_field_on_success_s2c(placed);
     window->reOpenWnd({});
     EXPECT_EQ(board()->p_roleEquips.size(), 4u);
@@ -317,7 +317,7 @@ TEST_F(BaseSkillCellTest, TheLineUpLookShowsNothingForAnEmptySlot) {
     BaseSkillCell* b = cell();
     b->SetData(std::make_shared<EmBattleVo>(EmBattleVo{true, 1, 102}));
     mgr->unequipSkill(1, 102, 1);
-    b->updateSlot(slotRec(1, 0), 1);
+    b->updateSlot(lineupSlot(1, 0), 1);
     EXPECT_FALSE(active(b->m_skillSp.get()));
     EXPECT_EQ(tips, (std::vector<int32_t>{102, 0}));
     EXPECT_EQ(b->GetDataId(), GridDataId(int64_t{1}));

@@ -127,7 +127,7 @@ TEST_F(LineupEndToEndTest, SlotsOpenAndDefenceSetsAndTakingOffReachThePeer) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(peerWorld().defence.at(1).at(1), 103);
 
-    mgr->send_skill_arena_update_c2s(slotRec(1, 101));
+    mgr->send_skill_arena_update_c2s(lineupSlot(1, 101));
     mgr->send_field_off_c2s(BACK_A);
     ASSERT_TRUE(settled());
     EXPECT_EQ(mgr->getHeroIdByfieldId(4), 0);

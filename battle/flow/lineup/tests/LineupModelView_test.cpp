@@ -82,7 +82,7 @@ protected:
     void openWith(std::vector<int64_t> heroesByPos) {
         qz_net::field_init_s2c m;
         for (size_t i = 0; i < heroesByPos.size(); ++i) {
-            m.fields.push_back(fieldRec(static_cast<int32_t>(i + 1), heroesByPos[i]));
+            m.fields.push_back(lineupField(static_cast<int32_t>(i + 1), heroesByPos[i]));
         }
         mgr->on_field_init_s2c(m);
         window = static_cast<EmBattleWnd*>(mgr->OpenEmBattleWnd(layouts.objects(), {}));
@@ -130,8 +130,8 @@ TEST_F(LineupModelViewTest, HeroModelsFollowTheirUpgradeAndSlideWhenMoved) {
     EXPECT_FLOAT_EQ(front->transform()->eulerAngles().y, 30.0f);
 
     // A drag from 1 to 2: the model slides to point 2 in 0.2 s.
-    mgr->send_field_update_c2s(fieldRec(2, FRONT_A));
-    mgr->updateRoleFieldMove({fieldRec(2, FRONT_A), fieldRec(1, 0)});
+    mgr->send_field_update_c2s(lineupField(2, FRONT_A));
+    mgr->updateRoleFieldMove({lineupField(2, FRONT_A), lineupField(1, 0)});
     frames(30, 10);
     EXPECT_EQ(front->transform()->localPosition(), cam->m_mpdelPoints[1]->transform()->localPosition());
     EXPECT_EQ(cam->m_rolemodelpos.at(FRONT_A), 2);

@@ -47,20 +47,6 @@ inline const char* LINEUP_TABLES = R"({
   "skill_school_proto": {"101": {"level": 1}, "102": {"level": 1}, "103": {"level": 2}, "104": {"level": 7}}
 })";
 
-inline qz_net::field fieldRec(int32_t index, int64_t hero) {
-    qz_net::field f;
-    f.index = static_cast<uint8_t>(index);
-    f.heroid = hero;
-    return f;
-}
-
-inline qz_net::slot_skill slotRec(int32_t slot, int32_t skill) {
-    qz_net::slot_skill s;
-    s.slot = static_cast<uint16_t>(slot);
-    s.skillid = skill;
-    return s;
-}
-
 inline std::string contentText(const std::string& relative) {
     std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + relative);
     std::stringstream ss;
@@ -187,7 +173,7 @@ protected:
     void initFields(std::vector<int64_t> heroesByPos) {
         qz_net::field_init_s2c m;
         for (size_t i = 0; i < heroesByPos.size(); ++i) {
-            m.fields.push_back(fieldRec(static_cast<int32_t>(i + 1), heroesByPos[i]));
+            m.fields.push_back(lineupField(static_cast<int32_t>(i + 1), heroesByPos[i]));
         }
         mgr->on_field_init_s2c(m);
     }
@@ -195,7 +181,7 @@ protected:
     void initSlots(std::vector<int32_t> skillsBySlot) {
         qz_net::skill_battle_init_s2c m;
         for (size_t i = 0; i < skillsBySlot.size(); ++i) {
-            m.lord_battle_skills.push_back(slotRec(static_cast<int32_t>(i + 1), skillsBySlot[i]));
+            m.lord_battle_skills.push_back(lineupSlot(static_cast<int32_t>(i + 1), skillsBySlot[i]));
         }
         mgr->on_skill_battle_init_s2c(m);
     }
@@ -204,7 +190,7 @@ protected:
         qz_net::defense_skill d;
         d.type = static_cast<uint8_t>(type);
         for (size_t i = 0; i < skillsBySlot.size(); ++i) {
-            d.skills.push_back(slotRec(static_cast<int32_t>(i + 1), skillsBySlot[i]));
+            d.skills.push_back(lineupSlot(static_cast<int32_t>(i + 1), skillsBySlot[i]));
         }
         m.skillslist.push_back(d);
         mgr->on_defense_skill_init_s2c(m);
