@@ -38,9 +38,10 @@
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/LineupWiring.h"
 #include "launcher/LoginWiring.h"
-#include "launcher/TipsWiring.h"
 #include "launcher/SettingsWiring.h"
+#include "launcher/TipsWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -166,6 +167,7 @@ void wireCoreServices() {
     // interface camera once the interface root is in.
     World::installWorldWiring();
     wireBattleFlow();
+    wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();

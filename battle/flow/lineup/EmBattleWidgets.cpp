@@ -7,6 +7,7 @@
 #include "battle/flow/lineup/LineupUi.h"
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
+#include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
@@ -318,7 +319,7 @@ void EmBattleSkillCell::init() {
 void EmBattleSkillCell::_OnDestroy() {
     QVBaseCell::_OnDestroy();
     if (AssetManager* assets = AssetManager::Instance()) {
-        assets->release(std::string(EmBattleDefine::EMBATTLECELLPATH));
+        assets->release(PathManager::getUIPrefabPath(EmBattleDefine::EMBATTLECELLPATH));
     }
 }
 
