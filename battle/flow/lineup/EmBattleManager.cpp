@@ -340,7 +340,7 @@ void EmBattleManager::undoSkill(const Undo& u, WaitList& later) {
     auto restored = lineupSlot(u.key, static_cast<int32_t>(u.before));
     if (m_data.updateEmskill(restored, u.mode)) {
         if (EmBattleWnd* wnd = m_wnd.get(); wnd && wnd->getType() == u.mode) {
-            wnd->onChangeEquipSkill(restored);
+            wnd->onSkillRestored(restored, static_cast<int32_t>(u.written));
         }
     }
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);

@@ -471,6 +471,17 @@ void EmBattleWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
     LineupHooks::call("defence skill windows", &LineupServices::changeEquipSkill, slotskill);
 }
 
+void EmBattleWnd::onSkillRestored(const qz_net::slot_skill& restored, int32_t refusedSkill) {
+    onChangeEquipSkill(restored);
+    EmBattleManager* mgr = lineup();
+    for (int32_t id : {restored.skillid, refusedSkill}) {
+        EmBattleLearnSkillCell* cell = id != 0 ? getLearnSkillCellBySkillId(id) : nullptr;
+        if (cell && mgr) {
+            cell->updateIsEquip(lineupSlot(restored.slot, mgr->getSlotBySkillID(id, m_type) != 0 ? id : 0));
+        }
+    }
+}
+
 void EmBattleWnd::updateOnOpenSkillSlot(const qz_net::slot_skill& slotskill) {
     if (EmBattleSkillCell* cell = slotCell(slotskill.slot)) {
         cell->onOpenSlot();

@@ -87,6 +87,9 @@ public:
     engine::GameObject* getDragform() const { return m_dragform.get(); }
     int32_t getType() const { return m_type; }
     void onChangeEquipSkill(const qz_net::slot_skill& slotskill);
+    // A slot change the server refused was undone: the slot shows `restored` again, and the learned
+    // cells of both skills show whether they sit in a slot.
+    void onSkillRestored(const qz_net::slot_skill& restored, int32_t refusedSkill);
 
     // Called by the cells and the tutorial.
     void onClickSkillCell(const EmBattleVo& data);

@@ -171,6 +171,8 @@ TEST_F(EmBattleWndTest, AnEquipFliesACopyIntoTheSlotAndATakeOutFliesBack) {
     mgr->on_skill_error_s2c(refused);
     EXPECT_EQ(slots(0)[1], 0);
     EXPECT_FALSE(window->slotCell(2)->m_skillSp->gameObject()->activeSelf());
+    EXPECT_FALSE(window->getLearnSkillCellBySkillId(102)->m_isequipSp->gameObject()->activeSelf());
+    EXPECT_TRUE(window->getLearnSkillCellBySkillId(103)->m_isequipSp->gameObject()->activeSelf());
 }
 
 TEST_F(EmBattleWndTest, ADropWithoutTargetMovesToTheNeighbourOnlyWhenNear) {
