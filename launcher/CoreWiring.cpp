@@ -41,6 +41,7 @@
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/LineupWiring.h"
 #include "launcher/LoginWiring.h"
 #include "launcher/SettingsWiring.h"
 #include "launcher/TipsWiring.h"
@@ -180,6 +181,7 @@ void wireCoreServices() {
     // interface camera once the interface root is in.
     World::installWorldWiring();
     wireBattleFlow();
+    wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();
