@@ -14,6 +14,7 @@
 #include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
+#include "features/equipment/EquipSetup.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
@@ -142,6 +143,8 @@ void wireCoreServices() {
     GameHook::setFiller<RoleManager>();
     installHeroServices();
     installHeroWindowServices();
+    installEquipWindows();
+    GameStart::addStartStep([](bool) { registerEquipWindows(); });
     GameHook::setFiller<NewBarManager>();
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
