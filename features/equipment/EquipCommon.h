@@ -51,20 +51,16 @@ struct EquipServices {
 using EquipHooks = Services<EquipServices>;
 
 // The record the equipment detail windows ("EquipInfoWnd", "EquipGemStoneInfoWnd") are opened
-// with, as their only argument (a shared pointer).
+// with, as their only argument (a shared pointer). The detail window's own header declares the
+// same record, token for token, until the two are one.
 struct EquipInfoWndData {
-    using Tag = ItemDefine::EquipInfoTag;
-    using FromType = ItemDefine::EquipInfoFromType;
-
-    // For a stone set in a hole: a table-only record of the stone's prototype.
     ItemVoPtr p_itemdata;
-    FromType p_formtype = FromType::HERO;
-    Tag p_firstchoose = Tag::ENHANCE;
-    bool p_isinlayed = false;
-    // The hole the stone sits in, or none.
+    int32_t p_formtype = 1;    // ItemDefine::EquipInfoFromType: HERO 1, PACKET 2
+    int32_t p_firstchoose = 0; // ItemDefine::EquipInfoTag of the tab selected on opening
+    bool p_isinlayed = false;  // a gem stone set in a hole of an equipment item
     std::shared_ptr<GemStoneVo> p_gemstonedata;
 
-    void initData(ItemVoPtr item, FromType fromtype, Tag firstchoose, bool isinlayed,
+    void initData(ItemVoPtr item, int32_t fromtype, int32_t firstchoose, bool isinlayed,
                   std::shared_ptr<GemStoneVo> gemstonedata) {
         p_itemdata = std::move(item);
         p_formtype = fromtype;
