@@ -1,0 +1,180 @@
+#include "features/equipment/EquipGemStoneChangeWnd.h"
+
+#include "features/equipment/EquipCommon.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
+
+#include "core/EventCenterManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "ui/grid/QVGridList.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using namespace item_popup;
+using K = ItemAttrKey;
+
+// ---------------------------------------------------------------- cell
+
+void EquipGemStoneChangeCell::bindButton() {
+    setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
+    onClick<EquipGemStoneChangeCell>(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
+        if (c.p_parent && c.m_data) {
+            c.p_parent->onWearEquip(c.m_data);
+        }
+    });
+}
+
+void EquipGemStoneChangeCell::updateUI() {
+    // A stone's level is its place in its compose line, not an enhance level.
+    drawCommon(ItemUtil::getEquipGemStoneLevel(m_data->int32Or(K::ITEM_ATTR_PROTO)), true);
+}
+
+// ---------------------------------------------------------------- panel
+
+ItemList EquipGemStoneChangePanel::candidates(const ItemVo& equipment, int32_t holeIndex) {
+    ItemList list = ItemUtil::getEquipGemStoneCanInlayItems(equipment, holeIndex);
+    std::stable_sort(list.begin(), list.end(), [](const ItemVoPtr& a, const ItemVoPtr& b) {
+        const int32_t la = ItemUtil::getEquipGemStoneLevel(a->int32Or(K::ITEM_ATTR_PROTO));
+        const int32_t lb = ItemUtil::getEquipGemStoneLevel(b->int32Or(K::ITEM_ATTR_PROTO));
+        if (la != lb) {
+            return la > lb;
+        }
+        const int32_t ka = a->int32Or(K::ITEM_ATTR_DETAILTYPE), kb = b->int32Or(K::ITEM_ATTR_DETAILTYPE);
+        if (ka != kb) {
+            return ka < kb;
+        }
+        return a->int64Or(K::ITEM_ATTR_ID) < b->int64Or(K::ITEM_ATTR_ID);
+    });
+    return list;
+}
+
+void EquipGemStoneChangePanel::init() {
+    engine::GameObject* root = gameObject();
+    setText(labelAt(root, "tiptipLb"), lan("EQUIP_GEMSTONE_INLAY_RULE_TIP_STR"));
+    m_emptyNode = root->findChild("contentview/empty");
+    setText(labelAt(root, "contentview/empty/tipLb"), lan("GEMSTONE_CHANGE_EMPTY_TIP_STR"));
+    setText(labelAt(root, "contentview/empty/gofieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
+    setText(labelAt(root, "contentview/empty/gobuyBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
+    onClick<EquipGemStoneChangePanel>(
+        root->findChild("contentview/empty/gofieldBtn"), this,
+        [](EquipGemStoneChangePanel&) { EquipHooks::call("gem stones", &EquipServices::onGoFiledGetGemStone); });
+    onClick<EquipGemStoneChangePanel>(
+        root->findChild("contentview/empty/gobuyBtn"), this,
+        [](EquipGemStoneChangePanel&) { EquipHooks::call("gem stones", &EquipServices::onGoBuyGemStone, 0); });
+    engine::GameObject* cellTmpl = root->findChild("EquipSelectCell");
+    show(cellTmpl, false);
+    engine::Ref<EquipGemStoneChangePanel> self(this);
+    engine::Ref<engine::GameObject> itemcell = m_itemcellgo;
+    m_grid = equip::makeCandidateGrid(root->findChild("contentview/content"), cellTmpl,
+                                      [self, itemcell](engine::GameObject* go) {
+                                          auto* cell = go->AddComponent<EquipGemStoneChangeCell>();
+                                          cell->p_parent = self;
+                                          cell->setItemCellGo(itemcell.get());
+                                      });
+    m_slgbuysuccesshandler = EventCenterManager::Instance()->connect(
+        EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
+            if (self) {
+                self->draw();
+            }
+        });
+    m_isInit = true;
+}
+
+void EquipGemStoneChangePanel::initCellGo(engine::GameObject* itemcellgo) {
+    if (!itemcellgo) {
+        return;
+    }
+    m_itemcellgo = itemcellgo;
+    m_iscellready = true;
+    if (!m_isInit) {
+        init();
+    }
+    draw();
+}
+
+void EquipGemStoneChangePanel::setData(const ItemVoPtr& equipment, int32_t holeIndex) {
+    if (!equipment) {
+        LoggerHelper::ErrorF("EquipGemStoneChangePanel: no equipment");
+        return;
+    }
+    m_itemdata = equipment;
+    m_hole_index = holeIndex;
+    m_isInitData = true;
+    draw();
+}
+
+void EquipGemStoneChangePanel::draw() {
+    if (!getIsReady()) {
+        return;
+    }
+    const ItemList list = candidates(*m_itemdata, m_hole_index);
+    if (m_grid) {
+        m_grid->SetData(toGridData(list));
+    }
+    show(m_emptyNode.get(), list.empty());
+}
+
+void EquipGemStoneChangePanel::onWearEquip(const ItemVoPtr& gem) {
+    if (!gem || !m_itemdata) {
+        return;
+    }
+    if (m_hole_index < 1 || m_hole_index > 255) {
+        LoggerHelper::ErrorF("EquipGemStoneChangePanel: no hole {}", m_hole_index);
+        return;
+    }
+    EquipHooks::call("gem stones", &EquipServices::send_gem_stone_inlay_c2s, m_itemdata->int32Or(K::ITEM_ATTR_SLOT),
+                     gem->int32Or(K::ITEM_ATTR_SLOT), static_cast<uint8_t>(m_hole_index));
+}
+
+// ---------------------------------------------------------------- window
+
+void EquipGemStoneChangeWnd::setData(const ItemVoPtr& equipment, int32_t holeIndex, engine::GameObject* panelgo,
+                                     engine::GameObject* itemcellgo) {
+    m_itemdata = equipment;
+    m_hole_index = holeIndex;
+    m_panelgo = panelgo;
+    m_itemcellgo = itemcellgo;
+    m_isInitData = true;
+    if (!m_isInit) {
+        build();
+    }
+    initWnd();
+}
+
+void EquipGemStoneChangeWnd::build() {
+    engine::GameObject* root = gameObject();
+    m_titleLb = labelAt(root, "titleLb");
+    m_panel = equip::hostPanel<EquipGemStoneChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
+    onRelease<EquipGemStoneChangeWnd>(root->findChild("btnClose"), this, [](EquipGemStoneChangeWnd&) {
+        closeWithSound(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+    });
+    engine::Ref<EquipGemStoneChangeWnd> self(this);
+    m_slgbuyhandler = EventCenterManager::Instance()->connect(
+        EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
+            if (self && self->m_isInitData && self->m_panel) {
+                self->m_panel->setData(self->m_itemdata, self->m_hole_index);
+            }
+        });
+    m_isInit = true;
+}
+
+void EquipGemStoneChangeWnd::initWnd() {
+    setText(m_titleLb.get(), lan("EQUIP_GEMSTONE_TITLE_STR"));
+    if (m_panel && m_itemdata) {
+        m_panel->setData(m_itemdata, m_hole_index);
+    }
+}
+
+void EquipGemStoneChangeWnd::_OnDestroy() {
+    m_slgbuyhandler = {};
+    NewBaseWnd::_OnDestroy();
+}
+
+} // namespace kt
