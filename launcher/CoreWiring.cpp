@@ -12,6 +12,10 @@
 #include "engine/Renderer.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/CitySetup.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -39,8 +43,8 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
-#include "launcher/TipsWiring.h"
 #include "launcher/SettingsWiring.h"
+#include "launcher/TipsWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -146,6 +150,12 @@ void wireCoreServices() {
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
     installMountServices();
+    GameHook::setFiller<SlgEffectManager>();
+    GameHook::setFiller<BuildingManager>();
+    GameHook::setFiller<ConstructQueueManager>();
+    installCityServices();
+    // The construct queues' poll runs from every game start, also after a restart.
+    GameStart::addStartStep([](bool) { constructQueueManager().start(); });
     wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();
