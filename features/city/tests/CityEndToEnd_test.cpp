@@ -82,5 +82,26 @@ TEST_F(CityEndToEndTest, ALevelUpRunsItsQueueToTheEndAndTheBuildingStandsAtItsNe
     });
 }
 
+TEST_F(CityEndToEndTest, ANewBuildingFinishesWithFreeTimeAndALevelUpAtOnce) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    BuildingManager& b = *Global::buildingMgr;
+    ConstructQueueManager& q = *Global::constructMgr;
+
+    b.send_building_construct_c2s(32, 12, 0);
+    ASSERT_TRUE(runUntil([&] { return q.getBuildingQueueByLocation(12) != nullptr; })) << trace();
+    BaseBuildingVoPtr built = b.getBuildDataAtPos(12);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->getIsBuilding());
+    q.onFreeTimeBuilding(*built);
+    ASSERT_TRUE(runUntil([&] { return !q.getBuildingQueueByLocation(12); })) << trace();
+    EXPECT_EQ(built->p_buildlevel, 1);
+    EXPECT_EQ(built->p_buildstatus, 1);
+
+    b.sendImmidility(*b.getBuildDataAtPos(10));
+    ASSERT_TRUE(runUntil([&] { return !finished.empty(); })) << trace();
+    EXPECT_EQ(finished, std::vector<int32_t>{10});
+    EXPECT_EQ(b.getBuildDataAtPos(10)->p_buildlevel, 4);
+}
+
 } // namespace
 } // namespace kt
