@@ -6,6 +6,7 @@
 
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,41 @@ TEST_F(ConstructQueueTest, CancelAsksFirstWithTheRefundPercent) {
     auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "TECH_QUIT_RETURN_RES_TIP_STR(50)");
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(ConstructQueueTest, FinishingForGoldAsksWithTheTimeLessTheFreeTimeUnlessTheTickIsSet) {
+    // The cost window prices the time it is given.
+    std::vector<int64_t> priced;
+    PlayerHooks::get().getTimeCostGold = [&](int64_t seconds) {
+        priced.push_back(seconds);
+        return int64_t{0};
+    };
+    setEffects({testing::kavOf(12, 0, 100)});
+    setQueues({testing::queueRec(1, 1, 400, {10})});
+    queues().onQueueClealCd(*store().getAllQueue()[0]);
+    for (int i = 0; i < 10 && !pw->getWndByname("CommonResAndTimeCostWnd"); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(pw->getWndByname("CommonResAndTimeCostWnd"));
+    ASSERT_FALSE(priced.empty());
+    EXPECT_EQ(priced.back(), 300);
+
+    pw->hide("CommonResAndTimeCostWnd", {});
+    frame();
+    priced.clear();
+    dialogManager().setResAndTimeTagChoose(true);
+    queues().onQueueClealCd(*store().getAllQueue()[0]);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(pw->getWndByname("CommonResAndTimeCostWnd"));
+    EXPECT_TRUE(priced.empty());
 }
 
 } // namespace
