@@ -101,6 +101,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
     // The line-up's start-up messages (its answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lineupInit;
+    // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;
