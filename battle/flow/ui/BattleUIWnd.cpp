@@ -3,6 +3,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/ui/BattleScreenView.h"
 #include "battle/flow/ui/BattleSideWnds.h"
+#include "battle/flow/ui/ScreenParts.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
@@ -30,14 +31,9 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-const std::string WND_NAME(WndNameDefine::BATTLE_UI);
+using battle_screen::setShown;
+const std::string& WND_NAME = battle_screen::wndName();
 constexpr const char* SKILL_CELL = "Battle/SkillGo";
-
-void setShown(GameObject* go, bool shown) {
-    if (go) {
-        go->SetActive(shown);
-    }
-}
 
 bool isDuel(BattleType t) {
     return t == BattleType::GUILDBATTLE_SINGLE || t == BattleType::LEAGUE_WAR;

@@ -18,13 +18,13 @@ using engine::Vector2;
 using engine::ui::TouchInput;
 using engine::ui::TouchPhase;
 
-// The mouse stands for the finger in the editors and desktop players; phones use their touches.
+// The mouse stands for the finger in the editors; phones use their touches; other players have
+// no stick input.
 bool usesMouse() {
     switch (engine::Application::platform()) {
     case RuntimePlatform::WindowsEditor:
     case RuntimePlatform::OSXEditor:
     case RuntimePlatform::LinuxEditor:
-    case RuntimePlatform::LinuxPlayer:
         return true;
     default:
         return false;

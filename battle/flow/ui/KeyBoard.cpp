@@ -1,6 +1,7 @@
 #include "battle/flow/ui/KeyBoard.h"
 
 #include "battle/flow/ui/BattleScreenView.h"
+#include "battle/flow/ui/ScreenParts.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
@@ -27,19 +28,8 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-const std::string WND_NAME(WndNameDefine::BATTLE_UI);
-
-void setShown(GameObject* go, bool shown) {
-    if (go) {
-        go->SetActive(shown);
-    }
-}
-
-template <class T> void setShown(const engine::Ref<T>& c, bool shown) {
-    if (T* t = c.get()) {
-        t->gameObject()->SetActive(shown);
-    }
-}
+using battle_screen::setShown;
+const std::string& WND_NAME = battle_screen::wndName();
 
 void guideShow() {
     Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);

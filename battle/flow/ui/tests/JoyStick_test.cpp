@@ -86,6 +86,26 @@ TEST_F(JoyStickTest, OnAPhoneTheStickFollowsTheFingerThatStartedIt) {
     EXPECT_EQ(std::get<0>(sent.back()), JoyStick::CALL_TYPE_END);
 }
 
+TEST_F(JoyStickTest, InTheEditorTheMouseDrivesTheStickFromAnywhere) {
+    engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+    JoyStick& stick = *makeStick();
+    TouchInput::mouseDown(0, {900.0f, 500.0f});
+    frame();
+    stick.OnPress(true);
+    EXPECT_TRUE(stick.isFire());
+    EXPECT_EQ(stick.fireId(), 0);
+    TouchInput::mouseMove({900.0f, 430.0f});
+    frame();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NEAR(std::get<1>(sent[0]).y, -1.0f, 1e-6);
+    EXPECT_FLOAT_EQ(std::get<2>(sent[0]), 0.7f);
+    // A player without stick input leaves it alone.
+    engine::Application::setPlatform(engine::RuntimePlatform::WebGLPlayer);
+    JoyStick& other = *makeStick();
+    other.OnPress(true);
+    EXPECT_FALSE(other.isFire());
+}
+
 TEST_F(JoyStickTest, WithoutAListenerTheKnobStillMoves) {
     engine::GameObject* go = fixtureLayout("JoyStick");
     JoyStick& stick = *go->AddComponent<JoyStick>();
