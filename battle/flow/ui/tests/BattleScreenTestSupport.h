@@ -7,6 +7,7 @@
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/SchedulerManager.h"
 #include "core/testing/CoreFixture.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
@@ -15,6 +16,7 @@
 #include "tables/tests/FedTables.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/camera/CameraManager.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,23 @@ protected:
     }
     engine::GameObject* fixtureLayout(const std::string& name) {
         return instantiate(name + ".prefab", readSourceFile("battle/tests/fixtures/" + name + ".prefab"));
+    }
+
+    // A battle map with the three camera points as the battle root, and a world camera.
+    static constexpr engine::Vector3 CAMERA_POINTS[3] = {
+        {0.0f, 10.0f, 0.0f}, {30.0f, 10.0f, 40.0f}, {80.0f, 10.0f, 40.0f}};
+    engine::Camera* battleMapWithCameraPoints() {
+        engine::GameObject* root = engine::GameObject::Create("map");
+        engine::GameObject* points = engine::GameObject::Create("MapPoints", root);
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* c = engine::GameObject::Create("CameraP" + std::to_string(i + 1), points);
+            c->transform()->setPosition(CAMERA_POINTS[i]);
+            c->transform()->setLocalEulerAngles({30.0f, 10.0f * static_cast<float>(i), 0.0f});
+        }
+        Services<ScenarioHost>::get().battleRoot = [root] { return root; };
+        engine::Camera* cam = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+        cameraManager().setWorldCamera(cam);
+        return cam;
     }
 
     std::vector<std::string> callsLike(const std::string& prefix) const {

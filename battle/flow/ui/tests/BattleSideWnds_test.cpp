@@ -166,17 +166,8 @@ public:
 };
 
 TEST_F(BattleSideWndsTest, AHorizontalDragMovesTheCameraAlongTheArcWithinItsMarks) {
-    GameObject* root = GameObject::Create("map");
-    GameObject* points = GameObject::Create("MapPoints", root);
-    const Vector3 p[] = {{0.0f, 10.0f, 0.0f}, {30.0f, 10.0f, 40.0f}, {80.0f, 10.0f, 40.0f}};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* c = GameObject::Create("CameraP" + std::to_string(i + 1), points);
-        c->transform()->setPosition(p[i]);
-        c->transform()->setLocalEulerAngles({30.0f, 10.0f * static_cast<float>(i), 0.0f});
-    }
-    Services<ScenarioHost>::get().battleRoot = [root] { return root; };
-    engine::Camera* cam = GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
-    cameraManager().setWorldCamera(cam);
+    engine::Camera* cam = battleMapWithCameraPoints();
+    const auto& p = CAMERA_POINTS;
     int heads = 0;
     Services<BattleFlowServices>::get().updateHeads = [&] { ++heads; };
 

@@ -6,6 +6,7 @@
 #include "battle/flow/ui/tests/BattleScreenTestSupport.h"
 #include "core/assets/PathManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -310,6 +311,38 @@ TEST_F(BattleUIWndTest, TheGuildBossPanelCountsTheDamageOfThisBattle) {
     BattleUIWnd* plain = built(1, fixtureLayout("GuildBossBattleUIWnd"));
     EXPECT_EQ(plain->helperWnd(), nullptr);
     plain->addGuildBossDamage(5);
+}
+
+TEST_F(BattleUIWndTest, AThreeAgainstOneBattleAddsTheTeamPanelTheTeamChatAndTheArcCamera) {
+    view.type = BattleType::ONLINE3V1;
+    view.lookOnly = true;
+    view.lordTeam = 2;
+    BattleFlowData::LoaderInfo lord;
+    lord.teamIndex = 2;
+    lord.name = "me";
+    view.leaders = {lord};
+    engine::Camera* cam = battleMapWithCameraPoints();
+    std::vector<std::pair<std::string, int32_t>> chats;
+    Services<BattleScreenServices>::get().attachMiniChat = [&](GameObject& node, int32_t channel) {
+        chats.emplace_back(node.transform()->parent()->gameObject()->name(), channel);
+    };
+    GameObject* chat = GameObject::Create("MiniChat");
+    BattleUIWnd* hud = makeHud();
+    hud->setHelperWnd(itemCell(), fixtureLayout("MutilContainer"), chat);
+    hud->logicInit(false, 1, 1);
+    auto* panel = dynamic_cast<MultiBattleWnd*>(hud->helperWnd());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->transform()->parent()->gameObject(), hud->node("TopLeft"));
+    EXPECT_TRUE(panel->teamShow(2));
+    EXPECT_EQ(chats, (std::vector<std::pair<std::string, int32_t>>{{"LeftBottom", 5}}));
+    GameObject* touch = hud->node("touchCollider");
+    EXPECT_TRUE(on(touch));
+    EXPECT_TRUE(touch->GetComponent<MultiInstanceUITouch>());
+    EXPECT_EQ(cam->transform()->position(), CAMERA_POINTS[1]);
+    // The boost tip stays hidden in these battles; the auto button is on and locked.
+    EXPECT_FALSE(on(hud->node("TopLeft/attradd")));
+    EXPECT_TRUE(hud->isAuto());
+    hud->setMultiOffLine(2);
 }
 
 TEST_F(BattleUIWndTest, TheEndRemovesTheScreensEffectsReleasesTheButtonLayoutAndDestroysIt) {
