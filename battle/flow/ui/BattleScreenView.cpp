@@ -112,7 +112,7 @@ int32_t BattleScreenView::castSkill(int32_t skillId, bool isPre) {
 
 bool BattleScreenView::isDisableSkill(int32_t skillId) const {
     BattleCore* c = core();
-    return !c || c->isDisablePlayerControllerSkill(skillId);
+    return c && c->isDisablePlayerControllerSkill(skillId);
 }
 
 int32_t BattleScreenView::skillUseTimes(int32_t skillId) const {
