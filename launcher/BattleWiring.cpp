@@ -8,6 +8,9 @@
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/preload/BattlePreloadWiring.h"
 #include "battle/flow/scenario/ScenarioHost.h"
+#include "battle/flow/ui/BattleScreenView.h"
+#include "battle/flow/ui/BattleSideWnds.h"
+#include "battle/flow/ui/BattleUIWnd.h"
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
@@ -15,14 +18,24 @@
 #include "core/sound/SoundManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ChatDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/SettingDefine.h"
+#include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
+#include "features/items/BaseItem.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/settings/SettingManager.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -30,6 +43,7 @@
 #include "world/objects/GOBase.h"
 #include "world/scene/SceneManager.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -49,21 +63,20 @@ void loadBattleLayouts() {
         return;
     }
     const std::string path(BattleLayouts::CONTENT_PATH);
-    Services<TableLoadServices>::call("battle layouts", &TableLoadServices::loadText, path,
-                                      [path](std::optional<std::string> text) {
-                                          if (!text) {
-                                              LoggerHelper::ErrorF("battle: {} could not be read", path);
-                                              return;
-                                          }
-                                          auto parsed = BattleLayouts::parse(*text);
-                                          Services<TableLoadServices>::call("battle layouts",
-                                                                            &TableLoadServices::releaseAsset, path);
-                                          if (!parsed) {
-                                              LoggerHelper::ErrorF("battle: {}: {}", path, parsed.error().message);
-                                              return;
-                                          }
-                                          battleLayouts() = std::make_shared<const BattleLayouts>(std::move(*parsed));
-                                      });
+    Services<TableLoadServices>::call(
+        "battle layouts", &TableLoadServices::loadText, path, [path](std::optional<std::string> text) {
+            if (!text) {
+                LoggerHelper::ErrorF("battle: {} could not be read", path);
+                return;
+            }
+            auto parsed = BattleLayouts::parse(*text);
+            Services<TableLoadServices>::call("battle layouts", &TableLoadServices::releaseAsset, path);
+            if (!parsed) {
+                LoggerHelper::ErrorF("battle: {}: {}", path, parsed.error().message);
+                return;
+            }
+            battleLayouts() = std::make_shared<const BattleLayouts>(std::move(*parsed));
+        });
 }
 
 // The world object that shows a battle unit; none while it has none.
@@ -115,8 +128,7 @@ void installScenarioHooks() {
             }
             return;
         }
-        Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::Scenario, std::move(finish),
-                                       Args{arg});
+        Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::Scenario, std::move(finish), Args{arg});
     };
 }
 
@@ -234,6 +246,152 @@ void installFlowServices() {
     Services<FlyWordHooks>::get().isInbattleScene = inBattleScene;
 }
 
+// The coordinator's battle display: the battle screen added to the same copy of the layout, every
+// call passed on to it.
+class BattleScreenHud final : public BattleHud {
+public:
+    void _Awake() override { m_wnd = engine::Ref<BattleUIWnd>(gameObject()->AddComponent<BattleUIWnd>()); }
+    void setHelperWnd(engine::GameObject* itemCell, engine::GameObject* panel, engine::GameObject* chat) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setHelperWnd(itemCell, panel, chat);
+        }
+    }
+    void logicInit(bool isBoss, int32_t wave, int32_t waveCount) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->logicInit(isBoss, wave, waveCount);
+        }
+    }
+    void playSkillCd(int32_t skillId, float cd) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->playSkillCd(skillId, ms(cd));
+        }
+    }
+    void onGameStart(float cd) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->onGameStart(ms(cd));
+        }
+    }
+    void setMultiOffLine(int32_t teamIndex) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setMultiOffLine(teamIndex);
+        }
+    }
+    void addGuildBossDamage(int64_t damage) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->addGuildBossDamage(damage);
+        }
+    }
+    void onCastSkill(int32_t skillId) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->onCastSkill(skillId);
+        }
+    }
+    void disableSkill(bool forRest) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->disableSkill(forRest);
+        }
+    }
+    void clearWaitCast(int32_t skillId) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->clearWaitCast(skillId);
+        }
+    }
+    engine::GameObject* getKeyBoardBySkillId(int32_t skillId) override {
+        BattleUIWnd* w = wnd();
+        KeyBoard* k = w ? w->getKeyBoardBySkillId(skillId) : nullptr;
+        return k ? k->gameObject() : nullptr;
+    }
+    void hideAllBattleUIEffect() override {
+        if (BattleUIWnd* w = wnd()) {
+            w->hideAllBattleUIEffect();
+        }
+    }
+    engine::GameObject* getSkillWidgetByIndex(int32_t index) override {
+        BattleUIWnd* w = wnd();
+        return w ? w->getSkillWidgetByIndex(index) : nullptr;
+    }
+    void setBattleLeftTime(int32_t seconds) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setBattleLeftTime(seconds);
+        }
+    }
+    void setBattleWave(int32_t wave) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setBattleWave(wave);
+        }
+    }
+    void FlyBattleWave(int32_t wave) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->FlyBattleWave(wave);
+        }
+    }
+    void toDestory() override {
+        if (BattleUIWnd* w = wnd()) {
+            w->toDestory();
+        } else {
+            BattleHud::toDestory();
+        }
+    }
+
+private:
+    BattleUIWnd* wnd() const { return m_wnd.get(); }
+    // The coordinator passes cooldowns as floats; they are whole milliseconds.
+    static int32_t ms(float cd) { return std::isfinite(cd) ? static_cast<int32_t>(cd) : 0; }
+    engine::Ref<BattleUIWnd> m_wnd;
+};
+
+void installBattleScreen() {
+    auto& fs = Services<BattleFlowServices>::get();
+    fs.changeMainUI = [](int32_t type, std::function<void()> done) {
+        uiCenterManager().changeMainUI(type, std::move(done));
+    };
+    fs.initBattleUI = [](bool isBoss, int32_t wave, int32_t maxWave) {
+        uiCenterManager().InitBattle(isBoss, wave, maxWave);
+    };
+    fs.setBattleLeftTime = [](int32_t s) { uiCenterManager().setBattleLeftTime(s); };
+    fs.setBattleWave = [](int32_t wave) { uiCenterManager().setBattleWave(wave); };
+    fs.flyBattleWave = [](int32_t wave) { uiCenterManager().FlyBattleWave(wave); };
+    fs.setMultiOffLine = [](int32_t team) { uiCenterManager().setMultiOffLine(team); };
+    fs.hideAllBattleUIEffect = [] { uiCenterManager().hideAllBattleUIEffect(); };
+    fs.closeBattleWnd = [] { uiCenterManager().closeBattleWnd(); };
+    fs.onCastSkill = [](int32_t id) { uiCenterManager().onCastSkill(id); };
+    fs.playSkillCd = [](int32_t id, int32_t cd) { uiCenterManager().playSkillCd(id, static_cast<float>(cd)); };
+    fs.clearWaitCast = [](int32_t id) { uiCenterManager().clearWaitCast(id); };
+    fs.disableSkill = [](bool forever) { uiCenterManager().disableSkill(forever); };
+    fs.firstplaySkillCd = [](int32_t cd) { uiCenterManager().firstplaySkillCd(static_cast<float>(cd)); };
+    fs.addGuildBossDamage = [](int64_t damage) { uiCenterManager().addGuildBossDamage(damage); };
+    fs.makePauseWnd = [](engine::GameObject* layout) -> BaseWnd* {
+        return layout ? layout->AddComponent<BattlePauseWnd>() : nullptr;
+    };
+    fs.getAutoBattleOpen = [] { return settingManager().getAutoBattleOpen(); };
+
+    auto& mh = MainUIHooks::get();
+    mh.attachBattleHud = [](engine::GameObject& go) -> BattleHud* { return go.AddComponent<BattleScreenHud>(); };
+    mh.battleType = [] { return static_cast<int32_t>(battleScreen().battleType()); };
+
+    auto& sh = BattleScreenHooks::get();
+    sh.getFuncIsopen = [](int32_t id) { return functionOpenManager().getFuncIsopen(id); };
+    sh.checkandFlyTip = [](int32_t id) { return functionOpenManager().checkandFlyTip(id); };
+    sh.setAutoBattleTag = [](int32_t tag) {
+        settingManager().setAutoBattleTag(static_cast<SettingDefine::SettingOpenTag>(tag));
+    };
+    sh.makeItemCell = [](engine::GameObject& cell, int32_t protoId) {
+        auto* item = cell.GetOrAddComponent<BaseItem>();
+        item->is_needShowCount = false;
+        item->is_needShowName = false;
+        item->is_needAction = false;
+        auto vo = std::make_shared<ItemVo>();
+        if (auto st = vo->initDataByProtoId(protoId, 0, 0); !st) {
+            LoggerHelper::ErrorF("battle boost: item {} cannot be shown: {}", protoId, st.error().message);
+        }
+        item->SetData(vo);
+    };
+    sh.attachMiniChat = [](engine::GameObject& node, int32_t channel) {
+        auto* panel = node.GetOrAddComponent<ChatMiniPanel>();
+        panel->init(0, 0, static_cast<ChatChannelType>(channel), true);
+    };
+}
+
 } // namespace
 
 void wireBattleFlow() {
@@ -243,6 +401,7 @@ void wireBattleFlow() {
     installBattlePreloadWiring();
     installScenarioHooks();
     installFlowServices();
+    installBattleScreen();
     GameStart::addStartStep([](bool) { loadBattleLayouts(); });
 }
 

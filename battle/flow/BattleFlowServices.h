@@ -71,6 +71,15 @@ struct BattleFlowServices {
     std::function<void(int32_t teamIndex)> setMultiOffLine;
     std::function<void()> hideAllBattleUIEffect;
     std::function<void()> closeBattleWnd;
+    // The skill buttons, as the core asks: a lord's cast began, its cooldown, a chosen skill no
+    // longer waits, the buttons off (for good once the lord died), the opening cooldown; and the
+    // guild boss's damage counter.
+    std::function<void(int32_t skillId)> onCastSkill;
+    std::function<void(int32_t skillId, int32_t cdMs)> playSkillCd;
+    std::function<void(int32_t skillId)> clearWaitCast;
+    std::function<void(bool isForever)> disableSkill;
+    std::function<void(int32_t cdMs)> firstplaySkillCd;
+    std::function<void(int64_t damage)> addGuildBossDamage;
     // The multi-team loading panel: made under the loading window with the attacking leaders,
     // given the loading percentage or the teams' own (team id, percent), removed.
     std::function<void(const std::vector<BattleFlowData::LoaderInfo>& leaders)> createMultiLoading;

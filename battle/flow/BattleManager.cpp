@@ -90,6 +90,22 @@ public:
     }
     void stopLoopSound(BattleCreature& c) override { FS::call("battle sounds", &BattleFlowServices::stopLoopSound, c); }
     void updateHeads() override { FS::call("battle heads", &BattleFlowServices::updateHeads); }
+    void onCastSkill(int32_t skillId) override { FS::call("battle screen", &BattleFlowServices::onCastSkill, skillId); }
+    void playSkillCd(int32_t skillId, int32_t cdMs) override {
+        FS::call("battle screen", &BattleFlowServices::playSkillCd, skillId, cdMs);
+    }
+    void clearWaitCast(int32_t skillId) override {
+        FS::call("battle screen", &BattleFlowServices::clearWaitCast, skillId);
+    }
+    void disableSkill(bool isForever) override {
+        FS::call("battle screen", &BattleFlowServices::disableSkill, isForever);
+    }
+    void firstplaySkillCd(int32_t cdMs) override {
+        FS::call("battle screen", &BattleFlowServices::firstplaySkillCd, cdMs);
+    }
+    void addGuildBossDamage(int64_t damage) override {
+        FS::call("battle screen", &BattleFlowServices::addGuildBossDamage, damage);
+    }
     void showCameraFollow(BattleCreature& c) override {
         FS::call("battle camera", &BattleFlowServices::cameraFollow, c);
     }

@@ -1,5 +1,8 @@
+#include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/ui/BattleSideWnds.h"
+#include "battle/flow/ui/BattleUIWnd.h"
 #include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
@@ -11,6 +14,8 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "features/items/ItemServices.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/MainUIServices.h"
 #include "launcher/GameStart.h"
 
 #include <fstream>
@@ -94,6 +99,35 @@ TEST_F(CoreWiringTest, TheGameStartObjectCarriesTheLoaderAndTheAssetManager) {
     EXPECT_TRUE(Global::loader);
     EXPECT_TRUE(Global::assetMgr);
     EXPECT_TRUE(Global::resouceMgr);
+}
+
+// The coordinator's battle display is the battle screen, and the battle flow's screen calls and
+// pause window reach it.
+TEST_F(CoreWiringTest, TheBattleFlowsScreenIsTheBattleScreen) {
+    auto& fs = Services<BattleFlowServices>::get();
+    for (bool installed : {Services<BattleFlowServices>::has(&BattleFlowServices::changeMainUI),
+                           Services<BattleFlowServices>::has(&BattleFlowServices::initBattleUI),
+                           Services<BattleFlowServices>::has(&BattleFlowServices::setBattleLeftTime),
+                           Services<BattleFlowServices>::has(&BattleFlowServices::playSkillCd),
+                           Services<BattleFlowServices>::has(&BattleFlowServices::closeBattleWnd),
+                           Services<BattleFlowServices>::has(&BattleFlowServices::makePauseWnd)}) {
+        EXPECT_TRUE(installed);
+    }
+    engine::GameObject* go = engine::GameObject::Create("BattleUI");
+    BattleHud* hud = MainUIHooks::callOr("battle display", &MainUIServices::attachBattleHud, nullptr, *go);
+    auto* screen = go->GetComponent<BattleUIWnd>();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(screen);
+    hud->setHelperWnd(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(screen->getIsReady());
+    hud->logicInit(false, 1, 3);
+    EXPECT_TRUE(screen->getIsReady());
+    BaseWnd* pause = fs.makePauseWnd(engine::GameObject::Create("BattlePauseWnd"));
+    EXPECT_TRUE(dynamic_cast<BattlePauseWnd*>(pause));
+    engine::Ref<BattleUIWnd> gone(screen);
+    hud->toDestory();
+    frame();
+    EXPECT_FALSE(gone);
 }
 
 } // namespace
