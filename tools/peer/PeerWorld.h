@@ -99,6 +99,8 @@ struct PeerWorld {
     // The tavern's and the mounts' start-up messages, after the heroes' (their answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> tavernInit;
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
+    // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
     // The city's area and grid unlocking progress (the city unlock answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
 
