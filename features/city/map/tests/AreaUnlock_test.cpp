@@ -22,10 +22,10 @@ constexpr const char* TABLES = R"({
   "build_pos_proto": {"1": {"own_area": 1}, "2": {"own_area": 1, "unlock_outpostid": 3}}
 })";
 
-class AreaUnlockTest : public CityTest {
+class AreaUnlockTest : public CityMapFixture {
 protected:
     void SetUp() override {
-        CityTest::SetUp();
+        CityMapFixture::SetUp();
         tables.clear();
         tables.feed(TABLES);
     }

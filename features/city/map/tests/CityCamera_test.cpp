@@ -29,10 +29,10 @@ public:
     std::vector<int32_t> clouds;
 };
 
-class CityCameraTest : public CityTest {
+class CityCameraTest : public CityMapFixture {
 protected:
     void SetUp() override {
-        CityTest::SetUp();
+        CityMapFixture::SetUp();
         engine::GameObject* camGo = engine::GameObject::Create("BuildCamera");
         camera = engine::Ref<engine::Camera>(camGo->AddComponent<engine::Camera>());
         Global::cameraMgr = CameraManager::Instance();
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         cam.reset();
-        CityTest::TearDown();
+        CityMapFixture::TearDown();
     }
     void step(int n) {
         for (int i = 0; i < n; ++i) {

@@ -29,7 +29,7 @@ inline std::string contentFile(const std::string& rel) {
     return ss.str();
 }
 
-class CityTest : public PlayerTest {
+class CityMapFixture : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();

@@ -14,10 +14,10 @@ using MS = BuildingDefine::BuildingMapState;
 using CS = BuildingDefine::BuildingCameraState;
 using engine::Vector3;
 
-class CityMapTest : public CityTest {
+class CityMapTest : public CityMapFixture {
 protected:
     void SetUp() override {
-        CityTest::SetUp();
+        CityMapFixture::SetUp();
         records[1] = building(1, 3);
         records[2] = building(2, 1);
         for (const char* w : {"MainTowerWnd", "FieldRewardWnd", "BuildingCreateChooseWnd", "BuildingResWnd",
