@@ -167,14 +167,14 @@ void BuildingMapControl::createGuardian(int32_t area) {
     m_models.push_back({area, BuildingDefine::BuildingAreaModelType::ROLE_MODEL, std::move(model)});
 }
 
-void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, MapState lastmapstate, int32_t lastareaId,
-                                       std::function<void()> endcall, std::function<void(int32_t)> progress) {
+void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstate, int32_t lastareaId,
+                                       std::function<void()> endcall, std::function<void(float)> progress) {
     releaseModels();
     const int32_t current = areaUnlockManager().getCurrentArea();
     if (cityarea::getIsHaveLockArea() && current != 0) {
         createGuardian(current);
     }
-    if (lastmapstate == MapState::OUTPOST && lastareaId != 0 && lastareaId != current &&
+    if (lastmapstate == static_cast<int32_t>(MapState::OUTPOST) && lastareaId != 0 && lastareaId != current &&
         cityarea::getIsUnLockAtArea(lastareaId)) {
         // The player won that area's battle before coming back: its guardian has its end to play.
         createGuardian(lastareaId);
@@ -199,7 +199,7 @@ void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, MapState lastmapsta
             }
             ++me->m_loadFinCount;
             if (me->m_progressfunc) {
-                me->m_progressfunc(me->m_loadFinCount * 100 / total);
+                me->m_progressfunc(static_cast<float>(me->m_loadFinCount * 100 / total));
             }
             if (me->m_loadFinCount == total && me->m_finishfunc) {
                 auto fn = std::move(me->m_finishfunc);
@@ -221,7 +221,7 @@ void BuildingMapControl::releaseModels() {
 
 // ---------------------------------------------------------------- building the map
 
-void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc, MapState lastmapstate,
+void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc, int32_t lastmapstate,
                                          int32_t lastareaId, int32_t lastlocationId, int32_t lastbuildinglocationId) {
     if (!m_isInit) {
         init();
@@ -271,7 +271,7 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
 
     if (isfirstJoin || ishavescennefunc) {
         m_cameracontroler->setCameraPos(CameraState::WORLD, 0);
-    } else if (lastmapstate == MapState::OUTPOST && lastareaId != 0) {
+    } else if (lastmapstate == static_cast<int32_t>(MapState::OUTPOST) && lastareaId != 0) {
         m_cameracontroler->setCameraPos(CameraState::OUTPOST, lastareaId);
     } else if (lastlocationId != 0) {
         m_cameracontroler->setCameraPos(CameraState::BUILDING, lastlocationId);

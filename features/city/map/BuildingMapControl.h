@@ -5,11 +5,11 @@
 // queue events, routes the taps of the city touch area (guardian, will-unlock marker, building,
 // lock marker, in that order) and switches between the whole city and one area's outpost view.
 // The building manager creates it while the city loads and destroys it when the player leaves.
-#include "core/KetravoBehaviour.h"
 #include "core/OrderedMap.h"
 #include "defs/BuildingDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "features/city/BuildingMapView.h"
 #include "features/city/map/BuildingMapCameraControl.h"
 
 #include <array>
@@ -41,7 +41,7 @@ struct BuildingMapModel {
     std::shared_ptr<World::BaseModel> p_model;
 };
 
-class BuildingMapControl : public KetravoBehaviour, public ICityCameraHost {
+class BuildingMapControl : public BuildingMapView, public ICityCameraHost {
 public:
     using MapState = BuildingDefine::BuildingMapState;
     using CameraState = BuildingDefine::BuildingCameraState;
@@ -58,23 +58,26 @@ public:
     // The map of the city that shows, if any.
     static BuildingMapControl* current();
 
-    void init();
-    void preLoadModels(bool isfirstJoin, MapState lastmapstate, int32_t lastareaId, std::function<void()> endcall,
-                       std::function<void(int32_t)> progress);
-    void CreateBuildings(bool isfirstJoin, bool ishavescennefunc, MapState lastmapstate, int32_t lastareaId,
-                         int32_t lastlocationId, int32_t lastbuildinglocationId);
-    void toDestory();
+    void init() override;
+    // `progress` hears whole percentages.
+    void preLoadModels(bool isfirstJoin, int32_t lastmapstate, int32_t lastareaId, std::function<void()> endcall,
+                       std::function<void(float)> progress) override;
+    void CreateBuildings(bool isfirstJoin, bool ishavescennefunc, int32_t lastmapstate, int32_t lastareaId,
+                         int32_t lastlocationId, int32_t lastbuildinglocationId) override;
+    void toDestory() override;
+    int32_t mapState() const override { return static_cast<int32_t>(p_mapstate); }
+    int32_t areaId() const override { return p_areaId; }
 
-    void onClickBuildingCollider(engine::GameObject* go);
+    void onClickBuildingCollider(engine::GameObject* go) override;
     void onClickCanOpenCloud(int32_t areaId) override;
     void ChangeMapShowModel(MapState mapstate, int32_t areaId) override;
-    void MoveToMapLocation(int32_t location, EndCall endcall);
-    void MoveToMapBeforeArea(EndCall endcall);
-    void onQuitFromArea(int32_t area);
+    void MoveToMapLocation(int32_t location, EndCall endcall) override;
+    void MoveToMapBeforeArea(EndCall endcall) override;
+    void onQuitFromArea(int32_t area) override;
     void showGuideRow(int32_t location);
-    void hideGuideRow();
-    void OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds);
-    void updateBuildingTipVisibleByBuildingType(int32_t buildingtype, int32_t locationId);
+    void hideGuideRow() override;
+    void OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds) override;
+    void updateBuildingTipVisibleByBuildingType(int32_t buildingtype, int32_t locationId) override;
     void onChooseBuildAtPos(int32_t buildingposId);
     void onChooseLock(int32_t areaId);
     void setFirstCamera(CameraState state, int32_t levelId);
@@ -157,7 +160,7 @@ private:
     std::array<int32_t, 8> m_eventHandles{};
     int32_t m_loadFinCount = 0;
     std::function<void()> m_finishfunc;
-    std::function<void(int32_t)> m_progressfunc;
+    std::function<void(float)> m_progressfunc;
 };
 
 } // namespace kt

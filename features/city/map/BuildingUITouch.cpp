@@ -1,9 +1,11 @@
 #include "features/city/map/BuildingUITouch.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/BuildingDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "features/city/BuildingManager.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "tables/city_building.h"
 
@@ -75,7 +77,10 @@ void BuildingUITouch::onTouchEnd() {
 }
 
 void BuildingUITouch::onClickCollider(engine::GameObject* go) {
-    if (BuildingMapControl* map = BuildingMapControl::current()) {
+    // The building manager hands the tap to the map it made; without one, to the map that shows.
+    if (Global::buildingMgr && Global::buildingMgr->getIsInMapBuildingScene()) {
+        Global::buildingMgr->onClickBuildingCollider(go);
+    } else if (BuildingMapControl* map = BuildingMapControl::current()) {
         map->onClickBuildingCollider(go);
     }
 }

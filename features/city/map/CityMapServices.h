@@ -1,8 +1,7 @@
 #pragma once
 // What the city map needs of the building manager, the building rules, the construct queues and
-// the features a building opens. The building side installs these hooks when it creates the map;
-// the rules that only read the city tables have stand-ins of their own, so the map works on the
-// tables alone until the building side takes over.
+// the features a building opens. The stand-ins answer from the city's own building side; a later
+// feature fills the building entrances it owns, and tests put doubles in their place.
 #include "core/Args.h"
 #include "core/Services.h"
 
@@ -75,6 +74,9 @@ struct CityMapServices {
 };
 
 using CityMapHooks = Services<CityMapServices>;
+
+// Gives the building manager its map and its unlock question (game set-up).
+void installCityMapServices();
 
 // The table rules of the city's positions and areas.
 namespace citytables {

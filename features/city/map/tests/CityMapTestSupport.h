@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
+#include "features/city/CityServices.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/BuildingUITouch.h"
@@ -35,6 +36,7 @@ protected:
         PlayerTest::SetUp();
         Global::install<EventCenterManager>();
         Global::install<AreaUnlockManager>();
+        installCityMapServices();
         feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
                            "wild_outpost_proto"});
         auto& h = CityMapHooks::get();
@@ -62,6 +64,7 @@ protected:
             engine::Object::DestroyImmediate(city.get());
         }
         CityMapHooks::reset();
+        CityHooks::reset();
         PlayerTest::TearDown();
     }
 
@@ -98,8 +101,8 @@ protected:
     }
     void build(BuildingMapControl::MapState last = BuildingMapControl::MapState::WORLD, int32_t lastArea = 0,
                int32_t lastLocation = 0, int32_t lastBuilding = 0, bool firstJoin = false) {
-        map->preLoadModels(firstJoin, last, lastArea, nullptr, nullptr);
-        map->CreateBuildings(firstJoin, false, last, lastArea, lastLocation, lastBuilding);
+        map->preLoadModels(firstJoin, static_cast<int32_t>(last), lastArea, nullptr, nullptr);
+        map->CreateBuildings(firstJoin, false, static_cast<int32_t>(last), lastArea, lastLocation, lastBuilding);
     }
     void areaProgress(int32_t lastClick, int32_t lastBeaten, int32_t next) {
         receive(qz_net::area_unlock_init_s2c(lastClick, lastBeaten, next));
