@@ -81,7 +81,7 @@ protected:
     }
 
     // The main-city scene of the content, with its camera made the world camera and a touch area.
-    void loadCity() {
+    void loadCity(bool attachMap = true) {
         auto doc = engine::parseJson(contentFile("Scenes/MainCity.scene"));
         ASSERT_TRUE(doc) << doc.error().message;
         const engine::JsonValue* roots = doc->get("roots");
@@ -95,9 +95,12 @@ protected:
         Global::cameraMgr->setWorldCamera(camera.get());
         engine::GameObject* touchGo = engine::GameObject::Create("TouchArea");
         touch = engine::Ref<BuildingUITouch>(touchGo->AddComponent<BuildingUITouch>());
-        map = engine::Ref<BuildingMapControl>(city->findChild("3DUI/BuildPanel")->AddComponent<BuildingMapControl>());
-        map->init();
-        touch->initDrag();
+        if (attachMap) {
+            map =
+                engine::Ref<BuildingMapControl>(city->findChild("3DUI/BuildPanel")->AddComponent<BuildingMapControl>());
+            map->init();
+            touch->initDrag();
+        }
     }
     void build(BuildingMapControl::MapState last = BuildingMapControl::MapState::WORLD, int32_t lastArea = 0,
                int32_t lastLocation = 0, int32_t lastBuilding = 0, bool firstJoin = false) {
