@@ -14,7 +14,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/WindowRegistration.h"
 
-#include <charconv>
 #include <memory>
 
 namespace kt {
@@ -153,10 +152,7 @@ namespace {
 template <class F> void areasOpenedBy(int32_t outpost, F&& fn) {
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
         if (row.contiditon_type == 1 && !row.contiditon_params.empty() && row.contiditon_params[0] == outpost) {
-            int32_t id = 0;
-            std::string_view text = row.id;
-            std::from_chars(text.data(), text.data() + text.size(), id);
-            fn(id);
+            fn(citytables::rowId(row.id));
         }
     });
 }
@@ -262,10 +258,7 @@ bool getIsHaveLockArea() {
         if (locked) {
             return;
         }
-        int32_t id = 0;
-        std::string_view text = row.id;
-        std::from_chars(text.data(), text.data() + text.size(), id);
-        locked = !getIsUnLockAtArea(id);
+        locked = !getIsUnLockAtArea(citytables::rowId(row.id));
     });
     return locked;
 }

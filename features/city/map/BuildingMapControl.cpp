@@ -20,7 +20,6 @@
 #include "world/model/ModelCacheManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kt {
 
@@ -33,12 +32,6 @@ namespace {
 engine::Ref<BuildingMapControl>& currentSlot() {
     static engine::Ref<BuildingMapControl> slot;
     return slot;
-}
-
-int32_t rowId(std::string_view text) {
-    int32_t id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    return id;
 }
 
 engine::Ref<GameObject> child(GameObject* parent, std::string_view name) {
@@ -124,7 +117,7 @@ void BuildingMapControl::init() {
 
     m_buildpos.clear();
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        const int32_t id = rowId(row.id);
+        const int32_t id = citytables::rowId(row.id);
         GameObject* anchor =
             m_buildingposform ? m_buildingposform->findChild("BuildPos_" + std::to_string(id)) : nullptr;
         if (!anchor) {
@@ -136,7 +129,7 @@ void BuildingMapControl::init() {
     });
     m_lockpos.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = rowId(row.id);
+        const int32_t id = citytables::rowId(row.id);
         if (GameObject* anchor =
                 m_lockposform ? m_lockposform->findChildExact("LockPos_" + std::to_string(id)) : nullptr) {
             m_lockpos.put(id, anchor->transform()->position());
@@ -240,7 +233,7 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
 
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
         if (cityarea::getIsUnLockAtArea(row.own_area)) {
-            createBuildingAtPos(rowId(row.id));
+            createBuildingAtPos(citytables::rowId(row.id));
         }
     });
     for (auto& m : m_models) {
@@ -255,7 +248,7 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
     }
     std::vector<int32_t> areas;
     Proto::build_area_proto::Instance().ListItem(
-        [&](const Proto::build_area_protoItem& row) { areas.push_back(rowId(row.id)); });
+        [&](const Proto::build_area_protoItem& row) { areas.push_back(citytables::rowId(row.id)); });
     for (int32_t area : areas) {
         if (cityarea::getIsUnCheckArea(area)) {
             createWillUnLockAtArea(area);
@@ -566,7 +559,7 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
     Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) {
         if (row.funcopenId != 0 &&
             std::find(newopenIds.begin(), newopenIds.end(), row.funcopenId) != newopenIds.end()) {
-            types.push_back(rowId(row.id));
+            types.push_back(citytables::rowId(row.id));
         }
     });
     forEachBuilding([&](BaseBuildingObject& b) {

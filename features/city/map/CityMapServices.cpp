@@ -12,6 +12,8 @@
 #include "features/mainui/UICenterManager.h"
 #include "tables/city_building.h"
 
+#include <charconv>
+
 namespace kt {
 
 namespace citytables {
@@ -29,6 +31,12 @@ int32_t areaOutpost(int32_t area) {
 int32_t positionOutpost(int32_t location) {
     const auto* row = Proto::build_pos_proto::Instance().Find(int64_t{location});
     return row ? row->unlock_outpostid : 0;
+}
+
+int32_t rowId(std::string_view id) {
+    int32_t v = 0;
+    std::from_chars(id.data(), id.data() + id.size(), v);
+    return v;
 }
 
 bool hasPosition(int32_t location) {

@@ -7,12 +7,12 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "features/city/map/CityMapServices.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace kt {
@@ -21,15 +21,7 @@ using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UISprite;
 
-namespace {
-
-int32_t rowId(std::string_view text) {
-    int32_t id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    return id;
-}
-
-} // namespace
+namespace {} // namespace
 
 CloudControler::CloudControler(GameObject* cloudform) : m_cloudform(cloudform) {
     Init();
@@ -38,7 +30,7 @@ CloudControler::CloudControler(GameObject* cloudform) : m_cloudform(cloudform) {
 void CloudControler::Init() {
     m_cloudobjects.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = rowId(row.id);
+        const int32_t id = citytables::rowId(row.id);
         CloudObject c;
         c.p_areaId = id;
         GameObject* go = m_cloudform ? m_cloudform->findChild("Cloud_" + std::to_string(id)) : nullptr;

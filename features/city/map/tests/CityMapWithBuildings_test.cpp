@@ -7,6 +7,7 @@
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/tests/CityMapTestSupport.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/tests/CityTestSupport.h"
 #include "protocol/building.h"
 #include "ui/effects/UIParticleEffectManager.h"
 
@@ -28,20 +29,12 @@ protected:
         city.isShowBuilding = [] { return true; };
         city.getBuilding = [this](int32_t) { return this->city.get(); };
     }
-    static qz_net::building_data rec(int32_t loc, int32_t type, int32_t level, uint8_t status) {
-        qz_net::building_data d;
-        d.location = loc;
-        d.type = type;
-        d.level = level;
-        d.status = status;
-        return d;
-    }
     BuildingMapControl* shown() { return BuildingMapControl::current(); }
 };
 
 TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFollowsALevelUp) {
     qz_net::building_init_s2c init;
-    init.list = {rec(1, 1, 3, 1), rec(2, 2, 1, 1)};
+    init.list = {buildingRec(1, 1, 3, 1), buildingRec(2, 2, 1, 1)};
     receive(init);
     areaProgress(0, 0, 7001);
     bool loaded = false;
@@ -56,7 +49,7 @@ TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFo
     ASSERT_TRUE(tower);
     EXPECT_FALSE(tower->isConstructing());
 
-    receive(qz_net::building_update_data_s2c(rec(1, 1, 3, 3)));
+    receive(qz_net::building_update_data_s2c(buildingRec(1, 1, 3, 3)));
     receive(qz_net::building_start_upgrade_s2c(1));
     EXPECT_TRUE(tower->isConstructing());
     EXPECT_NE(tower->hammerKey(), 0);
