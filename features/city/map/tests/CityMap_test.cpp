@@ -197,3 +197,39 @@ TEST_F(CityMapTest, MovingToTheAreaBeforeWithNoNextAreaAnswersFalseWithoutMoving
 
 } // namespace
 } // namespace kt::testing
+
+namespace kt::testing {
+namespace {
+
+class CityMapGuardianTest : public CityMapTest {
+protected:
+    void SetUp() override {
+        CityMapTest::SetUp();
+        feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
+                           "wild_outpost_proto", "model_config"});
+        Global::modelCacheMgr = ModelCacheManager::Instance();
+        Global::modelCacheMgr->start();
+    }
+    void TearDown() override {
+        if (map) {
+            map->toDestory();
+        }
+        ModelCacheManager::resetInstance();
+        Global::modelCacheMgr.reset();
+        CityMapTest::TearDown();
+    }
+};
+
+TEST_F(CityMapGuardianTest, WithNoLockedAreaThereAreNoGuardiansAndTheLoadEndsAtOnce) {
+    areaProgress(7002, 7002, 0);
+    int ends = 0;
+    bool reported = false;
+    map->preLoadModels(
+        false, static_cast<int32_t>(MS::WORLD), 0, [&] { ++ends; }, [&](float) { reported = true; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(map->models().empty());
+}
+
+} // namespace
+} // namespace kt::testing
