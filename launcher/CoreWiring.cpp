@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "features/equipment/EquipInfoWnd.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -134,6 +135,7 @@ void wireCoreServices() {
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
+    installEquipmentWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
