@@ -1,7 +1,7 @@
 // The equipment panel's strengthening side (prices, colours, chance, gold bonus, level and
 // attribute rows, the result tip) and its information side (buttons by source, take-off by kind),
 // shown through the item tip window as the bag opens it.
-#include "features/equipment/tests/EquipTestSupport.h"
+#include "features/equipment/tests/EquipInfoTestSupport.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/EquipDefine.h"
@@ -16,10 +16,10 @@ namespace {
 
 using K = ItemAttrKey;
 
-class EquipInfoPanelTest : public testing::EquipTest {
+class EquipInfoPanelTest : public testing::EquipInfoTest {
 protected:
     void SetUp() override {
-        EquipTest::SetUp();
+        EquipInfoTest::SetUp();
         setLordLevel(5);
         setPurse(100, 50);
     }
@@ -187,7 +187,7 @@ TEST_F(EquipInfoPanelTest, TheInformationSideButtonsAndTakeOffFollowTheSourceAnd
 
 TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
     const std::string path = "Prefabs/UI/Equip/EquipInfoTip.prefab";
-    auto layout = testing::contentPrefab(path);
+    auto layout = testing::equipContentPrefab(path);
     ASSERT_TRUE(layout);
     assets->templates[path] = layout;
     ItemVoPtr sword = bagItem(1, 1234, 22);

@@ -1,6 +1,6 @@
 // The equipment detail window: tabs by item type and opener, panels loaded once and kept, results
 // dropped before the panel is in, the stone window over the equipment window, and item updates.
-#include "features/equipment/tests/EquipTestSupport.h"
+#include "features/equipment/tests/EquipInfoTestSupport.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +21,7 @@ qz_net::gem_stone stoneAt(uint8_t index, int32_t proto) {
     return g;
 }
 
-class EquipInfoWndTest : public testing::EquipTest {
+class EquipInfoWndTest : public testing::EquipInfoTest {
 protected:
     // The shown tab buttons top to bottom (by y), as their names.
     static std::vector<std::string> shownTabs(EquipInfoWnd& w) {

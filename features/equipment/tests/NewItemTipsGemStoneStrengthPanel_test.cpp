@@ -2,7 +2,7 @@
 // missing-stone window, the request by where the stone lies, the top level, and the flight of the
 // cost stones on a reported compose.
 #include "features/equipment/NewItemTipsGemStoneStrengthPanel.h"
-#include "features/equipment/tests/EquipTestSupport.h"
+#include "features/equipment/tests/EquipInfoTestSupport.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/EquipDefine.h"
@@ -15,10 +15,10 @@ namespace {
 
 using K = ItemAttrKey;
 
-class GemStoneStrengthTest : public testing::EquipTest {
+class GemStoneStrengthTest : public testing::EquipInfoTest {
 protected:
     void SetUp() override {
-        EquipTest::SetUp();
+        EquipInfoTest::SetUp();
         pw->registFunc(
             "GemStoneUnEnougthWnd",
             [this](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {

@@ -1,6 +1,6 @@
 // The item tip window: what a prototype alone shows, the strengthen/enchant tab bar by opener and
 // item, reopening with new arguments, the shown stone's hole emptied, and the close button.
-#include "features/equipment/tests/EquipTestSupport.h"
+#include "features/equipment/tests/EquipInfoTestSupport.h"
 
 #include "defs/EquipDefine.h"
 #include "engine/ui/UIEventListener.h"
@@ -16,7 +16,7 @@ namespace {
 using K = ItemAttrKey;
 using E = EquipDefine;
 
-class NewItemTipsWndTest : public testing::EquipTest {
+class NewItemTipsWndTest : public testing::EquipInfoTest {
 protected:
     NewItemTipsWnd* openTip(const Args& args) { return dynamic_cast<NewItemTipsWnd*>(openWnd("EquipTipsWnd", args)); }
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/UIToggle.h"
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/equipment/EquipInfoWnd.h"
-#include "features/equipment/tests/EquipTestSupport.h"
+#include "features/equipment/tests/EquipInfoTestSupport.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
 #include "features/heroes/HeroSetup.h"
@@ -32,13 +32,13 @@ namespace {
 
 using K = ItemAttrKey;
 
-class EquipEndToEndTest : public testing::ClientHarness {
+class EquipStrengthEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(testing::EQUIP_TABLES);
+        tables.feed(testing::EQUIP_INFO_TABLES);
         assets->templates["Prefabs/UI/Equip/EquipInfoWnd.prefab"] =
-            testing::contentPrefab("Prefabs/UI/Equip/EquipInfoWnd.prefab");
+            testing::equipContentPrefab("Prefabs/UI/Equip/EquipInfoWnd.prefab");
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         items = std::make_unique<peer::ItemAnswers>(*peer);
         strength = std::make_unique<peer::EquipStrengthAnswers>(*peer, *items);
@@ -72,7 +72,7 @@ protected:
     std::unique_ptr<peer::EquipStrengthAnswers> strength;
 };
 
-TEST_F(EquipEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAndPaysInCopper) {
+TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAndPaysInCopper) {
     const int64_t sword = items->addItem(1234, 1, 2, 4, 2); // the lord's second equipment slot
     ASSERT_TRUE(bootToWorld()) << trace();
     int64_t lordId = 0;

@@ -22,7 +22,7 @@
 
 namespace kt::testing {
 
-inline constexpr const char* EQUIP_TABLES = R"({
+inline constexpr const char* EQUIP_INFO_TABLES = R"({
   "item_proto": {
     "1234": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 2, "herotype": 1, "growth": 3, "starlevel": 3,
              "baseattrtype_1": 1, "baseattrvalue_1": 50},
@@ -46,7 +46,7 @@ inline constexpr const char* EQUIP_TABLES = R"({
   "gem_stone_attr_proto": {"4001": {"attrs": [[1, 10]]}, "4002": {"attrs": [[1, 25]]}}
 })";
 
-inline engine::AssetRef<engine::GameObject> contentPrefab(const std::string& path) {
+inline engine::AssetRef<engine::GameObject> equipContentPrefab(const std::string& path) {
     std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -54,14 +54,14 @@ inline engine::AssetRef<engine::GameObject> contentPrefab(const std::string& pat
     return parsed ? *parsed : nullptr;
 }
 
-class EquipTest : public ItemTest {
+class EquipInfoTest : public ItemTest {
 protected:
     static constexpr const char* INFO_LAYOUT = "Prefabs/UI/Equip/EquipInfoWnd.prefab";
 
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(EQUIP_TABLES);
-        auto layout = contentPrefab(INFO_LAYOUT);
+        tables.feed(EQUIP_INFO_TABLES);
+        auto layout = equipContentPrefab(INFO_LAYOUT);
         ASSERT_TRUE(layout);
         assets->templates[INFO_LAYOUT] = layout;
         installEquipmentWindows();
