@@ -15,6 +15,7 @@
 #include "features/equipment/EquipInfoWnd.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
+#include "features/equipment/EquipSetup.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
@@ -144,6 +145,8 @@ void wireCoreServices() {
     GameHook::setFiller<RoleManager>();
     installHeroServices();
     installHeroWindowServices();
+    installEquipWindows();
+    GameStart::addStartStep([](bool) { registerEquipWindows(); });
     GameHook::setFiller<NewBarManager>();
     GameHook::setFiller<RideManager>();
     installRecruitingServices();

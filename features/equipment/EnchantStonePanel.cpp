@@ -1,0 +1,146 @@
+#include "features/equipment/EnchantStonePanel.h"
+
+#include "features/equipment/EquipCommon.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "tables/enchant_stone.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <vector>
+
+namespace kt {
+
+using namespace item_popup;
+using K = ItemAttrKey;
+
+namespace {
+constexpr int32_t CHOOSE_ENCHANT_STONE = 13;
+}
+
+void EnchantStonePanel::init() {
+    engine::GameObject* root = gameObject();
+    m_titleLb = labelAt(root, "bgsp/currentsp/curTipsLb");
+    m_itemposNode = root->findChild("itemposNodeGo");
+    m_emptyItemSp = root->findChild("itemposNodeGo/emptyItemSp");
+    m_removeBtn = root->findChild("removeBtn");
+    m_removeBtnLb = labelAt(root, "removeBtn/removebtnLb");
+    m_attrInfoNode = root->findChild("attrInfoNodeGo");
+    m_attrLb = labelAt(root, "attrLb");
+    m_emptyLb = labelAt(root, "emptyLb");
+    setText(m_titleLb.get(), lan("ENCHANT_STONE_ATTR_TITLE"));
+    setText(m_emptyLb.get(), lan("ENCHANT_STONE_NO_ENCHANT"));
+    onClick<EnchantStonePanel>(m_removeBtn.get(), this, [](EnchantStonePanel& p) { p.enchantOrRemove(); });
+    m_isinit = true;
+}
+
+void EnchantStonePanel::setItemCellGo(engine::GameObject* itemcellgo) {
+    if (!m_iscellready && itemcellgo) {
+        m_itemCellGo = itemcellgo;
+        m_iscellready = true;
+        if (!m_isinit) {
+            init();
+        }
+        if (m_itemposNode) {
+            auto* cell = engine::Instantiate(itemcellgo, m_itemposNode.get())->AddComponent<BaseItem>();
+            cell->is_needShowCount = false;
+            cell->is_needShowName = false;
+            m_itemcell = cell;
+        }
+    }
+    if (m_ishavedata) {
+        draw();
+    }
+}
+
+void EnchantStonePanel::setData(const ItemVoPtr& equipment) {
+    if (!equipment) {
+        LoggerHelper::ErrorF("EnchantStonePanel: no equipment");
+        return;
+    }
+    m_itemdata = equipment;
+    m_enchantstoneid = equipment->int32Or(K::ITEM_ATTR_ENCHANT_STONE);
+    m_enchantStone = m_enchantstoneid != 0 ? tableItem(m_enchantstoneid, 0, 0) : nullptr;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    draw();
+}
+
+void EnchantStonePanel::draw() {
+    const bool has = m_enchantStone != nullptr;
+    engine::GameObject* iconGo = m_itemcell ? m_itemcell->gameObject() : nullptr;
+    engine::GameObject* attrGo = m_attrLb ? m_attrLb->gameObject() : nullptr;
+    setText(m_removeBtnLb.get(), lan(has ? "COMMON_KICK_OUT_STR" : "ENCHANT_STONE_TITLE"));
+    show(iconGo, has);
+    if (has && m_itemcell) {
+        m_itemcell->SetData(m_enchantStone);
+    }
+    show(m_emptyLb ? m_emptyLb->gameObject() : nullptr, !has);
+    show(attrGo, has);
+    if (m_attrInfoNode) {
+        std::vector<engine::ui::UILabel*> labels;
+        m_attrInfoNode->GetComponentsInChildren(labels, true);
+        for (auto* l : labels) {
+            if (l->gameObject() != m_attrInfoNode.get()) {
+                engine::Object::DestroyImmediate(l->gameObject());
+            }
+        }
+    }
+    if (has) {
+        if (const auto* row = Proto::enchant_stone_proto::Instance().Find(int64_t{m_enchantstoneid})) {
+            setText(m_attrLb.get(), lan(std::string(row->effectStr)));
+        } else {
+            LoggerHelper::ErrorF("enchant_stone_proto: no row {}", m_enchantstoneid);
+        }
+    }
+}
+
+void EnchantStonePanel::enchantOrRemove() {
+    if (!m_itemdata) {
+        return;
+    }
+    const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
+    if (m_enchantStone) {
+        dialogManager().showDialog(
+            lan("ENCHANT_STONE_DEATCH_NOTICE"), [slot](MessageResult) { itemManager().detachEnchantStone(slot); },
+            nullptr);
+        return;
+    }
+    ItemList stones = ItemUtil::getOrderedEnchantStoneItem(m_itemdata->int32Or(K::ITEM_ATTR_EQUIPSLOT));
+    if (stones.empty()) {
+        flyWordManager().showSystemTips(lan("ENCHANT_STONE_NO_ENCHANT_STONE"));
+        return;
+    }
+    popWindowManager().open(WndNameDefine::CHOOSE_ITEM_WND, {CHOOSE_ENCHANT_STONE, stones, slot});
+}
+
+void EnchantStonePanel::onUpdateEnchantInfo(int32_t /*protoid*/, int32_t slot, bool isAdd) {
+    if (isAdd) {
+        if (m_emptyItemSp) {
+            if (auto* fx = m_emptyItemSp->GetComponent<UIEffect>()) {
+                fx->play();
+            }
+        }
+        flyWordManager().showSystemTips(lan("ENCHANT_STONE_SUCCESS"));
+    }
+    // The item store holds the item as it now stands; a slot it no longer knows keeps the view.
+    if (ItemVoPtr item = itemManager().getItemDataBySlot(slot)) {
+        setData(item);
+    } else {
+        LoggerHelper::ErrorF("EnchantStonePanel: no item in slot {}", slot);
+    }
+}
+
+} // namespace kt

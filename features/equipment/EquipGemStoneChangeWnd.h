@@ -1,0 +1,104 @@
+#pragma once
+// "EquipGemStoneSelectWnd": the gem stones the player holds that fit one hole of an equipment
+// item, best first, each with an inlay button; when none fits, the two ways to get stones. A mall
+// purchase refreshes the list.
+#include "features/items/ItemUtil.h"
+
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class BaseItem;
+class QVGridList;
+class EquipGemStoneChangePanel;
+
+class EquipGemStoneChangeCell : public QVBaseCell {
+public:
+    static constexpr int32_t STARTX = -5;
+    static constexpr int32_t STARTY = -10;
+
+    std::string_view typeName() const override { return "EquipGemStoneChangeCell"; }
+
+    void setItemCellGo(engine::GameObject* itemcellgo);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+
+    ItemVoPtr m_data;
+    engine::Ref<EquipGemStoneChangePanel> p_parent;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+
+private:
+    void init();
+    void updateUI();
+
+    engine::Ref<engine::GameObject> m_iconpos, m_attrpos, m_attrNode, m_equipBtn;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_nameLb;
+    engine::Ref<BaseItem> m_icon;
+};
+
+class EquipGemStoneChangePanel : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "EquipGemStoneChangePanel"; }
+
+    void initCellGo(engine::GameObject* itemcellgo);
+    void setData(const ItemVoPtr& equipment, int32_t holeIndex);
+    bool getIsReady() const { return m_isInit && m_iscellready && m_isInitData; }
+    void onWearEquip(const ItemVoPtr& gem);
+
+    // The stones held that fit the hole: level high to low, then kind, then item id.
+    static ItemList candidates(const ItemVo& equipment, int32_t holeIndex);
+
+    ItemVoPtr m_itemdata;
+    int32_t m_hole_index = 0;
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    bool m_isInit = false;
+    bool m_iscellready = false;
+    bool m_isInitData = false;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::GameObject> m_emptyNode;
+
+private:
+    void init();
+    void draw();
+
+    engine::Connection m_slgbuysuccesshandler;
+};
+
+class EquipGemStoneChangeWnd : public NewBaseWnd {
+public:
+    std::string_view typeName() const override { return "EquipGemStoneChangeWnd"; }
+
+    void setData(const ItemVoPtr& equipment, int32_t holeIndex, engine::GameObject* panelgo,
+                 engine::GameObject* itemcellgo);
+    using NewBaseWnd::setData;
+    void initWnd() override;
+    void _OnDestroy() override;
+
+    ItemVoPtr m_itemdata;
+    int32_t m_hole_index = 0;
+    engine::Ref<engine::GameObject> m_panelgo, m_itemcellgo;
+    engine::Ref<EquipGemStoneChangePanel> m_panel;
+    bool m_isInit = false;
+    bool m_isInitData = false;
+
+private:
+    void build();
+
+    engine::Ref<engine::ui::UILabel> m_titleLb;
+    engine::Connection m_slgbuyhandler;
+};
+
+} // namespace kt

@@ -1,0 +1,109 @@
+#pragma once
+// What the player can put into one wearing slot of one line-up position: the candidates held
+// (bag items first, then items other heroes wear, each with a wear button) and a paged preview
+// of every item of the item table that fits the slot. The panel sends the wear request itself;
+// the replies close the hosting windows elsewhere.
+#include "features/items/ItemUtil.h"
+
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class QVGridList;
+class BaseItem;
+class EquipInfoChangePanel;
+
+// One candidate: icon, name, level, attribute lines, its present wearer and a wear button.
+class EquipSelectCell : public QVBaseCell {
+public:
+    static constexpr int32_t STARTX = -5;
+    static constexpr int32_t STARTY = -10;
+
+    std::string_view typeName() const override { return "EquipSelectCell"; }
+
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    void setItemCellGo(engine::GameObject* itemcellgo);
+    void PlayChooseAction();
+    void Update() override;
+    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    // The wear button's action.
+    void onEquip();
+
+    ItemVoPtr m_data;
+    engine::Ref<EquipInfoChangePanel> p_parent;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+    bool is_playaction = false;
+    int32_t m_playindex = 0;
+    int64_t m_lasttime = 0;
+    int32_t m_duration = 100;
+
+    engine::Ref<engine::GameObject> m_equipBtn;
+
+private:
+    void init();
+    void stopAction();
+    void updateUI();
+
+    engine::Ref<engine::GameObject> m_cellBg, m_iconpos, m_attrpos, m_attrNode, m_ownerstr, m_owner;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_nameLb, m_ownerLb;
+    engine::Ref<BaseItem> m_icon;
+};
+
+// The role whose kit a position edits: the hero standing there when the roster knows it, else
+// the lord (role type 2).
+struct EquipKitRole {
+    int64_t roleId = 0;
+    int32_t roleType = 2;
+};
+
+class EquipInfoChangePanel : public KetravoBehaviour {
+public:
+    using RoleEquipType = RoleDefine::RoleEquipType;
+
+    std::string_view typeName() const override { return "EquipInfoChangePanel"; }
+
+    void initCellGo(engine::GameObject* itemcellgo);
+    void setData(int32_t slot, int32_t fieldId, RoleEquipType euqiptype);
+    void initWnd();
+    bool getIsReady() const { return m_isInit && m_isInitData; }
+    engine::GameObject* getHeroWidgetByIndex(int32_t index) const;
+    void onWearEquip(const ItemVoPtr& itemdata);
+    void onClickPreCell(const ItemVoPtr& item);
+
+    // The rules the panel draws by (a table-only item per preview entry).
+    static EquipKitRole kitRole(int32_t fieldId);
+    static ItemList candidates(int32_t fieldId, int32_t place, RoleEquipType kind);
+    static ItemList preview(int32_t place, RoleEquipType kind, int32_t roleType);
+
+    int32_t p_selectFieldId = 0;
+    int32_t p_selectSlot = 0;
+    RoleEquipType p_equiptype = RoleEquipType::EQUIP;
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    bool m_isInit = false;
+    bool m_iscellready = false;
+    bool m_isInitData = false;
+
+    engine::Ref<QVGridList> m_equipgrid, m_pregrid;
+    ItemList m_candidates;
+
+private:
+    void init();
+    void pageBy(int32_t delta);
+
+    engine::Ref<engine::ui::UILabel> m_tipLb, m_emptyLb, m_previewLb;
+    engine::Ref<engine::GameObject> m_contentview;
+};
+
+} // namespace kt

@@ -1,0 +1,115 @@
+#include "features/equipment/EquipInfoSourcePanel.h"
+
+#include "features/equipment/EquipCommon.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemTables.h"
+#include "features/items/ItemUtil.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/ui/UILabel.h"
+#include "ui/grid/QVGridList.h"
+
+namespace kt {
+
+using namespace item_popup;
+using FromType = ItemDefine::ItemFromType;
+
+namespace {
+
+TaskObtainVoPtr row(FromType type, int32_t levelId, bool canshowgo) {
+    auto vo = std::make_shared<TaskObtainVo>();
+    vo->p_fromtype = static_cast<int32_t>(type);
+    vo->p_levelId = levelId;
+    vo->p_canshowgo = canshowgo;
+    return vo;
+}
+
+bool isTreasureKind(int32_t type) {
+    return type == static_cast<int32_t>(ItemType::TREASURE) || type == static_cast<int32_t>(ItemType::TREASUREFRAGMENT);
+}
+
+} // namespace
+
+std::vector<TaskObtainVoPtr> EquipInfoSourcePanel::sourceRows(int32_t goalId, bool canshowgo, bool istask) {
+    std::vector<TaskObtainVoPtr> rows;
+    const Proto::item_protoItem* proto = items_detail::itemRow(goalId);
+    const int32_t type = proto ? proto->type : -1;
+    const bool treasure = isTreasureKind(type);
+    std::vector<int32_t> levels;
+    if (istask) {
+        levels = EquipHooks::call("outposts", &EquipServices::getAllLevelIdscanGetTaskId, goalId);
+    } else if (treasure) {
+        levels = EquipHooks::call("outposts", &EquipServices::getAllLevelIdscanGetTreasureClip, goalId);
+    } else {
+        levels = EquipHooks::call("outposts", &EquipServices::getAllLevelIdscanGetProtoId, goalId);
+    }
+    if (!istask && proto) {
+        for (const auto& [from, level] : items_detail::pairsOf(proto->otherfrom)) {
+            rows.push_back(row(static_cast<FromType>(from), level, canshowgo));
+        }
+    }
+    for (int32_t level : levels) {
+        rows.push_back(row(treasure ? FromType::FROMTREASURE : FromType::FROMLEVEL, level, canshowgo));
+    }
+    if (type == static_cast<int32_t>(ItemType::SOUL) && !ItemUtil::getIsSuit(goalId)) {
+        rows.insert(rows.begin(), row(FromType::FROMDUNGEON, 0, canshowgo));
+    } else if (type == static_cast<int32_t>(ItemType::GEMSTONE)) {
+        rows.insert(rows.begin(), row(FromType::FROMVIPSHOP, goalId, canshowgo));
+    }
+    return rows;
+}
+
+void EquipInfoSourcePanel::init() {
+    engine::GameObject* root = gameObject();
+    m_tipLb = labelAt(root, "tipLb");
+    m_obtaincellPrefabObj = root->findChild("TaskObtainCell");
+    show(m_obtaincellPrefabObj.get(), false);
+    if (engine::GameObject* content = root->findChild("contentview/content"); content && m_obtaincellPrefabObj) {
+        auto* grid = content->AddComponent<QVGridList>();
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->colNum = 1;
+        grid->rowNum = 4;
+        grid->cellW = 500;
+        grid->cellH = 134;
+        grid->m_startX = 82;
+        grid->m_startY = -14;
+        grid->cellPrefabObj = m_obtaincellPrefabObj;
+        grid->OnCreateCell.add([](engine::GameObject* go) {
+            if (!go->GetComponent<TaskObtainCell>()) {
+                go->AddComponent<TaskObtainCell>();
+            }
+        });
+        grid->init();
+        m_grid = grid;
+    }
+    m_isinit = true;
+}
+
+void EquipInfoSourcePanel::setData(int32_t goalId, bool canshowgo, bool is_taskgole) {
+    m_taskgoalId = goalId;
+    m_canshowgo = canshowgo;
+    m_istask = is_taskgole;
+    const auto* proto = items_detail::itemRow(goalId);
+    m_istreasure = proto && isTreasureKind(proto->type);
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    initWnd();
+}
+
+void EquipInfoSourcePanel::initWnd() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    const auto rows = sourceRows(m_taskgoalId, m_canshowgo, m_istask);
+    if (m_grid) {
+        m_grid->SetData(toGridData(rows));
+    }
+    show(m_tipLb ? m_tipLb->gameObject() : nullptr, rows.empty());
+    if (rows.empty()) {
+        setText(m_tipLb.get(), lan("TASK_LANGUAGE_NO_ORIGIN_STR"));
+    }
+}
+
+} // namespace kt

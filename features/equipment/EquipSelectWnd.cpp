@@ -1,0 +1,69 @@
+#include "features/equipment/EquipSelectWnd.h"
+
+#include "features/equipment/EquipInfoChangePanel.h"
+#include "features/items/ItemPopupSupport.h"
+
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+
+namespace kt {
+
+using namespace item_popup;
+
+void EquipSelectWnd::setEquipSelectData(const EquipSelectOpenData& data) {
+    setData(data.slot, data.fieldId, data.euqiptype, templateAt(0), templateAt(1));
+}
+
+void EquipSelectWnd::setData(int32_t slot, int32_t fieldId, RoleEquipType euqiptype, engine::GameObject* panelgo,
+                             engine::GameObject* itemcellgo) {
+    p_selectSlot = slot;
+    p_selectFieldId = fieldId;
+    p_equiptype = euqiptype;
+    m_panelgo = panelgo;
+    m_itemcellgo = itemcellgo;
+    m_isInitData = true;
+    if (!m_isInit) {
+        build();
+    }
+    initWnd();
+}
+
+void EquipSelectWnd::build() {
+    engine::GameObject* root = gameObject();
+    m_titleLb = labelAt(root, "titleLb");
+    engine::GameObject* infonode = root->findChild("infonode");
+    if (infonode && m_panelgo) {
+        engine::GameObject* go = engine::Instantiate(m_panelgo.get(), infonode);
+        go->SetActive(true);
+        auto* panel = go->AddComponent<EquipInfoChangePanel>();
+        m_panel = panel;
+        panel->initCellGo(m_itemcellgo.get());
+    }
+    onRelease<EquipSelectWnd>(root->findChild("btnClose"), this,
+                              [](EquipSelectWnd&) { closeWithSound(WndNameDefine::SELECT_EQUIP_WND_NAME); });
+    m_isInit = true;
+}
+
+void EquipSelectWnd::initWnd() {
+    if (!getIsReady()) {
+        return;
+    }
+    setText(m_titleLb.get(),
+            lan(p_equiptype == RoleEquipType::TREASURE ? "TREASURE_TITLE_STR" : "ITEM_LANGUAGE_ITEM_SELECT_TITLE_STR"));
+    if (EquipInfoChangePanel* panel = m_panel.get()) {
+        panel->p_selectFieldId = p_selectFieldId;
+        panel->p_selectSlot = p_selectSlot;
+        panel->p_equiptype = p_equiptype;
+        panel->m_isInitData = true;
+        if (panel->m_iscellready) {
+            panel->initWnd();
+        }
+    }
+}
+
+engine::GameObject* EquipSelectWnd::getHeroWidgetByIndex(int32_t index) const {
+    return m_panel ? m_panel->getHeroWidgetByIndex(index) : nullptr;
+}
+
+} // namespace kt

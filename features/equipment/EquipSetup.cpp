@@ -1,0 +1,73 @@
+#include "features/equipment/EquipSetup.h"
+
+#include "features/equipment/EquipGemStoneChangeWnd.h"
+#include "features/equipment/EquipInfoSourcePanel.h"
+#include "features/equipment/EquipSelectWnd.h"
+#include "features/hero_window/RoleWindow.h"
+#include "features/items/TaskObtainWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+engine::Ref<EquipGemStoneChangeWnd>& gemStoneChangeSlot() {
+    static engine::Ref<EquipGemStoneChangeWnd> slot;
+    return slot;
+}
+
+// The source panel under `parent`: the one made before, else a copy of the template.
+void showSourcePanel(engine::GameObject* parent, engine::GameObject* tmpl, int32_t goalId, bool canshowgo,
+                     bool istask) {
+    if (!parent) {
+        LoggerHelper::ErrorF("source panel: no parent node");
+        return;
+    }
+    EquipInfoSourcePanel* panel = nullptr;
+    for (size_t i = 0; i < parent->childCount() && !panel; ++i) {
+        panel = parent->child(i)->GetComponent<EquipInfoSourcePanel>();
+    }
+    if (!panel) {
+        if (!tmpl) {
+            LoggerHelper::ErrorF("source panel: no layout");
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(tmpl, parent);
+        go->SetActive(true);
+        panel = go->AddComponent<EquipInfoSourcePanel>();
+    }
+    panel->setData(goalId, canshowgo, istask);
+}
+
+} // namespace
+
+void installEquipWindows() {
+    Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
+        [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
+    ItemSourceHooks::get().showSourcePanel = showSourcePanel;
+}
+
+void registerEquipWindows() {
+    LayoutWindowCalls<EquipGemStoneChangeWnd> calls;
+    calls.opened = [](EquipGemStoneChangeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        const ItemVoPtr item = argIs<ItemVoPtr>(list, 0) ? argAt<ItemVoPtr>(list, 0) : nullptr;
+        const int32_t hole = argAt<int32_t>(list, 1, 0);
+        if (!item) {
+            LoggerHelper::ErrorF("{}: opened without an equipment item", WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+        }
+        wnd.setData(item, hole, objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
+    };
+    registerWindow<EquipGemStoneChangeWnd, EquipGemStoneChangeWnd>(
+        popWindowManager(), WndNameDefine::EQUIP_GEM_STONE_WND_NAME, WindowLayer::Wnd,
+        [] { return &gemStoneChangeSlot(); }, std::move(calls));
+}
+
+EquipGemStoneChangeWnd* openGemStoneChangeWnd() {
+    return gemStoneChangeSlot().get();
+}
+
+} // namespace kt

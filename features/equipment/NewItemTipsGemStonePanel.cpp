@@ -1,0 +1,276 @@
+#include "features/equipment/NewItemTipsGemStonePanel.h"
+
+#include "features/equipment/EquipCommon.h"
+#include "features/equipment/EquipGemStoneCell.h"
+#include "features/items/ItemBatchWnds.h"
+#include "features/items/ItemPopupSupport.h"
+
+#include "core/EventCenterManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "tables/gem_stone.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using namespace item_popup;
+using K = ItemAttrKey;
+
+namespace {
+
+constexpr const char* NODE = "contentview/content/node/";
+
+int32_t commonValue(int32_t row) {
+    if (const auto* r = Proto::gem_stone_common_proto::Instance().Find(int64_t{row})) {
+        return r->value;
+    }
+    LoggerHelper::ErrorF("gem_stone_common_proto: no row {}", row);
+    return 0;
+}
+
+int32_t addPercent(int32_t stones) {
+    if (const auto* r = Proto::gem_stone_add_proto::Instance().Find(int64_t{stones})) {
+        return r->addpercent;
+    }
+    LoggerHelper::ErrorF("gem_stone_add_proto: no row {}", stones);
+    return 0;
+}
+
+} // namespace
+
+void NewItemTipsGemStonePanel::build() {
+    engine::GameObject* root = gameObject();
+    const std::string node(NODE);
+    auto at = [&](const std::string& p) { return root->findChild(node + p); };
+    m_punchnodeform = at("punchinfo/punchnode");
+    m_punchSp = at("punchinfo/punchnode/punchsp");
+    m_punchindexLb = labelAt(root, node + "punchinfo/punchnode/indexLb");
+    m_punchdesLb = labelAt(root, node + "punchinfo/punchnode/desLb");
+    m_punchcostLb = labelAt(root, node + "punchinfo/punchnode/punchBtn/needLb");
+    m_punchfullnodeform = at("punchinfo/fullnode");
+    m_fulleffecttipLb = labelAt(root, node + "inlayinfo/fulleffecttipLb");
+    m_effectnode = at("inlayinfo/effectnode");
+    m_effectpos = at("inlayinfo/effectnode/effectpos");
+    m_effectcellgo = at("inlayinfo/effectnode/effectcell");
+    show(m_effectcellgo.get(), false);
+
+    engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
+    const int32_t holes = commonValue(1);
+    for (int32_t j = 0; inlaynode && m_gemstonecellgo && j < holes; ++j) {
+        engine::GameObject* go = engine::Instantiate(m_gemstonecellgo.get(), inlaynode);
+        go->SetActive(true);
+        auto* cell = go->AddComponent<EquipGemStoneCell>();
+        cell->SetItemcellGo(m_itemcellgo.get(), true, true);
+        go->transform()->setLocalScale({1.2f, 1.2f, 1.2f});
+        go->transform()->setLocalPosition({100.0f * static_cast<float>(j), 0, 0});
+        m_gemstonecells.emplace_back(cell);
+    }
+    if (engine::GameObject* content = root->findChild("contentview/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->m_startX = 55;
+        grid->m_startY = -63;
+        grid->m_height = 500;
+        grid->m_width = 490;
+        grid->changePageDis = 100;
+        grid->irregularity = true;
+        grid->init();
+        m_grid = grid;
+    }
+    onClick<NewItemTipsGemStonePanel>(at("punchinfo/punchnode/punchBtn"), this,
+                                      [](NewItemTipsGemStonePanel& p) { p.onPunch(); });
+    onClick<NewItemTipsGemStonePanel>(at("inlayinfo/buyBtn"), this, [](NewItemTipsGemStonePanel& p) { p.onBuy(); });
+    engine::Ref<NewItemTipsGemStonePanel> self(this);
+    m_slgbuysuccesskey = EventCenterManager::Instance()->connect(
+        EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
+            if (self && self->getIsReady()) {
+                self->refreshHoles();
+            }
+        });
+    setText(labelAt(root, node + "punchinfo/punchstrLb"), lan("EQUIP_PUNCH_TITLE_STR"));
+    setText(labelAt(root, node + "punchinfo/punchnode/punchBtn/btnLb"), lan("EQUIP_PUNCH_BTN_STR"));
+    setText(labelAt(root, node + "punchinfo/fullnode/fullLb"), lan("EQUIP_PUNCH_FULL_TIP_STR"));
+    setText(labelAt(root, node + "inlayinfo/inlaystrLb"), lan("EQUIP_INLAY_TITLE_STR"));
+    setText(labelAt(root, node + "inlayinfo/buyBtn/btnLb"), lan("Common_Buy_Str"));
+    setText(labelAt(root, node + "inlayinfo/effectnode/effectstrLb"), lan("EQUIP_GEMSTONE_ATTR_STR"));
+    m_isinit = true;
+}
+
+void NewItemTipsGemStonePanel::setCellGo(engine::GameObject* gemstonecellgo, engine::GameObject* itemcellgo) {
+    if (!m_iscellready) {
+        m_gemstonecellgo = gemstonecellgo;
+        m_itemcellgo = itemcellgo;
+        m_iscellready = true;
+        if (!m_isinit) {
+            build();
+        }
+    }
+    if (getIsReady()) {
+        refreshAll();
+    }
+}
+
+void NewItemTipsGemStonePanel::setData(const ItemVoPtr& equipment) {
+    if (!equipment) {
+        LoggerHelper::ErrorF("NewItemTipsGemStonePanel: no equipment");
+        return;
+    }
+    m_itemdata = equipment;
+    m_ishavedata = true;
+    if (getIsReady()) {
+        refreshAll();
+    }
+}
+
+void NewItemTipsGemStonePanel::refreshAll() {
+    refreshPunch();
+    refreshHoles();
+    refreshEffects();
+}
+
+void NewItemTipsGemStonePanel::refreshPunch() {
+    const int32_t holes = commonValue(1);
+    const int32_t punched = ItemUtil::getEquipHadGemStonePunchNums(*m_itemdata);
+    if (punched >= holes) {
+        show(m_punchfullnodeform.get(), true);
+        show(m_punchnodeform.get(), false);
+        return;
+    }
+    show(m_punchfullnodeform.get(), false);
+    show(m_punchnodeform.get(), true);
+    const int32_t next = punched + 1;
+    int32_t rate = 0;
+    if (const auto* r = Proto::gem_stone_punch_proto::Instance().Find(int64_t{next})) {
+        rate = r->rate;
+    } else {
+        LoggerHelper::ErrorF("gem_stone_punch_proto: no row {}", next);
+    }
+    setText(m_punchindexLb.get(), std::to_string(next));
+    setText(m_punchdesLb.get(), lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
+    const int32_t cost = commonValue(3);
+    setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
+    if (m_punchcostLb) {
+        m_punchcostLb->setColor(ItemUtil::getPunchItemNums() < cost ? ColorDefine::UnFinishConditionColor
+                                                                    : ColorDefine::FinishConditionColor);
+    }
+}
+
+void NewItemTipsGemStonePanel::refreshHoles() {
+    const std::vector<GemStoneVo> holes = ItemUtil::getEquipGemStone(m_itemdata);
+    for (size_t i = 0; i < m_gemstonecells.size() && i < holes.size(); ++i) {
+        if (EquipGemStoneCell* cell = m_gemstonecells[i].get()) {
+            cell->SetData(holes[i]);
+        }
+    }
+}
+
+void NewItemTipsGemStonePanel::refreshEffects() {
+    const int32_t holes = commonValue(1);
+    setText(m_fulleffecttipLb.get(),
+            lan("GEMSTONE_FULL_ADD_EFFECT_TIP", {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
+    for (auto& c : m_effectcells) {
+        if (c) {
+            engine::Object::DestroyImmediate(c->gameObject());
+        }
+    }
+    m_effectcells.clear();
+    float y = 0;
+    for (const auto& [type, values] : ItemUtil::getEquipGemStoneEffect(*m_itemdata)) {
+        if (!m_effectpos || !m_effectcellgo) {
+            break;
+        }
+        engine::GameObject* go = engine::Instantiate(m_effectcellgo.get(), m_effectpos.get());
+        go->SetActive(true);
+        auto* cell = go->AddComponent<EquipGemStoneEffectCell>();
+        cell->SetData(type, values.first, values.second);
+        go->transform()->setLocalPosition({0, y, 0});
+        y -= 36;
+        m_effectcells.emplace_back(cell);
+    }
+    show(m_effectnode.get(), !m_effectcells.empty());
+}
+
+void NewItemTipsGemStonePanel::holeResult(int32_t slot, int32_t hole_index, void (EquipGemStoneCell::*fn)()) {
+    if (slot == m_itemdata->int32Or(K::ITEM_ATTR_SLOT)) {
+        for (auto& c : m_gemstonecells) {
+            if (c && c->m_gemstonedata && c->m_gemstonedata->p_index == hole_index) {
+                ((*c).*fn)();
+                break;
+            }
+        }
+    }
+    refreshAll();
+}
+
+void NewItemTipsGemStonePanel::onPunchSuccess(int32_t slot, int32_t hole_index) {
+    if (!getIsReady()) {
+        return;
+    }
+    if (m_punchSp) {
+        if (auto* fx = m_punchSp->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+    holeResult(slot, hole_index, &EquipGemStoneCell::onPunchSuccess);
+}
+
+void NewItemTipsGemStonePanel::onGemStoneInlaySuccess(int32_t slot, int32_t hole_index) {
+    if (getIsReady()) {
+        holeResult(slot, hole_index, &EquipGemStoneCell::onGemStoneInlaySuccess);
+    }
+}
+
+void NewItemTipsGemStonePanel::onGemStoneRemoveSuccess(int32_t slot, int32_t hole_index) {
+    if (getIsReady()) {
+        holeResult(slot, hole_index, &EquipGemStoneCell::onGemStoneRemoveSuccess);
+    }
+}
+
+void NewItemTipsGemStonePanel::onPunchFail() {
+    if (getIsReady()) {
+        refreshPunch();
+    }
+}
+
+void NewItemTipsGemStonePanel::onItemBuySuccess(int32_t /*count*/) {
+    if (getIsReady()) {
+        refreshPunch();
+    }
+}
+
+void NewItemTipsGemStonePanel::onItemUpdate() {
+    if (getIsReady()) {
+        refreshAll();
+    }
+}
+
+void NewItemTipsGemStonePanel::onPunch() {
+    if (!m_itemdata) {
+        return;
+    }
+    if (ItemUtil::getPunchItemNums() < commonValue(3)) {
+        auto data = std::make_shared<ItemBatchBuyData>();
+        data->p_buyprotoId = commonValue(5);
+        data->p_type = ItemBatchBuyData::TYPE_DRILL;
+        popWindowManager().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
+        return;
+    }
+    EquipHooks::call("gem stones", &EquipServices::send_gem_stone_punch_c2s, m_itemdata->int32Or(K::ITEM_ATTR_SLOT));
+}
+
+void NewItemTipsGemStonePanel::onBuy() {
+    EquipHooks::call("gem stones", &EquipServices::onGoBuyGemStone, 0);
+}
+
+void NewItemTipsGemStonePanel::_OnDestroy() {
+    m_slgbuysuccesskey = {};
+    KetravoBehaviour::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,66 @@
+#pragma once
+// The gem-stone page of one piece of equipment: punching the next hole with drills, the hole
+// cells, the attribute totals of the inlaid stones with the bonus for filled holes, and a
+// shortcut to buy stones.
+#include "features/items/ItemUtil.h"
+
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class QVGridList;
+class UIEffect;
+class EquipGemStoneCell;
+class EquipGemStoneEffectCell;
+
+class NewItemTipsGemStonePanel : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "NewItemTipsGemStonePanel"; }
+
+    void setCellGo(engine::GameObject* gemstonecellgo, engine::GameObject* itemcellgo);
+    void setData(const ItemVoPtr& equipment);
+    bool getIsReady() const { return m_isinit && m_ishavedata && m_iscellready; }
+
+    void onPunchSuccess(int32_t slot, int32_t hole_index);
+    void onPunchFail();
+    void onGemStoneInlaySuccess(int32_t slot, int32_t hole_index);
+    void onGemStoneRemoveSuccess(int32_t slot, int32_t hole_index);
+    void onItemBuySuccess(int32_t count);
+    void onItemUpdate();
+    void onPunch();
+    void onBuy();
+
+    void _OnDestroy() override;
+
+    ItemVoPtr m_itemdata;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    bool m_iscellready = false;
+    engine::Ref<engine::GameObject> m_itemcellgo, m_gemstonecellgo;
+
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::GameObject> m_punchnodeform, m_punchfullnodeform, m_effectnode, m_effectpos, m_effectcellgo,
+        m_punchSp;
+    engine::Ref<engine::ui::UILabel> m_punchindexLb, m_punchdesLb, m_punchcostLb, m_fulleffecttipLb;
+    std::vector<engine::Ref<EquipGemStoneCell>> m_gemstonecells;
+    std::vector<engine::Ref<EquipGemStoneEffectCell>> m_effectcells;
+
+private:
+    void build();
+    void refreshAll();
+    void refreshPunch();
+    void refreshHoles();
+    void refreshEffects();
+    void holeResult(int32_t slot, int32_t hole_index, void (EquipGemStoneCell::*fn)());
+
+    engine::Connection m_slgbuysuccesskey;
+};
+
+} // namespace kt

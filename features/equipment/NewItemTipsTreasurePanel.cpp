@@ -1,0 +1,232 @@
+#include "features/equipment/NewItemTipsTreasurePanel.h"
+
+#include "features/equipment/EquipCommon.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/player/MainCharManager.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "tables/treasure.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using namespace item_popup;
+using K = ItemAttrKey;
+using Card = ItemDefine::Item_Cost_DetailType;
+
+namespace {
+
+constexpr engine::Color RED{246 / 255.0f, 28 / 255.0f, 28 / 255.0f, 1.0f};
+constexpr engine::Color GREEN{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
+constexpr int32_t RES_FUSHI = 7;
+
+int32_t common(int32_t row) {
+    if (const auto* r = Proto::treasure_common_proto::Instance().Find(int64_t{row})) {
+        return r->value;
+    }
+    LoggerHelper::ErrorF("treasure_common_proto: no row {}", row);
+    return 0;
+}
+
+void colour(engine::ui::UILabel* label, bool short_) {
+    if (label) {
+        label->setColor(short_ ? RED : GREEN);
+    }
+}
+
+BaseItem* iconUnder(engine::GameObject* at, engine::GameObject* tmpl) {
+    if (!at || !tmpl) {
+        return nullptr;
+    }
+    auto* cell = engine::Instantiate(tmpl, at)->AddComponent<BaseItem>();
+    cell->is_needShowCount = false;
+    cell->is_needShowName = false;
+    cell->is_needAction = false;
+    return cell;
+}
+
+} // namespace
+
+ItemList NewItemTipsTreasurePanel::spareTreasures(const ItemVo& treasure) {
+    ItemList out;
+    const int64_t self = treasure.int64Or(K::ITEM_ATTR_ID);
+    for (const auto& it : ItemUtil::bagByKeys({{K::ITEM_ATTR_TYPE, static_cast<int32_t>(ItemType::TREASURE)},
+                                               {K::ITEM_ATTR_PROTO, treasure.int32Or(K::ITEM_ATTR_PROTO)}})) {
+        if (it->int64Or(K::ITEM_ATTR_ID) != self && it->int32Or(K::ITEM_ATTR_ENHANCE) == 0 &&
+            !ItemUtil::getIsEquipedBySlot(it->int32Or(K::ITEM_ATTR_SLOT))) {
+            out.push_back(it);
+        }
+    }
+    return out;
+}
+
+ItemVoPtr NewItemTipsTreasurePanel::halfPriceCard(const ItemVo& treasure) {
+    int32_t detail = 0;
+    switch (ItemUtil::getItemQuality(treasure.int32Or(K::ITEM_ATTR_PROTO))) {
+    case 5:
+        detail = static_cast<int32_t>(Card::TREASURE_ENHANCE_HALF_GOLD);
+        break;
+    case 4:
+        detail = static_cast<int32_t>(Card::TREASURE_ENHANCE_HALF_PURPLE);
+        break;
+    case 3:
+        detail = static_cast<int32_t>(Card::TREASURE_ENHANCE_HALF_BLUE);
+        break;
+    default:
+        return nullptr;
+    }
+    const ItemList cards = ItemUtil::bagByKeys(
+        {{K::ITEM_ATTR_TYPE, static_cast<int32_t>(ItemType::COST)}, {K::ITEM_ATTR_DETAILTYPE, detail}});
+    return cards.empty() ? nullptr : cards.front();
+}
+
+void NewItemTipsTreasurePanel::setItemCellGo(engine::GameObject* itemcellgo) {
+    if (m_iscellready || !itemcellgo) {
+        return;
+    }
+    m_itemcellgo = itemcellgo;
+    m_iscellready = true;
+    if (m_ishavedata) {
+        build();
+        redraw();
+    }
+}
+
+void NewItemTipsTreasurePanel::setData(const ItemVoPtr& treasure) {
+    if (!treasure) {
+        LoggerHelper::ErrorF("NewItemTipsTreasurePanel: no treasure");
+        return;
+    }
+    m_itemdata = treasure;
+    m_ishavedata = true;
+    if (m_iscellready) {
+        build();
+        redraw();
+    }
+}
+
+void NewItemTipsTreasurePanel::build() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    m_topform = root->findChild("Top");
+    m_levelLb = labelAt(root, "Top/strengthnode/levelnowLb");
+    m_levlenextLb = labelAt(root, "Top/strengthnode/levelafterLb");
+    m_oneattrnode = root->findChild("Top/attronenode");
+    m_one_attrNowLb = labelAt(root, "Top/attronenode/attrnowLb");
+    m_one_attrAffterLb = labelAt(root, "Top/attronenode/attrafterLb");
+    m_one_attrLb = labelAt(root, "Top/attronenode/attrstrLb");
+    m_twoattrnode = root->findChild("Top/attrtwonode");
+    m_two_attrNowLb = labelAt(root, "Top/attrtwonode/attrnowLb");
+    m_two_attrAffterLb = labelAt(root, "Top/attrtwonode/attrafterLb");
+    m_two_attrLb = labelAt(root, "Top/attrtwonode/attrstrLb");
+    m_unlockTipSp = root->findChild("Top/unlocksp");
+    m_cosform = root->findChild("cosform");
+    m_costLb = labelAt(root, "cosform/costitem/needitemnumLb");
+    m_costitemLb = labelAt(root, "cosform/needcost/neednumLb");
+    m_bottomform = root->findChild("Bottom");
+    m_maxform = root->findChild("maxform");
+    onClick<NewItemTipsTreasurePanel>(root->findChild("Bottom/levelupbtn"), this,
+                                      [](NewItemTipsTreasurePanel& p) { p.onLevelUp(); });
+    setText(labelAt(root, "Top/strengthnode/levelstrLb"), lan("TREASURE_LEVEL_STR"));
+    setText(labelAt(root, "Bottom/levelupbtn/btnLb"), lan("COMMON_LEVEL_UP_STR"));
+    setText(labelAt(root, "maxform/maxLb"), lan("TREASURE_LEVEL_UP_MAX_TIP_STR"));
+    m_isinit = true;
+    m_costItemcell = iconUnder(root->findChild("cosform/costitem/costpos"), m_itemcellgo.get());
+    m_costitemItemcell = iconUnder(root->findChild("cosform/needcost/needcostpos"), m_itemcellgo.get());
+}
+
+void NewItemTipsTreasurePanel::redraw() {
+    if (m_costItemcell) {
+        m_costItemcell->SetData(tableItem(RES_FUSHI, 0, 0));
+    }
+    updateLevel();
+}
+
+void NewItemTipsTreasurePanel::onEnhanceSuccess() {
+    if (m_isinit && m_itemdata) {
+        updateLevel();
+    }
+}
+
+void NewItemTipsTreasurePanel::updateLevel() {
+    if (!m_isinit) {
+        return;
+    }
+    const ItemVo& t = *m_itemdata;
+    const int32_t level = t.int32Or(K::ITEM_ATTR_ENHANCE);
+    const int32_t top = common(4);
+    if (level < top) {
+        show(m_topform.get(), true);
+        setText(m_levelLb.get(), std::to_string(level));
+        setText(m_levlenextLb.get(), std::to_string(level + 1));
+        show(m_cosform.get(), true);
+        show(m_bottomform.get(), true);
+        show(m_maxform.get(), false);
+        show(m_oneattrnode.get(), false);
+        show(m_twoattrnode.get(), false);
+        const AttrList now = ItemUtil::getEnhanceAttrKV(t);
+        for (size_t i = 0; i < now.size(); ++i) {
+            const bool first = i == 0;
+            show(first ? m_oneattrnode.get() : m_twoattrnode.get(), true);
+            setText(first ? m_one_attrLb.get() : m_two_attrLb.get(),
+                    lan("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(now[i].first)}) +
+                        lan("Common_ChineseMaohao_STR"));
+            setText(first ? m_one_attrNowLb.get() : m_two_attrNowLb.get(),
+                    ItemUtil::getAttrEffectShowNumStr(now[i].first, now[i].second));
+        }
+        const AttrList after = ItemUtil::getEnhanceAttrKVPreNextLevel(t);
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (i > 0) {
+                show(m_twoattrnode.get(), true);
+            }
+            setText(i == 0 ? m_one_attrAffterLb.get() : m_two_attrAffterLb.get(),
+                    ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
+        }
+        show(m_unlockTipSp.get(), unlocksAt(level + 1, common(6)));
+    } else {
+        show(m_topform.get(), false);
+        show(m_unlockTipSp.get(), false);
+        show(m_cosform.get(), false);
+        show(m_bottomform.get(), false);
+        show(m_maxform.get(), true);
+    }
+    updateCost();
+}
+
+void NewItemTipsTreasurePanel::updateCost() {
+    const ItemVo& t = *m_itemdata;
+    const int32_t cost =
+        ItemUtil::getTreasureLevelUpNextCost(t.int32Or(K::ITEM_ATTR_PROTO), t.int32Or(K::ITEM_ATTR_ENHANCE) + 1);
+    setText(m_costLb.get(), std::to_string(cost));
+    colour(m_costLb.get(), mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_FUSHI) < cost);
+    if (m_costitemItemcell) {
+        m_costitemItemcell->SetData(m_itemdata);
+    }
+    const auto spare = static_cast<int32_t>(spareTreasures(t).size());
+    const int32_t need = common(5);
+    setText(m_costitemLb.get(), std::to_string(spare) + "/" + std::to_string(need));
+    colour(m_costitemLb.get(), spare < need);
+}
+
+void NewItemTipsTreasurePanel::onLevelUp() {
+    if (!m_itemdata) {
+        return;
+    }
+    const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
+    if (ItemVoPtr card = halfPriceCard(*m_itemdata)) {
+        popWindowManager().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_FROM_TREASURE, card, slot});
+        return;
+    }
+    EquipHooks::call("treasures", &EquipServices::send_treasure_enhance_c2s, slot, 0);
+}
+
+} // namespace kt

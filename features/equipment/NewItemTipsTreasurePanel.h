@@ -1,0 +1,55 @@
+#pragma once
+// Levelling a treasure by one level for a resource cost: the level and up to two attributes now
+// and after, a mark when the next level unlocks an attribute, the cost against what the player
+// holds, the spare treasures of the same kind, and the level-up button, which first offers a
+// fitting half-price card. At the top level only a note shows.
+#include "features/items/ItemUtil.h"
+
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class BaseItem;
+
+class NewItemTipsTreasurePanel : public KetravoBehaviour {
+public:
+    static constexpr int32_t CARD_FROM_TREASURE = 9;
+
+    std::string_view typeName() const override { return "NewItemTipsTreasurePanel"; }
+
+    void setItemCellGo(engine::GameObject* itemcellgo);
+    void setData(const ItemVoPtr& treasure);
+    void onEnhanceSuccess();
+    void onLevelUp();
+
+    // The bag treasures of the same prototype at level 0, not worn, other than `treasure`.
+    static ItemList spareTreasures(const ItemVo& treasure);
+    // The first half-price card that fits the treasure's quality, or none.
+    static ItemVoPtr halfPriceCard(const ItemVo& treasure);
+    // Whether reaching `nextLevel` unlocks an attribute (every `step` levels; never for step 0).
+    static bool unlocksAt(int32_t nextLevel, int32_t step) { return step > 0 && nextLevel % step == 0; }
+
+    ItemVoPtr m_itemdata;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    bool m_iscellready = false;
+    engine::Ref<engine::GameObject> m_itemcellgo;
+
+    engine::Ref<engine::GameObject> m_topform, m_oneattrnode, m_twoattrnode, m_unlockTipSp, m_cosform, m_bottomform,
+        m_maxform;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_levlenextLb, m_one_attrNowLb, m_one_attrAffterLb, m_one_attrLb,
+        m_two_attrNowLb, m_two_attrAffterLb, m_two_attrLb, m_costLb, m_costitemLb;
+    engine::Ref<BaseItem> m_costItemcell, m_costitemItemcell;
+
+private:
+    void build();
+    void redraw();
+    void updateLevel();
+    void updateCost();
+};
+
+} // namespace kt
