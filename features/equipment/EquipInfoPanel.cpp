@@ -14,8 +14,14 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "features/equipment/EnchantStonePanel.h"
+#include "features/equipment/EquipCommon.h"
+#include "features/equipment/EquipGemStoneCell.h"
 #include "features/equipment/EquipInfoServices.h"
+#include "features/equipment/NewItemTipsGemStonePanel.h"
 #include "features/equipment/NewItemTipsGemStoneStrengthPanel.h"
+#include "features/equipment/NewItemTipsSoulPanel.h"
+#include "features/equipment/NewItemTipsTreasurePanel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
@@ -74,25 +80,6 @@ engine::GameObject* copyAt(engine::GameObject* tmpl, engine::GameObject* parent,
     return go;
 }
 
-// The action panel kinds of the right side, in the order they are chosen.
-enum ActionKind : int32_t { TREASURE_PANEL, SOUL_PANEL, GEM_LEVELUP_PANEL, ENCHANT_PANEL, GEM_HOLE_PANEL, STRENGTH };
-
-} // namespace
-
-// ---- SLOT for the panels of the other equipment half: the enchant stone, the gem-stone holes
-// with their hole and effect cells, and the treasure and soul level-up panels. Their classes join
-// this folder on their own; until then their nodes only show and hide, and the data and results
-// meant for them stop here.
-namespace {
-namespace equip_slots {
-void attachActionPanels(EquipInfoPanel&, engine::GameObject* /*itemcell*/) {}
-void actionSetData(EquipInfoPanel&, ActionKind, const ItemVoPtr&) {}
-void holeCellCreated(EquipInfoPanel&, engine::GameObject* /*cell*/, bool /*actions*/) {}
-void effectCellData(engine::GameObject* /*cell*/, int32_t /*type*/, int32_t /*sum*/, int32_t /*extra*/) {}
-void holeCellInlaid(QVGridList*, int32_t /*hole*/) {}
-// The named operation of that kind's panel.
-void forward(EquipInfoPanel&, ActionKind, const char* /*operation*/) {}
-} // namespace equip_slots
 } // namespace
 
 bool EquipInfoPanel::getIsTreasue() const {
@@ -225,7 +212,13 @@ void EquipInfoPanel::init() {
         engine::Ref<EquipInfoPanel> self(this);
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
             if (self && cell) {
-                equip_slots::holeCellCreated(*self, cell, self->m_from_type != E::MYEQUIP_TIPS_TYPE_FROM_OTHERROLE);
+                auto* hole = cell->GetComponent<EquipGemStoneCell>();
+                if (!hole) {
+                    hole = cell->AddComponent<EquipGemStoneCell>();
+                }
+                // Another player's holes are shown without their actions.
+                hole->SetItemcellGo(self->m_itemcellgo.get(), false,
+                                    self->m_from_type != E::MYEQUIP_TIPS_TYPE_FROM_OTHERROLE);
             }
         });
         g->init();
@@ -251,7 +244,20 @@ void EquipInfoPanel::init() {
         p->setItemCellGo(m_itemcellgo.get());
         m_gemstonelevelupPanel = p;
     }
-    equip_slots::attachActionPanels(*this, m_itemcellgo.get());
+    if (m_enchantnode) {
+        m_enchantPanel = m_enchantnode->GetOrAddComponent<EnchantStonePanel>();
+        m_enchantPanel->setItemCellGo(m_itemcellgo.get());
+    }
+    if (m_gemstonenode) {
+        m_gemstonePanel = m_gemstonenode->GetOrAddComponent<NewItemTipsGemStonePanel>();
+    }
+    if (m_treasurenode) {
+        m_treasurePanel = m_treasurenode->GetOrAddComponent<NewItemTipsTreasurePanel>();
+        m_treasurePanel->setItemCellGo(m_itemcellgo.get());
+    }
+    if (m_soulnode) {
+        m_soulPanel = m_soulnode->GetOrAddComponent<NewItemTipsSoulPanel>();
+    }
 
     auto title = [](engine::GameObject* bg, const char* key) { setText(label(bg, "titleLb"), UIUtils::lanStr(key)); };
     title(m_attrbg.get(), "ITEM_LANGUAGE_EQUIP_CURRENT_ATTR_STR");
@@ -348,17 +354,26 @@ void EquipInfoPanel::initRightInfo() {
     }
     if (p_selectData && !ispreview && !m_isfragment) {
         if (getIsTreasue() && !isshowinfo) {
-            equip_slots::actionSetData(*this, TREASURE_PANEL, p_selectData);
+            if (m_treasurePanel) {
+                m_treasurePanel->setData(p_selectData);
+            }
         } else if (getIsSoul() && !isshowinfo) {
-            equip_slots::actionSetData(*this, SOUL_PANEL, p_selectData);
+            if (m_soulPanel) {
+                m_soulPanel->setData(p_selectData);
+            }
         } else if (getIsGemStone() && !isshowinfo) {
             if (m_gemstonelevelupPanel) {
                 m_gemstonelevelupPanel->setData(p_selectData, m_gemstonedata);
             }
         } else if (m_isEnchant && !isshowinfo) {
-            equip_slots::actionSetData(*this, ENCHANT_PANEL, p_selectData);
+            if (m_enchantPanel) {
+                m_enchantPanel->setData(p_selectData);
+            }
         } else if (m_isequipGemStone && !isshowinfo) {
-            equip_slots::actionSetData(*this, GEM_HOLE_PANEL, p_selectData);
+            if (m_gemstonePanel) {
+                m_gemstonePanel->setCellGo(m_gemstonecellgo.get(), m_itemcellgo.get());
+                m_gemstonePanel->setData(p_selectData);
+            }
         } else {
             initStrengthUI();
         }
@@ -495,7 +510,7 @@ int32_t EquipInfoPanel::fillGemStoneSection() {
     int32_t i = 0;
     for (const auto& [type, v] : effects) {
         if (engine::GameObject* cell = copyAt(tmpl, node, 0, -36.0f * static_cast<float>(i))) {
-            equip_slots::effectCellData(cell, type, v.first, v.second);
+            cell->GetOrAddComponent<EquipGemStoneEffectCell>()->SetData(type, v.first, v.second);
             m_effectcells.emplace_back(cell);
         }
         ++i;
@@ -623,9 +638,9 @@ void EquipInfoPanel::onClickRemove() {
     const int32_t slot = p_selectData->int32Or(K::ITEM_ATTR_SLOT);
     const int32_t field = RoleManager::getFieldNumByslot(slot);
     if (getIsTreasue()) {
-        EquipInfoHooks::call("treasures", &EquipInfoServices::sendTreasureEquip, slot, slot);
+        EquipHooks::call("treasures", &EquipServices::send_treasure_equip_c2s, slot, slot);
     } else if (getIsSoul()) {
-        EquipInfoHooks::call("souls", &EquipInfoServices::sendSoulWear, slot, field);
+        EquipHooks::call("souls", &EquipServices::send_soul_wear_c2s, slot, field);
     } else {
         itemManager().send_item_equip_c2s(slot, static_cast<uint8_t>(field));
     }
@@ -653,28 +668,27 @@ void EquipInfoPanel::playItemEffect(bool second) {
 }
 
 void EquipInfoPanel::onUpdateEnchantInfo(int32_t stoneProto, int32_t slot, bool isAdd) {
-    (void)stoneProto;
-    (void)slot;
-    (void)isAdd;
     if (!p_selectData) {
         return;
     }
-    equip_slots::forward(*this, ENCHANT_PANEL, "onUpdateEnchantInfo");
+    if (m_enchantPanel) {
+        m_enchantPanel->onUpdateEnchantInfo(stoneProto, slot, isAdd);
+    }
     if (m_itemcell) {
         m_itemcell->SetData(p_selectData);
     }
 }
 
 void EquipInfoPanel::onPunchSuccess(int32_t slot, int32_t hole) {
-    (void)slot;
-    (void)hole;
     playItemEffect(false);
     engine::Ref<EquipInfoPanel> self(this);
-    DelayCall(m_uieffectduratime, [self] {
+    DelayCall(m_uieffectduratime, [self, slot, hole] {
         if (!self || !self->p_selectData) {
             return;
         }
-        equip_slots::forward(*self, GEM_HOLE_PANEL, "onPunch");
+        if (self->m_gemstonePanel) {
+            self->m_gemstonePanel->onPunchSuccess(slot, hole);
+        }
         self->initHunInfo();
         flyWordManager().showSystemTips(UIUtils::lanStr("GEMSTONE_PUNCH_SUCCESS_TIP"));
     });
@@ -687,37 +701,40 @@ void EquipInfoPanel::onPunchFail() {
         if (!self) {
             return;
         }
-        if (self->p_selectData) {
-            equip_slots::forward(*self, GEM_HOLE_PANEL, "onPunch");
+        if (self->p_selectData && self->m_gemstonePanel) {
+            self->m_gemstonePanel->onPunchFail();
         }
         flyWordManager().showSystemTips(UIUtils::lanStr("GEM_STONE_PUNCH_FAIL_TIP"));
     });
 }
 
 void EquipInfoPanel::onGemStoneInlaySuccess(int32_t slot, int32_t hole) {
-    (void)slot;
     if (!p_selectData) {
         return;
     }
-    equip_slots::forward(*this, GEM_HOLE_PANEL, "hole result");
-    equip_slots::holeCellInlaid(m_hungrid.get(), hole);
+    if (m_gemstonePanel) {
+        m_gemstonePanel->onGemStoneInlaySuccess(slot, hole);
+    }
+    if (auto* cell =
+            m_hungrid ? dynamic_cast<EquipGemStoneCell*>(m_hungrid->GetCellById(GridDataId(int64_t{hole}))) : nullptr) {
+        cell->onGemStoneInlaySuccess();
+    }
     initHunInfo();
 }
 
 void EquipInfoPanel::onGemStoneRemoveSuccess(int32_t slot, int32_t hole) {
-    (void)slot;
-    (void)hole;
     if (!p_selectData) {
         return;
     }
-    equip_slots::forward(*this, GEM_HOLE_PANEL, "hole result");
+    if (m_gemstonePanel) {
+        m_gemstonePanel->onGemStoneRemoveSuccess(slot, hole);
+    }
     initHunInfo();
 }
 
 void EquipInfoPanel::onItemBuySuccess(int32_t count) {
-    (void)count;
-    if (p_selectData) {
-        equip_slots::forward(*this, GEM_HOLE_PANEL, "hole result");
+    if (p_selectData && m_gemstonePanel) {
+        m_gemstonePanel->onItemBuySuccess(count);
     }
 }
 
@@ -759,7 +776,9 @@ void EquipInfoPanel::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t hole)
         return;
     }
     if (m_gemstonenode && m_gemstonenode->activeSelf()) {
-        equip_slots::forward(*this, GEM_HOLE_PANEL, "hole result");
+        if (m_gemstonePanel) {
+            m_gemstonePanel->onItemUpdate();
+        }
         initHunInfo();
     }
 }
@@ -1043,7 +1062,9 @@ void EquipInfoPanel::onTreasureEnhanceSuccess(int32_t addlevel) {
     if (!p_selectData) {
         return;
     }
-    equip_slots::forward(*this, TREASURE_PANEL, "onEnhanceSuccess");
+    if (m_treasurePanel) {
+        m_treasurePanel->onEnhanceSuccess();
+    }
     playItemEffect(false);
     sound("hammerSuccess.mp3");
     playEnhanceResuleTip(true, addlevel);
@@ -1053,7 +1074,9 @@ void EquipInfoPanel::onSoulEnhanceSuccess(int32_t addlevel) {
     if (!p_selectData) {
         return;
     }
-    equip_slots::forward(*this, SOUL_PANEL, "onSoulEnhanceSuccess");
+    if (m_soulPanel) {
+        m_soulPanel->onSoulEnhanceSuccess();
+    }
     playItemEffect(false);
     sound("hammerSuccess.mp3");
     playEnhanceResuleTip(true, addlevel);

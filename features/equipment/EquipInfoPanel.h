@@ -34,6 +34,10 @@ class BaseStar;
 class BaseResTips;
 class QVGridList;
 class NewItemTipsGemStoneStrengthPanel;
+class EnchantStonePanel;
+class NewItemTipsGemStonePanel;
+class NewItemTipsTreasurePanel;
+class NewItemTipsSoulPanel;
 
 class EquipInfoPanel : public KetravoBehaviour {
 public:
@@ -131,6 +135,10 @@ public:
     engine::Ref<engine::GameObject> m_strengthnode, m_enchantnode, m_gemstonenode, m_gemstonelevelupnode,
         m_treasurenode, m_soulnode;
     engine::Ref<NewItemTipsGemStoneStrengthPanel> m_gemstonelevelupPanel;
+    engine::Ref<EnchantStonePanel> m_enchantPanel;
+    engine::Ref<NewItemTipsGemStonePanel> m_gemstonePanel;
+    engine::Ref<NewItemTipsTreasurePanel> m_treasurePanel;
+    engine::Ref<NewItemTipsSoulPanel> m_soulPanel;
     // Strengthening widgets.
     engine::Ref<engine::GameObject> m_levelrow, m_attrrow1, m_attrrow2, m_strengthBtn, m_strengthTenBtn, m_tenTipSp;
     engine::Ref<engine::ui::UILabel> m_currentmoneyLb, m_currentgoldLb, m_costLb, m_costgoldLb, m_successstrLb,

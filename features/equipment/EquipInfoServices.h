@@ -1,7 +1,7 @@
 #pragma once
-// What the equipment windows ask of the features built after them: the gem-stone requests, the
-// treasure and soul wearing requests. Each owner installs its call at set-up; until then the call
-// logs "not available" once and sends nothing.
+// The gem-stone requests of the equipment detail windows that the shared equipment provider
+// (EquipServices) does not carry yet: levelling a stone up and taking one out of its hole. Each owner installs its call
+// at set-up; until then the call logs "not available" once and sends nothing.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -15,10 +15,6 @@ struct EquipInfoServices {
     std::function<void(int32_t slot)> sendGemStoneComposeInBag;
     std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneComposeInEquip;
     std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneRemove;
-    // Treasures: move a treasure between slots (the same slot twice takes it off).
-    std::function<void(int32_t srcSlot, int32_t desSlot)> sendTreasureEquip;
-    // Souls: wear or take off a soul for a line-up position.
-    std::function<void(int32_t srcSlot, int32_t field)> sendSoulWear;
 };
 
 using EquipInfoHooks = Services<EquipInfoServices>;

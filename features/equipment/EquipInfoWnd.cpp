@@ -11,7 +11,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "features/equipment/EquipGemStoneChangeWnd.h"
+#include "features/equipment/EquipInfoChangePanel.h"
 #include "features/equipment/EquipInfoPanel.h"
+#include "features/equipment/EquipInfoSourcePanel.h"
 #include "features/equipment/NewItemTipsWnd.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemPanelParts.h"
@@ -64,13 +67,6 @@ void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t dept
     }
 }
 
-// Holds the place of a tab panel whose class is not in this folder yet (the change, source and
-// stone change panels of the other equipment half).
-class EquipTabPanelSlot : public KetravoBehaviour {
-public:
-    std::string_view typeName() const override { return "EquipTabPanelSlot"; }
-};
-
 struct TitleKeys {
     const char* title;
     const char* enhance;
@@ -122,8 +118,8 @@ void EquipInfoWnd::setData(const std::shared_ptr<EquipInfoWndData>& data, engine
         _init();
     }
     initUIByType();
-    m_firstTab = m_data->p_firstchoose;
-    onSelectMainTab(getIndexByEquipInfoTag(m_data->p_firstchoose));
+    m_firstTab = static_cast<int32_t>(m_data->p_firstchoose);
+    onSelectMainTab(getIndexByEquipInfoTag(m_firstTab));
     UpdateTips();
     is_first = false;
 }
@@ -195,7 +191,7 @@ void EquipInfoWnd::initUIByType() {
     std::array<bool, TAB_COUNT> shown;
     shown.fill(true);
     auto hide = [&](Tag t) { shown[static_cast<size_t>(tagOf(t))] = false; };
-    if (m_data->p_formtype != static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO)) {
+    if (m_data->p_formtype != EquipInfoWndData::FromType::HERO) {
         hide(Tag::CHANGE);
         hide(Tag::SOURCE);
     }
@@ -285,16 +281,34 @@ void EquipInfoWnd::initWnd() {
             p->setData(proto, nullptr, info, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INEQUIP, enchant, gem,
                        m_data->p_gemstonedata);
         } else {
-            const int32_t source = m_data->p_formtype == static_cast<int32_t>(ItemDefine::EquipInfoFromType::PACKET)
+            const int32_t source = m_data->p_formtype == EquipInfoWndData::FromType::PACKET
                                        ? EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG
                                        : EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE;
             p->setData(proto, item, info, source, enchant, gem, nullptr);
         }
         return;
     }
-    // SLOT: the change panel (place, kind and position of the item's slot), the stone change panel
-    // (the hole) and the source panel (the prototype) take their data here once their classes are
-    // in this folder.
+    if (tag == tagOf(Tag::CHANGE)) {
+        if (auto* change = dynamic_cast<EquipInfoChangePanel*>(panel)) {
+            const int32_t slot = item->int32Or(K::ITEM_ATTR_SLOT);
+            change->p_selectFieldId = RoleManager::getFieldNumByslot(slot);
+            change->p_selectSlot = slot % 10;
+            change->p_equiptype = ItemUtil::getEquipTypeByProtoId(item->int32Or(K::ITEM_ATTR_PROTO));
+            change->m_isInitData = true;
+            if (change->m_iscellready) {
+                change->initWnd();
+            }
+        }
+    } else if (tag == tagOf(Tag::GEMSTONECHANGE)) {
+        auto* stones = dynamic_cast<EquipGemStoneChangePanel*>(panel);
+        if (stones && m_data->p_isinlayed && m_data->p_gemstonedata) {
+            stones->setData(m_data->p_gemstonedata->p_owenitemdata, m_data->p_gemstonedata->p_index);
+        }
+    } else if (tag == tagOf(Tag::SOURCE)) {
+        if (auto* source = dynamic_cast<EquipInfoSourcePanel*>(panel)) {
+            source->setData(item->int32Or(K::ITEM_ATTR_PROTO), true, false);
+        }
+    }
 }
 
 void EquipInfoWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list) {
@@ -318,8 +332,16 @@ void EquipInfoWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objs, con
             for (Tag t : {Tag::INFO, Tag::ENCHANT, Tag::ENHANCE, Tag::GEMSTONE}) {
                 m_panels[tagOf(t)] = engine::Ref<KetravoBehaviour>(p);
             }
+        } else if (tag == tagOf(Tag::CHANGE)) {
+            auto* change = go->AddComponent<EquipInfoChangePanel>();
+            change->initCellGo(m_itemcellgo.get());
+            m_panels[tag] = engine::Ref<KetravoBehaviour>(change);
+        } else if (tag == tagOf(Tag::GEMSTONECHANGE)) {
+            auto* stones = go->AddComponent<EquipGemStoneChangePanel>();
+            stones->initCellGo(m_itemcellgo.get());
+            m_panels[tag] = engine::Ref<KetravoBehaviour>(stones);
         } else {
-            m_panels[tag] = engine::Ref<KetravoBehaviour>(go->AddComponent<EquipTabPanelSlot>());
+            m_panels[tag] = engine::Ref<KetravoBehaviour>(go->AddComponent<EquipInfoSourcePanel>());
         }
         guideNext();
     }

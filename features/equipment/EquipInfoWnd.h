@@ -5,6 +5,7 @@
 // window's life; four tabs share one equipment panel. Opened as "EquipInfoWnd" for a worn item
 // and as "EquipGemStoneInfoWnd" for a stone in a hole (which may stand over the first); the item
 // services hand it the results of item requests, which it passes to the panel that shows them.
+#include "features/equipment/EquipCommon.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/items/ItemWindow.h"
@@ -27,24 +28,6 @@ class UISprite;
 
 class EquipInfoPanel;
 class QVIconTab;
-
-// What the window is opened with (argument 0, as a shared record).
-struct EquipInfoWndData {
-    ItemVoPtr p_itemdata;
-    int32_t p_formtype = 1;    // ItemDefine::EquipInfoFromType: HERO 1, PACKET 2
-    int32_t p_firstchoose = 0; // ItemDefine::EquipInfoTag of the tab selected on opening
-    bool p_isinlayed = false;  // a gem stone set in a hole of an equipment item
-    std::shared_ptr<GemStoneVo> p_gemstonedata;
-
-    void initData(ItemVoPtr item, int32_t fromtype, int32_t firstchoose, bool isinlayed,
-                  std::shared_ptr<GemStoneVo> gemstonedata) {
-        p_itemdata = std::move(item);
-        p_formtype = fromtype;
-        p_firstchoose = firstchoose;
-        p_isinlayed = isinlayed;
-        p_gemstonedata = std::move(gemstonedata);
-    }
-};
 
 class EquipInfoWnd : public ItemWindow {
 public:

@@ -5,9 +5,11 @@
 
 #include "defs/ColorDefine.h"
 #include "defs/EquipDefine.h"
+#include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "features/player/MainCharManager.h"
+#include "ui/widgets/QVIconTab.h"
 
 #include <gtest/gtest.h>
 
@@ -190,16 +192,34 @@ TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
     auto layout = testing::equipContentPrefab(path);
     ASSERT_TRUE(layout);
     assets->templates[path] = layout;
+    engine::Console::setCapture(true);
+    engine::Console::clearCaptured();
     ItemVoPtr sword = bagItem(1, 1234, 22);
     ItemVoPtr stone = bagItem(2, 4001, 201);
+    ItemVoPtr seal = bagItem(3, 8001, 202);
+    ItemVoPtr soul = bagItem(4, 12001, 203);
     EquipInfoPanel* p = tipPanel(sword);
     ASSERT_TRUE(p && p->m_strengthnode && p->m_strengthnode->activeSelf());
     EXPECT_EQ(text(p->m_strengthnode.get(), "strengthbgsp/costLb"), "150");
     tipPanel(sword, true, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE);
     tipPanel(stone, false, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INBAG);
+    tipPanel(seal, false, EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG);
+    tipPanel(soul, false, EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG);
+    auto* w = dynamic_cast<NewItemTipsWnd*>(pw->getWndByname("EquipTipsWnd"));
+    ASSERT_TRUE(w);
+    pw->open("EquipTipsWnd", {int32_t{1234}, sword, false, EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG});
+    w->m_tabbar->SetCrtTabIndex(1);
     p->onEquipEnhanceSuccess(1);
     frames(8, 100.0);
-    EXPECT_EQ(logText().find(path), std::string::npos) << logText();
+    ASSERT_TRUE(openInfo(wndData(sword, 1, 5))); // the gem-stone hole side
+    std::string missing;
+    for (const auto& e : engine::Console::captured()) {
+        if (e.text.find(path) != std::string::npos) {
+            missing += e.text + "\n";
+        }
+    }
+    engine::Console::setCapture(false);
+    EXPECT_EQ(missing, "");
 }
 
 } // namespace

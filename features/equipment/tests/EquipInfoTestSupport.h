@@ -73,15 +73,17 @@ protected:
         h.sendGemStoneRemove = [this](int32_t slot, int32_t hole) {
             record("remove stone " + std::to_string(slot) + " " + std::to_string(hole));
         };
-        h.sendTreasureEquip = [this](int32_t a, int32_t b) {
+        auto& shared = EquipHooks::get();
+        shared.send_treasure_equip_c2s = [this](int32_t a, int32_t b) {
             record("treasure equip " + std::to_string(a) + " " + std::to_string(b));
         };
-        h.sendSoulWear = [this](int32_t a, int32_t b) {
+        shared.send_soul_wear_c2s = [this](int32_t a, int32_t b) {
             record("soul wear " + std::to_string(a) + " " + std::to_string(b));
         };
     }
     void TearDown() override {
         EquipInfoHooks::reset();
+        EquipHooks::reset();
         ItemTest::TearDown();
     }
 
@@ -93,7 +95,8 @@ protected:
                                               std::shared_ptr<GemStoneVo> hole = nullptr) {
         auto d = std::make_shared<EquipInfoWndData>();
         const bool inlaid = hole != nullptr;
-        d->initData(std::move(item), formtype, first, inlaid, std::move(hole));
+        d->initData(std::move(item), static_cast<EquipInfoWndData::FromType>(formtype),
+                    static_cast<EquipInfoWndData::Tag>(first), inlaid, std::move(hole));
         return d;
     }
     // Opens the window and runs frames until its first panel is in (or a limit).

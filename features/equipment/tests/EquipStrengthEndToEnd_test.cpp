@@ -91,7 +91,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(item);
 
     auto data = std::make_shared<EquipInfoWndData>();
-    data->initData(item, 1, 4, false, nullptr);
+    data->initData(item, EquipInfoWndData::FromType::HERO, EquipInfoWndData::Tag::ENHANCE, false, nullptr);
     pw->open("EquipInfoWnd", {data});
     EquipInfoWnd* wnd = nullptr;
     ASSERT_TRUE(runUntil([&] {
