@@ -187,6 +187,38 @@ TEST_F(EquipInfoPanelTest, TheInformationSideButtonsAndTakeOffFollowTheSourceAnd
     EXPECT_TRUE(p->m_fromBtn->activeSelf());
 }
 
+TEST_F(EquipInfoPanelTest, TreasureUnlocksColourByLevelAndAFragmentPreviewShowsItsTarget) {
+    EquipInfoPanel* p = tipPanel(bagItem(1, 8001, 10012, 12), true, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE);
+    ASSERT_TRUE(p && p->m_levelbg->activeSelf());
+    engine::GameObject* rows = p->m_levelbg->findChild("levelnode");
+    ASSERT_EQ(rows->childCount(), 10u);
+    float y = 0.0f;
+    for (size_t i = 0; i < rows->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* row = rows->child(i);
+        EXPECT_FLOAT_EQ(row->transform()->localPosition().y, y);
+        y -= i == 1 ? 60.0f : 30.0f; // the level-10 row unlocks two attributes
+        EXPECT_EQ(text(row, "levelLb"), "Common_LevelSymbol_Str(" + std::to_string(5 * (i + 1)) + ")");
+        EXPECT_EQ(lb(row, "levelLb")->color(),
+                  i < 2 ? ColorDefine::FinishConditionColor : ColorDefine::NORMALDESCOLORVEC);
+    }
+    EXPECT_FALSE(p->m_fuwenbg->activeSelf());
+
+    auto* w = dynamic_cast<NewItemTipsWnd*>(openWnd("EquipTipsWnd", {int32_t{3001}}));
+    ASSERT_TRUE(w);
+    p = w->m_infopanel.get();
+    EXPECT_TRUE(p->getIsFragment());
+    EXPECT_TRUE(p->isshowinfo);
+    engine::GameObject* attrs = p->m_attrbg->findChild("attrnode");
+    ASSERT_EQ(attrs->childCount(), 1u);
+    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "[78AACA]Attr_Effect_1 +50[-]");
+    EXPECT_FALSE(p->m_gemstonebg->activeSelf());
+    EXPECT_FALSE(p->m_enchantbg->activeSelf());
+    EXPECT_FALSE(p->m_levelbg->activeSelf());
+    EXPECT_FALSE(p->m_removeBtn->activeSelf());
+    EXPECT_TRUE(p->m_fromBtn->activeSelf());
+}
+
 TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
     const std::string path = "Prefabs/UI/Equip/EquipInfoTip.prefab";
     auto layout = testing::equipContentPrefab(path);
