@@ -115,7 +115,7 @@ void EnchantStonePanel::enchantOrRemove() {
     if (m_enchantStone) {
         dialogManager().showDialog(
             lan("ENCHANT_STONE_DEATCH_NOTICE"), [slot](MessageResult) { itemManager().detachEnchantStone(slot); },
-            nullptr);
+            [](MessageResult) {});
         return;
     }
     ItemList stones = ItemUtil::getOrderedEnchantStoneItem(m_itemdata->int32Or(K::ITEM_ATTR_EQUIPSLOT));

@@ -3,14 +3,113 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
 #include "features/items/ItemPopupSupport.h"
+
+#include "core/log/LoggerHelper.h"
+#include "ui/grid/QVGridList.h"
 
 #include "defs/ItemAttrKey.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace kt::equip {
+namespace kt {
+
+// ---------------------------------------------------------------- candidate cell
+
+GridDataId EquipCandidateCell::GetDataId() {
+    return GridDataId(m_data ? m_data->int64Or(ItemAttrKey::ITEM_ATTR_ID) : int64_t{0});
+}
+
+void EquipCandidateCell::init() {
+    engine::GameObject* root = gameObject();
+    m_iconpos = root->findChild("iconform/iconpos");
+    m_levelLb = item_popup::labelAt(root, "iconform/levelLb");
+    m_nameLb = item_popup::labelAt(root, "nameLb");
+    m_equipBtn = root->findChild("equipBtn");
+    m_attrpos = root->findChild("attrpos");
+    m_attrNode = root->findChild("AttrNode");
+    item_popup::show(m_attrNode.get(), false);
+    bindButton();
+    is_init = true;
+}
+
+void EquipCandidateCell::setItemCellGo(engine::GameObject* itemcellgo) {
+    if (!is_cellready && itemcellgo) {
+        is_cellready = true;
+        if (!is_init) {
+            init();
+        }
+        if (m_iconpos) {
+            auto* icon = engine::Instantiate(itemcellgo, m_iconpos.get())->AddComponent<BaseItem>();
+            icon->is_needShowCount = false;
+            m_icon = icon;
+        }
+    }
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+void EquipCandidateCell::SetData(const GridData& data) {
+    auto item = data.as<ItemVo>();
+    if (!item) {
+        LoggerHelper::ErrorF("{}: the data is not an item", typeName());
+        return;
+    }
+    m_data = std::move(item);
+    is_havedata = true;
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+void EquipCandidateCell::drawCommon(int32_t level, bool attrLines) {
+    const ItemVo& it = *m_data;
+    item_popup::setText(m_nameLb.get(), it.stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+    ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
+    item_popup::setText(m_levelLb.get(), item_popup::lan("EQUIP_LANGUAGE_LEVEL_STR", {std::to_string(level)}));
+    if (m_icon) {
+        m_icon->SetData(m_data);
+    }
+    if (attrLines) {
+        equip::drawAttrLines(m_attrpos.get(), m_attrNode.get(), it, STARTX, STARTY);
+    }
+}
+
+namespace equip {
+
+QVGridList* makeCandidateGrid(engine::GameObject* content, engine::GameObject* cellTmpl,
+                              std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        LoggerHelper::ErrorF("equipment windows: a candidate list without {}",
+                             content ? "its cell template" : "its content node");
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->colNum = 2;
+    grid->rowNum = 3;
+    grid->cellW = 406;
+    grid->cellH = 130;
+    grid->cellPrefabObj = cellTmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    grid->setDampenMove(15, 70, 50);
+    return grid;
+}
+
+engine::GameObject* instantiatePanel(engine::GameObject* root, engine::GameObject* panelgo) {
+    engine::GameObject* infonode = root ? root->findChild("infonode") : nullptr;
+    if (!infonode || !panelgo) {
+        LoggerHelper::ErrorF("equipment windows: no {}", infonode ? "panel layout" : "panel node");
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(panelgo, infonode);
+    go->SetActive(true);
+    return go;
+}
 
 float barFraction(int64_t num, int64_t den) {
     if (den <= 0) {
@@ -116,4 +215,5 @@ std::optional<int32_t> rowId(std::string_view id) {
     return v;
 }
 
-} // namespace kt::equip
+} // namespace equip
+} // namespace kt

@@ -10,6 +10,8 @@
 
 #include "core/Services.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,8 @@ namespace engine::ui {
 class UILabel;
 class UISprite;
 } // namespace engine::ui
+class BaseItem;
+class QVGridList;
 
 struct EquipServices {
     // The treasures: wear a treasure from a slot into a wearing slot; level one up with a
@@ -47,20 +51,16 @@ struct EquipServices {
 using EquipHooks = Services<EquipServices>;
 
 // The record the equipment detail windows ("EquipInfoWnd", "EquipGemStoneInfoWnd") are opened
-// with, as their only argument (a shared pointer).
+// with, as their only argument (a shared pointer). The detail window's own header declares the
+// same record, token for token, until the two are one.
 struct EquipInfoWndData {
-    using Tag = ItemDefine::EquipInfoTag;
-    using FromType = ItemDefine::EquipInfoFromType;
-
-    // For a stone set in a hole: a table-only record of the stone's prototype.
     ItemVoPtr p_itemdata;
-    FromType p_formtype = FromType::HERO;
-    Tag p_firstchoose = Tag::ENHANCE;
-    bool p_isinlayed = false;
-    // The hole the stone sits in, or none.
+    int32_t p_formtype = 1;    // ItemDefine::EquipInfoFromType: HERO 1, PACKET 2
+    int32_t p_firstchoose = 0; // ItemDefine::EquipInfoTag of the tab selected on opening
+    bool p_isinlayed = false;  // a gem stone set in a hole of an equipment item
     std::shared_ptr<GemStoneVo> p_gemstonedata;
 
-    void initData(ItemVoPtr item, FromType fromtype, Tag firstchoose, bool isinlayed,
+    void initData(ItemVoPtr item, int32_t fromtype, int32_t firstchoose, bool isinlayed,
                   std::shared_ptr<GemStoneVo> gemstonedata) {
         p_itemdata = std::move(item);
         p_formtype = fromtype;
@@ -71,7 +71,50 @@ struct EquipInfoWndData {
 };
 using EquipInfoWndDataPtr = std::shared_ptr<EquipInfoWndData>;
 
+// The shape both candidate lists share (items for a wearing slot, stones for a hole): icon,
+// level, name, attribute lines and a wear button. The icon is made from the item-cell template
+// the first time it comes; the cell draws once the template, its children and an item are in.
+class EquipCandidateCell : public QVBaseCell {
+public:
+    static constexpr int32_t STARTX = -5;
+    static constexpr int32_t STARTY = -10;
+
+    void setItemCellGo(engine::GameObject* itemcellgo);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+
+    ItemVoPtr m_data;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+    engine::Ref<engine::GameObject> m_equipBtn;
+
+protected:
+    // Finds the shared children, then sets the cell's own texts and binds its button.
+    virtual void init();
+    virtual void bindButton() = 0;
+    virtual void updateUI() = 0;
+    // Name in its quality colour, the level text, the icon, and (when asked) the attribute lines.
+    void drawCommon(int32_t level, bool attrLines);
+
+    engine::Ref<engine::GameObject> m_iconpos, m_attrpos, m_attrNode;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_nameLb;
+    engine::Ref<BaseItem> m_icon;
+};
+
 namespace equip {
+
+// The two-column list of candidate cells (406 by 130) on `content`, copied from `cellTmpl`;
+// `onCell` adds the cell component to each new cell object.
+QVGridList* makeCandidateGrid(engine::GameObject* content, engine::GameObject* cellTmpl,
+                              std::function<void(engine::GameObject*)> onCell);
+
+// A copy of a window's panel layout under its "infonode", carrying the panel behaviour, given the
+// item-cell template; none when the node or the layout is missing.
+template <class Panel>
+Panel* hostPanel(engine::GameObject* root, engine::GameObject* panelgo, engine::GameObject* itemcellgo);
 
 // num / den for a bar: 0 for a negative numerator, full once the numerator reaches the
 // denominator, and full when nothing is needed (a zero or negative denominator).
@@ -97,6 +140,19 @@ std::optional<int32_t> rowId(std::string_view id);
 engine::ui::UILabel* labelOf(engine::GameObject* go);
 engine::ui::UISprite* spriteOf(engine::GameObject* go);
 void setSprite(engine::GameObject* go, const std::string& spriteName);
+
+engine::GameObject* instantiatePanel(engine::GameObject* root, engine::GameObject* panelgo);
+
+template <class Panel>
+Panel* hostPanel(engine::GameObject* root, engine::GameObject* panelgo, engine::GameObject* itemcellgo) {
+    engine::GameObject* go = instantiatePanel(root, panelgo);
+    if (!go) {
+        return nullptr;
+    }
+    auto* panel = go->AddComponent<Panel>();
+    panel->initCellGo(itemcellgo);
+    return panel;
+}
 
 } // namespace equip
 } // namespace kt

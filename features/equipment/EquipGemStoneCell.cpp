@@ -168,8 +168,8 @@ void EquipGemStoneCell::onClickItem() {
     }
     if (p_isself) {
         auto data = std::make_shared<EquipInfoWndData>();
-        data->initData(tableItem(stone, 0, 0), EquipInfoWndData::FromType::HERO, EquipInfoWndData::Tag::ENHANCE, true,
-                       m_gemstonedata);
+        data->initData(tableItem(stone, 0, 0), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+                       static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), true, m_gemstonedata);
         popWindowManager().open(WndNameDefine::EQUIP_GEMSTONE_INFO_WND, {data});
     } else {
         popWindowManager().open(WndNameDefine::UN_EQUIP_WND_NAME, {stone});

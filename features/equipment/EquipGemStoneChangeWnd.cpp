@@ -22,68 +22,18 @@ using K = ItemAttrKey;
 
 // ---------------------------------------------------------------- cell
 
-GridDataId EquipGemStoneChangeCell::GetDataId() {
-    return GridDataId(m_data ? m_data->int64Or(K::ITEM_ATTR_ID) : int64_t{0});
-}
-
-void EquipGemStoneChangeCell::init() {
-    engine::GameObject* root = gameObject();
-    m_iconpos = root->findChild("iconform/iconpos");
-    m_levelLb = labelAt(root, "iconform/levelLb");
-    m_nameLb = labelAt(root, "nameLb");
-    m_equipBtn = root->findChild("equipBtn");
-    m_attrpos = root->findChild("attrpos");
-    m_attrNode = root->findChild("AttrNode");
-    show(m_attrNode.get(), false);
-    is_init = true;
-}
-
-void EquipGemStoneChangeCell::setItemCellGo(engine::GameObject* itemcellgo) {
-    if (!is_cellready && itemcellgo) {
-        is_cellready = true;
-        if (!is_init) {
-            init();
+void EquipGemStoneChangeCell::bindButton() {
+    setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
+    onClick<EquipGemStoneChangeCell>(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
+        if (c.p_parent && c.m_data) {
+            c.p_parent->onWearEquip(c.m_data);
         }
-        setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("EQUIP_GEMSTONE_INLAY_BTN_STR"));
-        onClick<EquipGemStoneChangeCell>(m_equipBtn.get(), this, [](EquipGemStoneChangeCell& c) {
-            if (c.p_parent && c.m_data) {
-                c.p_parent->onWearEquip(c.m_data);
-            }
-        });
-        if (m_iconpos) {
-            auto* icon = engine::Instantiate(itemcellgo, m_iconpos.get())->AddComponent<BaseItem>();
-            icon->is_needShowCount = false;
-            m_icon = icon;
-        }
-    }
-    if (getIsReady()) {
-        updateUI();
-    }
-}
-
-void EquipGemStoneChangeCell::SetData(const GridData& data) {
-    auto item = data.as<ItemVo>();
-    if (!item) {
-        LoggerHelper::ErrorF("EquipGemStoneChangeCell: the data is not an item");
-        return;
-    }
-    m_data = std::move(item);
-    is_havedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
+    });
 }
 
 void EquipGemStoneChangeCell::updateUI() {
-    const ItemVo& it = *m_data;
-    setText(m_nameLb.get(), it.stringOr(K::ITEM_ATTR_NAME));
-    ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(K::ITEM_ATTR_QUALITY));
-    setText(m_levelLb.get(), lan("EQUIP_LANGUAGE_LEVEL_STR",
-                                 {std::to_string(ItemUtil::getEquipGemStoneLevel(it.int32Or(K::ITEM_ATTR_PROTO)))}));
-    if (m_icon) {
-        m_icon->SetData(m_data);
-    }
-    equip::drawAttrLines(m_attrpos.get(), m_attrNode.get(), it, STARTX, STARTY);
+    // A stone's level is its place in its compose line, not an enhance level.
+    drawCommon(ItemUtil::getEquipGemStoneLevel(m_data->int32Or(K::ITEM_ATTR_PROTO)), true);
 }
 
 // ---------------------------------------------------------------- panel
@@ -122,23 +72,12 @@ void EquipGemStoneChangePanel::init() {
     show(cellTmpl, false);
     engine::Ref<EquipGemStoneChangePanel> self(this);
     engine::Ref<engine::GameObject> itemcell = m_itemcellgo;
-    if (engine::GameObject* content = root->findChild("contentview/content"); content && cellTmpl) {
-        auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 2;
-        grid->rowNum = 3;
-        grid->cellW = 406;
-        grid->cellH = 130;
-        grid->cellPrefabObj = cellTmpl;
-        grid->OnCreateCell.add([self, itemcell](engine::GameObject* go) {
-            auto* cell = go->AddComponent<EquipGemStoneChangeCell>();
-            cell->p_parent = self;
-            cell->setItemCellGo(itemcell.get());
-        });
-        grid->init();
-        grid->setDampenMove(15, 70, 50);
-        m_grid = grid;
-    }
+    m_grid = equip::makeCandidateGrid(root->findChild("contentview/content"), cellTmpl,
+                                      [self, itemcell](engine::GameObject* go) {
+                                          auto* cell = go->AddComponent<EquipGemStoneChangeCell>();
+                                          cell->p_parent = self;
+                                          cell->setItemCellGo(itemcell.get());
+                                      });
     m_slgbuysuccesshandler = EventCenterManager::Instance()->connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
             if (self) {
@@ -212,13 +151,7 @@ void EquipGemStoneChangeWnd::setData(const ItemVoPtr& equipment, int32_t holeInd
 void EquipGemStoneChangeWnd::build() {
     engine::GameObject* root = gameObject();
     m_titleLb = labelAt(root, "titleLb");
-    if (engine::GameObject* infonode = root->findChild("infonode"); infonode && m_panelgo) {
-        engine::GameObject* go = engine::Instantiate(m_panelgo.get(), infonode);
-        go->SetActive(true);
-        auto* panel = go->AddComponent<EquipGemStoneChangePanel>();
-        m_panel = panel;
-        panel->initCellGo(m_itemcellgo.get());
-    }
+    m_panel = equip::hostPanel<EquipGemStoneChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
     onRelease<EquipGemStoneChangeWnd>(root->findChild("btnClose"), this, [](EquipGemStoneChangeWnd&) {
         closeWithSound(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
     });

@@ -2,6 +2,7 @@
 // "EquipGemStoneSelectWnd": the gem stones the player holds that fit one hole of an equipment
 // item, best first, each with an inlay button; when none fits, the two ways to get stones. A mall
 // purchase refreshes the list.
+#include "features/equipment/EquipCommon.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/KetravoBehaviour.h"
@@ -21,32 +22,15 @@ class BaseItem;
 class QVGridList;
 class EquipGemStoneChangePanel;
 
-class EquipGemStoneChangeCell : public QVBaseCell {
+class EquipGemStoneChangeCell : public EquipCandidateCell {
 public:
-    static constexpr int32_t STARTX = -5;
-    static constexpr int32_t STARTY = -10;
-
     std::string_view typeName() const override { return "EquipGemStoneChangeCell"; }
 
-    void setItemCellGo(engine::GameObject* itemcellgo);
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override;
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
-
-    ItemVoPtr m_data;
     engine::Ref<EquipGemStoneChangePanel> p_parent;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
 
-private:
-    void init();
-    void updateUI();
-
-    engine::Ref<engine::GameObject> m_iconpos, m_attrpos, m_attrNode, m_equipBtn;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_nameLb;
-    engine::Ref<BaseItem> m_icon;
+protected:
+    void bindButton() override;
+    void updateUI() override;
 };
 
 class EquipGemStoneChangePanel : public KetravoBehaviour {

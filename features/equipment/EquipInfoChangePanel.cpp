@@ -64,57 +64,19 @@ std::string qualityFramed(int32_t quality, const std::string& name) {
 
 // ---------------------------------------------------------------- cell
 
-GridDataId EquipSelectCell::GetDataId() {
-    return GridDataId(m_data ? m_data->int64Or(K::ITEM_ATTR_ID) : int64_t{0});
-}
-
 void EquipSelectCell::init() {
     engine::GameObject* root = gameObject();
     m_cellBg = root->findChild("cellBg");
-    m_iconpos = root->findChild("iconform/iconpos");
-    m_levelLb = labelAt(root, "iconform/levelLb");
-    m_nameLb = labelAt(root, "nameLb");
-    m_equipBtn = root->findChild("equipBtn");
     m_ownerstr = root->findChild("ownerstrLb");
     m_owner = root->findChild("ownerLb");
     m_ownerLb = equip::labelOf(m_owner.get());
-    m_attrpos = root->findChild("attrpos");
-    m_attrNode = root->findChild("AttrNode");
-    show(m_attrNode.get(), false);
-    setText(labelAt(root, "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
+    EquipCandidateCell::init();
+}
+
+void EquipSelectCell::bindButton() {
+    setText(labelAt(gameObject(), "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
     setText(equip::labelOf(m_ownerstr.get()), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
     onClick<EquipSelectCell>(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
-    is_init = true;
-}
-
-void EquipSelectCell::setItemCellGo(engine::GameObject* itemcellgo) {
-    if (!is_cellready && itemcellgo) {
-        is_cellready = true;
-        if (!is_init) {
-            init();
-        }
-        if (m_iconpos) {
-            auto* icon = engine::Instantiate(itemcellgo, m_iconpos.get())->AddComponent<BaseItem>();
-            icon->is_needShowCount = false;
-            m_icon = icon;
-        }
-    }
-    if (getIsReady()) {
-        updateUI();
-    }
-}
-
-void EquipSelectCell::SetData(const GridData& data) {
-    auto item = data.as<ItemVo>();
-    if (!item) {
-        LoggerHelper::ErrorF("EquipSelectCell: the data is not an item");
-        return;
-    }
-    m_data = std::move(item);
-    is_havedata = true;
-    if (getIsReady()) {
-        updateUI();
-    }
 }
 
 void EquipSelectCell::stopAction() {
@@ -127,12 +89,10 @@ void EquipSelectCell::stopAction() {
 void EquipSelectCell::updateUI() {
     stopAction();
     const ItemVo& it = *m_data;
-    setText(m_nameLb.get(), it.stringOr(K::ITEM_ATTR_NAME));
-    ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(K::ITEM_ATTR_QUALITY));
-    setText(m_levelLb.get(), lan("EQUIP_LANGUAGE_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))}));
-    if (m_icon) {
-        m_icon->SetData(m_data);
-    }
+    const int32_t type = it.int32Or(K::ITEM_ATTR_TYPE, -1);
+    // Treasures and their fragments leave the attribute anchor as it is.
+    drawCommon(it.int32Or(K::ITEM_ATTR_ENHANCE),
+               type != TYPE_TREASURE && type != static_cast<int32_t>(ItemType::TREASUREFRAGMENT));
     const int32_t slot = it.int32Or(K::ITEM_ATTR_SLOT);
     const bool worn = ItemUtil::getIsEquipedBySlot(slot);
     show(m_ownerstr.get(), worn);
@@ -140,10 +100,6 @@ void EquipSelectCell::updateUI() {
     if (worn && m_ownerLb) {
         m_ownerLb->setText(ItemUtil::getEquipRoleName(slot));
         RoleUtil::setRoleNameByQuality(m_ownerLb.get(), ItemUtil::getEquipRoleQuality(slot));
-    }
-    const int32_t type = it.int32Or(K::ITEM_ATTR_TYPE, -1);
-    if (type != TYPE_TREASURE && type != static_cast<int32_t>(ItemType::TREASUREFRAGMENT)) {
-        equip::drawAttrLines(m_attrpos.get(), m_attrNode.get(), it, STARTX, STARTY);
     }
 }
 
@@ -281,26 +237,15 @@ void EquipInfoChangePanel::init() {
     show(cellTmpl, false);
     engine::Ref<EquipInfoChangePanel> self(this);
     engine::Ref<engine::GameObject> itemcell = m_itemcellgo;
-    if (engine::GameObject* content = root->findChild("contentview/content"); content && cellTmpl) {
-        auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 2;
-        grid->rowNum = 3;
-        grid->cellW = 406;
-        grid->cellH = 130;
-        grid->cellPrefabObj = cellTmpl;
-        grid->OnCreateCell.add([self, itemcell](engine::GameObject* go) {
-            auto* cell = go->GetComponent<EquipSelectCell>();
-            if (!cell) {
-                cell = go->AddComponent<EquipSelectCell>();
-            }
-            cell->p_parent = self;
-            cell->setItemCellGo(itemcell.get());
-        });
-        grid->init();
-        grid->setDampenMove(15, 70, 50);
-        m_equipgrid = grid;
-    }
+    m_equipgrid = equip::makeCandidateGrid(root->findChild("contentview/content"), cellTmpl,
+                                           [self, itemcell](engine::GameObject* go) {
+                                               auto* cell = go->GetComponent<EquipSelectCell>();
+                                               if (!cell) {
+                                                   cell = go->AddComponent<EquipSelectCell>();
+                                               }
+                                               cell->p_parent = self;
+                                               cell->setItemCellGo(itemcell.get());
+                                           });
     if (engine::GameObject* strip = root->findChild("toppanel/bottom/preview/content"); strip && m_itemcellgo) {
         auto* grid = strip->AddComponent<QVGridList>();
         grid->direction = QVGridList::ScrollDirection::HORIZONTAL;

@@ -3,6 +3,7 @@
 // (bag items first, then items other heroes wear, each with a wear button) and a paged preview
 // of every item of the item table that fits the slot. The panel sends the wear request itself;
 // the replies close the hosting windows elsewhere.
+#include "features/equipment/EquipCommon.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/KetravoBehaviour.h"
@@ -22,43 +23,31 @@ class BaseItem;
 class EquipInfoChangePanel;
 
 // One candidate: icon, name, level, attribute lines, its present wearer and a wear button.
-class EquipSelectCell : public QVBaseCell {
+class EquipSelectCell : public EquipCandidateCell {
 public:
-    static constexpr int32_t STARTX = -5;
-    static constexpr int32_t STARTY = -10;
-
     std::string_view typeName() const override { return "EquipSelectCell"; }
 
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override;
-    void setItemCellGo(engine::GameObject* itemcellgo);
     void PlayChooseAction();
     void Update() override;
-    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
     // The wear button's action.
     void onEquip();
 
-    ItemVoPtr m_data;
     engine::Ref<EquipInfoChangePanel> p_parent;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
     bool is_playaction = false;
     int32_t m_playindex = 0;
     int64_t m_lasttime = 0;
     int32_t m_duration = 100;
 
-    engine::Ref<engine::GameObject> m_equipBtn;
+protected:
+    void init() override;
+    void bindButton() override;
+    void updateUI() override;
 
 private:
-    void init();
     void stopAction();
-    void updateUI();
 
-    engine::Ref<engine::GameObject> m_cellBg, m_iconpos, m_attrpos, m_attrNode, m_ownerstr, m_owner;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_nameLb, m_ownerLb;
-    engine::Ref<BaseItem> m_icon;
+    engine::Ref<engine::GameObject> m_cellBg, m_ownerstr, m_owner;
+    engine::Ref<engine::ui::UILabel> m_ownerLb;
 };
 
 // The role whose kit a position edits: the hero standing there when the roster knows it, else

@@ -118,7 +118,7 @@ void EquipInfoWnd::setData(const std::shared_ptr<EquipInfoWndData>& data, engine
         _init();
     }
     initUIByType();
-    m_firstTab = static_cast<int32_t>(m_data->p_firstchoose);
+    m_firstTab = m_data->p_firstchoose;
     onSelectMainTab(getIndexByEquipInfoTag(m_firstTab));
     UpdateTips();
     is_first = false;
@@ -191,7 +191,7 @@ void EquipInfoWnd::initUIByType() {
     std::array<bool, TAB_COUNT> shown;
     shown.fill(true);
     auto hide = [&](Tag t) { shown[static_cast<size_t>(tagOf(t))] = false; };
-    if (m_data->p_formtype != EquipInfoWndData::FromType::HERO) {
+    if (m_data->p_formtype != static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO)) {
         hide(Tag::CHANGE);
         hide(Tag::SOURCE);
     }
@@ -281,7 +281,7 @@ void EquipInfoWnd::initWnd() {
             p->setData(proto, nullptr, info, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INEQUIP, enchant, gem,
                        m_data->p_gemstonedata);
         } else {
-            const int32_t source = m_data->p_formtype == EquipInfoWndData::FromType::PACKET
+            const int32_t source = m_data->p_formtype == static_cast<int32_t>(ItemDefine::EquipInfoFromType::PACKET)
                                        ? EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG
                                        : EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE;
             p->setData(proto, item, info, source, enchant, gem, nullptr);

@@ -32,14 +32,7 @@ void EquipSelectWnd::setData(int32_t slot, int32_t fieldId, RoleEquipType euqipt
 void EquipSelectWnd::build() {
     engine::GameObject* root = gameObject();
     m_titleLb = labelAt(root, "titleLb");
-    engine::GameObject* infonode = root->findChild("infonode");
-    if (infonode && m_panelgo) {
-        engine::GameObject* go = engine::Instantiate(m_panelgo.get(), infonode);
-        go->SetActive(true);
-        auto* panel = go->AddComponent<EquipInfoChangePanel>();
-        m_panel = panel;
-        panel->initCellGo(m_itemcellgo.get());
-    }
+    m_panel = equip::hostPanel<EquipInfoChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
     onRelease<EquipSelectWnd>(root->findChild("btnClose"), this,
                               [](EquipSelectWnd&) { closeWithSound(WndNameDefine::SELECT_EQUIP_WND_NAME); });
     m_isInit = true;

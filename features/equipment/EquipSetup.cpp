@@ -3,12 +3,15 @@
 #include "features/equipment/EquipGemStoneChangeWnd.h"
 #include "features/equipment/EquipInfoSourcePanel.h"
 #include "features/equipment/EquipSelectWnd.h"
+#include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/items/TaskObtainWnd.h"
+#include "features/player/TipSources.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "features/equipment/EquipCommon.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
@@ -18,6 +21,22 @@ namespace {
 engine::Ref<EquipGemStoneChangeWnd>& gemStoneChangeSlot() {
     static engine::Ref<EquipGemStoneChangeWnd> slot;
     return slot;
+}
+
+engine::Connection& guideTarget() {
+    static engine::Connection connection;
+    return connection;
+}
+
+// The tutorial's step into the selection window: the wear button of the candidate at the 1-based
+// position the step names.
+engine::GameObject* selectEquipWidget(const std::string& param) {
+    if (!RoleManager::hasInstance()) {
+        return nullptr;
+    }
+    auto* wnd = dynamic_cast<EquipSelectWnd*>(RoleManager::Instance()->m_equipselectwnd.get());
+    const auto index = equip::rowId(param);
+    return wnd && index ? wnd->getHeroWidgetByIndex(*index) : nullptr;
 }
 
 // The source panel under `parent`: the one made before, else a copy of the template.
@@ -49,6 +68,7 @@ void installEquipWindows() {
     Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
         [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
     ItemSourceHooks::get().showSourcePanel = showSourcePanel;
+    guideTarget() = GuideTargets::add(GuideTargets::AreaType::ROLE_SELECT_EQUIP, selectEquipWidget);
 }
 
 void registerEquipWindows() {

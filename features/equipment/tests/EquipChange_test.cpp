@@ -5,6 +5,7 @@
 #include "features/equipment/EquipSelectWnd.h"
 #include "features/equipment/tests/EquipTestSupport.h"
 #include "features/player/MessageBox.h"
+#include "features/player/TipSources.h"
 
 #include "defs/ColorDefine.h"
 #include "engine/Instantiate.h"
@@ -212,6 +213,9 @@ TEST_F(EquipChangeTest, TheSelectionWindowTitlesTreasuresOnlyAndHandsOutTheTutor
     ASSERT_TRUE(w);
     frames(2);
     EXPECT_NE(w->getHeroWidgetByIndex(1), nullptr);
+    // The tutorial finds the same widget through its area type.
+    EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::ROLE_SELECT_EQUIP, "1"), w->getHeroWidgetByIndex(1));
+    EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::ROLE_SELECT_EQUIP, "x"), nullptr);
     EXPECT_EQ(w->getHeroWidgetByIndex(2), nullptr);
     auto* bare = engine::GameObject::Create("bare", wndLayer())->AddComponent<EquipSelectWnd>();
     EXPECT_EQ(bare->getHeroWidgetByIndex(1), nullptr);

@@ -99,6 +99,14 @@ TEST_F(EquipGemStoneTest, HolesShowTheirStateAndPressesTipOrOpenByState) {
     frames(5);
     // Hole 1 opens its stone's detail window, hole 2 the stone chooser; 3 and 4 tip differently.
     EXPECT_EQ(seen, std::vector<std::string>{"open EquipGemStoneInfoWnd 1"});
+    ItemWindow* info = mgr().m_gemstoneinfownd.get();
+    ASSERT_TRUE(info);
+    const auto* data = std::any_cast<EquipInfoWndDataPtr>(&info->m_open.choose);
+    ASSERT_TRUE(data && *data);
+    EXPECT_TRUE((*data)->p_isinlayed);
+    EXPECT_EQ((*data)->p_firstchoose, 4);
+    EXPECT_EQ((*data)->p_itemdata->int32Or(K::ITEM_ATTR_PROTO), 5001);
+    EXPECT_EQ((*data)->p_gemstonedata->p_index, 1);
     ASSERT_TRUE(openGemStoneChangeWnd());
     EXPECT_EQ(openGemStoneChangeWnd()->m_hole_index, 2);
     EXPECT_EQ(tips(), (std::vector<std::string>{"EQUIP_GEMSTONE_PUNCH_FIRST_TIP", "EQUIP_GEMSTONE_PUNCH_BEFORE_TIP"}));

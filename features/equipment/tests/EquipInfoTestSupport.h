@@ -100,8 +100,7 @@ protected:
                                               std::shared_ptr<GemStoneVo> hole = nullptr) {
         auto d = std::make_shared<EquipInfoWndData>();
         const bool inlaid = hole != nullptr;
-        d->initData(std::move(item), static_cast<EquipInfoWndData::FromType>(formtype),
-                    static_cast<EquipInfoWndData::Tag>(first), inlaid, std::move(hole));
+        d->initData(std::move(item), formtype, first, inlaid, std::move(hole));
         return d;
     }
     // Opens the window and runs frames until its first panel is in (or a limit).

@@ -249,9 +249,23 @@ TEST_F(EquipPanelsTest, TheSoulPreviewCountsLevelsAndNeverDividesByZero) {
 }
 
 TEST_F(EquipPanelsTest, ASoulLevelUpNeedsAChoiceAndSendsTheChosenSlotsInOrder) {
+    recordItemWindows();
     addToBag({itemRec(1, 4001, 1, 11001), itemRec(2, 4003, 1, 201), itemRec(3, 4003, 1, 202)});
     auto* p = blankPanel<NewItemTipsSoulPanel>("soulstrength");
     p->setData(item(1));
+    // A cost place opens the chooser with the candidates, at most five, and its answer is the choice.
+    p->onChooseCost();
+    frames(3);
+    ItemWindow* chooser = mgr().m_itemcostchoosewnd.get();
+    ASSERT_TRUE(chooser);
+    auto data = std::any_cast<std::shared_ptr<ItemCostChooseWndData>>(chooser->m_open.choose);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->p_maxChooseNum, 5);
+    EXPECT_EQ(ids(data->p_alldatas), (std::vector<int64_t>{2, 3}));
+    data->p_chooseCall({item(3)});
+    EXPECT_EQ(p->m_selectcostitemdatas.size(), 1u);
+    p->onChoose({});
+    seen.clear();
     p->onLevelUp();
     EXPECT_EQ(tips(), std::vector<std::string>{"SOUL_COST_ITEM_NULL"});
     EXPECT_TRUE(seen.empty());

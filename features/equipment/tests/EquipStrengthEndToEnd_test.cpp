@@ -4,6 +4,7 @@
 #include "features/login/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/ItemDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -91,7 +92,8 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(item);
 
     auto data = std::make_shared<EquipInfoWndData>();
-    data->initData(item, EquipInfoWndData::FromType::HERO, EquipInfoWndData::Tag::ENHANCE, false, nullptr);
+    data->initData(item, static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+                   static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
     pw->open("EquipInfoWnd", {data});
     EquipInfoWnd* wnd = nullptr;
     ASSERT_TRUE(runUntil([&] {
