@@ -19,6 +19,7 @@
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSetup.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
@@ -144,6 +145,7 @@ void wireCoreServices() {
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
+    installEquipmentWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();

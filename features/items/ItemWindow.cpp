@@ -69,6 +69,11 @@ void readItem0(ItemWndOpenData& d, const Args& a) {
     d.item = itemAt(a, 0);
 }
 void readTips(ItemWndOpenData& d, const Args& a) {
+    readItemTipsArgs(d, a);
+}
+} // namespace
+
+void readItemTipsArgs(ItemWndOpenData& d, const Args& a) {
     d.protoId = itemArgInt32(a, 0, 0);
     d.item = a.size() > 1 ? itemAt(a, 1) : nullptr;
     d.showinfo = a.size() > 2 ? itemArgBool(a, 2, true) : true;
@@ -77,6 +82,8 @@ void readTips(ItemWndOpenData& d, const Args& a) {
         d.gemstone = std::any_cast<std::shared_ptr<GemStoneVo>>(a[4]);
     }
 }
+
+namespace {
 void readProto0(ItemWndOpenData& d, const Args& a) {
     d.protoId = itemArgInt32(a, 0, 0);
 }

@@ -82,6 +82,9 @@ struct ItemWindowFactories {
 // A boxed argument as a number (any integer width, a bool); the fallback, logged, otherwise.
 int32_t itemArgInt32(const Args& args, size_t i, int32_t fallback);
 bool itemArgBool(const Args& args, size_t i, bool fallback);
+// The item tip window's arguments [prototype, item, show information (true), show mode (5), hole]:
+// a value of another type at 1 or 4 counts as none.
+void readItemTipsArgs(ItemWndOpenData& d, const Args& a);
 
 // Registers the fifteen item windows with the window framework, in their fixed order.
 void registerItemWindows();

@@ -1,0 +1,366 @@
+#include "features/equipment/NewItemTipsGemStoneStrengthPanel.h"
+
+#include "core/EventCenterManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/equipment/EquipInfoServices.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPanelParts.h"
+#include "features/items/ItemTables.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using namespace itempanel;
+using K = ItemAttrKey;
+
+namespace {
+
+engine::GameObject* childOf(engine::GameObject* root, std::string_view path) {
+    return root ? root->findChild(path) : nullptr;
+}
+
+} // namespace
+
+// ---- cost cell
+
+void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* itemcellgo) {
+    is_cellready = true;
+    if (!is_init) {
+        engine::GameObject* root = gameObject();
+        m_bgSp = sprite(root, "bgsp");
+        m_addSp = root->findChild("addsp");
+        m_itempos = root->findChild("itempos");
+        if (m_bgSp && !m_bgSp->gameObject()->GetComponent<QVDragScrollView>()) {
+            m_bgSp->gameObject()->AddComponent<QVDragScrollView>();
+        }
+        if (itemcellgo && m_itempos) {
+            engine::GameObject* cell = engine::Instantiate(itemcellgo, m_itempos.get());
+            cell->SetActive(true);
+            cell->transform()->setLocalPosition({0, 0, 0});
+            cell->transform()->setLocalScale({1, 1, 1});
+            m_itemcell = cell->AddComponent<BaseItem>();
+        }
+        if (m_bgSp) {
+            onClick(m_bgSp->gameObject(), this, &NewItemTipsGemStoneStrengthCostCell::onClickBg);
+        }
+        is_init = true;
+    }
+    if (is_havedata) {
+        draw();
+    }
+}
+
+void NewItemTipsGemStoneStrengthCostCell::SetData(const GridData& data) {
+    m_data = data.as<NewItemTipsGemStoneStrengthCostCellData>();
+    is_havedata = true;
+    if (is_init && is_cellready) {
+        draw();
+    }
+}
+
+GridDataId NewItemTipsGemStoneStrengthCostCell::GetDataId() {
+    return m_data ? GridDataId(int64_t{m_data->p_index}) : GridDataId();
+}
+
+void NewItemTipsGemStoneStrengthCostCell::draw() {
+    const bool stone = m_data && m_data->getIsHaveData();
+    setShown(m_itempos.get(), stone);
+    setShown(m_bgSp.get(), !stone);
+    setShown(m_addSp.get(), !stone);
+    if (stone) {
+        if (m_itemcell) {
+            m_itemcell->SetData(m_data->p_itemdata);
+        }
+    } else if (m_data) {
+        ItemUtil::setItemBgSp(m_bgSp.get(), m_data->p_togemstoneprotoId);
+    }
+}
+
+void NewItemTipsGemStoneStrengthCostCell::onClickBg() {
+    if (!m_data) {
+        return;
+    }
+    popWindowManager().open("GemStoneUnEnougthWnd", {m_data->p_togemstoneprotoId, m_data->getNeedAdditionNums()});
+}
+
+// ---- panel
+
+int32_t NewItemTipsGemStoneStrengthPanel::composeCount() {
+    const int32_t n = ItemUtil::getEquipGemStoneComposeNeedAllProtoNum() - 1;
+    if (n < 1 || n > COST_PLACES) {
+        // The page has three cost places; a count outside them is a content error.
+        LoggerHelper::ErrorF("gem_stone_common_proto: compose count {} is outside 1..{}; shown as kept to it", n,
+                             COST_PLACES);
+    }
+    return std::clamp(n, 1, COST_PLACES);
+}
+
+void NewItemTipsGemStoneStrengthPanel::_Awake() {
+    KetravoBehaviour::_Awake();
+    m_awake = true;
+    if (!m_isinit) {
+        init();
+    }
+    readiness();
+}
+
+void NewItemTipsGemStoneStrengthPanel::_OnDestroy() {
+    m_slgbuysuccesskey.disconnect();
+    KetravoBehaviour::_OnDestroy();
+}
+
+void NewItemTipsGemStoneStrengthPanel::setItemCellGo(engine::GameObject* itemcellgo) {
+    m_itemcellgo = itemcellgo;
+    m_iscellready = true;
+    readiness();
+}
+
+void NewItemTipsGemStoneStrengthPanel::setData(const ItemVoPtr& data, const std::shared_ptr<GemStoneVo>& gemstonedata) {
+    m_itemdata = data;
+    m_gemstonedata = gemstonedata;
+    m_ishavedata = data != nullptr;
+    readiness();
+}
+
+void NewItemTipsGemStoneStrengthPanel::readiness() {
+    if (!ready()) {
+        return;
+    }
+    if (!m_isitemcellready) {
+        createCostCells();
+    }
+    updateUI();
+}
+
+void NewItemTipsGemStoneStrengthPanel::init() {
+    engine::GameObject* root = gameObject();
+    m_unmaxform = root->findChild("unmaxform");
+    m_topform = childOf(m_unmaxform.get(), "Top");
+    m_strengthnodeform = childOf(m_topform.get(), "strengthnode");
+    m_levelstrLb = label(m_strengthnodeform.get(), "levelstrLb");
+    m_levelLb = label(m_strengthnodeform.get(), "levelnowLb");
+    m_levelnextLb = label(m_strengthnodeform.get(), "levelafterLb");
+    m_oneattrnode = childOf(m_topform.get(), "attronenode");
+    m_one_attrLb = label(m_oneattrnode.get(), "attrstrLb");
+    m_one_attrNowLb = label(m_oneattrnode.get(), "attrnowLb");
+    m_one_attrnextLb = label(m_oneattrnode.get(), "attrafterLb");
+    m_cosform = childOf(m_unmaxform.get(), "cost");
+    for (int32_t i = 0; i < COST_PLACES; ++i) {
+        m_itemcellposs[static_cast<size_t>(i)] = childOf(m_cosform.get(), "costpos" + std::to_string(i + 1));
+    }
+    m_costLb = label(m_cosform.get(), "costLb");
+    m_costitemGo = childOf(m_cosform.get(), "CostItemCell");
+    setShown(m_costitemGo.get(), false);
+    m_levelupBtn = childOf(m_unmaxform.get(), "levelupbtn");
+    m_levelupBtnLb = label(m_levelupBtn.get(), "btnLb");
+    m_bottomtipLb = label(m_unmaxform.get(), "tipLb");
+    m_maxform = root->findChild("maxform");
+    m_maxLb = label(m_maxform.get(), "maxLb");
+
+    onClick(m_levelupBtn.get(), this, &NewItemTipsGemStoneStrengthPanel::onClickLevelUp);
+    if (!m_slgbuysuccesskey.connected()) {
+        engine::Ref<NewItemTipsGemStoneStrengthPanel> self(this);
+        m_slgbuysuccesskey = EventCenterManager::Instance()->connect(
+            EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
+                if (self) {
+                    self->OnSlgBuySuccess();
+                }
+            });
+    }
+    setText(m_levelstrLb.get(), UIUtils::lanStr("GEMSTONE_LEVEL_STR"));
+    setText(m_levelupBtnLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_STR"));
+    setText(m_bottomtipLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_TIP_STR"));
+    m_isinit = true;
+}
+
+void NewItemTipsGemStoneStrengthPanel::createCostCells() {
+    for (auto& pos : m_itemcellposs) {
+        if (!pos || !m_costitemGo) {
+            continue;
+        }
+        engine::GameObject* go = engine::Instantiate(m_costitemGo.get(), pos.get());
+        go->transform()->setLocalPosition({0, 0, 0});
+        go->transform()->setLocalScale({1, 1, 1});
+        auto* cell = go->AddComponent<NewItemTipsGemStoneStrengthCostCell>();
+        cell->setItemCellGo(m_itemcellgo.get());
+        go->SetActive(true);
+        m_itemcostcells.emplace_back(cell);
+    }
+    m_isitemcellready = true;
+}
+
+void NewItemTipsGemStoneStrengthPanel::updateUI() {
+    const int32_t proto = m_itemdata ? m_itemdata->int32Or(K::ITEM_ATTR_PROTO) : 0;
+    const bool top = ItemUtil::getEquipGemStoneIsArriveMaxLevel(proto);
+    setShown(m_topform.get(), !top);
+    setShown(m_cosform.get(), !top);
+    setShown(m_levelupBtn.get(), !top);
+    setShown(m_maxform.get(), top);
+    if (top) {
+        setText(m_maxLb.get(), UIUtils::lanStr("GEMSTONE_ARRIVE_MAX_LEVEL_STR"));
+        return;
+    }
+    updateLevel();
+    updateCost();
+}
+
+void NewItemTipsGemStoneStrengthPanel::updateLevel() {
+    if (!m_isinit || !m_itemdata) {
+        return;
+    }
+    const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
+    const int32_t level = ItemUtil::getEquipGemStoneLevel(proto);
+    setText(m_levelLb.get(), std::to_string(level));
+    setText(m_levelnextLb.get(), std::to_string(level + 1));
+    const AttrList now = ItemUtil::getBaseAttrKV(proto);
+    if (now.empty()) {
+        LoggerHelper::ErrorF("gem stone {} has no attribute to show", proto);
+        return;
+    }
+    setText(m_one_attrLb.get(), UIUtils::getAttrEffectStr(now.front().first));
+    setText(m_one_attrNowLb.get(), std::to_string(now.front().second));
+    const auto* row = Proto::gem_stone_compose_proto::Instance().Find(int64_t{proto});
+    const AttrList next = row ? ItemUtil::getBaseAttrKV(row->nextid) : AttrList{};
+    setText(m_one_attrnextLb.get(), next.empty() ? std::string() : std::to_string(next.front().second));
+}
+
+void NewItemTipsGemStoneStrengthPanel::updateCost() {
+    if (!m_itemdata) {
+        return;
+    }
+    const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
+    if (ItemUtil::getEquipGemStoneIsArriveMaxLevel(proto)) {
+        setShown(m_cosform.get(), false);
+        return;
+    }
+    ItemList held = ItemUtil::bagByKeys({{K::ITEM_ATTR_PROTO, proto}});
+    const int64_t self = m_itemdata->int64Or(K::ITEM_ATTR_ID);
+    if (auto it = std::find_if(held.begin(), held.end(),
+                               [self](const ItemVoPtr& v) { return v && v->int64Or(K::ITEM_ATTR_ID) == self; });
+        it != held.end()) {
+        held.erase(it);
+    }
+    const int32_t had = static_cast<int32_t>(held.size());
+    const int32_t need = composeCount();
+    for (size_t i = 0; i < m_itemcostcells.size(); ++i) {
+        NewItemTipsGemStoneStrengthCostCell* cell = m_itemcostcells[i].get();
+        if (!cell) {
+            continue;
+        }
+        const int32_t place = static_cast<int32_t>(i) + 1;
+        // Places beyond the compose count show nothing rather than an older page's stone.
+        setShown(cell->gameObject(), place <= need);
+        if (place > need) {
+            continue;
+        }
+        auto data = std::make_shared<NewItemTipsGemStoneStrengthCostCellData>();
+        data->p_index = place;
+        data->p_itemdata = place <= had ? held[i] : nullptr;
+        data->p_togemstoneprotoId = proto;
+        data->p_totalhadnums = had;
+        data->p_neednums = need;
+        cell->SetData(GridData(data));
+    }
+    setText(m_costLb.get(),
+            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(had), std::to_string(need)}));
+    if (m_costLb) {
+        m_costLb->setColor(had < need ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::onClickLevelUp() {
+    // The server judges the count; nothing is checked here.
+    if (m_gemstonedata && m_gemstonedata->p_owenitemdata) {
+        EquipInfoHooks::call("gem stones", &EquipInfoServices::sendGemStoneComposeInEquip,
+                             m_gemstonedata->p_owenitemdata->int32Or(K::ITEM_ATTR_SLOT), m_gemstonedata->p_index);
+    } else if (m_itemdata) {
+        EquipInfoHooks::call("gem stones", &EquipInfoServices::sendGemStoneComposeInBag,
+                             m_itemdata->int32Or(K::ITEM_ATTR_SLOT));
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::onGemStoneComposeInBagSuccess(engine::GameObject* flyendform,
+                                                                     std::function<void()> playendcall) {
+    if (m_isinit) {
+        playSuccess(flyendform, std::move(playendcall));
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::onGemStoneComposeInEquipSuccess(int32_t, int32_t, engine::GameObject* flyendform,
+                                                                       std::function<void()> playendcall) {
+    if (m_isinit) {
+        playSuccess(flyendform, std::move(playendcall));
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::onGemStoneAutoComposeSuccess(int32_t, int32_t) {
+    if (m_isinit) {
+        updateCost();
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::OnSlgBuySuccess() {
+    if (ready()) {
+        updateCost();
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::playSuccess(engine::GameObject* flyendform, std::function<void()> playendcall) {
+    m_flyfinisnnum = 0;
+    const engine::Vector3 end = flyendform ? flyendform->transform()->position() : engine::Vector3{};
+    auto done = std::make_shared<std::function<void()>>(std::move(playendcall));
+    if (m_itemcostcells.empty()) {
+        onFlyEnd(*done);
+        return;
+    }
+    for (size_t i = 0; i < m_itemcostcells.size(); ++i) {
+        NewItemTipsGemStoneStrengthCostCell* cell = m_itemcostcells[i].get();
+        if (!cell) {
+            ++m_flyfinisnnum;
+            continue;
+        }
+        engine::GameObject* go = cell->gameObject();
+        engine::GameObject* parent = go->parent();
+        auto* tween = go->GetOrAddComponent<engine::ui::TweenPosition>();
+        tween->from = {0, 0, 0};
+        tween->to = parent ? parent->transform()->InverseTransformPoint(end) : end;
+        tween->duration = FLY_TIME;
+        tween->delay = FLY_STAGGER * static_cast<float>(i);
+        tween->method = engine::ui::UITweener::Method::EaseIn;
+        tween->onFinished.clear();
+        engine::Ref<NewItemTipsGemStoneStrengthPanel> self(this);
+        tween->onFinished.add([self, done] {
+            if (self) {
+                self->onFlyEnd(*done);
+            }
+        });
+        tween->resetToBeginning();
+        tween->playForward();
+    }
+}
+
+void NewItemTipsGemStoneStrengthPanel::onFlyEnd(const std::function<void()>& playendcall) {
+    ++m_flyfinisnnum;
+    if (m_flyfinisnnum < static_cast<int32_t>(m_itemcostcells.size())) {
+        return;
+    }
+    for (auto& cell : m_itemcostcells) {
+        if (cell) {
+            cell->gameObject()->transform()->setLocalPosition({0, 0, 0});
+        }
+    }
+    updateUI();
+    if (playendcall) {
+        playendcall();
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,261 @@
+#include "features/equipment/NewItemTipsWnd.h"
+
+#include "core/EventCenterManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/EquipDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/equipment/EquipInfoPanel.h"
+#include "features/items/ItemPanelParts.h"
+#include "features/items/ItemTables.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+using namespace itempanel;
+using K = ItemAttrKey;
+using T = ItemDefine::ItemType;
+
+namespace {
+
+const char* titleKey(int32_t protoId) {
+    const auto* row = items_detail::itemRow(protoId);
+    const int32_t type = row ? row->type : -1;
+    if (type == static_cast<int32_t>(T::TREASURE) || type == static_cast<int32_t>(T::TREASUREFRAGMENT)) {
+        return "TREASURE_INFO_TITLE_STR";
+    }
+    if (type == static_cast<int32_t>(T::SOUL)) {
+        return "SOUL_INFO_TITLE_STR";
+    }
+    if (type == static_cast<int32_t>(T::GEMSTONE)) {
+        return "EQUIP_GEMSTONE_INFO_TITLE_STR";
+    }
+    // An unknown prototype (logged by the look-up) gets the equipment title.
+    return "ITEM_LANGUAGE_EQUIP_INFO_STR";
+}
+
+} // namespace
+
+NewItemTipsWnd::NewItemTipsWnd() : m_tabbar(std::make_unique<QVIconTab>()) {}
+
+NewItemTipsWnd::~NewItemTipsWnd() = default;
+
+void NewItemTipsWnd::onOpened() {
+    auto tmpl = [this](size_t i) { return i < m_open.templates.size() ? m_open.templates[i].get() : nullptr; };
+    setData(tmpl(0), tmpl(1), tmpl(2), m_open.protoId, m_open.item, m_open.showinfo, m_open.onlyshow, m_open.gemstone);
+}
+
+bool NewItemTipsWnd::wantsTabs() const {
+    return (m_onlyshow == EquipDefine::MYEQUIP_TIPS_TYPE_FROMBAG ||
+            m_onlyshow == EquipDefine::MYEQUIP_TIPS_TYPE_FROMSELECT ||
+            m_onlyshow == EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE) &&
+           m_isEnchantEquip;
+}
+
+void NewItemTipsWnd::setData(engine::GameObject* infopanelgo, engine::GameObject* itemcellgo,
+                             engine::GameObject* gemstonecellgo, int32_t protoid, const ItemVoPtr& item, bool showinfo,
+                             int32_t onlyshow, const std::shared_ptr<GemStoneVo>& gemstone) {
+    m_infopanelgo = infopanelgo;
+    m_itemcellgo = itemcellgo;
+    m_gemstonecellgo = gemstonecellgo;
+    m_protoid = protoid;
+    m_itemshowdata = item;
+    m_showinfo = showinfo;
+    m_onlyshow = onlyshow;
+    m_gemstonedata = gemstone;
+    if (item) {
+        m_isEnchantEquip = item->int32Or(K::ITEM_ATTR_TYPE, -1) == static_cast<int32_t>(T::EQUIP);
+    }
+    if (!m_isinit) {
+        init();
+    }
+    if (wantsTabs()) {
+        m_tabbar->SetCrtTabIndex(0);
+    } else {
+        showItem();
+    }
+}
+
+void NewItemTipsWnd::init() {
+    engine::GameObject* root = gameObject();
+    m_titlestrLb = label(root, "titleLb");
+    m_closeBtnGo = root->findChild("closeBtn");
+    m_infoform = root->findChild("infonode");
+    m_leftform = root->findChild("lefttag");
+    setShown(m_leftform.get(), false);
+    if (m_infopanelgo && m_infoform) {
+        engine::GameObject* go = engine::Instantiate(m_infopanelgo.get(), m_infoform.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition({0, 0, 0});
+        go->transform()->setLocalScale({1, 1, 1});
+        auto* panel = go->AddComponent<EquipInfoPanel>();
+        panel->setItemCellGo(m_itemcellgo.get(), m_gemstonecellgo.get());
+        m_infopanel = panel;
+    } else {
+        LoggerHelper::Error("EquipTipsWnd: no information panel layout; the window shows nothing", false);
+    }
+    if (wantsTabs()) {
+        initTabBar();
+    }
+    if (m_closeBtnGo) {
+        engine::Ref<NewItemTipsWnd> self(this);
+        engine::ui::UIEventListener::get(m_closeBtnGo.get())->onPress = [self](engine::GameObject*, bool press) {
+            if (self && !press) {
+                self->onCloseWnd();
+            }
+        };
+    }
+    if (!m_itemupdatakey.connected()) {
+        engine::Ref<NewItemTipsWnd> self(this);
+        m_itemupdatakey = EventCenterManager::Instance()->connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
+                                                                  [self](const Args& a) {
+                                                                      if (self) {
+                                                                          self->onItemUpdate(a);
+                                                                      }
+                                                                  });
+    }
+    m_isinit = true;
+}
+
+void NewItemTipsWnd::initTabBar() {
+    setShown(m_leftform.get(), true);
+    for (int32_t j = 1; j <= 2; ++j) {
+        const std::string name = "btn" + std::to_string(j);
+        auto* btn = UIUtils::componentAt<engine::ui::UIButton>(m_leftform.get(), name);
+        if (!btn) {
+            LoggerHelper::ErrorF("EquipTipsWnd: tab button {} missing", name);
+            continue;
+        }
+        m_tabbar->addBtn(QVIconButton(btn, label(m_leftform.get(), name + "/btnLb"),
+                                      sprite(m_leftform.get(), name + "/iconsp"), "2ji_yeqian_di",
+                                      "jiugongge_touming_di", 2));
+    }
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    setText(label(m_leftform.get(), "btn1/btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
+    setText(label(m_leftform.get(), "btn2/btnLb"), UIUtils::lanStr("ENCHANT_STONE_TITLE"));
+}
+
+void NewItemTipsWnd::onSelectTab(int32_t index) {
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    showItem();
+}
+
+void NewItemTipsWnd::showItem() {
+    if ((m_currentTab == 0 || m_currentTab == 1) && m_infopanel) {
+        m_infopanel->setData(m_protoid, m_itemshowdata, m_showinfo, m_onlyshow, m_currentTab == 1, false,
+                             m_gemstonedata);
+    }
+    setText(m_titlestrLb.get(), UIUtils::lanStr(titleKey(m_protoid)));
+}
+
+void NewItemTipsWnd::reOpenWnd(const Args& list) {
+    ItemWindow::reOpenWnd(list);
+    if (list.empty() || !m_isinit) {
+        return;
+    }
+    ItemWndOpenData d;
+    readItemTipsArgs(d, list);
+    m_onlyshow = d.onlyshow;
+    m_protoid = d.protoId;
+    m_itemshowdata = d.item;
+    m_showinfo = d.showinfo;
+    m_gemstonedata = d.gemstone;
+    showItem();
+}
+
+void NewItemTipsWnd::setDepth(int32_t depth) {
+    ItemWindow::setDepth(depth);
+    if (m_isinit && m_infopanel) {
+        m_infopanel->resetDepth(depth + 1);
+    }
+}
+
+void NewItemTipsWnd::onItemUpdate(const Args& args) {
+    if (args.empty() || !m_gemstonedata || !m_gemstonedata->p_owenitemdata ||
+        m_gemstonedata->p_owenitemdata->int64Or(K::ITEM_ATTR_ID) != argAt<int64_t>(args, 0, 0)) {
+        return;
+    }
+    const int32_t proto =
+        ItemUtil::getEquipGemStoneProtoIdByIndex(*m_gemstonedata->p_owenitemdata, m_gemstonedata->p_index);
+    if (proto == 0) {
+        popWindowManager().hide(WND_NAME, {});
+        return;
+    }
+    auto vo = std::make_shared<ItemVo>();
+    if (vo->initDataByProtoId(proto, 0, 0)) {
+        m_itemshowdata = vo;
+    }
+}
+
+void NewItemTipsWnd::onCloseWnd() {
+    m_itemupdatakey.disconnect();
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    popWindowManager().hide(WND_NAME, {});
+    Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
+}
+
+void NewItemTipsWnd::_OnDestroy() {
+    m_itemupdatakey.disconnect();
+    ItemWindow::_OnDestroy();
+}
+
+// ---- relays (dropped before the window is built or once its panel is gone)
+
+template <class F> void NewItemTipsWnd::relay(F&& call) {
+    if (m_isinit && m_infopanel) {
+        call(*m_infopanel);
+    }
+}
+
+void NewItemTipsWnd::onEquipEnhanceSuccess(int32_t addEnhance) {
+    relay([&](EquipInfoPanel& p) { p.onEquipEnhanceSuccess(addEnhance); });
+}
+void NewItemTipsWnd::onEquipEnhanceFailed() {
+    relay([&](EquipInfoPanel& p) { p.onEquipEnhanceFailed(); });
+}
+void NewItemTipsWnd::onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) {
+    relay([&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, true); });
+}
+void NewItemTipsWnd::onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) {
+    relay([&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, false); });
+}
+void NewItemTipsWnd::onTreasureEnhanceSuccess(int32_t levels) {
+    relay([&](EquipInfoPanel& p) { p.onTreasureEnhanceSuccess(levels); });
+}
+void NewItemTipsWnd::onSoulEnhanceSuccess(int32_t levels) {
+    relay([&](EquipInfoPanel& p) { p.onSoulEnhanceSuccess(levels); });
+}
+void NewItemTipsWnd::onPunchSuccess(int32_t slot, int32_t index) {
+    relay([&](EquipInfoPanel& p) { p.onPunchSuccess(slot, index); });
+}
+void NewItemTipsWnd::onPunchFail() {
+    relay([&](EquipInfoPanel& p) { p.onPunchFail(); });
+}
+void NewItemTipsWnd::onGemStoneInlaySuccess(int32_t slot, int32_t index) {
+    relay([&](EquipInfoPanel& p) { p.onGemStoneInlaySuccess(slot, index); });
+}
+void NewItemTipsWnd::onGemStoneRemoveSuccess(int32_t slot, int32_t index) {
+    relay([&](EquipInfoPanel& p) { p.onGemStoneRemoveSuccess(slot, index); });
+}
+void NewItemTipsWnd::onGemStoneComposeInBagSuccess(int64_t itemid) {
+    relay([&](EquipInfoPanel& p) { p.onGemStoneComposeInBagSuccess(itemid); });
+}
+void NewItemTipsWnd::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) {
+    relay([&](EquipInfoPanel& p) { p.onGemStoneComposeInEquipSuccess(slot, index); });
+}
+void NewItemTipsWnd::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) {
+    relay([&](EquipInfoPanel& p) { p.onGemStoneAutoComposeSuccess(protoId, count); });
+}
+void NewItemTipsWnd::onItemBuySuccess(int32_t count) {
+    relay([&](EquipInfoPanel& p) { p.onItemBuySuccess(count); });
+}
+
+} // namespace kt

@@ -1,0 +1,85 @@
+#pragma once
+// The item tip window ("EquipTipsWnd"): one piece of equipment, a fragment, a gem stone, a
+// treasure or a soul in detail, wherever the player taps such an item. Its body is one equipment
+// panel; the window adds the title by item type, the close button, a strengthen/enchant tab bar
+// for equipment opened from the bag, a hero or the selection, reopening with new arguments, and
+// the relay of server results to the panel.
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/items/ItemWindow.h"
+
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+} // namespace engine::ui
+
+class EquipInfoPanel;
+class QVIconTab;
+
+class NewItemTipsWnd : public ItemWindow {
+public:
+    static constexpr const char* WND_NAME = "EquipTipsWnd";
+
+    NewItemTipsWnd();
+    ~NewItemTipsWnd() override;
+    std::string_view typeName() const override { return "NewItemTipsWnd"; }
+
+    void onOpened() override;
+    void setData(engine::GameObject* infopanelgo, engine::GameObject* itemcellgo, engine::GameObject* gemstonecellgo,
+                 int32_t protoid, const ItemVoPtr& item, bool showinfo, int32_t onlyshow,
+                 const std::shared_ptr<GemStoneVo>& gemstone);
+    void reOpenWnd(const Args& list) override;
+    void setDepth(int32_t depth) override;
+    void onSelectTab(int32_t index);
+    void onItemUpdate(const Args& args);
+    void onCloseWnd();
+
+    void onEquipEnhanceSuccess(int32_t addEnhance) override;
+    void onEquipEnhanceFailed() override;
+    void onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) override;
+    void onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) override;
+    void onTreasureEnhanceSuccess(int32_t levels) override;
+    void onSoulEnhanceSuccess(int32_t levels) override;
+    void onPunchSuccess(int32_t slot, int32_t index) override;
+    void onPunchFail() override;
+    void onGemStoneInlaySuccess(int32_t slot, int32_t index) override;
+    void onGemStoneRemoveSuccess(int32_t slot, int32_t index) override;
+    void onGemStoneComposeInBagSuccess(int64_t itemid) override;
+    void onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) override;
+    void onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) override;
+    void onItemBuySuccess(int32_t count) override;
+
+    engine::Ref<engine::ui::UILabel> m_titlestrLb;
+    engine::Ref<engine::GameObject> m_closeBtnGo, m_infoform, m_itemcellgo, m_infopanelgo, m_gemstonecellgo, m_leftform;
+    engine::Ref<EquipInfoPanel> m_infopanel;
+    std::unique_ptr<QVIconTab> m_tabbar;
+    int32_t m_currentTab = 0;
+    int32_t m_protoid = 0;
+    ItemVoPtr m_itemshowdata;
+    bool m_showinfo = true;
+    int32_t m_onlyshow = 5;
+    std::shared_ptr<GemStoneVo> m_gemstonedata;
+    bool m_isEnchantEquip = false;
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    void init();
+    void initTabBar();
+    void showItem();
+    bool wantsTabs() const;
+    template <class F> void relay(F&& call);
+
+    engine::Connection m_itemupdatakey;
+    engine::Connections m_subs;
+};
+
+} // namespace kt
