@@ -41,6 +41,11 @@ struct EquipServices {
     // The gem stones: punch the next hole, set a stone into a hole, and the two ways to more stones.
     std::function<void(int32_t equipSlot)> send_gem_stone_punch_c2s;
     std::function<void(int32_t equipSlot, int32_t gemSlot, uint8_t holeIndex)> send_gem_stone_inlay_c2s;
+    // Level a stone up in the bag (its bag slot) or in a hole of an equipment item; take an inlaid
+    // stone out of its hole.
+    std::function<void(int32_t slot)> sendGemStoneComposeInBag;
+    std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneComposeInEquip;
+    std::function<void(int32_t equipSlot, int32_t holeIndex)> sendGemStoneRemove;
     std::function<void()> onGoFiledGetGemStone;
     std::function<void(int32_t chargeId)> onGoBuyGemStone;
     // The outposts: the level ids that give a quest goal, a treasure (or fragment), or an item.
@@ -51,8 +56,7 @@ struct EquipServices {
 using EquipHooks = Services<EquipServices>;
 
 // The record the equipment detail windows ("EquipInfoWnd", "EquipGemStoneInfoWnd") are opened
-// with, as their only argument (a shared pointer). The detail window's own header declares the
-// same record, token for token, until the two are one.
+// with, as their only argument (a shared pointer).
 struct EquipInfoWndData {
     ItemVoPtr p_itemdata;
     int32_t p_formtype = 1;    // ItemDefine::EquipInfoFromType: HERO 1, PACKET 2

@@ -17,7 +17,6 @@
 #include "features/equipment/EnchantStonePanel.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipGemStoneCell.h"
-#include "features/equipment/EquipInfoServices.h"
 #include "features/equipment/NewItemTipsGemStonePanel.h"
 #include "features/equipment/NewItemTipsGemStoneStrengthPanel.h"
 #include "features/equipment/NewItemTipsSoulPanel.h"
@@ -627,8 +626,8 @@ void EquipInfoPanel::onClickRemove() {
         // Only a stone shown in its hole can be taken out.
         if (m_gemstonedata && m_gemstonedata->p_owenitemdata &&
             m_from_type == E::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INEQUIP) {
-            EquipInfoHooks::call("gem stones", &EquipInfoServices::sendGemStoneRemove,
-                                 m_gemstonedata->p_owenitemdata->int32Or(K::ITEM_ATTR_SLOT), m_gemstonedata->p_index);
+            EquipHooks::call("gem stones", &EquipServices::sendGemStoneRemove,
+                             m_gemstonedata->p_owenitemdata->int32Or(K::ITEM_ATTR_SLOT), m_gemstonedata->p_index);
         }
         return;
     }

@@ -8,7 +8,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/equipment/EquipInfoServices.h"
+#include "features/equipment/EquipCommon.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
@@ -279,11 +279,11 @@ void NewItemTipsGemStoneStrengthPanel::updateCost() {
 void NewItemTipsGemStoneStrengthPanel::onClickLevelUp() {
     // The server judges the count; nothing is checked here.
     if (m_gemstonedata && m_gemstonedata->p_owenitemdata) {
-        EquipInfoHooks::call("gem stones", &EquipInfoServices::sendGemStoneComposeInEquip,
-                             m_gemstonedata->p_owenitemdata->int32Or(K::ITEM_ATTR_SLOT), m_gemstonedata->p_index);
+        EquipHooks::call("gem stones", &EquipServices::sendGemStoneComposeInEquip,
+                         m_gemstonedata->p_owenitemdata->int32Or(K::ITEM_ATTR_SLOT), m_gemstonedata->p_index);
     } else if (m_itemdata) {
-        EquipInfoHooks::call("gem stones", &EquipInfoServices::sendGemStoneComposeInBag,
-                             m_itemdata->int32Or(K::ITEM_ATTR_SLOT));
+        EquipHooks::call("gem stones", &EquipServices::sendGemStoneComposeInBag,
+                         m_itemdata->int32Or(K::ITEM_ATTR_SLOT));
     }
 }
 

@@ -3,8 +3,8 @@
 // names, the detail window's real layout, the upward calls of the equipment panels recorded into
 // `seen`, and a small table set: a sword that strengthens, a line of two gem stones, a treasure
 // and a soul.
+#include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipInfoPanel.h"
-#include "features/equipment/EquipInfoServices.h"
 #include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/NewItemTipsWnd.h"
 #include "features/items/tests/ItemTestSupport.h"
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(layout);
         assets->templates[INFO_LAYOUT] = layout;
         installEquipmentWindows();
-        auto& h = EquipInfoHooks::get();
+        auto& h = EquipHooks::get();
         h.sendGemStoneComposeInBag = [this](int32_t slot) { record("compose in bag " + std::to_string(slot)); };
         h.sendGemStoneComposeInEquip = [this](int32_t slot, int32_t hole) {
             record("compose in equip " + std::to_string(slot) + " " + std::to_string(hole));
@@ -87,7 +87,6 @@ protected:
         };
     }
     void TearDown() override {
-        EquipInfoHooks::reset();
         EquipHooks::reset();
         ItemTest::TearDown();
     }
