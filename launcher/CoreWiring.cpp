@@ -39,8 +39,9 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "launcher/LoginWiring.h"
-#include "launcher/TipsWiring.h"
 #include "launcher/SettingsWiring.h"
+#include "launcher/TipsWiring.h"
+#include "launcher/WorldMapWiring.h"
 #include "net/NetWorkManager.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
@@ -166,6 +167,9 @@ void wireCoreServices() {
     // interface camera once the interface root is in.
     World::installWorldWiring();
     wireBattleFlow();
+    // After the login road and the battle flow: the world manager takes over their first entry
+    // and their way back to the main city.
+    wireWorldMap();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();

@@ -253,15 +253,25 @@ TechUtils::EffectMap TechUtils::getTechEffect(int32_t techId, int32_t level) {
     return out;
 }
 
+namespace {
+
+// Each effect of the next level, with the current level's value of its key (none when the current
+// level has no such key); nothing at the maximum level.
+template <class F> void forEachNextLevelEffect(const TechVo& vo, F&& f) {
+    if (vo.getIsArriveMaxLevel()) {
+        return;
+    }
+    const TechUtils::EffectMap cur = TechUtils::getTechEffect(vo.p_id, vo.p_level);
+    TechUtils::getTechEffect(vo.p_id, nextLevel(vo)).forEach([&](const std::string& key, const int32_t& value) {
+        f(key, value, cur.find(key));
+    });
+}
+
+} // namespace
+
 TechUtils::EffectMap TechUtils::getTechNextLevelAddEffect(const TechVo& vo) {
     EffectMap out;
-    if (vo.getIsArriveMaxLevel()) {
-        return out;
-    }
-    const EffectMap cur = getTechEffect(vo.p_id, vo.p_level);
-    const EffectMap next = getTechEffect(vo.p_id, nextLevel(vo));
-    next.forEach([&](const std::string& key, const int32_t& value) {
-        const int32_t* had = cur.find(key);
+    forEachNextLevelEffect(vo, [&](const std::string& key, int32_t value, const int32_t* had) {
         if (!had) {
             out.put(key, value);
         } else if (*had != value) {
@@ -273,13 +283,7 @@ TechUtils::EffectMap TechUtils::getTechNextLevelAddEffect(const TechVo& vo) {
 
 TechUtils::EffectCompare TechUtils::getTechNextLevelAddEffectCompare(const TechVo& vo) {
     EffectCompare out;
-    if (vo.getIsArriveMaxLevel()) {
-        return out;
-    }
-    const EffectMap cur = getTechEffect(vo.p_id, vo.p_level);
-    const EffectMap next = getTechEffect(vo.p_id, nextLevel(vo));
-    next.forEach([&](const std::string& key, const int32_t& value) {
-        const int32_t* had = cur.find(key);
+    forEachNextLevelEffect(vo, [&](const std::string& key, int32_t value, const int32_t* had) {
         if (had && static_cast<int64_t>(value) - *had > 0) {
             out.put(key, {*had, value});
         } else {

@@ -18,6 +18,7 @@
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/Testmanager.h"
+#include "features/tech/TechManager.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -130,7 +131,8 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::dialogMgr)),
                                     at(as(Global::battleMgr)),
                                     at(Global::eventcenterMgr),
-                                    at(as(Global::simpleWndMgr))};
+                                    at(as(Global::simpleWndMgr)),
+                                    at(as(Global::techMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);

@@ -1,0 +1,23 @@
+#include "launcher/WorldMapWiring.h"
+
+#include "features/tech/TechManager.h"
+#include "features/world_map/WorldManager.h"
+#include "features/world_map/WorldMapServices.h"
+#include "features/world_map/WorldMapSetup.h"
+#include "launcher/GameHook.h"
+#include "launcher/GameStart.h"
+
+namespace kt {
+
+void wireWorldMap() {
+    GameHook::setFiller<TechManager>();
+    GameHook::setFiller<WorldManager>();
+    installWorldMapServices();
+    WorldMapHooks::get().restartGame = [](bool kickedOut) {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->restartGame(kickedOut);
+        }
+    };
+}
+
+} // namespace kt
