@@ -10,8 +10,11 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
+#include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "features/chat/ChatWnd.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -38,11 +41,13 @@
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/LineupWiring.h"
 #include "launcher/LoginWiring.h"
 #include "launcher/SettingsWiring.h"
 #include "launcher/TipsWiring.h"
 #include "launcher/WorldMapWiring.h"
 #include "net/NetWorkManager.h"
+#include "platform/VoiceDevice.h"
 #include "tables/TableRegistry.h"
 #include "tables/language.h"
 #include "tables/map_scene.h"
@@ -138,6 +143,16 @@ void wireCoreServices() {
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
+    // The headless client records voice with the stand-in recogniser; the start node carries the
+    // one voice input.
+    StandInVoiceDevice::install();
+    GameHook::setFiller(GlobalField::voiceChatInput, [] {
+        if (GameStart* start = GameStart::Instance()) {
+            Global::install(start->gameObject()->GetOrAddComponent<VoiceChatInput>());
+        }
+    });
+    GameHook::setFiller<BroadCastManager>();
+    GameStart::addStartStep([](bool) { installChatWindows(); });
     GameHook::setFiller<HeroInfoManager>();
     GameHook::setFiller<SkillManager>();
     GameHook::setFiller<RoleManager>();
@@ -170,6 +185,7 @@ void wireCoreServices() {
     // After the login road and the battle flow: the world manager takes over their first entry
     // and their way back to the main city.
     wireWorldMap();
+    wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();

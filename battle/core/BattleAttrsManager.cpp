@@ -4,8 +4,10 @@
 #include "battle/core/BattleNumbers.h"
 #include "defs/AttrKeyDefine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace kt {
@@ -287,6 +289,31 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
     }
 }
 
+namespace {
+// The same bits, not merely equal numbers: -0.0 and 0.0 can sum differently later.
+bool sameAttr(const Attr& a, const Attr& b) {
+    return a.key == b.key && std::memcmp(&a.value, &b.value, sizeof(double)) == 0;
+}
+} // namespace
+
+void BattleAttrsManager::file(ChangeSets& sets, const std::string& key, AttrList attrs) {
+    if (const AttrList* now = sets.find(key)) {
+        if (std::equal(now->begin(), now->end(), attrs.begin(), attrs.end(), sameAttr)) {
+            return;
+        }
+    }
+    sets.put(key, std::move(attrs));
+    m_dirty = true;
+}
+
+void BattleAttrsManager::set_effect_attr(const std::string& key, Attr attr) {
+    if (const AttrList* now = m_deActiveEffectAttrs.find(key); now && now->size() == 1 && sameAttr((*now)[0], attr)) {
+        return;
+    }
+    m_deActiveEffectAttrs.put(key, AttrList{attr});
+    m_dirty = true;
+}
+
 void BattleAttrsManager::remove_effect_attr_and_apply(const std::string& key) {
     remove_effect_attr(key);
     apply_changed(false);
@@ -296,6 +323,10 @@ void BattleAttrsManager::apply_changed(bool isInit) {
     if (!isInit && m_isServerControl && m_isServerControl()) {
         return;
     }
+    if (!isInit && !m_dirty && m_lastAttrs) {
+        return;
+    }
+    m_dirty = false;
     AttrList& attrs = m_next;
     compute_into(attrs);
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };

@@ -28,14 +28,16 @@ public:
     BattleAttrsManager(World::BaseDataPtr bag, const std::vector<qz_net::kvobject>& kvAttrs,
                        std::function<bool()> isServerControl = nullptr);
 
-    void add_buff_effects(const std::string& key, AttrList attrs) { m_buffEffectAttrs.put(key, std::move(attrs)); }
-    void remove_buff_effects(const std::string& key) { m_buffEffectAttrs.erase(key); }
+    void add_buff_effects(const std::string& key, AttrList attrs) { file(m_buffEffectAttrs, key, std::move(attrs)); }
+    void remove_buff_effects(const std::string& key) { unfile(m_buffEffectAttrs, key); }
     void add_deactive_skill_effects(const std::string& key, AttrList attrs) {
-        m_deActiveSkillAttrs.put(key, std::move(attrs));
+        file(m_deActiveSkillAttrs, key, std::move(attrs));
     }
-    void remove_deactive_skill_effects(const std::string& key) { m_deActiveSkillAttrs.erase(key); }
-    void add_effect_attr(const std::string& key, AttrList attrs) { m_deActiveEffectAttrs.put(key, std::move(attrs)); }
-    void remove_effect_attr(const std::string& key) { m_deActiveEffectAttrs.erase(key); }
+    void remove_deactive_skill_effects(const std::string& key) { unfile(m_deActiveSkillAttrs, key); }
+    void add_effect_attr(const std::string& key, AttrList attrs) { file(m_deActiveEffectAttrs, key, std::move(attrs)); }
+    // Files one attribute; filing again what is filed already costs no allocation.
+    void set_effect_attr(const std::string& key, Attr attr);
+    void remove_effect_attr(const std::string& key) { unfile(m_deActiveEffectAttrs, key); }
     const AttrList* get_effect_attr(const std::string& key) const { return m_deActiveEffectAttrs.find(key); }
     void remove_effect_attr_and_apply(const std::string& key);
 
@@ -54,6 +56,15 @@ public:
     const std::optional<AttrList>& lastAttrs() const { return m_lastAttrs; }
 
 private:
+    // The computed list depends on nothing but the base values and the change sets, so a
+    // recomputation after no real change would write nothing; `m_dirty` lets it be skipped.
+    void file(ChangeSets& sets, const std::string& key, AttrList attrs);
+    void unfile(ChangeSets& sets, const std::string& key) {
+        if (sets.erase(key)) {
+            m_dirty = true;
+        }
+    }
+
     World::BaseDataPtr m_bag;
     std::function<bool()> m_isServerControl;
     AttrList m_baseEffectAttrs;
@@ -65,6 +76,7 @@ private:
     mutable AttrList m_derived;
     AttrList m_next;
     std::vector<uint8_t> m_changed;
+    bool m_dirty = true;
 };
 
 } // namespace kt

@@ -6,8 +6,15 @@
 namespace kt::BattleBag {
 
 int32_t int32Of(const World::BaseData& bag, int32_t key) {
+    return int32At(bag.find(key), key);
+}
+
+int64_t int64Of(const World::BaseData& bag, int32_t key) {
+    return int64At(bag.find(key), key);
+}
+
+int32_t int32At(const World::AttrValue* v, int32_t key) {
     // The kind the battle stores its numbers with is read straight; every other kind converts.
-    const World::AttrValue* v = bag.find(key);
     if (!v) {
         return 0;
     }
@@ -22,8 +29,7 @@ int32_t int32Of(const World::BaseData& bag, int32_t key) {
     }
 }
 
-int64_t int64Of(const World::BaseData& bag, int32_t key) {
-    const World::AttrValue* v = bag.find(key);
+int64_t int64At(const World::AttrValue* v, int32_t key) {
     if (!v) {
         return 0;
     }

@@ -9,6 +9,9 @@ namespace kt::BattleBag {
 
 int32_t int32Of(const World::BaseData& bag, int32_t key);
 int64_t int64Of(const World::BaseData& bag, int32_t key);
+// The same for a value found before (`BaseData::find`); `key` only names it in the log.
+int32_t int32At(const World::AttrValue* value, int32_t key);
+int64_t int64At(const World::AttrValue* value, int32_t key);
 // Writes a value whether or not the bag holds the key yet (a unit's bag from the battle data may
 // lack its state, HP or AP): an absent key is created, and the key's listeners see the write as
 // any other, from a null old value.

@@ -136,17 +136,39 @@ BattleUnitPtr BattleBaseController::unitAt(int32_t teamIndex, int32_t position) 
     return m_core.getCreatureInPos(teamIndex, position);
 }
 
+const World::AttrValue* BattleBaseController::hotAttr(HotAttr slot, int32_t key) const {
+    const World::BaseData* bag = p_creature->p_Data.get();
+    if (bag != m_hot.bag) {
+        m_hot = HotAttrs{bag, {}};
+    }
+    const World::AttrValue*& at = m_hot.at[static_cast<size_t>(slot)];
+    if (!at) {
+        // Not stored yet: looked up again next time, until it is.
+        at = bag->find(key);
+    }
+    return at;
+}
+
 int32_t BattleBaseController::attrInt32(int32_t key) const {
-    return BattleBag::int32Of(*p_creature->p_Data, key);
+    switch (key) {
+    case A::ATTR_ATTACK_CD:
+        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_CD, key), key);
+    case A::ATTR_ATTACK_SPEED:
+        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_SPEED, key), key);
+    case A::ATTR_FIRST_ATTACK_CD:
+        return BattleBag::int32At(hotAttr(HotAttr::FIRST_ATTACK_CD, key), key);
+    default:
+        return BattleBag::int32Of(*p_creature->p_Data, key);
+    }
 }
 
 int64_t BattleBaseController::hp() const {
     // An absent value reads 0.
-    return BattleBag::int64Of(*p_creature->p_Data, A::ATTR_HP);
+    return BattleBag::int64At(hotAttr(HotAttr::HP, A::ATTR_HP), A::ATTR_HP);
 }
 
 int32_t BattleBaseController::ap() const {
-    return BattleBag::int32Of(*p_creature->p_Data, A::ATTR_AP);
+    return BattleBag::int32At(hotAttr(HotAttr::AP, A::ATTR_AP), A::ATTR_AP);
 }
 
 bool BattleBaseController::hasEffectType(int32_t type) const {

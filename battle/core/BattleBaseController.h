@@ -21,6 +21,7 @@
 #include "engine/Math.h"
 #include "protocol/kvobject.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -340,6 +341,15 @@ private:
     // The reaction, delayed-hit, extra-hit, buff and effect steps; none of their lists fill yet.
     bool stepQueuedWork(int32_t FrameTime);
     int32_t attrInt32(int32_t key) const;
+    // Places in the unit's bag of the attributes read every step, found once each: a bag never
+    // drops a stored key. A different bag (a unit given a new one) starts them afresh.
+    enum class HotAttr : uint8_t { HP, AP, ATTACK_CD, ATTACK_SPEED, FIRST_ATTACK_CD, COUNT };
+    struct HotAttrs {
+        const World::BaseData* bag = nullptr;
+        std::array<const World::AttrValue*, static_cast<size_t>(HotAttr::COUNT)> at{};
+    };
+    const World::AttrValue* hotAttr(HotAttr slot, int32_t key) const;
+    mutable HotAttrs m_hot;
     // The attack speed factor from the unit's attack speed and attack cooldown attributes.
     static int64_t attackSpeedX1kOf(int32_t speed, int32_t attackCd, int32_t fac1k);
     BattleRandom& random();

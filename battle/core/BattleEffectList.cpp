@@ -578,6 +578,7 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
         return addEffect->on_passtive_attrs();
     }
     m_effectList.push_back(addEffect);
+    m_types.push_back(addEffect->EffectType);
     ++m_version;
     return addEffect->on_passtive_attrs();
 }
@@ -593,6 +594,7 @@ void BattleEffectManager::remove_effects_passive_attrs(const BattleEffectPlaces&
 void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
     auto it = std::find(m_effectList.begin(), m_effectList.end(), delEffect);
     if (it != m_effectList.end()) {
+        m_types.erase(m_types.begin() + (it - m_effectList.begin()));
         m_effectList.erase(it);
         ++m_version;
     }
@@ -622,7 +624,7 @@ void BattleEffectManager::remove_effects_passive_attrs(BattleBuff& buff) {
 // Queries.
 
 bool BattleEffectManager::hasEffect(int32_t type) const {
-    return hasEffect(type, m_effectList);
+    return std::find(m_types.begin(), m_types.end(), type) != m_types.end();
 }
 
 bool BattleEffectManager::hasEffect(int32_t type, const BattleEffectPlaces& list) {
@@ -630,7 +632,8 @@ bool BattleEffectManager::hasEffect(int32_t type, const BattleEffectPlaces& list
 }
 
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
-    return getEffect(type, m_effectList);
+    auto it = std::find(m_types.begin(), m_types.end(), type);
+    return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())];
 }
 
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type, const BattleEffectPlaces& list) {
@@ -657,7 +660,7 @@ BattleEffectPlaces BattleEffectManager::getAddEffect(int32_t type, const BattleE
 }
 
 int32_t BattleEffectManager::getEffectsAccValue(int32_t type, const BattleBaseController* other, int64_t arg) const {
-    return getEffectsAccValue(type, m_effectList, other, arg);
+    return hasEffect(type) ? getEffectsAccValue(type, m_effectList, other, arg) : 0;
 }
 
 int32_t BattleEffectManager::getEffectsAccValue(int32_t type, const BattleEffectPlaces& list,

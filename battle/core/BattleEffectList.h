@@ -86,6 +86,9 @@ private:
 
     BattleBaseController& m_owner;
     std::vector<BattleEffectPtr> m_effectList;
+    // The type of each entry of the list, in its order: queries by type scan these packed numbers
+    // instead of visiting every effect.
+    std::vector<int32_t> m_types;
     int32_t m_losedefenceaddlevel = 0;
     // Grows with every change of the list; a forward walk that sees it move raises.
     uint64_t m_version = 0;

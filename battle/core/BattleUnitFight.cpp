@@ -1455,8 +1455,8 @@ void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, 
                                                         const BattleBaseEffect* battleeffect) {
     static const std::string none;
     const std::string& key = battleeffect ? battleeffect->carrierKey() : none;
-    p_battleAttrsMgr.add_effect_attr(
-        key, {Attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)}});
+    p_battleAttrsMgr.set_effect_attr(key,
+                                     Attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)});
     p_battleAttrsMgr.apply_changed(false);
 }
 

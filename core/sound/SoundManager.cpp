@@ -22,6 +22,8 @@ namespace kt {
 namespace {
 
 constexpr float kVoiceWaitSeconds = 10.0f;
+// A voice message is a few seconds of speech; a larger answer is not decoded or kept.
+constexpr size_t kMaxVoiceBytes = 2 * 1024 * 1024;
 constexpr int32_t kNoScene = 0;
 constexpr int32_t kLoginScene = 10000;
 
@@ -351,6 +353,14 @@ void SoundManager::onVoiceLoaded(const std::string& url, const std::string& path
         if (loader) {
             loader->dispose(www->url());
         }
+        return;
+    }
+    if (www->bytes().size() > kMaxVoiceBytes) {
+        LoggerHelper::WarningF("voice message of {} bytes refused", www->bytes().size());
+        if (loader) {
+            loader->dispose(www->url());
+        }
+        m_voiceChat.clear();
         return;
     }
     if (fromWeb) {

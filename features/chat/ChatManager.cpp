@@ -34,7 +34,8 @@ bool send(const qz_net::base_message& msg, bool isLock) {
     return true;
 }
 
-// The login's server id is a text; the message carries it as an unsigned number.
+} // namespace
+
 std::optional<uint32_t> serverNumber(const std::string& text) {
     uint32_t v = 0;
     const char* end = text.data() + text.size();
@@ -44,7 +45,6 @@ std::optional<uint32_t> serverNumber(const std::string& text) {
     }
     return v;
 }
-} // namespace
 
 ChatPacket::ChatPacket(ChatManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();

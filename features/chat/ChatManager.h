@@ -139,6 +139,10 @@ private:
     int64_t m_TeamId = 0;
 };
 
+// The login's server id as the chat and voice requests carry it: an unsigned number; none for a
+// text that is not one.
+std::optional<uint32_t> serverNumber(const std::string& text);
+
 // The registry's chat manager when set, else the singleton.
 ChatManager& chatManager();
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the chat asks of features built after it: the friend list (a private message arrived, its
-// red dot) and the guild (whether the player is in one). Installed by each owner at set-up; until
+// red dot, the relations the inspection window changes), the guild, the camps and the league
+// (membership, rights, invitations). Installed by each owner at set-up; until
 // then a question answers no and a notice does nothing, logged once. The league-war scene question
 // is the item feature's (ItemHooks::getIsInLeagueWarScene), asked of the same owner.
 #include "core/Services.h"
@@ -8,9 +9,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+namespace qz_net {
+struct inspect_role_base_s2c;
+}
+
 namespace kt {
+
+namespace engine {
+class GameObject;
+}
 
 struct ChatServices {
     // The friend list files a private message (not the login history) under its partner.
@@ -23,8 +33,29 @@ struct ChatServices {
     std::function<void(int32_t outpostId, int64_t teamId)> goinTeam;
     std::function<void(int64_t leagueId)> queryLeagueInfo;
     std::function<void(int32_t cityId, int64_t gatherId)> goJoinGather;
-    // The name of a league-war camp.
+    // The name of a league-war camp, and of a position in it.
     std::function<std::string(int32_t force)> getCampName;
+    std::function<std::string(int32_t position)> getCampPositionName;
+    // The chat window's league-war tabs: whether the player belongs to a camp, to a league.
+    std::function<bool()> isHaveForce;
+    std::function<bool()> isHaveLeague;
+
+    // What the role inspection window asks of the friend list (relation kinds 1 friend, 3 black,
+    // 4 enemy), the guild and the league.
+    std::function<bool(int64_t roleId)> isFriend;
+    std::function<bool(int64_t roleId)> isEnemy;
+    std::function<void(int32_t relation, const std::string& rolename)> sendAddFriend;
+    std::function<void(int64_t roleId, int32_t relation)> sendDeleteFriend;
+    // Opens the conversation with the inspected player (a stranger record made from the profile
+    // when the player is on no list).
+    std::function<void(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply)> openFriendChat;
+    // The like (1) or dislike (2) widget of a player, with its count and whether it takes taps.
+    std::function<void(engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count, bool reacts)>
+        setEvaluateData;
+    std::function<bool()> guildCanAddMember;
+    std::function<void(int64_t roleId)> sendGuildInvite;
+    std::function<bool()> leagueCanAddMember;
+    std::function<void(int64_t roleId)> sendLeagueInvite;
 };
 
 using ChatHooks = Services<ChatServices>;

@@ -1,5 +1,6 @@
 #include "features/chat/NewChatCell.h"
 
+#include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
@@ -13,6 +14,7 @@
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
@@ -423,9 +425,15 @@ void NewChatCell::onNameClick() {
 }
 
 void NewChatCell::onMessageClick() {
-    if (m_data && m_data->isVoice == 1) {
-        SoundManager::Instance()->playChatVoice(m_data->voiceUrl);
+    if (!m_data || m_data->isVoice != 1) {
+        return;
     }
+    // Another player chose the address: only the voice server's own addresses are fetched.
+    if (!isAcceptedVoiceUrl(m_data->voiceUrl)) {
+        LoggerHelper::Warning("chat: a voice message from outside the voice server is not played");
+        return;
+    }
+    SoundManager::Instance()->playChatVoice(m_data->voiceUrl);
 }
 
 void NewChatCell::_OnDestroy() {

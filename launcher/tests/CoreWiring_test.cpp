@@ -1,3 +1,5 @@
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
@@ -8,6 +10,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
+#include "features/items/ItemServices.h"
 #include "launcher/GameStart.h"
 
 #include <fstream>
@@ -91,6 +94,24 @@ TEST_F(CoreWiringTest, TheGameStartObjectCarriesTheLoaderAndTheAssetManager) {
     EXPECT_TRUE(Global::loader);
     EXPECT_TRUE(Global::assetMgr);
     EXPECT_TRUE(Global::resouceMgr);
+}
+
+} // namespace
+
+namespace {
+
+// The line-up answers the item rules through the registry's line-up manager once the services are
+// wired, and reads the lord from the registry's lord manager (none yet: id 0).
+TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
+    auto lineup = Global::install<EmBattleManager>();
+    qz_net::field_init_s2c init;
+    init.fields = {lineupField(2, 42)};
+    lineup->on_field_init_s2c(init);
+    EXPECT_TRUE(ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, 42));
+    EXPECT_EQ(ItemHooks::callOr("line-up", &ItemServices::getHeroIndex, 0, 42), 2);
+    EXPECT_EQ(LineupHooks::callOr("lord", &LineupServices::lordId, -1), 0);
+    lineup->doClean();
+    Global::embattleMgr.reset();
 }
 
 } // namespace

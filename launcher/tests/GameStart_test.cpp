@@ -14,6 +14,9 @@
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "features/chat/BroadCastManager.h"
+#include "features/chat/ChatManager.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -186,6 +189,26 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     // Before the player is known the role id is 0; the tables are the loaded ones.
     EXPECT_EQ(Flow::call("role", &BattleFlowServices::playerRoleId), 0);
     EXPECT_TRUE(Flow::call("tables", &BattleFlowServices::battleTables));
+}
+
+// The chat is live after the start: its managers, the voice input on the start object with its
+// recogniser, and the chat and inspection windows open by name.
+TEST_F(GameStartTest, StartPutsTheChatInTheRegistry) {
+    makeGameStart()->StartGame(false);
+    for (int i = 0; i < 5; ++i) {
+        frame(); // the interface loads, then the start steps run
+    }
+    EXPECT_TRUE(Global::chatMgr);
+    EXPECT_TRUE(Global::broadcastMgr);
+    ASSERT_TRUE(Global::voiceChatInput);
+    EXPECT_TRUE(Global::voiceChatInput->device());
+    // A second registration of a name is refused.
+    for (const char* name : {"ChatWnd", "CheckRoleWnd"}) {
+        EXPECT_FALSE(Global::popWndMgr->registFunc(
+            name, [](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* { return nullptr; },
+            [](const Args&) {}))
+            << name;
+    }
 }
 
 TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {

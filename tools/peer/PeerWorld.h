@@ -99,6 +99,8 @@ struct PeerWorld {
     // The tavern's and the mounts' start-up messages, after the heroes' (their answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> tavernInit;
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
+    // The line-up's start-up messages (its answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lineupInit;
     // The technologies' start-up message and the map the role joins (their answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> techInit;
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> worldInit;

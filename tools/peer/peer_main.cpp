@@ -2,6 +2,7 @@
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
 #include "tools/peer/ChannelServices.h"
+#include "tools/peer/ChatAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
+    // Chat, broadcasts, inspections and duels; the voice server shares the port.
+    kt::peer::ChatAnswers chat(peer);
+    kt::peer::VoiceAnswers voice;
+    voice.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;

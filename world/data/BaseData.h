@@ -88,8 +88,8 @@ public:
     void init(int32_t key, AttrValue value);
     // The stored value; null when absent.
     AttrValue get(int32_t key) const;
-    // The stored value in place, without a copy; null when the key is absent. Valid until the
-    // bag next stores or clears.
+    // The stored value in place, without a copy; null when the key is absent. A bag never drops a
+    // stored key, so the place stays valid for the bag's life (later stores change what it holds).
     const AttrValue* find(int32_t key) const {
         auto it = m_dataDict.find(key);
         return it == m_dataDict.end() ? nullptr : &it->second;

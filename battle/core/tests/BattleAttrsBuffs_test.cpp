@@ -8,6 +8,9 @@
 #include "defs/AttrKeyDefine.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace kt::testing {
 
@@ -93,6 +96,64 @@ TEST(BattleAttrs, WritesOnlyChangesAndRaisesHpWithMaxHp) {
     c.mgr.add_buff_effects("hp", {Attr{1005, 4.0}});
     c.mgr.apply_changed(false);
     EXPECT_EQ(c.get(A::ATTR_HP), 5004); // +1.5 rounds to 2
+}
+
+TEST(BattleAttrs, RefilingTheSameChangeWritesNothingAndEveryRealChangeStillApplies) {
+    Calc c({kv32(3001, 1000)});
+    c.mgr.apply_changed(true);
+    int writes = 0;
+    c.bag->addUpdateListener(A::ATTR_FORCE_POWER,
+                             World::AttrListener(&writes, [&writes](int32_t, const World::AttrValue&,
+                                                                    const World::AttrValue&) { ++writes; }));
+    const std::string key = "e";
+    // Each row changes the filed sets (or not), applies, and gives the power and the writes seen so far.
+    struct Row {
+        std::function<void()> change;
+        int64_t power;
+        int writes;
+    };
+    const std::vector<Row> rows = {
+        {[&] {
+             c.mgr.set_effect_attr(key, Attr{1001, 100});
+         },
+         1100, 1},
+        {[&] {
+             c.mgr.set_effect_attr(key, Attr{1001, 100});
+         },
+         1100, 1},
+        {[&] {
+             c.mgr.add_effect_attr(key, {Attr{1001, 100}});
+         },
+         1100, 1},
+        {[&] {
+             c.mgr.set_effect_attr(key, Attr{1001, 300});
+         },
+         1300, 2},
+        {[&] {
+             c.mgr.add_buff_effects("b", {Attr{1001, 5}});
+         },
+         1305, 3},
+        {[&] {
+             c.mgr.add_buff_effects("b", {Attr{1001, 5}});
+         },
+         1305, 3},
+        {[&] { c.mgr.remove_buff_effects("b"); }, 1300, 4},
+        {[&] { c.mgr.remove_buff_effects("b"); }, 1300, 4},
+        {[&] {
+             c.mgr.add_deactive_skill_effects("s", {Attr{101, 100}});
+         },
+         1430, 5},
+        {[&] { c.mgr.remove_deactive_skill_effects("s"); }, 1300, 6},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].change();
+        c.mgr.apply_changed(false);
+        EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), rows[i].power) << "row " << i;
+        EXPECT_EQ(writes, rows[i].writes) << "row " << i;
+    }
+    c.mgr.remove_effect_attr_and_apply(key);
+    EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), 1000);
+    EXPECT_EQ(writes, 7);
 }
 
 TEST(BattleAttrs, ChangeSetsKeepInsertionOrderAndItDecidesTheChain) {

@@ -1,6 +1,7 @@
 // A unit's movement, facing and choice of targets, and the team queries they rest on.
 #include "BattleTestSupport.h"
 
+#include "battle/core/BattleBag.h"
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
@@ -349,6 +350,29 @@ TEST(BattleUnit, DeathWritesTheStateABagLacks) {
     }
     engine::Console::setCapture(false);
     engine::Application::setPlatform(platform);
+}
+
+// HP, AP and the attack timings are read from places remembered in the bag: a key the bag lacks
+// at the first read is still seen once it is stored, and a unit given another bag reads that one.
+TEST(BattleUnit, RememberedAttributePlacesFollowLaterStoresAndANewBag) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    b.startFight();
+    BattleBaseController& u = b.unit(201);
+    World::BaseDataPtr bag = std::make_shared<World::BaseData>();
+    u.p_creature->p_Data = bag;
+    EXPECT_EQ(u.hp(), 0);
+    EXPECT_EQ(u.ap(), 0);
+    BattleBag::write(*bag, A::ATTR_HP, World::AttrValue(int64_t{700}));
+    BattleBag::write(*bag, A::ATTR_AP, World::AttrValue(int32_t{30}));
+    EXPECT_EQ(u.hp(), 700);
+    EXPECT_EQ(u.ap(), 30);
+    bag->update(A::ATTR_HP, World::AttrValue(int64_t{650}));
+    EXPECT_EQ(u.hp(), 650);
+    World::BaseDataPtr other = std::make_shared<World::BaseData>();
+    other->init(A::ATTR_HP, World::AttrValue(int64_t{5}));
+    u.p_creature->p_Data = other;
+    EXPECT_EQ(u.hp(), 5);
+    EXPECT_EQ(u.ap(), 0);
 }
 
 } // namespace kt::testing

@@ -5,6 +5,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/NewChatCell.h"
 #include "features/chat/tests/ChatViewTestSupport.h"
+#include "features/mainui/MainUIServices.h"
 
 #include "core/config/ConfigFileParser.h"
 #include "engine/Time.h"
@@ -238,6 +239,23 @@ TEST_F(ChatMiniPanelTest, APlayerNameInTheLineShowsAsText) {
     vo->rolename = evil;
     p->addChatInfo(vo);
     EXPECT_THAT(lines(*p), ElementsAre("【CHAT_LANGUAGE_CHANEL_NAME_2】" + evil + ":hi"));
+}
+
+// The main screen's layout carries what the panel binds: the HUD's strip shows the world's lines.
+TEST_F(ChatMiniPanelTest, TheMainScreensMiniChatShowsTheLatestLines) {
+    engine::GameObject* hud = layout("MainUI/MainUI");
+    ASSERT_TRUE(hud);
+    engine::GameObject* node = hud->findChild("TopLeft/MiniChat");
+    ASSERT_TRUE(node);
+    installChatMiniPanelHooks();
+    auto* p = dynamic_cast<ChatMiniPanel*>(MainUIHooks::get().attachMiniChat(*node));
+    ASSERT_TRUE(p);
+    chat().addChat(chatVo(C::WORLD, 5, "one"), false);
+    chat().addChat(chatVo(C::WORLD, 5, "two"), false);
+    chat().addChat(chatVo(C::WORLD, 5, "three"), false);
+    EXPECT_EQ(p->cells().size(), 2u);
+    ASSERT_TRUE(p->grid());
+    MainUIHooks::reset();
 }
 
 } // namespace

@@ -1,14 +1,24 @@
 // Chat against the loopback game-server peer: the real transport, the push connection opened by
 // the log-in, the dispatcher and the chat store.
+#include "features/chat/BroadCastManager.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/chat/tests/ChatTestSupport.h"
+#include "features/items/CheckOtherManager.h"
 #include "features/login/LoginData.h"
 #include "features/player/tests/PeerSession.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "core/web/WWWLoader.h"
+#include "platform/VoiceDevice.h"
+#include "protocol/battle_duel.h"
 
 #include "protocol/connection.h"
 #include "protocol/login_request_info.h"
 #include "tools/peer/ChatAnswers.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace kt {
 namespace {
@@ -21,7 +31,7 @@ protected:
         ChatTest::SetUp();
         LoginData::Instance().serverID = "9";
         session.wire(scheduler->gameObject());
-        ASSERT_TRUE(session.startPeer());
+        ASSERT_TRUE(session.startPeer([this](peer::GameServerPeer& p) { voiceServer.install(p); }));
         answers = std::make_unique<peer::ChatAnswers>(*session.peer);
         answers->with([](peer::PeerChatWorld& w) {
             w.self.roleid = testing::kSelfId;
@@ -57,7 +67,13 @@ protected:
         return vo;
     }
 
+    void connectPush() {
+        logIn();
+        ASSERT_TRUE(runRealTime([&] { return !session.peer->tcpConnects().empty() && session.peer->hasTcpClient(); }));
+    }
+
     testing::PeerSession session;
+    peer::VoiceAnswers voiceServer;
     std::unique_ptr<peer::ChatAnswers> answers;
 };
 
@@ -118,6 +134,96 @@ TEST_F(ChatEndToEndTest, RefusalsNeverReachTheStoreAndNameChecksAnswer) {
     size_t sent = 0;
     answers->with([&](peer::PeerChatWorld& w) { sent = w.received.size(); });
     EXPECT_EQ(sent, 3u);
+}
+
+TEST_F(ChatEndToEndTest, ABroadcastRowOfTheContentArrivesInTheWorldChannel) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/GameData/broadcast_proto.bytes");
+    std::stringstream rows;
+    rows << in.rdbuf();
+    tables.feed(R"({"broadcast_proto": )" + rows.str() + "}");
+    Global::install<BroadCastManager>();
+    connectPush();
+
+    qz_net::system_broadcast_s2c b;
+    b.id = 1;
+    qz_net::rkv who;
+    who.type = 1;
+    who.detail = {qz_net::kvobject(4101, int64_t{9}), qz_net::kvobject(5101, std::string("Bob"))};
+    qz_net::rkv what;
+    what.type = 2;
+    what.detail = {qz_net::kvobject(5101, std::string("a dragon"))};
+    b.param = {who, what};
+    ASSERT_TRUE(answers->broadcast(b));
+    ASSERT_TRUE(runRealTime([&] { return !store().getChatData(C::WORLD)->empty(); }));
+    const ChatVoPtr vo = store().getChatData(C::WORLD)->back();
+    EXPECT_TRUE(vo->issystem);
+    EXPECT_EQ(engine::ui::text::stripMarkup(vo->content), "Bob has recruited a dragon!");
+}
+
+TEST_F(ChatEndToEndTest, InspectingAPlayerKeepsTheProfileAndADuelAnswers) {
+    Global::install<CheckOtherManager>();
+    answers->with([](peer::PeerChatWorld& w) {
+        qz_net::inspect_role_base_s2c p;
+        p.d_role.roleid = 9;
+        p.d_role.rolename = "Bob";
+        p.guildname = "Owls";
+        w.profiles[9] = p;
+    });
+    checkOtherManager().send_inspect_role(9, 0);
+    ASSERT_TRUE(runRealTime([&] { return checkOtherManager().otherData() != nullptr; }));
+    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
+    EXPECT_EQ(checkOtherManager().otherData()->guildname, "Owls");
+    checkOtherManager().send_inspect_role_base_c2s("Bob", 0);
+    checkOtherManager().send_inspect_role(404, 0); // unknown: an error, the profile stays
+    std::vector<peer::PeerChatWorld::Inspection> seen;
+    ASSERT_TRUE(runRealTime([&] {
+        answers->with([&](peer::PeerChatWorld& w) { seen = w.inspections; });
+        return seen.size() == 3;
+    }));
+    EXPECT_EQ(seen[1].name, "Bob");
+    EXPECT_EQ(seen[2].roleid, 404);
+    frame(100);
+    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
+
+    int results = 0;
+    ItemHooks::get().onBattleResultRecv = [&](const qz_net::duel_battle_result_s2c&, bool) { ++results; };
+    checkOtherManager().send_duel_challenge_c2s(9);
+    ASSERT_TRUE(runRealTime([&] { return results == 1; }));
+}
+
+TEST_F(ChatEndToEndTest, AVoiceMessageIsUploadedSentAndFetchedBack) {
+    ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL",
+                                          peer::VoiceAnswers::uploadSetting(session.peer->baseUrl()));
+    StandInVoiceDevice* device = nullptr;
+    StandInVoiceDevice::install([&](StandInVoiceDevice& d) { device = &d; });
+    auto* voice = scheduler->gameObject()->AddComponent<VoiceChatInput>();
+    ASSERT_TRUE(device);
+    connectPush();
+
+    const std::vector<uint8_t> mp3 = {0x49, 0x44, 0x33, 4, 5, 6, 7};
+    voice->start(C::WORLD);
+    frame(2500);
+    voice->stop();
+    device->finish("spoken words", mp3);
+    ASSERT_TRUE(runRealTime([&] { return !store().getChatData(C::WORLD)->empty(); }));
+    const ChatVoPtr echo = store().getChatData(C::WORLD)->back();
+    EXPECT_EQ(echo->isVoice, 1);
+    EXPECT_EQ(echo->content, "spoken words");
+    EXPECT_EQ(echo->voiceUrl.rfind(session.peer->baseUrl() + "/voice/", 0), 0u) << echo->voiceUrl;
+    std::vector<peer::VoiceUpload> ups;
+    voiceServer.with([&](peer::PeerVoiceWorld& w) { ups = w.uploads; });
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].server, "9");
+    EXPECT_EQ(ups[0].roleid, std::to_string(testing::kSelfId));
+    // A reader is refused this address (not https), but the voice server serves it.
+    EXPECT_FALSE(isAcceptedVoiceUrl(echo->voiceUrl));
+    std::vector<uint8_t> fetched;
+    WWWLoader::Instance()->load(
+        echo->voiceUrl, [&](const std::shared_ptr<engine::WWW>& www) { fetched = www->bytes(); },
+        [](const std::string&) {}, 10.0f);
+    ASSERT_TRUE(runRealTime([&] { return !fetched.empty(); }));
+    EXPECT_EQ(fetched, mp3);
+    VoiceDevice::setFactory(nullptr);
 }
 
 } // namespace

@@ -26,6 +26,15 @@ def node(name, pos=None, comps=None, children=None, active=True):
     return n
 
 
+def mini_chat_children():
+    """The chat mini panel's own children (its background, red dot, scroll view, grid and line
+    template), taken from the panel's layout so that the HUD's node carries what the panel binds."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", "Chat", "ChatMiniPanel.prefab")
+    with open(os.path.normpath(path)) as f:
+        return json.load(f).get("children", [])
+
+
 def widget(w, h, depth=0):
     return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
 
@@ -147,7 +156,7 @@ def top_left():
     return node("TopLeft", (-520, 280), None, [
         lord,
         construct_bar(),
-        node("MiniChat", (0, -420), [widget(360, 60)]),
+        node("MiniChat", (0, -420), [widget(360, 60)], mini_chat_children()),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -234,7 +243,7 @@ def main_ui():
 
 
 def mini_chat():
-    return node("MiniChat", None, [widget(360, 60)], [node("bgsp", None, [sprite("chat_bg", 360, 60)])])
+    return node("MiniChat", None, [widget(360, 60)], mini_chat_children())
 
 
 def main_panel():

@@ -38,12 +38,15 @@ public:
         Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
     }
     // After it: the peer started and the network manager (made here unless the test made it)
-    // pointed at it.
-    bool startPeer() {
+    // pointed at it. `beforeStart` may add HTTP routes, which the peer takes only before it starts.
+    bool startPeer(const std::function<void(peer::GameServerPeer&)>& beforeStart = {}) {
         if (!Global::netWorkMgr) {
             Global::netWorkMgr = NetWorkManager::Instance();
         }
         peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+        if (beforeStart) {
+            beforeStart(*peer);
+        }
         if (!peer->start()) {
             return false;
         }

@@ -1,0 +1,79 @@
+#include "battle/flow/lineup/BaseSkillCell.h"
+
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/LineupUi.h"
+#include "core/Global.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+
+namespace kt {
+
+void BaseSkillCell::init() {
+    if (is_init) {
+        return;
+    }
+    m_skillbgSp = lineup_ui::spriteAt(gameObject(), "skillbgsp");
+    m_skillSp = lineup_ui::spriteAt(gameObject(), "skillbgsp/skilliconsp");
+    if (engine::GameObject* icon = m_skillSp ? m_skillSp->gameObject() : nullptr) {
+        icon->GetOrAddComponent<QVDragScrollView>();
+        // A tap on the icon only shows the skill tip.
+        engine::ui::UIEventListener::get(icon)->onClick = [](engine::GameObject*) {};
+    }
+    is_init = true;
+}
+
+void BaseSkillCell::SetData(const GridData& data) {
+    auto vo = data.as<EmBattleVo>();
+    m_data = vo ? *vo : EmBattleVo{};
+    init();
+    initUI();
+}
+
+GridDataId BaseSkillCell::GetDataId() {
+    return static_cast<int64_t>(m_data.p_slot);
+}
+
+void BaseSkillCell::showSkill(int32_t skillId) {
+    lineup_ui::setActive(m_skillbgSp.get(), skillId != 0 || !is_foot);
+    lineup_ui::setActive(m_skillSp.get(), skillId != 0);
+    if (skillId != 0) {
+        lineup_ui::setSkillIcon(m_skillSp.get(), skillId);
+    }
+    lineup_ui::setSkillTip(m_skillSp.get(), skillId, p_posy);
+}
+
+void BaseSkillCell::initUI() {
+    lineup_ui::setActive(m_skillbgSp.get(), true);
+    showSkill(m_data.p_isOpen ? m_data.p_skillId : 0);
+}
+
+void BaseSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t type) {
+    m_data.p_skillId = Global::embattleMgr ? Global::embattleMgr->getSkillIdBySlot(slotskill.slot, type) : 0;
+    showSkill(m_data.p_skillId);
+}
+
+void BaseSkillCell::SetIconScale(float scale) {
+    init();
+    if (m_skillbgSp) {
+        m_skillbgSp->gameObject()->transform()->setLocalScale({scale, scale, scale});
+    }
+}
+
+void BaseSkillCell::setFootStyle(bool needfoot) {
+    init();
+    is_foot = needfoot;
+    if (m_skillbgSp) {
+        m_skillbgSp->setSpriteName(needfoot ? FOOT_BG : BAR_BG);
+        UIUtils::changeSpriteToFixNormal(m_skillbgSp.get(), 1.0f);
+    }
+    if (m_skillSp) {
+        m_skillSp->gameObject()->transform()->setLocalPosition(needfoot ? engine::Vector3{0, -4, 0}
+                                                                        : engine::Vector3{0, 0, 0});
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,45 @@
+#pragma once
+// One slot of a lord skill set in the skill bars outside the line-up window (arena, escort, mine,
+// guild boss). Two looks: the battle-bar look, and the line-up look with a foot background that
+// shows nothing for an empty or closed slot.
+#include "battle/flow/lineup/EmBattleData.h"
+#include "ui/grid/QVBaseCell.h"
+
+#include <cstdint>
+
+namespace kt {
+
+namespace engine::ui {
+class UISprite;
+}
+
+class BaseSkillCell : public QVBaseCell {
+public:
+    static constexpr const char* FOOT_BG = "buzhen_mofatubiao";
+    static constexpr const char* BAR_BG = "zhandou_mofatubiao";
+
+    engine::Ref<engine::ui::UISprite> m_skillbgSp;
+    engine::Ref<engine::ui::UISprite> m_skillSp;
+    EmBattleVo m_data;
+    bool is_init = false;
+    bool is_foot = false;
+    int32_t p_posy = 120;
+
+    // Takes an EmBattleVo; anything else counts as a closed slot.
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return std::make_shared<EmBattleVo>(m_data); }
+    GridDataId GetDataId() override;
+    // The stored slot takes the skill the line-up now holds in that slot of that mode.
+    void updateSlot(const qz_net::slot_skill& slotskill, int32_t type);
+    void SetIconScale(float scale);
+    void setFootStyle(bool needfoot);
+
+    std::string_view typeName() const override { return "BaseSkillCell"; }
+
+private:
+    void init();
+    void initUI();
+    void showSkill(int32_t skillId);
+};
+
+} // namespace kt

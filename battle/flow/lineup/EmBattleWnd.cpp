@@ -1,0 +1,571 @@
+#include "battle/flow/lineup/EmBattleWnd.h"
+
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "battle/flow/lineup/EmBattleRole.h"
+#include "battle/flow/lineup/EmBattleWidgets.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/LineupUi.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "tables/skill_college.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/root/UIManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using engine::Vector3;
+constexpr int32_t MODE_EMBATTLE = EmBattleData::MODE_EMBATTLE;
+constexpr int32_t RES_MONEY = 3;
+constexpr int32_t RES_GOLD = 4;
+
+EmBattleManager* lineup() {
+    return Global::embattleMgr.get();
+}
+
+void nextGuide() {
+    LineupHooks::call("tutorial", &LineupServices::nextGuide);
+}
+
+// The skill's school level; none for a skill without a skill_school_proto row.
+std::optional<int32_t> schoolLevel(int32_t skillId) {
+    const auto* row = Proto::skill_school_proto::Instance().Find(static_cast<int64_t>(skillId));
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->level;
+}
+
+void onClickOf(engine::GameObject* go, EmBattleWnd* wnd, void (EmBattleWnd::*action)()) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<EmBattleWnd> self(wnd);
+    engine::ui::UIEventListener::get(go)->onClick = [self, action](engine::GameObject*) {
+        if (EmBattleWnd* w = self.get()) {
+            (w->*action)();
+        }
+    };
+}
+
+// A position in the space of `space`'s parent, of a point given in the world.
+Vector3 inParentSpace(engine::GameObject* space, Vector3 world) {
+    engine::Transform* parent = space->transform()->parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
+}
+
+} // namespace
+
+std::vector<int32_t> EmBattleWnd::learnedLevels() {
+    std::vector<int32_t> levels;
+    for (int32_t level = MAX_SKILL_LEVEL; level >= 1; --level) {
+        if (LineupHooks::callOr("lord skills", &LineupServices::hasLordActiveSkill, false, level)) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+void EmBattleWnd::setData(engine::GameObject* titlego, EmBattleData* data, int32_t type) {
+    m_wndtitleGo = titlego;
+    m_data = data;
+    m_type = type;
+    if (!m_isinit) {
+        init();
+    }
+    m_ishavedata = true;
+    initWnd();
+    updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
+}
+
+void EmBattleWnd::reOpenWnd(const Args&) {
+    if (!m_isinit) {
+        init();
+    }
+    if (EmBattleRole* role = m_embattlerole.get()) {
+        role->resetData();
+    }
+}
+
+void EmBattleWnd::init() {
+    engine::GameObject* root = gameObject();
+    m_dragform = root->findChild("dragpanel");
+    m_bgtexture = root->findChild("bgtexture");
+    m_topform = root->findChild("top");
+    m_lefttagform = root->findChild("top/lefttag");
+    engine::GameObject* left = m_lefttagform.get();
+    m_embattleBtn = left ? left->findChild("goembattleBtn") : nullptr;
+    m_embattleBtnLb = lineup_ui::labelAt(left, "goembattleBtn/btnLb");
+    m_changeBtn = left ? left->findChild("changeskillBtn") : nullptr;
+    m_changeBtnLb = lineup_ui::labelAt(left, "changeskillBtn/changeLb");
+    m_tipSp = left ? left->findChild("changeskillBtn/tipsp") : nullptr;
+    m_equipskillWg = root->findChild("content/skill/equipskillview/equipgrid");
+    m_skillPanel = root->findChild("content/allskill");
+    m_skillWg = root->findChild("content/allskill/node/allskillview/skillgrid");
+    m_emRole = root->findChild("content/emRole");
+    m_righttitlestrLb = lineup_ui::labelAt(root, "content/emRole/leftnode/bgSp/titleSp/titleLb");
+    m_attraddform = root->findChild("content/emRole/attradd");
+    m_attraddBtn = m_attraddform ? m_attraddform->findChild("attrBtn") : nullptr;
+    m_attraddnumLb = lineup_ui::labelAt(m_attraddform.get(), "attrBtn/btnLb");
+    m_cellTemplate = root->findChild("Embattlecell");
+    m_groupTemplate = root->findChild("EmBattleBigCell");
+    lineup_ui::setActive(m_cellTemplate.get(), false);
+    lineup_ui::setActive(m_groupTemplate.get(), false);
+
+    if (engine::GameObject* title = m_wndtitleGo.get(); title && m_topform) {
+        engine::GameObject* copy = engine::Instantiate(title, m_topform.get());
+        m_wndtitleLb = lineup_ui::labelAt(copy, "titleLb");
+        m_closeBtn = copy->findChild("closebgsp/btnClose");
+        if (engine::GameObject* res = copy->findChild("buyform/BuyTitleTwo")) {
+            if (auto& make = Services<UIFactories>::get().topTitle) {
+                if (TopTitleBase* bar = make(*res)) {
+                    bar->setResType(RES_MONEY, RES_GOLD, 0, false, 0);
+                }
+            }
+        }
+    }
+    lineup_ui::setActive(m_skillPanel.get(), false);
+    if (m_emRole) {
+        m_embattlerole = m_emRole->GetOrAddComponent<EmBattleRole>();
+    }
+    m_clones.clear();
+    lineup_ui::setText(m_wndtitleLb.get(), lineup_ui::lan("MAIN_UI_TEXT_EMBATTLE"));
+    lineup_ui::setText(m_righttitlestrLb.get(), lineup_ui::lan("EMBATTLE_LANGUAGE_DRAG_TIP_STR"));
+    lineup_ui::setText(m_changeBtnLb.get(), lineup_ui::lan("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
+    lineup_ui::setText(m_embattleBtnLb.get(), lineup_ui::lan("EMBATTLE_LANGUAGE_GOEMBATTLE_BTN_STR"));
+    bindButtons();
+    buildLists();
+    m_isinit = true;
+}
+
+void EmBattleWnd::bindButtons() {
+    if (engine::GameObject* close = m_closeBtn.get()) {
+        engine::Ref<EmBattleWnd> self(this);
+        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
+            if (EmBattleWnd* w = self.get(); w && !pressed) {
+                lineup_ui::playSound("back.mp3");
+                w->closeWnd();
+            }
+        };
+    }
+    onClickOf(m_changeBtn.get(), this, &EmBattleWnd::onOpenSkill);
+    if (engine::GameObject* go = m_embattleBtn.get()) {
+        engine::Ref<EmBattleWnd> self(this);
+        engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
+            if (EmBattleWnd* w = self.get(); w && !w->isflying) {
+                popWindowManager().open("RoleWnd", {});
+            }
+        };
+    }
+    if (engine::GameObject* go = m_attraddBtn.get()) {
+        engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {
+            popWindowManager().open("AttrAddShowWnd", {});
+        };
+    }
+}
+
+void EmBattleWnd::buildLists() {
+    engine::Ref<EmBattleWnd> self(this);
+    if (engine::GameObject* wg = m_equipskillWg.get()) {
+        auto* g = wg->AddComponent<QVGridList>();
+        g->direction = QVGridList::ScrollDirection::HORIZONTAL;
+        g->cellW = 106;
+        g->cellH = 120;
+        g->colNum = 1;
+        g->rowNum = 1;
+        g->m_startX = 76;
+        g->m_startY = -67;
+        g->m_riskdis = -16;
+        g->m_width = 886;
+        g->m_height = 120;
+        g->changePageDis = 250;
+        g->smoothDrag = false;
+        g->canDrag = false;
+        g->totaladd = true;
+        g->cellPrefabObj = m_cellTemplate.get();
+        g->setDampenMove(15, 70, 50);
+        m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
+            if (self && cell && !cell->GetComponent<EmBattleSkillCell>()) {
+                cell->AddComponent<EmBattleSkillCell>()->p_parent = self;
+            }
+        });
+        g->init();
+        m_equipskillGrid = g;
+    }
+    if (engine::GameObject* wg = m_skillWg.get()) {
+        auto* g = wg->AddComponent<QVGridList>();
+        g->direction = QVGridList::ScrollDirection::VERTICAL;
+        g->cellW = 126;
+        g->cellH = 190;
+        g->colNum = 1;
+        g->rowNum = 1;
+        g->m_startX = 550;
+        g->m_startY = -44;
+        g->m_width = 400;
+        g->m_height = 628;
+        g->changePageDis = 250;
+        g->smoothDrag = false;
+        g->irregularity = true;
+        g->cellPrefabObj = m_groupTemplate.get();
+        m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
+            if (self && cell && !cell->GetComponent<EmbattleLearnBigCell>()) {
+                cell->AddComponent<EmbattleLearnBigCell>()->p_type = self->m_type;
+            }
+        });
+        g->init();
+        m_learnskillGrid = g;
+    }
+}
+
+void EmBattleWnd::initWnd() {
+    if (QVGridList* g = m_equipskillGrid.get(); g && m_data) {
+        GridDataList slots;
+        for (const auto& vo : m_data->getEmBattleData(m_type)) {
+            slots.emplace_back(std::make_shared<EmBattleVo>(vo));
+        }
+        g->SetData(std::move(slots), EmBattleData::getTotalSkillSlotNum(), true, true);
+    }
+    if (QVGridList* g = m_learnskillGrid.get()) {
+        GridDataList levels;
+        for (int32_t level : learnedLevels()) {
+            levels.emplace_back(static_cast<int64_t>(level));
+        }
+        g->SetData(std::move(levels), 0, true, true);
+    }
+    updateAttrAddInfo();
+    if (m_type == MODE_EMBATTLE) {
+        if (EmBattleRole* role = m_embattlerole.get()) {
+            role->initRole();
+        }
+    } else {
+        lineup_ui::setActive(m_bgtexture.get(), false);
+        onOpenSkill();
+    }
+}
+
+bool EmBattleWnd::getIsShowAllSkill() const {
+    engine::GameObject* panel = m_skillPanel.get();
+    return panel && panel->activeSelf();
+}
+
+void EmBattleWnd::onOpenSkill() {
+    if (isflying || getIsShowAllSkill()) {
+        return;
+    }
+    lineup_ui::setActive(m_emRole.get(), false);
+    lineup_ui::setActive(m_lefttagform.get(), false);
+    lineup_ui::setActive(m_skillPanel.get(), true);
+    if (auto* slide = m_skillPanel ? m_skillPanel->GetComponent<engine::ui::TweenPosition>() : nullptr) {
+        slide->setOnFinished([] { nextGuide(); });
+        slide->resetToBeginning();
+        slide->playForward();
+    } else {
+        nextGuide();
+    }
+}
+
+void EmBattleWnd::closeWnd() {
+    if (isflying) {
+        return;
+    }
+    if (getIsShowAllSkill()) {
+        hideWnd();
+        return;
+    }
+    nextGuide();
+    popWindowManager().hide(EmBattleManager::WND_NAME, {});
+}
+
+void EmBattleWnd::hideWnd() {
+    if (isflying) {
+        return;
+    }
+    nextGuide();
+    EmBattleManager* mgr = lineup();
+    if (!mgr || !mgr->getIshaveEmptyAndcanequipSkill(m_type)) {
+        hideskillwnd();
+        return;
+    }
+    engine::Ref<EmBattleWnd> self(this);
+    dialogManager().showDialog(
+        lineup_ui::lan("EMBATTLE_LANGUAGE_EQUIP_ALL_TIPS"),
+        [self](MessageResult) {
+            if (EmBattleWnd* w = self.get()) {
+                w->hideskillwnd();
+            }
+        },
+        [](MessageResult) {},
+        Args{lineup_ui::lan("EMBATTLE_LANGUAGE_TIP_CLOSE"), lineup_ui::lan("EMBATTLE_LANGUAGE_TIP_SURE")});
+}
+
+void EmBattleWnd::hideskillwnd() {
+    if (m_type != MODE_EMBATTLE) {
+        popWindowManager().hide(EmBattleManager::WND_NAME, {});
+        return;
+    }
+    lineup_ui::setActive(m_emRole.get(), true);
+    lineup_ui::setActive(m_lefttagform.get(), true);
+    lineup_ui::setActive(m_closeBtn.get(), true);
+    lineup_ui::setActive(m_skillPanel.get(), false);
+}
+
+void EmBattleWnd::onClickSkillCell(const EmBattleVo& data) {
+    EmBattleManager* mgr = lineup();
+    if (mgr && getIsShowAllSkill() && !getIsFlyingSkillId(data.p_skillId)) {
+        mgr->unequipSkill(data.p_slot, data.p_skillId, m_type);
+    }
+}
+
+void EmBattleWnd::onShowAllSkill() {
+    if (!getIsShowAllSkill()) {
+        onOpenSkill();
+    }
+}
+
+EmBattleSkillCell* EmBattleWnd::slotCell(int32_t slot) const {
+    QVGridList* g = m_equipskillGrid.get();
+    QVBaseCell* cell = g ? g->GetCellById(GridDataId(static_cast<int64_t>(slot))) : nullptr;
+    return dynamic_cast<EmBattleSkillCell*>(cell);
+}
+
+EmBattleLearnSkillCell* EmBattleWnd::getLearnSkillCellBySkillId(int32_t skillid) const {
+    auto level = schoolLevel(skillid);
+    QVGridList* g = m_learnskillGrid.get();
+    if (!level || !g) {
+        return nullptr;
+    }
+    auto* group = dynamic_cast<EmbattleLearnBigCell*>(g->GetCellById(GridDataId(static_cast<int64_t>(*level))));
+    return group ? group->getLearnSkillCellById(skillid) : nullptr;
+}
+
+engine::ui::UIWidget* EmBattleWnd::getSkillWidgetBySkill(int32_t skillId) const {
+    EmBattleLearnSkillCell* cell = getLearnSkillCellBySkillId(skillId);
+    engine::GameObject* bg = cell ? cell->gameObject()->findChild("skillbg") : nullptr;
+    return bg ? bg->GetComponent<engine::ui::UIWidget>() : nullptr;
+}
+
+void EmBattleWnd::updateSkillUI(const qz_net::slot_skill& slotskill, int32_t skillid) {
+    if (!schoolLevel(skillid)) {
+        return;
+    }
+    EmBattleLearnSkillCell* learned = getLearnSkillCellBySkillId(skillid);
+    if (!learned) {
+        return;
+    }
+    if (slotskill.skillid != 0) {
+        learned->updateIsEquip(slotskill);
+    }
+    EmBattleSkillCell* slot = slotCell(slotskill.slot);
+    if (!slot) {
+        LoggerHelper::Error("------updateSkillUI--- noslotcell");
+        return;
+    }
+    if (QVGridList* g = m_equipskillGrid.get(); g && !g->getCellIsInView(slot->gameObject())) {
+        g->DirectSetPage(g->getInViewIndex(slot->index));
+    }
+    m_changeSlotskill = slotskill;
+    if (slotskill.skillid != 0) {
+        flyToSlot(*learned, *slot, slotskill, skillid);
+    } else {
+        FlyToTop(*learned, *slot, slotskill, skillid);
+    }
+}
+
+void EmBattleWnd::flyToSlot(EmBattleLearnSkillCell& learned, EmBattleSkillCell& slot,
+                            const qz_net::slot_skill& slotskill, int32_t skillid) {
+    if (m_clones.count(skillid) != 0) {
+        LoggerHelper::Error("!m_clones.ContainsKey");
+        return;
+    }
+    engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->uiEffectLayer.get() : nullptr;
+    engine::GameObject* copy = engine::Instantiate(learned.gameObject(), layer);
+    copy->transform()->setPosition(learned.gameObject()->transform()->position());
+    lineup_ui::setActive(copy->findChild("skillbg/equipsp"), false);
+    lineup_ui::setActive(copy->findChild("skillbg/masksp"), false);
+    lineup_ui::disableColliders(copy);
+    m_clones[skillid] = copy;
+    isflying = true;
+    const Vector3 target = inParentSpace(copy, slot.gameObject()->transform()->position());
+    const Vector3 offset = target - copy->transform()->localPosition();
+    auto* tween =
+        UIUtils::addpositionTween(copy, 0, 0.0f, UIUtils::Method::EaseOut, EQUIP_FLY_TIME, offset.y, offset.x);
+    engine::Ref<EmBattleWnd> self(this);
+    if (tween) {
+        tween->setOnFinished([self, slotskill, skillid] {
+            if (EmBattleWnd* w = self.get()) {
+                w->flyFinish(slotskill, skillid);
+            }
+        });
+    }
+}
+
+void EmBattleWnd::FlyToTop(EmBattleLearnSkillCell& learned, EmBattleSkillCell& slot,
+                           const qz_net::slot_skill& slotskill, int32_t skillid) {
+    if (QVGridList* g = m_learnskillGrid.get(); g && !g->getCellIsInView(learned.gameObject())) {
+        if (auto level = schoolLevel(skillid)) {
+            g->DirectSetPage(*level);
+        }
+    }
+    if (m_clones.count(skillid) != 0) {
+        LoggerHelper::Error("!m_clones.ContainsKey");
+        return;
+    }
+    engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->uiEffectLayer.get() : nullptr;
+    engine::GameObject* copy = engine::Instantiate(slot.gameObject(), layer);
+    copy->transform()->setPosition(slot.gameObject()->transform()->position());
+    m_clones[skillid] = copy;
+    isflying = true;
+    lineup_ui::disableColliders(copy);
+    const Vector3 target = inParentSpace(copy, learned.gameObject()->transform()->position());
+    slot.beginFly();
+    onChangeEquipSkill(slotskill);
+    auto* tween = UIUtils::addpositionTween(copy, copy->transform()->localPosition(), target, 0, 0.0f,
+                                            UIUtils::Method::EaseOut, TAKE_OUT_FLY_TIME);
+    engine::Ref<EmBattleWnd> self(this);
+    if (tween) {
+        tween->setOnFinished([self, slotskill, skillid] {
+            if (EmBattleWnd* w = self.get()) {
+                w->flyFinish(slotskill, skillid);
+            }
+        });
+    }
+    UIUtils::addAlphaTween(copy, 0, 0.0f, EQUIP_FLY_TIME, 1.0f, 0.0f);
+}
+
+void EmBattleWnd::flyFinish(const qz_net::slot_skill& skillslot, int32_t skillid) {
+    const int32_t key = skillid != 0 ? skillid : skillslot.skillid;
+    auto it = m_clones.find(key);
+    if (it == m_clones.end()) {
+        LoggerHelper::ErrorF("flyFinish donot have flyskillid {}  {}  {}", key, skillid, skillslot.skillid);
+        return;
+    }
+    if (engine::GameObject* copy = it->second.get()) {
+        engine::Object::Destroy(copy);
+    }
+    m_clones.erase(it);
+    if (m_clones.empty()) {
+        isflying = false;
+    }
+    onChangeEquipSkill(skillslot);
+}
+
+void EmBattleWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
+    if (EmBattleSkillCell* cell = slotCell(slotskill.slot)) {
+        cell->updateSlot(slotskill, m_type);
+    } else {
+        LoggerHelper::ErrorF("onChangeEquipSkill{}", slotskill.slot);
+    }
+    LineupHooks::call("defence skill windows", &LineupServices::changeEquipSkill, slotskill);
+}
+
+void EmBattleWnd::onSkillRestored(const qz_net::slot_skill& restored, int32_t refusedSkill) {
+    onChangeEquipSkill(restored);
+    EmBattleManager* mgr = lineup();
+    for (int32_t id : {restored.skillid, refusedSkill}) {
+        EmBattleLearnSkillCell* cell = id != 0 ? getLearnSkillCellBySkillId(id) : nullptr;
+        if (cell && mgr) {
+            cell->updateIsEquip(lineupSlot(restored.slot, mgr->getSlotBySkillID(id, m_type) != 0 ? id : 0));
+        }
+    }
+}
+
+void EmBattleWnd::updateOnOpenSkillSlot(const qz_net::slot_skill& slotskill) {
+    if (EmBattleSkillCell* cell = slotCell(slotskill.slot)) {
+        cell->onOpenSlot();
+    }
+}
+
+void EmBattleWnd::updateRoleUI(const std::vector<qz_net::field>& updatefield) {
+    if (m_type != MODE_EMBATTLE) {
+        return;
+    }
+    if (EmBattleRole* role = m_embattlerole.get()) {
+        role->updatePos(updatefield);
+    }
+}
+
+void EmBattleWnd::updateTipVisible(UpdateType type) {
+    if (type != UpdateType::HADCANEMBATTLENORMALSKILL) {
+        return;
+    }
+    EmBattleManager* mgr = lineup();
+    lineup_ui::setActive(m_tipSp.get(), mgr && mgr->getIshaveEmptyAndcanequipSkill(MODE_EMBATTLE));
+}
+
+void EmBattleWnd::updateAttrAddInfo() {
+    const int32_t n = LineupHooks::callOr("attribute boosts", &LineupServices::attrAddNum, 0);
+    lineup_ui::setActive(m_attraddnumLb.get(), n >= 1);
+    if (n >= 1) {
+        lineup_ui::setText(m_attraddnumLb.get(), std::to_string(n));
+    }
+}
+
+void EmBattleWnd::OnAttrAddChange() {
+    if (m_ishavedata) {
+        updateAttrAddInfo();
+    }
+}
+
+void EmBattleWnd::onClickLeft(engine::GameObject*) {
+    if (QVGridList* g = m_equipskillGrid.get()) {
+        g->TweentoPage(g->CrtPage() - 1, 0.15f, false, 0.1f, 2.0f);
+    }
+}
+
+void EmBattleWnd::onClickRight(engine::GameObject*) {
+    if (QVGridList* g = m_equipskillGrid.get()) {
+        g->TweentoPage(g->CrtPage() + 1, 0.15f, false, 0.1f, 2.0f);
+    }
+}
+
+void EmBattleWnd::onHideAllCloseWnd(engine::GameObject*, bool pressed) {
+    if (!pressed) {
+        lineup_ui::playSound("back.mp3");
+        hideWnd();
+    }
+}
+
+void EmBattleWnd::setDepth(int32_t depth) {
+    auto panelAt = [this](std::string_view path) -> engine::ui::UIPanel* {
+        engine::GameObject* go = path.empty() ? gameObject() : gameObject()->findChild(path);
+        return go ? go->GetComponent<engine::ui::UIPanel>() : nullptr;
+    };
+    const std::pair<std::string_view, int32_t> panels[] = {{"", 1},
+                                                           {"content/skill/equipskillview", 2},
+                                                           {"content/allskill", 3},
+                                                           {"content/allskill/node/allskillview", 4},
+                                                           {"top", 5},
+                                                           {"dragpanel", 6}};
+    for (const auto& [path, add] : panels) {
+        if (auto* p = panelAt(path)) {
+            p->setDepth(depth + add);
+        }
+    }
+    m_depth = depth + 7;
+}
+
+void EmBattleWnd::_OnDestroy() {
+    for (auto& [id, copy] : m_clones) {
+        if (copy) {
+            engine::Object::Destroy(copy.get());
+        }
+    }
+    m_clones.clear();
+    isflying = false;
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

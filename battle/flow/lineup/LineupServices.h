@@ -1,0 +1,66 @@
+#pragma once
+// What the line-up asks of the features built after the battle flow: the lord and the hero store,
+// the lord's learned skills, the hero window's tips, the main screen's red dot, the tutorial, the
+// attribute boosts, the skill tips and the windows that show a defence skill set. The launcher
+// installs them at set-up; until then the lord is unknown (0), no hero is known, the lord has no
+// skill and every notification does nothing.
+#include "core/Services.h"
+#include "protocol/line_up.h"
+#include "protocol/skill.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+
+struct LineupServices {
+    // The lord's own id (the main lord's ATTR_ID); 0 before the player is known.
+    std::function<int64_t()> lordId;
+    // The hero store's record of a hero (none for a hero it does not hold), and the lord's record.
+    std::function<World::BaseDataPtr(int64_t heroId)> heroData;
+    std::function<World::BaseDataPtr()> lordData;
+
+    // The lord's learned skills of release type 1: all of them, those of one school level, and
+    // whether he has one of that level.
+    std::function<std::vector<int32_t>()> lordActiveSkills;
+    std::function<std::vector<int32_t>(int32_t level)> lordActiveSkillsByLevel;
+    std::function<bool(int32_t level)> hasLordActiveSkill;
+
+    // The hero window hears of a hero placed or taken off (with the attributes that changed, when
+    // given), and refreshes one of its tips.
+    std::function<void(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeAttrs)> updateFieldInfo;
+    std::function<void(int32_t tipType)> updateRoleTip;
+    // The main screen re-reads one red dot.
+    std::function<void(const std::string& key)> refreshMainTip;
+
+    // The tutorial: one step on; whether a step runs; its fixed-show type and parameter.
+    std::function<void()> nextGuide;
+    std::function<bool()> isGuiding;
+    std::function<int32_t()> guideFixShowType;
+    std::function<int32_t()> guideFixShowParam;
+
+    // The number of attribute boosts in force.
+    std::function<int32_t()> attrAddNum;
+
+    // A press-to-show skill tip on a control: made once per control, then given a skill (0: none)
+    // and the tip's vertical offset.
+    std::function<void(engine::GameObject* control, int32_t skillId, int32_t posY)> setSkillTip;
+
+    // The windows that show a defence skill set (arena, escort, mine, guild boss) hear of a slot
+    // the line-up window changed.
+    std::function<void(const qz_net::slot_skill& slot)> changeEquipSkill;
+
+    // The guild is asked to show its building (the way slots are opened).
+    std::function<void()> enterGuildBuilding;
+};
+
+using LineupHooks = Services<LineupServices>;
+
+} // namespace kt

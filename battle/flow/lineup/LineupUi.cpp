@@ -1,0 +1,82 @@
+#include "battle/flow/lineup/LineupUi.h"
+
+#include "battle/flow/lineup/LineupServices.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "tables/skill_college.h"
+#include "ui/utils/UIUtils.h"
+
+#include <vector>
+
+namespace kt::lineup_ui {
+
+engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* go = root ? root->findChild(path) : nullptr;
+    return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
+}
+
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* go = root ? root->findChild(path) : nullptr;
+    return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+}
+
+void setActive(engine::GameObject* go, bool active) {
+    if (go) {
+        go->SetActive(active);
+    }
+}
+
+void setActive(engine::Component* c, bool active) {
+    setActive(c ? c->gameObject() : nullptr, active);
+}
+
+void setText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+std::string lan(const std::string& key, const std::vector<std::string>& params) {
+    return UIUtils::lanStr(key, params);
+}
+
+void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId) {
+    if (!sprite) {
+        return;
+    }
+    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    if (!row) {
+        LoggerHelper::ErrorF("line-up: skill_proto has no row {}", skillId);
+        return;
+    }
+    sprite->setSpriteName(std::string(row->icon));
+}
+
+void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY) {
+    if (control) {
+        LineupHooks::call("skill tips", &LineupServices::setSkillTip, control->gameObject(), skillId, posY);
+    }
+}
+
+void playSound(const std::string& name) {
+    if (Global::soundMgr) {
+        Global::soundMgr->playUIEffectSound(name, false, nullptr);
+    }
+}
+
+void disableColliders(engine::GameObject* go) {
+    if (!go) {
+        return;
+    }
+    std::vector<engine::ui::BoxCollider*> all;
+    go->GetComponentsInChildren(all, true);
+    for (auto* c : all) {
+        c->setEnabled(false);
+    }
+}
+
+} // namespace kt::lineup_ui

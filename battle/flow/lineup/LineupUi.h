@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers the line-up's windows and cells share: named parts of a layout, shown or hidden,
+// a skill's icon from its table row, and the press-to-show skill tip.
+#include "engine/GameObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::engine::ui {
+class UILabel;
+class UISprite;
+class UIWidget;
+} // namespace kt::engine::ui
+
+namespace kt::lineup_ui {
+
+engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path);
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
+void setActive(engine::GameObject* go, bool active);
+void setActive(engine::Component* c, bool active);
+void setText(engine::ui::UILabel* label, const std::string& text);
+// The language text of a key.
+std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+// The icon of the skill's skill_proto row; left as it is when the table has no row.
+void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId);
+void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY);
+void playSound(const std::string& name);
+// Every box collider below `go` (itself included) switched off.
+void disableColliders(engine::GameObject* go);
+
+} // namespace kt::lineup_ui

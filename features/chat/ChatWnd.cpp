@@ -1,0 +1,670 @@
+#include "features/chat/ChatWnd.h"
+
+#include "core/Global.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/chat/ChatServices.h"
+#include "features/chat/ChatUtils.h"
+#include "features/chat/CheckRoleWnd.h"
+#include "features/chat/NewChatCell.h"
+#include "features/chat/VoiceChatInput.h"
+#include "features/items/ItemServices.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/settings/SettingWndSupport.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <fmt/format.h>
+
+namespace kt {
+
+using C = ChatChannelType;
+using engine::GameObject;
+using engine::Vector3;
+namespace eui = engine::ui;
+
+namespace {
+
+constexpr const char* kTabSprite = "jiugongge_touming_di";
+const engine::Color kTabNormal(239.0f / 255.0f, 196.0f / 255.0f, 127.0f / 255.0f);
+const engine::Color kTabChosen(255.0f / 255.0f, 241.0f / 255.0f, 218.0f / 255.0f);
+
+template <class T> T* at(GameObject* root, std::string_view path) {
+    return root ? UIUtils::componentAt<T>(root, path) : nullptr;
+}
+
+GameObject* node(GameObject* root, std::string_view path) {
+    return root ? root->findChild(path) : nullptr;
+}
+
+void tip(const std::string& key) {
+    flyWordManager().showSystemTips(ChatUtils::lan(key));
+}
+
+void show(GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+// Typed text as it is sent: markup symbols stripped, Arabic shaped once for right-to-left display.
+std::string typedText(const eui::UIInput* input) {
+    std::string text = eui::text::stripMarkup(input ? input->value() : std::string());
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text, false, false);
+    }
+    return text;
+}
+
+void playBack() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+}
+
+engine::Ref<ChatWnd>& chatWndSlot() {
+    static engine::Ref<ChatWnd> slot;
+    return slot;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- input line
+
+ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&chatManager()), m_chatWnd(wnd) {
+    GameObject* root = wnd ? wnd->gameObject() : nullptr;
+    m_inputNode = node(root, "input");
+    if (GameObject* field = node(root, "input/inputField")) {
+        m_input = field->GetOrAddComponent<eui::UIInput>();
+        m_input->setCharacterLimit(INPUT_LIMIT);
+        m_input->setHideInput(false);
+        m_input->setDefaultText(ChatUtils::lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        m_inputCollider = field->GetComponent<eui::BoxCollider>();
+        setting_ui::onClick(field, this, [](ChatInput& in) { in.onClickInput(); });
+    }
+    if (GameObject* bg = node(root, "input/inputBg")) {
+        m_inputBgCollider = bg->GetComponent<eui::BoxCollider>();
+        setting_ui::onClick(bg, this, [](ChatInput& in) { in.onClickInputBg(); });
+    }
+    m_privateLb = at<eui::UILabel>(root, "input/privateLb");
+    m_sendBtn = node(root, "input/sendBtn");
+    m_sendIcon = node(root, "input/sendBtn/sendIcon");
+    m_freeTimes = node(root, "input/sendBtn/freeTimes");
+    m_freeTimesLb = at<eui::UILabel>(root, "input/sendBtn/freeTimes/freeLb");
+    m_cost = node(root, "input/sendBtn/cost");
+    m_costSp = at<eui::UISprite>(root, "input/sendBtn/cost/costSp");
+    m_costLb = at<eui::UILabel>(root, "input/sendBtn/cost/costLb");
+    setting_ui::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
+    setting_ui::onClick(node(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
+    if (GameObject* voice = node(root, "input/voiceBtn")) {
+        engine::Ref<ChatInput> self(this);
+        eui::UIEventListener::get(voice)->onPress = [self](GameObject*, bool pressed) {
+            if (ChatInput* in = self.get()) {
+                in->onBtnSoundPressed(pressed);
+            }
+        };
+    }
+}
+
+void ChatInput::updateSendUI() {
+    const C type = chatMgr->currentspeakChannel();
+    const bool paid = type == C::MAINLAND || type == C::FORCE;
+    show(m_sendIcon.get(), !paid);
+    if (!paid) {
+        show(m_freeTimes.get(), false);
+        show(m_cost.get(), false);
+        return;
+    }
+    const int32_t left = chatMgr->getChatLeftFreeTimesByType(type);
+    show(m_freeTimes.get(), left >= 1);
+    show(m_cost.get(), left < 1);
+    if (left >= 1 && m_freeTimesLb) {
+        m_freeTimesLb->setText(ChatUtils::lan("CHAT_LANGUAGE_FREE_TIMES_STR", {std::to_string(left)}));
+    }
+    if (left < 1 && m_costLb) {
+        m_costLb->setText(std::to_string(chatMgr->getChatCostByType(type)));
+    }
+}
+
+void ChatInput::setChatToName(const std::string& name) {
+    if (!m_privateLb) {
+        return;
+    }
+    if (name.empty()) {
+        m_privateLb->setText("");
+        return;
+    }
+    // The name is a player's own: inert inside the underline markup.
+    m_privateLb->setText(
+        ChatUtils::lan("CHAT_LANGUAGE_YOUTOOTHER", {HtmlUtils::getWidgetUnderLineText(ChatUtils::escapeText(name))}));
+}
+
+void ChatInput::setInputEnable(bool enable) {
+    if (m_inputCollider) {
+        m_inputCollider->setEnabled(enable);
+    }
+    if (m_inputBgCollider) {
+        m_inputBgCollider->setEnabled(!enable);
+    }
+}
+
+bool ChatInput::inputTakesTouches() const {
+    return m_inputCollider && m_inputCollider->enabled();
+}
+
+void ChatInput::setInputVisible(bool visible) {
+    if (m_input) {
+        show(m_input->gameObject(), visible);
+    }
+    show(m_sendBtn.get(), visible);
+}
+
+bool ChatInput::inputVisible() const {
+    return m_input && m_input->gameObject()->activeSelf();
+}
+
+void ChatInput::clear() {
+    if (m_input) {
+        m_input->setValue("");
+    }
+}
+
+void ChatInput::onDestroy() {
+    if (m_input) {
+        m_input->removeFocus();
+    }
+}
+
+void ChatInput::onSubmit() {
+    const std::string text = typedText(m_input.get());
+    if (text.empty()) {
+        tip("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
+        return;
+    }
+    ChatVo vo;
+    vo.type = chatMgr->currentspeakChannel();
+    vo.content = text;
+    if (vo.type == C::PRIVATE) {
+        if (chatMgr->data().rolename.empty()) {
+            tip("Chat_0010");
+            return;
+        }
+        vo.rolename = chatMgr->data().rolename;
+    }
+    chatMgr->send_chat_c2s(vo);
+    clear();
+}
+
+void ChatInput::onClickInputBg() {
+    if (chatMgr->data().currrentshowChannel() == C::PRIVATE && chatMgr->data().rolename.empty()) {
+        if (ChatWnd* wnd = m_chatWnd.get()) {
+            wnd->setChoosePrivatePanelVisible(true);
+        }
+        onDestroy();
+    }
+}
+
+void ChatInput::onBtnSoundPressed(bool pressed) {
+    VoiceChatInput* voice = Global::voiceChatInput.get();
+    if (!voice) {
+        LoggerHelper::Warning("chat: no voice input on this device");
+        return;
+    }
+    if (pressed) {
+        voice->start(chatMgr->currentspeakChannel());
+    } else {
+        voice->stop();
+    }
+}
+
+// ---------------------------------------------------------------- private target panel
+
+void ChatChoosePrivatePanel::_Awake() {
+    KetravoBehaviour::_Awake();
+    GameObject* root = gameObject();
+    if (GameObject* field = node(root, "inputField")) {
+        m_input = field->GetOrAddComponent<eui::UIInput>();
+        m_input->setCharacterLimit(NAME_LIMIT);
+        m_input->setHideInput(false);
+        setting_ui::onClick(field, this, [](ChatChoosePrivatePanel& p) { p.onInputClick(); });
+    }
+    m_tipLb = at<eui::UILabel>(root, "inputField/tipLb");
+    if (m_tipLb) {
+        m_tipLb->setText(ChatUtils::lan("CHAT_LANGUAGE_INPUT_ROLENAME"));
+    }
+    if (auto* sure = at<eui::UILabel>(root, "sureBtn/btnLb")) {
+        sure->setText(ChatUtils::lan("Common_notice_text_0001"));
+    }
+    setting_ui::onRelease(node(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
+    setting_ui::onClick(node(root, "sureBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickSure(); });
+}
+
+void ChatChoosePrivatePanel::_OnEnable() {
+    KetravoBehaviour::_OnEnable();
+    if (m_tipLb) {
+        show(m_tipLb->gameObject(), true);
+    }
+}
+
+void ChatChoosePrivatePanel::_OnDisable() {
+    if (m_input) {
+        m_input->setValue("");
+    }
+    KetravoBehaviour::_OnDisable();
+}
+
+bool ChatChoosePrivatePanel::hintShown() const {
+    return m_tipLb && m_tipLb->gameObject()->activeSelf();
+}
+
+void ChatChoosePrivatePanel::onClickCancel() {
+    playBack();
+    closePanel();
+}
+
+void ChatChoosePrivatePanel::onClickSure() {
+    const std::string name = typedText(m_input.get());
+    if (name.empty()) {
+        tip("CHAT_LANGUAGE_INPUT_ROLENAME");
+        return;
+    }
+    chatManager().send_chat_check_rolename_c2s(name);
+}
+
+void ChatChoosePrivatePanel::onInputClick() {
+    if (m_tipLb) {
+        show(m_tipLb->gameObject(), false);
+    }
+}
+
+void ChatChoosePrivatePanel::closePanel() {
+    show(gameObject(), false);
+}
+
+// ---------------------------------------------------------------- window
+
+ChatWnd::ChatWnd() {
+    const C order[] = {C::WORLD, C::GUILD, C::PRIVATE, C::TEAM, C::MAINLAND, C::FORCE, C::LEAGUE};
+    for (int32_t i = 0; i < 7; ++i) {
+        m_tabDict[i] = order[i];
+    }
+    m_tabBar.isSetEnabled = false;
+}
+
+void ChatWnd::setData(ChatData* data, ChatChannelType channel, bool isInMainland, GameObject* chatCellGo,
+                      GameObject* evaluateGo) {
+    if (!data) {
+        LoggerHelper::Error("chat window: opened without the chat store");
+        return;
+    }
+    m_isinmainland = isInMainland;
+    m_data = data;
+    chatManager().setCurrrentshowChannel(channel);
+    m_chatCellGo = chatCellGo;
+    m_evaluateGo = evaluateGo;
+    chatManager().setChatWnd(this);
+    init();
+    GameObject* go = gameObject();
+    go->transform()->setLocalPosition(Vector3(SLIDE_X, 0, 0));
+    m_tabBar.SetCrtTabIndex(getIndexByType(channel));
+    m_addedSub = m_data->onAdded.connect(*this, [this](const ChatVoPtr& vo) { onAdded(vo); });
+    if (auto* tw = eui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(0, 0, 0))) {
+        tw->from = Vector3(SLIDE_X, 0, 0);
+        tw->to = Vector3(0, 0, 0);
+        tw->delay = 0;
+        tw->resetToBeginning();
+        tw->playForward();
+    }
+}
+
+void ChatWnd::init() {
+    if (m_inited) {
+        return;
+    }
+    GameObject* root = gameObject();
+    if (GameObject* panel = node(root, "privatePanel")) {
+        m_chatChoosePrivatePanel = panel->GetOrAddComponent<ChatChoosePrivatePanel>();
+        m_chatChoosePrivatePanel->p_parent = this;
+        panel->SetActive(false);
+    }
+    m_chatInput = std::make_unique<ChatInput>(this);
+    initTabs();
+    initGrid();
+    m_closeBtn = node(root, "closeBtn");
+    setting_ui::onRelease(m_closeBtn.get(), this, [](ChatWnd& w) { w.onClickClose(); });
+    m_chanelBtn = node(root, "chanelBtn");
+    m_chanelList = node(root, "chanelList");
+    setting_ui::onClick(m_chanelBtn.get(), this, [](ChatWnd& w) { w.onClickChanelBtn(); });
+    setting_ui::onClick(node(root, "chanelList/item0"), this, [](ChatWnd& w) { w.onClickChanelItem(0); });
+    setting_ui::onClick(node(root, "chanelList/item1"), this, [](ChatWnd& w) { w.onClickChanelItem(1); });
+    m_inited = true;
+    initTip();
+}
+
+void ChatWnd::initTabs() {
+    GameObject* root = gameObject();
+    for (const auto& [index, type] : m_tabDict) {
+        GameObject* btnGo = node(root, fmt::format("tabs/tab{}", index));
+        eui::UIButton* btn = btnGo ? btnGo->GetOrAddComponent<eui::UIButton>() : nullptr;
+        m_tabBar.addBtn(btn);
+        if (!btnGo) {
+            continue;
+        }
+        if (auto* lb = at<eui::UILabel>(btnGo, "label")) {
+            lb->setText(ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(type))));
+        }
+        btnGo->SetActive(isMainlandChannel(type) == m_isinmainland);
+        if (type == C::GUILD) {
+            m_guildBtnTipSp = node(btnGo, "tipsp");
+        }
+    }
+    m_tabSub = m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+}
+
+void ChatWnd::initGrid() {
+    // The grid's holder carries the clipping panel of the list.
+    GameObject* content = node(gameObject(), "scroll/content");
+    if (!content || !m_chatCellGo) {
+        LoggerHelper::ErrorF("chat window: no {}; the messages are not shown",
+                             content ? "message cell template" : "content node");
+        return;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->cellW = 980;
+    grid->cellH = 109;
+    grid->colNum = 1;
+    grid->rowNum = 1;
+    grid->m_startX = 78;
+    grid->m_startY = -97;
+    grid->m_height = 980;
+    grid->m_width = 400;
+    grid->changePageDis = 250;
+    grid->m_riskdis = -56;
+    grid->smoothDrag = false;
+    grid->irregularity = true;
+    grid->cellPrefabObj = m_chatCellGo;
+    engine::Ref<QVGridList> gridRef(grid);
+    engine::Ref<ChatWnd> self(this);
+    m_subs += grid->OnCreateCell.connect(*this, [gridRef, self](GameObject* cellGo) {
+        auto* cell = cellGo->AddComponent<NewChatCell>();
+        cell->p_parent = gridRef;
+        cell->setCellGo(self ? self->m_evaluateGo.get() : nullptr);
+    });
+    grid->setDampenMove(15, 100, 60);
+    grid->init();
+    m_contentgrid = grid;
+}
+
+int32_t ChatWnd::getIndexByType(ChatChannelType type) const {
+    for (const auto& [index, t] : m_tabDict) {
+        if (t == type) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+void ChatWnd::onSelectTab(int32_t index) {
+    auto it = m_tabDict.find(index);
+    if (!m_data || it == m_tabDict.end()) {
+        return;
+    }
+    const C type = it->second;
+    auto refuse = [this](const char* key) {
+        tip(key);
+        // The tab bar keeps showing the channel shown before.
+        m_tabBar.crtIndex = m_currentTab;
+    };
+    if (type == C::FORCE && !ChatHooks::callOr("camp membership", &ChatServices::isHaveForce, false)) {
+        refuse("CHAT_LANGUAGE_NO_FORCE_STR");
+        return;
+    }
+    if (type == C::LEAGUE && !ChatHooks::callOr("league membership", &ChatServices::isHaveLeague, false)) {
+        refuse("CHAT_LANGUAGE_NO_LEAGUE_STR");
+        return;
+    }
+    if (type == C::GUILD) {
+        if (!ChatHooks::callOr("guild membership", &ChatServices::isHaveGuild, false)) {
+            refuse("CHAT_LANGUAGE_GUILD_IS_UNOPEN");
+            return;
+        }
+        chatManager().setGuildHadReadChat();
+        updateChanelPanel(type);
+        chatManager().updateTipVisible(static_cast<int32_t>(ChatDefine::ChatTipUpdateType::NEW_GUILD));
+        return;
+    }
+    updateChanelPanel(type);
+}
+
+void ChatWnd::changeMyBtn(int32_t index) {
+    for (size_t i = 0; i < m_tabBar.tabs.size(); ++i) {
+        eui::UIButton* btn = m_tabBar.tabs[i].get();
+        if (!btn) {
+            continue;
+        }
+        btn->setNormalSprite(kTabSprite);
+        const bool chosen = static_cast<int32_t>(i) == index;
+        if (auto* lb = at<eui::UILabel>(btn->gameObject(), "label")) {
+            lb->setColor(chosen ? kTabChosen : kTabNormal);
+        }
+        show(node(btn->gameObject(), "selected"), chosen);
+    }
+}
+
+void ChatWnd::updateChanelPanel(ChatChannelType type) {
+    m_currentTab = getIndexByType(type);
+    m_tabBar.crtIndex = m_currentTab;
+    changeMyBtn(m_currentTab);
+    chatManager().setCurrrentshowChannel(type);
+    chatManager().setCurrentspeakChannel(type);
+    onInitBtnChanel();
+    updateUI(type);
+}
+
+void ChatWnd::updateUI(ChatChannelType type) {
+    if (!m_data || !m_contentgrid) {
+        return;
+    }
+    ChatList list = type == C::WORLD ? m_data->getAllShowInWorldChatData() : *m_data->getChatData(type);
+    if (list.size() > static_cast<size_t>(MAX_CELLS)) {
+        list.erase(list.begin(), list.end() - MAX_CELLS);
+    }
+    GridDataList items(list.begin(), list.end());
+    const int count = static_cast<int>(items.size());
+    m_contentgrid->SetData(std::move(items), count, true, true);
+}
+
+void ChatWnd::onAdded(const ChatVoPtr& vo) {
+    if (!vo || !m_contentgrid) {
+        return;
+    }
+    const C shown = chatManager().currrentshowChannel();
+    if (shown != C::WORLD && vo->type != shown) {
+        return;
+    }
+    if (shown == C::WORLD && (vo->type == C::GUILD || (vo->type == C::TEAM && vo->issystem))) {
+        return;
+    }
+    if (shown == C::TEAM && !vo->getTeamChatIsNeedShow()) {
+        return;
+    }
+    if (m_contentgrid->getCellsNum() >= MAX_CELLS) {
+        m_contentgrid->RemoveChildCellByIndex(0);
+    }
+    m_contentgrid->AddData(vo, vo->isSelf);
+    if (vo->type == C::GUILD && shown == C::GUILD) {
+        chatManager().setGuildHadReadChat();
+    }
+}
+
+void ChatWnd::onInitBtnChanel() {
+    if (!m_chatInput || !m_data) {
+        return;
+    }
+    const C speak = chatManager().currentspeakChannel();
+    if (speak == C::PRIVATE) {
+        m_chatInput->setChatToName(m_data->rolename);
+    } else {
+        m_data->rolename.clear();
+        m_chatInput->setChatToName("");
+    }
+    m_chatInput->setInputEnable(!(speak == C::PRIVATE && m_data->rolename.empty()));
+    m_chatInput->updateSendUI();
+    onTeamChange();
+}
+
+void ChatWnd::onTeamChange() {
+    if (!m_chatInput) {
+        return;
+    }
+    const bool hidden = chatManager().currentspeakChannel() == C::TEAM && chatManager().getTeamId() == 0;
+    m_chatInput->setInputVisible(!hidden);
+}
+
+void ChatWnd::updateTipVisible(int32_t type) {
+    if (type != static_cast<int32_t>(ChatDefine::ChatTipUpdateType::NEW_GUILD) || !m_inited) {
+        return;
+    }
+    show(m_guildBtnTipSp.get(), chatManager().getGuildHadNewChat());
+}
+
+bool ChatWnd::guildTipShown() const {
+    return m_guildBtnTipSp && m_guildBtnTipSp->activeSelf();
+}
+
+void ChatWnd::setPrivateToName(const std::string& name) {
+    if (!m_data) {
+        return;
+    }
+    m_data->rolename = name;
+    chatManager().setCurrentspeakChannel(C::PRIVATE);
+    onInitBtnChanel();
+    setChoosePrivatePanelVisible(false);
+}
+
+void ChatWnd::onRecvChatTimesUpdate() {
+    if (m_inited && m_chatInput) {
+        m_chatInput->updateSendUI();
+    }
+}
+
+void ChatWnd::setChoosePrivatePanelVisible(bool visible) {
+    if (m_chatChoosePrivatePanel) {
+        show(m_chatChoosePrivatePanel->gameObject(), visible);
+    }
+}
+
+void ChatWnd::onClickClear() {
+    if (m_contentgrid) {
+        m_contentgrid->ClearCells();
+    }
+    if (m_data) {
+        m_data->clearAllData();
+    }
+    if (Global::uiCenterMgr) {
+        uiCenterManager().clearChatInfo(static_cast<int32_t>(C::NULL_));
+    }
+}
+
+void ChatWnd::onClickClose() {
+    playBack();
+    GameObject* go = gameObject();
+    std::vector<eui::BoxCollider*> colliders;
+    go->GetComponentsInChildren(colliders, true);
+    for (eui::BoxCollider* c : colliders) {
+        c->setEnabled(false);
+    }
+    auto* tw = eui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
+    if (!tw) {
+        popWindowManager().hide(WndNameDefine::CHAT_WND, {});
+        return;
+    }
+    tw->from = go->transform()->localPosition();
+    tw->to = Vector3(SLIDE_X, 0, 0);
+    tw->delay = 0;
+    tw->setOnFinished([] { popWindowManager().hide(WndNameDefine::CHAT_WND, {}); });
+}
+
+void ChatWnd::onClickChanelBtn() {
+    if (m_chanelList) {
+        m_chanelList->SetActive(!m_chanelList->activeSelf());
+    }
+}
+
+void ChatWnd::onClickChanelItem(int32_t index) {
+    show(m_chanelList.get(), false);
+    if (index == 1) {
+        popWindowManager().open("RoleSelectWnd", {});
+    }
+}
+
+void ChatWnd::setDepth(int32_t depth) {
+    GameObject* root = gameObject();
+    auto panelAt = [](GameObject* go) { return go ? go->GetComponent<eui::UIPanel>() : nullptr; };
+    if (auto* p = panelAt(root)) {
+        p->setDepth(depth + 1);
+    }
+    if (auto* p = panelAt(node(root, "scroll"))) {
+        p->setDepth(depth + 2);
+    }
+    if (auto* p = panelAt(m_chanelList.get())) {
+        p->setDepth(depth + 3);
+    }
+    if (auto* p = panelAt(node(root, "privatePanel"))) {
+        p->setDepth(depth + 4);
+    }
+    m_depth = depth + 5;
+}
+
+void ChatWnd::toDestory() {
+    BaseWnd::toDestory();
+    m_addedSub.disconnect();
+    m_data = nullptr;
+    if (chatManager().chatWnd() == this) {
+        chatManager().setChatWnd(nullptr);
+    }
+}
+
+void ChatWnd::_OnDestroy() {
+    if (m_inited && m_chatInput) {
+        m_chatInput->onDestroy();
+    }
+    m_addedSub.disconnect();
+    if (Global::chatMgr && Global::chatMgr->chatWnd() == this) {
+        Global::chatMgr->setChatWnd(nullptr);
+    }
+    BaseWnd::_OnDestroy();
+}
+
+// ---------------------------------------------------------------- registration
+
+void installChatWindows() {
+    if (!Global::popWndMgr) {
+        return;
+    }
+    LayoutWindowCalls<ChatWnd> chat;
+    chat.opened = [](ChatWnd& w, const std::vector<GameObject*>& objs, const Args& list) {
+        w.setMyWndname(std::string(WndNameDefine::CHAT_WND));
+        const bool war = ItemHooks::callOr("league-war scene", &ItemServices::getIsInLeagueWarScene, false);
+        w.setData(&chatManager().data(), chatManager().chooseOpenChannel(list), war,
+                  objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
+    };
+    registerWindow<ChatWnd, ChatWnd>(
+        popWindowManager(), WndNameDefine::CHAT_WND, WindowLayer::Wnd, [] { return &chatWndSlot(); }, std::move(chat));
+    registerCheckRoleWnd();
+}
+
+} // namespace kt

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab) and the role
+inspection window's (content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). The node names are the
+ones the windows bind; positions and sizes are ours.
+
+Usage: make_layouts.py [--root CONTENT_PREFABS_UI]
+"""
+
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The node and component writers are the main screen's.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "mainui", "layouts"))
+from make_layouts import collider, label, node, sprite, widget  # noqa: E402
+
+
+def panel(depth, clip=None):
+    c = {"type": "UIPanel", "depth": depth}
+    if clip:
+        c["clipping"] = "SoftClip"
+        c["baseClipRegion"] = [0, 0, clip[0], clip[1]]
+    return c
+
+
+def button(name, pos, w, h, spr="btn_common", text=True, extra=None, active=True):
+    kids = [node("btnLb", None, [label(size=20, depth=3)])] if text else []
+    kids += extra or []
+    return node(name, pos, [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}], kids, active)
+
+
+def chat_wnd():
+    tabs = []
+    for i in range(7):
+        kids = [
+            node("label", None, [label(size=22, depth=4)]),
+            node("selected", (0, -30), [sprite("chat_tab_mark", 120, 8, 3)], active=False),
+        ]
+        if i == 1:
+            kids.append(node("tipsp", (56, 22), [sprite("tip_red", 24, 24, 6)], active=False))
+        tabs.append(node("tab%d" % i, (-420 + 140 * (i % 4), 0),
+                         [sprite("jiugongge_touming_di", 130, 60), collider(130, 60), {"type": "UIButton"}], kids))
+    send = node("sendBtn", (440, 0), [sprite("btn_send", 120, 60), collider(120, 60), {"type": "UIButton"}], [
+        node("sendIcon", None, [sprite("chat_send_icon", 40, 40, 3)]),
+        node("freeTimes", None, [widget(100, 30)], [node("freeLb", None, [label(size=18)])], active=False),
+        node("cost", None, [widget(100, 30)], [
+            node("costSp", (-30, 0), [sprite("icon_res", 28, 28, 3)]),
+            node("costLb", (0, 0), [label(size=18, pivot="Left")]),
+        ], active=False),
+    ])
+    input_line = node("input", (0, -270), [widget(1000, 70)], [
+        node("inputBg", None, [sprite("chat_input_bg", 760, 60), collider(760, 60)]),
+        node("inputField", (-60, 0), [{"type": "UIInput", "characterLimit": 300}, collider(640, 56)],
+             [node("inputLb", None, [label(size=22, depth=5, w=620, h=40)])]),
+        node("privateLb", (-430, 0), [label(size=18, depth=5, pivot="Left")]),
+        node("faceBtn", (330, 0), [sprite("chat_face", 50, 50, 3), collider(50, 50)]),
+        node("voiceBtn", (-470, 0), [sprite("chat_voice", 50, 50, 3), collider(50, 50)]),
+        send,
+    ])
+    private_panel = node("privatePanel", None, [panel(4), widget(520, 260)], [
+        node("bg", None, [sprite("common_popup_bg", 520, 260), collider(520, 260)]),
+        node("inputField", (0, 30), [{"type": "UIInput", "characterLimit": 20}, collider(400, 50)], [
+            node("inputLb", None, [label(size=22, depth=5, w=380, h=40)]),
+            node("tipLb", None, [label(size=20, depth=6)]),
+        ]),
+        button("closeBtn", (230, 100), 50, 50, "btn_close", text=False),
+        button("sureBtn", (0, -70), 160, 60),
+    ], active=False)
+    chanel_list = node("chanelList", (-480, 120), [panel(3), widget(160, 120)], [
+        button("item0", (0, 30), 150, 50),
+        button("item1", (0, -30), 150, 50),
+    ], active=False)
+    return node("NewChatWnd", None, [panel(1), widget(1136, 640)], [
+        node("bg", None, [sprite("chat_wnd_bg", 1136, 640), collider(1136, 640)]),
+        node("tabs", (0, 270), [widget(1000, 60)], tabs),
+        node("scroll", (-490, 220), [panel(2, (980, 400))], [node("content", None, [widget(980, 400)])]),
+        button("chanelBtn", (-480, 200), 120, 50),
+        chanel_list,
+        button("closeBtn", (540, 290), 60, 60, "btn_close", text=False),
+        input_line,
+        private_panel,
+    ])
+
+
+def role_info_check_wnd():
+    def lb(name, pos, pivot="Left"):
+        return node(name, pos, [label(size=20, pivot=pivot)])
+
+    hero = node("heroTmpl", None, [widget(90, 90)], [
+        node("frameSp", None, [sprite("hero_frame", 90, 90, 3)]),
+        node("iconSp", None, [sprite("hero_head", 80, 80, 2)]),
+        node("rideSp", (30, 30), [sprite("ride_mark", 28, 28, 4)], active=False),
+        node("advanceLb", (30, -30), [label(size=18, depth=5)], active=False),
+    ], active=False)
+    normal = node("normal", None, [widget(600, 300)], [
+        lb("titleCaptionLb", (-100, 120)), lb("titleValueLb", (0, 120)),
+        lb("guildCaptionLb", (-100, 80)), lb("guildLb", (0, 80)),
+        lb("rankCaptionLb", (-100, 40)), lb("rankLb", (0, 40)),
+        node("legendSp", (-130, 0), [sprite("legend_0", 30, 30, 3)]),
+        lb("legendCaptionLb", (-100, 0)), lb("legendLb", (0, 0)),
+        node("kingTagSp", (200, 160), [sprite("king_guild_tag", 60, 30, 3)], active=False),
+        lb("roleIdLb", (-100, -40)),
+    ])
+    camp = node("camp", None, [widget(600, 300)], [
+        lb("medalCaptionLb", (-100, 120)), lb("medalLb", (0, 120)),
+        lb("campCaptionLb", (-100, 80)), lb("campLb", (0, 80)),
+        lb("campPosCaptionLb", (-100, 40)), lb("campPosLb", (0, 40)),
+        node("leagueKingSp", (200, 160), [sprite("league_king_tag", 60, 30, 3)], active=False),
+        lb("leagueCaptionLb", (-100, 0)), lb("leagueLb", (0, 0)),
+        lb("countryPosCaptionLb", (-100, -40)), lb("countryPosLb", (0, -40)),
+        lb("serverLb", (-100, -80)),
+    ], active=False)
+    return node("RoleInfoCheckWnd", None, [panel(1), widget(760, 560)], [
+        node("bg", None, [sprite("common_popup_bg", 760, 560), collider(760, 560)]),
+        node("titleLb", (0, 250), [label(size=26)]),
+        button("closeBtn", (350, 250), 50, 50, "btn_close", text=False),
+        node("titleSp", (-300, 180), [sprite("1zjm_huizhang0", 60, 60, 3)]),
+        node("nameLb", (-260, 190), [label(size=24, pivot="Left")]),
+        node("vipLb", (-260, 160), [label(size=20, pivot="Left")]),
+        button("inviteBtn", (250, 180), 140, 50),
+        button("chatBtn", (250, 120), 140, 50),
+        node("likeAnchor", (150, 60), [widget(80, 40)]),
+        node("hateAnchor", (250, 60), [widget(80, 40)]),
+        node("headBtn", (-300, 80), [widget(100, 100), collider(100, 100)], [
+            node("frameSp", None, [sprite("head_frame", 100, 100, 3)]),
+            node("iconSp", None, [sprite("head_icon", 90, 90, 2)]),
+        ]),
+        node("fightBgSp", (-300, 10), [sprite("fight_bg", 140, 30, 2)]),
+        node("fightLb", (-300, 10), [label(size=20)]),
+        lb("levelCaptionLb", (-230, 40)), lb("levelLb", (-150, 40)),
+        normal, camp,
+        node("heroRow", (-330, -150), [widget(500, 100)]),
+        hero,
+        node("bottomNormal", (0, -240), [widget(700, 70)], [
+            button("blackBtn", (-220, 0), 160, 56),
+            button("friendBtn", (0, 0), 160, 56),
+            button("enemyBtn", (220, 0), 160, 56),
+        ]),
+        node("bottomCamp", (0, -240), [widget(700, 70)], [button("changePosBtn", (0, 0), 200, 56)], active=False),
+    ])
+
+
+def main():
+    default_root = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "Prefabs", "UI"))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--root", default=default_root)
+    args = ap.parse_args()
+    for folder, name, tree in (("Chat", "NewChatWnd", chat_wnd()), ("Friend", "RoleInfoCheckWnd", role_info_check_wnd())):
+        out = os.path.join(args.root, folder)
+        os.makedirs(out, exist_ok=True)
+        with open(os.path.join(out, name + ".prefab"), "w") as f:
+            json.dump(tree, f, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

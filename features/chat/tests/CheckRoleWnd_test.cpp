@@ -1,0 +1,150 @@
+// The role inspection window on its shipped layout: the two views, the restrictions on the own
+// profile and on players of other servers, the hero row and the friend and enemy labels.
+#include "features/chat/CheckRoleWnd.h"
+#include "features/chat/tests/ChatViewTestSupport.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "protocol/inspection.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using qz_net::kvobject;
+using A = AttrKeyDefine;
+
+qz_net::ho hero(int64_t id, int32_t kind, int32_t proto, int32_t advance = 0) {
+    qz_net::ho h;
+    h.objectid = id;
+    h.attrs = {kvobject(A::ATTR_HERO_TYPE, kind), kvobject(A::ATTR_PROTOID, proto),
+               kvobject(A::ATTR_UPGRADE_LEVEL, advance)};
+    return h;
+}
+
+class CheckRoleWndTest : public testing::ChatViewTest {
+protected:
+    void SetUp() override {
+        ChatViewTest::SetUp();
+        go = layout("Friend/RoleInfoCheckWnd");
+        ASSERT_TRUE(go);
+        wnd = go->AddComponent<CheckRoleWnd>();
+        reply = std::make_shared<qz_net::inspect_role_base_s2c>();
+        reply->d_role.roleid = 42;
+        reply->d_role.rolename = "Bob";
+        reply->is_same_server = 1;
+        auto& h = ChatHooks::get();
+        h.isEnemy = [this](int64_t) { return enemy; };
+        h.isFriend = [](int64_t) { return false; };
+        h.guildCanAddMember = [] { return true; };
+        h.leagueCanAddMember = [] { return true; };
+    }
+    void show() { wnd->setData(reply, nullptr); }
+    std::string text(const std::string& path) {
+        auto* l = go->findChild(path)->GetComponent<engine::ui::UILabel>();
+        return l ? l->text() : "<none>";
+    }
+    engine::ui::UIButton* button(const std::string& path) {
+        return go->findChild(path)->GetComponent<engine::ui::UIButton>();
+    }
+    bool active(const std::string& path) { return go->findChild(path)->activeSelf(); }
+
+    engine::GameObject* go = nullptr;
+    CheckRoleWnd* wnd = nullptr;
+    std::shared_ptr<qz_net::inspect_role_base_s2c> reply;
+    bool enemy = false;
+};
+
+TEST_F(CheckRoleWndTest, TheOwnProfileAndForeignPlayersGetNoSocialButtons) {
+    const char* social[] = {"inviteBtn", "bottomNormal/blackBtn", "bottomNormal/friendBtn", "bottomNormal/enemyBtn",
+                            "chatBtn"};
+    struct Case {
+        int64_t roleid;
+        uint8_t sameServer;
+        bool enabled;
+    } cases[] = {{42, 1, true}, {testing::kSelfId, 1, false}, {42, 0, false}};
+    for (const Case& c : cases) {
+        reply->d_role.roleid = c.roleid;
+        reply->is_same_server = c.sameServer;
+        auto* w = layout("Friend/RoleInfoCheckWnd");
+        go = w;
+        wnd = w->AddComponent<CheckRoleWnd>();
+        show();
+        EXPECT_TRUE(active("normal"));
+        EXPECT_FALSE(active("camp"));
+        for (const char* b : social) {
+            EXPECT_EQ(button(b)->isEnabled(), c.enabled) << b << " " << c.roleid;
+            if (!c.enabled) {
+                auto* lb = go->findChild(std::string(b) + "/btnLb")->GetComponent<engine::ui::UILabel>();
+                EXPECT_FLOAT_EQ(lb->color().r, 154.0f / 255.0f) << b;
+            }
+        }
+    }
+}
+
+TEST_F(CheckRoleWndTest, TheCampViewOfTheOwnProfileHidesThePositionChange) {
+    reply->type = 2;
+    reply->d_role.roleid = testing::kSelfId;
+    show();
+    EXPECT_TRUE(active("camp"));
+    EXPECT_FALSE(active("normal"));
+    EXPECT_TRUE(active("bottomCamp"));
+    EXPECT_FALSE(active("bottomCamp/changePosBtn"));
+    EXPECT_FALSE(button("inviteBtn")->isEnabled());
+    EXPECT_FALSE(active("chatBtn"));
+    EXPECT_EQ(text("inviteBtn/btnLb"), "LEAGUE_INVITE_MENBER_STR");
+}
+
+TEST_F(CheckRoleWndTest, EmptyRankAndGuildShowTheirTexts) {
+    reply->arena_rank = 0;
+    show();
+    EXPECT_EQ(text("normal/rankLb"), "FRIEND_LANGUAGE_RANK_EMPTY");
+    EXPECT_EQ(text("normal/guildLb"), "FRIEND_LANGUAGE_GUILD_EMPTY");
+    EXPECT_EQ(text("normal/roleIdLb"), "42");
+    // A value label stands 6 units right of its caption.
+    auto* cap = go->findChild("normal/rankCaptionLb")->GetComponent<engine::ui::UILabel>();
+    EXPECT_FLOAT_EQ(go->findChild("normal/rankLb")->transform()->localPosition().x,
+                    cap->transform()->localPosition().x + static_cast<float>(cap->width()) + 6.0f);
+}
+
+TEST_F(CheckRoleWndTest, TheHeroRowShowsHeroesAndTheMountButNeverTheLord) {
+    reply->heros = {hero(1, 1, 100), hero(2, 2, 101, 3), hero(3, 2, 102), hero(4, 2, 103), hero(5, 2, 104)};
+    qz_net::horse h;
+    h.horseid = 9;
+    reply->horse = {h};
+    show();
+    ASSERT_EQ(wnd->heroIcons().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        engine::GameObject* icon = wnd->heroIcons()[i].get();
+        EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, 96.0f * static_cast<float>(i));
+        EXPECT_EQ(icon->findChild("rideSp")->activeSelf(), i == 4);
+    }
+    EXPECT_TRUE(wnd->heroIcons()[0]->findChild("advanceLb")->activeSelf());
+    EXPECT_FALSE(wnd->heroIcons()[1]->findChild("advanceLb")->activeSelf());
+    EXPECT_EQ(wnd->roleData().size(), 6u); // the lord stays in the data
+}
+
+TEST_F(CheckRoleWndTest, AConfirmedEnemySwitchesTheEnemyLabel) {
+    show();
+    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_ADD_ENEMY_SEND_STR");
+    enemy = true;
+    wnd->onAddEnemySuccess(42);
+    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_DELETE_ENEMY_SEND_STR");
+}
+
+TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {
+    std::vector<int64_t> invited;
+    ChatHooks::get().sendGuildInvite = [&](int64_t id) { invited.push_back(id); };
+    reply->guildname = "Owls";
+    show();
+    wnd->onClickInvite();
+    EXPECT_EQ(tips(), std::vector<std::string>{"CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"});
+    reply->guildname.clear();
+    wnd->onClickInvite();
+    EXPECT_EQ(invited, std::vector<int64_t>{42});
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,134 @@
+// Voice messages: the recording's minimum length, one upload per recording, the private target
+// checked when the upload answers, and the addresses a reader may fetch.
+#include "features/chat/VoiceChatInput.h"
+#include "features/chat/tests/ChatTestSupport.h"
+
+#include "core/assets/FileUtils.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/web/WWWLoader.h"
+#include "engine/WebRequest.h"
+#include "features/login/LoginData.h"
+#include "ui/fly/FlyWordManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr const char* kUpload = "https://voice.test/up?";
+
+class VoiceChatInputTest : public testing::ChatTest {
+protected:
+    void SetUp() override {
+        ChatTest::SetUp();
+        web = std::make_shared<engine::FakeWebTransport>();
+        engine::WebRequests::setTransport(web);
+        scheduler->gameObject()->AddComponent<WWWLoader>();
+        const std::string save = FileUtils::getSaveFilePath();
+        web->serveFolder("file:///" + save, save);
+        web->respondText(std::string(kUpload) + "*", "https://voice.test/files/a.mp3");
+        ConfigFileParser::Instance().clear();
+        ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL", kUpload);
+        LoginData::Instance().serverID = "9";
+        StandInVoiceDevice::install([this](StandInVoiceDevice& d) { device = &d; });
+        voice = scheduler->gameObject()->AddComponent<VoiceChatInput>();
+    }
+    void TearDown() override {
+        VoiceDevice::setFactory(nullptr);
+        ConfigFileParser::Instance().clear();
+        ChatTest::TearDown();
+        engine::WebRequests::setTransport(nullptr);
+    }
+    // Holds the voice button for `ms`, then the device recognises `text`.
+    void speak(int32_t ms, const std::string& text = "hello") {
+        voice->start(chat().currentspeakChannel());
+        frame(ms);
+        voice->stop();
+        device->finish(text, mp3);
+    }
+    void run(int frames = 20) {
+        for (int i = 0; i < frames; ++i) {
+            frame(100);
+        }
+    }
+    std::vector<std::string> uploads() const {
+        std::vector<std::string> out;
+        for (const auto& r : web->requests()) {
+            if (r.method == engine::WebJob::Method::Post) {
+                out.push_back(r.url);
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<engine::FakeWebTransport> web;
+    StandInVoiceDevice* device = nullptr;
+    VoiceChatInput* voice = nullptr;
+    std::vector<uint8_t> mp3 = {0x49, 0x44, 0x33, 1, 2, 3};
+};
+
+TEST_F(VoiceChatInputTest, TheDeviceIsSetUpWithTheRecordingFiles) {
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->calls(), std::vector<std::string>{"InitSDK"});
+    EXPECT_EQ(device->pcmPath(), FileUtils::getSaveFilePath() + "temp.pcm");
+    EXPECT_EQ(device->mp3Path(), FileUtils::getSaveFilePath() + "temp.mp3");
+    EXPECT_TRUE(voice->inited());
+}
+
+TEST_F(VoiceChatInputTest, OnlyRecordingsOfTwoSecondsOrMoreAreUploaded) {
+    const std::pair<int32_t, size_t> cases[] = {{1500, 0}, {2000, 1}, {3000, 1}};
+    size_t total = 0;
+    for (const auto& [ms, expected] : cases) {
+        speak(ms);
+        run();
+        total += expected;
+        EXPECT_EQ(uploads().size(), total) << ms;
+    }
+    ASSERT_FALSE(uploads().empty());
+    EXPECT_EQ(uploads().back(), std::string(kUpload) + "server=9&roleid=77");
+    EXPECT_EQ(web->requests().back().body, mp3);
+    EXPECT_EQ(voice->chatContent(), "hello");
+}
+
+TEST_F(VoiceChatInputTest, ASecondResultOfOneRecordingIsIgnored) {
+    speak(2500);
+    device->finish("again", mp3);
+    run();
+    EXPECT_EQ(uploads().size(), 1u);
+    EXPECT_EQ(voice->chatContent(), "hello");
+}
+
+TEST_F(VoiceChatInputTest, APrivateVoiceMessageWithoutTargetIsRefusedWhenTheUploadAnswers) {
+    chat().setCurrentspeakChannel(ChatChannelType::PRIVATE);
+    web->respondText(std::string(kUpload) + "*", "https://voice.test/files/a.mp3", 5);
+    speak(2500);
+    frame(100);
+    EXPECT_TRUE(flyWordManager().m_tipsList.empty()); // not before the answer
+    run();
+    ASSERT_EQ(uploads().size(), 1u);
+    ASSERT_FALSE(flyWordManager().m_tipsList.empty());
+    EXPECT_EQ(flyWordManager().m_tipsList.back(), "Chat_0010");
+}
+
+TEST_F(VoiceChatInputTest, OnlyHttpsAddressesOfTheVoiceHostArePlayed) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://voice.test/files/a.mp3", true},
+        {"HTTPS://VOICE.TEST/files/a.mp3", true},
+        {"http://voice.test/files/a.mp3", false},
+        {"https://evil.test/files/a.mp3", false},
+        {"https://voice.test.evil.test/a.mp3", false},
+        {"https://voice.test@evil.test/a.mp3", false},
+        {"https://voice.test:8443/a.mp3", false},
+        {"file:///etc/passwd", false},
+        {"voice.test/a.mp3", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases) {
+        EXPECT_EQ(isAcceptedVoiceUrl(url), ok) << url;
+    }
+    ConfigFileParser::Instance().clear();
+    EXPECT_FALSE(isAcceptedVoiceUrl("https://voice.test/files/a.mp3")); // no voice server set
+}
+
+} // namespace
+} // namespace kt
