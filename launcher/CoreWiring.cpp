@@ -15,6 +15,10 @@
 #include "features/chat/ChatMiniPanel.h"
 #include "features/chat/ChatWnd.h"
 #include "features/chat/VoiceChatInput.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/CitySetup.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
@@ -162,6 +166,12 @@ void wireCoreServices() {
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
     installMountServices();
+    GameHook::setFiller<SlgEffectManager>();
+    GameHook::setFiller<BuildingManager>();
+    GameHook::setFiller<ConstructQueueManager>();
+    installCityServices();
+    // The construct queues' poll runs from every game start, also after a restart.
+    GameStart::addStartStep([](bool) { constructQueueManager().start(); });
     wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();

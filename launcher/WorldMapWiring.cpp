@@ -1,6 +1,7 @@
 #include "launcher/WorldMapWiring.h"
 
 #include "features/tech/TechManager.h"
+#include "features/tech/TechSetup.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/WorldMapSetup.h"
@@ -12,6 +13,7 @@ namespace kt {
 void wireWorldMap() {
     GameHook::setFiller<TechManager>();
     GameHook::setFiller<WorldManager>();
+    installTechServices();
     installWorldMapServices();
     WorldMapHooks::get().restartGame = [](bool kickedOut) {
         if (GameStart* gs = GameStart::Instance()) {

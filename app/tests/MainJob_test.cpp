@@ -323,7 +323,8 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
           "login: server reachable at 127.0.0.1", "login: authenticating user", "login: authenticated",
           "login: role list: 1 roles", "login: joining with role", "login: joined; asking for the world initialisation",
           "login: first entry: main city", "world: entered the game with role", "world: showScene 10002",
-          "world: showScene success", "main screen: shown in mode 5", "world: in the main city"}) {
+          "world: showScene success", "main screen: shown in mode 5", "buildings placed in the city",
+          "world: in the main city"}) {
         at = r.log.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;
     }

@@ -18,11 +18,11 @@ using engine::ui::UILabel;
 using engine::ui::UIProgressBar;
 using engine::ui::UISprite;
 
-ConstructAction decideConstructAction(const ConstructQueueVo& q, int64_t now) {
-    if (q.p_type == ConstructQueueVo::TASK) {
+ConstructAction decideConstructAction(const ConstructQueueView& q, int64_t now) {
+    if (q.p_type == ConstructQueueView::TASK) {
         return ConstructAction::TaskWindow;
     }
-    if (q.p_type != ConstructQueueVo::BUILD && q.p_type != ConstructQueueVo::SCENE) {
+    if (q.p_type != ConstructQueueView::BUILD && q.p_type != ConstructQueueView::SCENE) {
         return ConstructAction::None;
     }
     if (ConstructQueueRules::getIsCanFree(q, now)) {
@@ -34,7 +34,7 @@ ConstructAction decideConstructAction(const ConstructQueueVo& q, int64_t now) {
     return ConstructAction::SpeedUp;
 }
 
-void runConstructAction(const ConstructQueueVo& q, int64_t now) {
+void runConstructAction(const ConstructQueueView& q, int64_t now) {
     switch (decideConstructAction(q, now)) {
     case ConstructAction::FreeFinish:
         MainUIHooks::call("queue free finish", &MainUIServices::send_construct_queue_free_clear_c2s, q.p_id);
@@ -64,14 +64,14 @@ struct ActionLook {
     const char* icon;
 };
 
-ActionLook lookOf(const ConstructQueueVo& q, int64_t now) {
-    if (q.p_type != ConstructQueueVo::TASK && ConstructQueueRules::getIsCanFree(q, now)) {
+ActionLook lookOf(const ConstructQueueView& q, int64_t now) {
+    if (q.p_type != ConstructQueueView::TASK && ConstructQueueRules::getIsCanFree(q, now)) {
         return {"jiugongge_jz_zi", "jz_mianfeianniu", "COMMON_FREE_STR", ""};
     }
     if (ConstructQueueRules::getIsCanApplyHelp(q)) {
         return {"jiugongge_jz_lan", "jz_lananniu", "GUILD_HELP_HELP_BTN_STR", ""};
     }
-    const bool speedUp = q.p_type == ConstructQueueVo::BUILD || q.p_type == ConstructQueueVo::SCENE;
+    const bool speedUp = q.p_type == ConstructQueueView::BUILD || q.p_type == ConstructQueueView::SCENE;
     return {"jiugongge_jz_zong", "jz_zonganniu", "", speedUp ? "jz_zonganniu_kuaijin" : "jz_lananniu_chakan"};
 }
 
@@ -113,7 +113,7 @@ void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel*
     }
 }
 
-void ConstructActionBtn::setData(const ConstructQueueVo& q) {
+void ConstructActionBtn::setData(const ConstructQueueView& q) {
     m_data = q;
     m_ishavedata = true;
     if (m_isinit) {
@@ -179,10 +179,10 @@ void ConstructQueueCell::fill() {
             return MainUIHooks::callOr("queue store", &MainUIServices::getIsHaveFreeQueueByType, false, type);
         };
         std::string which;
-        if (has(ConstructQueueVo::BUILD)) {
+        if (has(ConstructQueueView::BUILD)) {
             which += hud::lan("BUILDING_CREATE_BTN_STR");
         }
-        if (has(ConstructQueueVo::SCENE)) {
+        if (has(ConstructQueueView::SCENE)) {
             which += hud::lan("TECH_GRADE_BTN_STR");
         }
         const std::string text = hud::lan("CONSTRUCT_HAD_FREE_TIP_STR", {which});
@@ -194,11 +194,11 @@ void ConstructQueueCell::fill() {
         }
         return;
     }
-    const ConstructQueueVo& q = m_data.p_queueData;
+    const ConstructQueueView& q = m_data.p_queueData;
     hud::setActive(m_actionBtn.get(), true);
-    hud::setSprite(m_tagSp.get(), q.p_type == ConstructQueueVo::BUILD   ? "jz_jianzhuweidacheng"
-                                  : q.p_type == ConstructQueueVo::SCENE ? "yanjiu"
-                                                                        : "renwu");
+    hud::setSprite(m_tagSp.get(), q.p_type == ConstructQueueView::BUILD   ? "jz_jianzhuweidacheng"
+                                  : q.p_type == ConstructQueueView::SCENE ? "yanjiu"
+                                                                          : "renwu");
     if (m_nameLb) {
         m_nameLb->setWidth(m_nameorigionwidth);
     }
@@ -222,7 +222,7 @@ void ConstructQueueCell::onUpdateTime() {
     if (!m_isinit || m_data.p_isempty) {
         return;
     }
-    const ConstructQueueVo& q = m_data.p_queueData;
+    const ConstructQueueView& q = m_data.p_queueData;
     const int64_t now = hud::serverNow();
     const ActionLook look = lookOf(q, now);
     hud::setSprite(m_progresstopSp.get(), look.fill);
@@ -294,7 +294,7 @@ void ConstructQueueUI::buildList() {
         return MainUIHooks::callOr("queue store", &MainUIServices::getIsHaveFreeQueueByType, false, type);
     };
     int y = 0;
-    if (free(ConstructQueueVo::BUILD) || free(ConstructQueueVo::SCENE)) {
+    if (free(ConstructQueueView::BUILD) || free(ConstructQueueView::SCENE)) {
         hud::setActive(m_freequeuecell->gameObject(), true);
         ConstructQueueCellData idle;
         idle.p_isempty = true;
@@ -310,8 +310,8 @@ void ConstructQueueUI::buildList() {
         }
     }
     m_queuecells.clear();
-    const std::vector<ConstructQueueVo> queues =
-        MainUIHooks::callOr("queue store", &MainUIServices::getAllQueue, std::vector<ConstructQueueVo>{});
+    const std::vector<ConstructQueueView> queues =
+        MainUIHooks::callOr("queue store", &MainUIServices::getAllQueue, std::vector<ConstructQueueView>{});
     for (const auto& q : queues) {
         engine::Ref<ConstructQueueCell> row;
         while (!m_recycleCells.empty() && !row) {

@@ -6,7 +6,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "features/mainui/ConstructQueueVo.h"
+#include "features/mainui/ConstructQueueView.h"
 #include "ui/anim/TwoLabelChangeTween.h"
 
 #include <optional>
@@ -23,19 +23,19 @@ class UIProgressBar;
 
 struct ConstructQueueCellData {
     bool p_isempty = false;
-    ConstructQueueVo p_queueData;
+    ConstructQueueView p_queueData;
 };
 
 // What an action tap does for a queue, decided at the tap.
 enum class ConstructAction { None, FreeFinish, GuildHelp, SpeedUp, TaskWindow };
-ConstructAction decideConstructAction(const ConstructQueueVo& q, int64_t now);
-void runConstructAction(const ConstructQueueVo& q, int64_t now);
+ConstructAction decideConstructAction(const ConstructQueueView& q, int64_t now);
+void runConstructAction(const ConstructQueueView& q, int64_t now);
 
 class ConstructActionBtn : public KetravoBehaviour {
 public:
     // The owning cell's button, icon sprite and label.
     void InitAction(engine::GameObject* button, engine::ui::UISprite* icon, engine::ui::UILabel* label);
-    void setData(const ConstructQueueVo& q);
+    void setData(const ConstructQueueView& q);
     // Button look of the current decision (also called by the owning row's refresh).
     void refresh();
     void Update() override;
@@ -44,7 +44,7 @@ private:
     engine::Ref<engine::GameObject> m_actionBtn;
     engine::Ref<engine::ui::UISprite> m_actionTagSp;
     engine::Ref<engine::ui::UILabel> m_actionBtnLb;
-    ConstructQueueVo m_data;
+    ConstructQueueView m_data;
     double m_gointtime = 0.0;
     bool m_isinit = false;
     bool m_ishavedata = false;

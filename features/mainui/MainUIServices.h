@@ -10,7 +10,7 @@
 // key in the TipSources registry (see MainUITipKeys).
 #include "core/Services.h"
 #include "engine/Math.h"
-#include "features/mainui/ConstructQueueVo.h"
+#include "features/mainui/ConstructQueueView.h"
 
 #include <cstdint>
 #include <functional>
@@ -91,12 +91,12 @@ struct MainUIServices {
 
     // --- Construction queues: the running queues in order, idle queues by type, guild state, the
     // queue's names, and the two requests of the action button.
-    std::function<std::vector<ConstructQueueVo>()> getAllQueue;
+    std::function<std::vector<ConstructQueueView>()> getAllQueue;
     std::function<bool(int32_t queueType)> getIsHaveFreeQueueByType;
     std::function<bool()> isInGuild;
     std::function<bool(int32_t queueId)> isHelpApplied;
-    std::function<std::string(const ConstructQueueVo&)> getConstructName;
-    std::function<std::string(const ConstructQueueVo&)> getConstructGoingName;
+    std::function<std::string(const ConstructQueueView&)> getConstructName;
+    std::function<std::string(const ConstructQueueView&)> getConstructGoingName;
     std::function<void(int32_t queueId)> send_construct_queue_free_clear_c2s;
     std::function<void(int32_t queueId)> send_guild_queue_help_apply_c2s;
 

@@ -7,7 +7,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/mainui/ConstructQueueVo.h"
+#include "features/mainui/ConstructQueueView.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"

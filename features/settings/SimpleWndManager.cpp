@@ -124,7 +124,7 @@ SimpleWndManager::SimpleWndManager() : m_packet(this) {
 
 SimpleWndManager::~SimpleWndManager() = default;
 
-std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BaseBuildingVo& building) {
+std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BuildingBriefVo& building) {
     auto vo = std::make_shared<BuildingDetailVo>();
     vo->p_locationID = building.p_locationID;
     vo->p_type = building.p_type;
@@ -181,7 +181,7 @@ std::shared_ptr<BuildingDetailVo> SimpleWndManager::buildDetail(const BaseBuildi
     return vo;
 }
 
-void SimpleWndManager::onShowBuildingDetail(const std::shared_ptr<BaseBuildingVo>& building) {
+void SimpleWndManager::onShowBuildingDetail(const std::shared_ptr<BuildingBriefVo>& building) {
     if (!building) {
         LoggerHelper::Error("building detail: no building record");
         return;
@@ -198,8 +198,8 @@ BaseWnd* SimpleWndManager::OpenMainTowerWnd(const std::vector<GameObject*>& objs
     m_maintowerwnd = wnd;
     auto templ = [&](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
     // Anything but a building record reaches the window as none.
-    std::shared_ptr<BaseBuildingVo> building =
-        argIs<std::shared_ptr<BaseBuildingVo>>(list, 0) ? argAt<std::shared_ptr<BaseBuildingVo>>(list, 0) : nullptr;
+    std::shared_ptr<BuildingBriefVo> building =
+        argIs<std::shared_ptr<BuildingBriefVo>>(list, 0) ? argAt<std::shared_ptr<BuildingBriefVo>>(list, 0) : nullptr;
     wnd->setData(std::move(building), templ(1), templ(2), templ(3));
     return wnd;
 }
@@ -255,7 +255,7 @@ void SimpleWndManager::CloseBuidlingDetailWnd(const Args& /*list*/) {
 
 // ---- main tower window
 
-void MainTowerWnd::setData(std::shared_ptr<BaseBuildingVo> data, GameObject* levelUpNodeGo, GameObject* leftNodeGo,
+void MainTowerWnd::setData(std::shared_ptr<BuildingBriefVo> data, GameObject* levelUpNodeGo, GameObject* leftNodeGo,
                            GameObject* infoNodeGo) {
     m_data = std::move(data);
     m_levelUpNodeGo = levelUpNodeGo;

@@ -30,9 +30,9 @@ class QVGridList;
 
 // The building record these windows are given, as they read it: the city's buildings hand over
 // their own record, which carries at least these.
-class BaseBuildingVo {
+class BuildingBriefVo {
 public:
-    virtual ~BaseBuildingVo() = default;
+    virtual ~BuildingBriefVo() = default;
     int32_t p_locationID = 0;
     int32_t p_type = 0;
     int32_t p_level = 0;
@@ -40,8 +40,11 @@ public:
 
 // One row of a building's detail table: the level first, then a text per column.
 struct BuildingDetailCellVo {
-    std::vector<std::string> p_contents;
-    bool p_isCurrent = false; // the building's current level
+    // The building's current level (0 without a building); the same in every row.
+    int32_t p_curLevel = 0;
+    // The row has a free-text column, so its height follows its text.
+    bool p_needResize = false;
+    std::vector<std::string> p_contentStrList;
 };
 
 struct BuildingDetailVo {
@@ -67,7 +70,7 @@ struct SimpleWndServices {
     std::function<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
     // The detail window on its layout copy, and a building widget on its template copy.
     std::function<BaseWnd*(engine::GameObject& go, std::shared_ptr<BuildingDetailVo> data)> makeBuildingDetailWnd;
-    std::function<void(BuildingWidgetKind kind, engine::GameObject& go, std::shared_ptr<BaseBuildingVo> data)>
+    std::function<void(BuildingWidgetKind kind, engine::GameObject& go, std::shared_ptr<BuildingBriefVo> data)>
         showBuildingWidget;
     // The resource buildings: the hourly output of a resource (none without a record) and its
     // storage capacity.
@@ -102,9 +105,9 @@ public:
     ~SimpleWndManager() override;
 
     // Builds the building's detail record and opens "BuildingDetailWnd" with it.
-    void onShowBuildingDetail(const std::shared_ptr<BaseBuildingVo>& building);
+    void onShowBuildingDetail(const std::shared_ptr<BuildingBriefVo>& building);
     // The detail record of a building (public for the tests).
-    static std::shared_ptr<BuildingDetailVo> buildDetail(const BaseBuildingVo& building);
+    static std::shared_ptr<BuildingDetailVo> buildDetail(const BuildingBriefVo& building);
 
     BaseWnd* OpenMainTowerWnd(const std::vector<engine::GameObject*>& objs, const Args& list);
     void CloseMainTowerWnd(const Args& list);
@@ -126,7 +129,7 @@ class MainTowerWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "MainTowerWnd"; }
     // The record and the three widget templates; the first call also builds the window.
-    void setData(std::shared_ptr<BaseBuildingVo> data, engine::GameObject* levelUpNodeGo,
+    void setData(std::shared_ptr<BuildingBriefVo> data, engine::GameObject* levelUpNodeGo,
                  engine::GameObject* leftNodeGo, engine::GameObject* infoNodeGo);
     void onLibrary();
     void onMagicHouse();
@@ -152,7 +155,7 @@ public:
     engine::Ref<engine::ui::UILabel> m_libraryBtnLb;
     engine::Ref<engine::ui::UILabel> m_titleLb;
     engine::Ref<engine::GameObject> m_closeBtn;
-    std::shared_ptr<BaseBuildingVo> m_data;
+    std::shared_ptr<BuildingBriefVo> m_data;
     bool m_isinit = false;
     bool m_ishavedata = false;
 

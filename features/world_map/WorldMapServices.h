@@ -1,9 +1,9 @@
 #pragma once
-// What entering the game and changing scenes ask of features that are not in yet or that come
-// later in the build order, installed at set-up as Services<WorldMapServices>: the city's
-// buildings, the campaign's fields, the first-entry pop-ups, local prices, the server-gift tip and
-// the game start's restart. Until installed a question answers no and an action does nothing
-// (logged once); a step the city show waits for goes on at once.
+// What entering the game and changing scenes ask of other features, installed at set-up as
+// Services<WorldMapServices>: the city's buildings (the city's building manager, filled by the
+// world map's own set-up), and, from features later in the build order, the campaign's fields, the first-entry pop-ups,
+// local prices, the server-gift tip and the game start's restart. Until installed a question answers no and an action
+// does nothing (logged once); a step the city show waits for goes on at once.
 #include "core/Services.h"
 
 #include <cstdint>

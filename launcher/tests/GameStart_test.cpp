@@ -17,6 +17,9 @@
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/VoiceChatInput.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -133,9 +136,12 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::preLoadMgr)),
                                     at(as(Global::dialogMgr)),
                                     at(as(Global::battleMgr)),
+                                    at(as(Global::buildingMgr)),
+                                    at(as(Global::constructMgr)),
                                     at(Global::eventcenterMgr),
                                     at(as(Global::simpleWndMgr)),
-                                    at(as(Global::techMgr))};
+                                    at(as(Global::techMgr)),
+                                    at(as(Global::slgeffectMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);
@@ -307,5 +313,15 @@ TEST_F(GameStartTest, BackKeyPauseResumeAndQuitFollowTheGameState) {
     Services<GameStartServices>::reset();
 }
 
+TEST_F(GameStartTest, TheStartStepsStartTheConstructQueuesPoll) {
+    makeGameStart()->StartGame(false);
+    ASSERT_TRUE(Global::constructMgr);
+    for (int i = 0; i < 20 && Global::constructMgr->handle() == 0; ++i) {
+        frame(50);
+    }
+    EXPECT_NE(Global::constructMgr->handle(), 0);
+}
+
 } // namespace
+
 } // namespace kt

@@ -290,6 +290,11 @@ void GameServerPeer::onRequest(uint32_t requestId, Handler handler) {
     m_handlers[requestId] = std::move(handler);
 }
 
+void GameServerPeer::onPoll(PollHandler handler) {
+    std::lock_guard lock(m_mu);
+    m_poll = std::move(handler);
+}
+
 void GameServerPeer::addToNextReply(qz_net::MessagePtr msg) {
     std::lock_guard lock(m_mu);
     m_nextReply.push_back(std::move(msg));
@@ -367,6 +372,7 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
 
     std::vector<std::pair<uint32_t, Handler>> handlers;
     std::vector<qz_net::MessagePtr> extra;
+    PollHandler poll;
     HttpFaults f;
     bool announce;
     {
@@ -382,6 +388,9 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
             handlers.emplace_back(id, it == m_handlers.end() ? Handler() : it->second);
         }
         extra.swap(m_nextReply);
+        if (rq.ids.empty()) {
+            poll = m_poll;
+        }
         f = m_httpFaults;
         announce = m_announceTcp;
         m_requests.push_back(rq);
@@ -414,6 +423,13 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
             }
             if (announce) {
                 addReply(qz_net::tcp_connect_s2c(HOST, m_tcpPort, 1));
+            }
+        }
+    }
+    if (poll) {
+        for (const auto& m : poll(rq)) {
+            if (m) {
+                addReply(*m);
             }
         }
     }

@@ -114,6 +114,9 @@ public:
     void onRequest(uint32_t requestId, Handler handler);
     // Sent in the answer of the next batch (for example the push connection's address).
     void addToNextReply(qz_net::MessagePtr msg);
+    // Answers a batch that holds only the request information (the client's poll for news).
+    using PollHandler = std::function<std::vector<qz_net::MessagePtr>(const PeerRequest& batch)>;
+    void onPoll(PollHandler handler);
     // With this on, the log-in answer is followed by the push connection's address.
     void setAnnounceTcpOnAuth(bool announce);
     const std::string& session() const { return m_session; }
@@ -188,6 +191,7 @@ private:
     HttpFaults m_httpFaults;
     TcpFaults m_tcpFaults;
     std::map<uint32_t, Handler> m_handlers;
+    PollHandler m_poll;
     std::vector<qz_net::MessagePtr> m_nextReply;
     bool m_announceTcp = false;
     bool m_sessionIssued = false;

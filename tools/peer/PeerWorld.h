@@ -104,6 +104,8 @@ struct PeerWorld {
     // The technologies' start-up message and the map the role joins (their answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> techInit;
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> worldInit;
+    // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

@@ -16,7 +16,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using Q = ConstructQueueVo;
+using Q = ConstructQueueView;
 
 Q queue(int32_t id, int32_t type, int32_t duration, int32_t left) {
     Q q;

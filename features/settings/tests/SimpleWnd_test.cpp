@@ -37,8 +37,8 @@ protected:
         SimpleWndHooks::reset();
         TipsTest::TearDown();
     }
-    static std::shared_ptr<BaseBuildingVo> building(int32_t type) {
-        auto b = std::make_shared<BaseBuildingVo>();
+    static std::shared_ptr<BuildingBriefVo> building(int32_t type) {
+        auto b = std::make_shared<BuildingBriefVo>();
         b->p_type = type;
         b->p_locationID = 40 + type;
         b->p_level = 2;
@@ -110,7 +110,7 @@ TEST_F(SimpleWndTest, TheDetailWindowGetsTheRecord) {
 TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
     std::vector<std::string> widgets;
     SimpleWndHooks::get().showBuildingWidget = [&](BuildingWidgetKind k, engine::GameObject&,
-                                                   std::shared_ptr<BaseBuildingVo> b) {
+                                                   std::shared_ptr<BuildingBriefVo> b) {
         widgets.push_back(std::to_string(static_cast<int32_t>(k)) + (b ? " with" : " none"));
     };
     registerWnd("CollegeWnd");

@@ -163,3 +163,27 @@ TEST_F(PeerTest, ThePushSideAnswersIntroductionsAndHeartbeatsAndNumbersItsPushes
 }
 
 } // namespace
+
+namespace {
+
+// The poll for news is a batch of the request information alone: only such a batch is answered
+// by the poll handler, before the acknowledgement.
+TEST_F(PeerTest, OnlyABatchWithoutRequestsIsAnsweredAsAPoll) {
+    int polls = 0;
+    peer.onPoll([&polls](const kt::peer::PeerRequest&) -> std::vector<qz_net::MessagePtr> {
+        ++polls;
+        return {std::make_shared<qz_net::heart_beat_s2c>()};
+    });
+    httplib::Client client(GameServerPeer::HOST, peer.httpPort());
+    auto post = [&](const std::string& body) { return client.Post("/web_cmd", body, "application/octet-stream"); };
+    auto r = post(batch({info(1, "", "")}));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(replyIds(r->body), (std::vector<uint32_t>{qz_net::heart_beat_s2c::MSG_ID, 21}));
+    auto ack = GameServerPeer::frame(qz_net::tcp_serial_number_ack_c2s(1));
+    r = post(batch({ack, info(2, "", "")}));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(replyIds(r->body), (std::vector<uint32_t>{21}));
+    EXPECT_EQ(polls, 1);
+}
+
+} // namespace

@@ -8,7 +8,7 @@
 
 namespace kt {
 
-struct ConstructQueueVo {
+struct ConstructQueueView {
     static constexpr int32_t BUILD = 1;
     static constexpr int32_t TASK = 2;
     static constexpr int32_t SCENE = 3;
@@ -36,9 +36,9 @@ constexpr int32_t STORAGE_EFFECT = 11;
 
 // Free finish: the type is not excluded by the building constants' row "6" and the free speed-up
 // time covers what is left.
-bool getIsCanFree(const ConstructQueueVo& q, int64_t now);
+bool getIsCanFree(const ConstructQueueView& q, int64_t now);
 // Guild help: a building or research queue, the player in a guild, no help asked for it yet.
-bool getIsCanApplyHelp(const ConstructQueueVo& q);
+bool getIsCanApplyHelp(const ConstructQueueView& q);
 } // namespace ConstructQueueRules
 
 } // namespace kt

@@ -1,4 +1,4 @@
-#include "features/mainui/ConstructQueueVo.h"
+#include "features/mainui/ConstructQueueView.h"
 
 #include "features/mainui/MainUIServices.h"
 #include "tables/city_building.h"
@@ -7,12 +7,12 @@
 
 namespace kt {
 
-int32_t ConstructQueueVo::getLeftTime(int64_t now) const {
+int32_t ConstructQueueView::getLeftTime(int64_t now) const {
     const int64_t left = static_cast<int64_t>(p_lefttime) - (now - p_receivetime);
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, p_lefttime > 0 ? p_lefttime : 0));
 }
 
-float ConstructQueueVo::progress(int64_t now) const {
+float ConstructQueueView::progress(int64_t now) const {
     if (p_duration <= 0) {
         return 1.0f;
     }
@@ -22,7 +22,7 @@ float ConstructQueueVo::progress(int64_t now) const {
 
 namespace ConstructQueueRules {
 
-bool getIsCanFree(const ConstructQueueVo& q, int64_t now) {
+bool getIsCanFree(const ConstructQueueView& q, int64_t now) {
     // Row "6" lists the queue types that never finish for free.
     if (const auto* row = Proto::build_com_proto::Instance().Find(int64_t{6})) {
         if (std::find(row->values.begin(), row->values.end(), q.p_type) != row->values.end()) {
@@ -34,8 +34,8 @@ bool getIsCanFree(const ConstructQueueVo& q, int64_t now) {
     return freeSeconds >= q.getLeftTime(now);
 }
 
-bool getIsCanApplyHelp(const ConstructQueueVo& q) {
-    if (q.p_type != ConstructQueueVo::BUILD && q.p_type != ConstructQueueVo::SCENE) {
+bool getIsCanApplyHelp(const ConstructQueueView& q) {
+    if (q.p_type != ConstructQueueView::BUILD && q.p_type != ConstructQueueView::SCENE) {
         return false;
     }
     return MainUIHooks::callOr("guild", &MainUIServices::isInGuild, false) &&

@@ -1,0 +1,89 @@
+#include "features/city/CitySetup.h"
+
+#include "features/city/BuildingManager.h"
+#include "features/city/BuildingUtil.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/mainui/HudUtil.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/player/PlayerServices.h"
+#include "features/settings/SimpleWndManager.h"
+
+namespace kt {
+
+namespace {
+
+using CT = ConstructQueueDefine::ConstructType;
+
+// The main screen's copy of a queue: the seconds left now, at the server second it reads by.
+ConstructQueueView viewOf(const ConstructQueueVo& q) {
+    ConstructQueueView v;
+    v.p_id = q.p_id;
+    v.p_type = q.p_type;
+    v.p_duration = q.p_duration;
+    v.p_lefttime = q.getLeftTime();
+    v.p_receivetime = hud::serverNow();
+    v.p_extra_data = q.p_extra_data;
+    return v;
+}
+
+// The live record behind a main-screen copy.
+ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
+    for (const auto& q : constructQueueManager().getAllQueue()) {
+        if (q->p_id == v.p_id) {
+            return q;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installCityServices() {
+    auto& player = Services<PlayerServices>::get();
+    player.getMaxLevelByType = [](int32_t type) { return buildingManager().getMaxLevelByType(type); };
+    player.OnNewFuncOpenIds = [](const std::vector<int32_t>& ids) { buildingManager().OnNewFuncOpenIds(ids); };
+    player.MoveToMaxLevelBuild = [](int32_t type) { buildingManager().MoveToMaxLevelBuild(type); };
+    player.updateBuildingTipVisibleByBuildingType = [](int32_t type, int32_t location) {
+        buildingManager().updateBuildingTipVisibleByBuildingType(type, location);
+    };
+    player.getTimeCostGold = [](int64_t seconds) { return BuildingUtil::getTimeCostGold(seconds); };
+    player.getResCostGold = [](const OrderedMap<int32_t, int64_t>& amounts) {
+        return BuildingUtil::getResCostGold(amounts);
+    };
+
+    auto& mainui = MainUIHooks::get();
+    mainui.getEffectValue = [](int32_t id, int32_t arg) { return slgEffectManager().getEffectValue(id, arg); };
+    mainui.getAllQueue = [] {
+        std::vector<ConstructQueueView> out;
+        for (const auto& q : constructQueueManager().getAllQueue()) {
+            out.push_back(viewOf(*q));
+        }
+        return out;
+    };
+    mainui.getIsHaveFreeQueueByType = [](int32_t type) {
+        return constructQueueManager().getIsHaveFreeQueueByType(static_cast<CT>(type));
+    };
+    mainui.getConstructName = [](const ConstructQueueView& v) {
+        ConstructQueueVoPtr q = recordOf(v);
+        return q ? q->getConstructName() : std::string();
+    };
+    mainui.getConstructGoingName = [](const ConstructQueueView& v) {
+        ConstructQueueVoPtr q = recordOf(v);
+        return q ? q->getConstructGoingName() : std::string();
+    };
+    mainui.send_construct_queue_free_clear_c2s = [](int32_t id) {
+        constructQueueManager().send_construct_queue_free_clear_c2s(id);
+    };
+
+    auto& simple = SimpleWndHooks::get();
+    simple.getBuildingName = [](int32_t type) { return BuildingUtil::getBuildingName(type); };
+    simple.getBuildingMaxLevel = [](int32_t type) { return BuildingUtil::getBuildingMaxLevel(type); };
+    simple.getBuildingDetailInfo = [](int32_t location, int32_t type, int32_t maxLevel,
+                                      const std::vector<int32_t>& columns) {
+        return BuildingUtil::getBuildingDetailInfo(location, type, maxLevel, columns);
+    };
+    simple.getSlgEffectStr = [](int32_t effect, int32_t param) { return BuildingUtil::getSlgEffectStr(effect, param); };
+}
+
+} // namespace kt

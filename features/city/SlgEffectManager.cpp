@@ -1,0 +1,130 @@
+#include "features/city/SlgEffectManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "features/city/CityEvents.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/item.h"
+#include "protocol/technology.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+namespace {
+constexpr int32_t EFFECT_QUEUE_COUNT = 18;
+constexpr int32_t EFFECT_RES_CAPACITY = 11;
+constexpr int32_t REWARD_FROM_COMMON = 8;
+} // namespace
+
+SlgEffectManager& slgEffectManager() {
+    if (Global::slgeffectMgr) {
+        return *Global::slgeffectMgr;
+    }
+    return *SlgEffectManager::Instance();
+}
+
+SlgEffectVo::SlgEffectVo(const qz_net::kav& kav) : p_key(kav.key), p_arg(kav.arg), p_value(kav.value) {}
+
+void SlgEffectData::initData(const qz_net::slg_effects_init_s2c& msg) {
+    _initData(msg.effects);
+}
+void SlgEffectData::reinitData(const qz_net::slg_effects_reinit_s2c& msg) {
+    _initData(msg.effects);
+}
+
+void SlgEffectData::_initData(const std::vector<qz_net::kav>& effects) {
+    // A pair named twice is stored twice; lookups find the first.
+    p_effectDatas.clear();
+    p_effectDatas.reserve(effects.size());
+    for (const auto& e : effects) {
+        p_effectDatas.emplace_back(e);
+    }
+}
+
+SlgEffectVo* SlgEffectData::find(int32_t effectId, int32_t argone) {
+    for (auto& e : p_effectDatas) {
+        if (e.p_key == effectId && e.p_arg == argone) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const SlgEffectVo* SlgEffectData::getEffectData(int32_t effectId, int32_t argone) const {
+    return const_cast<SlgEffectData*>(this)->find(effectId, argone);
+}
+
+void SlgEffectData::updateAndAddData(const qz_net::slg_effects_update_s2c& msg,
+                                     const std::function<void(const qz_net::kav&)>& merged) {
+    for (const auto& e : msg.effects) {
+        if (SlgEffectVo* vo = find(e.key, e.arg)) {
+            vo->updateValue(e.value);
+        } else {
+            p_effectDatas.emplace_back(e);
+        }
+        if (merged) {
+            merged(e);
+        }
+    }
+}
+
+SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = SlgEffectManager;
+    m_subs += d->on(m_mgr, &M::recv_slg_effects_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_slg_effects_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_slg_effects_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_slg_mall_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_slg_mall_error_s2c);
+}
+
+void SlgEffectPacket::send_slg_mall_buy_c2s(int32_t id, int32_t count) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("mall purchase {}: no network manager", id);
+        return;
+    }
+    qz_net::slg_mall_buy_c2s m;
+    m.id = id;
+    m.count = count;
+    Global::netWorkMgr->SendMsg(m, true, true);
+}
+
+SlgEffectManager::SlgEffectManager() : m_packet(this) {}
+
+int64_t SlgEffectManager::getEffectValue(int32_t effectId, int32_t argone) const {
+    const SlgEffectVo* vo = m_data.getEffectData(effectId, argone);
+    return vo ? vo->p_value : 0;
+}
+
+void SlgEffectManager::recv_slg_effects_init_s2c(const qz_net::slg_effects_init_s2c& msg) {
+    m_data.initData(msg);
+}
+void SlgEffectManager::recv_slg_effects_reinit_s2c(const qz_net::slg_effects_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+}
+
+void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_update_s2c& msg) {
+    using E = EventCenterDefine::EventCenterType;
+    // Each event follows its own element, also when the value did not change.
+    m_data.updateAndAddData(msg, [](const qz_net::kav& e) {
+        if (e.key == EFFECT_QUEUE_COUNT) {
+            cityDispatch(E::CONSTRUCT_QUEUE_MAXCOUNT, {e.arg});
+        } else if (e.key == EFFECT_RES_CAPACITY) {
+            cityDispatch(E::RES_TOTAL_CAPACITY_CHANGE, {e.arg});
+        }
+    });
+}
+
+void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
+    popWindowManager().hide("BuyGoodsWnd", {});
+    cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
+}
+
+void SlgEffectManager::recv_slg_mall_error_s2c(const qz_net::slg_mall_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+} // namespace kt

@@ -1,0 +1,264 @@
+#include "features/city/queues/ConstructQueueManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/BuildingUtil.h"
+#include "features/city/CityEvents.h"
+#include "features/city/CityServices.h"
+#include "features/player/CommonResAndTimeCostWnd.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/construct_queue.h"
+#include "tables/talent_tech.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <memory>
+
+namespace kt {
+
+namespace {
+
+using E = EventCenterDefine::EventCenterType;
+using CT = ConstructQueueDefine::ConstructType;
+constexpr int32_t POLL_MS = 1000;
+constexpr int32_t TECH_BUILDING = 2;
+
+void send(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("construct queue request {}: no network manager", msg.msgid);
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, true, true);
+}
+
+} // namespace
+
+ConstructQueueManager& constructQueueManager() {
+    if (Global::constructMgr) {
+        return *Global::constructMgr;
+    }
+    return *ConstructQueueManager::Instance();
+}
+
+// ---------------------------------------------------------------- requests
+
+ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = ConstructQueueManager;
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_update_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_add_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_delete_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_clear_cd_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_speedup_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_slg_res_buy_use_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_cancel_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_construct_queue_error_s2c);
+}
+
+void ConstructQueuePacket::send_construct_queue_clear_cd_c2s(int32_t id) {
+    qz_net::construct_queue_clear_cd_c2s m;
+    m.id = id;
+    send(m);
+}
+
+void ConstructQueuePacket::send_construct_queue_speedup_c2s(int32_t id, int32_t card_slot, int32_t card_count) {
+    qz_net::construct_queue_speedup_c2s m;
+    m.id = id;
+    m.card_slot = card_slot;
+    m.card_count = card_count;
+    send(m);
+}
+
+void ConstructQueuePacket::send_construct_queue_cd_buy_use_c2s(int32_t id, int32_t goods_id, int32_t goods_count) {
+    qz_net::construct_queue_cd_buy_use_c2s m;
+    m.id = id;
+    m.goods_id = goods_id;
+    m.goods_count = goods_count;
+    send(m);
+}
+
+void ConstructQueuePacket::send_construct_queue_free_clear_c2s(int32_t id) {
+    qz_net::construct_queue_free_clear_c2s m;
+    m.id = id;
+    send(m);
+}
+
+void ConstructQueuePacket::send_construct_queue_slg_res_buy_use_c2s(int32_t goods_id, int32_t goods_count) {
+    qz_net::construct_queue_slg_res_buy_use_c2s m;
+    m.goods_id = goods_id;
+    m.goods_count = goods_count;
+    send(m);
+}
+
+void ConstructQueuePacket::send_construct_queue_cancel_c2s(int32_t id) {
+    qz_net::construct_queue_cancel_c2s m;
+    m.id = id;
+    send(m);
+}
+
+// ---------------------------------------------------------------- the manager
+
+ConstructQueueManager::ConstructQueueManager() : m_packet(this) {}
+
+bool ConstructQueueManager::getIsHaveQueueByTechType(int32_t techtype) const {
+    for (const auto& q : m_data.getAllQueueBytype(CT::SCENE)) {
+        int32_t tech = 0;
+        if (!q->detailId(tech)) {
+            continue;
+        }
+        const auto* row = Proto::tech_proto::Instance().Find(int64_t{tech});
+        if (row && row->type == techtype) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConstructQueueManager::onQueueClealCd(const ConstructQueueVo& queue) {
+    const int32_t id = queue.p_id;
+    if (dialogManager().getResAndTimeTag()) {
+        send_construct_queue_clear_cd_c2s(id);
+        return;
+    }
+    auto cost = std::make_shared<CommonResAndTimeCostData>();
+    cost->p_costtime = queue.getLeftWithFreeTime();
+    cost->p_middlefunc = [id](MessageResult) { constructQueueManager().send_construct_queue_clear_cd_c2s(id); };
+    popWindowManager().open("CommonResAndTimeCostWnd", {cost});
+}
+
+void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
+    const auto values =
+        BuildingUtil::getBuildingCommonValue(BuildingDefine::BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT);
+    if (values.empty()) {
+        LoggerHelper::ErrorF("build_com_proto has no refund percent (row {})",
+                             BuildingDefine::BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT);
+    }
+    const int32_t percent = values.empty() ? 0 : values.front();
+    const int32_t id = queue.p_id;
+    DialogArgs args;
+    args.info = UIUtils::lanStr("TECH_QUIT_RETURN_RES_TIP_STR", {std::to_string(percent)});
+    args.btnLeftFunc = [id](MessageResult) { constructQueueManager().send_construct_queue_cancel_c2s(id); };
+    args.isAutoClose = true;
+    args.showBtnType = DialogShowBtnType::TWO;
+    dialogManager().ShowCommonDialog(args);
+}
+
+void ConstructQueueManager::onSpeedUpBuilding(const BaseBuildingVo& building) {
+    if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
+        popWindowManager().open("ConstructSpeedUpWnd", {q});
+    }
+}
+
+void ConstructQueueManager::onFreeTimeBuilding(const BaseBuildingVo& building) {
+    if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
+        send_construct_queue_free_clear_c2s(q->p_id);
+    }
+}
+
+void ConstructQueueManager::onQuitBuilding(const BaseBuildingVo& building) {
+    if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
+        onQueueQuitGrade(*q);
+    }
+}
+
+void ConstructQueueManager::onHelpBuilding(const BaseBuildingVo& building) {
+    if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
+        CityHooks::call("guild help", &CityServices::send_guild_queue_help_apply_c2s, q->p_id);
+    }
+}
+
+// ---------------------------------------------------------------- the poll
+
+void ConstructQueueManager::start() {
+    if (m_handle.running()) {
+        return;
+    }
+    m_handle.start([this](int32_t time, int32_t interval) { update(time, interval); }, POLL_MS, false,
+                   "construct queue poll");
+}
+
+void ConstructQueueManager::stop() {
+    m_handle.stop();
+}
+
+void ConstructQueueManager::update(int32_t, int32_t) {
+    if (!m_data.getIsNeedSendMsg()) {
+        return;
+    }
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("construct queue poll: no network manager");
+        return;
+    }
+    // A body of the request information alone: the server answers with the finished queues.
+    Global::netWorkMgr->SendMsg(nullptr, false, true);
+}
+
+// ---------------------------------------------------------------- messages
+
+void ConstructQueueManager::refreshTechTipOf(int32_t queueType) {
+    if (queueType == static_cast<int32_t>(CT::SCENE)) {
+        buildingManager().updateBuildingTipVisibleByBuildingType(TECH_BUILDING, 0);
+    }
+}
+
+void ConstructQueueManager::recv_construct_queue_init_s2c(const qz_net::construct_queue_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void ConstructQueueManager::recv_construct_queue_reinit_s2c(const qz_net::construct_queue_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+    cityDispatch(E::CONSTRUCT_QUEUE_REINIT);
+}
+
+void ConstructQueueManager::recv_construct_queue_update_data_s2c(const qz_net::construct_queue_update_data_s2c& msg) {
+    m_data.updateConstruceData(msg.data);
+}
+
+void ConstructQueueManager::recv_construct_queue_add_data_s2c(const qz_net::construct_queue_add_data_s2c& msg) {
+    ConstructQueueVoPtr q = m_data.addConstructData(msg.data);
+    cityDispatch(E::CONSTRUCT_QUEUE_ADD, {q->p_id, q->p_type});
+    refreshTechTipOf(q->p_type);
+}
+
+void ConstructQueueManager::recv_construct_queue_delete_data_s2c(const qz_net::construct_queue_delete_data_s2c& msg) {
+    ConstructQueueVoPtr q = m_data.deleteConstructData(msg.id);
+    if (!q) {
+        cityDispatch(E::CONSTRUCT_QUEUE_DELETE, {msg.id, 0, 0});
+        return;
+    }
+    cityDispatch(E::CONSTRUCT_QUEUE_DELETE, {q->p_id, q->p_type, q->p_extra_data});
+    refreshTechTipOf(q->p_type);
+}
+
+void ConstructQueueManager::recv_construct_queue_clear_cd_success_s2c(
+    const qz_net::construct_queue_clear_cd_success_s2c&) {}
+
+void ConstructQueueManager::recv_construct_queue_speedup_success_s2c(
+    const qz_net::construct_queue_speedup_success_s2c& msg) {
+    cityDispatch(E::CONSTRUCT_QUEUE_SPEED_UP_SUCCESS, {msg.id, msg.speedup_second});
+    flyWordManager().showSystemTipsWithLanguageKey("CONSTRUCT_SPEED_UP_SUCCESS");
+}
+
+void ConstructQueueManager::recv_construct_queue_slg_res_buy_use_ok_s2c(
+    const qz_net::construct_queue_slg_res_buy_use_ok_s2c&) {
+    flyWordManager().showSystemTipsWithLanguageKey("RES_BUY_SUCCESS_TIP_STR");
+    popWindowManager().hide("BuyGoodsWnd", {});
+}
+
+void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(
+    const qz_net::construct_queue_cancel_success_s2c& msg) {
+    const int32_t detail = msg.extra_data.empty() ? 0 : msg.extra_data.front();
+    cityDispatch(E::CONSTRUCT_QUEUE_QUIT, {msg.type, detail});
+}
+
+void ConstructQueueManager::recv_construct_queue_error_s2c(const qz_net::construct_queue_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+} // namespace kt
