@@ -106,6 +106,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> worldInit;
     // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
+    // The city's area and grid unlocking progress (the city unlock answers install it).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

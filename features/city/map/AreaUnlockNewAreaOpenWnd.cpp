@@ -1,0 +1,156 @@
+#include "features/city/map/AreaUnlockNewAreaOpenWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+#include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/guide/GuideManager.h"
+#include "tables/city_building.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+using engine::ui::UIWidget;
+
+namespace {
+
+template <class T> engine::Ref<T> componentAt(GameObject* parent, std::string_view path) {
+    GameObject* go = parent ? parent->findChild(path) : nullptr;
+    return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- cell
+
+void AreaUnlockNewAreaOpenCell::SetData(const GridData& data) {
+    m_buildtype = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    if (!is_init) {
+        is_init = true;
+        m_buildingSp = componentAt<UISprite>(gameObject(), "buildsp");
+        m_buildingnameLb = componentAt<UILabel>(gameObject(), "nameLb");
+    }
+    if (m_buildingSp) {
+        CityMapHooks::call("building pictures", &CityMapServices::setBuildingTypeSp, *m_buildingSp, m_buildtype, 1,
+                           true);
+    }
+    if (m_buildingnameLb) {
+        m_buildingnameLb->setText(
+            CityMapHooks::callOr("building names", &CityMapServices::getBuildingName, std::string(), m_buildtype));
+    }
+}
+
+GridDataId AreaUnlockNewAreaOpenCell::GetDataId() {
+    return int64_t{m_buildtype};
+}
+
+// ---------------------------------------------------------------- window
+
+void AreaUnlockNewAreaOpenWnd::setData(int32_t area) {
+    m_areaId = area;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    initWnd();
+}
+
+void AreaUnlockNewAreaOpenWnd::init() {
+    m_isinit = true;
+    GameObject* node = gameObject()->findChild("Node");
+    m_nodeform = engine::Ref<GameObject>(node);
+    m_closeBtn = engine::Ref<GameObject>(node ? node->findChild("closebtn") : nullptr);
+    m_titleLb = componentAt<UILabel>(node, "titleLb");
+    m_bgtexture = componentAt<engine::ui::UITexture>(node, "bgtexture");
+    m_contentbgSp = componentAt<UISprite>(node, "contentsp");
+    m_opentipLb = componentAt<UILabel>(node, "opentipsLb");
+    m_tipsLb = componentAt<UILabel>(node, "tipsLb");
+    m_buildingpos = engine::Ref<GameObject>(node ? node->findChild("buildingpos") : nullptr);
+    m_buildingcellGo = engine::Ref<GameObject>(node ? node->findChild("buildingcell") : nullptr);
+    m_bgBaseHeight = m_bgtexture ? m_bgtexture->height() : 0;
+    m_contentBaseHeight = m_contentbgSp ? m_contentbgSp->height() : 0;
+    if (m_buildingcellGo) {
+        m_buildingcellGo->SetActive(false);
+    }
+    // Fixed texts.
+    if (m_titleLb) {
+        m_titleLb->setText(UIUtils::lanStr("AREA_UNLOCK_NEWAREA_TITLE_STR"));
+    }
+    if (m_tipsLb) {
+        m_tipsLb->setText(UIUtils::lanStr("AREA_UNLOCK_NEWAREA_TIP_STR"));
+    }
+    if (m_closeBtn) {
+        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [this](GameObject* go, bool pressed) {
+            onCloseWnd(go, pressed);
+        };
+    }
+}
+
+void AreaUnlockNewAreaOpenWnd::initWnd() {
+    const auto* row = Proto::build_area_proto::Instance().Find(int64_t{m_areaId});
+    if (!row) {
+        LoggerHelper::ErrorF("table build_area_proto has no row {}", m_areaId);
+        return;
+    }
+    if (m_opentipLb) {
+        m_opentipLb->setText(
+            UIUtils::lanStr("AREA_UNLOCK_NEWAREA_NAME_STR", {UIUtils::lanStr(std::string(row->name))}));
+    }
+    for (auto& c : m_cells) {
+        if (c) {
+            engine::Object::Destroy(c->gameObject());
+        }
+    }
+    m_cells.clear();
+    const int32_t count = static_cast<int32_t>(row->building_type.size());
+    if (m_buildingcellGo && m_buildingpos) {
+        for (int32_t i = 0; i < count; ++i) {
+            GameObject* go = engine::Instantiate(m_buildingcellGo.get(), m_buildingpos.get());
+            go->SetActive(true);
+            auto* cell = go->GetOrAddComponent<AreaUnlockNewAreaOpenCell>();
+            cell->SetData(GridData(row->building_type[static_cast<size_t>(i)]));
+            go->transform()->setLocalPosition({static_cast<float>((i % CELLS_PER_ROW) * CELL_WIDTH),
+                                               static_cast<float>(-(i / CELLS_PER_ROW) * CELL_HEIGHT), 0.0f});
+            m_cells.emplace_back(cell);
+        }
+    }
+    const int32_t rows = (count + CELLS_PER_ROW - 1) / CELLS_PER_ROW;
+    const int32_t grow = rows > 1 ? (rows - 1) * CELL_HEIGHT : 0;
+    if (m_bgtexture) {
+        m_bgtexture->setHeight(m_bgBaseHeight + grow);
+    }
+    if (m_contentbgSp) {
+        m_contentbgSp->setHeight(m_contentBaseHeight + grow);
+    }
+}
+
+void AreaUnlockNewAreaOpenWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    if (Global::guideMgr) {
+        Global::guideMgr->TriggerEvent(GuideManager::TriggerType::OpenWnd,
+                                       {std::string("AreaUnlockNewAreaOpenWnd_") + std::to_string(m_areaId)});
+    }
+}
+
+void AreaUnlockNewAreaOpenWnd::onCloseWnd(GameObject* /*control*/, bool pressed) {
+    if (pressed) {
+        return;
+    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
+    popWindowManager().hide(AreaUnlockManager::NEW_AREA_OPEN_WND, {});
+}
+
+} // namespace kt

@@ -1,0 +1,709 @@
+#include "features/city/map/BaseBuildingObject.h"
+
+#include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/BuildingMapControl.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "tables/city_building.h"
+#include "ui/anim/BlinkTween.h"
+#include "ui/anim/ClockTween.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/camera/CameraManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+using engine::ui::UIWidget;
+
+namespace {
+
+constexpr int32_t MAIN_BUILDING = 1;
+
+template <class T> engine::Ref<T> at(GameObject* root, std::string_view path) {
+    GameObject* go = root ? root->findChild(path) : nullptr;
+    return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
+}
+
+engine::Ref<GameObject> node(GameObject* root, std::string_view path) {
+    return engine::Ref<GameObject>(root ? root->findChild(path) : nullptr);
+}
+
+void setActive(GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+template <class T> void setActive(const engine::Ref<T>& c, bool on) {
+    if (c) {
+        c->gameObject()->SetActive(on);
+    }
+}
+
+void moveY(GameObject* go, float y) {
+    if (go) {
+        Vector3 p = go->transform()->localPosition();
+        go->transform()->setLocalPosition({p.x, y, p.z});
+    }
+}
+
+void moveX(GameObject* go, float x) {
+    if (go) {
+        Vector3 p = go->transform()->localPosition();
+        go->transform()->setLocalPosition({x, p.y, p.z});
+    }
+}
+
+int64_t realMs() {
+    return TimeUtils::GetTimeStampMS64(true);
+}
+
+const Proto::build_protoItem* typeRow(int32_t type) {
+    const auto* row = Proto::build_proto::Instance().Find(int64_t{type});
+    if (!row) {
+        LoggerHelper::ErrorF("table build_proto has no row {}", type);
+    }
+    return row;
+}
+
+bool featureOpen(int32_t id) {
+    return id == 0 || (Global::funcopenMgr && Global::funcopenMgr->getFuncIsopen(id));
+}
+
+bool checkFeature(int32_t id) {
+    return Global::funcopenMgr && Global::funcopenMgr->checkandFlyTip(id);
+}
+
+void open(std::string_view wnd, const Args& args = {}) {
+    if (Global::popWndMgr) {
+        Global::popWndMgr->open(wnd, args);
+    }
+}
+
+} // namespace
+
+void BaseBuildingObject::setMap(BuildingMapControl* map) {
+    m_map = engine::Ref<BuildingMapControl>(map);
+}
+
+std::optional<CityMapBuilding> BaseBuildingObject::record() const {
+    return CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt, m_locationpos);
+}
+
+bool BaseBuildingObject::beaten() const {
+    return areaUnlockManager().getBuildingIsBeatenByLocation(m_locationpos);
+}
+
+int32_t BaseBuildingObject::spriteHeight() const {
+    return m_buildSp ? m_buildSp->height() : 0;
+}
+
+float BaseBuildingObject::modelScale() const {
+    const auto rec = record();
+    return rec && rec->type == MAIN_BUILDING ? 2.0f : 1.0f;
+}
+
+bool BaseBuildingObject::isRuin() const {
+    return CityMapHooks::callOr("building rules", &CityMapServices::getIsCanNotUnLockFixBuildingByOutPost, false,
+                                m_locationpos) &&
+           !areaUnlockManager().getBuildingOutPostIsAllBeaten();
+}
+
+void BaseBuildingObject::setData(int32_t locationpos) {
+    m_locationpos = locationpos;
+    if (!m_isinit) {
+        _init();
+    }
+    initBuilding();
+}
+
+void BaseBuildingObject::initBuilding() {
+    initBuildState();
+    updateBuildingTag();
+    initBuildingSelfEffect();
+}
+
+void BaseBuildingObject::_init() {
+    m_isinit = true;
+    GameObject* go = gameObject();
+    m_buildSp = at<UISprite>(go, "buildsp");
+    m_functagSp = at<UISprite>(go, "buildtagsp");
+    m_wordtipform = node(go, "wordtag");
+    m_wordLb = at<UILabel>(go, "wordtag/wordLb");
+    m_upgradingform = node(go, "upgradingform");
+    m_upgradeSp = at<UISprite>(go, "upgradingform/buildupgrade");
+    m_lefttimeform = node(go, "upgradingform/lefttimeform");
+    m_lefttimeLb = at<UILabel>(go, "upgradingform/lefttimeform/timeLb");
+    m_timeBar = at<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
+    m_nameform = node(go, "nameform");
+    m_nameLb = at<UILabel>(go, "nameform/nameLb");
+    m_namebgSp = at<UISprite>(go, "nameform/namebgsp");
+    m_levelform = node(go, "nameform/levelupform");
+    m_levelBgSp = at<UISprite>(go, "nameform/levelupform/levelbgsp");
+    m_levelLb = at<UILabel>(go, "nameform/levelupform/levelLb");
+    m_canlevelSp = at<UISprite>(go, "nameform/canlevelupsp");
+    if (m_namebgSp) {
+        m_nameOrigionWidth = m_namebgSp->width();
+    }
+    if (m_nameform && GameLanguageManager::Instance().isArabic()) {
+        m_nameform->transform()->setLocalScale({-1.0f, 1.0f, 1.0f});
+    }
+}
+
+void BaseBuildingObject::initBuildState() {
+    if (!m_buildSp) {
+        return;
+    }
+    const auto rec = record();
+    if (!rec) {
+        // The empty slot shows its area's picture.
+        const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{m_locationpos});
+        const auto* area = pos ? Proto::build_area_proto::Instance().Find(int64_t{pos->own_area}) : nullptr;
+        if (area) {
+            m_buildSp->setSpriteName(std::string(area->empty_icon));
+            m_buildSp->makePixelPerfect();
+        } else {
+            LoggerHelper::ErrorF("city map: location {} has no position or area row", m_locationpos);
+        }
+        setActive(m_functagSp, false);
+        setActive(m_levelform.get(), false);
+        setActive(m_nameform.get(), false);
+        removeHammer();
+        return;
+    }
+    if (m_nameLb) {
+        m_nameLb->setText(
+            CityMapHooks::callOr("building names", &CityMapServices::getBuildingName, std::string(), rec->type));
+    }
+    setActive(m_nameform.get(), true);
+    if (isRuin()) {
+        m_buildSp->setSpriteName(RUIN_SPRITE);
+        m_buildSp->makePixelPerfect();
+    } else {
+        CityMapHooks::call("building pictures", &CityMapServices::setBuildingSp, *m_buildSp, *rec, false);
+    }
+    if (m_upgradeSp) {
+        const float s = rec->type == MAIN_BUILDING ? 1.0f : 0.5f;
+        m_upgradeSp->transform()->setLocalScale({s, s, s});
+    }
+    if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanUnLockByOutPost, false, m_locationpos)) {
+        if (beaten()) {
+            removeFire();
+        } else {
+            addFire();
+        }
+    }
+    if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanLevelUp, false, rec->type)) {
+        if (!rec->constructing) {
+            setActive(m_levelform.get(), true);
+            if (m_levelLb) {
+                m_levelLb->setText(std::to_string(rec->level));
+            }
+            removeHammer();
+        } else {
+            setActive(m_levelform.get(), false);
+            addHammer();
+        }
+    } else {
+        setActive(m_upgradingform.get(), false);
+        setActive(m_levelform.get(), false);
+    }
+    updateNamePos();
+}
+
+int32_t BaseBuildingObject::addEffect(const std::string& name, int32_t lifeMs, float x, float y, int32_t rqAdd,
+                                      float scale, float model, std::function<void()> loaded) {
+    if (!Global::uiEffectMgr || !m_buildSp) {
+        return 0;
+    }
+    return Global::uiEffectMgr->addUIParticleFXWithChange(OWNER, "", name, m_buildSp->gameObject(), lifeMs, x, y, 0.0f,
+                                                          true, std::move(loaded), nullptr, rqAdd, scale, true, false,
+                                                          false, model);
+}
+
+void BaseBuildingObject::addHammer() {
+    setActive(m_upgradingform.get(), true);
+    moveY(m_lefttimeform.get(), static_cast<float>(spriteHeight() - 10));
+    if (m_levelingupeffectkey == 0) {
+        const float m = modelScale();
+        m_levelingupeffectkey = addEffect(HAMMER_EFFECT, -1, 0.0f, static_cast<float>(spriteHeight() / 2), 1,
+                                          m * transform()->localScale().x, m, nullptr);
+    }
+    m_isconstructing = true;
+    m_constructcounttime = 0;
+}
+
+void BaseBuildingObject::removeHammer() {
+    setActive(m_upgradingform.get(), false);
+    if (m_levelingupeffectkey != 0 && Global::uiEffectMgr) {
+        Global::uiEffectMgr->removeFXByKey(m_levelingupeffectkey);
+    }
+    m_levelingupeffectkey = 0;
+    m_isconstructing = false;
+}
+
+void BaseBuildingObject::addFire() {
+    if (m_buildingunopeneffectkey != 0) {
+        return;
+    }
+    const float m = modelScale();
+    m_buildingunopeneffectkey = addEffect(FIRE_EFFECT, -1, 0.0f, static_cast<float>(spriteHeight() / 2), 1,
+                                          m * transform()->localScale().x, m, nullptr);
+}
+
+void BaseBuildingObject::removeFire() {
+    if (m_buildingunopeneffectkey != 0 && Global::uiEffectMgr) {
+        Global::uiEffectMgr->removeFXByKey(m_buildingunopeneffectkey);
+    }
+    m_buildingunopeneffectkey = 0;
+}
+
+void BaseBuildingObject::playAppearEffect() {
+    const float m = modelScale();
+    addEffect(APPEAR_EFFECT, APPEAR_EFFECT_MS, 0.0f, static_cast<float>(spriteHeight() / 2), 1,
+              m * transform()->localScale().x, m, nullptr);
+}
+
+void BaseBuildingObject::updateNamePos() {
+    if (!m_nameform || !m_nameform->activeInHierarchy() || !m_nameLb) {
+        return;
+    }
+    m_nameLb->setOverflowMethod(UILabel::Overflow::ResizeFreely);
+    m_nameLb->processText();
+    const int32_t w = m_nameLb->width();
+    if (m_levelform && m_levelform->activeInHierarchy()) {
+        const int32_t l = m_levelBgSp ? m_levelBgSp->width() : 0;
+        const int32_t b = std::min(m_nameMaxWidth, std::max(m_nameMinWidth, l + w + 8));
+        if (m_namebgSp) {
+            m_namebgSp->setWidth(b);
+        }
+        if (b < l + w + m_namebghalfcircleWidth) {
+            m_nameLb->setOverflowMethod(UILabel::Overflow::ShrinkContent);
+            m_nameLb->setWidth(b - l - m_namebghalfcircleWidth);
+        }
+        moveX(m_levelform.get(), static_cast<float>((b - m_nameOrigionWidth) / 2));
+        moveX(m_nameLb->gameObject(), static_cast<float>((m_namebghalfcircleWidth - l) / 2));
+    } else {
+        const int32_t b = std::min(m_nameMaxWidth, std::max(m_nameMinWidth, w + 8));
+        if (m_namebgSp) {
+            m_namebgSp->setWidth(b);
+        }
+        if (b < w + 2 * m_namebghalfcircleWidth) {
+            m_nameLb->setOverflowMethod(UILabel::Overflow::ShrinkContent);
+            m_nameLb->setWidth(b - 2 * m_namebghalfcircleWidth);
+        }
+        moveX(m_nameLb->gameObject(), 0.0f);
+    }
+    updateIsCanLevelUp();
+}
+
+void BaseBuildingObject::updateIsCanLevelUp() {
+    if (!m_canlevelSp) {
+        return;
+    }
+    const auto rec = record();
+    using S = CityMapServices;
+    const bool show = rec && CityMapHooks::callOr("building rules", &S::getIsCanLevelUp, false, rec->type) &&
+                      !rec->inConstructQueue &&
+                      CityMapHooks::callOr("construct queues", &S::getBuildQueueIsHaveFree, false) &&
+                      CityMapHooks::callOr("building rules", &S::getBuildingIsCanImmitilyLevelUp, false, *rec) &&
+                      !CityMapHooks::callOr("building rules", &S::getIsArriveMaxLevel, true, *rec);
+    setActive(m_canlevelSp, show);
+    if (show) {
+        const int32_t bg = m_namebgSp ? m_namebgSp->width() : 0;
+        moveX(m_canlevelSp->gameObject(), static_cast<float>(m_canlevelSp->width() / 2 + bg / 2));
+    }
+}
+
+void BaseBuildingObject::updateBuildingTag() {
+    const auto rec = record();
+    if (!rec || !beaten()) {
+        setActive(m_wordtipform.get(), false);
+        setActive(m_functagSp, false);
+        return;
+    }
+    const auto* row = typeRow(rec->type);
+    if (!row) {
+        return;
+    }
+    if (featureOpen(row->funcopenId)) {
+        updateFuncVisible(CityMapHooks::callOr("building tips", &CityMapServices::getBuildingTipVisibleByBuildingType,
+                                               false, rec->type, m_locationpos));
+    } else if (m_functagSp) {
+        setActive(m_functagSp, true);
+        m_functagSp->setSpriteName(FEATURE_LOCKED_SPRITE);
+        if (auto* swing = m_functagSp->gameObject()->findComponent<ClockTween>()) {
+            engine::Object::DestroyImmediate(swing);
+        }
+        moveY(m_functagSp->gameObject(), static_cast<float>(spriteHeight() - m_functagSp->height() + 10));
+    }
+    if (row->needfunctip != 2) {
+        setActive(m_wordtipform.get(), false);
+    } else if (m_wordtipform) {
+        setActive(m_wordtipform.get(), true);
+        moveY(m_wordtipform.get(), static_cast<float>(spriteHeight() - 10));
+        if (m_wordLb) {
+            m_wordLb->setText(UIUtils::lanStr(std::string(row->functipstr)));
+        }
+        if (!m_wordtipform->findComponent<BlinkTween>()) {
+            m_wordtipform->AddComponent<BlinkTween>();
+        }
+    }
+}
+
+void BaseBuildingObject::updateFuncVisible(bool functipvisible) {
+    if (!m_functagSp) {
+        return;
+    }
+    const auto rec = record();
+    const auto* row = rec ? typeRow(rec->type) : nullptr;
+    const bool wanted = row && beaten() && row->needfunctip == 1 && featureOpen(row->funcopenId);
+    if (!functipvisible || !wanted) {
+        setActive(m_functagSp, false);
+        return;
+    }
+    setActive(m_functagSp, true);
+    GameObject* tag = m_functagSp->gameObject();
+    if (auto* swing = tag->findComponent<ClockTween>()) {
+        engine::Object::DestroyImmediate(swing);
+        tag->transform()->setLocalEulerAngles(Vector3::zero());
+    }
+    if (row->functionaction_type == 1) {
+        tag->AddComponent<ClockTween>();
+    }
+    m_functagSp->setSpriteName(std::string(row->functipicon));
+    moveY(tag, static_cast<float>(spriteHeight() - m_functagSp->height() + 10));
+}
+
+void BaseBuildingObject::stopSelfEffects() {
+    if (Global::uiEffectMgr) {
+        for (int32_t key : m_buildingselfeffectkeys) {
+            if (key != 0) {
+                Global::uiEffectMgr->removeFXByKey(key);
+            }
+        }
+    }
+    m_buildingselfeffectkeys.clear();
+    m_needfollowActionform.reset();
+}
+
+void BaseBuildingObject::initBuildingSelfEffect() {
+    stopSelfEffects();
+    const auto rec = record();
+    if (!rec || isRuin()) {
+        return;
+    }
+    const auto* row = typeRow(rec->type);
+    if (!row) {
+        return;
+    }
+    const size_t n = row->effectpath.size();
+    if (row->effectpos.size() < n || row->effectshowlayer.size() < n || row->effectactiontype.size() < n) {
+        // A short companion list gives its effect the defaults: at the sprite, bottom layer, still.
+        LoggerHelper::ErrorF("table build_proto row {}: the effect lists are shorter than effectpath", rec->type);
+    }
+    m_maxselfindexnum = static_cast<int32_t>(n);
+    m_finishselfindexnum = 0;
+    engine::Ref<BaseBuildingObject> self(this);
+    for (size_t i = 0; i < n; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        if (i < row->effectpos.size() && row->effectpos[i] && row->effectpos[i]->size() >= 2) {
+            x = static_cast<float>(row->effectpos[i]->list[0]);
+            y = static_cast<float>(row->effectpos[i]->list[1]);
+        }
+        const int32_t layer = i < row->effectshowlayer.size() ? row->effectshowlayer[i] : 2;
+        const int32_t type = rec->type;
+        const int32_t key =
+            addEffect(std::string(row->effectpath[i]), -1, x, y, layer == 1 ? 1 : 0, transform()->localScale().x, 1.0f,
+                      [self, type] {
+                          BaseBuildingObject* me = self.get();
+                          if (!me) {
+                              return;
+                          }
+                          if (++me->m_finishselfindexnum < me->m_maxselfindexnum) {
+                              return;
+                          }
+                          const auto* r = Proto::build_proto::Instance().Find(int64_t{type});
+                          if (!r || !Global::uiEffectMgr) {
+                              return;
+                          }
+                          for (size_t j = 0; j < me->m_buildingselfeffectkeys.size(); ++j) {
+                              const int32_t k = me->m_buildingselfeffectkeys[j];
+                              if (k == 0 || j >= r->effectactiontype.size() || r->effectactiontype[j] != 1) {
+                                  continue;
+                              }
+                              auto fx = Global::uiEffectMgr->getFXByKey(k);
+                              GameObject* go = fx ? fx->p_go.get() : nullptr;
+                              if (GameObject* follow = go ? go->findChild(std::string(r->effectfollownode)) : nullptr) {
+                                  me->m_needfollowActionform = engine::Ref<GameObject>(follow);
+                              }
+                          }
+                      });
+        m_buildingselfeffectkeys.push_back(key);
+    }
+}
+
+void BaseBuildingObject::onCreateBuildingFinish() {
+    initBuildState();
+    m_ismoving = true;
+    m_movingtime = realMs();
+}
+
+void BaseBuildingObject::onLevelingUpFinish() {
+    initBuildState();
+    playAppearEffect();
+}
+
+void BaseBuildingObject::PlayUnLockAction() {
+    playAppearEffect();
+    m_isplayunlockeffect = true;
+    m_unlockIndex = 0;
+    m_unlockeffecttime = realMs();
+}
+
+bool BaseBuildingObject::getIsClickSelf(const GameObject* go) const {
+    return m_buildSp && m_buildSp->gameObject() == go;
+}
+
+void BaseBuildingObject::onChooseBuilding() {
+    if (m_map) {
+        m_map->hideGuideRow();
+    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("click.mp3"), false);
+    if (m_ischoosing) {
+        return;
+    }
+    m_isplayunlockeffect = false;
+    m_unlockIndex = 0;
+    m_ischoosing = true;
+    m_updatechoosetime = realMs();
+    const auto rec = record();
+    if (rec && beaten()) {
+        onChooseBuildingData(m_locationpos);
+    } else if (rec) {
+        open("FieldRewardWnd", {citytables::positionOutpost(m_locationpos)});
+    } else {
+        open("BuildingCreateChooseWnd", {m_locationpos});
+    }
+}
+
+void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
+    const auto rec =
+        CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt, locationid);
+    if (!rec) {
+        return;
+    }
+    CityMapHooks::call("building records", &CityMapServices::setChooseBuildingLocation, locationid);
+    const auto* row = typeRow(rec->type);
+    if (row && row->funcopenId != 0 && !checkFeature(row->funcopenId)) {
+        return;
+    }
+    const Args withRecord{rec->record};
+    const auto entry = [&] {
+        return CityMapHooks::callOr("building entrances", &CityMapServices::runBuildingEntry, false, rec->type, *rec);
+    };
+    switch (rec->type) {
+    case 1:
+        open("MainTowerWnd", withRecord);
+        break;
+    case 2:
+        open("TechBuildingWnd", withRecord);
+        break;
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+        // Output waiting and room in storage: the tap collects instead.
+        if (!entry()) {
+            open("BuildingResWnd", withRecord);
+        }
+        break;
+    case 3:
+        open("HeroExchangeMainWnd", withRecord);
+        break;
+    case 4:
+        // Ready drugs are gained by the tap; with none the alchemy window opens.
+        if (!entry()) {
+            open("AlchemyWnd", withRecord);
+        }
+        break;
+    case 5:
+        open("BlackMarketWnd");
+        break;
+    case 6:
+        open("BuildingWarehouseWnd", withRecord);
+        break;
+    case 101:
+        open("BarWnd");
+        break;
+    case 104:
+        open("ActivityWanderFulWnd");
+        break;
+    case 106:
+        open("ExchangeBuildingWnd", withRecord);
+        break;
+    case 110:
+        open("HeroAdvanceWnd");
+        break;
+    case 113:
+        open("DailyActivityWnd");
+        break;
+    case 111:
+        if (checkFeature(29)) {
+            entry();
+        }
+        break;
+    case 112:
+        if (checkFeature(30)) {
+            entry();
+        }
+        break;
+    case 114:
+        if (checkFeature(36)) {
+            entry();
+        }
+        break;
+    case 102:
+    case 103:
+    case 105:
+    case 107:
+    case 108:
+    case 109:
+        entry();
+        break;
+    default:
+        break;
+    }
+}
+
+void BaseBuildingObject::Update() {
+    if (m_isconstructing) {
+        const int64_t now = TimeUtils::GetTime();
+        if (now - m_constructcounttime >= 1) {
+            if (auto q = CityMapHooks::callOr("construct queues", &CityMapServices::getBuildingQueueByLocation,
+                                              std::nullopt, m_locationpos)) {
+                if (m_lefttimeLb) {
+                    m_lefttimeLb->setText(ServerDataTimeManager::getHaveDayInfoTime(q->leftSeconds));
+                }
+                if (m_timeBar) {
+                    m_timeBar->setValue(q->percent);
+                }
+            }
+            m_constructcounttime = now;
+        }
+    }
+    if (m_buildSp) {
+        const int64_t now = realMs();
+        if (m_ischoosing) {
+            const int64_t t = now - m_updatechoosetime;
+            const float x = 0.9f + 0.6f * std::pow((static_cast<float>(t) / 1000.0f) / 0.3f, 5.0f);
+            m_buildSp->setColor({x, x, x, 1.0f});
+            if (t > HIGHLIGHT_MS) {
+                m_buildSp->setColor(engine::Color::white());
+                m_ischoosing = false;
+            }
+        } else if (m_isplayunlockeffect) {
+            const int64_t t = now - m_unlockeffecttime;
+            const float p = std::min(1.0f, static_cast<float>(t) / static_cast<float>(FLASH_PHASE_MS));
+            const float x = m_unlockIndex % 2 == 0 ? 0.9f - 0.3f * p : 0.6f + 0.3f * p;
+            m_buildSp->setColor({x, x, x, 1.0f});
+            if (t > FLASH_PHASE_MS) {
+                m_unlockeffecttime = now;
+                if (++m_unlockIndex >= FLASH_PHASES) {
+                    m_buildSp->setColor(engine::Color::white());
+                    m_isplayunlockeffect = false;
+                    m_unlockIndex = 0;
+                }
+            }
+        }
+        engine::Transform* st = m_buildSp->transform();
+        if (m_ismoving) {
+            const int64_t t = now - m_movingtime;
+            const float h = static_cast<float>(spriteHeight());
+            const float d = t >= RISE_MS ? h : h * static_cast<float>(t) / 1000.0f;
+            const Vector3 up = (st->rotation().inverse() * Vector3::up()).normalized();
+            st->setLocalPosition(up * (d - h));
+            if (t > RISE_MS) {
+                st->setLocalPosition(Vector3::zero());
+                m_ismoving = false;
+                playAppearEffect();
+            }
+        } else if (GameObject* follow = m_needfollowActionform.get()) {
+            st->setLocalPosition(follow->transform()->localPosition());
+            st->setLocalEulerAngles(follow->transform()->localEulerAngles());
+        }
+    }
+}
+
+void BaseBuildingObject::_OnDestroy() {
+    removeHammer();
+    removeFire();
+    stopSelfEffects();
+}
+
+Vector3 BaseBuildingObject::getGuildWorldPos() const {
+    if (!m_buildSp) {
+        return Vector3::zero();
+    }
+    engine::Transform* st = m_buildSp->transform();
+    const Vector3 local = st->localPosition() + Vector3{0.0f, static_cast<float>(spriteHeight() / 2), 0.0f};
+    engine::Transform* parent = st->parent();
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+Vector3 BaseBuildingObject::getBuildingObjectNamePos() const {
+    if (!m_buildSp) {
+        return Vector3::zero();
+    }
+    engine::Transform* st = m_buildSp->transform();
+    engine::Transform* parent = st->parent();
+    return parent ? parent->TransformPoint(st->localPosition()) : st->localPosition();
+}
+
+Vector3 BaseBuildingObject::getUIWorldPos() const {
+    const Vector3 world = getGuildWorldPos();
+    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    engine::Camera* ui = Global::cameraMgr ? Global::cameraMgr->GetUIRootCamera() : nullptr;
+    auto* uiCam = ui ? ui->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
+    if (!cam || !uiCam) {
+        return world;
+    }
+    // The world camera's perspective projection, to screen pixels.
+    const Vector3 local = cam->transform()->InverseTransformPoint(world);
+    if (local.z <= 0.0f) {
+        return world;
+    }
+    const float tanHalf = std::tan(cam->fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+    const float vx = 0.5f + 0.5f * local.x / (local.z * tanHalf * cam->aspect);
+    const float vy = 0.5f + 0.5f * local.y / (local.z * tanHalf);
+    const engine::Vector2 px{vx * static_cast<float>(engine::ui::Screen::width()),
+                             vy * static_cast<float>(engine::ui::Screen::height())};
+    Vector3 p = uiCam->screenToWorldPoint(px);
+    p.z = 0.0f;
+    return p;
+}
+
+} // namespace kt

@@ -1,0 +1,96 @@
+#include "features/city/map/BuildingUITouch.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/map/BuildingMapControl.h"
+#include "tables/city_building.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+constexpr float CAMERA_STOP_DISTANCE = 0.05f;
+constexpr float TAP_LIMIT = 20.0f;
+constexpr float PAN_RATE = 0.02f;
+
+} // namespace
+
+void BuildingUITouch::initDrag() {
+    BaseMapDrag::initDrag();
+    p_multiTouch = true;
+    m_cameraminmovedis = CAMERA_STOP_DISTANCE;
+    m_dragMax = TAP_LIMIT;
+    m_rate = PAN_RATE;
+
+    const auto* row =
+        Proto::build_com_proto::Instance().Find(BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+    if (row && row->values.size() >= 2) {
+        m_fieldofviewMin = static_cast<float>(row->values[0]);
+        m_fieldofviewMax = static_cast<float>(row->values[1]);
+    } else {
+        // Without the limits a pinch would leave the lens where it is.
+        LoggerHelper::ErrorF("table build_com_proto row {} lacks the two field-of-view limits",
+                             BuildingDefine::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW);
+        const float fov = m_worldCamera ? m_worldCamera->fieldOfView : 0.0f;
+        m_fieldofviewMin = m_fieldofviewMax = fov;
+    }
+
+    BuildingMapControl* map = BuildingMapControl::current();
+    engine::GameObject* city = map ? map->cityThingGo() : nullptr;
+    engine::GameObject* lb = city ? city->findChild("colliderLeftBottom") : nullptr;
+    engine::GameObject* ru = city ? city->findChild("colliderRightUp") : nullptr;
+    if (lb && ru) {
+        const engine::Vector3 a = lb->transform()->position();
+        const engine::Vector3 b = ru->transform()->position();
+        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
+    } else {
+        LoggerHelper::WarningF("city touch: no pan corners in the city scene; the camera pans without bounds");
+    }
+}
+
+void BuildingUITouch::onMultiZoom(float dis) {
+    if (m_isLocked || !m_worldCamera) {
+        return;
+    }
+    const float fov = m_worldCamera->fieldOfView - DRAG_FLY_RATE * dis;
+    m_worldCamera->fieldOfView = std::max(m_fieldofviewMin, std::min(m_fieldofviewMax, fov));
+}
+
+void BuildingUITouch::onTouchMove() {
+    BaseMapDrag::onTouchMove();
+    if (BuildingMapControl* map = BuildingMapControl::current()) {
+        map->onTouchMove();
+    }
+}
+
+void BuildingUITouch::onTouchEnd() {
+    BaseMapDrag::onTouchEnd();
+    if (BuildingMapControl* map = BuildingMapControl::current()) {
+        map->onTouchEnd();
+    }
+}
+
+void BuildingUITouch::onClickCollider(engine::GameObject* go) {
+    // The building manager hands the tap to the map it made; without one, to the map that shows.
+    if (Global::buildingMgr && Global::buildingMgr->getIsInMapBuildingScene()) {
+        Global::buildingMgr->onClickBuildingCollider(go);
+    } else if (BuildingMapControl* map = BuildingMapControl::current()) {
+        map->onClickBuildingCollider(go);
+    }
+}
+
+void BuildingUITouch::setCameraPosAndAngleAndFieldOfView(engine::Vector3 pos, engine::Vector3 angles,
+                                                         float fieldofview) {
+    setCameraFromOut(pos, angles);
+    if (m_worldCamera) {
+        m_worldCamera->fieldOfView = fieldofview;
+    }
+}
+
+} // namespace kt

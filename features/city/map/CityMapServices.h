@@ -1,0 +1,93 @@
+#pragma once
+// What the city map needs of the building manager, the building rules, the construct queues and
+// the features a building opens. The stand-ins answer from the city's own building side; a later
+// feature fills the building entrances it owns, and tests put doubles in their place.
+#include "core/Args.h"
+#include "core/Services.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kt::engine {
+class Behaviour;
+namespace ui {
+class UISprite;
+}
+} // namespace kt::engine
+
+namespace kt {
+
+// What the map shows of the building record at a location.
+struct CityMapBuilding {
+    int32_t location = 0;
+    int32_t type = 0;
+    int32_t level = 0;
+    // Being built, upgraded or removed.
+    bool constructing = false;
+    // A construct queue works on it.
+    bool inConstructQueue = false;
+    // The record itself, handed to the building's windows as their one argument.
+    std::any record;
+};
+
+// The countdown of the building queue at a location.
+struct CityMapQueue {
+    int64_t leftSeconds = 0;
+    float percent = 0.0f;
+};
+
+struct CityMapServices {
+    // Records (building manager).
+    std::function<std::optional<CityMapBuilding>(int32_t location)> getBuildDataAtPos;
+    std::function<bool(int32_t area)> getIsUnLockAtArea;
+    std::function<void(int32_t location)> setChooseBuildingLocation;
+    std::function<bool(int32_t type, int32_t location)> getBuildingTipVisibleByBuildingType;
+    std::function<void(int32_t outpost)> onChallengeBuildingUnLock;
+
+    // Building rules.
+    std::function<std::string(int32_t type)> getBuildingName;
+    // The picture of a standing building; the sprite keeps its width when sameScale is true.
+    std::function<void(engine::ui::UISprite& sprite, const CityMapBuilding& building, bool sameScale)> setBuildingSp;
+    std::function<void(engine::ui::UISprite& sprite, int32_t type, int32_t level, bool sameScale)> setBuildingTypeSp;
+    std::function<bool(int32_t type)> getIsCanLevelUp;
+    std::function<bool(const CityMapBuilding& building)> getBuildingIsCanImmitilyLevelUp;
+    std::function<bool(const CityMapBuilding& building)> getIsArriveMaxLevel;
+    std::function<bool(int32_t location)> getIsCanUnLockByOutPost;
+    std::function<bool(int32_t location)> getIsCanNotUnLockFixBuildingByOutPost;
+
+    // Construct queues.
+    std::function<bool()> getBuildQueueIsHaveFree;
+    std::function<std::optional<CityMapQueue>(int32_t location)> getBuildingQueueByLocation;
+
+    // A building's entrance that belongs to a later feature (collecting resources, alchemy, the
+    // guild, the campaign, the arena, mines, quests, the dungeon, gems, ranks, the camps): true
+    // when the feature took the tap.
+    std::function<bool(int32_t type, const CityMapBuilding& building)> runBuildingEntry;
+
+    // The main screen's city touch area (null without a main screen).
+    std::function<engine::Behaviour*()> getBuildTouch;
+
+    static CityMapServices standIns();
+};
+
+using CityMapHooks = Services<CityMapServices>;
+
+// Gives the building manager its map and its unlock question (game set-up).
+void installCityMapServices();
+
+// The table rules of the city's positions and areas.
+namespace citytables {
+// The outpost that opens an area: the first condition value; 0 without one.
+int32_t areaOutpost(int32_t area);
+// The position's unlock outpost; 0 without a row or without an outpost.
+int32_t positionOutpost(int32_t location);
+bool hasPosition(int32_t location);
+// A row id of the city tables as a number; 0 for one that is not.
+int32_t rowId(std::string_view id);
+} // namespace citytables
+
+} // namespace kt

@@ -1,0 +1,67 @@
+// The city map made by the city's building manager from the server's building records: it is
+// attached to the scene's build panel, shows the records, follows a level-up and is torn down
+// when the player leaves the city.
+#include "engine/ui/UISprite.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/map/BaseBuildingObject.h"
+#include "features/city/map/tests/CityMapTestSupport.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/tests/CityTestSupport.h"
+#include "protocol/building.h"
+#include "ui/effects/UIParticleEffectManager.h"
+
+namespace kt::testing {
+namespace {
+
+class CityMapWithBuildingsTest : public CityMapFixture {
+protected:
+    void SetUp() override {
+        CityMapFixture::SetUp();
+        CityMapHooks::reset(); // the building side answers
+        CityMapHooks::get().getBuildTouch = [this]() -> engine::Behaviour* { return touch.get(); };
+        Global::install<SlgEffectManager>();
+        Global::install<BuildingManager>();
+        Global::install<ConstructQueueManager>();
+        Global::install<UIParticleEffectManager>()->start();
+        ASSERT_NO_FATAL_FAILURE(loadCity(false));
+        auto& city = CityHooks::get();
+        city.isShowBuilding = [] { return true; };
+        city.getBuilding = [this](int32_t) { return this->city.get(); };
+    }
+    BuildingMapControl* shown() { return BuildingMapControl::current(); }
+};
+
+TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFollowsALevelUp) {
+    qz_net::building_init_s2c init;
+    init.list = {buildingRec(1, 1, 3, 1), buildingRec(2, 2, 1, 1)};
+    receive(init);
+    areaProgress(0, 0, 7001);
+    bool loaded = false;
+    buildingManager().preLoadModels(
+        false, [&] { loaded = true; }, nullptr);
+    EXPECT_TRUE(loaded);
+    buildingManager().CreateMainCityBuildings(false, false);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(buildingManager().getIsInMapBuildingScene());
+    EXPECT_EQ(shown()->buildingCount(), 3u);
+    BaseBuildingObject* tower = shown()->buildingAt(1);
+    ASSERT_TRUE(tower);
+    EXPECT_FALSE(tower->isConstructing());
+
+    receive(qz_net::building_update_data_s2c(buildingRec(1, 1, 3, 3)));
+    receive(qz_net::building_start_upgrade_s2c(1));
+    EXPECT_TRUE(tower->isConstructing());
+    EXPECT_NE(tower->hammerKey(), 0);
+
+    // A tap on its picture reaches the building through the manager.
+    touch->onClickCollider(tower->buildSprite()->gameObject());
+    EXPECT_EQ(buildingManager().p_lastbuildinglocationId, 1);
+
+    buildingManager().LeaveMainCityBuildings();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(buildingManager().p_lastmapstate, static_cast<int32_t>(BuildingDefine::BuildingMapState::WORLD));
+}
+
+} // namespace
+} // namespace kt::testing

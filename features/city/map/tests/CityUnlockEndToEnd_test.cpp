@@ -1,0 +1,64 @@
+// Area and grid unlocking against the peer: the world initialisation brings both chains'
+// progress, a cloud click comes back as the last click, and an area challenge that is not the
+// next outpost is refused with the family's error.
+#include "features/city/map/AreaUnlockManager.h"
+#include "features/login/testing/ClientHarness.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+
+#include "tools/peer/CityUnlockAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+class CityUnlockEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        unlock = std::make_unique<peer::CityUnlockAnswers>(*peer, &world);
+        unlock->with([](peer::PeerCityUnlockWorld& w) { w.grids.beaten = 1; });
+        addSetUp([] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<FunctionOpenManager>();
+            Global::install<UICenterManager>();
+            Global::install<AreaUnlockManager>();
+        });
+    }
+    void TearDown() override {
+        unlock.reset();
+        ClientHarness::TearDown();
+    }
+    std::unique_ptr<peer::CityUnlockAnswers> unlock;
+};
+
+TEST_F(CityUnlockEndToEndTest, ProgressArrivesWithTheWorldAndAClickComesBackAsTheLastClick) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    AreaUnlockManager& m = areaUnlockManager();
+    EXPECT_EQ(m.getNextoutpostid(), 7001);
+    EXPECT_EQ(m.getLastBeatenoutpostid(), 0);
+    EXPECT_TRUE(m.getBuildingOutPostIsAllBeaten());
+    EXPECT_FALSE(m.getoutpostIsClicked(7001));
+
+    m.send_area_unlock_click_c2s(7001);
+    ASSERT_TRUE(runUntil([&] { return m.getoutpostIsClicked(7001); })) << trace();
+
+    // Not the next outpost: refused, and the progress stays.
+    m.send_area_unlock_challenge_c2s(7002);
+    bool refused = false;
+    unlock->with([&](peer::PeerCityUnlockWorld& w) { refused = w.challenges == std::vector<int32_t>{7002}; });
+    ASSERT_TRUE(runUntil([&] {
+        unlock->with([&](peer::PeerCityUnlockWorld& w) { refused = w.challenges == std::vector<int32_t>{7002}; });
+        return refused;
+    })) << trace();
+    EXPECT_EQ(m.getNextoutpostid(), 7001);
+    std::vector<qz_net::MessagePtr> none = unlock->settle(true);
+    EXPECT_TRUE(none.empty());
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,134 @@
+#include "tools/peer/CityUnlockAnswers.h"
+
+#include "protocol/city_area.h"
+#include "protocol/frame_function_ctrl.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerWorld.h"
+
+namespace kt::peer {
+
+CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
+    peer.onRequest(qz_net::area_unlock_click_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onClick(p); });
+    peer.onRequest(qz_net::area_unlock_challenge_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onChallenge(p, false); });
+    peer.onRequest(qz_net::grid_unlock_challenge_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onChallenge(p, true); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->cityUnlockInit = [this] { return initMessages(); };
+    }
+}
+
+CityUnlockAnswers::~CityUnlockAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->cityUnlockInit = nullptr;
+    }
+}
+
+void CityUnlockAnswers::with(const std::function<void(PeerCityUnlockWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> CityUnlockAnswers::initMessages() {
+    std::lock_guard lock(m_mu);
+    auto area = std::make_shared<qz_net::area_unlock_init_s2c>();
+    area->last_click_outpostid = m_world.lastClick;
+    area->last_beaten_outpostid = m_world.areas.lastBeaten();
+    area->next_outpostid = m_world.areas.next();
+    auto grid = std::make_shared<qz_net::grid_unlock_init_s2c>();
+    grid->last_beanten_outpostid = m_world.grids.lastBeaten();
+    grid->next_outpostid = m_world.grids.next();
+    return {area, grid};
+}
+
+CityUnlockAnswers::Replies CityUnlockAnswers::onClick(const std::vector<uint8_t>& packet) {
+    qz_net::area_unlock_click_c2s req;
+    if (!decodeInto(req, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.clicks.push_back(req.outpostid);
+    m_world.lastClick = req.outpostid;
+    auto m = std::make_shared<qz_net::area_unlock_update_last_click_s2c>();
+    m->last_click_outpostid = req.outpostid;
+    return {m};
+}
+
+CityUnlockAnswers::Replies CityUnlockAnswers::onChallenge(const std::vector<uint8_t>& packet, bool grid) {
+    int32_t outpost = 0;
+    if (grid) {
+        qz_net::grid_unlock_challenge_c2s req;
+        if (!decodeInto(req, packet)) {
+            return {};
+        }
+        outpost = req.outpostid;
+    } else {
+        qz_net::area_unlock_challenge_c2s req;
+        if (!decodeInto(req, packet)) {
+            return {};
+        }
+        outpost = req.outpostid;
+    }
+    std::lock_guard lock(m_mu);
+    m_world.challenges.push_back(outpost);
+    const PeerUnlockChain& chain = grid ? m_world.grids : m_world.areas;
+    if (outpost == 0 || outpost != chain.next()) {
+        if (grid) {
+            auto e = std::make_shared<qz_net::grid_unlock_error_s2c>();
+            e->err_no = ERR_NOT_NEXT;
+            return {e};
+        }
+        auto e = std::make_shared<qz_net::area_unlock_error_s2c>();
+        e->err_no = ERR_NOT_NEXT;
+        return {e};
+    }
+    m_world.pendingOutpost = outpost;
+    m_world.pendingGrid = grid;
+    auto battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
+    battle->battle_type = grid ? BATTLE_GRID : BATTLE_AREA;
+    battle->instance_protoid = outpost;
+    return {battle};
+}
+
+std::vector<qz_net::MessagePtr> CityUnlockAnswers::settle(bool win) {
+    std::lock_guard lock(m_mu);
+    const int32_t outpost = m_world.pendingOutpost;
+    if (outpost == 0) {
+        return {};
+    }
+    m_world.pendingOutpost = 0;
+    const uint8_t result = win ? 1 : 0;
+    Replies out;
+    if (m_world.pendingGrid) {
+        auto r = std::make_shared<qz_net::grid_unlock_result_s2c>();
+        r->outpostid = outpost;
+        r->result = result;
+        out.push_back(r);
+        if (win) {
+            ++m_world.grids.beaten;
+            auto u = std::make_shared<qz_net::grid_unlock_update_s2c>();
+            u->last_beanten_outpostid = m_world.grids.lastBeaten();
+            u->next_outpostid = m_world.grids.next();
+            out.push_back(u);
+        }
+    } else {
+        auto r = std::make_shared<qz_net::area_unlock_result_s2c>();
+        r->outpostid = outpost;
+        r->result = result;
+        out.push_back(r);
+        if (win) {
+            ++m_world.areas.beaten;
+            auto u = std::make_shared<qz_net::area_unlock_update_s2c>();
+            u->last_beaten_outpostid = m_world.areas.lastBeaten();
+            u->next_outpostid = m_world.areas.next();
+            out.push_back(u);
+        }
+    }
+    return out;
+}
+
+} // namespace kt::peer

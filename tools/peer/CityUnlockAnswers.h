@@ -1,0 +1,74 @@
+#pragma once
+// The peer's city unlocking: the area and grid progress of the world initialisation, the cloud
+// click (the last click moves to the outpost), and the area and grid challenges, which start the
+// outpost's battle when it is the next of its chain and are refused with the family's error
+// otherwise. `settle` is the server's side of the battle's end: the result of the outpost, then
+// the chain's new progress, for the battle answers to send.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/battle_duel.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kt::peer {
+
+class GameServerPeer;
+struct PeerWorld;
+
+struct PeerUnlockChain {
+    // The chain's outposts in order, and how many of them are beaten.
+    std::vector<int32_t> outposts;
+    size_t beaten = 0;
+
+    int32_t lastBeaten() const { return beaten == 0 || beaten > outposts.size() ? 0 : outposts[beaten - 1]; }
+    int32_t next() const { return beaten < outposts.size() ? outposts[beaten] : 0; }
+};
+
+struct PeerCityUnlockWorld {
+    // The sample city's chains (wild_outpost_proto of the demo content).
+    PeerUnlockChain areas{{7001, 7002}, 0};
+    PeerUnlockChain grids{{8001}, 0};
+    int32_t lastClick = 0;
+    // The battle a challenge starts; its battle type is set per kind.
+    qz_net::battle_data_init_s2c live;
+    // The challenge waiting for its end: the outpost and whether it is a grid's.
+    int32_t pendingOutpost = 0;
+    bool pendingGrid = false;
+    std::vector<int32_t> clicks;
+    std::vector<int32_t> challenges;
+};
+
+class CityUnlockAnswers {
+public:
+    static constexpr int32_t ERR_NOT_NEXT = 33001;
+    static constexpr uint8_t BATTLE_AREA = 16;
+    static constexpr uint8_t BATTLE_GRID = 17;
+
+    // With the login's world, its start-up messages join the world initialisation while it lives.
+    explicit CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    ~CityUnlockAnswers();
+    CityUnlockAnswers(const CityUnlockAnswers&) = delete;
+    CityUnlockAnswers& operator=(const CityUnlockAnswers&) = delete;
+
+    void with(const std::function<void(PeerCityUnlockWorld&)>& fn);
+    std::vector<qz_net::MessagePtr> initMessages();
+    // The end of the waiting challenge: its result and, on a win, the chain's progress; nothing
+    // without one.
+    std::vector<qz_net::MessagePtr> settle(bool win);
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onClick(const std::vector<uint8_t>& packet);
+    Replies onChallenge(const std::vector<uint8_t>& packet, bool grid);
+
+    PeerWorld* m_peerWorld;
+    std::mutex m_mu;
+    PeerCityUnlockWorld m_world;
+};
+
+} // namespace kt::peer
