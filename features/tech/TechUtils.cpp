@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ConstructQueueDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "features/city/BuildingUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechManager.h"
@@ -10,7 +11,6 @@
 #include "tables/talent_tech.h"
 #include "ui/utils/UIUtils.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -36,22 +36,6 @@ int32_t wrap32(int64_t v) {
 
 int32_t buildingLevel() {
     return PlayerHooks::callOr("building levels", &PlayerServices::getMaxLevelByType, 0, TechUtils::TECH_BUILDING_TYPE);
-}
-
-std::string effectKey(int32_t id, int32_t param) {
-    return std::to_string(id) + "_" + std::to_string(param);
-}
-
-// The effect id and first parameter of a key "id_param"; false for a key of another shape.
-bool splitEffectKey(const std::string& key, int32_t& id, int32_t& param) {
-    const size_t at = key.find('_');
-    if (at == std::string::npos) {
-        return false;
-    }
-    const char* b = key.data();
-    auto r1 = std::from_chars(b, b + at, id);
-    auto r2 = std::from_chars(b + at + 1, b + key.size(), param);
-    return r1.ec == std::errc() && r1.ptr == b + at && r2.ec == std::errc() && r2.ptr == b + key.size();
 }
 
 // Each entry [effect id, first parameter, value] of a level's effects; short entries are skipped.
@@ -247,8 +231,9 @@ bool TechUtils::getTechIsCanLevelUp(const TechVo& vo) {
 TechUtils::EffectMap TechUtils::getTechEffect(int32_t techId, int32_t level) {
     EffectMap out;
     if (const auto* row = levelRow(techId, level)) {
-        forEachEffect(*row, techId, level,
-                      [&](int32_t id, int32_t param, int32_t value) { out.put(effectKey(id, param), value); });
+        forEachEffect(*row, techId, level, [&](int32_t id, int32_t param, int32_t value) {
+            out.put(BuildingUtil::getEffectKey(id, param), value);
+        });
     }
     return out;
 }
@@ -304,7 +289,7 @@ TechUtils::EffectTotals TechUtils::getTechEffectByTechType(int32_t type) {
             continue;
         }
         forEachEffect(*row, vo->p_id, vo->p_level, [&](int32_t id, int32_t param, int32_t value) {
-            const std::string key = effectKey(id, param);
+            const std::string key = BuildingUtil::getEffectKey(id, param);
             const int64_t* sum = out.find(key);
             out.put(key, (sum ? *sum : 0) + value);
         });
@@ -317,9 +302,8 @@ void TechUtils::getTechHeroTypeAllEffect(int32_t& attack, int32_t& defence, int6
     defence = 0;
     life = 0;
     getTechEffectByTechType(HERO_TYPE).forEach([&](const std::string& key, const int64_t& total) {
-        int32_t id = 0;
-        int32_t param = 0;
-        if (!splitEffectKey(key, id, param) || id != EFFECT_HERO_ATTR) {
+        const auto [id, param] = BuildingUtil::getEffectIdAndParamsOneByStrkey(key);
+        if (id != EFFECT_HERO_ATTR) {
             return;
         }
         if (param == 5) {
@@ -333,12 +317,7 @@ void TechUtils::getTechHeroTypeAllEffect(int32_t& attack, int32_t& defence, int6
 }
 
 std::string TechUtils::getEffectOnlyStr(const std::string& effectKey) {
-    int32_t id = 0;
-    int32_t param = 0;
-    if (!splitEffectKey(effectKey, id, param)) {
-        LoggerHelper::ErrorF("technology: effect key '{}' is not id_param", effectKey);
-        return {};
-    }
+    const auto [id, param] = BuildingUtil::getEffectIdAndParamsOneByStrkey(effectKey);
     if (id != EFFECT_HERO_ATTR) {
         return TechHooks::callOr("city effect texts", &TechServices::getSlgEffectOnlyStr, std::string{}, effectKey);
     }
