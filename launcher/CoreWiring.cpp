@@ -51,6 +51,7 @@
 #include "launcher/LoginWiring.h"
 #include "launcher/SettingsWiring.h"
 #include "launcher/TipsWiring.h"
+#include "launcher/WorldMapWiring.h"
 #include "net/NetWorkManager.h"
 #include "platform/VoiceDevice.h"
 #include "tables/TableRegistry.h"
@@ -196,6 +197,9 @@ void wireCoreServices() {
     // interface camera once the interface root is in.
     World::installWorldWiring();
     wireBattleFlow();
+    // After the login road and the battle flow: the world manager takes over their first entry
+    // and their way back to the main city.
+    wireWorldMap();
     wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();

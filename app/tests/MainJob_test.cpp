@@ -7,6 +7,8 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TechAnswers.h"
+#include "tools/peer/WorldAnswers.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -111,6 +113,8 @@ protected:
     kt::peer::ChannelServices channels{kt::NetSettings::signSalt()};
     kt::peer::PeerWorld world;
     kt::peer::LoginServices login{world, kt::NetSettings::loginSignSalt()};
+    kt::peer::WorldAnswers worldEntry{peer, &world};
+    kt::peer::TechAnswers techs{peer, &world};
     fs::path data;
     fs::path content;
 };
@@ -318,7 +322,9 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
          {"game start: the login begins", "login: channel login", "login: automatic login to server 1",
           "login: server reachable at 127.0.0.1", "login: authenticating user", "login: authenticated",
           "login: role list: 1 roles", "login: joining with role", "login: joined; asking for the world initialisation",
-          "login: first entry: main city", "login: entered the game with role", "main screen: shown in mode 1"}) {
+          "login: first entry: main city", "world: entered the game with role", "world: showScene 10002",
+          "world: showScene success", "main screen: shown in mode 5", "buildings placed in the city",
+          "world: in the main city"}) {
         at = r.log.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;
     }
@@ -328,6 +334,7 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
         EXPECT_EQ(world.joinedRoles.size(), 1u);
         EXPECT_EQ(world.worldInits, 1);
     }
+    EXPECT_EQ(worldEntry.mapCompletes(), 1);
     // Neither the session nor a sign reaches the log.
     EXPECT_FALSE(has(r.log, peer.session()));
 

@@ -24,6 +24,7 @@
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/Testmanager.h"
+#include "features/tech/TechManager.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -139,6 +140,7 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::constructMgr)),
                                     at(Global::eventcenterMgr),
                                     at(as(Global::simpleWndMgr)),
+                                    at(as(Global::techMgr)),
                                     at(as(Global::slgeffectMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);

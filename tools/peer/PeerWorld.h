@@ -101,6 +101,9 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
     // The line-up's start-up messages (its answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lineupInit;
+    // The technologies' start-up message and the map the role joins (their answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> techInit;
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> worldInit;
     // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
     // The city's area and grid unlocking progress (the city unlock answers install it).

@@ -6,8 +6,10 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TechAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
+#include "tools/peer/WorldAnswers.h"
 
 #include <atomic>
 #include <chrono>
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     kt::peer::PeerWorld world;
     kt::peer::LoginServices login(world, kt::NetSettings::loginSignSalt());
     login.install(peer);
+    // The world entry's map and the technologies.
+    kt::peer::WorldAnswers worldEntry(peer, &world);
+    kt::peer::TechAnswers techs(peer, &world);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);

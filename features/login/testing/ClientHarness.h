@@ -2,8 +2,9 @@
 // The one client test harness: the real client stack (transport, web loader, window framework on
 // blank layouts, loading overlay, dialogs, the login road's managers and windows) against the
 // loopback peer, stepped on the virtual clock, booted through the login road's entry to "logged
-// in, world initialised". The test arranges the peer's world before booting and inspects it
-// after. Later features add their managers with `addSetUp` before `boot`.
+// in, world initialised", or on to "in the main city" with the world map's entry set-up. The test
+// arranges the peer's world before booting and inspects it after. Later features add their
+// managers with `addSetUp` before `boot`.
 #include "core/Global.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
@@ -38,11 +39,14 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TechAnswers.h"
+#include "tools/peer/WorldAnswers.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/tests/UiTestSupport.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/UIServices.h"
+#include "world/scene/SceneManager.h"
 
 #include <chrono>
 #include <functional>
@@ -183,6 +187,29 @@ protected:
         boot();
         return runUntil([this] { return loggedIn(); }, realMs);
     }
+    // In the main city: the game runs, scene 10002 is the current one, no scene load is under way
+    // and the scene-change overlay is gone.
+    bool inMainCity() {
+        return Global::gameState == GameState::GAMING && sceneManager().SceneId() == 10002 &&
+               !sceneManager().isLoading() && !loadingManager().isInSceneLoading() && m_cityShown && m_cityShown();
+    }
+    // Boots to the main city: `worldEntry` installs the world map's managers and answers (the
+    // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
+    // has ended (the world manager's own word). The peer sends the map the role joins and the
+    // technologies as well.
+    bool bootToCity(const std::function<void()>& worldEntry, std::function<bool()> shown, int realMs = 5000) {
+        worldAnswers = std::make_unique<peer::WorldAnswers>(*peer, &world);
+        techAnswers = std::make_unique<peer::TechAnswers>(*peer, &world);
+        m_cityShown = std::move(shown);
+        addSetUp(worldEntry);
+        boot();
+        if (!runUntil([this] { return inMainCity(); }, realMs)) {
+            return false;
+        }
+        // The requests of the entry answered too, so that no connection holds the peer's stop.
+        runUntil([this] { return !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0; }, 1000);
+        return true;
+    }
     bool hasStep(const std::string& s) const {
         for (const auto& x : steps) {
             if (x.find(s) != std::string::npos) {
@@ -220,6 +247,8 @@ protected:
     std::unique_ptr<peer::GameServerPeer> peer;
     std::unique_ptr<peer::ChannelServices> channels;
     std::unique_ptr<peer::LoginServices> login;
+    std::unique_ptr<peer::WorldAnswers> worldAnswers;
+    std::unique_ptr<peer::TechAnswers> techAnswers;
     WWWLoader* loader = nullptr;
     engine::AssetRef<engine::GameObject> overlayTemplate;
     std::vector<std::string> steps;
@@ -228,6 +257,7 @@ private:
     std::vector<std::function<void()>> m_setUps;
     engine::Connection m_stepConn;
     bool m_channelSet = false;
+    std::function<bool()> m_cityShown;
 };
 
 } // namespace kt::testing

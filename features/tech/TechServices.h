@@ -1,0 +1,30 @@
+#pragma once
+// What the technology rules read of the city (its effects store, its construct queues and its
+// free speed-up rule), installed at set-up by the city as Services<TechServices>. Until then an
+// effect reads 0, no research queue is free, no queue works on a technology and no free time is
+// given. The city's gold prices and building levels come through the player feature's hooks.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kt {
+
+struct TechServices {
+    // The value the server pushed for a city effect and its argument (0 when none).
+    std::function<int64_t(int32_t effectId, int32_t arg)> getEffectValue;
+    // Whether a construct queue of the type is free.
+    std::function<bool(int32_t queueType)> getIsHaveFreeQueueByType;
+    // The seconds left of the research queue that works on the technology; none without one.
+    std::function<std::optional<int32_t>(int32_t techId)> getQueueLeftTimeByTechId;
+    // Whether queues of the type may take the free speed-up time, and that time in seconds.
+    std::function<bool(int32_t queueType)> getIsCanUseFreeSpeedupTime;
+    std::function<int64_t()> getConstructFreeTime;
+    // The language text of a city effect's key (effects other than hero attributes).
+    std::function<std::string(const std::string& effectKey)> getSlgEffectOnlyStr;
+};
+
+using TechHooks = Services<TechServices>;
+
+} // namespace kt

@@ -1,0 +1,27 @@
+#include "features/tech/TechSetup.h"
+
+#include "features/city/BuildingUtil.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/tech/TechServices.h"
+
+namespace kt {
+
+void installTechServices() {
+    auto& h = TechHooks::get();
+    h.getEffectValue = [](int32_t id, int32_t arg) { return slgEffectManager().getEffectValue(id, arg); };
+    h.getIsHaveFreeQueueByType = [](int32_t type) {
+        return constructQueueManager().getIsHaveFreeQueueByType(static_cast<ConstructQueueDefine::ConstructType>(type));
+    };
+    h.getQueueLeftTimeByTechId = [](int32_t techId) -> std::optional<int32_t> {
+        if (ConstructQueueVoPtr queue = constructQueueManager().getQueueByTechId(techId)) {
+            return queue->getLeftTime();
+        }
+        return std::nullopt;
+    };
+    h.getIsCanUseFreeSpeedupTime = [](int32_t type) { return BuildingUtil::getIsCanUseFreeSpeedupTime(type); };
+    h.getConstructFreeTime = [] { return int64_t{BuildingUtil::getConstructFreeTime()}; };
+    h.getSlgEffectOnlyStr = [](const std::string& key) { return BuildingUtil::getSlgEffectOnlyStr(key); };
+}
+
+} // namespace kt

@@ -1,0 +1,9 @@
+#pragma once
+// What the technology rules read of the city, installed at set-up: the city effects, the research
+// queues and the free speed-up rule and time, and the effect texts. Each hook reaches the
+// session's city managers of the moment.
+namespace kt {
+
+void installTechServices();
+
+} // namespace kt

@@ -1,0 +1,70 @@
+#include "features/world_map/WorldMapSetup.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/CityServices.h"
+#include "features/login/LoginServices.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/player/PlayerServices.h"
+#include "features/world_map/WorldManager.h"
+#include "features/world_map/WorldMapServices.h"
+#include "world/WorldServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+void installWorldMapServices() {
+    auto& login = Services<LoginHooks>::get();
+    login.sendInitModule = [] { worldManager().sendInitModule(); };
+    login.showMainCity = [](bool isFirst) { worldManager().showMainCity(isFirst); };
+    login.onFirstJoinGame = [] { worldManager().onFirstJoinGame(); };
+
+    auto& player = PlayerHooks::get();
+    player.addSceneChangedFunc = [](std::function<void()> fn, SceneCallPriority priority) {
+        worldManager().addSceneChangedFunc([fn = std::move(fn)](const Args&) { fn(); }, {}, priority);
+    };
+    player.backToMainCity = [](bool changeUI) { worldManager().backToMainCity(changeUI); };
+
+    auto& leave = Services<BattleLeaveServices>::get();
+    leave.backToMainCity = [](int32_t arg) { worldManager().backToMainCity(arg != 0); };
+    leave.addSceneChangedFunc = [](std::function<void()> fn) {
+        worldManager().addSceneChangedFunc([fn = std::move(fn)](const Args&) { fn(); }, {},
+                                           SceneCallPriority::BACK_WND);
+    };
+
+    // The city's building manager carries the buildings of a city show.
+    auto& map = WorldMapHooks::get();
+    map.preLoadModels = [](bool isfirstJoin, std::function<void()> fin, std::function<void(int32_t)> process) {
+        buildingManager().preLoadModels(isfirstJoin, std::move(fin), [process = std::move(process)](float p) {
+            if (process) {
+                process(static_cast<int32_t>(std::clamp(p, 0.0f, 100.0f)));
+            }
+        });
+    };
+    map.CreateMainCityBuildings = [](bool isfirstJoin, bool hasCall) {
+        BuildingManager& b = buildingManager();
+        b.CreateMainCityBuildings(isfirstJoin, hasCall);
+        LoggerHelper::InfoF("world: {} buildings placed in the city ({})", b.getAllBuildingVos().size(),
+                            b.getIsInMapBuildingScene() ? "on its building map" : "no building map");
+    };
+    map.getIsInOutPostBuildingMap = [] { return buildingManager().getIsInOutPostBuildingMap(); };
+
+    // What the city asks of the world manager.
+    auto& city = CityHooks::get();
+    city.isShowBuilding = [] { return worldManager().p_isshowbuilding; };
+    city.getBuilding = [](int32_t cameraType) -> engine::GameObject* {
+        WorldCityBuilding* view = worldManager().getBuilding(static_cast<MainCityCameraType>(cameraType));
+        return view ? view->CityThingGo.get() : nullptr;
+    };
+    city.getIsHaveSceneChangedFunc = [] { return worldManager().getIsHaveSceneChangedFunc(); };
+    city.backToMainCity = [](bool changeUI) { worldManager().backToMainCity(changeUI); };
+
+    MainUIHooks::get().MainUIInitFinish = [] { worldManager().MainUIInitFinish(); };
+
+    World::WorldHooks::get().isShowBuilding = [] { return worldManager().p_isshowbuilding; };
+}
+
+} // namespace kt

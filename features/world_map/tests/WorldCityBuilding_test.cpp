@@ -1,0 +1,65 @@
+// The city's views: what enabling and disabling do before and after a view has loaded, the music
+// each view starts, and a rebuilt set of views after a city load.
+#include "features/login/LoadingManager.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/world_map/WorldManager.h"
+
+#include "core/sound/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using T = MainCityCameraType;
+
+class WorldCityBuildingTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Global::install<LoadingManager>();
+        Global::install<SoundManager>();
+        world = Global::install<WorldManager>();
+        tables.feed(R"({"map_proto": {"10006": {"music": "guild_hall.mp3"}, "10003": {"music": "school.mp3"}}})");
+    }
+    std::shared_ptr<WorldManager> world;
+};
+
+TEST_F(WorldCityBuildingTest, AViewNeverLoadedIgnoresADisableAndALoadedOneAnswersAPreloadAtOnce) {
+    WorldCityBuilding school(T::School);
+    EXPECT_EQ(school.p_sceneId, 10003);
+    bool called = false;
+    school.setCityEnable(false, [&] { called = true; });
+    EXPECT_FALSE(called);
+
+    // Loaded already: the caller's chain goes on at once rather than waiting for good.
+    school.isLoaded = true;
+    school.preLoad([&] { called = true; }, {}, true);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(loadingManager().isInSceneLoading());
+}
+
+TEST_F(WorldCityBuildingTest, TheGuildHallStartsItsMusicTheOtherInteriorsKeepWhatPlays) {
+    world->initWorldBuilding();
+    for (T t : {T::School, T::BLACKMARKET, T::Pub, T::Guild}) {
+        ASSERT_TRUE(world->getBuilding(t));
+        EXPECT_FALSE(world->getBuilding(t)->isLoaded);
+        world->getBuilding(t)->isLoaded = true;
+    }
+    Global::soundMgr->playSceneSound("city.mp3", true);
+    world->setShowBuilding(T::School, {}, false);
+    EXPECT_EQ(Global::soundMgr->wantedMusic(), "city.mp3");
+    bool fin = false;
+    world->setShowBuilding(
+        T::Guild, [&] { fin = true; }, false);
+    EXPECT_TRUE(fin);
+    EXPECT_EQ(Global::soundMgr->wantedMusic(), "guild_hall.mp3");
+
+    // A new city load replaces every view: the interiors start unloaded again.
+    world->initWorldBuilding();
+    EXPECT_FALSE(world->getBuilding(T::Guild)->isLoaded);
+    EXPECT_TRUE(world->getBuilding(T::City)->isLoaded);
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,101 @@
+// From the login to the main city against the loopback peer: the map joined is answered, the
+// city scene loads behind the scene-change overlay, its views are built, the first-entry pop-ups
+// open only when nothing else waits, and a technology is researched at once through the peer.
+#include "features/login/testing/ClientHarness.h"
+#include "features/world_map/WorldMapServices.h"
+#include "features/world_map/testing/WorldEntry.h"
+
+#include "tables/tests/FedTables.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+class WorldEntryEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        // The city's map row; its scene documents load as blanks until the city content is in.
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}})");
+    }
+    void TearDown() override {
+        WorldMapHooks::reset();
+        ClientHarness::TearDown();
+    }
+    bool enterCity(std::function<void()> arrange = {}, int realMs = 5000) {
+        return bootToCity(
+            [this, arrange] {
+                testing::worldEntry();
+                auto& h = WorldMapHooks::get();
+                h.monthActivityFirstJoin = [this] { record("first-entry pop-ups"); };
+                h.CreateMainCityBuildings = [this](bool first, bool hasCall) {
+                    record(std::string("buildings ") + (first ? "first " : "again ") + (hasCall ? "call" : "none"));
+                };
+                if (arrange) {
+                    arrange();
+                }
+            },
+            testing::cityShown, realMs);
+    }
+    void record(std::string s) { seen.push_back(std::move(s)); }
+    std::vector<std::string> seen;
+    Proto::testing::FedTables tables;
+};
+
+TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {
+    ASSERT_TRUE(enterCity()) << trace();
+    WorldManager& w = worldManager();
+    EXPECT_EQ(w.m_mapId, peer::WorldAnswers::MAP_ID);
+    EXPECT_TRUE(runUntil([this] { return worldAnswers->mapCompletes() == 1; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"buildings first none", "first-entry pop-ups"}));
+    for (auto t : {MainCityCameraType::City, MainCityCameraType::School, MainCityCameraType::BLACKMARKET,
+                   MainCityCameraType::Pub, MainCityCameraType::Guild}) {
+        ASSERT_TRUE(w.getBuilding(t)) << static_cast<int>(t);
+        EXPECT_EQ(w.getBuilding(t)->isLoaded, t == MainCityCameraType::City) << static_cast<int>(t);
+    }
+    EXPECT_NE(logText().find("world: showScene success"), std::string::npos);
+    EXPECT_TRUE(w.getIsCanShowTip());
+}
+
+TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForAPendingCall) {
+    ASSERT_TRUE(enterCity([this] {
+        worldManager().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
+                                           SceneCallPriority::GUIDE_HIGH);
+    })) << trace();
+    EXPECT_EQ(seen, (std::vector<std::string>{"buildings first call", "call ran"}));
+}
+
+TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForATutorialStep) {
+    ASSERT_TRUE(enterCity([] { worldManager().m_guide.isGuiding = [] { return true; }; })) << trace();
+    EXPECT_EQ(seen, std::vector<std::string>{"buildings first none"});
+}
+
+TEST_F(WorldEntryEndToEndTest, ACallThatTakesOverTheOverlayKeepsItUpAfterTheShow) {
+    ASSERT_FALSE(enterCity(
+        [this] {
+            worldManager().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
+                                               SceneCallPriority::CLICK_WND, {}, true);
+        },
+        1500));
+    ASSERT_TRUE(runUntil([this] { return testing::cityShown() && sceneManager().SceneId() == 10002; }));
+    EXPECT_TRUE(loadingManager().isInSceneLoading());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "call ran"), 1);
+    // The call's own chain ends the overlay.
+    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+    EXPECT_TRUE(inMainCity());
+}
+
+TEST_F(WorldEntryEndToEndTest, ATechnologyFinishedAtOnceReachesItsNextLevel) {
+    ASSERT_TRUE(enterCity()) << trace();
+    techAnswers->with([](peer::PeerTechWorld& w) { w.techs.clear(); });
+    techManager().send_tech_upgrade_c2s(201, 1);
+    ASSERT_TRUE(runUntil([] {
+        TechVoPtr t = techManager().getTechDataByTechId(201);
+        return t && t->p_level == 1;
+    })) << trace();
+    EXPECT_FALSE(techManager().getTechDataByTechId(201)->getIsInConstructQueue());
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,87 @@
+#include "tools/peer/TechAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerWorld.h"
+
+namespace kt::peer {
+
+namespace {
+
+constexpr uint8_t NORMAL = 1;
+constexpr uint8_t RESEARCHING = 2;
+
+} // namespace
+
+TechAnswers::TechAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
+    peer.onRequest(qz_net::tech_upgrade_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onUpgrade(p); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->techInit = [this] { return initMessages(); };
+    }
+}
+
+TechAnswers::~TechAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->techInit = nullptr;
+    }
+}
+
+void TechAnswers::with(const std::function<void(PeerTechWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> TechAnswers::initMessages() {
+    std::lock_guard lock(m_mu);
+    auto init = std::make_shared<qz_net::tech_init_s2c>();
+    init->list = m_world.techs;
+    return {init};
+}
+
+std::vector<qz_net::MessagePtr> TechAnswers::onUpgrade(const std::vector<uint8_t>& packet) {
+    std::vector<qz_net::MessagePtr> out;
+    qz_net::tech_upgrade_c2s rq;
+    if (!decodeInto(rq, packet)) {
+        return out;
+    }
+    std::lock_guard lock(m_mu);
+    m_world.requests.emplace_back(rq.id, rq.is_immediately);
+    qz_net::tech* rec = nullptr;
+    for (auto& t : m_world.techs) {
+        if (t.id == rq.id) {
+            rec = &t;
+        }
+    }
+    if (rec && rec->status == RESEARCHING) {
+        out.push_back(std::make_shared<qz_net::tech_error_s2c>(ERR_RESEARCHING));
+        return out;
+    }
+    const bool added = !rec;
+    if (added) {
+        qz_net::tech t;
+        t.id = rq.id;
+        m_world.techs.push_back(t);
+        rec = &m_world.techs.back();
+    }
+    if (rq.is_immediately == 1) {
+        rec->level += 1;
+        rec->status = NORMAL;
+    } else {
+        rec->status = RESEARCHING;
+        out.push_back(std::make_shared<qz_net::tech_start_upgrade_s2c>(rq.id));
+    }
+    if (added) {
+        out.push_back(std::make_shared<qz_net::tech_add_s2c>(*rec));
+    } else {
+        out.push_back(std::make_shared<qz_net::tech_update_s2c>(*rec));
+    }
+    if (rq.is_immediately == 1) {
+        out.push_back(std::make_shared<qz_net::tech_upgrade_success_s2c>(rq.id, uint8_t(1)));
+    }
+    return out;
+}
+
+} // namespace kt::peer
