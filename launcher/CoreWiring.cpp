@@ -18,6 +18,8 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
+#include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSetup.h"
@@ -174,7 +176,9 @@ void wireCoreServices() {
     GameHook::setFiller<SlgEffectManager>();
     GameHook::setFiller<BuildingManager>();
     GameHook::setFiller<ConstructQueueManager>();
+    GameHook::setFiller<AreaUnlockManager>();
     installCityServices();
+    installCityMapServices();
     // The construct queues' poll runs from every game start, also after a restart.
     GameStart::addStartStep([](bool) { constructQueueManager().start(); });
     wireTipsAndTranslation();

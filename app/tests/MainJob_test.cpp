@@ -4,6 +4,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "net/NetSettings.h"
 #include "tools/peer/ChannelServices.h"
+#include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
@@ -55,6 +57,7 @@ protected:
         // The operator's services and the login road's, as the demo peer has them.
         channels.install(peer);
         login.install(peer);
+        city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
         ASSERT_TRUE(peer.start());
         const fs::path config = content / "config.ini";
         std::string text = readFile(config);
@@ -115,6 +118,8 @@ protected:
     kt::peer::LoginServices login{world, kt::NetSettings::loginSignSalt()};
     kt::peer::WorldAnswers worldEntry{peer, &world};
     kt::peer::TechAnswers techs{peer, &world};
+    kt::peer::CityAnswers city{peer, &world};
+    kt::peer::CityUnlockAnswers cityUnlock{peer, &world};
     fs::path data;
     fs::path content;
 };
@@ -323,7 +328,7 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
           "login: server reachable at 127.0.0.1", "login: authenticating user", "login: authenticated",
           "login: role list: 1 roles", "login: joining with role", "login: joined; asking for the world initialisation",
           "login: first entry: main city", "world: entered the game with role", "world: showScene 10002",
-          "world: showScene success", "main screen: shown in mode 5", "buildings placed in the city",
+          "world: showScene success", "main screen: shown in mode 5", "world: 2 buildings placed in the city",
           "world: in the main city"}) {
         at = r.log.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;

@@ -309,4 +309,17 @@ CityAnswers::Replies CityAnswers::onPoll() {
     return out;
 }
 
+std::vector<qz_net::building_data> CityAnswers::starterBuildings() {
+    std::vector<qz_net::building_data> out;
+    for (int32_t location : {1, 2}) {
+        qz_net::building_data d;
+        d.location = location;
+        d.type = location;
+        d.level = 1;
+        d.status = 1;
+        out.push_back(d);
+    }
+    return out;
+}
+
 } // namespace kt::peer

@@ -55,6 +55,8 @@ public:
     CityAnswers& operator=(const CityAnswers&) = delete;
 
     void with(const std::function<void(PeerCityWorld&)>& fn);
+    // The buildings of a new role's city: the two its first places hold by default, at level 1.
+    static std::vector<qz_net::building_data> starterBuildings();
     std::vector<qz_net::MessagePtr> initMessages();
 
 private:

@@ -3,6 +3,8 @@
 #include "net/NetSettings.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
+#include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
@@ -86,6 +88,11 @@ int main(int argc, char** argv) {
     // The world entry's map and the technologies.
     kt::peer::WorldAnswers worldEntry(peer, &world);
     kt::peer::TechAnswers techs(peer, &world);
+    // The city: its buildings, queues and unlocking; a new role owns the two buildings every city
+    // starts with.
+    kt::peer::CityAnswers city(peer, &world);
+    kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
+    city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
