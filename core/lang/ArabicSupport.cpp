@@ -112,9 +112,14 @@ public:
             }
             anyRtl = anyRtl || c->rtl;
         }
-        if (!anyRtl) {
-            return true;
+        if (anyRtl) {
+            shapeQuick(in, len, out, states);
         }
+        return true;
+    }
+
+    // The same for characters already known to be on the quick way.
+    void shapeQuick(const FriBidiChar* in, size_t len, FriBidiChar* out, uint8_t* states) const {
         join(in, len, states);
         for (size_t i = 0; i < len; ++i) {
             const Char& c = *find(static_cast<char32_t>(in[i]));
@@ -131,7 +136,6 @@ public:
                 }
             }
         }
-        return true;
     }
 
 private:
@@ -338,6 +342,51 @@ size_t matchPlaceholder(const std::u32string& s, size_t i) {
     return 0;
 }
 
+// UTF-8 written straight into the output's bytes; a value without a UTF-8 form (a surrogate,
+// anything above U+10FFFF) is written as U+FFFD, as everywhere else.
+class Utf8Out {
+public:
+    explicit Utf8Out(std::string& s) : m_s(s) {}
+    void put(char32_t c) {
+        if (m_s.size() < m_n + 4) {
+            m_s.resize(std::max(m_s.size() * 2, m_n + 64));
+        }
+        char* p = m_s.data() + m_n;
+        if (c >= 0xD800 && (c <= 0xDFFF || c > 0x10FFFF)) {
+            c = engine::text::kReplacementCharacter;
+        }
+        if (c < 0x80) {
+            p[0] = static_cast<char>(c);
+            m_n += 1;
+        } else if (c < 0x800) {
+            p[0] = static_cast<char>(0xC0 | (c >> 6));
+            p[1] = static_cast<char>(0x80 | (c & 0x3F));
+            m_n += 2;
+        } else if (c < 0x10000) {
+            p[0] = static_cast<char>(0xE0 | (c >> 12));
+            p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            p[2] = static_cast<char>(0x80 | (c & 0x3F));
+            m_n += 3;
+        } else {
+            p[0] = static_cast<char>(0xF0 | (c >> 18));
+            p[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            p[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            p[3] = static_cast<char>(0x80 | (c & 0x3F));
+            m_n += 4;
+        }
+    }
+    void put(std::u32string_view text) {
+        for (char32_t c : text) {
+            put(c);
+        }
+    }
+    void finish() { m_s.resize(m_n); }
+
+private:
+    std::string& m_s;
+    size_t m_n = 0;
+};
+
 // The shaping of one text. One shaper per thread is kept and reused: its buffers keep their
 // room from text to text, so shaping a table's column allocates next to nothing.
 class Shaper {
@@ -360,6 +409,56 @@ public:
             emitLine(m_lineStarts[l], m_lineStarts[l + 1], o);
         }
         o.finish();
+    }
+
+    // A line of one- and two-byte characters that are all on the quick way, one of them at least
+    // right-to-left (most texts of the tables), decoded, joined, shaped and written out reversed
+    // in one go from its bytes. False leaves the text to the general way, which makes the same of
+    // such a line through its decoded copy.
+    bool quickLine(std::string_view text, bool showVowels, std::string& out) {
+        const ArabicQuick& quick = ArabicQuick::get();
+        m_logical.resize(text.size());
+        size_t len = 0;
+        bool anyRtl = false;
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* const end = p + text.size();
+        while (p != end) {
+            char32_t c = *p;
+            if (c < 0x80) {
+                if (c == '\n' || c == '[' || c == '{') {
+                    return false;
+                }
+                ++p;
+            } else if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                c = ((c & 0x1FU) << 6) | (p[1] & 0x3FU);
+                p += 2;
+                if (!showVowels && isVowelMark(c)) {
+                    continue;
+                }
+            } else {
+                return false;
+            }
+            const ArabicQuick::Char& q = *quick.find(c);
+            if (!q.quick) {
+                return false;
+            }
+            anyRtl = anyRtl || q.rtl;
+            m_logical[len++] = static_cast<FriBidiChar>(c);
+        }
+        if (!anyRtl) {
+            return false;
+        }
+        m_shaped.resize(len);
+        m_states.resize(len);
+        quick.shapeQuick(m_logical.data(), len, m_shaped.data(), m_states.data());
+        Utf8Out o(out);
+        for (size_t v = len; v-- > 0;) {
+            if (const auto ch = static_cast<char32_t>(m_shaped[v]); ch != kFill) {
+                o.put(ch);
+            }
+        }
+        o.finish();
+        return true;
     }
 
 private:
@@ -408,51 +507,6 @@ private:
         m_cells.clear();
         m_lineStarts.clear();
     }
-
-    // UTF-8 written straight into the output's bytes; a value without a UTF-8 form (a surrogate,
-    // anything above U+10FFFF) is written as U+FFFD, as everywhere else.
-    class Utf8Out {
-    public:
-        explicit Utf8Out(std::string& s) : m_s(s) {}
-        void put(char32_t c) {
-            if (m_s.size() < m_n + 4) {
-                m_s.resize(std::max(m_s.size() * 2, m_n + 64));
-            }
-            char* p = m_s.data() + m_n;
-            if (c >= 0xD800 && (c <= 0xDFFF || c > 0x10FFFF)) {
-                c = engine::text::kReplacementCharacter;
-            }
-            if (c < 0x80) {
-                p[0] = static_cast<char>(c);
-                m_n += 1;
-            } else if (c < 0x800) {
-                p[0] = static_cast<char>(0xC0 | (c >> 6));
-                p[1] = static_cast<char>(0x80 | (c & 0x3F));
-                m_n += 2;
-            } else if (c < 0x10000) {
-                p[0] = static_cast<char>(0xE0 | (c >> 12));
-                p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                p[2] = static_cast<char>(0x80 | (c & 0x3F));
-                m_n += 3;
-            } else {
-                p[0] = static_cast<char>(0xF0 | (c >> 18));
-                p[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                p[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                p[3] = static_cast<char>(0x80 | (c & 0x3F));
-                m_n += 4;
-            }
-        }
-        void put(std::u32string_view text) {
-            for (char32_t c : text) {
-                put(c);
-            }
-        }
-        void finish() { m_s.resize(m_n); }
-
-    private:
-        std::string& m_s;
-        size_t m_n = 0;
-    };
 
     void tokenize(const std::u32string& s) {
         m_open.clear(); // entry indices, innermost last
@@ -736,6 +790,9 @@ bool shapeIntoVia(BidiPath path, std::string_view text, std::string& out, bool s
     // Plain ASCII holds no right-to-left character: most texts end here, without decoding.
     if (!hinduDigits && std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
         return false;
+    }
+    if (path == BidiPath::Auto && !hinduDigits && threadShaper().quickLine(text, showVowels, out)) {
+        return out != text;
     }
     bool anyRtl = false;
     const std::u32string* decoded = decodeUtf8(text, anyRtl);
