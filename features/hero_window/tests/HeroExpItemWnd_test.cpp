@@ -1,10 +1,7 @@
 // The experience item window: one cell per experience item kind with the owned count, a use of one
 // item per tap, and the bar, the gain and the level change played when the hero's experience moves.
 #include "features/hero_window/HeroExpItemWnd.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/tests/HeroTestSupport.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/hero_window/tests/HeroWindowTestSupport.h"
 
 #include "core/lang/GameLanguageManager.h"
 #include "engine/ui/UILabel.h"
@@ -21,14 +18,10 @@ namespace {
 
 using engine::GameObject;
 
-class HeroExpItemWndTest : public HeroTest {
+class HeroExpItemWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        Global::install<UICenterManager>();
-        Global::install<HeroInfoManager>();
-        Global::install<RoleManager>();
-        installHeroWindowServices();
+        HeroWindowTest::SetUp();
         tables.feed(R"({"item_proto": {"51": {"name": "Small"}, "52": {"name": "Large"}},
                         "item_exp_proto": {"1": {"protoId": 51, "addexp": 100}, "2": {"protoId": 52, "addexp": 900}}})");
         h = std::make_shared<World::BaseData>();
@@ -44,9 +37,6 @@ protected:
     }
     RoleLevelUpCell* cell(HeroExpItemWnd* w, int64_t kind) {
         return dynamic_cast<RoleLevelUpCell*>(w->m_grid->GetCellById(kind));
-    }
-    std::string text(HeroExpItemWnd* w, std::string_view path) {
-        return UIUtils::componentAt<engine::ui::UILabel>(w->gameObject(), path)->text();
     }
     // The copies of the floating-number template that are showing under `parent`.
     static std::vector<std::string> floats(GameObject* parent) {
@@ -74,8 +64,8 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
     addToBag({itemRec(1, 51, 3, 5), itemRec(2, 51, 5, 6)});
     auto* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "node/titleLb"), "HERO_EXP_RUSH_SWAP_WND_TITLE_STR");
-    EXPECT_EQ(text(w, "node/expParBg/expLb"), "500/1000");
+    EXPECT_EQ(text(w->gameObject(), "node/titleLb"), "HERO_EXP_RUSH_SWAP_WND_TITLE_STR");
+    EXPECT_EQ(text(w->gameObject(), "node/expParBg/expLb"), "500/1000");
     EXPECT_EQ(w->m_grid->getCellsNum(), 2); // every kind, owned or not
     RoleLevelUpCell* owned = cell(w, 51);
     RoleLevelUpCell* none = cell(w, 52);
@@ -117,8 +107,8 @@ TEST_F(HeroExpItemWndTest, AGainAcrossLevelsRunsTheBarFromTheSnapshotAndFliesThe
     EXPECT_TRUE(w->m_goingflycell); // only the current experience lets the icon go
     change(w, AttrKeyDefine::ATTR_SELF_EXP, World::AttrValue(int64_t{500}));
     EXPECT_FALSE(w->m_goingflycell);
-    EXPECT_EQ(text(w, "node/expParBg/expLb"), "500/2000");
-    EXPECT_EQ(text(w, "node/levelLb"), "12");
+    EXPECT_EQ(text(w->gameObject(), "node/expParBg/expLb"), "500/2000");
+    EXPECT_EQ(text(w->gameObject(), "node/levelLb"), "12");
     EXPECT_EQ(floats(w->gameObject()->findChild("node")), std::vector<std::string>{"+2"});
 
     w->onExpAdd(2500);
@@ -136,7 +126,7 @@ TEST_F(HeroExpItemWndTest, AGainAcrossLevelsRunsTheBarFromTheSnapshotAndFliesThe
 
     // Other heroes' changes are not this window's.
     w->undateAttr(8, AttrKeyDefine::ATTR_LEVEL, World::AttrValue(int16_t{30}), World::AttrValue(int16_t{1}));
-    EXPECT_EQ(text(w, "node/levelLb"), "12");
+    EXPECT_EQ(text(w->gameObject(), "node/levelLb"), "12");
 }
 
 TEST_F(HeroExpItemWndTest, NothingNeededInTheSnapshotFloatsTheGainWithoutTheBarAndArabicPutsThePlusAfter) {

@@ -1,10 +1,7 @@
 // The experience rush window: the toggles and the cost of the chosen number, the request, the bar
 // and gain after a rush, the critical texts paced 100 ms apart from a reused pool, and the summary tip.
 #include "features/hero_window/HeroExpSwapWnd.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/tests/HeroTestSupport.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/hero_window/tests/HeroWindowTestSupport.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -21,14 +18,10 @@ namespace {
 using engine::GameObject;
 using item_popup::lan;
 
-class HeroExpSwapWndTest : public HeroTest {
+class HeroExpSwapWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        Global::install<UICenterManager>();
-        Global::install<HeroInfoManager>();
-        Global::install<RoleManager>();
-        installHeroWindowServices();
+        HeroWindowTest::SetUp();
         // Every rush costs 7 (row 0); one rush gives 5% of the need plus 1000.
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
                         "misc_common_proto": {"1": {"exprush_baseexp": 1000}},
@@ -46,9 +39,6 @@ protected:
         auto* w = dynamic_cast<HeroExpSwapWnd*>(openWnd("RoleExpRushWnd", {h}));
         frame();
         return w;
-    }
-    static std::string text(GameObject* root, std::string_view path) {
-        return UIUtils::componentAt<engine::ui::UILabel>(root, path)->text();
     }
     static std::vector<int32_t> chosen(HeroExpSwapWnd* w) {
         std::vector<int32_t> out;

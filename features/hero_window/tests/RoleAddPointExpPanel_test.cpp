@@ -1,10 +1,7 @@
 // The experience block of the add-point tab: the level and bar it shows, the buttons by hero kind,
 // view mode and maximum level, the level change it flies, and the sale tag of the rush discount.
 #include "features/hero_window/RoleAddPointExpPanel.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/tests/HeroTestSupport.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/hero_window/tests/HeroWindowTestSupport.h"
 
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -35,14 +32,10 @@ public:
     void setHeroData(const World::BaseDataPtr& h) override { opened = h; }
 };
 
-class RoleAddPointExpPanelTest : public HeroTest {
+class RoleAddPointExpPanelTest : public HeroWindowTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        Global::install<UICenterManager>();
-        Global::install<HeroInfoManager>();
-        Global::install<RoleManager>();
-        installHeroWindowServices();
+        HeroWindowTest::SetUp();
         Services<RoleWindowFactories>::get().byName.clear(); // the experience windows only record
         Services<RoleWindowFactories>::get().make = [](std::string_view, GameObject& go) -> RoleWindow* {
             return go.AddComponent<HeroRecordWnd>();
@@ -63,8 +56,7 @@ protected:
     }
     void TearDown() override {
         opened.reset();
-        Services<RoleWindowFactories>::reset();
-        HeroTest::TearDown();
+        HeroWindowTest::TearDown();
     }
     // The node at the path, made with its parents as needed.
     GameObject* node(std::string_view path) {

@@ -1,9 +1,6 @@
 // The point-reset window (choices, price and what a confirm sends or tips) and the resource window.
-#include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RolePointResetWnd.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/tests/HeroTestSupport.h"
-#include "features/mainui/UICenterManager.h"
+#include "features/hero_window/tests/HeroWindowTestSupport.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -31,22 +28,15 @@ qz_net::hero_points pointsOf(int64_t hero, int32_t attrPoints, int32_t potential
     return h;
 }
 
-class RolePointResetWndTest : public HeroTest {
+class RolePointResetWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        Global::install<UICenterManager>();
-        Global::install<HeroInfoManager>();
-        Global::install<RoleManager>();
-        installHeroWindowServices();
+        HeroWindowTest::SetUp();
         tables.feed(R"({"points_proto": {"1": {"type": 1}, "11": {"type": 2}},
                         "points_common_proto": {"1": {"reset_attr_res": 3, "reset_attr_value": 100,
                                                       "reset_potential_res": 4, "reset_potential_value": 50}}})");
     }
     RolePointResetWnd* open(int64_t hero) { return dynamic_cast<RolePointResetWnd*>(openWnd("ResetPointWnd", {hero})); }
-    static std::string text(GameObject* root, std::string_view path) {
-        return UIUtils::componentAt<engine::ui::UILabel>(root, path)->text();
-    }
 };
 
 TEST_F(RolePointResetWndTest, PriceAndConfirmFollowTheChoicesAndThePointsTheHeroHas) {
