@@ -5,6 +5,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
+#include "features/hero_window/HeroGrowthWindows.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/HeroServices.h"
@@ -393,6 +394,7 @@ void installHeroWindowServices() {
     items.onEquipEnchantUpdate = [] { roleManager().onEquipEnchantUpdate(); };
     items.onTreasuerEnhanceSuccess = [] { roleManager().onTreasuerEnhanceSuccess(); };
     items.onSoulEnhanceSuccess = [](int32_t advance) { roleManager().onSoulEnhanceSuccess(advance); };
+    installHeroGrowthWindows();
 }
 
 } // namespace kt

@@ -72,6 +72,8 @@ protected:
         Global::install<HeroInfoManager>();
         Global::install<RoleManager>();
         installHeroWindowServices();
+        // Every window of the family opens as a recorder here, also those with a class of their own.
+        Services<RoleWindowFactories>::get().byName.clear();
         Services<RoleWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> RoleWindow* {
             return go.AddComponent<RecordingWnd>();
         };

@@ -1,0 +1,55 @@
+#pragma once
+// "ResetPointWnd": resets a hero's distributed attribute points, potential points or both, for a
+// price; and "RoleResInfoWnd": the player's personal resources, as they stood when it opened.
+#include "engine/Signal.h"
+#include "features/hero_window/RoleWindow.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+class UIToggle;
+} // namespace engine::ui
+
+class BaseResTips;
+
+class RolePointResetWnd : public RoleWindow {
+public:
+    // Point types of points_proto.
+    static constexpr int32_t ATTR_POINT = 1;
+    static constexpr int32_t POTENTIAL_POINT = 2;
+
+    std::string_view typeName() const override { return "RolePointResetWnd"; }
+
+    void setPointResetHero(int64_t heroId) override { setData(heroId); }
+    void setData(int64_t roleId);
+    void resetcost();
+    void onClickSell();
+
+    int64_t m_roleId = 0;
+    bool m_attrchoose = false;
+    bool m_potentchoose = false;
+    engine::Ref<engine::ui::UIToggle> m_attrToggle, m_potentToggle;
+    engine::Ref<engine::ui::UISprite> m_costSp;
+    engine::Ref<BaseResTips> m_costTip;
+    engine::Ref<engine::ui::UILabel> m_costLb;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+private:
+    void initUI();
+    engine::Connections m_subs;
+};
+
+class RoleResInfoWnd : public RoleWindow {
+public:
+    std::string_view typeName() const override { return "RoleResInfoWnd"; }
+    // Written once: the values are a snapshot of the moment the window opens.
+    void _Start() override;
+};
+
+} // namespace kt
