@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 
+#include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include <optional>
 
@@ -125,7 +126,7 @@ void registerNewBarWindows() {
             newBarManager().setOtherWndForShow(true);
         }
     });
-    registerCheckedWindow(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
 }
 
 } // namespace kt

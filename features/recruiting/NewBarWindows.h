@@ -85,9 +85,10 @@ public:
 
 // Registers a checked window under the window layer: the open function names it, keeps the later
 // layouts and hands it the arguments; `closed` runs after a close.
-template <class WndT, class Mgr>
-bool registerCheckedWindow(std::string_view name, engine::Ref<WndT> Mgr::*slot,
-                           std::function<void(const Args&)> closed = nullptr) {
+// The same with a window class of its own in a slot of its base class.
+template <class WndT, class Mgr, class SlotT>
+bool registerCheckedWindowAs(std::string_view name, engine::Ref<SlotT> Mgr::*slot,
+                             std::function<void(const Args&)> closed = nullptr) {
     LayoutWindowCalls<WndT> calls;
     calls.opened = [name = std::string(name)](WndT& wnd, const std::vector<engine::GameObject*>& objs,
                                               const Args& list) {
@@ -99,6 +100,12 @@ bool registerCheckedWindow(std::string_view name, engine::Ref<WndT> Mgr::*slot,
     };
     calls.closed = std::move(closed);
     return registerWindow<WndT>(name, WindowLayer::Wnd, slot, std::move(calls));
+}
+
+template <class WndT, class Mgr>
+bool registerCheckedWindow(std::string_view name, engine::Ref<WndT> Mgr::*slot,
+                           std::function<void(const Args&)> closed = nullptr) {
+    return registerCheckedWindowAs<WndT>(name, slot, std::move(closed));
 }
 
 class NewBarWindow : public CheckedWindow<NewBarWindow, NewBarOpenData> {

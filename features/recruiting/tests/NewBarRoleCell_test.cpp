@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace kt {
 namespace {
@@ -33,10 +31,7 @@ protected:
     void SetUp() override {
         RecruitingTest::SetUp();
         tables.feed(TABLES);
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Bar/BaseRoleCell.prefab");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto parsed = engine::PrefabIO::parse("Bar/BaseRoleCell", ss.str());
+        auto parsed = testing::barLayout("BaseRoleCell");
         ASSERT_TRUE(parsed) << parsed.error().message;
         tmpl = *parsed;
         recordOtherWindows({"RideInfoWnd"});

@@ -8,9 +8,12 @@
 #include "features/recruiting/NewBarServices.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "world/data/BaseData.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace kt::testing {
@@ -26,6 +29,14 @@ inline World::BaseDataPtr heroRecord(int64_t id, int32_t proto, int32_t level = 
     d->init(AttrKeyDefine::ATTR_LEVEL, World::AttrValue(level));
     d->init(AttrKeyDefine::ATTR_UPGRADE_LEVEL, World::AttrValue(advance));
     return d;
+}
+
+// A layout of the tavern's own under content/Prefabs/UI/Bar/, parsed; the error names what failed.
+inline Expected<engine::AssetRef<engine::GameObject>> barLayout(const std::string& name) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Bar/" + name + ".prefab");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return engine::PrefabIO::parse("Bar/" + name, ss.str());
 }
 
 class RecruitingTest : public ItemTest {
