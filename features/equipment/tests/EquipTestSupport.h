@@ -82,9 +82,9 @@ protected:
     // Heroes into the roster, each placed on its line-up position.
     void placeHeroes(const std::vector<std::pair<HeroSpec, int32_t>>& heroes) {
         qz_net::hero_init_s2c init;
-        for (const auto& [spec, position] : heroes) {
-            init.heros.push_back(heroRec(spec));
-            positions[spec.id] = position;
+        for (const auto& [wanted, position] : heroes) {
+            init.heros.push_back(heroRec(wanted));
+            positions[wanted.id] = position;
         }
         receive(init);
     }
