@@ -178,7 +178,6 @@ void wireCoreServices() {
     GameHook::setFiller<ConstructQueueManager>();
     GameHook::setFiller<AreaUnlockManager>();
     installCityServices();
-    installCityMapServices();
     // The construct queues' poll runs from every game start, also after a restart.
     GameStart::addStartStep([](bool) { constructQueueManager().start(); });
     wireTipsAndTranslation();
@@ -190,6 +189,8 @@ void wireCoreServices() {
     installChatMiniPanelHooks();
     installItemPanelWindows();
     installGuideServices();
+    // After the tutorial's: the city adds its touch handler to the main screen's.
+    installCityMapServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

@@ -11,8 +11,11 @@
 #include "core/tables/TableLoadServices.h"
 #include "core/testing/CoreFixture.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
+#include "features/city/map/BuildingUITouch.h"
+#include "features/guide/MainUITouch.h"
 #include "features/items/ItemServices.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
@@ -146,6 +149,19 @@ TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
     EXPECT_EQ(LineupHooks::callOr("lord", &LineupServices::lordId, -1), 0);
     lineup->doClean();
     Global::embattleMgr.reset();
+}
+
+// The main screen's touch area gets the city's handler in the main-building view and keeps the
+// tutorial's camera rail in the city view.
+TEST_F(CoreWiringTest, TheMainBuildingViewTouchesTheCityMap) {
+    engine::GameObject* area = engine::GameObject::Create("touchArea");
+    auto add = [&](int32_t mode) {
+        return MainUIHooks::callOr("touch", &MainUIServices::addTouch, nullptr, mode, *area);
+    };
+    EXPECT_TRUE(dynamic_cast<BuildingUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_BUILDING)));
+    EXPECT_TRUE(dynamic_cast<MainUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_CITY)));
+    EXPECT_EQ(add(UIDefine::UITYPE_MAINUI_WORLD_MAP), nullptr);
+    engine::Object::DestroyImmediate(area);
 }
 
 } // namespace

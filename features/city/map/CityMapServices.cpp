@@ -2,13 +2,16 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/UIDefine.h"
 #include "engine/GameObject.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "features/city/map/BuildingUITouch.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "tables/city_building.h"
 
@@ -125,6 +128,15 @@ void installCityMapServices() {
         return buildPanel.AddComponent<BuildingMapControl>();
     };
     city.getoutpostIdIsBeaten = [](int32_t outpost) { return areaUnlockManager().getoutpostIdIsBeaten(outpost); };
+    // The main screen's touch area in the main-building view is the city's; every other view keeps
+    // the handler installed before.
+    auto& hud = MainUIHooks::get();
+    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+        if (mode == UIDefine::UITYPE_MAINUI_MAIN_BUILDING) {
+            return touchArea.GetOrAddComponent<BuildingUITouch>();
+        }
+        return before ? before(mode, touchArea) : nullptr;
+    };
 }
 
 } // namespace kt

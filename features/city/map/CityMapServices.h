@@ -76,7 +76,8 @@ struct CityMapServices {
 
 using CityMapHooks = Services<CityMapServices>;
 
-// Gives the building manager its map and its unlock question (game set-up).
+// Gives the building manager its map and its unlock question, and the main screen the city's touch
+// handler for the main-building view (game set-up, after the tutorial's own touch handler is set).
 void installCityMapServices();
 
 // The table rules of the city's positions and areas.
