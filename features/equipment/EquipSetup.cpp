@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "features/equipment/EquipCommon.h"
+#include "tables/TableCells.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
@@ -35,7 +36,7 @@ engine::GameObject* selectEquipWidget(const std::string& param) {
         return nullptr;
     }
     auto* wnd = dynamic_cast<EquipSelectWnd*>(RoleManager::Instance()->m_equipselectwnd.get());
-    const auto index = equip::rowId(param);
+    const auto index = Proto::decimalId(param);
     return wnd && index ? wnd->getHeroWidgetByIndex(*index) : nullptr;
 }
 
