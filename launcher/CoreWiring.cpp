@@ -21,7 +21,6 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSetup.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
@@ -148,7 +147,6 @@ void wireCoreServices() {
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
-    installEquipmentWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
