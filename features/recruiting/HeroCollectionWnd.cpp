@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
@@ -83,24 +84,17 @@ void NewBarCollectCell::init() {
         m_bigbgsp->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
     }
     engine::Ref<NewBarCollectCell> self(this);
-    engine::GameObject* tmpl = p_parent ? p_parent->heroCellTemplate() : nullptr;
-    engine::GameObject* pos = root->findChild("RolePos");
-    if (tmpl && pos) {
-        engine::GameObject* copy = engine::Instantiate(tmpl, pos);
-        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-        copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-        copy->SetActive(true);
-        auto* cell = copy->AddComponent<NewBarRoleCell>();
-        cell->p_isshowName = true;
-        cell->p_isnameegde = false;
-        cell->onClick = [self](const World::BaseDataPtr&) {
+    m_herocell = hero_collection::placeHeroCell(
+        p_parent ? p_parent->heroCellTemplate() : nullptr, root->findChild("RolePos"),
+        [self] {
             if (self) {
                 self->onTap();
             }
-        };
-        m_herocell = cell;
-    } else {
-        LoggerHelper::Error("NewBarCollectCell: no hero cell template or no \"RolePos\"");
+        },
+        "NewBarCollectCell");
+    if (m_herocell) {
+        m_herocell->p_isshowName = true;
+        m_herocell->p_isnameegde = false;
     }
     item_popup::onClick<NewBarCollectCell>(m_bigbgsp.get(), this, [](NewBarCollectCell& c) { c.onTap(); });
     is_init = true;
@@ -221,13 +215,7 @@ void NewBarCollectWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    if (engine::GameObject* parent = root->findChild("top/buyform"); parent && m_buygo) {
-        engine::GameObject* bar = engine::Instantiate(m_buygo.get(), parent);
-        if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                        static_cast<TopTitleBase*>(nullptr), *bar)) {
-            title->setResType(3, 4, 0, false, 0);
-        }
-    }
+    hero_collection::addTitleBar(m_buygo.get(), root->findChild("top/buyform"), 3, 4, 0);
     m_tabbar = std::make_unique<QVIconTab>();
     engine::GameObject* tags = root->findChild("lefttag");
     for (int32_t i = 0; i < TABS; ++i) {
@@ -259,18 +247,8 @@ void NewBarCollectWnd::setUp() {
     shape.cellH = 215;
     shape.startX = 86;
     shape.startY = -118;
-    engine::Ref<NewBarCollectWnd> self(this);
-    if (QVGridList* grid = item_popup::makeVerticalGrid(root->findChild("contentnode/contentview/content"), shape,
-                                                        root->findChild("BarShowCell"), [self](engine::GameObject* go) {
-                                                            if (!self || !go) {
-                                                                return;
-                                                            }
-                                                            auto* cell = go->GetComponent<NewBarCollectCell>();
-                                                            if (!cell) {
-                                                                cell = go->AddComponent<NewBarCollectCell>();
-                                                            }
-                                                            cell->p_parent = self;
-                                                        })) {
+    if (QVGridList* grid = hero_collection::cellGrid<NewBarCollectCell>(
+            this, root->findChild("contentnode/contentview/content"), shape, root->findChild("BarShowCell"))) {
         grid->changePageDis = 150;
         grid->UpdateComponentSize(980, 290);
         m_grid = grid;

@@ -16,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/heroes/SkillData.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/settings/TipsManager.h"
 #include "tables/hero_growth.h"
@@ -327,14 +328,8 @@ void NewBarInfoWnd::fillWnd() {
         item_popup::show(m_leftBtn.get(), false);
         item_popup::show(m_rightBtn.get(), false);
     }
-    engine::GameObject* parent = gameObject()->findChild("content/right/top/BuyTitle");
-    if (parent && m_templates.size() > 1 && m_templates[1]) {
-        engine::GameObject* bar = engine::Instantiate(m_templates[1].get(), parent);
-        if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                        static_cast<TopTitleBase*>(nullptr), *bar)) {
-            title->setResType(3, 4, 0, false, 54);
-        }
-    }
+    hero_collection::addTitleBar(m_templates.size() > 1 ? m_templates[1].get() : nullptr,
+                                 gameObject()->findChild("content/right/top/BuyTitle"), 3, 4, 54);
     refresh();
     setArrows();
 }

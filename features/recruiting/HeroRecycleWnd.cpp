@@ -17,6 +17,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
@@ -110,23 +111,16 @@ void NewBarRecycleCell::init() {
             }
         };
     }
-    engine::GameObject* tmpl = p_parent ? p_parent->heroCellTemplate() : nullptr;
-    engine::GameObject* pos = root->findChild("RolePos");
-    if (tmpl && pos) {
-        engine::GameObject* copy = engine::Instantiate(tmpl, pos);
-        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-        copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-        copy->SetActive(true);
-        auto* cell = copy->AddComponent<NewBarRoleCell>();
-        cell->p_isshowLevel = true;
-        cell->onClick = [self](const World::BaseDataPtr&) {
+    m_herocell = hero_collection::placeHeroCell(
+        p_parent ? p_parent->heroCellTemplate() : nullptr, root->findChild("RolePos"),
+        [self] {
             if (self) {
                 self->onHeroTap();
             }
-        };
-        m_herocell = cell;
-    } else {
-        LoggerHelper::Error("NewBarRecycleCell: no hero cell template or no \"RolePos\"");
+        },
+        "NewBarRecycleCell");
+    if (m_herocell) {
+        m_herocell->p_isshowLevel = true;
     }
     is_init = true;
 }
@@ -221,13 +215,9 @@ void NewBarRecycleWnd::SetGos(engine::GameObject* herocell, engine::GameObject* 
     if (m_tabbar) {
         m_tabbar->OnTabChange.emit(0);
     }
-    engine::GameObject* parent = gameObject()->findChild("contentnode/top/title");
-    if (parent && m_titleGo && !m_titleBar) {
-        m_titleBar = engine::Instantiate(m_titleGo.get(), parent);
-        if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                      static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(STONE_RES, 0, 0, false, 0);
-        }
+    if (!m_titleBar) {
+        m_titleBar = hero_collection::addTitleBar(m_titleGo.get(), gameObject()->findChild("contentnode/top/title"),
+                                                  STONE_RES, 0, 0);
     }
 }
 
@@ -261,18 +251,8 @@ void NewBarRecycleWnd::setUp() {
     shape.cellH = 110;
     shape.startX = 48;
     shape.startY = -73;
-    engine::Ref<NewBarRecycleWnd> self(this);
-    if (QVGridList* grid = item_popup::makeVerticalGrid(at("contentview/content"), shape,
-                                                        root->findChild("RecycleCell"), [self](engine::GameObject* go) {
-                                                            if (!self || !go) {
-                                                                return;
-                                                            }
-                                                            auto* cell = go->GetComponent<NewBarRecycleCell>();
-                                                            if (!cell) {
-                                                                cell = go->AddComponent<NewBarRecycleCell>();
-                                                            }
-                                                            cell->p_parent = self;
-                                                        })) {
+    if (QVGridList* grid = hero_collection::cellGrid<NewBarRecycleCell>(this, at("contentview/content"), shape,
+                                                                        root->findChild("RecycleCell"))) {
         grid->changePageDis = 150;
         grid->UpdateComponentSize(800, 344);
         m_grid = grid;
