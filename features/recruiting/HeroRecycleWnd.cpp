@@ -210,8 +210,6 @@ void NewBarRecycleWnd::SetGos(engine::GameObject* herocell, engine::GameObject* 
     m_titleGo = title;
     m_ishaveGo = true;
     setUp();
-    // Tab 0 is shown afresh on every fill.
-    m_currentTab = static_cast<NewBarRecycleTag>(-1);
     if (m_tabbar) {
         m_tabbar->OnTabChange.emit(0);
     }
