@@ -163,6 +163,43 @@ TEST_F(HeroRecycleWndTest, TheTickBoxTogglesOnlyWhenTheDragStaysBelowTen) {
     }
 }
 
+TEST_F(HeroRecycleWndTest, APortraitTapShowsTheHeroOrMountDisplayOnly) {
+    std::vector<Args> opened;
+    for (const char* name : {"RoleWnd", "RideWnd"}) {
+        pw->registFunc(
+            name,
+            [&opened, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                Args withName = a;
+                withName.insert(withName.begin(), std::string(name));
+                opened.push_back(withName);
+                return nullptr;
+            },
+            [](const Args&) {});
+    }
+    roster({testing::heroOf(50, 301), testing::heroOf(51, 401)});
+    rides = {testing::heroRecord(96, 931, 1, 0, 3)};
+    HeroRecycleHooks::get().getRideShowIndex = [](int64_t id) { return id == 96 ? 4 : 0; };
+    NewBarRecycleWnd* w = open();
+    ASSERT_TRUE(w);
+    cellOf(w, 51)->onHeroTap();
+    w->onSelectTab(1);
+    cellOf(w, 96)->onHeroTap();
+    frames(3);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::string>(opened[0][0]), "RoleWnd");
+    ASSERT_EQ(opened[0].size(), 6u);
+    const int32_t place = std::any_cast<int32_t>(opened[0][1]);
+    std::vector<World::BaseDataPtr> all = heroInfoManager().getAllHeroData();
+    ASSERT_TRUE(place >= 1 && place <= static_cast<int32_t>(all.size()));
+    EXPECT_EQ(std::any_cast<int32_t>(opened[0][2]), 0);
+    EXPECT_TRUE(std::any_cast<bool>(opened[0][3])) << "the player's own heroes";
+    EXPECT_TRUE(std::any_cast<bool>(opened[0][5])) << "display only";
+    EXPECT_EQ(std::any_cast<std::string>(opened[1][0]), "RideWnd");
+    EXPECT_EQ(std::any_cast<int32_t>(opened[1][1]), 4);
+    EXPECT_EQ(std::any_cast<int32_t>(opened[1][2]), 1);
+    EXPECT_TRUE(std::any_cast<bool>(opened[1][3]));
+}
+
 class RecycleSaleTest : public HeroRecycleWndTest {
 protected:
     void SetUp() override {
