@@ -6,6 +6,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
+    // Hero sales back to the tavern (the roster is the lord alone, so none goes through).
+    kt::peer::HeroCollectionAnswers heroCollection(peer);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
