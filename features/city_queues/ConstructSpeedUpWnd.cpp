@@ -155,13 +155,10 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
 
 // ---------------------------------------------------------------- the offer cell
 
-void ConstructSpeedUpCell::init() {
+void ConstructSpeedUpCell::init(engine::GameObject* itemCellGo) {
     engine::GameObject* root = gameObject();
+    m_row.bind(root, itemCellGo);
     m_specialGo = childAt(root, "item/special");
-    m_itemposGo = childAt(root, "item/itempos");
-    m_owncountLb = labelAt(root, "item/owncountLb");
-    m_titleLb = labelAt(root, "titleLb");
-    m_desLb = labelAt(root, "desLb");
     m_immitilyGo = childAt(root, "immitily");
     m_immitilyBtn = childAt(root, "immitily/immitilyBtn");
     m_costLb = labelAt(root, "immitily/immitilyBtn/costLb");
@@ -170,39 +167,19 @@ void ConstructSpeedUpCell::init() {
     m_freeBtn = childAt(root, "freetime/freeBtn");
     m_luckSp = UIUtils::componentAt<engine::ui::UISprite>(root, "freetime/freeBtn/lucksp");
     m_freeLb = labelAt(root, "freetime/freeBtn/freeLb");
-    m_haditemGo = childAt(root, "haditem");
-    m_useBtn = childAt(root, "haditem/useBtn");
-    m_useBtnLb = labelAt(root, "haditem/useBtn/btnLb");
-    m_batchuseBtn = childAt(root, "haditem/batchuseBtn");
-    m_batchuseBtnLb = labelAt(root, "haditem/batchuseBtn/btnLb");
-    m_unhaditemGo = childAt(root, "unhaditem");
-    m_buyBtn = childAt(root, "unhaditem/buyBtn");
-    m_buycostSp = UIUtils::componentAt<engine::ui::UISprite>(root, "unhaditem/buyBtn/costsp");
-    m_buycostLb = labelAt(root, "unhaditem/buyBtn/costLb");
-    m_buyBtnLb = labelAt(root, "unhaditem/buyBtn/btnLb");
     setText(m_freeLb.get(), lan("COMMON_FREE_STR"));
-    setText(m_useBtnLb.get(), lan("ITEM_LANGUAGE_USE_STR"));
-    setText(m_batchuseBtnLb.get(), lan("BUILDING_FREE_SPEED_UP_BATCH_STR"));
-    setText(m_buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
     using C = ConstructSpeedUpCell;
     onClick<C>(m_immitilyBtn.get(), this, [](C& c) { c.onImmitily(); });
     onClick<C>(m_freeBtn.get(), this, [](C& c) { c.onFree(); });
-    onClick<C>(m_useBtn.get(), this, [](C& c) { c.onUse(); });
-    onClick<C>(m_batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-    onClick<C>(m_buyBtn.get(), this, [](C& c) { c.onBuy(); });
+    onClick<C>(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+    onClick<C>(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+    onClick<C>(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
     is_init = true;
 }
 
 void ConstructSpeedUpCell::setItemCellGo(engine::GameObject* itemCellGo) {
     if (!is_init) {
-        init();
-        if (m_itemposGo && itemCellGo) {
-            auto* cell = engine::Instantiate(itemCellGo, m_itemposGo.get())->AddComponent<BaseItem>();
-            cell->is_needAction = false;
-            cell->is_needShowCount = false;
-            cell->is_needShowName = false;
-            m_itemcell = cell;
-        }
+        init(itemCellGo);
     }
     is_cellready = true;
     if (is_havedata) {
@@ -231,33 +208,33 @@ void ConstructSpeedUpCell::updateUI() {
     const ConstructQueueVo& q = *d.p_queuedata;
     const auto m = d.p_mothod;
     show(m_specialGo.get(), m == ConstructSpeedUpMothod::FREETIME);
-    show(m_itemcell ? m_itemcell->gameObject() : nullptr, m != ConstructSpeedUpMothod::FREETIME);
-    show(m_owncountLb ? m_owncountLb->gameObject() : nullptr, m == ConstructSpeedUpMothod::USEITEM);
+    show(m_row.itemcell ? m_row.itemcell->gameObject() : nullptr, m != ConstructSpeedUpMothod::FREETIME);
+    show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, m == ConstructSpeedUpMothod::USEITEM);
     show(m_immitilyGo.get(), m == ConstructSpeedUpMothod::IMMIDIATELY);
     show(m_freetimeGo.get(), m == ConstructSpeedUpMothod::FREETIME);
-    show(m_haditemGo.get(), m == ConstructSpeedUpMothod::USEITEM);
-    show(m_unhaditemGo.get(), m == ConstructSpeedUpMothod::BUYANDUSEITEM);
+    show(m_row.haditem.get(), m == ConstructSpeedUpMothod::USEITEM);
+    show(m_row.unhaditem.get(), m == ConstructSpeedUpMothod::BUYANDUSEITEM);
     const std::string normal(ColorDefine::NORMALNUMCOLOR_HTML);
     switch (m) {
     case ConstructSpeedUpMothod::IMMIDIATELY: {
-        if (m_itemcell) {
+        if (m_row.itemcell) {
             if (ItemVoPtr gold = tableItem(BuildingUtil::GOLD, 0)) {
-                m_itemcell->SetData(gold);
+                m_row.itemcell->SetData(gold);
             }
         }
         const bool tech = q.isType(CT::SCENE);
         const std::string title = tech ? "TECH_GRADE_IMMITILY_BTN_STR" : "BUILDING_CREATE_IMMITILY_BTN_STR";
-        setText(m_titleLb.get(), lan(title));
-        setText(m_desLb.get(),
+        setText(m_row.titleLb.get(), lan(title));
+        setText(m_row.desLb.get(),
                 colored(lan(tech ? "TECH_CREATE_IMMITILY_DES_STR" : "BUILDING_CREATE_IMMITILY_DES_STR"), normal));
         setText(m_immitilyBtnLb.get(), lan(title));
         refreshTimed();
         break;
     }
     case ConstructSpeedUpMothod::FREETIME:
-        setText(m_titleLb.get(), lan("BUILDING_FREE_SPEED_UP_STR"));
-        if (m_titleLb) {
-            m_titleLb->setColor(ColorDefine::PURPUSE);
+        setText(m_row.titleLb.get(), lan("BUILDING_FREE_SPEED_UP_STR"));
+        if (m_row.titleLb) {
+            m_row.titleLb->setColor(ColorDefine::PURPUSE);
         }
         refreshTimed();
         break;
@@ -266,14 +243,14 @@ void ConstructSpeedUpCell::updateUI() {
         if (!item) {
             break;
         }
-        if (m_itemcell) {
-            m_itemcell->SetData(item);
+        if (m_row.itemcell) {
+            m_row.itemcell->SetData(item);
         }
-        setText(m_titleLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
-        setText(m_desLb.get(), colored(item->stringOr(K::ITEM_ATTR_SIMPLEDES), normal));
+        setText(m_row.titleLb.get(), item->stringOr(K::ITEM_ATTR_NAME));
+        setText(m_row.desLb.get(), colored(item->stringOr(K::ITEM_ATTR_SIMPLEDES), normal));
         const int32_t held = item->int32Or(K::ITEM_ATTR_COUNT);
-        setText(m_owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
-        show(m_batchuseBtn.get(), held >= 2);
+        setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
+        show(m_row.batchuseBtn.get(), held >= 2);
         break;
     }
     case ConstructSpeedUpMothod::BUYANDUSEITEM: {
@@ -282,19 +259,19 @@ void ConstructSpeedUpCell::updateUI() {
             LoggerHelper::ErrorF("slg_mall_proto has no row {}", d.p_goodsId);
             break;
         }
-        if (m_itemcell) {
+        if (m_row.itemcell) {
             if (ItemVoPtr shown = tableItem(good->protoId, 0)) {
-                m_itemcell->SetData(shown);
+                m_row.itemcell->SetData(shown);
             }
         }
         if (const auto* row = Proto::item_proto::Instance().Find(int64_t{good->protoId})) {
-            setText(m_titleLb.get(), row->name.str());
-            setText(m_desLb.get(), colored(row->simple_des.str(), normal));
+            setText(m_row.titleLb.get(), row->name.str());
+            setText(m_row.desLb.get(), colored(row->simple_des.str(), normal));
         }
-        if (m_buycostSp) {
-            m_buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
+        if (m_row.buycostSp) {
+            m_row.buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
         }
-        setText(m_buycostLb.get(), std::to_string(good->price_count));
+        setText(m_row.buycostLb.get(), std::to_string(good->price_count));
         break;
     }
     }
@@ -311,7 +288,7 @@ void ConstructSpeedUpCell::refreshTimed() {
     } else if (m_data->p_mothod == ConstructSpeedUpMothod::FREETIME) {
         const std::string left =
             colored(ServerDataTimeManager::getHaveDayInfoTime(q.getLeftWithFreeTime()), ColorDefine::HIGHGREEN_HTML);
-        setText(m_desLb.get(),
+        setText(m_row.desLb.get(),
                 colored(lan("BUILDING_FREE_SPEED_UP_DES_STR", {left}), ColorDefine::NORMALNUMCOLOR_HTML));
         const bool free = q.getIsCanFree();
         show(m_luckSp ? m_luckSp->gameObject() : nullptr, !free);

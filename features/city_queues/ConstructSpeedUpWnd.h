@@ -6,6 +6,7 @@
 #include "defs/ConstructQueueDefine.h"
 #include "engine/Signal.h"
 #include "features/city/queues/ConstructQueueVo.h"
+#include "features/city_queues/OfferRowParts.h"
 #include "features/items/ItemVo.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -63,7 +64,7 @@ public:
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
     void Update() override;
-    engine::GameObject* getGuideWidget() const { return m_useBtn.get(); }
+    engine::GameObject* getGuideWidget() const { return m_row.useBtn.get(); }
 
     bool is_init = false;
     bool is_havedata = false;
@@ -71,15 +72,14 @@ public:
     ConstructSpeedUpCellDataPtr m_data;
     int32_t m_lasttime = 0;
 
-    engine::Ref<engine::GameObject> m_specialGo, m_itemposGo, m_immitilyGo, m_freetimeGo, m_haditemGo, m_unhaditemGo;
-    engine::Ref<engine::GameObject> m_immitilyBtn, m_freeBtn, m_useBtn, m_batchuseBtn, m_buyBtn;
-    engine::Ref<engine::ui::UISprite> m_luckSp, m_buycostSp;
-    engine::Ref<engine::ui::UILabel> m_owncountLb, m_titleLb, m_desLb, m_costLb, m_immitilyBtnLb, m_freeLb, m_useBtnLb,
-        m_batchuseBtnLb, m_buycostLb, m_buyBtnLb;
-    engine::Ref<BaseItem> m_itemcell;
+    // The parts every offer row has, and the gold and free-time parts of this list's rows.
+    OfferRowParts m_row;
+    engine::Ref<engine::GameObject> m_specialGo, m_immitilyGo, m_freetimeGo, m_immitilyBtn, m_freeBtn;
+    engine::Ref<engine::ui::UISprite> m_luckSp;
+    engine::Ref<engine::ui::UILabel> m_costLb, m_immitilyBtnLb, m_freeLb;
 
 private:
-    void init();
+    void init(engine::GameObject* itemCellGo);
     void updateUI();
     void refreshTimed();
     void onImmitily();

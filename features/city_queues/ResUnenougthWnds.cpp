@@ -121,43 +121,14 @@ std::vector<ResUnenougthCellDataPtr> buildAlchemyOffers(int32_t effectId) {
 
 // ---------------------------------------------------------------- the offer row
 
-void ResUnenougthCell::init() {
-    engine::GameObject* root = gameObject();
-    m_itemform = root->findChild("item");
-    m_itemposGo = root->findChild("item/itempos");
-    m_nameLb = labelAt(root, "item/nameLb");
-    m_owncountLb = labelAt(root, "item/owncountLb");
-    m_titleLb = labelAt(root, "titleLb");
-    m_desLb = labelAt(root, "desLb");
-    m_haditemform = root->findChild("haditem");
-    m_useBtn = root->findChild("haditem/useBtn");
-    m_useBtnLb = labelAt(root, "haditem/useBtn/btnLb");
-    m_batchuseBtn = root->findChild("haditem/batchuseBtn");
-    m_batchuseBtnLb = labelAt(root, "haditem/batchuseBtn/btnLb");
-    m_unhaditemform = root->findChild("unhaditem");
-    m_buyBtn = root->findChild("unhaditem/buyBtn");
-    m_buycostSp = UIUtils::componentAt<engine::ui::UISprite>(root, "unhaditem/buyBtn/costsp");
-    m_buycostLb = labelAt(root, "unhaditem/buyBtn/costLb");
-    m_buyBtnLb = labelAt(root, "unhaditem/buyBtn/btnLb");
-    kt::item_popup::show(m_nameLb ? m_nameLb->gameObject() : nullptr, false);
-    setText(m_useBtnLb.get(), lan("ITEM_LANGUAGE_USE_STR"));
-    setText(m_batchuseBtnLb.get(), lan("BUILDING_FREE_SPEED_UP_BATCH_STR"));
-    setText(m_buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
-    using C = ResUnenougthCell;
-    onClick<C>(m_useBtn.get(), this, [](C& c) { c.onUse(); });
-    onClick<C>(m_batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
-    onClick<C>(m_buyBtn.get(), this, [](C& c) { c.onBuy(); });
-    is_init = true;
-}
-
 void ResUnenougthCell::setItemCell(engine::GameObject* itemCellGo) {
     if (!is_init) {
-        init();
-        if (m_itemposGo && itemCellGo) {
-            auto* cell = engine::Instantiate(itemCellGo, m_itemposGo.get())->AddComponent<BaseItem>();
-            cell->is_needShowCount = false;
-            m_itemcell = cell;
-        }
+        m_row.bind(gameObject(), itemCellGo);
+        using C = ResUnenougthCell;
+        onClick<C>(m_row.useBtn.get(), this, [](C& c) { c.onUse(); });
+        onClick<C>(m_row.batchuseBtn.get(), this, [](C& c) { c.onBatchUse(); });
+        onClick<C>(m_row.buyBtn.get(), this, [](C& c) { c.onBuy(); });
+        is_init = true;
     }
     is_cellready = true;
     if (is_havedata) {
@@ -190,32 +161,32 @@ void ResUnenougthCell::show() {
             return;
         }
         item = tableItem(good->protoId, 0, 0);
-        if (m_buycostSp) {
-            m_buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
+        if (m_row.buycostSp) {
+            m_row.buycostSp->setSpriteName(ResourceTypeDefine::getRespath(good->price_type));
         }
-        setText(m_buycostLb.get(), std::to_string(good->price_count));
+        setText(m_row.buycostLb.get(), std::to_string(good->price_count));
     }
     if (!item) {
         return;
     }
-    if (m_itemcell) {
-        m_itemcell->SetData(item);
+    if (m_row.itemcell) {
+        m_row.itemcell->SetData(item);
     }
     const std::string name = item->stringOr(K::ITEM_ATTR_NAME);
-    setText(m_titleLb.get(), name);
-    setText(m_nameLb.get(), name);
+    setText(m_row.titleLb.get(), name);
+    setText(m_row.nameLb.get(), name);
     if (d.p_alchemySpeedUpData) {
         const std::string minutes = HtmlUtils::getWidgetColorText(
             lan("BUILDING_M_TIME_NAME", {std::to_string(d.p_alchemySpeedUpData->seconds / 60)}),
             ColorDefine::HIGHGREEN_HTML);
-        setText(m_desLb.get(), HtmlUtils::getWidgetColorText(lan("BUILING_GAIN_DRUG_SPEED_UP_TIPS", {minutes}),
-                                                             ColorDefine::NORMALNUMCOLOR_HTML));
+        setText(m_row.desLb.get(), HtmlUtils::getWidgetColorText(lan("BUILING_GAIN_DRUG_SPEED_UP_TIPS", {minutes}),
+                                                                 ColorDefine::NORMALNUMCOLOR_HTML));
     } else {
-        setText(m_desLb.get(), item->stringOr(K::ITEM_ATTR_SIMPLEDES));
+        setText(m_row.desLb.get(), item->stringOr(K::ITEM_ATTR_SIMPLEDES));
     }
-    kt::item_popup::show(m_owncountLb ? m_owncountLb->gameObject() : nullptr, d.p_ishaveitem);
-    kt::item_popup::show(m_haditemform.get(), d.p_ishaveitem);
-    kt::item_popup::show(m_unhaditemform.get(), !d.p_ishaveitem);
+    kt::item_popup::show(m_row.owncountLb ? m_row.owncountLb->gameObject() : nullptr, d.p_ishaveitem);
+    kt::item_popup::show(m_row.haditem.get(), d.p_ishaveitem);
+    kt::item_popup::show(m_row.unhaditem.get(), !d.p_ishaveitem);
     refreshCount();
 }
 
@@ -224,8 +195,8 @@ void ResUnenougthCell::refreshCount() {
         return;
     }
     const int32_t held = m_data->p_itemdata->int32Or(K::ITEM_ATTR_COUNT);
-    setText(m_owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
-    kt::item_popup::show(m_batchuseBtn.get(), held >= 1);
+    setText(m_row.owncountLb.get(), lan("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
+    kt::item_popup::show(m_row.batchuseBtn.get(), held >= 1);
 }
 
 void ResUnenougthCell::onUse() {

@@ -5,6 +5,7 @@
 // drug and the drug's remaining time) and "ResUseAddWnd" (a tab for each of the five city
 // resources and the same offers for the chosen one). Both list their offers with one row cell.
 #include "engine/Signal.h"
+#include "features/city_queues/OfferRowParts.h"
 #include "features/items/ItemVo.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -57,15 +58,9 @@ public:
     bool is_init = false;
     bool is_havedata = false;
     bool is_cellready = false;
-    engine::Ref<BaseItem> m_itemcell;
-    engine::Ref<engine::GameObject> m_itemform, m_itemposGo, m_haditemform, m_unhaditemform, m_useBtn, m_batchuseBtn,
-        m_buyBtn;
-    engine::Ref<engine::ui::UILabel> m_nameLb, m_owncountLb, m_titleLb, m_desLb, m_useBtnLb, m_batchuseBtnLb,
-        m_buycostLb, m_buyBtnLb;
-    engine::Ref<engine::ui::UISprite> m_buycostSp;
+    OfferRowParts m_row;
 
 private:
-    void init();
     void show();
     void onUse();
     void onBatchUse();

@@ -4,7 +4,6 @@
 #include "features/city/tests/CityTestSupport.h"
 
 #include "defs/ResourceTypeDefine.h"
-#include "engine/Prefab.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
 #include "features/city_queues/BuildingResManager.h"
@@ -18,9 +17,7 @@
 #include "tools/peer/CityQueueAnswers.h"
 #include "ui/fly/FlyWordManager.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace kt {
 namespace {
@@ -36,16 +33,7 @@ protected:
         ClientHarness::SetUp();
         engine::Time::setWallClock(T0 * 1000, 0);
         tables.feed(testing::CITY_QUEUE_TABLES);
-        for (const char* name : {"CityQueue/ConstructSpeedUpWnd", "CityQueue/ConstructQueueBar",
-                                 "CityQueue/ResunenougthWnd", "CityQueue/Rescell", "Item/itemCell"}) {
-            const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            auto parsed = engine::PrefabIO::parse(path, ss.str());
-            ASSERT_TRUE(parsed) << path << ": " << parsed.error().message;
-            assets->templates[path] = *parsed;
-        }
+        testing::loadCityQueueLayouts(*assets);
         city = std::make_unique<peer::CityAnswers>(*peer, &world);
         queues = std::make_unique<peer::CityQueueAnswers>(*peer, &world, city.get());
         city->with([](peer::PeerCityWorld& w) {

@@ -66,6 +66,23 @@ inline const char* CITY_QUEUE_TABLES = R"({
     "build_com_proto": {"5": {"values": [10]}, "6": {"values": [2]}}
 })";
 
+// The shipped layouts of the queue and resource windows and the item cell, as the window
+// framework loads them.
+inline void loadCityQueueLayouts(FakeAssets& assets) {
+    for (const char* name :
+         {"CityQueue/ConstructSpeedUpWnd", "CityQueue/ConstructQueueBar", "CityQueue/ConstructMultiUseWnd",
+          "CityQueue/ResunenougthWnd", "CityQueue/ResUseAddWnd", "CityQueue/Rescell", "CityQueue/BuildingResWnd",
+          "CityQueue/BuildingWarehouseWnd", "Item/itemCell"}) {
+        const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto parsed = engine::PrefabIO::parse(path, ss.str());
+        ASSERT_TRUE(parsed) << path << ": " << parsed.error().message;
+        assets.templates[path] = *parsed;
+    }
+}
+
 class CityQueueTest : public CityTest {
 protected:
     void SetUp() override {
@@ -74,18 +91,7 @@ protected:
         Global::install<BuildingResManager>();
         registerCityQueueWindows();
         tables.feed(CITY_QUEUE_TABLES);
-        for (const char* name :
-             {"CityQueue/ConstructSpeedUpWnd", "CityQueue/ConstructQueueBar", "CityQueue/ConstructMultiUseWnd",
-              "CityQueue/ResunenougthWnd", "CityQueue/ResUseAddWnd", "CityQueue/Rescell", "CityQueue/BuildingResWnd",
-              "CityQueue/BuildingWarehouseWnd", "Item/itemCell"}) {
-            const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
-            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            auto parsed = engine::PrefabIO::parse(path, ss.str());
-            ASSERT_TRUE(parsed) << path << ": " << parsed.error().message;
-            assets->templates[path] = *parsed;
-        }
+        loadCityQueueLayouts(*assets);
     }
     void TearDown() override {
         CityQueueHooks::reset();
