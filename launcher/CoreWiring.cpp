@@ -21,6 +21,8 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city_queues/BuildingResManager.h"
+#include "features/city_queues/CityQueueSetup.h"
 #include "features/equipment/EquipSetup.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
@@ -178,6 +180,9 @@ void wireCoreServices() {
     installCityServices();
     // The construct queues' poll runs from every game start, also after a restart.
     GameStart::addStartStep([](bool) { constructQueueManager().start(); });
+    GameHook::setFiller<BuildingResManager>();
+    // The queue and resource windows, with each start's window manager.
+    GameStart::addStartStep([](bool) { registerCityQueueWindows(); });
     wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();
@@ -189,6 +194,8 @@ void wireCoreServices() {
     installGuideServices();
     // After the tutorial's: the city adds its touch handler to the main screen's.
     installCityMapServices();
+    // After the city map's: resource buildings collect on a tap.
+    installCityQueueServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

@@ -4,6 +4,7 @@
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroCollectionAnswers.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     // starts with.
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
+    kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
     // Hero sales back to the tavern (the roster is the lord alone, so none goes through).
     kt::peer::HeroCollectionAnswers heroCollection(peer);
