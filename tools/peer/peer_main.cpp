@@ -6,6 +6,8 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
     translate.install(peer);
     // Chat, broadcasts, inspections and duels; the voice server shares the port.
     kt::peer::ChatAnswers chat(peer);
+    // The heroes and their growth: roster, points, experience rush and star advance.
+    kt::peer::HeroAnswers heroes(peer, &world);
+    kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
     kt::peer::VoiceAnswers voice;
     voice.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
