@@ -3,8 +3,6 @@
 #include "features/hero_window/RoleAddPointPanel.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemWindow.h"
@@ -13,9 +11,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/UIServices.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 namespace kt::testing {
@@ -23,14 +18,6 @@ namespace {
 
 using engine::GameObject;
 using A = AttrKeyDefine;
-
-class ViewWnd : public RoleWindow {
-public:
-    bool onlyShow = false;
-    bool self = true;
-    bool getIsOnlyShow() const override { return onlyShow; }
-    bool getIsShowSelf() const override { return self; }
-};
 
 constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleAddPointPanel.prefab";
 
@@ -45,26 +32,12 @@ protected:
                              "8": {"detail": "Endurance", "addvalue": 2, "type": 1},
                              "21": {"desc": "Crit", "detail": "Critical", "tips": "crit tip", "addvalue": 5, "type": 2},
                              "22": {"desc": "Dodge", "detail": "Dodge", "addvalue": 5, "type": 3}}})");
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + LAYOUT);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto parsed = engine::PrefabIO::parse(LAYOUT, ss.str());
-        ASSERT_TRUE(parsed) << parsed.error().message;
-        layout = *parsed;
-        root = engine::Instantiate(layout.get());
-        view = GameObject::Create("RoleWnd")->AddComponent<ViewWnd>();
-        Global::roleMgr->m_wnd = view;
+        root = contentLayout(LAYOUT);
+        ASSERT_TRUE(root);
+        view = viewWindow();
         panel = root->AddComponent<RoleAddPointPanel>();
-        // Windows without a class here record what they were opened with.
-        for (const char* name : {"FieldBuyLeftCountWnd"}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<GameObject*>&, const Args& a) -> BaseWnd* {
-                    opened.push_back({name, a});
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
+        // A window without a class here records what it was openedWith with.
+        recordOpens({"FieldBuyLeftCountWnd"});
         Services<UIFactories>::get().messageBox = [this](GameObject& go, std::shared_ptr<DialogVo> vo) {
             dialogs.push_back(vo);
             return go.AddComponent<BaseWnd>();
@@ -105,7 +78,7 @@ protected:
         }
         init.point_infos = {p};
         receive(init);
-        opened.clear();
+        openedWith.clear();
         dialogs.clear();
         flyWordManager().m_tipsList.clear();
         panel->setData(h);
@@ -135,18 +108,16 @@ protected:
     }
     std::vector<std::string> openedNames() const {
         std::vector<std::string> out;
-        for (const auto& [n, a] : opened) {
+        for (const auto& [n, a] : openedWith) {
             out.push_back(n);
         }
         return out;
     }
     std::deque<std::string> tips() const { return flyWordManager().m_tipsList; }
 
-    engine::AssetRef<GameObject> layout;
     GameObject* root = nullptr;
-    ViewWnd* view = nullptr;
+    HeroViewWnd* view = nullptr;
     RoleAddPointPanel* panel = nullptr;
-    std::vector<std::pair<std::string, Args>> opened;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 
@@ -261,13 +232,13 @@ TEST_F(RoleAddPointPanelTest, WithoutPointsATapLeadsToBuyingACardOrTheCampaign) 
     show(2, 60, 0, 0, {{6, 3, 0}}, false);
     tapAttr(0);
     EXPECT_EQ(tips(), std::deque<std::string>{"ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"});
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(openedWith.empty());
 
     // Buyable points: the buy window with type 10, or with a card in the bag the card window.
     show(2, 60, 0, 0, {{6, 3, 0}});
     tapAttr(0);
     ASSERT_EQ(openedNames(), std::vector<std::string>{"FieldBuyLeftCountWnd"});
-    EXPECT_EQ(argAt<int32_t>(opened[0].second, 2, -1), 10);
+    EXPECT_EQ(argAt<int32_t>(openedWith[0].second, 2, -1), 10);
     addToBag({itemRec(1, 801, 1, 41)});
     show(2, 60, 0, 0, {{6, 3, 0}});
     tapAttr(0);

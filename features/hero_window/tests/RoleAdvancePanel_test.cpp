@@ -4,17 +4,12 @@
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 
 #include "defs/ColorDefine.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/RoleAdvanceCell.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
-
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +18,6 @@ namespace {
 
 using engine::GameObject;
 using A = AttrKeyDefine;
-
-class ViewWnd : public RoleWindow {
-public:
-    bool onlyShow = false;
-    bool getIsOnlyShow() const override { return onlyShow; }
-};
 
 constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleAdvancePanel.prefab";
 
@@ -44,25 +33,11 @@ protected:
         }
         rows += R"(}, "map_proto": {"10002": {"maptype": 2}, "20001": {"maptype": 5}}})";
         tables.feed(rows);
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + LAYOUT);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto parsed = engine::PrefabIO::parse(LAYOUT, ss.str());
-        ASSERT_TRUE(parsed) << parsed.error().message;
-        layout = *parsed;
-        root = engine::Instantiate(layout.get());
-        view = GameObject::Create("RoleWnd")->AddComponent<ViewWnd>();
-        Global::roleMgr->m_wnd = view;
+        root = contentLayout(LAYOUT);
+        ASSERT_TRUE(root);
+        view = viewWindow();
         panel = root->AddComponent<RoleAdvancePanel>();
-        for (const char* name : {"HeroAdvanceWnd", "HeroAdvanceModelPreviewWnd"}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<GameObject*>&, const Args& a) -> BaseWnd* {
-                    opened.push_back({name, a});
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
+        recordOpens({"HeroAdvanceWnd", "HeroAdvanceModelPreviewWnd"});
     }
     void TearDown() override {
         Services<RoleAdvanceServices>::reset();
@@ -89,11 +64,9 @@ protected:
         return out;
     }
 
-    engine::AssetRef<GameObject> layout;
     GameObject* root = nullptr;
-    ViewWnd* view = nullptr;
+    HeroViewWnd* view = nullptr;
     RoleAdvancePanel* panel = nullptr;
-    std::vector<std::pair<std::string, Args>> opened;
 };
 
 TEST_F(RoleAdvancePanelTest, AFiveStarKindListsItsGradesReachedAndAheadWithTheirTags) {
@@ -147,9 +120,9 @@ TEST_F(RoleAdvancePanelTest, ASixStarKindPreviewsItsModelAtGradeEighteen) {
     }
     all[17]->onPreview();
     frames(5);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].first, "HeroAdvanceModelPreviewWnd");
-    EXPECT_EQ(argAt<int32_t>(opened[0].second, 0, -1), 103);
+    ASSERT_EQ(openedWith.size(), 1u);
+    EXPECT_EQ(openedWith[0].first, "HeroAdvanceModelPreviewWnd");
+    EXPECT_EQ(argAt<int32_t>(openedWith[0].second, 0, -1), 103);
 }
 
 TEST_F(RoleAdvancePanelTest, AKindThatCannotAdvanceShowsTheTipAndViewOnlyHidesTheButton) {
@@ -176,25 +149,25 @@ TEST_F(RoleAdvancePanelTest, TheGoButtonOpensTheAdvanceWindowOnlyFromTheCityAndF
     for (const Case& c : {Case{"a field scene", 10002, true}, Case{"a battle scene", 20001, false},
                           Case{"a scene without a map row", 30003, true}}) {
         SCOPED_TRACE(c.what);
-        opened.clear();
+        openedWith.clear();
         flyWordManager().m_tipsList.clear();
         Services<RoleAdvanceServices>::get().currentSceneId = [&c] { return c.scene; };
         panel->onGoAdvance();
         frames(5);
-        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(openedWith.size(), c.opens ? 1u : 0u);
         if (c.opens) {
-            EXPECT_EQ(argAt<World::BaseDataPtr>(opened[0].second, 0, nullptr), panel->p_heroData);
+            EXPECT_EQ(argAt<World::BaseDataPtr>(openedWith[0].second, 0, nullptr), panel->p_heroData);
         } else {
             EXPECT_EQ(flyWordManager().m_tipsList,
                       std::deque<std::string>{"HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"});
         }
     }
     tables.feed(R"({"funcopen_proto": {"23": {"level": 99, "tips": "TRANSFER_CLOSED"}}})");
-    opened.clear();
+    openedWith.clear();
     flyWordManager().m_tipsList.clear();
     panel->onGoAdvance();
     frames(5);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(openedWith.empty());
     EXPECT_EQ(flyWordManager().m_tipsList, std::deque<std::string>{"TRANSFER_CLOSED"});
 }
 

@@ -289,5 +289,39 @@ TEST_F(HeroAdvanceTest, TheStepsWindowListsTwentyFiveGradesOfAnAdvanceableKind) 
     EXPECT_TRUE(w->m_grid->getDatas()->empty());
 }
 
+TEST_F(HeroAdvanceTest, TheModelPreviewShowsTheKindsLookAtLevelEighteenOnItsOwnTextureAndMayCloseEarly) {
+    tables.feed(R"({"hero_upgrade_attr_proto": {"103_18": {"des": "New look", "model_Id": 7001}},
+                    "model_config": {"7001": {"bar_scale": 2, "angle": 30}}})");
+    auto open = [this] {
+        pw->open("HeroAdvanceModelPreviewWnd", {int32_t{103}});
+        for (int i = 0; i < 10 && !pw->getWndByname("HeroAdvanceModelPreviewWnd"); ++i) {
+            frame();
+        }
+        return dynamic_cast<HeroAdvanceModelPreWnd*>(pw->getWndByname("HeroAdvanceModelPreviewWnd"));
+    };
+    // Closed at once: the model built afterwards is placed nowhere.
+    HeroAdvanceModelPreWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->stage().modelId(), 7001);
+    pw->hide("HeroAdvanceModelPreviewWnd", {});
+    frames(30);
+    EXPECT_FALSE(pw->getWndByname("HeroAdvanceModelPreviewWnd"));
+
+    w = open();
+    ASSERT_TRUE(w);
+    const std::shared_ptr<engine::ui::RenderTexture> tex = w->renderTexture();
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 1440);
+    EXPECT_EQ(tex->height(), 1440);
+    EXPECT_EQ(tex->depth(), 24);
+    EXPECT_TRUE(tex->isCreated());
+    ASSERT_TRUE(w->stage().stage());
+    EXPECT_EQ(w->stage().stage()->transform()->localPosition(), (engine::Vector3{3000, 2000, 0}));
+    EXPECT_TRUE(w->stage().model());
+    pw->hide("HeroAdvanceModelPreviewWnd", {});
+    frames(5);
+    EXPECT_FALSE(tex->isCreated());
+}
+
 } // namespace
 } // namespace kt::testing
