@@ -323,5 +323,28 @@ TEST_F(HeroAdvanceTest, TheModelPreviewShowsTheKindsLookAtLevelEighteenOnItsOwnT
     EXPECT_FALSE(tex->isCreated());
 }
 
+TEST_F(HeroAdvanceTest, AHeadInTheListOpensTheHeroWindowViewOnlyOnThatHero) {
+    roster({{1, 1, 10001}, {11, 2, 101, 10, 0}, {12, 2, 103, 10, 0}});
+    std::vector<Args> roleWnd;
+    pw->registFunc(
+        "RoleWnd",
+        [&roleWnd](const std::vector<GameObject*>&, const Args& a) -> BaseWnd* {
+            roleWnd.push_back(a);
+            return nullptr;
+        },
+        [](const Args&) {});
+    // The hero order puts the lord first, then the higher star: 12 before 11.
+    HeroAdvanceCell::onClickRoleCell(hero(11));
+    frames(5);
+    ASSERT_EQ(roleWnd.size(), 1u);
+    const Args& a = roleWnd[0];
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(argAt<int32_t>(a, 0, -1), 3);
+    EXPECT_EQ(argAt<int32_t>(a, 1, -1), 0);
+    EXPECT_TRUE(argAt<bool>(a, 2, false));
+    EXPECT_FALSE(a[3].has_value());
+    EXPECT_TRUE(argAt<bool>(a, 4, false)); // view only
+}
+
 } // namespace
 } // namespace kt::testing
