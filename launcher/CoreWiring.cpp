@@ -27,6 +27,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
+#include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
@@ -46,6 +47,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/RecruitingSetup.h"
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
@@ -165,6 +167,7 @@ void wireCoreServices() {
     GameHook::setFiller<HeroInfoManager>();
     GameHook::setFiller<SkillManager>();
     GameHook::setFiller<RoleManager>();
+    GameHook::setFiller<HeroAdvanceManager>();
     installHeroServices();
     installHeroWindowServices();
     installEquipWindows();
@@ -172,6 +175,29 @@ void wireCoreServices() {
     GameHook::setFiller<NewBarManager>();
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
+    // The advance window's list shows the tavern's head cell, which comes after the heroes.
+    auto& heads = HeroHeadCellHooks::get();
+    heads.attach = [](engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick) {
+        auto* cell = go.GetOrAddComponent<NewBarRoleCell>();
+        cell->p_isshowLevel = true;
+        cell->p_isshowTag = true;
+        cell->onClick = std::move(onClick);
+    };
+    heads.setData = [](engine::GameObject& go, const World::BaseDataPtr& hero) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>(); cell && hero) {
+            cell->SetData(hero);
+        }
+    };
+    heads.setSelect = [](engine::GameObject& go, bool selected) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
+            cell->setSelect(selected);
+        }
+    };
+    heads.setBottomPos = [](engine::GameObject& go, int32_t x, int32_t y) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
+            cell->SetBottomPos(x, y);
+        }
+    };
     installMountServices();
     GameHook::setFiller<SlgEffectManager>();
     GameHook::setFiller<BuildingManager>();

@@ -7,7 +7,9 @@
 #include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
+#include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
@@ -96,13 +98,16 @@ int main(int argc, char** argv) {
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
-    // Hero sales back to the tavern (the roster is the lord alone, so none goes through).
-    kt::peer::HeroCollectionAnswers heroCollection(peer);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
     // Chat, broadcasts, inspections and duels; the voice server shares the port.
     kt::peer::ChatAnswers chat(peer);
+    // The heroes and their growth: roster, points, experience rush and star advance.
+    kt::peer::HeroAnswers heroes(peer, &world);
+    kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
+    // Hero sales back to the tavern, taken out of the roster.
+    kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;
     voice.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
