@@ -100,6 +100,24 @@ TEST_F(BuildingNodesTest, TheIdleLabelNamesTheNextLevelAndTheBusyCountdownTicksO
     EXPECT_EQ(text(n->m_leftTimeLb), ServerDataTimeManager::getHaveDayInfoTime(499)) << "no countdown while idle";
 }
 
+TEST_F(BuildingNodesTest, AQueueAddedAfterTheStartAnnouncementTurnsTheBarBusyWithinASecond) {
+    setBuildings({buildingRec(12, FARM, 3)});
+    BuildingLevelUpNode* n = bar(12);
+    // The server's order: the start, the record in its new state, then the queue.
+    cityDispatch(E::START_LEVEL_UP_BUILDING, {int32_t{12}});
+    qz_net::building_update_data_s2c up;
+    up.data = buildingRec(12, FARM, 3, 3);
+    receive(up);
+    qz_net::construct_queue_add_data_s2c add;
+    add.data = queueRec(7, 1, 500, {12});
+    receive(add);
+    EXPECT_EQ(buttons(*n), "levelup");
+    advanceClock(1);
+    frame(16.0);
+    EXPECT_EQ(buttons(*n), "cancel speedup");
+    EXPECT_FALSE(shown(n->m_levelupBtn.get()));
+}
+
 TEST_F(BuildingNodesTest, EventsForOtherLocationsOrOtherQueuesChangeNothingAndGuildHelpGivesWayAtOnce) {
     CityHooks::get().GetIsHaveGuild = [] { return true; };
     bool asked = false;

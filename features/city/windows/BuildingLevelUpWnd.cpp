@@ -118,8 +118,8 @@ void BuildingLevelUpConditionCell::init() {
     setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
     setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
     using C = BuildingLevelUpConditionCell;
-    citywnd::onClick<C>(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
-    citywnd::onClick<C>(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
+    item_popup::onClick<C>(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
+    item_popup::onClick<C>(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
     rock(m_buildinggoBtn.get());
     rock(m_resAddBtn.get());
 }
@@ -349,8 +349,8 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     setText(m_realtimestrLb.get(), UIUtils::lanStr("COMMON_REAL_TIME_STR"));
 
     using W = BuildingLevelUpWnd;
-    citywnd::onClick<W>(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
-    citywnd::onClick<W>(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
+    item_popup::onClick<W>(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
+    item_popup::onClick<W>(m_immiteBtn.get(), this, [](W& w) { w.onClickImmite(); });
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
 
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };

@@ -11,6 +11,7 @@
 #include "features/city/CityServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/windows/CityBuildingBrief.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/city_building.h"
 #include "ui/anim/TwoLabelChangeTween.h"
@@ -42,17 +43,16 @@ int32_t locationOf(const Args& a) {
     return argAt<int32_t>(a, 0, 0);
 }
 
-void drawPicture(const engine::Ref<UISprite>& sprite, const BaseBuildingVo& record) {
-    if (sprite) {
-        BuildingUtil::setBuildingSp(*sprite, record, true);
-    }
-}
-
 } // namespace
 
 bool buildingLevelUpGuideTargets(int32_t type) {
     return CityHooks::callOr("achievement guide", &CityServices::inBuildingLevelUpGuide, false) &&
            CityHooks::callOr("achievement guide", &CityServices::curGuideCondition, 0) == type;
+}
+
+float buildingLevelShare(int32_t level, int32_t maxLevel) {
+    // A type without a maximum reads as an empty bar rather than a division by zero.
+    return maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
 }
 
 void resetAchieveTaskGuide() {
@@ -100,11 +100,11 @@ void BuildingLevelUpNode::init() {
     m_maxLevelLb = part<UILabel>(go, "maxLevelLb");
 
     using N = BuildingLevelUpNode;
-    citywnd::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
-    citywnd::onClick<N>(m_speedUpBtn.get(), this, [](N& n) { n.onSpeedUp(); });
-    citywnd::onClick<N>(m_freeTimeBtn.get(), this, [](N& n) { n.onFreeTime(); });
-    citywnd::onClick<N>(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
-    citywnd::onClick<N>(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
+    item_popup::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
+    item_popup::onClick<N>(m_speedUpBtn.get(), this, [](N& n) { n.onSpeedUp(); });
+    item_popup::onClick<N>(m_freeTimeBtn.get(), this, [](N& n) { n.onFreeTime(); });
+    item_popup::onClick<N>(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
+    item_popup::onClick<N>(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
 
     setText(m_cancelBtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
     setText(m_speedUpBtnLb.get(), UIUtils::lanStr("BUILDING_SPEED_UP_NAME"));
@@ -143,6 +143,7 @@ void BuildingLevelUpNode::UpdateUI() {
         return;
     }
     ConstructQueueVoPtr queue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId);
+    m_showsQueue = queue != nullptr;
     if (!queue) {
         onNormalState();
         return;
@@ -208,7 +209,14 @@ void BuildingLevelUpNode::Update() {
     const int32_t now = TimeUtils::GetTime();
     if (now > m_lasttime) {
         m_lasttime = now;
-        updateProgress();
+        // The server announces the start before it adds the queue: a queue that came (or went)
+        // since the last refresh redraws the whole bar, not only its progress.
+        const bool hasQueue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId) != nullptr;
+        if (hasQueue != m_showsQueue) {
+            UpdateUI();
+        } else {
+            updateProgress();
+        }
     }
 }
 
@@ -249,11 +257,11 @@ void BuildingLevelUpNode::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
 }
 
-// ---------------------------------------------------------------- info node
+// ---------------------------------------------------------------- info and left nodes
 
-void BuildingInfoNode::SetData(BaseBuildingVoPtr data) {
+void BuildingPictureNode::SetData(BaseBuildingVoPtr data) {
     if (!data) {
-        LoggerHelper::Error("building info node: no building record");
+        LoggerHelper::ErrorF("{}: no building record", typeName());
         return;
     }
     m_data = std::move(data);
@@ -264,15 +272,14 @@ void BuildingInfoNode::SetData(BaseBuildingVoPtr data) {
     UpdateUI(*m_data);
 }
 
-void BuildingInfoNode::init() {
+void BuildingPictureNode::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     m_buildingSp = part<UISprite>(go, "buildingSp");
     m_detailBtn = node(go, "detailBtn");
-    m_levelBar = part<UIProgressBar>(go, "levelBar");
-    m_levelbarLb = part<UILabel>(go, "levelBar/levelbarLb");
-    using N = BuildingInfoNode;
-    citywnd::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
+    initParts(go);
+    using N = BuildingPictureNode;
+    item_popup::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
     m_handles.on<N>(0, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
         const int32_t location = locationOf(a);
         if (!n.m_data || n.m_data->p_locationId != location) {
@@ -284,84 +291,48 @@ void BuildingInfoNode::init() {
     });
 }
 
-void BuildingInfoNode::UpdateUI(const BaseBuildingVo& data) {
+void BuildingPictureNode::UpdateUI(const BaseBuildingVo& data) {
     if (!hasTypeRow(data.p_buildtype)) {
         return;
     }
-    drawPicture(m_buildingSp, data);
+    if (m_buildingSp) {
+        BuildingUtil::setBuildingSp(*m_buildingSp, data, true);
+    }
+    drawLevel(data);
+}
+
+void BuildingPictureNode::onClickDetail() {
+    if (m_data) {
+        showBuildingDetail(*m_data);
+    }
+}
+
+void BuildingPictureNode::_OnDestroy() {
+    m_handles.clear();
+    KetravoBehaviour::_OnDestroy();
+}
+
+void BuildingInfoNode::initParts(GameObject* go) {
+    m_levelBar = part<UIProgressBar>(go, "levelBar");
+    m_levelbarLb = part<UILabel>(go, "levelBar/levelbarLb");
+}
+
+void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
     const int32_t maxLevel = BuildingUtil::getBuildingMaxLevel(data.p_buildtype);
     if (m_levelBar) {
-        // A type without a maximum reads as an empty bar rather than a division by zero.
-        m_levelBar->setValue(maxLevel > 0 ? static_cast<float>(data.p_buildlevel) / static_cast<float>(maxLevel)
-                                          : 0.0f);
+        m_levelBar->setValue(buildingLevelShare(data.p_buildlevel, maxLevel));
     }
     setText(m_levelbarLb.get(), std::to_string(data.p_buildlevel) + "/" + std::to_string(maxLevel));
 }
 
-void BuildingInfoNode::onClickDetail() {
-    if (m_data) {
-        showBuildingDetail(*m_data);
-    }
-}
-
-void BuildingInfoNode::_OnDestroy() {
-    m_handles.clear();
-    KetravoBehaviour::_OnDestroy();
-}
-
-// ---------------------------------------------------------------- left node
-
-void BuildingLeftNode::SetData(BaseBuildingVoPtr data) {
-    if (!data) {
-        LoggerHelper::Error("building left node: no building record");
-        return;
-    }
-    m_data = std::move(data);
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
-    UpdateUI(*m_data);
-}
-
-void BuildingLeftNode::init() {
-    m_isinit = true;
-    GameObject* go = gameObject();
-    m_buildingSp = part<UISprite>(go, "buildingSp");
-    m_detailBtn = node(go, "detailBtn");
+void BuildingLeftNode::initParts(GameObject* go) {
     m_detailBtnLb = part<UILabel>(go, "detailBtn/btnLb");
     m_levelLb = part<UILabel>(go, "levelLb");
     setText(m_detailBtnLb.get(), UIUtils::lanStr("Common_Explain_STR"));
-    using N = BuildingLeftNode;
-    citywnd::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
-    m_handles.on<N>(0, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
-        const int32_t location = locationOf(a);
-        if (!n.m_data || n.m_data->p_locationId != location) {
-            return;
-        }
-        if (BaseBuildingVoPtr now = buildingManager().getBuildDataAtPos(location)) {
-            n.UpdateUI(*now);
-        }
-    });
 }
 
-void BuildingLeftNode::UpdateUI(const BaseBuildingVo& data) {
-    if (!hasTypeRow(data.p_buildtype)) {
-        return;
-    }
-    drawPicture(m_buildingSp, data);
+void BuildingLeftNode::drawLevel(const BaseBuildingVo& data) {
     setText(m_levelLb.get(), "Lv." + std::to_string(data.p_buildlevel));
-}
-
-void BuildingLeftNode::onClickDetail() {
-    if (m_data) {
-        showBuildingDetail(*m_data);
-    }
-}
-
-void BuildingLeftNode::_OnDestroy() {
-    m_handles.clear();
-    KetravoBehaviour::_OnDestroy();
 }
 
 } // namespace kt

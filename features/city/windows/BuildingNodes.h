@@ -25,6 +25,8 @@ class TwoLabelChangeTween;
 
 // Whether the achievement guide points at a level-up of this building type.
 bool buildingLevelUpGuideTargets(int32_t type);
+// The share of the maximum level a level stands at; 0 for a type without a maximum.
+float buildingLevelShare(int32_t level, int32_t maxLevel);
 // Ends a running achievement guide.
 void resetAchieveTaskGuide();
 // Opens the detail window of a building.
@@ -76,58 +78,63 @@ private:
     citywnd::EventHandles<5> m_handles;
     int32_t m_type = 0;
     int32_t m_lasttime = 0;
+    // The last refresh found a queue on the location.
+    bool m_showsQueue = false;
 };
 
-class BuildingInfoNode : public KetravoBehaviour {
+// What the info and left nodes share: the building's picture, a detail button and the redraw
+// when the building's level-up finishes.
+class BuildingPictureNode : public KetravoBehaviour {
+public:
+    void SetData(BaseBuildingVoPtr data);
+    void UpdateUI(const BaseBuildingVo& data);
+    void onClickDetail();
+    void _OnDestroy() override;
+
+    const BaseBuildingVoPtr& data() const { return m_data; }
+    int32_t handle() const { return m_handles.handle(0); }
+
+    engine::Ref<engine::ui::UISprite> m_buildingSp;
+    engine::Ref<engine::GameObject> m_detailBtn;
+
+protected:
+    // The node's own parts and labels, found once.
+    virtual void initParts(engine::GameObject* go) = 0;
+    virtual void drawLevel(const BaseBuildingVo& data) = 0;
+
+private:
+    void init();
+
+    BaseBuildingVoPtr m_data;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    citywnd::EventHandles<1> m_handles;
+};
+
+// The picture, a bar of the level against the type's maximum, a detail button.
+class BuildingInfoNode : public BuildingPictureNode {
 public:
     std::string_view typeName() const override { return "BuildingInfoNode"; }
 
-    void SetData(BaseBuildingVoPtr data);
-    void UpdateUI(const BaseBuildingVo& data);
-    void onClickDetail();
-    void _OnDestroy() override;
-
-    const BaseBuildingVoPtr& data() const { return m_data; }
-    int32_t handle() const { return m_handles.handle(0); }
-
-    engine::Ref<engine::ui::UISprite> m_buildingSp;
-    engine::Ref<engine::GameObject> m_detailBtn;
     engine::Ref<engine::ui::UIProgressBar> m_levelBar;
     engine::Ref<engine::ui::UILabel> m_levelbarLb;
 
-private:
-    void init();
-
-    BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    citywnd::EventHandles<1> m_handles;
+protected:
+    void initParts(engine::GameObject* go) override;
+    void drawLevel(const BaseBuildingVo& data) override;
 };
 
-class BuildingLeftNode : public KetravoBehaviour {
+// The picture, a "Lv." level label, a detail button.
+class BuildingLeftNode : public BuildingPictureNode {
 public:
     std::string_view typeName() const override { return "BuildingLeftNode"; }
 
-    void SetData(BaseBuildingVoPtr data);
-    void UpdateUI(const BaseBuildingVo& data);
-    void onClickDetail();
-    void _OnDestroy() override;
-
-    const BaseBuildingVoPtr& data() const { return m_data; }
-    int32_t handle() const { return m_handles.handle(0); }
-
-    engine::Ref<engine::ui::UISprite> m_buildingSp;
-    engine::Ref<engine::GameObject> m_detailBtn;
     engine::Ref<engine::ui::UILabel> m_detailBtnLb;
     engine::Ref<engine::ui::UILabel> m_levelLb;
 
-private:
-    void init();
-
-    BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    citywnd::EventHandles<1> m_handles;
+protected:
+    void initParts(engine::GameObject* go) override;
+    void drawLevel(const BaseBuildingVo& data) override;
 };
 
 } // namespace kt

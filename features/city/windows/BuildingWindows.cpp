@@ -46,10 +46,6 @@ std::string levelBarText(int32_t level, int32_t maxLevel) {
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(level), std::to_string(maxLevel)});
 }
 
-float levelShare(int32_t level, int32_t maxLevel) {
-    return maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- build choice
@@ -72,7 +68,7 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
         m_desLb = part<UILabel>(go, "desLb");
         m_conditionLb = part<UILabel>(go, "conditionLb");
         using C = BuildingCreateChooseCell;
-        citywnd::onClick<C>(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
+        item_popup::onClick<C>(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
         // Dragging on the cell scrolls the list.
         if (m_createBtn) {
             m_createBtn->GetOrAddComponent<QVDragScrollView>();
@@ -182,7 +178,7 @@ void BuildingAreaWnd::setData(int32_t area) {
         m_chooseWd = node(root, "chooseWd");
         m_nameLb = part<UILabel>(root, "nameLb");
         using W = BuildingAreaWnd;
-        citywnd::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
+        item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
         citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
     }
     setText(m_nameLb.get(), std::to_string(m_areaId));
@@ -415,7 +411,7 @@ void BuildingCell::SetData(const GridData& data) {
         m_levelLb = part<UILabel>(go, "levelform/levelLb");
         m_explainBtn = node(go, "explainBtn");
         using C = BuildingCell;
-        citywnd::onClick<C>(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
+        item_popup::onClick<C>(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
     }
     const BaseBuildingVo& rec = *m_buildingdata;
     if (m_buildingSp) {
@@ -423,7 +419,7 @@ void BuildingCell::SetData(const GridData& data) {
     }
     const int32_t maxLevel = BuildingUtil::getBuildingMaxLevel(rec.p_buildtype);
     if (m_levelbar) {
-        m_levelbar->setValue(levelShare(rec.p_buildlevel, maxLevel));
+        m_levelbar->setValue(buildingLevelShare(rec.p_buildlevel, maxLevel));
     }
     setText(m_levelLb.get(), levelBarText(rec.p_buildlevel, maxLevel));
 }

@@ -6,7 +6,7 @@
 #include "core/EventCenterDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/ui/UIEventListener.h"
+#include "features/items/ItemPopupSupport.h"
 #include "ui/utils/UIUtils.h"
 
 #include <array>
@@ -40,34 +40,14 @@ template <class T> engine::GameObject* objectOf(const engine::Ref<T>& c) {
     return c ? c->gameObject() : nullptr;
 }
 
-// A click on `go` calls `fn` on the owner while the owner lives.
-template <class Owner> void onClick(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn = std::move(fn)](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
 // Close buttons act on release: the interface sound "back.mp3", then `fn`.
 template <class Owner> void onCloseRelease(engine::GameObject* go, Owner* owner, std::function<void(Owner&)> fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onPress = [self, fn = std::move(fn)](engine::GameObject*, bool pressed) {
-        Owner* o = self.get();
-        if (!o || pressed) {
-            return;
-        }
+    item_popup::onRelease<Owner>(go, owner, [fn = std::move(fn)](Owner& o) {
         playBackSound();
-        fn(*o);
-    };
+        fn(o);
+    });
 }
+
 // Event-bus handles of one owner.
 template <size_t N> class EventHandles {
 public:
