@@ -15,18 +15,6 @@ namespace {
 
 using CT = ConstructQueueDefine::ConstructType;
 
-// The main screen's copy of a queue: the seconds left now, at the server second it reads by.
-ConstructQueueView viewOf(const ConstructQueueVo& q) {
-    ConstructQueueView v;
-    v.p_id = q.p_id;
-    v.p_type = q.p_type;
-    v.p_duration = q.p_duration;
-    v.p_lefttime = q.getLeftTime();
-    v.p_receivetime = hud::serverNow();
-    v.p_extra_data = q.p_extra_data;
-    return v;
-}
-
 // The live record behind a main-screen copy.
 ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
     for (const auto& q : constructQueueManager().getAllQueue()) {
@@ -38,6 +26,17 @@ ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
 }
 
 } // namespace
+
+ConstructQueueView constructQueueViewOf(const ConstructQueueVo& q) {
+    ConstructQueueView v;
+    v.p_id = q.p_id;
+    v.p_type = q.p_type;
+    v.p_duration = q.p_duration;
+    v.p_lefttime = q.getLeftTime();
+    v.p_receivetime = hud::serverNow();
+    v.p_extra_data = q.p_extra_data;
+    return v;
+}
 
 void installCityServices() {
     auto& player = Services<PlayerServices>::get();
@@ -57,7 +56,7 @@ void installCityServices() {
     mainui.getAllQueue = [] {
         std::vector<ConstructQueueView> out;
         for (const auto& q : constructQueueManager().getAllQueue()) {
-            out.push_back(viewOf(*q));
+            out.push_back(constructQueueViewOf(*q));
         }
         return out;
     };
