@@ -35,7 +35,6 @@ using CT = ConstructQueueDefine::ConstructType;
 
 namespace {
 
-constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
 constexpr int32_t LEVELUP_NODE_COMMON = 1;
 
 } // namespace
@@ -167,34 +166,19 @@ void TechBuildingWnd::initGrid() {
         LoggerHelper::Error("TechBuildingWnd: no \"contentview/content\" or no \"TechCell\"; no type list");
         return;
     }
-    auto* grid = m_contentwd->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 385;
-    grid->cellH = 102;
-    grid->colNum = 2;
-    grid->rowNum = 1;
-    grid->m_startX = 233;
-    grid->m_startY = -139;
-    grid->m_riskdis = -10;
-    grid->m_width = 980.0f;
-    grid->m_height = 516.0f;
-    grid->totaladd = true;
-    grid->canDrag = false;
-    grid->cellPrefabObj = m_techtypecellgo.get();
     engine::Ref<TechBuildingWnd> self(this);
-    grid->OnCreateCell.add([self](GameObject* go) {
-        auto* cell = go->GetComponent<TechTypeCell>();
-        if (!cell) {
-            cell = go->AddComponent<TechTypeCell>();
-        }
-        cell->p_clickCell = [self] {
-            if (self) {
-                self->OnClickTecTypeCell();
-            }
-        };
-    });
-    grid->init();
-    m_grid = grid;
+    m_grid = makeGrid(m_contentwd.get(), m_techtypecellgo.get(), {385, 102, 2, 233, -139, -10, 980.0f, 516.0f, false},
+                      [self](GameObject* go) {
+                          auto* cell = go->GetComponent<TechTypeCell>();
+                          if (!cell) {
+                              cell = go->AddComponent<TechTypeCell>();
+                          }
+                          cell->p_clickCell = [self] {
+                              if (self) {
+                                  self->OnClickTecTypeCell();
+                              }
+                          };
+                      });
 }
 
 void TechBuildingWnd::registEvent() {
@@ -277,17 +261,11 @@ void TechBuildingWnd::OnClickTecTypeCell() {
 }
 
 void TechBuildingWnd::onCloseWnd(bool pressed) {
-    if (pressed) {
-        return;
-    }
-    item_popup::closeWithSound(TechWndNames::BUILDING);
-    guideManager().execuitNextGuide();
+    closeAndNextGuide(pressed, TechWndNames::BUILDING);
 }
 
 void TechBuildingWnd::toDestory() {
-    unlisten(m_queueaddhandler);
-    unlisten(m_queuedeletehandller);
-    resetAchieveTaskGuide();
+    releaseWnd({&m_queueaddhandler, &m_queuedeletehandller});
     BaseWnd::toDestory();
 }
 

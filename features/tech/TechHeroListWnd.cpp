@@ -28,9 +28,6 @@ using namespace tech_wnd;
 
 namespace {
 
-constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
-constexpr int32_t SCENE_QUEUE = 3;
-
 std::optional<int32_t> rowId(const Proto::tech_protoItem& row) {
     const std::string_view id = row.id;
     int32_t v = 0;
@@ -291,18 +288,11 @@ void TechHeroListWnd::onQueueQuit(const Args& a) {
 }
 
 void TechHeroListWnd::onCloseWnd(bool pressed) {
-    if (pressed) {
-        return;
-    }
-    item_popup::closeWithSound(TechWndNames::HERO_LIST);
-    guideManager().execuitNextGuide();
+    closeAndNextGuide(pressed, TechWndNames::HERO_LIST);
 }
 
 void TechHeroListWnd::toDestory() {
-    unlisten(m_techstarthandler);
-    unlisten(m_techendhandler);
-    unlisten(m_queuequithandler);
-    resetAchieveTaskGuide();
+    releaseWnd({&m_techstarthandler, &m_techendhandler, &m_queuequithandler});
     BaseWnd::toDestory();
 }
 

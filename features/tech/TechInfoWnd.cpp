@@ -24,13 +24,6 @@ using item_popup::setText;
 using item_popup::show;
 using namespace tech_wnd;
 
-namespace {
-
-constexpr int32_t SCENE_QUEUE = 3;
-constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
-
-} // namespace
-
 // ---------------------------------------------------------------- comparison cell
 
 GridDataId TechInfoEffectCell::GetDataId() {
@@ -127,26 +120,12 @@ void TechInfoWnd::initGrid() {
         LoggerHelper::Error("TechInfoWnd: no comparison list content or cell template");
         return;
     }
-    auto* grid = m_contentwd->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 385;
-    grid->cellH = 29;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 218;
-    grid->m_startY = -19;
-    grid->m_riskdis = -10;
-    grid->m_width = 980.0f;
-    grid->m_height = 516.0f;
-    grid->totaladd = true;
-    grid->cellPrefabObj = m_effectcellGo.get();
-    grid->OnCreateCell.add([](GameObject* go) {
-        if (!go->GetComponent<TechInfoEffectCell>()) {
-            go->AddComponent<TechInfoEffectCell>();
-        }
-    });
-    grid->init();
-    m_grid = grid;
+    m_grid = makeGrid(m_contentwd.get(), m_effectcellGo.get(), {385, 29, 1, 218, -19, -10, 980.0f, 516.0f, true},
+                      [](GameObject* go) {
+                          if (!go->GetComponent<TechInfoEffectCell>()) {
+                              go->AddComponent<TechInfoEffectCell>();
+                          }
+                      });
 }
 
 void TechInfoWnd::registEvent() {
@@ -262,11 +241,7 @@ void TechInfoWnd::onQueueQuit(const Args& a) {
 }
 
 void TechInfoWnd::toDestory() {
-    unlisten(m_techstarthandler);
-    unlisten(m_techfinishhandler);
-    unlisten(m_queuedeletehandler);
-    unlisten(m_queuequithandler);
-    resetAchieveTaskGuide();
+    releaseWnd({&m_techstarthandler, &m_techfinishhandler, &m_queuedeletehandler, &m_queuequithandler});
     BaseWnd::toDestory();
 }
 

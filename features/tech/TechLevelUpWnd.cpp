@@ -569,10 +569,7 @@ void TechLevelUpWnd::onQueueDelete(const Args&) {
 }
 
 void TechLevelUpWnd::toDestory() {
-    unlisten(m_techstarthandler);
-    unlisten(m_techendhandler);
-    unlisten(m_queuedeletehandler);
-    resetAchieveTaskGuide();
+    releaseWnd({&m_techstarthandler, &m_techendhandler, &m_queuedeletehandler});
     BaseWnd::toDestory();
 }
 

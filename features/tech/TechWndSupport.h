@@ -4,18 +4,59 @@
 // the arguments of the queue events.
 #include "core/Args.h"
 #include "core/EventCenterManager.h"
+#include "defs/TechDefine.h"
 #include "engine/Ref.h"
 #include "features/city/CityEvents.h"
+#include "features/guide/GuideManager.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/tech/TechServices.h"
+#include "ui/grid/QVGridList.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kt::tech_wnd {
 
 using EventType = EventCenterDefine::EventCenterType;
+
+constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
+constexpr int32_t SCENE_QUEUE = 3;
+
+// A vertical list of one cell per item on `content`, copied from `cellTmpl`; `onCell` adds the
+// cell component to each new cell object.
+struct GridShape {
+    int cellW = 1, cellH = 1, cols = 1;
+    int startX = 0, startY = 0, riskdis = 0;
+    float width = 0.0f, height = 0.0f;
+    bool canDrag = true;
+};
+inline QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cellTmpl, const GridShape& s,
+                            std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->cellW = s.cellW;
+    grid->cellH = s.cellH;
+    grid->colNum = s.cols;
+    grid->rowNum = 1;
+    grid->m_startX = s.startX;
+    grid->m_startY = s.startY;
+    grid->m_riskdis = s.riskdis;
+    grid->m_width = s.width;
+    grid->m_height = s.height;
+    grid->totaladd = true;
+    grid->canDrag = s.canDrag;
+    grid->cellPrefabObj = cellTmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    return grid;
+}
 
 template <class Owner>
 void listen(int32_t& handle, EventType type, Owner* owner, std::function<void(Owner&, const Args&)> fn) {
@@ -43,6 +84,24 @@ inline bool techLevelUpGuideOn() {
 
 inline void resetAchieveTaskGuide() {
     TechHooks::call("internal quest guide", &TechServices::resetAchieveTaskGuide);
+}
+
+// A window going: its event-bus listeners dropped and the achievement guide's flags cleared.
+inline void releaseWnd(std::initializer_list<int32_t*> handles) {
+    for (int32_t* h : handles) {
+        unlisten(*h);
+    }
+    resetAchieveTaskGuide();
+}
+
+// The close of the building and tree windows: on release only, the sound, the close and the
+// tutorial's next step.
+inline void closeAndNextGuide(bool pressed, std::string_view wndName) {
+    if (pressed) {
+        return;
+    }
+    item_popup::closeWithSound(wndName);
+    guideManager().execuitNextGuide();
 }
 
 // The first argument of an event as a 32-bit id; none when it is missing or of another kind.

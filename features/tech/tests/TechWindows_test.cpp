@@ -127,6 +127,26 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     EXPECT_EQ(tech().m_techinfownd->m_techdata->p_level, 0);
 }
 
+TEST_F(TechWindowsTest, TheLevelUpGuidePointsAtItsTechnology) {
+    int32_t guided = 102;
+    TechHooks::get().getIsTechLevelUpGuide = [] { return true; };
+    TechHooks::get().getCurGuideCondition = [&guided] { return guided; };
+    auto* wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(shown(wnd->m_guideArowGo));
+    const auto arrow = wnd->m_guideArowGo->transform()->localPosition();
+    EXPECT_EQ(arrow.x, 392 - 60);
+    EXPECT_EQ(arrow.y, -228);
+    pw->hide(TechWndNames::HERO_LIST, {});
+
+    // A guide to a technology that is not in the tree leaves the arrow where the layout puts it.
+    guided = 104;
+    wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
+    ASSERT_TRUE(wnd);
+    EXPECT_TRUE(shown(wnd->m_guideArowGo));
+    EXPECT_EQ(wnd->m_guideArowGo->transform()->localPosition().x, 0);
+}
+
 TEST_F(TechWindowsTest, TreeCellsFollowResearchStartEndAndCancel) {
     initTechs({testing::techRec(103, 1)});
     auto* wnd = open<TechHeroListWnd>(TechWndNames::HERO_LIST);
