@@ -13,6 +13,9 @@ namespace kt {
 namespace engine {
 class GameObject;
 }
+namespace engine::ui {
+class UILabel;
+}
 
 class BaseWndTitle;
 
@@ -29,8 +32,14 @@ struct BuildingNodeServices {
 using BuildingNodeHooks = Services<BuildingNodeServices>;
 
 // The window manager's shared title bar copied under `parent`, counting up to three resource
-// types (0 = none); none (logged) without the template or the parent.
-BaseWndTitle* attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree);
+// types (0 = none), with its title label and close button; all none (logged) without the template
+// or the parent.
+struct WndTitleParts {
+    BaseWndTitle* bar = nullptr;
+    engine::ui::UILabel* title = nullptr;
+    engine::GameObject* close = nullptr;
+};
+WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree);
 
 // The building's shared nodes through the hook; left out (logged once) until the hook is installed.
 void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoParent, const BaseBuildingVoPtr& record,

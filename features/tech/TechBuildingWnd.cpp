@@ -125,13 +125,10 @@ void TechBuildingWnd::setData(const BaseBuildingVoPtr& record, GameObject* level
 void TechBuildingWnd::init(GameObject* queueBarLayout) {
     GameObject* root = gameObject();
     m_topTitleGo = root->findChild("topTitleGo");
-    if (BaseWndTitle* bar = attachWndTitle(m_topTitleGo.get(), 3, 4, 0)) {
-        m_basewndtitle = bar;
-        m_titleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
-    }
+    const WndTitleParts title = attachWndTitle(m_topTitleGo.get(), 3, 4, 0);
+    m_basewndtitle = title.bar;
+    m_titleLb = title.title;
+    m_closeBtn = title.close;
     m_infoNodePosGo = root->findChild("infoNodePosGo");
     if (m_data) {
         attachBuildingNodes(root, m_infoNodePosGo.get(), m_data, m_levelUpNodeGo.get(), m_leftNodeGo.get(),
