@@ -8,6 +8,7 @@
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/login/testing/ClientHarness.h"
+#include "features/player/PlayerServices.h"
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
@@ -43,6 +44,8 @@ protected:
             Global::install<ConstructQueueManager>();
             Global::install<TechManager>();
             installTechServices();
+            // The technology building stands at level 5; no gold price is set, so finishing is free.
+            PlayerHooks::get().getMaxLevelByType = [](int32_t) { return 5; };
             Global::constructMgr->start();
             m_events += EventCenterManager::Instance()->connect(
                 EventCenterDefine::EventCenterType::TECH_FINISH_GRADE,
@@ -53,6 +56,7 @@ protected:
                                              "1010002": {"needtime": 120, "needlevel": 1}}})");
     }
     void TearDown() override {
+        PlayerHooks::reset();
         m_events.clear();
         ClientHarness::TearDown();
         research.reset();
@@ -102,9 +106,19 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     EXPECT_EQ(rec->p_level, 1);
     EXPECT_FALSE(rec->getIsInConstructQueue());
     EXPECT_FALSE(q.getQueueByTechId(101));
+
+    // The last level at once: a price of 0 sends the request without the confirmation window, and
+    // reaching the maximum closes the window.
+    pw->open(TechWndNames::LEVEL_UP, {rec});
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
+    t.m_levelupwnd->onClickImmite();
+    ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
+    EXPECT_EQ(rec->p_level, 2);
+    EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));
+    EXPECT_TRUE(runUntil([&] { return !pw->isOpen(TechWndNames::LEVEL_UP); })) << trace();
     research->with([](peer::PeerTechWorld& w) {
         EXPECT_TRUE(w.researches.empty());
-        EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 0}}));
+        EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 0}, {101, 1}}));
     });
 }
 
