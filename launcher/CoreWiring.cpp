@@ -18,6 +18,8 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
+#include "features/city/alchemy/AlchemyManager.h"
+#include "features/city/alchemy/AttrAddManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
@@ -203,7 +205,11 @@ void wireCoreServices() {
     GameHook::setFiller<BuildingManager>();
     GameHook::setFiller<ConstructQueueManager>();
     GameHook::setFiller<AreaUnlockManager>();
+    GameHook::setFiller<AttrAddManager>();
+    GameHook::setFiller<AlchemyManager>();
     installCityServices();
+    installAlchemyServices();
+    installAttrAddServices();
     // The construct queues' poll runs from every game start, also after a restart.
     GameStart::addStartStep([](bool) { constructQueueManager().start(); });
     GameHook::setFiller<BuildingResManager>();

@@ -110,6 +110,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
     // The resource buildings' output (the city queue answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityQueueInit;
+    // The alchemy's drug countdowns and the attribute boosts (the alchemy answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> alchemyInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

@@ -1,6 +1,7 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
+    // The alchemy's drugs and the attribute boosts.
+    kt::peer::AlchemyAnswers alchemy(peer, &world);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
