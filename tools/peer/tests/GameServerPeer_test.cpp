@@ -186,4 +186,30 @@ TEST_F(PeerTest, OnlyABatchWithoutRequestsIsAnsweredAsAPoll) {
     EXPECT_EQ(polls, 1);
 }
 
+// Several answer families finish their own work on the poll: each owner's handler answers, in
+// the order set, and one owner taking its handler away leaves the others.
+TEST_F(PeerTest, EveryOwnersPollHandlerAnswersUntilItIsTakenAway) {
+    int city = 0, tech = 0;
+    auto answer = [](int& n) {
+        return [&n](const kt::peer::PeerRequest&) -> std::vector<qz_net::MessagePtr> {
+            ++n;
+            return {std::make_shared<qz_net::heart_beat_s2c>()};
+        };
+    };
+    peer.onPoll(&city, answer(city));
+    peer.onPoll(&tech, answer(tech));
+    httplib::Client client(GameServerPeer::HOST, peer.httpPort());
+    auto poll = [&](int sn) { return client.Post("/web_cmd", batch({info(sn, "", "")}), "application/octet-stream"); };
+    auto r = poll(1);
+    ASSERT_TRUE(r);
+    const uint32_t beat = qz_net::heart_beat_s2c::MSG_ID;
+    EXPECT_EQ(replyIds(r->body), (std::vector<uint32_t>{beat, beat, 21}));
+    peer.onPoll(&city, nullptr);
+    r = poll(2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(replyIds(r->body), (std::vector<uint32_t>{beat, 21}));
+    EXPECT_EQ(city, 1);
+    EXPECT_EQ(tech, 2);
+}
+
 } // namespace
