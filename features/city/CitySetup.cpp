@@ -100,6 +100,9 @@ void installCityServices() {
         wnd->setData(std::move(data));
         return wnd;
     };
+    static_assert(static_cast<int>(BuildingWidgetKind::LEVEL_UP) == static_cast<int>(BuildingNodeKind::LEVEL_UP) &&
+                  static_cast<int>(BuildingWidgetKind::LEFT) == static_cast<int>(BuildingNodeKind::LEFT) &&
+                  static_cast<int>(BuildingWidgetKind::INFO) == static_cast<int>(BuildingNodeKind::INFO));
     simple.showBuildingWidget = [](BuildingWidgetKind kind, engine::GameObject& go,
                                    std::shared_ptr<BuildingBriefVo> data) {
         BaseBuildingVoPtr record = buildingRecordOf(data);
@@ -107,18 +110,8 @@ void installCityServices() {
             LoggerHelper::Error("building widget: no building record");
             return;
         }
-        switch (kind) {
-        case BuildingWidgetKind::LEVEL_UP:
-            go.GetOrAddComponent<BuildingLevelUpNode>()->SetData(
-                record, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::COMMCON));
-            break;
-        case BuildingWidgetKind::LEFT:
-            go.GetOrAddComponent<BuildingLeftNode>()->SetData(record);
-            break;
-        case BuildingWidgetKind::INFO:
-            go.GetOrAddComponent<BuildingInfoNode>()->SetData(record);
-            break;
-        }
+        bindBuildingNode(static_cast<BuildingNodeKind>(kind), go, record,
+                         static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::COMMCON));
     };
 }
 

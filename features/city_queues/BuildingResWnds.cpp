@@ -10,6 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
+#include "features/city/BuildingWndTitle.h"
+#include "features/city/windows/BuildingNodes.h"
 #include "features/city_queues/CityQueueServices.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
@@ -86,30 +88,24 @@ void BuildingFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::Gam
                                   engine::GameObject* infoNodeGo, const char* wndName,
                                   std::function<void(engine::GameObject*)> addCell) {
     engine::GameObject* root = gameObject();
-    PopWindowManager& pw = popWindowManager();
-    if (engine::GameObject* top = root->findChild("topTitleGo"); top && pw.p_wndtitleGo) {
-        engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(4, 0, 0);
-        m_titleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
+    if (engine::GameObject* top = root->findChild("topTitleGo")) {
+        const WndTitleParts title = attachWndTitle(top, 4, 0, 0);
+        m_titleLb = title.title;
+        m_closeBtn = title.close;
     }
-    using Node = CityQueueServices::BuildingNode;
+    using Node = BuildingNodeKind;
     auto node = [this](engine::GameObject* tmpl, engine::GameObject* parent, Node kind) -> engine::GameObject* {
         if (!tmpl || !parent) {
             return nullptr;
         }
         engine::GameObject* go = engine::Instantiate(tmpl, parent);
         go->SetActive(true);
-        CityQueueHooks::call("building nodes", &CityQueueServices::attachBuildingNode, kind, *go, m_buildingVo);
+        bindBuildingNode(kind, *go, m_buildingVo, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
         return go;
     };
-    m_levelUpNode = node(levelUpNodeGo, root, Node::LevelUp);
-    m_leftNode = node(leftNodeGo, root, Node::Left);
-    m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::Info);
+    m_levelUpNode = node(levelUpNodeGo, root, Node::LEVEL_UP);
+    m_leftNode = node(leftNodeGo, root, Node::LEFT);
+    m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::INFO);
 
     std::string name(wndName);
     onRelease<BuildingFrameWnd>(m_closeBtn.get(), this, [name](BuildingFrameWnd&) { closeWithSound(name); });

@@ -2,14 +2,20 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/city/CityServices.h"
+#include "features/city/alchemy/AlchemyManager.h"
+#include "features/city/alchemy/AlchemyWnds.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city_queues/BuildingResManager.h"
 #include "features/city_queues/ConstructBatchUseTimeWnd.h"
 #include "features/city_queues/ConstructSpeedUpWnd.h"
+#include "features/city_queues/CityQueueServices.h"
 #include "features/city_queues/ResUnenougthWnds.h"
 #include "features/items/ItemWindow.h"
 #include "features/mainui/ConstructQueueView.h"
+#include "defs/WndNameDefine.h"
+#include "tables/building_cost.h"
+#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
@@ -85,6 +91,21 @@ void registerCityQueueWindows() {
 }
 
 void installCityQueueServices() {
+    auto& alchemy = CityQueueHooks::get();
+    alchemy.getAlchemyLeftTime = [](int32_t effect) { return int64_t{alchemyManager().getAlchemyLeftTime(effect)}; };
+    alchemy.alchemySpeedupC2s = [](int32_t row, int32_t count, int32_t effect, int32_t seconds) {
+        alchemyManager().alchemySpeedupC2s(row, count, effect, seconds);
+    };
+    alchemy.openAlchemyBatchUse = [](int32_t row, const ItemVoPtr& item) {
+        auto data = std::make_shared<AlchemyBatchUseData>();
+        data->p_itemdata = item;
+        data->p_alchemySpeedUpData = Proto::building_alchemy_speedup_proto::Instance().Find(int64_t{row});
+        if (!data->p_alchemySpeedUpData) {
+            LoggerHelper::ErrorF("building_alchemy_speedup_proto: no row {}; the batch window stays shut", row);
+            return;
+        }
+        popWindowManager().open(WndNameDefine::ALCHEMY_SPEED_UP_BATCH_USE_WND, {data});
+    };
     CityHooks::get().checkResReachBuildingMaxLimit = [](int32_t location, int32_t type) {
         return buildingResManager().checkResReachBuildingMaxLimit(location, type);
     };

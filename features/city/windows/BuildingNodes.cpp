@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -333,6 +334,38 @@ void BuildingLeftNode::initParts(GameObject* go) {
 
 void BuildingLeftNode::drawLevel(const BaseBuildingVo& data) {
     setText(m_levelLb.get(), "Lv." + std::to_string(data.p_buildlevel));
+}
+
+void bindBuildingNode(BuildingNodeKind kind, engine::GameObject& go, const BaseBuildingVoPtr& record,
+                      int32_t levelUpType) {
+    switch (kind) {
+    case BuildingNodeKind::LEVEL_UP:
+        go.GetOrAddComponent<BuildingLevelUpNode>()->SetData(record, levelUpType);
+        break;
+    case BuildingNodeKind::LEFT:
+        go.GetOrAddComponent<BuildingLeftNode>()->SetData(record);
+        break;
+    case BuildingNodeKind::INFO:
+        go.GetOrAddComponent<BuildingInfoNode>()->SetData(record);
+        break;
+    }
+}
+
+void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoParent, const BaseBuildingVoPtr& record,
+                         engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
+                         engine::GameObject* infoLayout, int32_t levelUpType) {
+    auto place = [&](engine::GameObject* layout, engine::GameObject* parent, BuildingNodeKind kind) {
+        if (!layout || !parent) {
+            LoggerHelper::ErrorF("building window: node {} has no layout or no place; left out", static_cast<int>(kind));
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(layout, parent);
+        go->SetActive(true);
+        bindBuildingNode(kind, *go, record, levelUpType);
+    };
+    place(levelUpLayout, wndRoot, BuildingNodeKind::LEVEL_UP);
+    place(leftLayout, wndRoot, BuildingNodeKind::LEFT);
+    place(infoLayout, infoParent, BuildingNodeKind::INFO);
 }
 
 } // namespace kt

@@ -32,6 +32,17 @@ void resetAchieveTaskGuide();
 // Opens the detail window of a building.
 void showBuildingDetail(const BaseBuildingVo& record);
 
+// The node of that kind on `go` (added when it has none), bound to the record; the level-up bar
+// shows in `levelUpType` (a BuildingDefine::BuildingLevelUpNodeEnum).
+enum class BuildingNodeKind : int32_t { LEVEL_UP = 1, LEFT = 2, INFO = 3 };
+void bindBuildingNode(BuildingNodeKind kind, engine::GameObject& go, const BaseBuildingVoPtr& record,
+                      int32_t levelUpType);
+// Copies of the three node layouts (the level-up bar and left node under `wndRoot`, the info
+// node under `infoParent`), each bound to the record; a missing layout or place leaves its node out.
+void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoParent, const BaseBuildingVoPtr& record,
+                         engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
+                         engine::GameObject* infoLayout, int32_t levelUpType);
+
 class BuildingLevelUpNode : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "BuildingLevelUpNode"; }

@@ -1,4 +1,4 @@
-#include "features/city/BuildingNodeHooks.h"
+#include "features/city/BuildingWndTitle.h"
 
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
@@ -24,13 +24,6 @@ WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t
         parts.close = parts.bar->p_closeBtn->gameObject();
     }
     return parts;
-}
-
-void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoParent, const BaseBuildingVoPtr& record,
-                         engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
-                         engine::GameObject* infoLayout, int32_t levelUpDisplayType) {
-    BuildingNodeHooks::call("building nodes", &BuildingNodeServices::attachBuildingNodes, wndRoot, infoParent, record,
-                            levelUpLayout, leftLayout, infoLayout, levelUpDisplayType);
 }
 
 } // namespace kt

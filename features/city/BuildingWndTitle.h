@@ -1,0 +1,26 @@
+#pragma once
+// The window manager's shared title bar as the windows of single buildings put it on.
+#include <cstdint>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class UILabel;
+}
+
+class BaseWndTitle;
+
+// The window manager's shared title bar copied under `parent`, counting up to three resource
+// types (0 = none), with its title label and close button; all none (logged) without the template
+// or the parent.
+struct WndTitleParts {
+    BaseWndTitle* bar = nullptr;
+    engine::ui::UILabel* title = nullptr;
+    engine::GameObject* close = nullptr;
+};
+WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree);
+
+} // namespace kt
