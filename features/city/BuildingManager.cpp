@@ -26,7 +26,6 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
-#include <charconv>
 #include <memory>
 
 namespace kt {
@@ -51,9 +50,7 @@ void send(const qz_net::base_message& msg) {
 }
 
 int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
+    return Proto::decimalId(id).value_or(0);
 }
 
 bool contains(const Proto::TableList<int32_t>& list, int32_t v) {

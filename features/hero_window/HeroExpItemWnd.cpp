@@ -15,14 +15,13 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
+#include "tables/RowIds.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
 #include "world/data/AttrValue.h"
-
-#include <charconv>
 
 namespace kt {
 
@@ -35,13 +34,7 @@ namespace {
 
 // item_exp_proto keys its rows by decimal text; anything else is a broken row, skipped.
 std::optional<int32_t> expRowId(std::string_view id) {
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (ec != std::errc() || p != id.data() + id.size()) {
-        LoggerHelper::ErrorF("item_exp_proto: row id '{}' is no number; the row is skipped", id);
-        return std::nullopt;
-    }
-    return v;
+    return Proto::decimalRowId("item_exp_proto", id);
 }
 
 void nextGuide() {

@@ -7,14 +7,15 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/city/BuildingWndTitle.h"
-#include "features/city/windows/BuildingNodes.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/BuildingWndTitle.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/BuildingNodes.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/RowIds.h"
 #include "tables/talent_tech.h"
 #include "ui/anim/CountDownTween.h"
 #include "ui/fly/FlyWordManager.h"
@@ -22,8 +23,6 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
-
-#include <charconv>
 
 namespace kt {
 
@@ -198,14 +197,9 @@ void TechBuildingWnd::initWnd() {
     initTop();
     GridDataList types;
     Proto::tech_type_proto::Instance().ListItem([&](const Proto::tech_type_protoItem& row) {
-        const std::string_view id = row.id;
-        int32_t v = 0;
-        auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-        if (ec != std::errc() || p != id.data() + id.size()) {
-            LoggerHelper::ErrorF("tech_type_proto: row id '{}' is no number; the row is skipped", id);
-            return;
+        if (const auto v = Proto::decimalRowId("tech_type_proto", row.id)) {
+            types.emplace_back(*v);
         }
-        types.emplace_back(v);
     });
     if (m_grid) {
         m_grid->SetData(std::move(types));

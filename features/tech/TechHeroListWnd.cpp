@@ -11,12 +11,12 @@
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
+#include "tables/RowIds.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kt {
 
@@ -29,14 +29,7 @@ using namespace tech_wnd;
 namespace {
 
 std::optional<int32_t> rowId(const Proto::tech_protoItem& row) {
-    const std::string_view id = row.id;
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (ec != std::errc() || p != id.data() + id.size()) {
-        LoggerHelper::ErrorF("tech_proto: row id '{}' is no number; the row is skipped", id);
-        return std::nullopt;
-    }
-    return v;
+    return Proto::decimalRowId("tech_proto", row.id);
 }
 
 // A name and its value in their colours; the value first in right-to-left languages.

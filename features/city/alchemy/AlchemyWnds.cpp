@@ -9,9 +9,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/city/BuildingUtil.h"
 #include "features/city/BuildingWndTitle.h"
 #include "features/city/windows/BuildingNodes.h"
-#include "features/city/BuildingUtil.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -23,7 +23,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kt {
 
@@ -45,12 +44,7 @@ int32_t clamp32(int64_t v) {
 }
 
 std::optional<int32_t> rowId(std::string_view id) {
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (ec != std::errc() || p != id.data() + id.size()) {
-        return std::nullopt;
-    }
-    return v;
+    return Proto::decimalId(id);
 }
 
 } // namespace

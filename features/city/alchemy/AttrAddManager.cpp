@@ -15,6 +15,7 @@
 #include "features/settings/TipsServices.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/city_area.h"
+#include "tables/RowIds.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -23,7 +24,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace kt {
@@ -41,13 +41,7 @@ AttrAddManager& attrAddManager() {
 namespace {
 
 std::optional<int32_t> rowKey(std::string_view id) {
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (ec != std::errc() || p != id.data() + id.size()) {
-        LoggerHelper::ErrorF("item_attradd_proto: row id '{}' is no number; the row is skipped", id);
-        return std::nullopt;
-    }
-    return v;
+    return Proto::decimalRowId("item_attradd_proto", id);
 }
 
 void lineupChanged() {

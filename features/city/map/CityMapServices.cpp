@@ -15,8 +15,6 @@
 #include "features/mainui/UICenterManager.h"
 #include "tables/city_building.h"
 
-#include <charconv>
-
 namespace kt {
 
 namespace citytables {
@@ -37,9 +35,7 @@ int32_t positionOutpost(int32_t location) {
 }
 
 int32_t rowId(std::string_view id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
+    return Proto::decimalId(id).value_or(0);
 }
 
 bool hasPosition(int32_t location) {
