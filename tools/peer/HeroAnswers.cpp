@@ -224,6 +224,14 @@ HeroAnswers::Replies HeroAnswers::answer(uint32_t id, const std::vector<uint8_t>
     rec->times += m.add_times;
     rec->is_free = 0;
     const int64_t gained = m_world.rushExp * m.add_times;
+    // The record carries the hero's whole experience: the gain goes on top of what it had.
+    int64_t total = gained;
+    auto held = std::find_if(m_world.heroes.begin(), m_world.heroes.end(),
+                             [&](const qz_net::ho& h) { return h.objectid == m.heroid; });
+    if (held != m_world.heroes.end()) {
+        total += attrOf(*held, 4001);
+        setAttr(*held, kv<int64_t>(4001, total));
+    }
     auto exp = make<qz_net::hero_exp_up_s2c>();
     exp->add_exp = gained;
     auto hero = make<qz_net::exp_rush_hero_update_s2c>();
@@ -231,7 +239,38 @@ HeroAnswers::Replies HeroAnswers::answer(uint32_t id, const std::vector<uint8_t>
     auto result = make<qz_net::exp_rush_result_s2c>();
     result->times = m.add_times;
     result->cost_gold = paid * m_world.rushPrice;
-    return {attrs(m.heroid, {kv<int64_t>(4001, gained)}), exp, hero, result};
+    return {attrs(m.heroid, {kv<int64_t>(4001, total)}), exp, hero, result};
+}
+
+int64_t HeroAnswers::attrOf(const qz_net::ho& h, uint32_t key) {
+    for (const qz_net::kvobject& kv : h.attrs) {
+        if (kv.key != key) {
+            continue;
+        }
+        if (const auto* v = kv.value.get_if<int32_t>()) {
+            return *v;
+        }
+        if (const auto* v = kv.value.get_if<int16_t>()) {
+            return *v;
+        }
+        if (const auto* v = kv.value.get_if<int64_t>()) {
+            return *v;
+        }
+        if (const auto* v = kv.value.get_if<uint8_t>()) {
+            return *v;
+        }
+    }
+    return 0;
+}
+
+void HeroAnswers::setAttr(qz_net::ho& h, qz_net::kvobject kv) {
+    for (qz_net::kvobject& have : h.attrs) {
+        if (have.key == kv.key) {
+            have = std::move(kv);
+            return;
+        }
+    }
+    h.attrs.push_back(std::move(kv));
 }
 
 } // namespace kt::peer

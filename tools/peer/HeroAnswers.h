@@ -65,6 +65,11 @@ public:
     // The lord alone, as the world initialisation has it without the hero answers.
     static qz_net::MessagePtr lordOnlyRoster(const PeerRole& role);
 
+    // A number attribute of a hero record as the peer keeps it (0 when absent or not a number),
+    // and a change of one.
+    static int64_t attrOf(const qz_net::ho& h, uint32_t key);
+    static void setAttr(qz_net::ho& h, qz_net::kvobject kv);
+
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
     Replies answer(uint32_t id, const std::vector<uint8_t>& packet);

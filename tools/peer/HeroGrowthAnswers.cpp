@@ -14,37 +14,7 @@ namespace {
 constexpr uint32_t KEY_PROTO = 3014;
 constexpr uint32_t KEY_ADVANCE = 3022;
 
-// A number attribute of a record as the peer keeps it; 0 when absent or not a number.
-int64_t attrOf(const qz_net::ho& h, uint32_t key) {
-    for (const qz_net::kvobject& kv : h.attrs) {
-        if (kv.key != key) {
-            continue;
-        }
-        if (const auto* v = kv.value.get_if<int32_t>()) {
-            return *v;
-        }
-        if (const auto* v = kv.value.get_if<int16_t>()) {
-            return *v;
-        }
-        if (const auto* v = kv.value.get_if<int64_t>()) {
-            return *v;
-        }
-        if (const auto* v = kv.value.get_if<uint8_t>()) {
-            return *v;
-        }
-    }
-    return 0;
-}
-
-void setAttr(qz_net::ho& h, qz_net::kvobject kv) {
-    for (qz_net::kvobject& have : h.attrs) {
-        if (have.key == kv.key) {
-            have = std::move(kv);
-            return;
-        }
-    }
-    h.attrs.push_back(std::move(kv));
-}
+using HA = HeroAnswers;
 
 } // namespace
 
@@ -76,24 +46,24 @@ std::vector<qz_net::MessagePtr> HeroGrowthAnswers::advance(const std::vector<uin
     m_heroes.with([&](PeerHeroWorld& w) {
         auto hero =
             std::find_if(w.heroes.begin(), w.heroes.end(), [&](const qz_net::ho& h) { return h.objectid == m.heroid; });
-        if (hero == w.heroes.end() || attrOf(*hero, KEY_ADVANCE) >= m_world.maxAdvance) {
+        if (hero == w.heroes.end() || HA::attrOf(*hero, KEY_ADVANCE) >= m_world.maxAdvance) {
             return;
         }
-        const int64_t proto = attrOf(*hero, KEY_PROTO);
+        const int64_t proto = HA::attrOf(*hero, KEY_PROTO);
         std::vector<int64_t> spent;
         for (const qz_net::ho& h : w.heroes) {
             if (static_cast<int32_t>(spent.size()) >= m_world.duplicatesPerAdvance) {
                 break;
             }
-            if (h.objectid != m.heroid && attrOf(h, KEY_PROTO) == proto && attrOf(h, KEY_ADVANCE) == 0) {
+            if (h.objectid != m.heroid && HA::attrOf(h, KEY_PROTO) == proto && HA::attrOf(h, KEY_ADVANCE) == 0) {
                 spent.push_back(h.objectid);
             }
         }
         if (static_cast<int32_t>(spent.size()) < m_world.duplicatesPerAdvance) {
             return;
         }
-        const auto level = static_cast<int32_t>(attrOf(*hero, KEY_ADVANCE) + 1);
-        setAttr(*hero, qz_net::kvobject(KEY_ADVANCE, qz_net::KvValue(level)));
+        const auto level = static_cast<int32_t>(HA::attrOf(*hero, KEY_ADVANCE) + 1);
+        HA::setAttr(*hero, qz_net::kvobject(KEY_ADVANCE, qz_net::KvValue(level)));
         auto update = std::make_shared<qz_net::hero_update_statu_s2c>();
         update->heroid = m.heroid;
         update->kvs.push_back(qz_net::kvobject(KEY_ADVANCE, qz_net::KvValue(level)));

@@ -86,7 +86,8 @@ TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheR
     ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("RoleExpRushTipWnd"); })) << trace();
     EXPECT_EQ(told, 120);
     // The new experience was stored before the gain was told (the bar animates from it).
-    EXPECT_NE(storedWhenTold, 50);
+    // The hero had 50: the rush's 120 come on top.
+    EXPECT_EQ(storedWhenTold, 170);
     EXPECT_EQ(storedWhenTold, heroInfoManager().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP));
     std::vector<uint32_t> answered;
     heroes->with([&](peer::PeerHeroWorld& pw) { answered = pw.answered; });
