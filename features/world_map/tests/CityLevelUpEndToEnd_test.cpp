@@ -1,7 +1,8 @@
 // The level-up road against the loopback peer: in the main city a tap on the main building opens
 // its window, whose level-up bar opens the level-up window with the conditions of the next level;
 // its button sends the level-up, the server's start closes the window, and the construct queue
-// runs on the device clock while the bar counts it down.
+// runs on the device clock while the bar counts it down; the bar's speed-up opens the speed-up
+// window, a time item from the bag finishes the work and the building stands at its new level.
 #include "features/login/testing/ClientHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
 
@@ -19,6 +20,10 @@
 #include "features/city/map/CityMapServices.h"
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingNodes.h"
+#include "features/city_queues/CityQueueSetup.h"
+#include "features/city_queues/ConstructSpeedUpWnd.h"
+#include "features/city_queues/tests/CityQueueTestSupport.h"
+#include "features/items/ItemManager.h"
 #include "features/settings/SimpleWndManager.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/CityAnswers.h"
@@ -64,7 +69,8 @@ protected:
         std::string doc = R"({"map_proto": {"10002": {"music": "city.mp3"}},
             "building_cost_ratio_proto": {"1": {"cost_grain": 1, "cost_wood": 1, "cost_rate": 1}},
             "building_cost_base_proto": {"4": {"time_base": 60, "res_base": 100}},
-            "building_effect_proto": {"10004": {"effect": [[14, 0, 3]]}})";
+            "building_effect_proto": {"10004": {"effect": [[14, 0, 3]]}},
+            "item_proto": {"501": {"type": 0, "detailtype": 241, "use_param": [[19, 300]], "name": "5 min"}})";
         for (const char* n :
              {"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "wild_outpost_proto"}) {
             doc += ",\"" + std::string(n) + "\":" + contentFile("GameData/" + std::string(n) + ".bytes");
@@ -74,8 +80,10 @@ protected:
         city->with([](peer::PeerCityWorld& w) {
             w.buildings = {rec(1, 1, 3)};
             w.buildSeconds = 60;
+            w.itemSeconds = 300;
             w.now = 1767225600;
         });
+        testing::loadCityQueueLayouts(*assets);
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -88,7 +96,9 @@ protected:
                 testing::worldEntry();
                 Global::install<AreaUnlockManager>();
                 Global::install<SimpleWndManager>();
+                Global::install<ItemManager>();
                 installCityMapServices();
+                registerCityQueueWindows();
                 Global::constructMgr->start();
             },
             testing::cityShown);
@@ -125,7 +135,7 @@ protected:
     engine::AssetRef<engine::GameObject> cityTemplate;
 };
 
-TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestAndTheQueueRuns) {
+TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishesIt) {
     ASSERT_TRUE(enterCity()) << trace();
     BuildingMapControl* map = showMap();
     ASSERT_TRUE(map) << trace();
@@ -168,6 +178,33 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestAndTheQueueRuns) {
     later(19);
     ASSERT_TRUE(runUntil([&] { return bar->m_leftTimeLb->text() != before; })) << trace();
     EXPECT_NEAR(q.getBuildingQueueLeftTime(1), 40, 1);
+
+    // The bar's speed-up opens the speed-up window; the five-minute item from the bag ends the work.
+    qz_net::init_onhands_item_s2c bag;
+    bag.items = {testing::bagRec(300, 501, 1, 7)};
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(bag);
+    ASSERT_TRUE(bar->m_speedUpBtn->activeSelf());
+    engine::ui::UIEventListener::get(bar->m_speedUpBtn.get())->onClick(bar->m_speedUpBtn.get());
+    ASSERT_TRUE(runUntil([this] { return pw->getWndByname(ConstructSpeedUpWnd::WND) != nullptr; })) << trace();
+    auto* speedUp = dynamic_cast<ConstructSpeedUpWnd*>(pw->getWndByname(ConstructSpeedUpWnd::WND));
+    ASSERT_TRUE(speedUp);
+    ConstructSpeedUpCell* use = nullptr;
+    for (QVBaseCell* c : speedUp->m_grid->GetAllCells()) {
+        auto* cell = dynamic_cast<ConstructSpeedUpCell*>(c);
+        if (cell && cell->m_data && cell->m_data->p_mothod == ConstructSpeedUpMothod::USEITEM) {
+            use = cell;
+        }
+    }
+    ASSERT_TRUE(use) << "the held time item is offered";
+    engine::ui::UIEventListener::get(use->getGuideWidget())->onClick(use->getGuideWidget());
+    ASSERT_TRUE(runUntil([&] { return !q.getBuildingQueueByLocation(1); }, 5000)) << trace();
+    EXPECT_EQ(buildingManager().getBuildDataAtPos(1)->p_buildlevel, 4);
+    EXPECT_FALSE(buildingManager().getBuildDataAtPos(1)->getIsUpgrading());
+    EXPECT_TRUE(runUntil([&] { return !q.m_speedupwnd; })) << trace();
+    city->with([](peer::PeerCityWorld& w) {
+        EXPECT_NE(std::find(w.answered.begin(), w.answered.end(), qz_net::construct_queue_speedup_c2s::MSG_ID),
+                  w.answered.end());
+    });
 }
 
 } // namespace
