@@ -4,6 +4,10 @@
 
 #include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRecruitSuccessWnd.h"
+#include "features/recruiting/NewBarRecruitWnd.h"
+#include "features/recruiting/NewBarWnd.h"
+
 #include <optional>
 
 namespace kt {
@@ -74,7 +78,8 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
     NewBarOpenData d;
     if (wndName == N::BAR) {
         d.index = 0;
-        if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag)) {
+        if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag) ||
+            !C::optionalInt(wndName, list, 2, d.nextIndex)) {
             return false;
         }
     } else if (wndName == N::CARD) {
@@ -112,8 +117,8 @@ void onlyWhenBarOpen() {
 
 void registerNewBarWindows() {
     using N = NewBarWndNames;
-    registerCheckedWindow(N::BAR, &M::m_wnd);
-    registerCheckedWindow(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarWnd>(N::BAR, &M::m_wnd);
+    registerCheckedWindowAs<NewBarRecruitWnd>(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindow(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindow(N::SHOW, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
@@ -121,7 +126,7 @@ void registerNewBarWindows() {
         }
     });
     registerCheckedWindow(N::INFO, &M::m_infownd);
-    registerCheckedWindow(N::SUCCESS, &M::m_successwnd, [](const Args&) {
+    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().setOtherWndForShow(true);
         }
