@@ -22,6 +22,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "features/recruiting/NewBarWidgets.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "tables/tavern.h"
@@ -42,36 +43,18 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
+using newbar::playSound;
+using newbar::setActive;
+using newbar::setText;
+
 namespace {
 
 constexpr const char* WND = "BarRecruitSuccessWnd";
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setActive(engine::Component* c, bool on) {
-    if (c) {
-        c->gameObject()->SetActive(on);
-    }
-}
-
-void setText(UILabel* l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
 
 void playOn(engine::AudioSource* source, const char* name) {
     if (Global::soundMgr) {
         Global::soundMgr->playUIEffectSound(name, false, source);
     }
-}
-
-void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
 }
 
 const Proto::servant_hero_protoItem* heroRow(int32_t proto) {
@@ -172,13 +155,7 @@ void NewBarRecruitSuccessCell::_OnDestroy() {
 // --- NewBarRecruitSuccessWnd ---------------------------------------------------------------------
 
 std::array<int32_t, NewBarRecruitSuccessWnd::STAR_PLACES> NewBarRecruitSuccessWnd::starXs(int32_t grade) {
-    const int32_t shown = std::clamp(grade, 0, STAR_PLACES);
-    const auto a = static_cast<int32_t>(START_WIDTH * (STAR_PLACES - shown) * 0.5);
-    std::array<int32_t, STAR_PLACES> xs{};
-    for (int32_t k = 0; k < STAR_PLACES; ++k) {
-        xs[static_cast<size_t>(k)] = a + START_WIDTH * k;
-    }
-    return xs;
+    return newbar::starXs(START_WIDTH, grade);
 }
 
 void NewBarRecruitSuccessWnd::_Awake() {

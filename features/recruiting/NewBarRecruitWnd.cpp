@@ -19,6 +19,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/NewBarWidgets.h"
 #include "features/recruiting/NewBarWnd.h"
 #include "tables/tavern.h"
 #include "ui/root/UIManager.h"
@@ -34,26 +35,16 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::playSound;
+using newbar::setActive;
+using newbar::setText;
+
 namespace {
 
 constexpr std::string_view REST_ACTION = "idle_02";
 constexpr int32_t EFFECT_BTN = 2;
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(UILabel* l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
-
-void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
 
 const Proto::bar_draw_protoItem* drawRow(int32_t type) {
     const auto* row = Proto::bar_draw_proto::Instance().Find(int64_t{type});
@@ -77,41 +68,6 @@ std::optional<engine::Vector3> seenAt(engine::GameObject* holder, engine::Vector
     }
     return NewBarHooks::callOr("camera projection", &NewBarServices::cameraToUI, std::optional<engine::Vector3>(),
                                camera, world);
-}
-
-// A ribbon shown at its place on the card group, bobbing up and back once a second.
-void bob(engine::GameObject* ribbon, engine::Vector3 at, float rise) {
-    if (!ribbon) {
-        return;
-    }
-    ribbon->transform()->setLocalPosition(at);
-    auto* t = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(ribbon, 0);
-    t->from = at;
-    t->to = engine::Vector3(at.x, at.y + rise, at.z);
-    t->duration = 1.0f;
-    t->delay = 0.0f;
-    t->method = engine::ui::UITweener::Method::Linear;
-    t->style = engine::ui::UITweener::Style::PingPong;
-    t->resetToBeginning();
-    t->playForward();
-}
-
-void onRelease(engine::GameObject* go, std::function<void()> fn) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool press) {
-        if (!press) {
-            fn();
-        }
-    };
-}
-
-void onClick(engine::GameObject* go, std::function<void()> fn) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
 }
 
 } // namespace
@@ -598,7 +554,7 @@ void NewBarRecruitWnd::initActivityTag() {
         engine::GameObject* ribbon = group(type).ribbon.get();
         setActive(ribbon, show);
         if (show) {
-            bob(ribbon, engine::Vector3(RIBBON_X, RIBBON_Y, 0), RIBBON_RISE);
+            newbar::bob(ribbon, engine::Vector3(RIBBON_X, RIBBON_Y, 0), RIBBON_RISE);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/NewBarWidgets.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -28,31 +29,14 @@ namespace kt {
 using engine::ui::UILabel;
 using Tip = NewBarDefine::NewBarTipUpdateType;
 
+using newbar::onClick;
+using newbar::playSound;
+using newbar::setActive;
+using newbar::setText;
+
 namespace {
 
 constexpr int32_t SCORE_TABLE_SOURCE_TAVERN = 2;
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(UILabel* l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
-
-void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
-
-void onClick(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
-}
 
 engine::Behaviour* worldCamera() {
     return Services<UIServices>::callOr("world camera", &UIServices::GetWorldCamera,
@@ -551,15 +535,7 @@ void NewBarWnd::updateActivityStateChange() {
         m_activityRest = sp->transform()->localPosition();
         m_activityRestSet = true;
     }
-    auto* t = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(sp, 0);
-    t->from = m_activityRest;
-    t->to = engine::Vector3(m_activityRest.x, m_activityRest.y + 10.0f, m_activityRest.z);
-    t->duration = 1.0f;
-    t->delay = 0.0f;
-    t->method = engine::ui::UITweener::Method::Linear;
-    t->style = engine::ui::UITweener::Style::PingPong;
-    t->resetToBeginning();
-    t->playForward();
+    newbar::bob(sp, m_activityRest, 10.0f);
 }
 
 void NewBarWnd::onScoreTableDrawStateChange() {
