@@ -328,10 +328,18 @@ void NewBarRecruitSuccessWnd::initWnd() {
     if (m_effectKey == -1) {
         engine::Ref<NewBarRecruitSuccessWnd> self(this);
         m_effectKey = addEffect(m_type == 1 ? "zhaomofanpai_UI" : "zhaomofanpai_zika_UI", blackGo(), [self] {
-            if (!self || !GameLanguageManager::Instance().isArabic() || !Global::uiEffectMgr) {
+            NewBarRecruitSuccessWnd* w = self.get();
+            if (!w || !Global::uiEffectMgr) {
                 return;
             }
-            if (auto fx = Global::uiEffectMgr->getFXByKey(self->m_effectKey); fx && fx->p_go) {
+            // An effect that arrives after the model has loaded still takes the star grade's tint.
+            if (w->m_protoId.size() == 1 && w->m_step >= 1 && w->m_step <= 7) {
+                w->tintBackground();
+            }
+            if (!GameLanguageManager::Instance().isArabic()) {
+                return;
+            }
+            if (auto fx = Global::uiEffectMgr->getFXByKey(w->m_effectKey); fx && fx->p_go) {
                 UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("SceneEffect"), fx->p_go.get());
             }
         });

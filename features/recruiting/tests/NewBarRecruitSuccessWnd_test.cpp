@@ -3,7 +3,9 @@
 // and a model that finishes loading after the window is gone.
 #include "features/recruiting/tests/TavernTestSupport.h"
 
+#include "core/assets/PathManager.h"
 #include "engine/LoadCompletion.h"
+#include "engine/Particles.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "world/WorldServices.h"
@@ -47,21 +49,43 @@ protected:
 };
 
 TEST_F(NewBarRecruitSuccessWndTest, SingleResultRevealsOnItsTimetable) {
+    // The gold card's background effect, with the two particle systems its star grade tints.
+    engine::Ref<engine::GameObject> fx(engine::GameObject::Create("zhaomofanpai_zika_UI"));
+    for (const char* part : {"bao", "liewen_add"}) {
+        engine::GameObject::Create(part, fx.get())->AddComponent<engine::ParticleSystem>();
+    }
+    assets->templates[PathManager::getUIEffectsPath("zhaomofanpai_zika_UI")] =
+        engine::AssetRef<engine::GameObject>(fx.get());
+    auto tintOf = [](NewBarRecruitSuccessWnd* w, const char* part) {
+        auto made = Global::uiEffectMgr->getFXByKey(w->effectKey());
+        engine::GameObject* p = made && made->p_go ? BaseWnd::findChild(made->p_go.get(), part) : nullptr;
+        auto* ps = p ? p->GetComponent<engine::ParticleSystem>() : nullptr;
+        return ps ? ps->startColor : engine::Color(0, 0, 0, 0);
+    };
     struct Case {
         int32_t proto;
+        engine::Color tint;
         bool burst;
         std::vector<float> starXs;
         const char* text;
     } cases[] = {
-        {601, true, {0, 32, 64, 96, 128, 160}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
-        {301, false, {48, 80, 112}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
-        {951, true, {16, 48, 80, 112, 144}, "NEW_BAR_RECUIT_ONE_RIDE_SUCCESS_SHOW_TIPS"},
+        {601, engine::Color(1, 0.517f, 0), true, {0, 32, 64, 96, 128, 160}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
+        {301, engine::Color(1, 1, 1), false, {48, 80, 112}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
+        {951,
+         engine::Color(0.486f, 0.286f, 1),
+         true,
+         {16, 48, 80, 112, 144},
+         "NEW_BAR_RECUIT_ONE_RIDE_SUCCESS_SHOW_TIPS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proto);
         NewBarRecruitSuccessWnd* w = show({c.proto});
         ASSERT_TRUE(w);
         EXPECT_LE(until(w, 1), 0.1) << "the background tints once the model has loaded";
+        for (const char* part : {"bao", "liewen_add"}) {
+            const engine::Color t = tintOf(w, part);
+            EXPECT_EQ(engine::Color(t.r, t.g, t.b, 1), c.tint) << part;
+        }
         EXPECT_FALSE(shown(w->m_onenode.get()));
         // 3.5 s with the background alone, then the model, and the burst for five and six stars.
         const double intro = until(w, 3);
