@@ -651,6 +651,18 @@ engine::Vector3 NewBarRecruitWnd::getNeedGuidePos(int32_t type) const {
     return engine::Vector3(at->x, at->y, 1);
 }
 
+engine::GameObject* NewBarRecruitWnd::guidePoint(int32_t type) {
+    const engine::Vector3 at = getNeedGuidePos(type);
+    if (at == engine::Vector3(0, 0, 0)) {
+        return nullptr;
+    }
+    if (!m_guidePoint) {
+        m_guidePoint = engine::GameObject::Create("guidePoint", gameObject());
+    }
+    m_guidePoint->transform()->setPosition(engine::Vector3(at.x, at.y, 0));
+    return m_guidePoint.get();
+}
+
 void NewBarRecruitWnd::onClose() {
     for (engine::Ref<engine::GameObject>* p : {&m_cardNormal, &m_cardGold}) {
         if (*p) {

@@ -108,6 +108,8 @@ public:
     void onActivityStateChange() override;
     void UpdateFree10Draw(int32_t type) override;
     engine::Vector3 getNeedGuidePos(int32_t type) const;
+    // An object of the window at that position for the tutorial; none while no card is open.
+    engine::GameObject* guidePoint(int32_t type);
     void onChooseGold() { openCard(SPECIAL); }
     void openCard(int32_t type);
     void onClose();
@@ -136,7 +138,7 @@ private:
     NewBarWnd* barWnd() const;
     Group& group(int32_t type) { return m_groups[type == SPECIAL ? 1 : 0]; }
 
-    engine::Ref<engine::GameObject> m_titleGo, m_cardTemplate;
+    engine::Ref<engine::GameObject> m_titleGo, m_cardTemplate, m_guidePoint;
     bool m_templatesSet = false;
     int32_t m_firstchooseIndex = -1;
     bool m_isReady = false;

@@ -8,6 +8,8 @@
 #include "engine/Layers.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "features/player/TipSources.h"
+#include "features/recruiting/RecruitingSetup.h"
 #include "world/action/ActionController.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ TEST_F(NewBarRecruitWndTest, StaysEmptyUntilTheCardTableRestsAfterItsTurn) {
     EXPECT_EQ(t->p_card->layer(), engine::LayerMask::NameToLayer("UI"));
     EXPECT_TRUE(shown(w->m_right.get()));
     EXPECT_EQ(w->getNeedGuidePos(1), engine::Vector3(0, 0, 0)) << "no card open";
+    EXPECT_FALSE(w->guidePoint(1)) << "the tutorial keeps its own position";
 }
 
 class NewBarRecruitWndBlankTableTest : public NewBarRecruitWndTest {
@@ -119,6 +122,11 @@ TEST_F(NewBarRecruitWndTest, IndexTwoOpensTheGoldCardWhichTurnsLiftsAndOpensOnce
     const engine::Vector3 at = w->getNeedGuidePos(1);
     EXPECT_EQ(at.z, 1.0f);
     EXPECT_EQ(at, w->getNeedGuidePos(2));
+    installRecruitingServices();
+    engine::GameObject* point = GuideTargets::find(GuideTargets::AreaType::BAR_3D_FROMWIGIT, "1");
+    ASSERT_TRUE(point) << "the tutorial finds the button through its area type";
+    EXPECT_EQ(point->transform()->position().x, at.x);
+    EXPECT_FALSE(GuideTargets::find(GuideTargets::AreaType::BAR_3D_FROMWIGIT, "x"));
     // A second tap on the open card does nothing; the normal card opens on its own tap.
     release(w->m_groups[1].tapArea.get());
     EXPECT_EQ(w->card(2), gold);
