@@ -4,7 +4,9 @@
 // marker and the close.
 #include "features/recruiting/tests/TavernTestSupport.h"
 
+#include "core/EventCenterManager.h"
 #include "engine/Layers.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "ui/root/UIManager.h"
@@ -97,6 +99,34 @@ TEST_F(NewBarWndTest, PicksWhileTheCameraIsAwayAreIgnoredAndClosingFliesBack) {
     t->onCloseDetailWnd();
     frame();
     EXPECT_EQ(pose(t->m_huishou.get()), "back");
+}
+
+TEST_F(NewBarWndTest, MarkerTipAndRedDotsFollowTheirActivities) {
+    scoreTableTip = true;
+    bool inScoreTable = false;
+    NewBarHooks::get().getScoreTableInActivity = [&] { return inScoreTable; };
+    NewBarHooks::get().onOpenScoreTableSeqWnd = [this](int32_t source) {
+        record("score table " + std::to_string(source));
+    };
+    initDraws(0, 600);
+    NewBarWnd* t = openAs<NewBarWnd>("BarWnd", {});
+    ASSERT_TRUE(t && runUntil([&] { return t->isBuilt(); }));
+    ASSERT_TRUE(shown(t->m_activitySp.get())) << "the score-table tip shows the marker";
+    const engine::Vector3 rest = t->m_activitySp->transform()->localPosition();
+    auto* bob = t->m_activitySp->GetComponent<engine::ui::TweenPosition>();
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->to, engine::Vector3(rest.x, rest.y + 10, rest.z));
+    frames(30, 10.0);
+    t->updateActivityStateChange();
+    EXPECT_EQ(bob->from, rest) << "a refresh during the bob starts from the rest place again";
+    EXPECT_TRUE(shown(t->m_freeTipSp.get())) << "the normal draw is free";
+    ASSERT_TRUE(t->m_scoretablenode);
+    EXPECT_FALSE(shown(t->m_scoretablenode->m_nodeform.get()));
+    inScoreTable = true;
+    EventCenterManager::Instance()->disPatch(EventCenterDefine::EventCenterType::SCORE_TABLE_INACTIVITY_CHANGE);
+    EXPECT_TRUE(shown(t->m_scoretablenode->m_nodeform.get()));
+    click(t->m_scoretablenode->m_infoBtn.get());
+    EXPECT_EQ(seen.back(), "score table 2");
 }
 
 TEST_F(NewBarWndTest, NarrowScreenMovesTheCardTablesCamera) {
