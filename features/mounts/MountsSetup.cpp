@@ -1,12 +1,16 @@
 #include "features/mounts/MountsSetup.h"
 
+#include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
 #include "features/items/ItemServices.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
+#include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/NewBarServices.h"
 #include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -41,6 +45,25 @@ void installMountServices() {
         popWindowManager().open(RideWndNames::INFO, {ride, true});
         return true;
     };
+    auto& recycle = HeroRecycleHooks::get();
+    recycle.getAllCansellRide = [] { return rideManager().GetAllCansellRide(); };
+    recycle.getOneRideData = [](int64_t rideId) -> World::BaseDataPtr {
+        RideVoPtr ride = rideManager().getOneRideData(rideId);
+        return ride ? ride->p_horseData : nullptr;
+    };
+    recycle.getRideShowIndex = [](int64_t rideId) {
+        RideBags all = rideManager().getAllRideBaseData();
+        std::stable_sort(all.begin(), all.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+            return RideManager::CompareFunc(a, b) < 0;
+        });
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i] && all[i]->getValueInt64(AttrKeyDefine::ATTR_ID) == rideId) {
+                return static_cast<int32_t>(i + 1);
+            }
+        }
+        return int32_t{0};
+    };
+    recycle.sendHorseSell = [](const std::vector<int64_t>& rideIds) { rideManager().send_horse_sell_c2s(rideIds); };
 }
 
 } // namespace kt

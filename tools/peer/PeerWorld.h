@@ -108,6 +108,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
     // The city's area and grid unlocking progress (the city unlock answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
+    // The resource buildings' output (the city queue answers install it).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityQueueInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

@@ -4,8 +4,12 @@
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/HeroCollectionAnswers.h"
+#include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
@@ -92,12 +96,18 @@ int main(int argc, char** argv) {
     // starts with.
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
+    kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
     // Chat, broadcasts, inspections and duels; the voice server shares the port.
     kt::peer::ChatAnswers chat(peer);
+    // The heroes and their growth: roster, points, experience rush and star advance.
+    kt::peer::HeroAnswers heroes(peer, &world);
+    kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
+    // Hero sales back to the tavern, taken out of the roster.
+    kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;
     voice.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {
