@@ -50,7 +50,9 @@
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "features/recruiting/NewBarServices.h"
 #include "features/recruiting/RecruitingSetup.h"
+#include "features/world_map/WorldManager.h"
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -242,6 +244,15 @@ void wireCoreServices() {
     // After the login road and the battle flow: the world manager takes over their first entry
     // and their way back to the main city.
     wireWorldMap();
+    // The tavern's windows turn the city camera onto the tavern building's content and back.
+    NewBarHooks::get().getBuilding = [](int32_t type) -> engine::GameObject* {
+        WorldCityBuilding* b = worldManager().getBuilding(static_cast<MainCityCameraType>(type));
+        return b ? b->CityThingGo.get() : nullptr;
+    };
+    NewBarHooks::get().setShowBuilding = [](int32_t type, std::function<void()> arrived) {
+        worldManager().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
+    };
+    NewBarHooks::get().backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
     wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();

@@ -5,7 +5,10 @@
 #include "features/items/ItemServices.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
+#include "features/mounts/RideWindows.h"
 #include "features/recruiting/HeroCollectionServices.h"
+#include "features/recruiting/NewBarServices.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
 
@@ -28,6 +31,19 @@ void installMountServices() {
     items.isRideProto = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
     items.protoRide = [](int32_t protoId, int32_t advance) -> std::any {
         return RideUtil::getProtoRideVo(protoId, advance, 0, 0, 0);
+    };
+    // The tavern's windows: mount prototypes, new mounts in the collection, and the information
+    // window of a mount of the table alone (never advanced, levelled or awakened).
+    auto& bar = NewBarHooks::get();
+    bar.getIsRideByProtoId = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
+    bar.getIsHaveNewRide = [] { return rideManager().GetIsHaveNewRide(); };
+    bar.openRideInfoOfProto = [](int32_t protoId) {
+        RideVoPtr ride = RideUtil::getProtoRideVo(protoId, 0, 0, 0, 0);
+        if (!ride) {
+            return false;
+        }
+        popWindowManager().open(RideWndNames::INFO, {ride, true});
+        return true;
     };
     auto& recycle = HeroRecycleHooks::get();
     recycle.getAllCansellRide = [] { return rideManager().GetAllCansellRide(); };

@@ -11,6 +11,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/NewBarWidgets.h"
 #include "tables/hero_growth.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
@@ -27,22 +28,13 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
+using newbar::playSound;
+using newbar::setActive;
+
 namespace {
 
-void setActive(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
 void setText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
-
-void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
+    newbar::setText(l.get(), std::move(text));
 }
 
 // The price of an offer: the buy price of its star grade, 0 (logged) without a row.
@@ -60,13 +52,7 @@ int32_t priceOfStar(int32_t star) {
 // --- NewBarDiscountCell ---------------------------------------------------------------------------
 
 std::array<int32_t, NewBarDiscountCell::STAR_PLACES> NewBarDiscountCell::starXs(int32_t star) {
-    const int32_t shown = std::clamp(star, 0, STAR_PLACES);
-    const auto start = static_cast<int32_t>(START_WIDTH * (STAR_PLACES - shown) * 0.5);
-    std::array<int32_t, STAR_PLACES> xs{};
-    for (int32_t i = 0; i < STAR_PLACES; ++i) {
-        xs[static_cast<size_t>(i)] = start + START_WIDTH * i;
-    }
-    return xs;
+    return newbar::starXs(START_WIDTH, star);
 }
 
 void NewBarDiscountCell::init() {

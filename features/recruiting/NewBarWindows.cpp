@@ -7,6 +7,10 @@
 #include "features/recruiting/HeroRecycleWnd.h"
 #include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRecruitSuccessWnd.h"
+#include "features/recruiting/NewBarRecruitWnd.h"
+#include "features/recruiting/NewBarWnd.h"
+
 #include <optional>
 
 namespace kt {
@@ -77,7 +81,8 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
     NewBarOpenData d;
     if (wndName == N::BAR) {
         d.index = 0;
-        if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag)) {
+        if (!C::optionalInt(wndName, list, 0, d.index) || !C::optionalBool(wndName, list, 1, d.flag) ||
+            !C::optionalInt(wndName, list, 2, d.nextIndex)) {
             return false;
         }
     } else if (wndName == N::CARD) {
@@ -115,8 +120,8 @@ void onlyWhenBarOpen() {
 
 void registerNewBarWindows() {
     using N = NewBarWndNames;
-    registerCheckedWindow(N::BAR, &M::m_wnd);
-    registerCheckedWindow(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarWnd>(N::BAR, &M::m_wnd);
+    registerCheckedWindowAs<NewBarRecruitWnd>(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
@@ -124,7 +129,7 @@ void registerNewBarWindows() {
         }
     });
     registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
-    registerCheckedWindow(N::SUCCESS, &M::m_successwnd, [](const Args&) {
+    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().setOtherWndForShow(true);
         }

@@ -36,6 +36,7 @@ struct NewBarWndNames {
 struct NewBarOpenData {
     int32_t index = -1;               // BarWnd: the part shown first; BarCardWnd: the card panel
     bool flag = false;                // BarWnd: second argument; BarRecuitWnd: display only
+    int32_t nextIndex = -1;           // BarWnd: the card panel the recruit window opens with
     int32_t protoId = 0;              // BarRecuitWnd
     int32_t advance = 0;              // BarRecuitWnd
     std::vector<int32_t> protoids;    // BarRecruitSuccessWnd

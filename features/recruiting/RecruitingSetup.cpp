@@ -2,12 +2,37 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "features/items/ItemPopupServices.h"
+#include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRecruitWnd.h"
 #include "features/recruiting/NewBarRoleCell.h"
+
+#include <charconv>
 
 namespace kt {
 
+namespace {
+
+engine::Connection& guideTarget() {
+    static engine::Connection c;
+    return c;
+}
+
+// The tutorial's point on a turned card's one-draw button; the step's path is the draw type.
+engine::GameObject* cardButtonTarget(const std::string& param) {
+    int32_t type = 0;
+    const auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), type);
+    auto* wnd = dynamic_cast<NewBarRecruitWnd*>(newBarManager().m_recruitwnd.get());
+    if (ec != std::errc() || end != param.data() + param.size() || !wnd) {
+        return nullptr;
+    }
+    return wnd->guidePoint(type);
+}
+
+} // namespace
+
 void installRecruitingServices() {
+    guideTarget() = GuideTargets::add(GuideTargets::AreaType::BAR_3D_FROMWIGIT, cardButtonTarget);
     auto& popups = ItemPopupHooks::get();
     popups.getTenDrawCost = [](int32_t type) { return int64_t{newBarManager().getTenDrawCost(type)}; };
     popups.send_recruit_draw_c2s = [](int32_t type, int32_t times, int32_t slot) {

@@ -7,9 +7,14 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
 
+#include "core/assets/PathManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
+#include "features/mainui/MainUIServices.h"
+#include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
 
 #include <fstream>
@@ -39,6 +44,97 @@ inline Expected<engine::AssetRef<engine::GameObject>> barLayout(const std::strin
     return engine::PrefabIO::parse("Bar/" + name, ss.str());
 }
 
+// The city's tavern building as the tavern windows find it (the card table's camera under "3DUI",
+// the camera points, the waiter and the recycler with their head points and animators), a world
+// camera, and the draw-card template: a card table with its two cards whose animator knows the
+// turn "play" (1 s), the rest pose "idle_02" and the way back "idle_03". Points project into the
+// interface unchanged.
+struct TavernStage {
+    void make(bool cardAnimations = true) {
+        building = engine::GameObject::Create("Pub");
+        engine::GameObject* d3 = engine::GameObject::Create("3DUI", building.get());
+        tableCamera = engine::GameObject::Create("Camera", d3)->AddComponent<engine::Camera>();
+        for (const char* point : {"CamePullPointWaiter", "CamePullPointHuiShou", "CamePullPointTeHui"}) {
+            engine::GameObject::Create(point, building.get());
+        }
+        building->findChild("CamePullPointWaiter")->transform()->setPosition(engine::Vector3(10, 5, 0));
+        engine::GameObject* inside = engine::GameObject::Create("jiuguan", building.get());
+        for (const char* who : {"jiuguanlaobanPrefab", "yingxionghuishouPrefab"}) {
+            engine::GameObject* c = engine::GameObject::Create(who, inside);
+            engine::GameObject::Create("HeadPos", c)->transform()->setLocalPosition(engine::Vector3(0, 2, 0));
+            animate(c->AddComponent<engine::Animator>(), {"idle_01", "play", "back"});
+        }
+        cardTemplate = engine::GameObject::Create("kapai");
+        engine::GameObject::Create("jiuguan_zika", cardTemplate.get());
+        engine::GameObject::Create("jiuguan_lanka", cardTemplate.get())
+            ->transform()
+            ->setLocalPosition(engine::Vector3(4, 0, 0));
+        auto* a = cardTemplate->AddComponent<engine::Animator>();
+        if (cardAnimations) {
+            animate(a, {"idle_01", "play", "idle_02", "idle_03"});
+        }
+        worldCamera = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+    }
+    void install() {
+        auto& h = NewBarHooks::get();
+        h.getBuilding = [this](int32_t type) { return type == 3 ? building.get() : nullptr; };
+        h.cameraToUI = [](engine::Behaviour*, engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
+        MainUIHooks::get().worldToUI = [](engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
+        Services<UIServices>::get().GetWorldCamera = [this]() -> engine::Behaviour* { return worldCamera.get(); };
+    }
+    // States of 1 s each, the first one entered at once.
+    static void animate(engine::Animator* a, std::initializer_list<const char*> states) {
+        auto* c = engine::AssetStore::adopt(std::make_unique<engine::AnimatorController>("card.controller", 1.0f));
+        std::string doc = R"({"states": [)";
+        for (const char* name : states) {
+            doc += std::string(doc.back() == '[' ? "" : ",") + R"({"name": ")" + name +
+                   R"(", "length": 1.0, "behaviours": ["ActionActor"]})";
+        }
+        engine::readAnimatorStates(doc + "]}", *c);
+        a->setRuntimeAnimatorController(c);
+    }
+    // The card table's current pose.
+    std::string cardPose(engine::GameObject* card) const {
+        auto* a = card ? card->GetComponent<engine::Animator>() : nullptr;
+        return a ? a->GetCurrentAnimatorStateInfo(0).name : std::string();
+    }
+
+    engine::Ref<engine::GameObject> building, cardTemplate;
+    engine::Ref<engine::Camera> tableCamera, worldCamera;
+};
+
+// The tavern's own layouts for its windows, the card panel and the hero cell, and the stage's
+// draw card; the title bar and the display platform stay blanks. False when a layout fails.
+inline bool serveTavernLayouts(FakeAssets& assets, const TavernStage& stage) {
+    const std::pair<const char*, const char*> own[] = {
+        {"BarWnd", "BarNewWnd"}, {"BarCardWnd", "BarCardWnd"}, {"BarRecruitSuccessWnd", "BarRecruitSuccessWnd"}};
+    for (const auto& [wnd, file] : own) {
+        auto paths = pathManager().getWndPrefabPath(wnd);
+        auto layout = barLayout(file);
+        if (!layout || paths.size() < 3) {
+            return false;
+        }
+        assets.templates[paths[0]] = *layout;
+        const std::string_view name(wnd);
+        if (name == "BarWnd") {
+            assets.templates[paths[2]] = engine::AssetRef<engine::GameObject>(stage.cardTemplate.get());
+        } else if (name == "BarCardWnd") {
+            auto panel = barLayout("CardPanel");
+            if (!panel) {
+                return false;
+            }
+            assets.templates[paths[2]] = *panel;
+        } else {
+            auto cell = barLayout("BaseRoleCell");
+            if (!cell) {
+                return false;
+            }
+            assets.templates[paths[1]] = *cell;
+        }
+    }
+    return true;
+}
+
 class RecruitingTest : public ItemTest {
 protected:
     void SetUp() override {
@@ -55,10 +151,12 @@ protected:
     }
     void TearDown() override {
         NewBarHooks::reset();
+        MainUIHooks::reset();
         engine::Time::useSystemWallClock();
         ItemTest::TearDown();
     }
     static void setClock(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
+    void serveTavernLayouts(const TavernStage& stage) { ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage)); }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarData& barData() { return Global::newbarMgr->data(); }
 
