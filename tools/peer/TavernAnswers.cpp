@@ -12,7 +12,6 @@ namespace kt::peer {
 namespace {
 
 constexpr int32_t ERR_NO_OFFER = 2;
-constexpr int32_t STONE_RES = 7;
 
 template <class M> std::shared_ptr<M> make() {
     return std::make_shared<M>();
@@ -33,8 +32,6 @@ TavernAnswers::TavernAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWor
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onDraw(p); });
     peer.onRequest(qz_net::recruit_check_collect_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>&) { return onCheckCollect(); });
-    peer.onRequest(qz_net::recruit_sell_hero_c2s::MSG_ID,
-                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSell(p); });
     for (uint32_t id : {qz_net::recruit_get_hero_by_card_c2s::MSG_ID, qz_net::recruit_get_horse_by_card_c2s::MSG_ID}) {
         peer.onRequest(id, [this, id](const PeerRequest&, const std::vector<uint8_t>& p) { return onCard(id, p); });
     }
@@ -144,21 +141,6 @@ TavernAnswers::Replies TavernAnswers::onCheckCollect() {
     seen->protoids = m_world.prompted;
     m_world.prompted.clear();
     return {seen};
-}
-
-TavernAnswers::Replies TavernAnswers::onSell(const std::vector<uint8_t>& packet) {
-    qz_net::recruit_sell_hero_c2s m;
-    std::lock_guard lock(m_mu);
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    m_world.answered.push_back(qz_net::recruit_sell_hero_c2s::MSG_ID);
-    auto sold = make<qz_net::recruit_sell_success_s2c>();
-    qz_net::rw income;
-    income.protoid = STONE_RES;
-    income.count = m_world.sellIncome * static_cast<int32_t>(m.heroids.size());
-    sold->income.push_back(income);
-    return {sold};
 }
 
 TavernAnswers::Replies TavernAnswers::onCard(uint32_t id, const std::vector<uint8_t>& packet) {

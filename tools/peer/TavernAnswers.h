@@ -1,8 +1,9 @@
 #pragma once
 // The peer's tavern: its answers to draws (the drawn prototypes from the draw type's pool, the new
 // ones into the collection, the free draw's countdown restarted, the first paid draw marked, the
-// free ten-draw count stepped, then the success last), to the collection check, hero sales, card
-// exchanges and discount purchases; and the tavern's start-up messages. State goes before the
+// free ten-draw count stepped, then the success last), to the collection check, card exchanges and
+// discount purchases; and the tavern's start-up messages (hero sales are the hero collection
+// answers'). State goes before the
 // success reply in one answer.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
@@ -37,8 +38,6 @@ struct PeerTavernWorld {
     bool freeTenRunning = false;
     std::map<int32_t, int32_t> freeTenLeft = {{1, 3}, {2, 3}};
     std::vector<qz_net::h_discount> offers;
-    // Stones per hero sold.
-    int32_t sellIncome = 5;
     // Every request received, in order.
     std::vector<qz_net::recruit_draw_c2s> draws;
     std::vector<uint32_t> answered;
@@ -60,7 +59,6 @@ private:
     using Replies = std::vector<qz_net::MessagePtr>;
     Replies onDraw(const std::vector<uint8_t>& packet);
     Replies onCheckCollect();
-    Replies onSell(const std::vector<uint8_t>& packet);
     Replies onCard(uint32_t id, const std::vector<uint8_t>& packet);
     Replies onDiscountBuy(const std::vector<uint8_t>& packet);
 
