@@ -393,8 +393,9 @@ void LoginServices::install(GameServerPeer& peer) {
         } else {
             out.push_back(HeroAnswers::lordOnlyRoster(*role));
         }
-        for (const auto* init : {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit,
-                                 &m_world.cityUnlockInit, &m_world.techInit, &m_world.worldInit}) {
+        for (const auto* init :
+             {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit, &m_world.cityUnlockInit,
+              &m_world.techInit, &m_world.campaignInit, &m_world.worldInit}) {
             if (*init) {
                 for (auto& m : (*init)()) {
                     out.push_back(std::move(m));

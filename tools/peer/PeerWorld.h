@@ -108,6 +108,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
     // The city's area and grid unlocking progress (the city unlock answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
+    // The campaign's progress and today's records (the campaign answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> campaignInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

@@ -1,6 +1,7 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
@@ -93,6 +94,13 @@ int main(int argc, char** argv) {
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
+    // The campaign: the first level of the first field to play.
+    kt::peer::CampaignAnswers campaign(peer, &world);
+    campaign.with([](kt::peer::PeerCampaignWorld& w) {
+        w.progress.next_outpostid = 101;
+        w.sceneOf = {{101, 2}, {102, 2}};
+        w.nextOf = {{101, 102}};
+    });
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);

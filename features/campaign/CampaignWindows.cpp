@@ -1,0 +1,153 @@
+#include "features/campaign/CampaignWindows.h"
+
+#include "core/log/LoggerHelper.h"
+#include "features/campaign/OutPostManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+void CampaignWnd::keepLayouts(const std::vector<engine::GameObject*>& objs) {
+    p_layouts.clear();
+    for (size_t i = 1; i < objs.size(); ++i) {
+        p_layouts.emplace_back(objs[i]);
+    }
+}
+
+void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject*) {
+    p_levelId = levelId;
+}
+
+void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyTimesType,
+                                   std::function<void(int32_t)> buy, Args params) {
+    p_bought = bought;
+    p_kind = buyKind;
+    p_buyType = buyTimesType;
+    p_buy = std::move(buy);
+    p_params = std::move(params);
+}
+
+void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
+    m_boxId = boxId;
+}
+
+void BoxSuccessWnd::setData(engine::GameObject*, engine::GameObject*, engine::GameObject*,
+                            std::vector<BoxSucCellVo> rewards, int32_t type, Args typeparams) {
+    m_rewards = std::move(rewards);
+    m_type = type;
+    m_typeparam = std::move(typeparams);
+}
+
+void BoxSuccessWithTitleWnd::setData(engine::GameObject*, std::vector<BoxSuccessTitleData> datas, int32_t type,
+                                     Args typeparams) {
+    m_datas = std::move(datas);
+    m_type = type;
+    m_typeparam = std::move(typeparams);
+}
+
+namespace {
+
+using M = OutPostManager;
+using N = CampaignWndNames;
+
+template <class T> T argOr(const Args& list, size_t i, T fallback) {
+    return argIs<T>(list, i) ? std::any_cast<T>(list[i]) : fallback;
+}
+
+template <class WndT, class SlotT>
+void registerOne(std::string_view name, engine::Ref<SlotT> M::*slot, std::function<void(WndT&, const Args&)> fill,
+                 WindowLayer layer = WindowLayer::Wnd) {
+    LayoutWindowCalls<WndT> calls;
+    calls.opened = [fill = std::move(fill)](WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.keepLayouts(objs);
+        if (fill) {
+            fill(wnd, list);
+        }
+    };
+    registerWindow<WndT>(name, layer, slot, std::move(calls));
+}
+
+// The cell records of the reward window: the heroes' records first, then the items; the rare
+// flags, when given, by position.
+std::vector<BoxSucCellVo> rewardCells(const Args& list) {
+    std::vector<BoxSucCellVo> cells;
+    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
+        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
+            BoxSucCellVo vo;
+            vo.p_bd = bd;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
+        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
+            BoxSucCellVo vo;
+            vo.p_rw = r;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<bool>>(list, 4)) {
+        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
+        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
+            cells[i].p_israre = rare[i];
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+void registerCampaignWindows() {
+    registerOne<FieldWorldWnd>(N::WORLD, &M::m_worldWnd, [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
+    registerOne<FieldRewardWnd>(N::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
+        const int32_t level = argOr<int32_t>(list, 0, 0);
+        outPostManager().data().m_chooseOutPostId = level;
+        w.setLevelId(level, w.layout(0));
+    });
+    registerOne<BoxRewardWnd>(N::BOX, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {
+        w.setBoxId(argOr<int32_t>(list, 0, 0), w.layout(0));
+    });
+    registerOne<BoxSuccessWnd>(N::BOX_SUCCESS, &M::m_boxsuccessWnd, [](BoxSuccessWnd& w, const Args& list) {
+        w.setData(w.layout(0), w.layout(1), w.layout(2), rewardCells(list), argOr<int32_t>(list, 0, 0),
+                  argOr<Args>(list, 2, {}));
+    });
+    registerOne<BoxSuccessWithTitleWnd>(N::BOX_SUCCESS_TITLE, &M::m_boxsuccesstitleWnd,
+                                        [](BoxSuccessWithTitleWnd& w, const Args& list) {
+                                            w.setData(w.layout(0), argOr<std::vector<BoxSuccessTitleData>>(list, 1, {}),
+                                                      argOr<int32_t>(list, 0, 0), argOr<Args>(list, 2, {}));
+                                        });
+    registerOne<FieldResultWnd>(N::FIELD_RESULT, &M::m_resultWnd, [](FieldResultWnd& w, const Args& list) {
+        if (!argIs<FieldResultData>(list, 0)) {
+            LoggerHelper::Error("campaign: the result window opened without its result");
+            return;
+        }
+        w.p_data = std::any_cast<FieldResultData>(list[0]);
+    });
+    registerOne<FiledBuyLeftCountWnd>(N::BUY_LEFT_COUNT, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
+        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
+                  argOr<std::function<void(int32_t)>>(list, 3, {}),
+                  list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
+    });
+    registerOne<FieldSwapResultWnd>(N::SWAP, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (argIs<qz_net::oreward>(list, i)) {
+                w.p_rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+            }
+        }
+    });
+    registerOne<RoleLevelUpWnd>(
+        N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
+        [](RoleLevelUpWnd& w, const Args& list) {
+            w.p_levels = argOr<int32_t>(list, 0, 0);
+            w.p_stamina = argOr<int32_t>(list, 1, 0);
+        },
+        WindowLayer::Msg);
+    registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
+        w.p_videoType = argOr<int32_t>(list, 0, 0);
+        w.p_outpostId = argOr<int32_t>(list, 1, 0);
+        w.p_list = argOr<std::vector<qz_net::outpost_replay>>(list, 2, {});
+    });
+    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd, [](FieldProgressWnd& w, const Args& list) {
+        w.p_sceneId = argOr<int32_t>(list, 0, 0);
+    });
+}
+
+} // namespace kt
