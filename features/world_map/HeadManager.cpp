@@ -122,30 +122,33 @@ void BaseHead::AddToParent() {
     assets->getResource(
         m_path,
         [self](const AssetObject& loaded) {
-            if (!self) {
-                return;
-            }
-            if (self->p_isdispose) {
-                // The head went while its template loaded: the template goes too.
-                if (loaded && AssetManager::Instance()) {
-                    AssetManager::Instance()->release(loaded.get());
-                }
-                return;
-            }
-            if (!loaded) {
-                LoggerHelper::ErrorF("heads: template {} did not load", self->m_path);
-                return;
-            }
-            self->m_headTemplate = loaded;
-            self->m_head = engine::Instantiate(loaded.get(), uiLayer());
-            self->m_isInit = self->m_head.get() != nullptr;
-            if (self->m_isInit) {
-                self->onTemplate();
-                self->updateInfo();
-                self->updatePos();
+            if (self) {
+                self->onTemplateLoaded(loaded);
             }
         },
         {}, false);
+}
+
+void BaseHead::onTemplateLoaded(const AssetObject& loaded) {
+    if (p_isdispose) {
+        // The head went while its template loaded: the template goes too.
+        if (loaded && AssetManager::Instance()) {
+            AssetManager::Instance()->release(loaded.get());
+        }
+        return;
+    }
+    if (!loaded) {
+        LoggerHelper::ErrorF("heads: template {} did not load", m_path);
+        return;
+    }
+    m_headTemplate = loaded;
+    m_head = engine::Instantiate(loaded.get(), uiLayer());
+    m_isInit = m_head.get() != nullptr;
+    if (m_isInit) {
+        onTemplate();
+        updateInfo();
+        updatePos();
+    }
 }
 
 // Outpost plates.

@@ -30,6 +30,9 @@ public:
     virtual void updateInfo() {}
     virtual void dispose();
     void setVisible(bool visible);
+    // The template asked for has arrived (none when it could not load).
+    void onTemplateLoaded(const engine::AssetRef<engine::Object>& loaded);
+    bool isInit() const { return m_isInit; }
 
     engine::Ref<engine::GameObject> m_head;
     std::string m_path;
