@@ -1,8 +1,19 @@
 #include "features/campaign/CampaignWindows.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/guide/GuideManager.h"
+#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -30,11 +41,122 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     m_boxId = boxId;
 }
 
-void BoxSuccessWnd::setData(engine::GameObject*, engine::GameObject*, engine::GameObject*,
+void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
+    p_data = vo;
+    if (Global::soundMgr) {
+        Global::soundMgr->playUIEffectSound("show.mp3", false, nullptr);
+    }
+    m_shown = 0.0f;
+}
+
+void BoxSuccessCell::Update() {
+    if (m_shown >= 0.0f && m_shown < REVEAL_SEC) {
+        m_shown += static_cast<float>(engine::Time::deltaTime());
+    }
+}
+
+BoxRewardGridLayout BoxRewardGridLayout::of(int32_t rewards) {
+    BoxRewardGridLayout l;
+    l.cellW = rewards >= 1 && rewards <= 3 ? 180 : 140;
+    l.colNum = std::min(rewards, 5);
+    static constexpr int32_t STARTS[] = {0, 500, 410, 320, 290, 220};
+    l.startX = STARTS[std::clamp(rewards, 0, 5)];
+    l.startY = rewards <= 0 ? 0 : rewards > 5 ? BoxSuccessWnd::MULLINEPOSY : BoxSuccessWnd::ONELINEPOSY;
+    return l;
+}
+
+void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject*, engine::GameObject* heroCell,
                             std::vector<BoxSucCellVo> rewards, int32_t type, Args typeparams) {
+    m_itemcellgo = itemCell;
+    m_roleCellGo = heroCell;
     m_rewards = std::move(rewards);
     m_type = type;
     m_typeparam = std::move(typeparams);
+    m_rewardnum = static_cast<int32_t>(m_rewards.size());
+    m_shownum = 0;
+    if (!m_isinit) {
+        m_isinit = true;
+        canClose = false;
+        if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
+            btn->gameObject()->SetActive(false);
+            engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
+                if (Global::popWndMgr) {
+                    Global::popWndMgr->hide(CampaignWndNames::BOX_SUCCESS, {});
+                }
+                if (Global::guideMgr) {
+                    Global::guideMgr->execuitNextGuide();
+                }
+            };
+        }
+        m_layout = BoxRewardGridLayout::of(m_rewardnum);
+    }
+    m_step = 0;
+    m_time = 0.0f;
+}
+
+void BoxSuccessWnd::addCell(int32_t index) {
+    engine::Transform* content = gameObject()->transform()->Find("node/contentview/content");
+    engine::Transform* cellTmpl = gameObject()->transform()->Find("rewardCell");
+    engine::GameObject* parent = content ? content->gameObject() : gameObject();
+    engine::GameObject* go = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), parent)
+                                      : engine::GameObject::Create("rewardCell", parent);
+    go->SetActive(true);
+    const int32_t col = m_layout.colNum > 0 ? index % m_layout.colNum : 0;
+    const int32_t row = m_layout.colNum > 0 ? index / m_layout.colNum : 0;
+    go->transform()->setLocalPosition({static_cast<float>(m_layout.startX + col * m_layout.cellW),
+                                       static_cast<float>(m_layout.startY - row * 140), 0.0f});
+    auto* cell = go->AddComponent<BoxSuccessCell>();
+    cell->p_itemcellGo = m_itemcellgo;
+    cell->p_roleCellGo = m_roleCellGo;
+    cell->SetData(m_rewards[static_cast<size_t>(index)]);
+    m_rewardsList.emplace_back(cell);
+}
+
+void BoxSuccessWnd::Update() {
+    m_time += static_cast<float>(engine::Time::deltaTime());
+    switch (m_step) {
+    case 0:
+        if (m_time > 0.1f) {
+            // The first cell comes on the next frame.
+            m_time = 1.0f;
+            m_step = 1;
+        }
+        break;
+    case 1:
+        if (m_time > 0.1f) {
+            if (m_shownum < m_rewardnum) {
+                addCell(m_shownum);
+            }
+            ++m_shownum;
+            if (m_shownum > m_rewardnum) {
+                m_step = 2;
+            }
+            m_time = 0.0f;
+        }
+        break;
+    case 2: {
+        const bool ended = std::all_of(m_rewardsList.begin(), m_rewardsList.end(),
+                                       [](const engine::Ref<BoxSuccessCell>& c) { return !c || c->isShowEnd(); });
+        if (ended) {
+            m_step = 3;
+            canClose = true;
+            if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
+                btn->gameObject()->SetActive(true);
+            }
+            if (Global::guideMgr) {
+                Global::guideMgr->ShowCurGuideShow();
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BoxSuccessWnd::toDestory() {
+    CampaignHooks::call("reward window closed", &CampaignServices::onRewardWndClosed, m_type);
+    CampaignWnd::toDestory();
 }
 
 void BoxSuccessWithTitleWnd::setData(engine::GameObject*, std::vector<BoxSuccessTitleData> datas, int32_t type,

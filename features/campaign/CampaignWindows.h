@@ -4,6 +4,7 @@
 // buy-tries, sweep, level-up, recorded-battles and progress windows show no more than that here.
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Args.h"
+#include "core/KetravoBehaviour.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -127,14 +128,56 @@ struct BoxSuccessTitleData {
     std::vector<qz_net::rw> p_rewards;
 };
 
+// One reward being revealed: its effect and sound, then 0.3 s.
+class BoxSuccessCell : public KetravoBehaviour {
+public:
+    static constexpr float REVEAL_SEC = 0.3f;
+    std::string_view typeName() const override { return "BoxSuccessCell"; }
+    void SetData(const BoxSucCellVo& vo);
+    bool isShowEnd() const { return m_shown >= REVEAL_SEC; }
+    void Update() override;
+
+    engine::Ref<engine::GameObject> p_itemcellGo;
+    engine::Ref<engine::GameObject> p_roleCellGo;
+    BoxSucCellVo p_data;
+
+private:
+    float m_shown = -1.0f;
+};
+
+// Where the reward window's grid starts and how wide its cells are, by the number of rewards.
+struct BoxRewardGridLayout {
+    int32_t cellW = 140;
+    int32_t colNum = 0;
+    int32_t startX = 0;
+    int32_t startY = 0;
+    static BoxRewardGridLayout of(int32_t rewards);
+};
+
 class BoxSuccessWnd : public CampaignWnd {
 public:
+    static constexpr int32_t ONELINEPOSY = -120;
+    static constexpr int32_t MULLINEPOSY = -60;
     std::string_view typeName() const override { return "BoxSuccessWnd"; }
     void setData(engine::GameObject* itemCell, engine::GameObject* likeBtn, engine::GameObject* heroCell,
                  std::vector<BoxSucCellVo> rewards, int32_t type, Args typeparams);
+    void Update() override;
+    void toDestory() override;
+
     std::vector<BoxSucCellVo> m_rewards;
+    std::vector<engine::Ref<BoxSuccessCell>> m_rewardsList;
     int32_t m_type = 0;
     Args m_typeparam;
+    int32_t m_shownum = 0;
+    int32_t m_rewardnum = 0;
+    float m_time = 0.0f;
+    int32_t m_step = -1;
+    BoxRewardGridLayout m_layout;
+
+private:
+    void addCell(int32_t index);
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    engine::Ref<engine::GameObject> m_roleCellGo;
 };
 
 class BoxSuccessWithTitleWnd : public CampaignWnd {
