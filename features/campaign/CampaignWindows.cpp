@@ -6,10 +6,14 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
+#include "tables/wild_map.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -39,6 +43,102 @@ void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyT
 
 void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     m_boxId = boxId;
+    engine::Transform* t = gameObject()->transform();
+    auto label = [t](std::string_view path) -> engine::ui::UILabel* {
+        engine::Transform* c = t->Find(path);
+        return c ? c->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+    };
+    if (!m_isinit) {
+        m_isinit = true;
+        if (auto* lb = label("bode/openBtn/btnLb")) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
+        }
+        if (auto* lb = label("bode/hadgetLb")) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
+        }
+    }
+    if (engine::Transform* open = t->Find("bode/openBtn")) {
+        engine::ui::UIEventListener::get(open->gameObject())->onClick = [boxId](engine::GameObject*) {
+            outPostManager().send_outpost_open_box_c2s(boxId);
+        };
+    }
+    if (engine::Transform* close = t->Find("bode/closeBtn")) {
+        engine::ui::UIEventListener::get(close->gameObject())->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                if (Global::soundMgr) {
+                    Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+                }
+                if (Global::popWndMgr) {
+                    Global::popWndMgr->hide(CampaignWndNames::BOX, {});
+                }
+            }
+        };
+    }
+    p_rewards.clear();
+    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {
+        if (row.boxId == boxId && row.rewardId != 0 && row.rewardtype != 0) {
+            p_rewards.emplace_back(row.rewardId, row.rewardcount);
+        }
+    });
+    if (engine::Transform* grid = t->Find("bode/rewardGrid")) {
+        engine::Transform* cellTmpl = t->Find("rewardCell");
+        for (size_t i = 0; i < p_rewards.size(); ++i) {
+            engine::GameObject* cell = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), grid->gameObject())
+                                                : engine::GameObject::Create("rewardCell", grid->gameObject());
+            cell->SetActive(true);
+            cell->transform()->setLocalScale(engine::Vector3::one());
+        }
+        const size_t n = p_rewards.size();
+        if (n >= 1 && n <= 3) {
+            const int32_t xs[] = {ONEPOSITION, TWOPOSITION, THREEPOSITION};
+            engine::Vector3 p = grid->localPosition();
+            p.x = static_cast<float>(xs[n - 1]);
+            grid->setLocalPosition(p);
+        }
+    }
+    initBottom();
+}
+
+void BoxRewardWnd::initBottom() {
+    engine::Transform* t = gameObject()->transform();
+    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    auto node = [t](std::string_view path) -> engine::GameObject* {
+        engine::Transform* c = t->Find(path);
+        return c ? c->gameObject() : nullptr;
+    };
+    auto show = [](engine::GameObject* go, bool on) {
+        if (go) {
+            go->SetActive(on);
+        }
+    };
+    if (engine::GameObject* title = node("bode/titlesp/titleLb")) {
+        if (auto* lb = title->GetComponent<engine::ui::UILabel>(); lb && box) {
+            lb->setText(std::string(box->name));
+        }
+    }
+    engine::GameObject* open = node("bode/openBtn");
+    engine::GameObject* got = node("bode/hadgetLb");
+    engine::GameObject* locked = node("bode/unopenLb");
+    const OutPostManager& o = outPostManager();
+    if (o.getBoxIsHadGet(m_boxId)) {
+        show(open, false);
+        show(got, true);
+        show(locked, false);
+    } else if (o.getBoxIsCanGet(m_boxId)) {
+        show(open, true);
+        if (auto* btn = open ? open->GetComponent<engine::ui::UIButton>() : nullptr) {
+            btn->setIsEnabled(true);
+        }
+        show(got, false);
+        show(locked, false);
+    } else {
+        show(open, false);
+        show(got, false);
+        show(locked, true);
+        if (auto* lb = locked ? locked->GetComponent<engine::ui::UILabel>() : nullptr) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_UNOPEN_PROGRESS_STR", {std::to_string(box ? box->process : 0)}));
+        }
+    }
 }
 
 void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {

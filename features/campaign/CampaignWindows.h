@@ -105,11 +105,20 @@ public:
     int32_t p_worldId = 0;
 };
 
+// What a star box of a scene holds, whether it is claimed, claimable or locked, and its claim.
 class BoxRewardWnd : public CampaignWnd {
 public:
+    static constexpr int32_t ONEPOSITION = 0;
+    static constexpr int32_t TWOPOSITION = -78;
+    static constexpr int32_t THREEPOSITION = -164;
     std::string_view typeName() const override { return "BoxRewardWnd"; }
     void setBoxId(int32_t boxId, engine::GameObject* itemCell);
     int32_t m_boxId = 0;
+    // The reward cells of the row: item id and count, in table order.
+    std::vector<std::pair<int32_t, int32_t>> p_rewards;
+
+private:
+    void initBottom();
 };
 
 // One cell of the reward window: an item, or a hero's record.

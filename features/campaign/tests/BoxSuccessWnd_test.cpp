@@ -58,3 +58,44 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
 
 } // namespace
 } // namespace kt
+
+namespace kt {
+namespace {
+
+class BoxRewardWndTest : public testing::CampaignTest {};
+
+TEST_F(BoxRewardWndTest, ABoxShowsItsRewardsAndWhetherItIsClaimedClaimableOrLocked) {
+    tables.feed(R"({"wild_box_rewards_proto": {
+        "1": {"boxId": 31, "rewardtype": 1, "rewardId": 5, "rewardcount": 2},
+        "2": {"boxId": 31, "rewardtype": 0, "rewardId": 6, "rewardcount": 1},
+        "3": {"boxId": 31, "rewardtype": 1, "rewardId": 7, "rewardcount": 3},
+        "4": {"boxId": 32, "rewardtype": 1, "rewardId": 8, "rewardcount": 1}}})");
+    struct Case {
+        std::vector<int32_t> claimed;
+        int32_t progress;
+        bool open, got, locked;
+    };
+    for (const auto& c :
+         std::vector<Case>{{{31}, 6, false, true, false}, {{}, 6, true, false, false}, {{}, 5, false, false, true}}) {
+        qz_net::outpost_init_s2c m;
+        m.received_boxids = c.claimed;
+        m.process = {qz_net::scene_process(1, c.progress)};
+        receive(m);
+        ASSERT_TRUE(openWnd(CampaignWndNames::BOX, Args{int32_t{31}}));
+        BoxRewardWnd* wnd = outposts().m_boxrewardWnd.get();
+        ASSERT_TRUE(wnd);
+        EXPECT_EQ(wnd->p_rewards, (std::vector<std::pair<int32_t, int32_t>>{{5, 2}, {7, 3}}));
+        auto* t = wnd->gameObject()->transform();
+        EXPECT_EQ(t->Find("bode/rewardGrid")->localPosition().x, BoxRewardWnd::TWOPOSITION);
+        EXPECT_EQ(t->Find("bode/openBtn")->gameObject()->activeSelf(), c.open) << c.progress;
+        EXPECT_EQ(t->Find("bode/hadgetLb")->gameObject()->activeSelf(), c.got) << c.progress;
+        EXPECT_EQ(t->Find("bode/unopenLb")->gameObject()->activeSelf(), c.locked) << c.progress;
+        pw->hide(CampaignWndNames::BOX, {});
+        for (int i = 0; i < 5 && outposts().m_boxrewardWnd; ++i) {
+            frame();
+        }
+    }
+}
+
+} // namespace
+} // namespace kt
