@@ -1,10 +1,11 @@
 #pragma once
 // The records of the shown field: the outpost monsters, the star and team boxes, and the mines,
 // each placed by its placement row.
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "features/campaign/OutPostDefine.h"
 #include "world/model/BaseModel.h"
 
 #include <cstdint>

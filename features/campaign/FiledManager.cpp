@@ -705,7 +705,7 @@ void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo&
         icon = can ? Icon::NULL_ICON : Icon::LOCK;
     }
     using Target = FieldDefine::HeadTargetType;
-    Target target = Target::NULL_TARGET;
+    Target target = Target::NULL_;
     if (vo.p_levelId == m_levelId) {
         target = Target::POINTER_TARGET;
     } else if (vo.p_levelId == m_recommendLevelId) {
@@ -839,7 +839,7 @@ void FiledManager::clearTargetLevelId() {
         if (auto* head = vo ? dynamic_cast<FieldMonsterHead*>(vo->p_head.get()) : nullptr) {
             using Target = FieldDefine::HeadTargetType;
             head->setTargetSp(
-                static_cast<int32_t>(m_levelId == m_recommendLevelId ? Target::RECOMMENT_TARGET : Target::NULL_TARGET));
+                static_cast<int32_t>(m_levelId == m_recommendLevelId ? Target::RECOMMENT_TARGET : Target::NULL_));
         }
     }
     m_levelId = 0;

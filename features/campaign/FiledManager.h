@@ -4,11 +4,12 @@
 // near the screen centre loaded and released as the camera moves (the view range). It keeps the
 // field last left and its camera position, so a battle started there returns to it.
 #include "core/BaseManager.h"
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
 #include "engine/Asset.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/campaign/FieldData.h"
-#include "features/campaign/OutPostDefine.h"
 #include "features/world_map/HeadManager.h"
 
 #include <cstdint>

@@ -3,8 +3,9 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
 #include "features/campaign/CampaignServices.h"
-#include "features/campaign/OutPostDefine.h"
 #include "features/player/MainLordManager.h"
 #include "protocol/campaign_outpost.h"
 #include "tables/equip_attr.h"
@@ -220,12 +221,10 @@ int32_t OutPostData::getLeftCountByLevelId(int32_t levelId) const {
         left = left + r->m_buytimes - r->m_challengetimes;
     }
     if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_NIGHTMARE_SINGLE)) {
-        const auto* cap =
-            Proto::common_data_proto::Instance().Find(int64_t{OutPostDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE});
+        const auto* cap = Proto::common_data_proto::Instance().Find(int64_t{COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE});
         if (!cap) {
             // Without the daily cap no nightmare win can be counted against it: none is left.
-            LoggerHelper::ErrorF("campaign: no common_data_proto row {}",
-                                 OutPostDefine::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
+            LoggerHelper::ErrorF("campaign: no common_data_proto row {}", COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
             return 0;
         }
         left = std::min<int64_t>(left, int64_t{cap->value} - p_today_nightmare_times);
@@ -259,7 +258,7 @@ void OutPostData::addLevelId(int32_t protoId, std::vector<int32_t>& levelIds) co
         }
         const auto* level = levelRow(r.outpostId);
         if (level && level->is_effect == 1 &&
-            (OutPostDefine::isSingleChain(level->player_type) ||
+            (isSingleChain(level->player_type) ||
              level->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP))) {
             levelIds.push_back(r.outpostId);
         }
@@ -321,8 +320,7 @@ bool OutPostData::getLevelIsUnlock(int32_t levelId) const {
     }
     // A beaten level stays open whatever has changed since.
     const bool team = row->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP);
-    if (OutPostDefine::isSingleChain(row->player_type) ? getLevelIsOpen(levelId)
-                                                       : team && teamLevelPassed(*this, levelId)) {
+    if (isSingleChain(row->player_type) ? getLevelIsOpen(levelId) : team && teamLevelPassed(*this, levelId)) {
         return true;
     }
     const auto* scene = sceneRow(row->sceneId);
@@ -355,7 +353,7 @@ bool OutPostData::getLevelIsCanShow(int32_t levelId) const {
         LoggerHelper::ErrorF("campaign: no wild_outpost_proto row {}", levelId);
         return false;
     }
-    if (OutPostDefine::isSingleChain(row->player_type)) {
+    if (isSingleChain(row->player_type)) {
         return getLevelIsUnlock(levelId);
     }
     if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP)) {

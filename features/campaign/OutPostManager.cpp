@@ -430,7 +430,7 @@ void OutPostManager::onJoinField() {
         return;
     }
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.p_lookOutPostId});
-    if (row && OutPostDefine::isSingleChain(row->player_type)) {
+    if (row && isSingleChain(row->player_type)) {
         openWnd(Names::FIELD_REWARD, Args{m_data.p_lookOutPostId});
     }
     m_data.p_lookOutPostId = -1;

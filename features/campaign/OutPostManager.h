@@ -5,11 +5,12 @@
 // battle the server starts, whichever feature asked for it: it decides whether the battle may
 // start and hands it to the battle flow.
 #include "core/BaseManager.h"
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/OutPostData.h"
-#include "features/campaign/OutPostDefine.h"
 
 #include <cstdint>
 #include <vector>
@@ -106,7 +107,7 @@ public:
     bool getNightmareIsBeated() const { return m_data.p_last_nightmare_outpostid != 0; }
     bool getRealIsBeated() const { return m_data.p_last_real_outpostid != 0; }
     int32_t getNextOutpostIdByDifficultyModel(int32_t playertype) const;
-    static bool getIsSingleFieldType(int32_t player_type) { return OutPostDefine::isSingleChain(player_type); }
+    static bool getIsSingleFieldType(int32_t player_type) { return isSingleChain(player_type); }
     bool getWorldMapIsOpen(int32_t sceneId) const;
     static int32_t getSceneIdByLevel(int32_t level);
     static int32_t getFieldTotalStar(int32_t sceneId);

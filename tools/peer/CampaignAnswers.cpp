@@ -1,5 +1,6 @@
 #include "tools/peer/CampaignAnswers.h"
 
+#include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerWorld.h"
@@ -9,24 +10,20 @@
 
 namespace kt::peer {
 
-namespace {
-constexpr uint8_t ATTACKERS = 1;
-} // namespace
-
-CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
+CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
+    : m_peerWorld(world), m_battle(battle) {
     using P = std::vector<uint8_t>;
-    peer.onRequest(qz_net::outpost_challenge_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onChallenge(packet); });
-    peer.onRequest(qz_net::battle_result_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onResult(packet); });
     peer.onRequest(qz_net::outpost_buy_times_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuyTimes(packet); });
     peer.onRequest(qz_net::outpost_open_box_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOpenBox(packet); });
     peer.onRequest(qz_net::outpost_hint_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onHintList(packet); });
-    peer.onRequest(qz_net::outpost_hint_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onHint(packet); });
+    if (battle) {
+        battle->with([this](PeerBattleWorld& w) {
+            w.afterOutpostResult = [this](int32_t level, bool won) { return afterResult(level, won); };
+        });
+    }
     if (world) {
         std::lock_guard lock(world->mu);
         world->campaignInit = [this] { return initMessages(); };
@@ -34,6 +31,9 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world) : m_pee
 }
 
 CampaignAnswers::~CampaignAnswers() {
+    if (m_battle) {
+        m_battle->with([](PeerBattleWorld& w) { w.afterOutpostResult = nullptr; });
+    }
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->campaignInit = nullptr;
@@ -64,44 +64,22 @@ qz_net::orecord& CampaignAnswers::recordOf(int32_t level) {
     return m_world.records.back();
 }
 
-CampaignAnswers::Replies CampaignAnswers::onChallenge(const std::vector<uint8_t>& packet) {
-    qz_net::outpost_challenge_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
+CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won) {
     std::lock_guard lock(m_mu);
-    m_world.challenges.push_back(m.outpost_id);
-    m_lastOutpost = m.outpost_id;
-    return {std::make_shared<qz_net::battle_data_init_s2c>(m_world.live)};
-}
-
-CampaignAnswers::Replies CampaignAnswers::onResult(const std::vector<uint8_t>& packet) {
-    qz_net::battle_result_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
-    m_world.results.push_back(m);
-    const int32_t level = m_lastOutpost;
-    const bool won = m.win_faction == ATTACKERS;
-    auto result = std::make_shared<qz_net::outpost_result_s2c>();
-    result->result = won ? 1 : 2;
-    result->outpost_id = level;
-    if (won) {
-        result->rewards = m_world.rewards;
-    }
-    Replies out{result};
+    Replies out;
     if (won) {
         auto& p = m_world.progress;
         const int32_t scene = m_world.sceneOf.count(level) ? m_world.sceneOf[level] : 0;
         int32_t stars = m_world.starsPerWin;
+        bool listed = false;
         for (auto& sp : p.process) {
             if (sp.sceneid == scene) {
                 sp.star += m_world.starsPerWin;
                 stars = sp.star;
+                listed = true;
             }
         }
-        if (std::none_of(p.process.begin(), p.process.end(), [&](const auto& sp) { return sp.sceneid == scene; })) {
+        if (!listed) {
             p.process.emplace_back(scene, stars);
         }
         if (std::find(p.outpost_ids.begin(), p.outpost_ids.end(), level) == p.outpost_ids.end()) {
@@ -148,7 +126,7 @@ CampaignAnswers::Replies CampaignAnswers::onOpenBox(const std::vector<uint8_t>& 
     m_world.progress.received_boxids.push_back(m.box_id);
     auto r = std::make_shared<qz_net::outpost_open_box_success_s2c>();
     r->box_id = m.box_id;
-    r->rewards = m_world.rewards;
+    r->rewards = m_world.boxRewards;
     return {r};
 }
 
@@ -161,18 +139,6 @@ CampaignAnswers::Replies CampaignAnswers::onHintList(const std::vector<uint8_t>&
     auto r = std::make_shared<qz_net::outpost_hint_list_s2c>();
     r->outpostid = m.outpost_id;
     r->rep_list = m_world.replays;
-    return {r};
-}
-
-CampaignAnswers::Replies CampaignAnswers::onHint(const std::vector<uint8_t>& packet) {
-    qz_net::outpost_hint_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
-    auto r = std::make_shared<qz_net::outpost_hint_s2c>();
-    r->outpost_id = m.outpost_id;
-    r->replay_data = m_world.replay;
     return {r};
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// The peer's campaign: the progress and today's records sent with the world initialisation, an
-// outpost challenge answered with the live battle it holds, and the battle's result answered with
-// the outpost result, then (for a win) the scene's progress with the chain moved on, then the
-// level's record with one more try used. Buying tries, opening a box and the recorded battles of a
-// level are answered from the same world.
+// The peer's campaign: the progress and today's records sent with the world initialisation, and,
+// after the battle answers' outpost result, (for a win) the scene's progress with the chain moved
+// on, then the level's record with one more try used. Buying tries, opening a box and the list of
+// recorded battles of a level are answered from the same world; the challenge, the result and a
+// recorded battle itself are the battle answers'.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
 #include "protocol/base_message.h"
-#include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
 
 #include <cstdint>
@@ -19,6 +18,7 @@
 
 namespace kt::peer {
 
+class BattleAnswers;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -30,22 +30,18 @@ struct PeerCampaignWorld {
     std::map<int32_t, int32_t> sceneOf;
     std::map<int32_t, int32_t> nextOf;
     int32_t starsPerWin = 3;
-    // The live battle a challenge starts (its battle type as the client runs it).
-    qz_net::battle_data_init_s2c live;
-    std::vector<qz_net::rw> rewards;
+    std::vector<qz_net::rw> boxRewards;
     std::vector<qz_net::outpost_replay> replays;
-    qz_net::battle_data replay;
     // What the client sent, in order.
-    std::vector<int32_t> challenges;
-    std::vector<qz_net::battle_result_c2s> results;
     std::vector<std::pair<int32_t, int32_t>> purchases; // level, times
     std::vector<int32_t> openedBoxes;
 };
 
 class CampaignAnswers {
 public:
-    // With the login's world, the progress comes with the world initialisation while it lives.
-    explicit CampaignAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    // With the login's world, the progress comes with the world initialisation while it lives;
+    // with the battle answers, the progress follows their outpost results.
+    explicit CampaignAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, BattleAnswers* battle = nullptr);
     ~CampaignAnswers();
     CampaignAnswers(const CampaignAnswers&) = delete;
     CampaignAnswers& operator=(const CampaignAnswers&) = delete;
@@ -55,18 +51,16 @@ public:
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
-    Replies onChallenge(const std::vector<uint8_t>& packet);
-    Replies onResult(const std::vector<uint8_t>& packet);
+    Replies afterResult(int32_t level, bool won);
     Replies onBuyTimes(const std::vector<uint8_t>& packet);
     Replies onOpenBox(const std::vector<uint8_t>& packet);
     Replies onHintList(const std::vector<uint8_t>& packet);
-    Replies onHint(const std::vector<uint8_t>& packet);
     qz_net::orecord& recordOf(int32_t level);
 
     PeerWorld* m_peerWorld;
+    BattleAnswers* m_battle;
     std::mutex m_mu;
     PeerCampaignWorld m_world;
-    int32_t m_lastOutpost = 0;
 };
 
 } // namespace kt::peer

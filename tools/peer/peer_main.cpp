@@ -1,6 +1,7 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
@@ -94,8 +95,9 @@ int main(int argc, char** argv) {
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
-    // The campaign: the first level of the first field to play.
-    kt::peer::CampaignAnswers campaign(peer, &world);
+    // The campaign: the first level of the first field to play; its battles are the battle answers'.
+    kt::peer::BattleAnswers battle(peer);
+    kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};

@@ -41,18 +41,20 @@ protected:
           "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101},
                                "102": {"posx": 6, "posz": 2.5, "scax": 1, "level": 102}}
         })");
-        // The leave of the battle's instance is the battle answers'; the campaign's own answers
-        // take the challenge and the result.
+        // The battle answers take the challenge, the result and the leave; the campaign's follow
+        // the result with the progress.
         battle = std::make_unique<peer::BattleAnswers>(*peer);
-        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world);
+        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
         const auto input = testing::battleInput("battle_normal5v5.json");
+        battle->with([&](peer::PeerBattleWorld& w) {
+            w.live = testing::initMessage(input);
+            w.live.battle_type = 0;
+            w.rewards = {qz_net::rw(5, 2)};
+        });
         campaign->with([&](peer::PeerCampaignWorld& w) {
             w.progress.next_outpostid = LEVEL;
             w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
             w.nextOf = {{LEVEL, NEXT}};
-            w.live = testing::initMessage(input);
-            w.live.battle_type = 0;
-            w.rewards = {qz_net::rw(5, 2)};
         });
     }
     void TearDown() override {
@@ -117,7 +119,7 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
 
     std::vector<qz_net::battle_result_c2s> results;
-    campaign->with([&](peer::PeerCampaignWorld& w) { results = w.results; });
+    battle->with([&](peer::PeerBattleWorld& w) { results = w.results; });
     ASSERT_EQ(results.size(), 1u);
     // The fixture's battle is the attackers' win.
     EXPECT_EQ(results[0].win_faction, 1);
