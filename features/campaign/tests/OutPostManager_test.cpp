@@ -128,5 +128,50 @@ TEST_F(OutPostManagerTest, BuyingTriesOpensTheBuyWindowAndItsAnswerClosesItWithA
     EXPECT_FALSE(outposts().m_buyWnd);
 }
 
+TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaignLevelReopensItsWindow) {
+    tables.feed(R"({"wild_outpost_proto": {
+        "1": {"player_type": 1, "instanceId": 1}, "2": {"player_type": 2, "instanceId": 1},
+        "4": {"player_type": 4, "instanceId": 1}, "6": {"player_type": 6, "instanceId": 1},
+        "9": {"player_type": 9, "instanceId": 1}, "10": {"player_type": 10, "instanceId": 1}}})");
+    std::vector<BattleType> asked;
+    Services<BattleFlowServices>::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
+        asked.push_back(Global::battleMgr->p_battleType);
+        return nullptr;
+    };
+    const std::vector<std::pair<int32_t, BattleType>> cases = {
+        {4, BattleType::PATA},          {6, BattleType::TREASURE_OUTPOST}, {9, BattleType::FEILD_3WAVE},
+        {10, BattleType::REAL_OUTPOST}, {1, BattleType::FEILD_1V1},        {2, BattleType::FEILD_1V1}};
+    for (const auto& [level, type] : cases) {
+        asked.clear();
+        qz_net::outpost_hint_s2c m;
+        m.outpost_id = level;
+        receive(m);
+        EXPECT_EQ(asked, std::vector<BattleType>{type}) << "player type " << level;
+        EXPECT_EQ(outposts().getCurReplayOutPostId(), level);
+        EXPECT_EQ(Global::battleMgr->p_replayType, ReplayType::SERVER_REPLAY);
+    }
+    Services<BattleFlowServices>::reset();
+
+    // After a team level's replay the field's entry opens nothing; after a campaign level's it
+    // opens that level's window again. Both forget the watched level.
+    outposts().onJoinField();
+    EXPECT_EQ(outposts().getCurReplayOutPostId(), -1);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(outposts().m_rewardWnd);
+    qz_net::outpost_hint_s2c m;
+    m.outpost_id = 1;
+    receive(m);
+    outposts().onJoinField();
+    for (int i = 0; i < 10 && !outposts().m_rewardWnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(outposts().m_rewardWnd);
+    EXPECT_EQ(outposts().m_rewardWnd->p_levelId, 1);
+    EXPECT_EQ(data().m_chooseOutPostId, 1);
+    EXPECT_EQ(outposts().getCurReplayOutPostId(), -1);
+}
+
 } // namespace
 } // namespace kt
