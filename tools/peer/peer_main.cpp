@@ -11,6 +11,7 @@
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
+#include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
 #include "tools/peer/WorldAnswers.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The campaign: the first level of the first field to play; its battles are the battle answers'.
     kt::peer::BattleAnswers battle(peer);
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
+    kt::peer::TowerAnswers tower(peer, &world);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};

@@ -7,12 +7,14 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/PataManager.h"
 #include "features/login/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/TowerAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ protected:
             w.live.battle_type = 0;
             w.rewards = {qz_net::rw(5, 2)};
         });
+        tower = std::make_unique<peer::TowerAnswers>(*peer, &world);
+        tower->with([](peer::PeerTowerWorld& w) { w.towers = {qz_net::tower_data(801, 3002)}; });
         campaign->with([&](peer::PeerCampaignWorld& w) {
             w.progress.next_outpostid = LEVEL;
             w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
@@ -61,6 +65,7 @@ protected:
         testing::FlowRecorder::resetFlowHooks();
         WorldMapHooks::reset();
         ClientHarness::TearDown();
+        tower.reset();
         campaign.reset();
         battle.reset();
     }
@@ -71,6 +76,7 @@ protected:
                 Global::install<BattleManager>();
                 Global::install<FiledManager>();
                 Global::install<OutPostManager>();
+                Global::install<PataManager>();
                 installCampaignServices();
                 auto& fs = Services<BattleFlowServices>::get();
                 fs.battleTables = [] { return testing::contentTables(); };
@@ -93,6 +99,7 @@ protected:
 
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
+    std::unique_ptr<peer::TowerAnswers> tower;
     Proto::testing::FedTables tables;
 };
 
@@ -100,6 +107,7 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     ASSERT_TRUE(enterCity()) << trace();
     OutPostManager& outposts = outPostManager();
     EXPECT_EQ(outposts.data().getNextOutpostId(), LEVEL);
+    EXPECT_EQ(pataManager().data().getCurOutpostIdBySceneId(801), 3002);
 
     // The world map, then the outpost's field, then its challenge.
     popWindowManager().open(CampaignWndNames::WORLD, {});
