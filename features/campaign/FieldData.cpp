@@ -1,4 +1,5 @@
 #include "features/campaign/FieldData.h"
+#include "features/campaign/RowId.h"
 
 #include "tables/map_scene.h"
 
@@ -7,12 +8,6 @@
 namespace kt {
 
 namespace {
-
-int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
-}
 
 template <class Row> void place(FieldBaseVo& vo, const Row& row) {
     vo.m_posx = row.posx;
@@ -57,7 +52,7 @@ void FieldData::addMonsterData(const Proto::map_monsterprotoItem& row, bool canS
 void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
     auto vo = std::make_shared<FieldBoxVo>();
     place(*vo, row);
-    vo->m_id = rowId(row.id);
+    vo->m_id = rowIdOf(row.id);
     vo->p_isInAOI = true;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::BOX;
@@ -67,7 +62,7 @@ void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
 void FieldData::addTreasureData(const Proto::map_cloud_protoItem& row, int32_t typeId) {
     auto vo = std::make_shared<FieldTreasureVo>();
     place(*vo, row);
-    vo->p_levelId = rowId(row.id);
+    vo->p_levelId = rowIdOf(row.id);
     vo->p_protoId = typeId;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::TREASURE;

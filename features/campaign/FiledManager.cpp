@@ -1,4 +1,5 @@
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/RowId.h"
 
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
@@ -46,12 +47,6 @@ namespace {
 using ModelType = World::BaseModel::ModelType;
 using MapType = SceneDefine::SceneMapType;
 using LoadType = Module::LoadingDefine::LoadingType;
-
-int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
-}
 
 engine::Vector3 flat(engine::Vector3 v) {
     return {v.x, 0.0f, v.z};
@@ -174,7 +169,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
         if (row.sceneId != fieldId) {
             return;
         }
-        const int32_t level = rowId(row.id);
+        const int32_t level = rowIdOf(row.id);
         if (m_fieldType == FieldType::MAIN_FIELD && row.is_effect == 1 && !outposts.getLevelIsOpen(level) &&
             (m_recommendLevelId == 0 || level < m_recommendLevelId)) {
             m_recommendLevelId = level;

@@ -1,4 +1,5 @@
 #include "features/campaign/OutPostData.h"
+#include "features/campaign/RowId.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -30,12 +31,6 @@ constexpr int32_t ITEM_ENCHANT_STONE = 13;
 
 bool contains(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
 }
 
 const Proto::wild_outpost_protoItem* levelRow(int32_t levelId) {
@@ -204,7 +199,7 @@ std::vector<int32_t> OutPostData::getAllBoxIdInScene(int32_t sceneId) const {
     std::vector<int32_t> out;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == sceneId) {
-            out.push_back(rowId(row.id));
+            out.push_back(rowIdOf(row.id));
         }
     });
     return out;
@@ -242,7 +237,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardI
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (row.is_effect == 1 && row.taskgoodsId == taskrewardId &&
             row.player_type == static_cast<int32_t>(PlayerType::FIELD_SINGLE)) {
-            const int32_t id = rowId(row.id);
+            const int32_t id = rowIdOf(row.id);
             if (!contains(out, id)) {
                 out.push_back(id);
             }
@@ -273,7 +268,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) c
         int32_t fragment = 0;
         Proto::equip_compose_proto::Instance().ListItem([&](const Proto::equip_compose_protoItem& row) {
             if (row.targetId == protoId) {
-                fragment = rowId(row.id);
+                fragment = rowIdOf(row.id);
             }
         });
         if (fragment != 0) {
@@ -374,7 +369,7 @@ bool OutPostData::getSceneIsUnlock(int32_t sceneId) const {
 bool OutPostData::getSceneIsAllPath(int32_t sceneId) const {
     bool all = true;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
-        if (row.sceneId == sceneId && row.is_effect == 1 && !getLevelIsOpen(rowId(row.id))) {
+        if (row.sceneId == sceneId && row.is_effect == 1 && !getLevelIsOpen(rowIdOf(row.id))) {
             all = false;
         }
     });

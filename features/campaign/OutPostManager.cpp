@@ -1,4 +1,5 @@
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
@@ -48,12 +49,6 @@ constexpr int32_t LOAD_FIELD = 7;
 
 const char* trueFalse(bool b) {
     return b ? "True" : "False";
-}
-
-int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
 }
 
 void systemTip(const std::string& key, const std::vector<std::string>& params = {}) {
@@ -381,7 +376,7 @@ int32_t OutPostManager::getSceneIdByLevel(int32_t level) {
     int32_t found = 0;
     Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
         if (row.minlevel <= level && level <= row.maxlevel) {
-            found = rowId(row.id);
+            found = rowIdOf(row.id);
         }
     });
     return found;

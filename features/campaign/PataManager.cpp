@@ -1,4 +1,5 @@
 #include "features/campaign/PataManager.h"
+#include "features/campaign/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -23,12 +24,6 @@ PataManager& pataManager() {
 namespace {
 
 constexpr int32_t PATA = 4;
-
-int32_t rowId(const Proto::TableText& id) {
-    int32_t v = 0;
-    std::from_chars(id.data(), id.data() + id.size(), v);
-    return v;
-}
 
 const Proto::wild_outpost_protoItem* row(int32_t id) {
     return Proto::wild_outpost_proto::Instance().Find(int64_t{id});
@@ -123,7 +118,7 @@ int32_t PataManager::getStartoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.per_levelid == 0) {
-            found = rowId(r.id);
+            found = rowIdOf(r.id);
         }
     });
     return found;
@@ -133,7 +128,7 @@ int32_t PataManager::getEndoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.next_levelid == 0) {
-            found = rowId(r.id);
+            found = rowIdOf(r.id);
         }
     });
     return found;
