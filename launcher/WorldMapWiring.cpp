@@ -1,7 +1,12 @@
 #include "launcher/WorldMapWiring.h"
 
+#include "features/campaign/CampaignSetup.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/PataManager.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
+#include "features/world_map/HeadManager.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/WorldMapSetup.h"
@@ -13,8 +18,14 @@ namespace kt {
 void wireWorldMap() {
     GameHook::setFiller<TechManager>();
     GameHook::setFiller<WorldManager>();
+    GameHook::setFiller<HeadManager>();
+    GameHook::setFiller<OutPostManager>();
+    GameHook::setFiller<FiledManager>();
+    GameHook::setFiller<PataManager>();
     installTechServices();
     installWorldMapServices();
+    // After the world map's own: the campaign fills the world map's field questions.
+    installCampaignServices();
     WorldMapHooks::get().restartGame = [](bool kickedOut) {
         if (GameStart* gs = GameStart::Instance()) {
             gs->restartGame(kickedOut);

@@ -73,7 +73,13 @@ BattleAnswers::Replies BattleAnswers::onResult(const std::vector<uint8_t>& packe
         r->rewards = m_world.rewards;
     }
     r->is_first_lose = r->result != 1 && m_world.firstLose ? 1 : 0;
-    return {r};
+    Replies out{r};
+    if (m_world.afterOutpostResult) {
+        for (auto& m : m_world.afterOutpostResult(r->outpost_id, r->result == 1)) {
+            out.push_back(std::move(m));
+        }
+    }
+    return out;
 }
 
 BattleAnswers::Replies BattleAnswers::onQuit() {

@@ -39,6 +39,9 @@ struct PeerBattleWorld {
     bool answerLeave = true;
     // Off: a battle result gets no answer.
     bool answerResult = true;
+    // What follows an outpost's result in the same answer (the campaign's progress and records);
+    // nothing when unset.
+    std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won)> afterOutpostResult;
 };
 
 class BattleAnswers {

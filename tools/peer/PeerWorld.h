@@ -112,6 +112,10 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityQueueInit;
     // The alchemy's drug countdowns and the attribute boosts (the alchemy answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> alchemyInit;
+    // The campaign's progress and today's records (the campaign answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> campaignInit;
+    // The towers' progress (the tower answers install it).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> towerInit;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

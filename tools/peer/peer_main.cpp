@@ -2,6 +2,8 @@
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
 #include "tools/peer/AlchemyAnswers.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
@@ -14,6 +16,7 @@
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
+#include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
 #include "tools/peer/WorldAnswers.h"
@@ -101,6 +104,15 @@ int main(int argc, char** argv) {
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
     // The alchemy's drugs and the attribute boosts.
     kt::peer::AlchemyAnswers alchemy(peer, &world);
+    // The campaign: the first level of the first field to play; its battles are the battle answers'.
+    kt::peer::BattleAnswers battle(peer);
+    kt::peer::CampaignAnswers campaign(peer, &world, &battle);
+    kt::peer::TowerAnswers tower(peer, &world);
+    campaign.with([](kt::peer::PeerCampaignWorld& w) {
+        w.progress.next_outpostid = 101;
+        w.sceneOf = {{101, 2}, {102, 2}};
+        w.nextOf = {{101, 102}};
+    });
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);

@@ -1,0 +1,25 @@
+#pragma once
+// What the campaign asks of features later in the build order, installed at their set-up as
+// Services<CampaignServices>: the team instances' pass test, whether the team window waits for its
+// battle, and whether a team level may be challenged now. Until installed, a level counts as
+// passed when it is 0 or beaten in the campaign, nobody waits for a team battle, and a team level
+// cannot be challenged (each logged once).
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct CampaignServices {
+    std::function<bool(int32_t levelId)> getLevelIsPass;
+    std::function<bool()> IsMultiWatting;
+    std::function<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
+    // The shared reward window of a reward source closed (types 10 the lucky wheel, 11 the server
+    // gift, 12 the bought packs; the owners of those sources install it).
+    std::function<void(int32_t type)> onRewardWndClosed;
+};
+
+using CampaignHooks = Services<CampaignServices>;
+
+} // namespace kt

@@ -1,0 +1,43 @@
+#include "features/campaign/CampaignSetup.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/world_map/WorldMapServices.h"
+#include "tables/field_outpost.h"
+#include "tables/wild_map.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "world/WorldServices.h"
+
+namespace kt {
+
+void installCampaignServices() {
+    auto& leave = Services<BattleLeaveServices>::get();
+    leave.getLastFieldSceneId = [] { return filedManager().getLastFieldSceneId(); };
+    leave.showLastField = [] { filedManager().showLastField(); };
+    leave.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
+    leave.outpostStars = [](int32_t outpostId) {
+        const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
+        const auto* process = level ? Proto::outpost_process_proto::Instance().Find(int64_t{level->type}) : nullptr;
+        return process ? process->star : 0;
+    };
+    leave.outpostInstanceId = [](int32_t outpostId) {
+        const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
+        return level ? level->instanceId : 0;
+    };
+    leave.replayOutpostId = [](int32_t) { return outPostManager().getCurReplayOutPostId(); };
+
+    auto& map = WorldMapHooks::get();
+    map.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
+    map.getLevelIsOpen = [](int32_t levelId) { return outPostManager().getLevelIsOpen(levelId); };
+
+    auto& world = World::WorldHooks::get();
+    world.fieldSceneLeave = [](World::MapType t) { filedManager().onSceneLeave(static_cast<int32_t>(t)); };
+    world.isInField = [] { return filedManager().IsInField(); };
+
+    Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
+        outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));
+    };
+}
+
+} // namespace kt

@@ -1,0 +1,375 @@
+#include "features/campaign/CampaignWindows.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/campaign/CampaignServices.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guide/GuideManager.h"
+#include "tables/wild_map.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+void CampaignWnd::keepLayouts(const std::vector<engine::GameObject*>& objs) {
+    p_layouts.clear();
+    for (size_t i = 1; i < objs.size(); ++i) {
+        p_layouts.emplace_back(objs[i]);
+    }
+}
+
+void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject*) {
+    p_levelId = levelId;
+}
+
+void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyTimesType,
+                                   std::function<void(int32_t)> buy, Args params) {
+    p_bought = bought;
+    p_kind = buyKind;
+    p_buyType = buyTimesType;
+    p_buy = std::move(buy);
+    p_params = std::move(params);
+}
+
+void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
+    m_boxId = boxId;
+    engine::Transform* t = gameObject()->transform();
+    auto label = [t](std::string_view path) -> engine::ui::UILabel* {
+        engine::Transform* c = t->Find(path);
+        return c ? c->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+    };
+    if (!m_isinit) {
+        m_isinit = true;
+        if (auto* lb = label("bode/openBtn/btnLb")) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
+        }
+        if (auto* lb = label("bode/hadgetLb")) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
+        }
+    }
+    if (engine::Transform* open = t->Find("bode/openBtn")) {
+        engine::ui::UIEventListener::get(open->gameObject())->onClick = [boxId](engine::GameObject*) {
+            outPostManager().send_outpost_open_box_c2s(boxId);
+        };
+    }
+    if (engine::Transform* close = t->Find("bode/closeBtn")) {
+        engine::ui::UIEventListener::get(close->gameObject())->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                if (Global::soundMgr) {
+                    Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+                }
+                if (Global::popWndMgr) {
+                    Global::popWndMgr->hide(CampaignWndNames::BOX, {});
+                }
+            }
+        };
+    }
+    p_rewards.clear();
+    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {
+        if (row.boxId == boxId && row.rewardId != 0 && row.rewardtype != 0) {
+            p_rewards.emplace_back(row.rewardId, row.rewardcount);
+        }
+    });
+    if (engine::Transform* grid = t->Find("bode/rewardGrid")) {
+        engine::Transform* cellTmpl = t->Find("rewardCell");
+        for (size_t i = 0; i < p_rewards.size(); ++i) {
+            engine::GameObject* cell = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), grid->gameObject())
+                                                : engine::GameObject::Create("rewardCell", grid->gameObject());
+            cell->SetActive(true);
+            cell->transform()->setLocalScale(engine::Vector3::one());
+        }
+        const size_t n = p_rewards.size();
+        if (n >= 1 && n <= 3) {
+            const int32_t xs[] = {ONEPOSITION, TWOPOSITION, THREEPOSITION};
+            engine::Vector3 p = grid->localPosition();
+            p.x = static_cast<float>(xs[n - 1]);
+            grid->setLocalPosition(p);
+        }
+    }
+    initBottom();
+}
+
+void BoxRewardWnd::initBottom() {
+    engine::Transform* t = gameObject()->transform();
+    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    auto node = [t](std::string_view path) -> engine::GameObject* {
+        engine::Transform* c = t->Find(path);
+        return c ? c->gameObject() : nullptr;
+    };
+    auto show = [](engine::GameObject* go, bool on) {
+        if (go) {
+            go->SetActive(on);
+        }
+    };
+    if (engine::GameObject* title = node("bode/titlesp/titleLb")) {
+        if (auto* lb = title->GetComponent<engine::ui::UILabel>(); lb && box) {
+            lb->setText(std::string(box->name));
+        }
+    }
+    engine::GameObject* open = node("bode/openBtn");
+    engine::GameObject* got = node("bode/hadgetLb");
+    engine::GameObject* locked = node("bode/unopenLb");
+    const OutPostManager& o = outPostManager();
+    if (o.getBoxIsHadGet(m_boxId)) {
+        show(open, false);
+        show(got, true);
+        show(locked, false);
+    } else if (o.getBoxIsCanGet(m_boxId)) {
+        show(open, true);
+        if (auto* btn = open ? open->GetComponent<engine::ui::UIButton>() : nullptr) {
+            btn->setIsEnabled(true);
+        }
+        show(got, false);
+        show(locked, false);
+    } else {
+        show(open, false);
+        show(got, false);
+        show(locked, true);
+        if (auto* lb = locked ? locked->GetComponent<engine::ui::UILabel>() : nullptr) {
+            lb->setText(UIUtils::lanStr("FIELD_BOX_HAD_UNOPEN_PROGRESS_STR", {std::to_string(box ? box->process : 0)}));
+        }
+    }
+}
+
+void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
+    p_data = vo;
+    if (Global::soundMgr) {
+        Global::soundMgr->playUIEffectSound("show.mp3", false, nullptr);
+    }
+    m_shown = 0.0f;
+}
+
+void BoxSuccessCell::Update() {
+    if (m_shown >= 0.0f && m_shown < REVEAL_SEC) {
+        m_shown += static_cast<float>(engine::Time::deltaTime());
+    }
+}
+
+BoxRewardGridLayout BoxRewardGridLayout::of(int32_t rewards) {
+    BoxRewardGridLayout l;
+    l.cellW = rewards >= 1 && rewards <= 3 ? 180 : 140;
+    l.colNum = std::min(rewards, 5);
+    static constexpr int32_t STARTS[] = {0, 500, 410, 320, 290, 220};
+    l.startX = STARTS[std::clamp(rewards, 0, 5)];
+    l.startY = rewards <= 0 ? 0 : rewards > 5 ? BoxSuccessWnd::MULLINEPOSY : BoxSuccessWnd::ONELINEPOSY;
+    return l;
+}
+
+void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject*, engine::GameObject* heroCell,
+                            std::vector<BoxSucCellVo> rewards, int32_t type, Args typeparams) {
+    m_itemcellgo = itemCell;
+    m_roleCellGo = heroCell;
+    m_rewards = std::move(rewards);
+    m_type = type;
+    m_typeparam = std::move(typeparams);
+    m_rewardnum = static_cast<int32_t>(m_rewards.size());
+    m_shownum = 0;
+    if (!m_isinit) {
+        m_isinit = true;
+        canClose = false;
+        if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
+            btn->gameObject()->SetActive(false);
+            engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
+                if (Global::popWndMgr) {
+                    Global::popWndMgr->hide(CampaignWndNames::BOX_SUCCESS, {});
+                }
+                if (Global::guideMgr) {
+                    Global::guideMgr->execuitNextGuide();
+                }
+            };
+        }
+        m_layout = BoxRewardGridLayout::of(m_rewardnum);
+    }
+    m_step = 0;
+    m_time = 0.0f;
+}
+
+void BoxSuccessWnd::addCell(int32_t index) {
+    engine::Transform* content = gameObject()->transform()->Find("node/contentview/content");
+    engine::Transform* cellTmpl = gameObject()->transform()->Find("rewardCell");
+    engine::GameObject* parent = content ? content->gameObject() : gameObject();
+    engine::GameObject* go = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), parent)
+                                      : engine::GameObject::Create("rewardCell", parent);
+    go->SetActive(true);
+    const int32_t col = m_layout.colNum > 0 ? index % m_layout.colNum : 0;
+    const int32_t row = m_layout.colNum > 0 ? index / m_layout.colNum : 0;
+    go->transform()->setLocalPosition({static_cast<float>(m_layout.startX + col * m_layout.cellW),
+                                       static_cast<float>(m_layout.startY - row * 140), 0.0f});
+    auto* cell = go->AddComponent<BoxSuccessCell>();
+    cell->p_itemcellGo = m_itemcellgo;
+    cell->p_roleCellGo = m_roleCellGo;
+    cell->SetData(m_rewards[static_cast<size_t>(index)]);
+    m_rewardsList.emplace_back(cell);
+}
+
+void BoxSuccessWnd::Update() {
+    m_time += static_cast<float>(engine::Time::deltaTime());
+    switch (m_step) {
+    case 0:
+        if (m_time > 0.1f) {
+            // The first cell comes on the next frame.
+            m_time = 1.0f;
+            m_step = 1;
+        }
+        break;
+    case 1:
+        if (m_time > 0.1f) {
+            if (m_shownum < m_rewardnum) {
+                addCell(m_shownum);
+            }
+            ++m_shownum;
+            if (m_shownum > m_rewardnum) {
+                m_step = 2;
+            }
+            m_time = 0.0f;
+        }
+        break;
+    case 2: {
+        const bool ended = std::all_of(m_rewardsList.begin(), m_rewardsList.end(),
+                                       [](const engine::Ref<BoxSuccessCell>& c) { return !c || c->isShowEnd(); });
+        if (ended) {
+            m_step = 3;
+            canClose = true;
+            if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
+                btn->gameObject()->SetActive(true);
+            }
+            if (Global::guideMgr) {
+                Global::guideMgr->ShowCurGuideShow();
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BoxSuccessWnd::toDestory() {
+    CampaignHooks::call("reward window closed", &CampaignServices::onRewardWndClosed, m_type);
+    CampaignWnd::toDestory();
+}
+
+void BoxSuccessWithTitleWnd::setData(engine::GameObject*, std::vector<BoxSuccessTitleData> datas, int32_t type,
+                                     Args typeparams) {
+    m_datas = std::move(datas);
+    m_type = type;
+    m_typeparam = std::move(typeparams);
+}
+
+namespace {
+
+using M = OutPostManager;
+using N = CampaignWndNames;
+
+template <class T> T argOr(const Args& list, size_t i, T fallback) {
+    return argIs<T>(list, i) ? std::any_cast<T>(list[i]) : fallback;
+}
+
+template <class WndT, class SlotT>
+void registerOne(std::string_view name, engine::Ref<SlotT> M::*slot, std::function<void(WndT&, const Args&)> fill,
+                 WindowLayer layer = WindowLayer::Wnd) {
+    LayoutWindowCalls<WndT> calls;
+    calls.opened = [fill = std::move(fill)](WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.keepLayouts(objs);
+        if (fill) {
+            fill(wnd, list);
+        }
+    };
+    registerWindow<WndT>(name, layer, slot, std::move(calls));
+}
+
+// The cell records of the reward window: the heroes' records first, then the items; the rare
+// flags, when given, by position.
+std::vector<BoxSucCellVo> rewardCells(const Args& list) {
+    std::vector<BoxSucCellVo> cells;
+    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
+        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
+            BoxSucCellVo vo;
+            vo.p_bd = bd;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
+        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
+            BoxSucCellVo vo;
+            vo.p_rw = r;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<bool>>(list, 4)) {
+        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
+        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
+            cells[i].p_israre = rare[i];
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+void registerCampaignWindows() {
+    registerOne<FieldWorldWnd>(N::WORLD, &M::m_worldWnd, [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
+    registerOne<FieldRewardWnd>(N::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
+        const int32_t level = argOr<int32_t>(list, 0, 0);
+        outPostManager().data().m_chooseOutPostId = level;
+        w.setLevelId(level, w.layout(0));
+    });
+    registerOne<BoxRewardWnd>(N::BOX, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {
+        w.setBoxId(argOr<int32_t>(list, 0, 0), w.layout(0));
+    });
+    registerOne<BoxSuccessWnd>(N::BOX_SUCCESS, &M::m_boxsuccessWnd, [](BoxSuccessWnd& w, const Args& list) {
+        w.setData(w.layout(0), w.layout(1), w.layout(2), rewardCells(list), argOr<int32_t>(list, 0, 0),
+                  argOr<Args>(list, 2, {}));
+    });
+    registerOne<BoxSuccessWithTitleWnd>(N::BOX_SUCCESS_TITLE, &M::m_boxsuccesstitleWnd,
+                                        [](BoxSuccessWithTitleWnd& w, const Args& list) {
+                                            w.setData(w.layout(0), argOr<std::vector<BoxSuccessTitleData>>(list, 1, {}),
+                                                      argOr<int32_t>(list, 0, 0), argOr<Args>(list, 2, {}));
+                                        });
+    registerOne<FieldResultWnd>(N::FIELD_RESULT, &M::m_resultWnd, [](FieldResultWnd& w, const Args& list) {
+        if (!argIs<FieldResultData>(list, 0)) {
+            LoggerHelper::Error("campaign: the result window opened without its result");
+            return;
+        }
+        w.p_data = std::any_cast<FieldResultData>(list[0]);
+    });
+    registerOne<FiledBuyLeftCountWnd>(N::BUY_LEFT_COUNT, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
+        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
+                  argOr<std::function<void(int32_t)>>(list, 3, {}),
+                  list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
+    });
+    registerOne<FieldSwapResultWnd>(N::SWAP, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (argIs<qz_net::oreward>(list, i)) {
+                w.p_rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+            }
+        }
+    });
+    registerOne<RoleLevelUpWnd>(
+        N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
+        [](RoleLevelUpWnd& w, const Args& list) {
+            w.p_levels = argOr<int32_t>(list, 0, 0);
+            w.p_stamina = argOr<int32_t>(list, 1, 0);
+        },
+        WindowLayer::Msg);
+    registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
+        w.p_videoType = argOr<int32_t>(list, 0, 0);
+        w.p_outpostId = argOr<int32_t>(list, 1, 0);
+        w.p_list = argOr<std::vector<qz_net::outpost_replay>>(list, 2, {});
+    });
+    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd, [](FieldProgressWnd& w, const Args& list) {
+        w.p_sceneId = argOr<int32_t>(list, 0, 0);
+    });
+}
+
+} // namespace kt

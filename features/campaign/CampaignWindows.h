@@ -1,0 +1,203 @@
+#pragma once
+// The campaign's windows as the outpost manager registers them. Each keeps the layouts loaded
+// after its own (the cell templates it copies) and what it was opened with; the level, result,
+// buy-tries, sweep, level-up, recorded-battles and progress windows show no more than that here.
+#include "battle/flow/BattleFlowServices.h"
+#include "core/Args.h"
+#include "core/KetravoBehaviour.h"
+#include "protocol/campaign_outpost.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+struct CampaignWndNames {
+    static constexpr std::string_view WORLD = "WorldWNd";
+    static constexpr std::string_view FIELD_REWARD = "FieldRewardWnd";
+    static constexpr std::string_view BOX = "BoxWnd";
+    static constexpr std::string_view BOX_SUCCESS = "BoxSuccessWnd";
+    static constexpr std::string_view BOX_SUCCESS_TITLE = "BoxSuccesswithTitleWnd";
+    static constexpr std::string_view FIELD_RESULT = "FieldResultWnd";
+    static constexpr std::string_view BUY_LEFT_COUNT = "FieldBuyLeftCountWnd";
+    static constexpr std::string_view SWAP = "FieldSwapWnd";
+    static constexpr std::string_view ROLE_LEVEL = "RoleLevelWnd";
+    static constexpr std::string_view STRATEGY = "FieldStrategyWnd";
+    static constexpr std::string_view PROGRESS = "ChangjingProgressWnd";
+};
+
+// A window that keeps the layouts after its own.
+class CampaignWnd : public NewBaseWnd {
+public:
+    std::string_view typeName() const override { return "CampaignWnd"; }
+    void keepLayouts(const std::vector<engine::GameObject*>& objs);
+    engine::GameObject* layout(size_t i) const { return i < p_layouts.size() ? p_layouts[i].get() : nullptr; }
+
+    std::vector<engine::Ref<engine::GameObject>> p_layouts;
+};
+
+class FieldRewardWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FieldRewardWnd"; }
+    void setLevelId(int32_t levelId, engine::GameObject* itemCell);
+    // Redraws the daily tries.
+    void updateRecord() { ++p_recordUpdates; }
+    int32_t p_levelId = 0;
+    int32_t p_recordUpdates = 0;
+};
+
+class FieldResultWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FieldResultWnd"; }
+    FieldResultData p_data;
+};
+
+class FiledBuyLeftCountWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FiledBuyLeftCountWnd"; }
+    void setData(int32_t bought, int32_t buyKind, int32_t buyTimesType, std::function<void(int32_t)> buy, Args params);
+    int32_t p_bought = 0;
+    int32_t p_kind = 0;
+    int32_t p_buyType = 0;
+    std::function<void(int32_t)> p_buy;
+    Args p_params;
+};
+
+class FieldSwapResultWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FieldSwapResultWnd"; }
+    std::vector<qz_net::oreward> p_rewards;
+};
+
+class RoleLevelUpWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "RoleLevelUpWnd"; }
+    int32_t p_levels = 0;
+    int32_t p_stamina = 0;
+};
+
+class StrategyWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "StrategyWnd"; }
+    int32_t p_videoType = 0;
+    int32_t p_outpostId = 0;
+    std::vector<qz_net::outpost_replay> p_list;
+};
+
+class FieldProgressWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FieldProgressWnd"; }
+    void onUpdateState(int32_t boxId) { p_updatedBoxes.push_back(boxId); }
+    int32_t p_sceneId = 0;
+    std::vector<int32_t> p_updatedBoxes;
+};
+
+class FieldWorldWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "FieldWorldWnd"; }
+    void setWorldMaoId(int32_t id) { p_worldId = id; }
+    int32_t p_worldId = 0;
+};
+
+// What a star box of a scene holds, whether it is claimed, claimable or locked, and its claim.
+class BoxRewardWnd : public CampaignWnd {
+public:
+    static constexpr int32_t ONEPOSITION = 0;
+    static constexpr int32_t TWOPOSITION = -78;
+    static constexpr int32_t THREEPOSITION = -164;
+    std::string_view typeName() const override { return "BoxRewardWnd"; }
+    void setBoxId(int32_t boxId, engine::GameObject* itemCell);
+    int32_t m_boxId = 0;
+    // The reward cells of the row: item id and count, in table order.
+    std::vector<std::pair<int32_t, int32_t>> p_rewards;
+
+private:
+    void initBottom();
+};
+
+// One cell of the reward window: an item, or a hero's record.
+struct BoxSucCellVo {
+    std::optional<qz_net::rw> p_rw;
+    World::BaseDataPtr p_bd;
+    bool p_israre = false;
+};
+
+// One titled group of the titled reward window.
+struct BoxSuccessTitleData {
+    BoxSuccessTitleData() = default;
+    BoxSuccessTitleData(int32_t title, std::vector<qz_net::rw> rewards)
+        : p_title(title), p_rewards(std::move(rewards)) {}
+    int32_t p_title = 0;
+    std::vector<qz_net::rw> p_rewards;
+};
+
+// One reward being revealed: its effect and sound, then 0.3 s.
+class BoxSuccessCell : public KetravoBehaviour {
+public:
+    static constexpr float REVEAL_SEC = 0.3f;
+    std::string_view typeName() const override { return "BoxSuccessCell"; }
+    void SetData(const BoxSucCellVo& vo);
+    bool isShowEnd() const { return m_shown >= REVEAL_SEC; }
+    void Update() override;
+
+    engine::Ref<engine::GameObject> p_itemcellGo;
+    engine::Ref<engine::GameObject> p_roleCellGo;
+    BoxSucCellVo p_data;
+
+private:
+    float m_shown = -1.0f;
+};
+
+// Where the reward window's grid starts and how wide its cells are, by the number of rewards.
+struct BoxRewardGridLayout {
+    int32_t cellW = 140;
+    int32_t colNum = 0;
+    int32_t startX = 0;
+    int32_t startY = 0;
+    static BoxRewardGridLayout of(int32_t rewards);
+};
+
+class BoxSuccessWnd : public CampaignWnd {
+public:
+    static constexpr int32_t ONELINEPOSY = -120;
+    static constexpr int32_t MULLINEPOSY = -60;
+    std::string_view typeName() const override { return "BoxSuccessWnd"; }
+    void setData(engine::GameObject* itemCell, engine::GameObject* likeBtn, engine::GameObject* heroCell,
+                 std::vector<BoxSucCellVo> rewards, int32_t type, Args typeparams);
+    void Update() override;
+    void toDestory() override;
+
+    std::vector<BoxSucCellVo> m_rewards;
+    std::vector<engine::Ref<BoxSuccessCell>> m_rewardsList;
+    int32_t m_type = 0;
+    Args m_typeparam;
+    int32_t m_shownum = 0;
+    int32_t m_rewardnum = 0;
+    float m_time = 0.0f;
+    int32_t m_step = -1;
+    BoxRewardGridLayout m_layout;
+
+private:
+    void addCell(int32_t index);
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    engine::Ref<engine::GameObject> m_roleCellGo;
+};
+
+class BoxSuccessWithTitleWnd : public CampaignWnd {
+public:
+    std::string_view typeName() const override { return "BoxSuccessWithTitleWnd"; }
+    void setData(engine::GameObject* itemCell, std::vector<BoxSuccessTitleData> datas, int32_t type, Args typeparams);
+    std::vector<BoxSuccessTitleData> m_datas;
+    int32_t m_type = 0;
+    Args m_typeparam;
+};
+
+void registerCampaignWindows();
+
+} // namespace kt

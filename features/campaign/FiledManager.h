@@ -1,0 +1,151 @@
+#pragma once
+// The field scenes of the campaign: one field shown at a time, its records built from the tables,
+// its map loaded behind the scene-change overlay, its boxes made, and the models of the outposts
+// near the screen centre loaded and released as the camera moves (the view range). It keeps the
+// field last left and its camera position, so a battle started there returns to it.
+#include "core/BaseManager.h"
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
+#include "engine/Asset.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "features/campaign/FieldData.h"
+#include "features/world_map/HeadManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+class Behaviour;
+} // namespace engine
+
+namespace Module {
+class BaseMapDrag;
+}
+
+class FiledManager : public BaseManager<FiledManager>, public engine::Anchored {
+public:
+    using FieldType = FieldDefine::FieldType;
+
+    static constexpr const char* FIELD_TAG_STR = "Field_";
+    static constexpr const char* SHOP_TAG_STR = "Shop_";
+    static constexpr const char* TOWER_TAG_STR = "Tower_";
+    static constexpr const char* LIBRARY_TAG_STR = "Library_";
+    static constexpr const char* TRANSPORT_TAG_STR = "Transport_";
+    static constexpr const char* CAMERA_TAG = "CameraTag";
+    static constexpr float AOI_RANGE_RATE = 1.5f;
+    static constexpr float AOI_UPDATE_DIS_RANGE_RATE = 0.3f;
+    static constexpr double AOI_UPDATE_TIME = 0.3;
+    static constexpr int32_t CHANGE_SCENE = 2;
+    static constexpr const char* HEAD_TEMPLATE = "Prefabs/UI/Field/FieldHead.prefab";
+
+    FiledManager();
+    ~FiledManager() override;
+
+    bool IsInField() const { return m_fieldId != 0; }
+    int32_t FieldId() const { return m_fieldId; }
+    FieldType p_mainFieldType() const { return m_fieldType; }
+    bool isLoading() const { return m_isLoading; }
+
+    void showField(int32_t fieldId, int32_t levelId);
+    void showLastField() { showField(m_lastFieldId, 0); }
+    void backToMainField();
+    int32_t getLastFieldSceneId() const { return m_lastFieldId; }
+    void onSceneLeave(int32_t newMapType);
+    // Sets the shown field up on its loaded scene, with the field's touch area (none for none).
+    void uiReadyLoadResouces(engine::Behaviour* touch);
+    void setFieldFlyOutPostId(int32_t outPostId) { m_needFieldFlyOutPostId = outPostId; }
+    void setBoxGotAward(int32_t id);
+    FieldVoPtr getDataByModel(const engine::GameObject* go) const;
+    FieldVoPtr getFieldBaseVOByLevelId(int32_t levelId) const;
+    FieldVoPtr getMonsterDataByLevelID(int32_t levelId) const { return m_data.getMonsterDataByLevelID(levelId); }
+    FieldVoPtr getTreasureDataByLevelID(int32_t levelId) const { return m_data.getTreasureDataByLevelId(levelId); }
+    const std::vector<FieldVoPtr>& getAllTreasureData() const { return m_data.getAllTreasureData(); }
+    void InitObjectPhysicalInfo(bool isCreature, engine::GameObject* go, FieldBaseVo& data,
+                                const World::BaseModelPtr& model);
+
+    // View range and view ports.
+    void onCameraMove(bool isStop);
+    bool setViewPortTo(int32_t levelId, std::function<void()> finCall);
+    void clearTargetLevelId();
+    engine::Vector3 setViewPoartToOutPostId(int32_t outpostId);
+    engine::Vector3 setViewPoartToBox(int32_t boxId);
+    bool isInAOI(const FieldBaseVo& vo) const;
+
+    // Read back (the HUD, tests).
+    const FieldData& data() const { return m_data; }
+    const std::vector<FieldVoPtr>& aoiList() const { return m_aoiList; }
+    float aoiRange() const { return m_aoiRange; }
+    float updateRange() const { return m_updateRange; }
+    int32_t recommendLevelId() const { return m_recommendLevelId; }
+    int32_t targetLevelId() const { return m_levelId; }
+    engine::GameObject* cameraTag() const { return m_cameraTag.get(); }
+    engine::Vector3 cameraPosBak() const { return m_cameraPosBak; }
+    int32_t needFieldFlyOutPostId() const { return m_needFieldFlyOutPostId; }
+    const std::vector<std::shared_ptr<BaseHead>>& headerCache() const { return m_HeaderCache; }
+    NpcHead* field2head() const { return m_field2head.get(); }
+    NpcHead* patahead() const { return m_patahead.get(); }
+
+private:
+    void leaveField();
+    void buildFieldData(int32_t fieldId);
+    void initField(engine::Behaviour* touch);
+    void initCameraTag();
+    void initAOI();
+    void updateAOI();
+    void addToAOI(const FieldVoPtr& vo, std::function<void()> finCall);
+    void removeFromAOI(const FieldVoPtr& vo);
+    void createLevelModel(const FieldVoPtr& vo, std::function<void()> finCall);
+    void removeLevelModel(FieldBaseVo& vo);
+    void createBox(const std::shared_ptr<FieldBoxVo>& box);
+    void onInitAOIModelCreated();
+    void onInitSceneFin();
+    bool procSetViewPort(int32_t levelId, std::function<void()> finCall);
+    void setViewPortToPosition(engine::Vector3 p);
+    void moveCameraBy(engine::Vector3 delta);
+    void initCameraPosSafely(engine::Vector3 position);
+    void stopTouchMove();
+    void completeFinishScene();
+    void AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo& vo);
+    void initNpcHeads();
+    const std::vector<FieldVoPtr>& rangeRecords() const;
+    bool groundPoint(engine::Vector3 origin, engine::Vector3 dir, engine::Vector3& out) const;
+    Module::BaseMapDrag* drag() const;
+
+    FieldData m_data;
+    FieldType m_fieldType = FieldType::MAIN_FIELD;
+    int32_t m_fieldId = 0;
+    bool m_isLoading = false;
+    int32_t m_levelId = 0;
+    int32_t m_recommendLevelId = 0;
+    int32_t m_lastFieldId = 0;
+    engine::Vector3 m_cameraPosBak;
+    float m_planeY = 0.0f;
+    engine::Ref<engine::Behaviour> m_touch;
+    engine::Ref<engine::GameObject> m_cameraTag;
+    engine::Vector3 m_cameraTagDir;
+    engine::Vector3 m_lastTagPos;
+    double m_lastUpdateTime = 0.0;
+    float m_updateRange = 0.0f;
+    float m_aoiRange = 0.0f;
+    int32_t m_needFieldFlyOutPostId = 0;
+    std::vector<FieldVoPtr> m_aoiList;
+    std::vector<FieldVoPtr> m_aoiRemoveTmp;
+    std::vector<FieldVoPtr> m_aoiAddTmp;
+    std::vector<std::shared_ptr<BaseHead>> m_HeaderCache;
+    engine::AssetRef<engine::Object> m_headTemplate;
+    std::shared_ptr<NpcHead> m_field2head;
+    std::shared_ptr<NpcHead> m_patahead;
+    // Bumped at every show and leave, so a late scene load or model build of an earlier field
+    // finds itself stale.
+    uint32_t m_generation = 0;
+};
+
+// The registry's field manager when set, else the singleton.
+FiledManager& filedManager();
+
+} // namespace kt

@@ -1,0 +1,379 @@
+#include "features/campaign/OutPostData.h"
+#include "features/campaign/RowId.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/FieldDefine.h"
+#include "defs/OutPostDefine.h"
+#include "features/campaign/CampaignServices.h"
+#include "features/player/MainLordManager.h"
+#include "protocol/campaign_outpost.h"
+#include "tables/equip_attr.h"
+#include "tables/field_outpost.h"
+#include "tables/item.h"
+#include "tables/shared_constant.h"
+#include "tables/treasure.h"
+#include "tables/wild_map.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt {
+
+namespace {
+
+using PlayerType = OutPostDefine::OutPostLevelPlayerType;
+
+constexpr int32_t ITEM_EQUIP = 1;
+constexpr int32_t ITEM_TREASURE = 8;
+constexpr int32_t ITEM_ENCHANT_STONE = 13;
+
+bool contains(const std::vector<int32_t>& list, int32_t v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+const Proto::wild_outpost_protoItem* levelRow(int32_t levelId) {
+    return Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+}
+
+const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
+    return Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+}
+
+bool teamLevelPassed(const OutPostData& data, int32_t levelId) {
+    if (CampaignHooks::get().getLevelIsPass) {
+        return CampaignHooks::get().getLevelIsPass(levelId);
+    }
+    return levelId == 0 || data.getLevelIsOpen(levelId);
+}
+
+// The scene's own gate: the level it needs beaten, and whether it is closed for good.
+bool sceneGateOpen(const OutPostData& data, const Proto::out_scene_protoItem& scene) {
+    if (scene.prelevelid != 0 && !data.getLevelIsOpen(scene.prelevelid)) {
+        return false;
+    }
+    return scene.rolelevel_restrict != -1;
+}
+
+} // namespace
+
+int32_t campaignLordLevel() {
+    return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+}
+
+// Feeding.
+
+void OutPostData::initOutPostData(const qz_net::outpost_init_s2c& msg) {
+    p_last_beaten_outpostid = msg.last_beaten_outpostid;
+    p_next_outpostid = msg.next_outpostid;
+    p_last_beaten_difficult_outpostid = msg.last_purgatory_outpostid;
+    p_next_difficult_outpostid = msg.next_purgatory_outpostid;
+    p_last_nightmare_outpostid = msg.last_nightmare_outpostid;
+    p_next_nightmare_outpostid = msg.next_nightmare_outpostid;
+    p_today_nightmare_times = msg.today_nightmare_times;
+    p_last_real_outpostid = msg.last_real_outpostid;
+    p_next_real_outpostid = msg.next_real_outpostid;
+    m_sceneProgress.clear();
+    for (const auto& p : msg.process) {
+        m_sceneProgress.put(p.sceneid, p.star);
+    }
+    m_beatInfo.assign(msg.outpost_ids.begin(), msg.outpost_ids.end());
+    m_boxInfo.clear();
+    for (int32_t box : msg.received_boxids) {
+        addBoxInfo(box);
+    }
+}
+
+void OutPostData::addNewBeatInfo(const qz_net::outpost_update_scene_process_s2c& msg) {
+    if (const auto* row = levelRow(msg.last_beaten_outpostid)) {
+        switch (static_cast<PlayerType>(row->player_type)) {
+        case PlayerType::FIELD_SINGLE:
+            p_last_beaten_outpostid = msg.last_beaten_outpostid;
+            p_next_outpostid = msg.next_outpostid;
+            break;
+        case PlayerType::FIELD_DIFFICULTY_SINGLE:
+            p_last_beaten_difficult_outpostid = msg.last_beaten_outpostid;
+            p_next_difficult_outpostid = msg.next_outpostid;
+            break;
+        case PlayerType::FIELD_NIGHTMARE_SINGLE:
+            p_last_nightmare_outpostid = msg.last_beaten_outpostid;
+            p_next_nightmare_outpostid = msg.next_outpostid;
+            break;
+        case PlayerType::WILD_OUTPOST_KIND_REAL:
+            p_last_real_outpostid = msg.last_beaten_outpostid;
+            p_next_real_outpostid = msg.next_outpostid;
+            break;
+        default:
+            break;
+        }
+    }
+    // Each beaten level is listed once, whichever of the progress push and the battle result
+    // comes first: the count of beaten levels drives tutorial conditions.
+    addBeatInfo(msg.last_beaten_outpostid);
+    m_sceneProgress.put(msg.sceneid, msg.star);
+}
+
+bool OutPostData::addBeatInfo(int32_t levelId) {
+    if (contains(m_beatInfo, levelId)) {
+        return false;
+    }
+    m_beatInfo.push_back(levelId);
+    return true;
+}
+
+void OutPostData::addBoxInfo(int32_t boxId) {
+    if (!contains(m_boxInfo, boxId)) {
+        m_boxInfo.push_back(boxId);
+    }
+}
+
+void OutPostData::addRecordInfo(const qz_net::orecord& info) {
+    if (RecordData* r = m_recordInfo.find(info.outpost_id)) {
+        r->m_challengetimes = info.challenge_times;
+        r->m_buytimes = info.buy_times;
+        return;
+    }
+    m_recordInfo.put(info.outpost_id, RecordData{info.outpost_id, info.challenge_times, info.buy_times});
+}
+
+void OutPostData::updateAllRecordInfo(const std::vector<qz_net::orecord>& records) {
+    m_recordInfo.clear();
+    for (const auto& r : records) {
+        addRecordInfo(r);
+    }
+}
+
+bool OutPostData::updateRecordInfo(const qz_net::orecord& info) {
+    const RecordData* old = m_recordInfo.find(info.outpost_id);
+    const bool bought = !old || old->m_buytimes != info.buy_times;
+    addRecordInfo(info);
+    return bought;
+}
+
+// Queries.
+
+int32_t OutPostData::currentScene(int32_t next, int32_t last) const {
+    const auto* row = levelRow(next != 0 ? next : last);
+    return row ? row->sceneId : 0;
+}
+
+int32_t OutPostData::getFieldProgress(int32_t fieldId) const {
+    const int32_t* p = m_sceneProgress.find(fieldId);
+    return p ? *p : 0;
+}
+
+std::vector<int32_t> OutPostData::getAllBeatInfoBySceneId(int32_t sceneId) const {
+    std::vector<int32_t> out;
+    for (int32_t level : m_beatInfo) {
+        const auto* row = levelRow(level);
+        if (row && row->sceneId == sceneId) {
+            out.push_back(level);
+        }
+    }
+    return out;
+}
+
+bool OutPostData::getLevelIsOpen(int32_t levelId) const {
+    return contains(m_beatInfo, levelId);
+}
+
+bool OutPostData::getBoxIsHadGet(int32_t boxId) const {
+    return contains(m_boxInfo, boxId);
+}
+
+bool OutPostData::getBoxIsCanGet(int32_t boxId) const {
+    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
+    if (!box) {
+        LoggerHelper::ErrorF("campaign: no wild_box_proto row {}", boxId);
+        return false;
+    }
+    if (box->type != static_cast<int32_t>(OutPostDefine::OutPostBoxType::SINGLE_BOX)) {
+        return false;
+    }
+    const int32_t* progress = m_sceneProgress.find(box->sceneid);
+    return progress && *progress >= box->process;
+}
+
+std::vector<int32_t> OutPostData::getAllBoxIdInScene(int32_t sceneId) const {
+    std::vector<int32_t> out;
+    Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
+        if (row.sceneid == sceneId) {
+            out.push_back(rowIdOf(row.id));
+        }
+    });
+    return out;
+}
+
+int32_t OutPostData::getLeftCountByLevelId(int32_t levelId) const {
+    const auto* row = levelRow(levelId);
+    if (!row) {
+        LoggerHelper::ErrorF("campaign: no wild_outpost_proto row {}", levelId);
+        return 0;
+    }
+    int64_t left = row->totalcount;
+    if (const RecordData* r = m_recordInfo.find(levelId)) {
+        left = left + r->m_buytimes - r->m_challengetimes;
+    }
+    if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_NIGHTMARE_SINGLE)) {
+        const auto* cap = Proto::common_data_proto::Instance().Find(int64_t{COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE});
+        if (!cap) {
+            // Without the daily cap no nightmare win can be counted against it: none is left.
+            LoggerHelper::ErrorF("campaign: no common_data_proto row {}", COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
+            return 0;
+        }
+        left = std::min<int64_t>(left, int64_t{cap->value} - p_today_nightmare_times);
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
+int32_t OutPostData::getBuyTimesByLevelId(int32_t levelId) const {
+    const RecordData* r = m_recordInfo.find(levelId);
+    return r ? r->m_buytimes : 0;
+}
+
+std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardId) const {
+    std::vector<int32_t> out;
+    Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
+        if (row.is_effect == 1 && row.taskgoodsId == taskrewardId &&
+            row.player_type == static_cast<int32_t>(PlayerType::FIELD_SINGLE)) {
+            const int32_t id = rowIdOf(row.id);
+            if (!contains(out, id)) {
+                out.push_back(id);
+            }
+        }
+    });
+    return out;
+}
+
+void OutPostData::addLevelId(int32_t protoId, std::vector<int32_t>& levelIds) const {
+    Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
+        if (r.rewardId != protoId || contains(levelIds, r.outpostId)) {
+            return;
+        }
+        const auto* level = levelRow(r.outpostId);
+        if (level && level->is_effect == 1 &&
+            (isSingleChain(level->player_type) ||
+             level->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP))) {
+            levelIds.push_back(r.outpostId);
+        }
+    });
+}
+
+std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) const {
+    std::vector<int32_t> out;
+    addLevelId(protoId, out);
+    const auto* item = Proto::item_proto::Instance().Find(int64_t{protoId});
+    if (item && (item->type == ITEM_EQUIP || item->type == ITEM_ENCHANT_STONE)) {
+        int32_t fragment = 0;
+        Proto::equip_compose_proto::Instance().ListItem([&](const Proto::equip_compose_protoItem& row) {
+            if (row.targetId == protoId) {
+                fragment = rowIdOf(row.id);
+            }
+        });
+        if (fragment != 0) {
+            addLevelId(fragment, out);
+        }
+    }
+    return out;
+}
+
+std::vector<int32_t> OutPostData::getAllLevelIdscanGetTreasureClip(int32_t treasureId) const {
+    std::vector<int32_t> wanted;
+    const auto* item = Proto::item_proto::Instance().Find(int64_t{treasureId});
+    if (item && item->type == ITEM_TREASURE) {
+        if (const auto* compose = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId})) {
+            for (int32_t f : compose->fragmentlist) {
+                wanted.push_back(f);
+            }
+        }
+    }
+    wanted.push_back(treasureId);
+    std::vector<int32_t> out;
+    Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
+        if (!contains(wanted, r.rewardId) || contains(out, r.outpostId) ||
+            r.outposttype == static_cast<int32_t>(OutPostDefine::OutPostRewardType::FIRST)) {
+            return;
+        }
+        const auto* level = levelRow(r.outpostId);
+        if (level && level->is_effect == 1 &&
+            (level->player_type == static_cast<int32_t>(PlayerType::TREASURE) ||
+             level->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP))) {
+            out.push_back(r.outpostId);
+        }
+    });
+    return out;
+}
+
+// Unlock and show rules.
+
+bool OutPostData::getLevelIsUnlock(int32_t levelId) const {
+    const auto* row = levelRow(levelId);
+    if (!row) {
+        LoggerHelper::ErrorF("campaign: no wild_outpost_proto row {}", levelId);
+        return false;
+    }
+    // A beaten level stays open whatever has changed since.
+    const bool team = row->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP);
+    if (isSingleChain(row->player_type) ? getLevelIsOpen(levelId) : team && teamLevelPassed(*this, levelId)) {
+        return true;
+    }
+    const auto* scene = sceneRow(row->sceneId);
+    if (!scene) {
+        LoggerHelper::ErrorF("campaign: no out_scene_proto row {}", row->sceneId);
+        return false;
+    }
+    if (!sceneGateOpen(*this, *scene) || campaignLordLevel() < scene->rolelevel_restrict) {
+        return false;
+    }
+    switch (static_cast<PlayerType>(row->player_type)) {
+    case PlayerType::FIELD_SINGLE:
+        return levelId == p_next_outpostid;
+    case PlayerType::FIELD_DIFFICULTY_SINGLE:
+        return levelId == p_next_difficult_outpostid;
+    case PlayerType::FIELD_NIGHTMARE_SINGLE:
+        return levelId == p_next_nightmare_outpostid;
+    case PlayerType::WILD_OUTPOST_KIND_REAL:
+        return levelId == p_next_real_outpostid;
+    case PlayerType::FIELD_GROUP:
+        return teamLevelPassed(*this, row->per_levelid);
+    default:
+        return false;
+    }
+}
+
+bool OutPostData::getLevelIsCanShow(int32_t levelId) const {
+    const auto* row = levelRow(levelId);
+    if (!row) {
+        LoggerHelper::ErrorF("campaign: no wild_outpost_proto row {}", levelId);
+        return false;
+    }
+    if (isSingleChain(row->player_type)) {
+        return getLevelIsUnlock(levelId);
+    }
+    if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_GROUP)) {
+        return getSceneIsUnlock(row->sceneId);
+    }
+    return false;
+}
+
+bool OutPostData::getSceneIsUnlock(int32_t sceneId) const {
+    const auto* scene = sceneRow(sceneId);
+    if (!scene) {
+        LoggerHelper::ErrorF("campaign: no out_scene_proto row {}", sceneId);
+        return false;
+    }
+    return sceneGateOpen(*this, *scene) && campaignLordLevel() >= scene->rolelevel_restrict;
+}
+
+bool OutPostData::getSceneIsAllPath(int32_t sceneId) const {
+    bool all = true;
+    Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
+        if (row.sceneId == sceneId && row.is_effect == 1 && !getLevelIsOpen(rowIdOf(row.id))) {
+            all = false;
+        }
+    });
+    return all;
+}
+
+} // namespace kt

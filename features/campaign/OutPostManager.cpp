@@ -1,0 +1,517 @@
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/RowId.h"
+
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/GuideDefine.h"
+#include "features/campaign/CampaignServices.h"
+#include "features/campaign/FiledManager.h"
+#include "features/guide/GuideManager.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/battle_duel.h"
+#include "protocol/campaign_outpost.h"
+#include "tables/field_outpost.h"
+#include "tables/wild_map.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt {
+
+OutPostManager& outPostManager() {
+    if (Global::outputMgr) {
+        return *Global::outputMgr;
+    }
+    return *OutPostManager::Instance();
+}
+
+namespace {
+
+using PlayerType = OutPostDefine::OutPostLevelPlayerType;
+using Names = CampaignWndNames;
+
+constexpr int32_t ONLINE3V1 = static_cast<int32_t>(BattleType::ONLINE3V1);
+constexpr int32_t FUNCTION_OPEN_ID_REAL_OUTPOST = 37;
+constexpr int32_t LOAD_FIELD = 7;
+
+const char* trueFalse(bool b) {
+    return b ? "True" : "False";
+}
+
+void systemTip(const std::string& key, const std::vector<std::string>& params = {}) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
+}
+
+void hideWnd(std::string_view name) {
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hide(name, {});
+    }
+}
+
+void openWnd(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        Global::popWndMgr->open(name, args);
+    } else {
+        LoggerHelper::ErrorF("campaign: no window manager; {} does not open", name);
+    }
+}
+
+BattleType replayBattleType(int32_t playerType) {
+    switch (static_cast<PlayerType>(playerType)) {
+    case PlayerType::PATA:
+        return BattleType::PATA;
+    case PlayerType::TREASURE:
+        return BattleType::TREASURE_OUTPOST;
+    case PlayerType::FIELD_NIGHTMARE_SINGLE:
+        return BattleType::FEILD_3WAVE;
+    case PlayerType::WILD_OUTPOST_KIND_REAL:
+        return BattleType::REAL_OUTPOST;
+    default:
+        return BattleType::FEILD_1V1;
+    }
+}
+
+LordExpInfo expInfo(int64_t id, int32_t level, int64_t exp, int64_t expMax) {
+    return LordExpInfo{id, level, exp, expMax};
+}
+
+} // namespace
+
+// Packet.
+
+OutPostPacket::OutPostPacket(OutPostManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = OutPostManager;
+    m_subs += d->on(m_mgr, &M::recv_outpost_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_update_scene_process_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_beat_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_box_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_hint_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_hint_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_sweep_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_open_box_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_today_record_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_update_record_s2c);
+    m_subs += d->on(m_mgr, &M::recv_outpost_today_nightmare_times_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_battle_data_init_s2c);
+}
+
+void OutPostPacket::send_outpost_request_beat_info_c2s(int32_t scene_id) {
+    qz_net::outpost_request_beat_info_c2s m;
+    m.scene_id = scene_id;
+    if (Global::netWorkMgr) {
+        Global::netWorkMgr->SendMsg(m, false, true);
+    }
+}
+
+void OutPostPacket::send_outpost_request_box_info_c2s(int32_t scene_id) {
+    qz_net::outpost_request_box_info_c2s m;
+    m.scene_id = scene_id;
+    if (Global::netWorkMgr) {
+        Global::netWorkMgr->SendMsg(m, false, true);
+    }
+}
+
+// Manager.
+
+OutPostManager::OutPostManager() : m_packet(this) {
+    registerCampaignWindows();
+}
+
+void OutPostManager::send(const qz_net::base_message& msg, bool lock) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("campaign: no network manager; {} is not sent", msg.messageName());
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, lock, true);
+}
+
+void OutPostManager::send_outpost_challenge_c2s(int32_t levelId) {
+    m_data.m_chooseOutPostId = levelId;
+    qz_net::outpost_challenge_c2s m;
+    m.outpost_id = levelId;
+    send(m, true);
+}
+
+void OutPostManager::send_outpost_sweep_c2s(uint8_t times) {
+    qz_net::outpost_sweep_c2s m;
+    m.outpost_id = m_data.m_chooseOutPostId;
+    // The server sweeps 1 to 100 times in one request.
+    m.times = static_cast<uint8_t>(std::clamp<int32_t>(times, 1, OutPostDefine::MAX_SWAP_TIMES));
+    send(m, true);
+}
+
+void OutPostManager::send_outpost_buy_times_c2s(int32_t times) {
+    qz_net::outpost_buy_times_c2s m;
+    m.outpost_id = m_data.m_chooseOutPostId;
+    m.times = static_cast<uint16_t>(std::clamp<int32_t>(times, 1, UINT16_MAX));
+    send(m, true);
+}
+
+void OutPostManager::send_outpost_open_box_c2s(int32_t boxId) {
+    qz_net::outpost_open_box_c2s m;
+    m.box_id = boxId;
+    send(m, true);
+}
+
+void OutPostManager::send_outpost_hint_list_c2s(int32_t outpostid) {
+    LoggerHelper::DebugF("send_outpost_hint_list_c2s:{}", outpostid);
+    qz_net::outpost_hint_list_c2s m;
+    m.outpost_id = outpostid;
+    send(m, true);
+}
+
+void OutPostManager::send_outpost_hint_c2s(int32_t outpostid, int64_t videoId) {
+    qz_net::outpost_hint_c2s m;
+    m.outpost_id = outpostid;
+    m.video_id = videoId;
+    send(m, true);
+}
+
+// Handlers.
+
+void OutPostManager::recv_outpost_error_s2c(const qz_net::outpost_error_s2c& msg) {
+    if (msg.err_no != 0) {
+        flyWordManager().showSystemError(msg.err_no);
+    }
+}
+
+void OutPostManager::recv_outpost_init_s2c(const qz_net::outpost_init_s2c& msg) {
+    m_data.initOutPostData(msg);
+}
+
+void OutPostManager::recv_outpost_update_scene_process_s2c(const qz_net::outpost_update_scene_process_s2c& msg) {
+    filedManager().setFieldFlyOutPostId(msg.last_beaten_outpostid);
+    m_data.addNewBeatInfo(msg);
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->onSceneProgressChange(msg.sceneid);
+    }
+}
+
+void OutPostManager::recv_outpost_beat_info_s2c(const qz_net::outpost_beat_info_s2c& msg) {
+    for (int32_t id : msg.outpost_ids) {
+        m_data.addBeatInfo(id);
+    }
+}
+
+void OutPostManager::recv_outpost_box_info_s2c(const qz_net::outpost_box_info_s2c& msg) {
+    for (int32_t id : msg.box_ids) {
+        m_data.addBoxInfo(id);
+    }
+}
+
+void OutPostManager::recv_outpost_hint_list_s2c(const qz_net::outpost_hint_list_s2c& msg) {
+    if (msg.rep_list.empty()) {
+        systemTip("FIELD_LANGUAGE_STRATEGY_NO");
+        return;
+    }
+    openWnd(Names::STRATEGY, Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::FIELD_SINGLE_VIDEO),
+                                  msg.outpostid, msg.rep_list});
+}
+
+void OutPostManager::recv_outpost_hint_s2c(const qz_net::outpost_hint_s2c& msg) {
+    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{msg.outpost_id});
+    if (!row) {
+        // The replay's level decides its instance and battle kind; without it nothing can be shown.
+        LoggerHelper::ErrorF("campaign: recorded battle of level {} without a wild_outpost_proto row", msg.outpost_id);
+        return;
+    }
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("campaign: no battle manager; the recorded battle is not shown");
+        return;
+    }
+    m_data.p_lookOutPostId = msg.outpost_id;
+    Global::battleMgr->createReplyFromServer(row->instanceId, msg.replay_data, replayBattleType(row->player_type), 1,
+                                             ReplayType::SERVER_REPLAY);
+}
+
+void OutPostManager::recv_outpost_sweep_success_s2c(const qz_net::outpost_sweep_success_s2c& msg) {
+    Args rewards;
+    rewards.reserve(msg.rewards.size());
+    for (const auto& r : msg.rewards) {
+        rewards.emplace_back(r);
+    }
+    openWnd(Names::SWAP, rewards);
+    filedManager().clearTargetLevelId();
+    updateWndRecord();
+}
+
+void OutPostManager::recv_outpost_result_s2c(const qz_net::outpost_result_s2c& msg) {
+    if (msg.result == static_cast<uint8_t>(OutPostDefine::OutPostResultType::SUCCESS)) {
+        if (m_data.addBeatInfo(msg.outpost_id)) {
+            announceOpenedScenes(msg.outpost_id);
+        }
+        if (Global::guideMgr) {
+            Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::FirstKill,
+                                           Args{m_data.getPassLevelNum()});
+        }
+    }
+    if (Global::battleMgr) {
+        Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::outpost_result_s2c>(msg), true);
+    } else {
+        LoggerHelper::Error("campaign: no battle manager; the outpost result is not shown");
+    }
+}
+
+void OutPostManager::announceOpenedScenes(int32_t levelId) {
+    const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
+    if (!level || level->type != static_cast<int32_t>(OutPostDefine::OutPostType::SUPERBOSS)) {
+        return;
+    }
+    const int32_t lordLevel = campaignLordLevel();
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& scene) {
+        if (scene.prelevelid != levelId || scene.fieldid != 0 || scene.rolelevel_restrict == -1 ||
+            scene.rolelevel_restrict > lordLevel) {
+            return;
+        }
+        std::string name(scene.name);
+        auto show = [name] { systemTip("FIELD_LANGUAGE_NEW_MAP_OPEN_STR", {name}); };
+        if (Global::battleMgr && Global::battleMgr->IsInbattleScene() && Global::worldMgr) {
+            // The tip waits for the scene after the battle; a later announcement replaces it.
+            Global::worldMgr->addSceneChangedFunc([show](const Args&) { show(); }, {}, SceneCallPriority::BACK_WND);
+        } else {
+            show();
+        }
+    });
+}
+
+void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_open_box_success_s2c& msg) {
+    m_data.addBoxInfo(msg.box_id);
+    if (m_boxrewardWnd) {
+        hideWnd(Names::BOX);
+    }
+    openWnd(Names::BOX_SUCCESS, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
+    filedManager().setBoxGotAward(msg.box_id);
+    if (m_progressWnd) {
+        m_progressWnd->onUpdateState(msg.box_id);
+    }
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->onUpdateFieldBoxState(msg.box_id);
+        Global::uiCenterMgr->UpdataTips("FieldProgressTip", false);
+    }
+}
+
+void OutPostManager::recv_outpost_today_record_s2c(const qz_net::outpost_today_record_s2c& msg) {
+    m_data.updateAllRecordInfo(msg.records);
+}
+
+void OutPostManager::recv_outpost_update_record_s2c(const qz_net::outpost_update_record_s2c& msg) {
+    const bool bought = m_data.updateRecordInfo(msg.record);
+    updateWndRecord();
+    if (bought) {
+        showBuySuccess();
+    }
+}
+
+void OutPostManager::recv_outpost_today_nightmare_times_update_s2c(
+    const qz_net::outpost_today_nightmare_times_update_s2c& msg) {
+    m_data.updateNightmareTimes(msg.today_nightmare_times);
+}
+
+void OutPostManager::recv_battle_data_init_s2c(const qz_net::battle_data_init_s2c& msg) {
+    if (msg.battle_type == ONLINE3V1) {
+        const bool waiting = CampaignHooks::callOr("team battle wait", &CampaignServices::IsMultiWatting, false);
+        const bool loading = Global::loadingMgr && Global::loadingMgr->isInSceneLoading();
+        if (!waiting || loading) {
+            LoggerHelper::ErrorF("recv_battle_data_init_s2c 3v1 but IsMultiWatting:{}isInSceneLoading:{}",
+                                 trueFalse(waiting), trueFalse(loading));
+            return;
+        }
+    }
+    recordBeforeInfo();
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("campaign: no battle manager; the battle does not start");
+        return;
+    }
+    Global::battleMgr->createBattle(msg);
+}
+
+// Questions.
+
+int32_t OutPostManager::getNextOutpostIdByDifficultyModel(int32_t playertype) const {
+    switch (static_cast<PlayerType>(playertype)) {
+    case PlayerType::FIELD_NIGHTMARE_SINGLE:
+        return m_data.p_next_nightmare_outpostid;
+    case PlayerType::FIELD_DIFFICULTY_SINGLE:
+        return m_data.p_next_difficult_outpostid;
+    case PlayerType::WILD_OUTPOST_KIND_REAL:
+        return m_data.p_next_real_outpostid;
+    default:
+        return m_data.p_next_outpostid;
+    }
+}
+
+bool OutPostManager::getWorldMapIsOpen(int32_t sceneId) const {
+    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    if (!scene) {
+        LoggerHelper::ErrorF("campaign: no out_scene_proto row {}", sceneId);
+        return false;
+    }
+    if (scene->rolelevel_restrict == -1) {
+        return false;
+    }
+    if (scene->difficulty == static_cast<int32_t>(OutPostDefine::OutPostDifficultyType::REAL) &&
+        !(Global::funcopenMgr && Global::funcopenMgr->getFuncIsopen(FUNCTION_OPEN_ID_REAL_OUTPOST))) {
+        return false;
+    }
+    return scene->prelevelid == 0 || m_data.getLevelIsOpen(scene->prelevelid);
+}
+
+int32_t OutPostManager::getSceneIdByLevel(int32_t level) {
+    int32_t found = 0;
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
+        if (row.minlevel <= level && level <= row.maxlevel) {
+            found = rowIdOf(row.id);
+        }
+    });
+    return found;
+}
+
+int32_t OutPostManager::getFieldTotalStar(int32_t sceneId) {
+    int32_t total = 0;
+    Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
+        if (row.sceneId != sceneId) {
+            return;
+        }
+        if (const auto* p = Proto::outpost_process_proto::Instance().Find(int64_t{row.type})) {
+            total += p->star;
+        } else {
+            LoggerHelper::ErrorF("campaign: no outpost_process_proto row {}", row.type);
+        }
+    });
+    return total;
+}
+
+bool OutPostManager::getIsHaveCanGetBoxInField(int32_t fieldId) const {
+    for (int32_t box : m_data.getAllBoxIdInScene(fieldId)) {
+        if (!m_data.getBoxIsHadGet(box) && m_data.getBoxIsCanGet(box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Commands.
+
+void OutPostManager::openWorldscene() {
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hideAll();
+    }
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->changeMainUI(2);
+    }
+    if (Global::guideMgr) {
+        Global::guideMgr->execuitNextGuide();
+    }
+}
+
+void OutPostManager::onJoinField() {
+    if (m_data.p_lookOutPostId == -1) {
+        return;
+    }
+    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.p_lookOutPostId});
+    if (row && isSingleChain(row->player_type)) {
+        openWnd(Names::FIELD_REWARD, Args{m_data.p_lookOutPostId});
+    }
+    m_data.p_lookOutPostId = -1;
+}
+
+void OutPostManager::onGotoRealLevel() {
+    const int32_t sceneId = m_data.getCurrentRealSceneId();
+    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
+    if (!scene) {
+        return;
+    }
+    const int32_t target = m_data.getLevelIsOpen(scene->bosslevelid) ? scene->bosslevelid : scene->prelevelid;
+    FiledManager& field = filedManager();
+    if (field.FieldId() != sceneId) {
+        field.showField(sceneId, target);
+        return;
+    }
+    if (target == 0) {
+        return;
+    }
+    loadingManager().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    auto done = [] {
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+        }
+        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+    };
+    // A level whose model is still building cannot be framed now; the overlay must not stay.
+    if (!field.setViewPortTo(target, done)) {
+        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+    }
+}
+
+void OutPostManager::openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType type) {
+    const int32_t level = m_data.m_chooseOutPostId;
+    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{level});
+    if (!row || row->can_buy_times == 0) {
+        systemTip("FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR");
+        return;
+    }
+    std::function<void(int32_t)> buy = [self = weakSelf(this)](int32_t times) {
+        if (self) {
+            self->send_outpost_buy_times_c2s(times);
+        }
+    };
+    openWnd(Names::BUY_LEFT_COUNT, Args{m_data.getBuyTimesByLevelId(level), static_cast<int32_t>(type),
+                                        static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::FIELD_SINGLE), buy});
+}
+
+void OutPostManager::updateWndRecord() {
+    if (m_rewardWnd) {
+        m_rewardWnd->updateRecord();
+    }
+}
+
+void OutPostManager::showBuySuccess() {
+    if (!m_buyWnd) {
+        return;
+    }
+    hideWnd(Names::BUY_LEFT_COUNT);
+    systemTip("FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS");
+}
+
+void OutPostManager::recordBeforeInfo() {
+    using K = AttrKeyDefine;
+    m_data.p_allbeforeInfo.clear();
+    if (Global::mainLordMgr) {
+        const MainLordManager& lord = *Global::mainLordMgr;
+        m_data.p_beforeInfo =
+            expInfo(lord.getAttrValueInt64(K::ATTR_ID), lord.getAttrValueInt32(K::ATTR_LEVEL),
+                    lord.getAttrValueInt64(K::ATTR_SELF_EXP), lord.getAttrValueInt64(K::ATTR_SELF_UPEXP));
+        m_data.p_allbeforeInfo[m_data.p_beforeInfo.p_heroId] = m_data.p_beforeInfo;
+    }
+    if (!Global::embattleMgr || !Global::heroInfoMgr) {
+        return;
+    }
+    for (const auto& pos : Global::embattleMgr->getAllEmRoleData()) {
+        auto hero = Global::heroInfoMgr->getHeroDataById(pos.heroid);
+        if (!hero) {
+            LoggerHelper::WarningF("campaign: line-up hero {} has no record", pos.heroid);
+            continue;
+        }
+        m_data.p_allbeforeInfo[hero->getValueInt64(K::ATTR_ID)] =
+            expInfo(pos.heroid, hero->getValueInt32(K::ATTR_LEVEL), hero->getValueInt64(K::ATTR_SELF_EXP),
+                    hero->getValueInt64(K::ATTR_SELF_UPEXP));
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,151 @@
+// From the main city against the loopback peer: the world map opens, an outpost is challenged,
+// its live battle runs through the battle flow to its result, the result is reported and
+// answered, the player returns to the field the battle started from, and the progress the peer
+// pushes moves the chain on.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "features/campaign/CampaignSetup.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/PataManager.h"
+#include "features/login/testing/ClientHarness.h"
+#include "features/world_map/WorldMapServices.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tables/tests/FedTables.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/TowerAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int32_t FIELD = 2;
+constexpr int32_t LEVEL = 101;
+constexpr int32_t NEXT = 102;
+
+class CampaignEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        // The city's, the field's and the battle's maps, and the field's two outposts; the scene
+        // documents load as blanks.
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
+          "wild_outpost_proto": {
+            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
+            "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1}},
+          "outpost_process_proto": {"1": {"star": 3}},
+          "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101},
+                               "102": {"posx": 6, "posz": 2.5, "scax": 1, "level": 102}}
+        })");
+        // The battle answers take the challenge, the result and the leave; the campaign's follow
+        // the result with the progress.
+        battle = std::make_unique<peer::BattleAnswers>(*peer);
+        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
+        const auto input = testing::battleInput("battle_normal5v5.json");
+        battle->with([&](peer::PeerBattleWorld& w) {
+            w.live = testing::initMessage(input);
+            w.live.battle_type = 0;
+            w.rewards = {qz_net::rw(5, 2)};
+        });
+        tower = std::make_unique<peer::TowerAnswers>(*peer, &world);
+        tower->with([](peer::PeerTowerWorld& w) { w.towers = {qz_net::tower_data(801, 3002)}; });
+        campaign->with([&](peer::PeerCampaignWorld& w) {
+            w.progress.next_outpostid = LEVEL;
+            w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
+            w.nextOf = {{LEVEL, NEXT}};
+        });
+    }
+    void TearDown() override {
+        testing::FlowRecorder::resetFlowHooks();
+        WorldMapHooks::reset();
+        ClientHarness::TearDown();
+        tower.reset();
+        campaign.reset();
+        battle.reset();
+    }
+    bool enterCity() {
+        return bootToCity(
+            [] {
+                testing::worldEntry();
+                Global::install<BattleManager>();
+                Global::install<FiledManager>();
+                Global::install<OutPostManager>();
+                Global::install<PataManager>();
+                installCampaignServices();
+                auto& fs = Services<BattleFlowServices>::get();
+                fs.battleTables = [] { return testing::contentTables(); };
+                fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
+                    const MapLayout* l = testing::contentLayouts().find(mapId);
+                    return l ? std::optional<MapLayout>(*l) : std::nullopt;
+                };
+                fs.showScene = [](int32_t mapId, std::function<void(int32_t)> progress, std::function<void()> done) {
+                    sceneManager().showScene(
+                        mapId, [done = std::move(done)](bool) { done(); }, std::move(progress));
+                };
+                fs.showLoading = [](int32_t type, int32_t arg) {
+                    loadingManager().ShowLoading(static_cast<LoadingType>(type), Args{arg});
+                };
+                fs.hideLoading = [](int32_t type) { loadingManager().HideLoading(static_cast<LoadingType>(type)); };
+            },
+            testing::cityShown);
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+
+    std::unique_ptr<peer::BattleAnswers> battle;
+    std::unique_ptr<peer::CampaignAnswers> campaign;
+    std::unique_ptr<peer::TowerAnswers> tower;
+    Proto::testing::FedTables tables;
+};
+
+TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithTheChainMovedOn) {
+    ASSERT_TRUE(enterCity()) << trace();
+    OutPostManager& outposts = outPostManager();
+    EXPECT_EQ(outposts.data().getNextOutpostId(), LEVEL);
+    EXPECT_EQ(pataManager().data().getCurOutpostIdBySceneId(801), 3002);
+
+    // The world map, then the outpost's field, then its challenge.
+    popWindowManager().open(CampaignWndNames::WORLD, {});
+    ASSERT_TRUE(runUntil([&] { return bool(outposts.m_worldWnd); })) << trace();
+    EXPECT_EQ(outposts.m_worldWnd->p_worldId, 1);
+    filedManager().showField(FIELD, LEVEL);
+    ASSERT_TRUE(runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); })) << trace();
+    ASSERT_TRUE(filedManager().getMonsterDataByLevelID(LEVEL));
+    outposts.send_outpost_challenge_c2s(LEVEL);
+
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::FEILD_1V1);
+    // The battle scene replaced the field, which was kept to return to.
+    EXPECT_FALSE(filedManager().IsInField());
+    EXPECT_EQ(filedManager().getLastFieldSceneId(), FIELD);
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+
+    std::vector<qz_net::battle_result_c2s> results;
+    battle->with([&](peer::PeerBattleWorld& w) { results = w.results; });
+    ASSERT_EQ(results.size(), 1u);
+    // The fixture's battle is the attackers' win.
+    EXPECT_EQ(results[0].win_faction, 1);
+    EXPECT_EQ(outposts.m_resultWnd->p_data.outpostId, LEVEL);
+    EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
+
+    flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
+    ASSERT_TRUE(play([&] {
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == FIELD &&
+               !filedManager().isLoading();
+    })) << trace();
+    EXPECT_EQ(outposts.data().getLeftCountByLevelId(LEVEL), 4);
+    EXPECT_TRUE(outposts.getLevelIsOpen(LEVEL));
+    EXPECT_EQ(outposts.data().getNextOutpostId(), NEXT);
+    EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
+    EXPECT_EQ(outposts.getPassLevelNum(), 1);
+    EXPECT_TRUE(outposts.getLevelIsUnlock(NEXT));
+}
+
+} // namespace
+} // namespace kt

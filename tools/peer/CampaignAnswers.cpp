@@ -1,0 +1,145 @@
+#include "tools/peer/CampaignAnswers.h"
+
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerWorld.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt::peer {
+
+CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
+    : m_peerWorld(world), m_battle(battle) {
+    using P = std::vector<uint8_t>;
+    peer.onRequest(qz_net::outpost_buy_times_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onBuyTimes(packet); });
+    peer.onRequest(qz_net::outpost_open_box_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onOpenBox(packet); });
+    peer.onRequest(qz_net::outpost_hint_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onHintList(packet); });
+    if (battle) {
+        battle->with([this](PeerBattleWorld& w) {
+            w.afterOutpostResult = [this](int32_t level, bool won) { return afterResult(level, won); };
+        });
+    }
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->campaignInit = [this] { return initMessages(); };
+    }
+}
+
+CampaignAnswers::~CampaignAnswers() {
+    if (m_battle) {
+        m_battle->with([](PeerBattleWorld& w) { w.afterOutpostResult = nullptr; });
+    }
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->campaignInit = nullptr;
+    }
+}
+
+void CampaignAnswers::with(const std::function<void(PeerCampaignWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> CampaignAnswers::initMessages() {
+    std::lock_guard lock(m_mu);
+    auto records = std::make_shared<qz_net::outpost_today_record_s2c>();
+    records->records = m_world.records;
+    return {std::make_shared<qz_net::outpost_init_s2c>(m_world.progress), records};
+}
+
+qz_net::orecord& CampaignAnswers::recordOf(int32_t level) {
+    auto it = std::find_if(m_world.records.begin(), m_world.records.end(),
+                           [&](const qz_net::orecord& r) { return r.outpost_id == level; });
+    if (it != m_world.records.end()) {
+        return *it;
+    }
+    qz_net::orecord r;
+    r.outpost_id = level;
+    m_world.records.push_back(r);
+    return m_world.records.back();
+}
+
+CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won) {
+    std::lock_guard lock(m_mu);
+    Replies out;
+    if (won) {
+        auto& p = m_world.progress;
+        const int32_t scene = m_world.sceneOf.count(level) ? m_world.sceneOf[level] : 0;
+        int32_t stars = m_world.starsPerWin;
+        bool listed = false;
+        for (auto& sp : p.process) {
+            if (sp.sceneid == scene) {
+                sp.star += m_world.starsPerWin;
+                stars = sp.star;
+                listed = true;
+            }
+        }
+        if (!listed) {
+            p.process.emplace_back(scene, stars);
+        }
+        if (std::find(p.outpost_ids.begin(), p.outpost_ids.end(), level) == p.outpost_ids.end()) {
+            p.outpost_ids.push_back(level);
+        }
+        p.last_beaten_outpostid = level;
+        p.next_outpostid = m_world.nextOf.count(level) ? m_world.nextOf[level] : 0;
+        auto progress = std::make_shared<qz_net::outpost_update_scene_process_s2c>();
+        progress->sceneid = scene;
+        progress->last_beaten_outpostid = level;
+        progress->star = stars;
+        progress->next_outpostid = p.next_outpostid;
+        out.push_back(progress);
+    }
+    qz_net::orecord& rec = recordOf(level);
+    ++rec.challenge_times;
+    auto update = std::make_shared<qz_net::outpost_update_record_s2c>();
+    update->record = rec;
+    out.push_back(update);
+    return out;
+}
+
+CampaignAnswers::Replies CampaignAnswers::onBuyTimes(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_buy_times_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.purchases.emplace_back(m.outpost_id, m.times);
+    qz_net::orecord& rec = recordOf(m.outpost_id);
+    rec.buy_times += m.times;
+    auto update = std::make_shared<qz_net::outpost_update_record_s2c>();
+    update->record = rec;
+    return {update};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onOpenBox(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_open_box_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.openedBoxes.push_back(m.box_id);
+    m_world.progress.received_boxids.push_back(m.box_id);
+    auto r = std::make_shared<qz_net::outpost_open_box_success_s2c>();
+    r->box_id = m.box_id;
+    r->rewards = m_world.boxRewards;
+    return {r};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onHintList(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_hint_list_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::outpost_hint_list_s2c>();
+    r->outpostid = m.outpost_id;
+    r->rep_list = m_world.replays;
+    return {r};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,66 @@
+#pragma once
+// The peer's campaign: the progress and today's records sent with the world initialisation, and,
+// after the battle answers' outpost result, (for a win) the scene's progress with the chain moved
+// on, then the level's record with one more try used. Buying tries, opening a box and the list of
+// recorded battles of a level are answered from the same world; the challenge, the result and a
+// recorded battle itself are the battle answers'.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/campaign_outpost.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace kt::peer {
+
+class BattleAnswers;
+class GameServerPeer;
+struct PeerWorld;
+
+struct PeerCampaignWorld {
+    // The progress the session starts with (kept current as levels are won).
+    qz_net::outpost_init_s2c progress;
+    std::vector<qz_net::orecord> records;
+    // The normal chain's levels: each level's scene, the next level and the stars a win adds.
+    std::map<int32_t, int32_t> sceneOf;
+    std::map<int32_t, int32_t> nextOf;
+    int32_t starsPerWin = 3;
+    std::vector<qz_net::rw> boxRewards;
+    std::vector<qz_net::outpost_replay> replays;
+    // What the client sent, in order.
+    std::vector<std::pair<int32_t, int32_t>> purchases; // level, times
+    std::vector<int32_t> openedBoxes;
+};
+
+class CampaignAnswers {
+public:
+    // With the login's world, the progress comes with the world initialisation while it lives;
+    // with the battle answers, the progress follows their outpost results.
+    explicit CampaignAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, BattleAnswers* battle = nullptr);
+    ~CampaignAnswers();
+    CampaignAnswers(const CampaignAnswers&) = delete;
+    CampaignAnswers& operator=(const CampaignAnswers&) = delete;
+
+    void with(const std::function<void(PeerCampaignWorld&)>& fn);
+    std::vector<qz_net::MessagePtr> initMessages();
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies afterResult(int32_t level, bool won);
+    Replies onBuyTimes(const std::vector<uint8_t>& packet);
+    Replies onOpenBox(const std::vector<uint8_t>& packet);
+    Replies onHintList(const std::vector<uint8_t>& packet);
+    qz_net::orecord& recordOf(int32_t level);
+
+    PeerWorld* m_peerWorld;
+    BattleAnswers* m_battle;
+    std::mutex m_mu;
+    PeerCampaignWorld m_world;
+};
+
+} // namespace kt::peer
