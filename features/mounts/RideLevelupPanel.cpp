@@ -5,15 +5,16 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/Tweens.h"
 #include "features/hero_window/HeroExpShow.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/NewBarManager.h"
@@ -35,20 +36,10 @@ using engine::ui::TweenAlpha;
 using engine::ui::UILabel;
 using engine::ui::UIProgressBar;
 using engine::ui::UISprite;
+using ride_ui::setText;
+using ride_ui::show;
 
 namespace {
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(const engine::Ref<UILabel>& lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
 
 engine::GameObject* goOf(const engine::Ref<UILabel>& lb) {
     return lb ? lb->gameObject() : nullptr;

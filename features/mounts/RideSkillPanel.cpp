@@ -9,6 +9,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/settings/BaseSkillTips.h"
@@ -27,6 +28,8 @@ namespace kt {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
+using ride_ui::setText;
+using ride_ui::show;
 
 namespace {
 
@@ -71,18 +74,6 @@ RideSkillTip* tipOn(engine::GameObject* icon) {
     }
     auto* tip = icon->GetComponent<RideSkillTip>();
     return tip ? tip : icon->AddComponent<RideSkillTip>();
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(const engine::Ref<UILabel>& lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
 }
 
 } // namespace
