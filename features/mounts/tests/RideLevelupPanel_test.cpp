@@ -5,10 +5,10 @@
 #include "features/mounts/tests/MountsTestSupport.h"
 
 #include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/Tweens.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "protocol/hero_roster.h"
