@@ -1,5 +1,6 @@
 #include "tools/peer/MountAnswers.h"
 
+#include "protocol/hero_roster.h"
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr uint32_t RIDE_KEY = 1014;
 constexpr uint32_t PROTO_KEY = 3014;
 constexpr uint32_t LEVEL_KEY = 2002;
+constexpr uint32_t EXP_KEY = 4001;
+constexpr uint32_t UPEXP_KEY = 4003;
 constexpr int32_t STONE_RES = 7;
 
 template <class M> std::shared_ptr<M> make() {
@@ -47,6 +50,34 @@ bool ridden(const qz_net::horse& h) {
     return false;
 }
 
+// A number attribute of the record; 0 when it is missing or not a number.
+int64_t numberOf(const qz_net::horse& h, uint32_t key) {
+    for (const auto& kv : h.attrs) {
+        if (kv.key == key) {
+            if (const auto* v = kv.value.get_if<int64_t>()) {
+                return *v;
+            }
+            if (const auto* v = kv.value.get_if<int32_t>()) {
+                return *v;
+            }
+            if (const auto* v = kv.value.get_if<int16_t>()) {
+                return *v;
+            }
+        }
+    }
+    return 0;
+}
+
+void setNumber(qz_net::horse& h, uint32_t key, qz_net::KvValue value) {
+    for (auto& kv : h.attrs) {
+        if (kv.key == key) {
+            kv.value = value;
+            return;
+        }
+    }
+    h.attrs.emplace_back(key, value);
+}
+
 std::shared_ptr<qz_net::horse_update_s2c> flagUpdate(int64_t id, uint8_t value) {
     auto m = make<qz_net::horse_update_s2c>();
     m->horseid = id;
@@ -67,6 +98,8 @@ MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld
                    [this](const PeerRequest&, const std::vector<uint8_t>&) { return onCheckCollect(); });
     peer.onRequest(qz_net::horse_skill_up_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSkillUp(p); });
+    peer.onRequest(qz_net::horse_levelup_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onLevelUp(p); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->mountInit = [this] { return initMessages(); };
@@ -95,6 +128,14 @@ qz_net::horse MountAnswers::horse(int64_t id, int32_t proto, int32_t level) {
     first.index = 1;
     first.level = 1;
     h.skills.push_back(first);
+    return h;
+}
+
+qz_net::horse MountAnswers::horse(int64_t id, int32_t proto, int32_t level, int32_t exp, int32_t upexp) {
+    qz_net::horse h = horse(id, proto, level);
+    // Keys from 4001 on are 64-bit on the wire.
+    h.attrs.emplace_back(EXP_KEY, qz_net::KvValue(int64_t{exp}));
+    h.attrs.emplace_back(UPEXP_KEY, qz_net::KvValue(int64_t{upexp}));
     return h;
 }
 
@@ -218,6 +259,41 @@ MountAnswers::Replies MountAnswers::onSkillUp(const std::vector<uint8_t>& packet
     up->horseid = m.horseid;
     up->skill = *it;
     return {up};
+}
+
+MountAnswers::Replies MountAnswers::onLevelUp(const std::vector<uint8_t>& packet) {
+    qz_net::horse_levelup_c2s m;
+    std::lock_guard lock(m_mu);
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    m_world.answered.push_back(qz_net::horse_levelup_c2s::MSG_ID);
+    qz_net::horse* h = find(m.horseid);
+    if (!h || m.heroids.empty()) {
+        return {errorOf(ERR_NO_HORSE)};
+    }
+    // Every hero eaten is one unit of experience; the need per level stays as it is.
+    const int64_t before = numberOf(*h, LEVEL_KEY);
+    int64_t level = before;
+    int64_t exp = numberOf(*h, EXP_KEY) + static_cast<int64_t>(m.heroids.size());
+    const int64_t need = numberOf(*h, UPEXP_KEY);
+    while (need > 0 && exp >= need) {
+        exp -= need;
+        ++level;
+    }
+    setNumber(*h, LEVEL_KEY, qz_net::KvValue(static_cast<int16_t>(level)));
+    setNumber(*h, EXP_KEY, qz_net::KvValue(exp));
+    auto eaten = make<qz_net::hero_delete_s2c>();
+    eaten->heroids = m.heroids;
+    auto update = make<qz_net::horse_update_s2c>();
+    update->horseid = m.horseid;
+    update->changed_attrs.emplace_back(LEVEL_KEY, qz_net::KvValue(static_cast<int16_t>(level)));
+    update->changed_attrs.emplace_back(EXP_KEY, qz_net::KvValue(exp));
+    auto done = make<qz_net::horse_levelup_s2c>();
+    done->horseid = m.horseid;
+    done->new_level = static_cast<int32_t>(level);
+    done->add_level = static_cast<int32_t>(level - before);
+    return {eaten, update, done};
 }
 
 } // namespace kt::peer

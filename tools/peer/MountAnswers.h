@@ -1,6 +1,7 @@
 #pragma once
 // The peer's mounts: its answers to riding (the old mount's ridden flag off and the new one's on,
-// then the ride reply), dismounting, selling, the collection check and a skill level-up, each
+// then the ride reply), dismounting, selling, the collection check, a skill level-up and a level-up
+// that eats heroes (the eaten heroes gone, then the level and experience, then the reply), each
 // refused with the mount family's error for a mount the player does not own; and the mounts'
 // start-up messages. State goes before the success reply in one answer.
 //
@@ -41,6 +42,8 @@ public:
     void with(const std::function<void(PeerMountWorld&)>& fn);
     // A mount of the player, as the server sends it (ridden flag 0).
     static qz_net::horse horse(int64_t id, int32_t proto, int32_t level);
+    // The same with its experience and the experience one level needs.
+    static qz_net::horse horse(int64_t id, int32_t proto, int32_t level, int32_t exp, int32_t upexp);
     std::vector<qz_net::MessagePtr> initMessages();
 
 private:
@@ -49,6 +52,7 @@ private:
     Replies onSell(const std::vector<uint8_t>& packet);
     Replies onCheckCollect();
     Replies onSkillUp(const std::vector<uint8_t>& packet);
+    Replies onLevelUp(const std::vector<uint8_t>& packet);
     qz_net::horse* find(int64_t id);
 
     PeerWorld* m_peerWorld;

@@ -17,6 +17,7 @@ struct HorseSpec {
     int32_t weak = 0;
     int32_t superWeak = 0;
     std::vector<std::pair<int32_t, int32_t>> skills; // slot, level
+    std::vector<std::pair<int32_t, int32_t>> more;   // further attributes: key, value
 
     HorseSpec& lv(int32_t v) { return level = v, *this; }
     HorseSpec& adv(int32_t v) { return advance = v, *this; }
@@ -24,6 +25,7 @@ struct HorseSpec {
     HorseSpec& wk(int32_t v) { return weak = v, *this; }
     HorseSpec& swk(int32_t v) { return superWeak = v, *this; }
     HorseSpec& skill(int32_t slot, int32_t v) { return skills.emplace_back(slot, v), *this; }
+    HorseSpec& attr(int32_t key, int32_t v) { return more.emplace_back(key, v), *this; }
 };
 
 inline HorseSpec horseOf(int64_t id, int32_t proto) {
@@ -42,6 +44,9 @@ inline qz_net::horse horseRec(const HorseSpec& s) {
                kv(AttrKeyDefine::ATTR_RIDE, s.ridden),
                kv(AttrKeyDefine::ATTR_WEAK, s.weak),
                kv(AttrKeyDefine::ATTR_SUPER_WEAK, s.superWeak)};
+    for (auto [key, value] : s.more) {
+        h.attrs.push_back(kv(key, value));
+    }
     for (auto [slot, level] : s.skills) {
         qz_net::horse_skill k;
         k.index = slot;

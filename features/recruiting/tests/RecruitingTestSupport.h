@@ -36,12 +36,17 @@ inline World::BaseDataPtr heroRecord(int64_t id, int32_t proto, int32_t level = 
     return d;
 }
 
-// A layout of the tavern's own under content/Prefabs/UI/Bar/, parsed; the error names what failed.
-inline Expected<engine::AssetRef<engine::GameObject>> barLayout(const std::string& name) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Bar/" + name + ".prefab");
+// A layout under content/Prefabs/UI/<folder>/, parsed; the error names what failed.
+inline Expected<engine::AssetRef<engine::GameObject>> uiLayout(const std::string& folder, const std::string& name) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/" + folder + "/" + name + ".prefab");
     std::stringstream ss;
     ss << in.rdbuf();
-    return engine::PrefabIO::parse("Bar/" + name, ss.str());
+    return engine::PrefabIO::parse(folder + "/" + name, ss.str());
+}
+
+// A layout of the tavern's own under content/Prefabs/UI/Bar/.
+inline Expected<engine::AssetRef<engine::GameObject>> barLayout(const std::string& name) {
+    return uiLayout("Bar", name);
 }
 
 // The city's tavern building as the tavern windows find it (the card table's camera under "3DUI",

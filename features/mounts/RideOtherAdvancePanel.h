@@ -1,0 +1,69 @@
+#pragma once
+// The advance steps of a mount shown in the hero window: every step up to the mount's star count
+// with its effect, the steps already reached in the reached colour. It has no controls and sends
+// nothing; advancing happens in the mount window.
+#include "engine/Ref.h"
+#include "features/hero_window/RoleBasePanel.h"
+#include "ui/grid/QVBaseCell.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+} // namespace engine::ui
+
+class QVGridList;
+
+// One advance step of a mount.
+class RideAdcanceData {
+public:
+    RideAdcanceData(World::BaseDataPtr herodata, int32_t gradeLevel)
+        : p_herodata(std::move(herodata)), p_gradeLevel(gradeLevel) {}
+
+    World::BaseDataPtr p_herodata;
+    int32_t p_gradeLevel = 0;
+};
+
+class RideOtherAdvanceCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "RideOtherAdvanceCell"; }
+    // Takes a RideAdcanceData; anything else is refused (logged).
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    int GetContentHeight() override { return m_height; }
+
+    bool is_init = false;
+    bool is_havedata = false;
+
+private:
+    void init();
+
+    std::shared_ptr<RideAdcanceData> m_data;
+    int m_height = 0;
+    engine::Ref<engine::ui::UILabel> m_levelLb, m_effectLb;
+    engine::Ref<engine::GameObject> m_skillForm;
+};
+
+class RideOtherAdvancePanel : public RoleBasePanel {
+public:
+    static constexpr std::string_view PANEL = "RideOtherAdvancePanel";
+
+    std::string_view typeName() const override { return "RideOtherAdvancePanel"; }
+    // Finds the children on first use, then lists the steps 1 to the mount's star count.
+    void setData(const World::BaseDataPtr& herodata) override;
+    QVGridList* grid() const { return m_grid.get(); }
+
+    bool is_init = false;
+    bool is_havedata = false;
+
+private:
+    void init();
+
+    engine::Ref<QVGridList> m_grid;
+};
+
+} // namespace kt

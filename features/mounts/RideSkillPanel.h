@@ -1,0 +1,130 @@
+#pragma once
+// The skill tab of a mount: one row per skill slot (1 to 5) with the skill's icon, name and level,
+// and for the player's own mount the level-up cost and button, or for a locked slot its unlock
+// condition and a button that leads to where it is unlocked. Another player's mount, or one shown
+// for display only, shows icons, names, levels and lock states only. BaseRideSkillCell is the small
+// skill icon with a press tip that other mount windows place on a copy of the row layout.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "features/hero_window/RoleBasePanel.h"
+#include "features/mounts/RideVo.h"
+#include "ui/grid/QVBaseCell.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace qz_net {
+struct horse_skill_up_s2c;
+struct horse_upgrade_s2c;
+} // namespace qz_net
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+
+class QVGridList;
+class RideSkillTip;
+
+struct RideSkillCellData {
+    RideSkillVoPtr p_skillVo;
+    RideVoPtr p_rideVo;
+};
+
+class BaseRideSkillCell : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "BaseRideSkillCell"; }
+    void setRideSkillData(int32_t skillId, int32_t level);
+
+    int32_t m_skillId = 0;
+    int32_t m_skillLevel = 0;
+    bool is_init = false;
+    bool is_havedata = false;
+
+private:
+    engine::Ref<engine::ui::UISprite> m_bgSp;
+    engine::Ref<engine::ui::UISprite> m_iconSp;
+    engine::Ref<RideSkillTip> m_tip;
+};
+
+class RideSkillCell : public QVBaseCell {
+public:
+    static constexpr std::string_view EFFECT = "jinenganniu_FX_empty";
+
+    std::string_view typeName() const override { return "RideSkillCell"; }
+    // Takes a RideSkillCellData; anything else is refused (logged) and the cell keeps what it showed.
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    // The slot number, by which the panel finds a slot's row.
+    GridDataId GetDataId() override;
+
+    // The lock marks, then the level, cost and action part, from the slot's current record.
+    void updateLockAndLevel();
+    // The cost colour against the player's current stone balance.
+    void updateCostColor();
+    void playSuccessEffect();
+    void onClickAction();
+
+    const std::shared_ptr<RideSkillCellData>& data() const { return m_data; }
+
+    bool p_isself = true;
+    bool p_isonlyshow = false;
+    int32_t m_effectFxKey = 0;
+
+private:
+    void init();
+    void redraw();
+    void updateLevelPart();
+    bool isUnlocked() const;
+    int32_t slot() const;
+    int32_t level() const;
+    int32_t skillId() const;
+    int32_t nextCost() const;
+
+    std::shared_ptr<RideSkillCellData> m_data;
+    bool is_init = false;
+    bool is_havedata = false;
+
+    engine::Ref<engine::ui::UISprite> m_bgSp, m_iconSp;
+    engine::Ref<engine::GameObject> m_luckSp, m_actionBtn, m_costForm, m_maxForm, m_conditionForm;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_levelLb, m_btnLb, m_costLb, m_maxLb, m_conditionLb;
+    engine::Ref<RideSkillTip> m_tip;
+};
+
+class RideSkillPanel : public RoleBasePanel {
+public:
+    static constexpr std::string_view PANEL = "RideSkillPanel";
+
+    std::string_view typeName() const override { return "RideSkillPanel"; }
+    // Finds the children on first use, then rebuilds the rows from the current mount data.
+    void setData(const World::BaseDataPtr& herodata) override;
+
+    void OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg);
+    void OnRideAdvanceChange(const qz_net::horse_upgrade_s2c& msg);
+    void OnRideAwakeChange();
+    void OnRideSuperAwakeChange();
+
+    // The row of a slot; none while the slot is not listed.
+    RideSkillCell* cellOfSlot(int32_t slot) const;
+    QVGridList* grid() const { return m_grid.get(); }
+
+    bool is_init = false;
+    bool is_havedata = false;
+
+private:
+    void init();
+    void updateGridList();
+    // The shown mount: the player's own from the mount store, or the inspected player's first one.
+    RideVoPtr shownRide() const;
+    void onAwakeKindChange(int32_t slot, int32_t attrKey);
+    void flySuccessText();
+
+    engine::Ref<engine::ui::UILabel> m_toptipLb;
+    engine::Ref<engine::GameObject> m_attrPosNode, m_attrLbNode, m_cellTmpl;
+    engine::Ref<QVGridList> m_grid;
+};
+
+} // namespace kt
