@@ -7,6 +7,7 @@
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LoginServices.h"
+#include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
+    // The lord profile, the college and the library.
+    kt::peer::LordAnswers lord(peer, &world);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
