@@ -5,9 +5,11 @@
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "features/lord/LordSetup.h"
+#include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 
 #include "engine/ui/UIInput.h"
+#include "tables/tests/FedTables.h"
 #include "tools/peer/LordAnswers.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@ class LordRoleCreationTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The create-role scene's and the city's map rows; their documents load as blanks.
+        tables.feed(R"({"map_proto": {"10001": {}, "10002": {"music": "city.mp3"}}})");
         {
             std::lock_guard lock(world.mu);
             world.newUsersWithoutRole = true;
@@ -30,9 +34,11 @@ protected:
         });
     }
     void TearDown() override {
+        WorldMapHooks::reset();
         ClientHarness::TearDown();
         lord.reset();
     }
+    Proto::testing::FedTables tables;
     std::unique_ptr<peer::LordAnswers> lord;
 };
 
