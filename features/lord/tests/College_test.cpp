@@ -1,10 +1,15 @@
 // The college's lists, its study rules and its school places.
 #include "features/lord/tests/LordTestSupport.h"
 
+#include "core/lang/GameLanguageManager.h"
+#include "engine/Prefab.h"
 #include "features/lord/CollegeWnd.h"
 #include "features/lord/SkillShowWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "protocol/college_item_sale.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -144,7 +149,52 @@ TEST_F(SkillWndTest, WithoutASchoolTheWindowStaysHidden) {
     EXPECT_TRUE(wnd->m_cells.empty());
 }
 
-class CollegeWndTest : public CollegeTest {};
+class CollegeWndTest : public CollegeTest {
+protected:
+    // Opens the college on its layout under content/Prefabs/UI/Lord/.
+    CollegeWnd* openOnLayout() {
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Lord/CollegeWnd.prefab");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto layout = engine::PrefabIO::parse("Lord/CollegeWnd", ss.str());
+        EXPECT_TRUE(layout) << layout.error().message;
+        if (!layout) {
+            return nullptr;
+        }
+        pw->open("CollegeWnd", {});
+        for (int i = 0; i < 10 && !collegeManager().m_collegeWnd; ++i) {
+            for (const auto& names : assets->requests) {
+                if (!names.empty() && !assets->templates.count(names[0])) {
+                    assets->templates[names[0]] = *layout;
+                }
+            }
+            frame();
+        }
+        return collegeManager().m_collegeWnd.get();
+    }
+    static float x(CollegeWnd* w, int place) {
+        return w->gameObject()->findChild("content/titlesp_" + std::to_string(place))->transform()->localPosition().x;
+    }
+};
+
+TEST_F(CollegeWndTest, InArabicThePairsOfPlacesChangeSides) {
+    const ELanguage before = GameLanguageManager::Instance().Lan();
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    CollegeWnd* wnd = openOnLayout();
+    GameLanguageManager::Instance().setLan(before);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(x(wnd, 1), -150.0f);
+    EXPECT_EQ(x(wnd, 2), -300.0f);
+    EXPECT_EQ(x(wnd, 3), 150.0f);
+    EXPECT_EQ(x(wnd, 4), 0.0f);
+    EXPECT_EQ(x(wnd, 5), 300.0f);
+    // The places show the schools by id, whatever the table's order.
+    for (int i = 0; i < 30; ++i) {
+        frame(50);
+    }
+    EXPECT_EQ(text(wnd->gameObject(), "content/titlesp_1/titleLb"), "First");
+    EXPECT_EQ(text(wnd->gameObject(), "content/titlesp_3/titleLb"), "Third");
+}
 
 TEST_F(CollegeWndTest, FewerThanFiveSchoolsLeaveTheOtherPlacesEmpty) {
     auto* wnd = dynamic_cast<CollegeWnd*>(openWnd("CollegeWnd"));
