@@ -9,10 +9,13 @@
 #include "features/world_map/testing/WorldEntry.h"
 
 #include "engine/ui/UIInput.h"
+#include "protocol/role_stamina.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/LordAnswers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kt {
 namespace {
@@ -54,10 +57,16 @@ TEST_F(LordRoleCreationTest, ANewAccountCreatesItsRoleAndEntersTheCity) {
         std::lock_guard lock(world.mu);
         EXPECT_TRUE(world.joinedRoles.empty());
     }
+    // One name asked for, for the male lord, before the player does anything.
+    lord->with([](peer::PeerLordWorld& w) {
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::random_create_role_c2s::MSG_ID), 1);
+    });
     createRoleManager().m_createRoleWnd->setChangeChoose(CreateRoleWnd::FEMALE, false);
     createRoleManager().createRole(createRoleManager().m_createRoleWnd->m_input->value(),
                                    createRoleManager().m_createRoleWnd->m_classType);
     ASSERT_TRUE(runUntil([&] { return inMainCity(); }, 5000)) << trace();
+    // The entry's own requests answered too, so that no connection holds the peer's stop.
+    runUntil([this] { return !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0; }, 1000);
     peer::PeerLordWorld seen;
     lord->with([&](peer::PeerLordWorld& w) { seen = w; });
     EXPECT_EQ(seen.createdNames, std::vector<std::string>{"Aldric"});
