@@ -3,10 +3,12 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UISprite.h"
 #include "features/lord/CollegeWnd.h"
 #include "features/lord/SkillShowWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "protocol/college_item_sale.h"
+#include "ui/effects/UIEffect.h"
 
 #include <fstream>
 #include <sstream>
@@ -227,6 +229,28 @@ TEST_F(CollegeTest, StudySuccessClosesTheCardWindowAndCelebrates) {
     ASSERT_TRUE(collegeManager().m_skillShowWnd);
     EXPECT_EQ(collegeManager().m_skillShowWnd->m_skillId, 12);
     EXPECT_FALSE(collegeManager().m_skillShowWnd->canClose);
+}
+
+TEST_F(CollegeTest, TheCelebrationShowsTheSkillAfterTwoSecondsOnItsEffect) {
+    auto* wnd = dynamic_cast<SkillShowWnd2*>(openQuietly("SkillShowWnd", {int32_t{12}}));
+    ASSERT_TRUE(wnd);
+    engine::GameObject* black = wnd->gameObject()->findChild("blacksp");
+    auto* fx = black->AddComponent<UIEffect>();
+    fx->FxName = "fx_learn";
+    wnd->m_effect = fx;
+    engine::GameObject::Create("jinengtubiaoguadian", black->findChild("fx_learn"));
+    for (int i = 0; i < 19; ++i) {
+        frame(100);
+    }
+    EXPECT_EQ(wnd->m_step, 0);
+    EXPECT_FALSE(wnd->m_skillSp->gameObject()->activeSelf());
+    frame(200);
+    EXPECT_EQ(wnd->m_step, 1);
+    EXPECT_TRUE(wnd->m_skillSp->gameObject()->activeSelf());
+    EXPECT_EQ(wnd->m_skillSp->gameObject()->transform()->parent()->gameObject()->name(), "jinengtubiaoguadian");
+    EXPECT_EQ(wnd->m_desLb->text(), "COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS(Frost)");
+    // Closed by its button only.
+    EXPECT_FALSE(wnd->canClose);
 }
 
 } // namespace

@@ -109,6 +109,29 @@ TEST_F(LibraryTest, ShelfListsItsTabByOrderAndAReadTurnsTheButtonIntoTheMark) {
     EXPECT_FALSE(wnd->m_leftPanel->activeSelf());
 }
 
+TEST_F(LibraryTest, TheRoomTakesTouchesOnceItsBooksHaveFlownIn) {
+    auto* room = dynamic_cast<LibraryWnd*>(openQuietly("LibraryWnd"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->m_touch);
+    EXPECT_FALSE(room->m_isShowEnd);
+    EXPECT_FALSE(room->m_bookNames[0]->gameObject()->activeSelf());
+    for (int i = 0; i < 20; ++i) {
+        frame(100);
+    }
+    EXPECT_TRUE(room->m_isShowEnd);
+    EXPECT_TRUE(room->m_bookNames[0]->gameObject()->activeSelf());
+    // A touch that began on the third book opens the third shelf when it ends.
+    room->m_touch->onTouchCollider(room->m_books[2].get());
+    EXPECT_TRUE(room->m_bookHighlights[2]->activeSelf());
+    room->m_touch->onTouchEnd();
+    for (int i = 0; i < 10 && !libraryManager().m_infownd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(libraryManager().m_infownd);
+    EXPECT_EQ(libraryManager().m_infownd->m_selectgraduate, 3);
+    EXPECT_FALSE(room->m_bookHighlights[2]->activeSelf());
+}
+
 class PromoteTest : public LordTest {};
 
 TEST_F(PromoteTest, ChainFromAnyStepAndALoopIsBounded) {
