@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
@@ -100,6 +101,9 @@ void BuyIconCell::updateIsBougut() {
     }
     lord::show(m_costSp, true);
     lord::setSprite(m_costSp.get(), ResourceTypeDefine::getRespath(ResourceTypeDefine::GOLD));
+    if (m_costSp) {
+        m_costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+    }
     lord::setText(m_costLb.get(), std::to_string(row ? row->price : 0));
     if (m_costLb) {
         m_costLb->setColor(engine::Color(239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1));

@@ -132,6 +132,7 @@ void LibraryWnd::onLoadFin() {
         rotate->setData(FIGURE_MODEL, nullptr, 0, nullptr, 0);
         rotate->setModelPosition({-0.01f, -1.4f, 5.49f});
     }
+    lord::showResources(go, FUSHI, CREDIT, 0);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "CITY_MAIN_BUILDING_tushuguan");
     lord::setText(lord::at<eui::UILabel>(go, "top/captionLb"),
                   lord::lan("Common_Title_Str") + lord::lan("Common_ChineseMaohao_STR"));

@@ -17,6 +17,7 @@
 #include "protocol/kvobject.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/BaseWnd.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/AttrValue.h"
 
@@ -137,6 +138,12 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
     if (MainCharManager::hasInstance() || Global::mainCharMgr) {
         mainCharManager().unregisterPropertyFunc(key, listener);
+    }
+}
+
+void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three) {
+    if (engine::GameObject* bar = wndRoot ? wndRoot->findChild("toptitle") : nullptr) {
+        bar->GetOrAddComponent<BaseWndTitle>()->setResType(one, two, three);
     }
 }
 

@@ -68,6 +68,8 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType);
 // Removes a listener of a player attribute; nothing once the player store is gone (a window
 // destroyed after the managers were dropped must not make a new store).
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener);
+// The shared title bar on the child "toptitle" of a window shows up to three resource types.
+void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
 // Sets the click, press or drag listener of a node.
 void onClick(engine::GameObject* go, std::function<void()> fn);
 void onRelease(engine::GameObject* go, std::function<void()> fn);

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/lord/CollegeManager.h"
 #include "features/lord/LordServices.h"
@@ -109,6 +110,7 @@ void PromoteWnd::init() {
                               engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
     m_renderPushed = true;
     GameObject* go = gameObject();
+    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
     auto self = engine::Ref<PromoteWnd>(this);
     struct Btn {
         const char* path;
@@ -230,7 +232,10 @@ void PromoteWnd::setText(int32_t protoId) {
     lord::setText(lord::at<eui::UILabel>(cost, "typeLb"), ItemUtil::getItemName(g->cost_type));
     auto* numLb = lord::at<eui::UILabel>(cost, "numLb");
     lord::setText(numLb, std::to_string(g->cost));
-    lord::setSprite(lord::at<eui::UISprite>(cost, "iconSp"), ResourceTypeDefine::getRespath(g->cost_type));
+    if (auto* icon = lord::at<eui::UISprite>(cost, "iconSp")) {
+        icon->setSpriteName(ResourceTypeDefine::getRespath(g->cost_type));
+        icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(g->cost_type, 80, true);
+    }
 
     const auto* ex = Proto::exchange_proto::Instance().Find(g->condition);
     const auto* outpost = ex ? Proto::wild_outpost_proto::Instance().Find(ex->outpostid) : nullptr;
@@ -405,6 +410,7 @@ void PromotepreviewWnd::_Awake() {
 
 void PromotepreviewWnd::onLoadFin() {
     GameObject* go = gameObject();
+    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "PROMOTE_LANGUAGE_TITLE_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "middle/captionLb"), "PROMOTE_LANGUAGE_GROUPTH_STR");
     if (GameObject* content = go->findChild("left/content")) {

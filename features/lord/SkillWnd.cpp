@@ -12,6 +12,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/lord/LordServices.h"
 #include "features/lord/LordUtil.h"
@@ -175,6 +176,7 @@ void SkillWnd::build() {
         }
     });
     lord::setText(m_titleLb.get(), m_school->SchoolName);
+    lord::showResources(gameObject(), CREDIT, FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
         setX(m_kindLb.get(), -107);
@@ -280,6 +282,9 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
 
     const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
     lord::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
+    if (m_costIcon) {
+        m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, 80, true);
+    }
     lord::setText(m_costLb.get(), std::to_string(vo.NeedRescount));
     setLabelcondition(m_costLb.get(), vo.IsLearn                                               ? Condition::HADELEARN
                                       : lord::playerResource(vo.NeedRestype) < vo.NeedRescount ? Condition::UNCONDITION
