@@ -18,14 +18,18 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
+#include "features/city/alchemy/AlchemyManager.h"
+#include "features/city/alchemy/AttrAddManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/equipment/EquipInfoWnd.h"
+#include "features/city_queues/BuildingResManager.h"
+#include "features/city_queues/CityQueueSetup.h"
 #include "features/equipment/EquipSetup.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideSetup.h"
 #include "features/hero_window/RoleManager.h"
+#include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
@@ -51,6 +55,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/RecruitingSetup.h"
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
@@ -154,7 +159,6 @@ void wireCoreServices() {
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
-    installEquipmentWindows();
     GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
     GameHook::setFiller<GuideManager>();
     GameHook::setFiller<ChatManager>();
@@ -171,6 +175,7 @@ void wireCoreServices() {
     GameHook::setFiller<HeroInfoManager>();
     GameHook::setFiller<SkillManager>();
     GameHook::setFiller<RoleManager>();
+    GameHook::setFiller<HeroAdvanceManager>();
     installHeroServices();
     installHeroWindowServices();
     installEquipWindows();
@@ -178,6 +183,29 @@ void wireCoreServices() {
     GameHook::setFiller<NewBarManager>();
     GameHook::setFiller<RideManager>();
     installRecruitingServices();
+    // The advance window's list shows the tavern's head cell, which comes after the heroes.
+    auto& heads = HeroHeadCellHooks::get();
+    heads.attach = [](engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick) {
+        auto* cell = go.GetOrAddComponent<NewBarRoleCell>();
+        cell->p_isshowLevel = true;
+        cell->p_isshowTag = true;
+        cell->onClick = std::move(onClick);
+    };
+    heads.setData = [](engine::GameObject& go, const World::BaseDataPtr& hero) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>(); cell && hero) {
+            cell->SetData(hero);
+        }
+    };
+    heads.setSelect = [](engine::GameObject& go, bool selected) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
+            cell->setSelect(selected);
+        }
+    };
+    heads.setBottomPos = [](engine::GameObject& go, int32_t x, int32_t y) {
+        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
+            cell->SetBottomPos(x, y);
+        }
+    };
     installMountServices();
     GameHook::setFiller<CreateRoleManager>();
     GameHook::setFiller<BuyIconManager>();
@@ -189,9 +217,16 @@ void wireCoreServices() {
     GameHook::setFiller<BuildingManager>();
     GameHook::setFiller<ConstructQueueManager>();
     GameHook::setFiller<AreaUnlockManager>();
+    GameHook::setFiller<AttrAddManager>();
+    GameHook::setFiller<AlchemyManager>();
     installCityServices();
+    installAlchemyServices();
+    installAttrAddServices();
     // The construct queues' poll runs from every game start, also after a restart.
     GameStart::addStartStep([](bool) { constructQueueManager().start(); });
+    GameHook::setFiller<BuildingResManager>();
+    // The queue and resource windows, with each start's window manager.
+    GameStart::addStartStep([](bool) { registerCityQueueWindows(); });
     wireTipsAndTranslation();
     wireLoginRoad();
     installLoginServices();
@@ -203,6 +238,8 @@ void wireCoreServices() {
     installGuideServices();
     // After the tutorial's: the city adds its touch handler to the main screen's.
     installCityMapServices();
+    // After the city map's: resource buildings collect on a tap.
+    installCityQueueServices();
     GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {

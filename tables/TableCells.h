@@ -8,6 +8,7 @@
 // wanted; TableList reads like a `const std::vector` and turns into one.
 #include "core/tables/ListTypes.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,18 @@ private:
         return s;
     }
 };
+
+// The number a decimal id spells (the row ids of most tables, ids passed as text): nothing when the
+// text is empty, has anything but the digits (and a leading minus) or does not fit 32 bits.
+inline std::optional<int32_t> decimalId(std::string_view id) noexcept {
+    int32_t v = 0;
+    const char* end = id.data() + id.size();
+    const auto r = std::from_chars(id.data(), end, v);
+    if (id.empty() || r.ec != std::errc() || r.ptr != end) {
+        return std::nullopt;
+    }
+    return v;
+}
 
 // A list of a row: contiguous, read-only.
 template <class T> class TableList {

@@ -215,7 +215,6 @@ public:
     BattleContext& context() { return m_ctx; }
     const BattleContext& context() const { return m_ctx; }
     BattleRandom& random() { return m_ctx.random(); }
-    const BattleUnitPtr& playerController() const { return m_playerController; }
     const std::vector<DynamicCall>& dynamicCreating() const { return m_dynamicCreating; }
     const std::vector<DeadInfo>& deadList() const { return deadList_; }
     size_t teamCount() const { return m_teams.size(); }

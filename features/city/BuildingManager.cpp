@@ -10,6 +10,8 @@
 #include "features/city/CityEvents.h"
 #include "features/city/CityServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/BuildingLevelUpWnd.h"
+#include "features/city/windows/BuildingWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MainCharManager.h"
@@ -22,6 +24,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <charconv>
 #include <memory>
@@ -120,7 +123,25 @@ void BuildingPacket::send_building_remove_c2s(int32_t location, uint8_t is_immed
 
 // ---------------------------------------------------------------- record queries
 
-BuildingManager::BuildingManager() : m_packet(this) {}
+BuildingManager::BuildingManager() : m_packet(this) {
+    using M = BuildingManager;
+    LayoutWindowCalls<BuildingLevelUpWnd> levelUp;
+    levelUp.opened = [](BuildingLevelUpWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // The window's own layout first, then the left node and the info node templates.
+        auto templ = [&objs](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+        auto record = argIs<BaseBuildingVoPtr>(list, 0) ? argAt<BaseBuildingVoPtr>(list, 0) : nullptr;
+        wnd.setData(std::move(record), templ(1), templ(2));
+    };
+    registerWindow<BuildingLevelUpWnd>(BuildingLevelUpWnd::WND_NAME, WindowLayer::Wnd, &M::m_levelupwnd,
+                                       std::move(levelUp));
+    WindowCalls<BuildingCreateChooseWnd> choose;
+    choose.opened = [](BuildingCreateChooseWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
+    registerWindow<BuildingCreateChooseWnd>(BuildingCreateChooseWnd::WND_NAME, WindowLayer::Wnd, &M::m_createchoosewnd,
+                                            std::move(choose));
+    WindowCalls<BuildingAreaWnd> area;
+    area.opened = [](BuildingAreaWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
+    registerWindow<BuildingAreaWnd>(BuildingAreaWnd::WND_NAME, WindowLayer::Wnd, &M::m_areawnd, std::move(area));
+}
 
 int32_t BuildingManager::getHadBuildingNumsByBuildingType(int32_t type) const {
     return BuildingUtil::getIsFuncBuilding(type) ? 1 : m_data.getHadBuildingNumsByBuildingType(type);

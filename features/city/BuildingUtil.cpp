@@ -240,10 +240,11 @@ bool BuildingUtil::getBuildingCanBuildCondition(int32_t type) {
 
 // ---------------------------------------------------------------- level-up conditions
 
-bool BuildingUtil::getBuildingIsPreBuilingReady(const BaseBuildingVo& record) {
+std::vector<std::pair<int32_t, int32_t>> BuildingUtil::getBuildingPreBuildings(const BaseBuildingVo& record) {
+    std::vector<std::pair<int32_t, int32_t>> out;
     const auto* row = effectRow(record.p_buildtype, record.p_buildlevel + 1);
     if (!row) {
-        return true;
+        return out;
     }
     for (const auto& pair : row->prebuildings) {
         if (!pair || pair->size() < 2) {
@@ -251,7 +252,14 @@ bool BuildingUtil::getBuildingIsPreBuilingReady(const BaseBuildingVo& record) {
                                  composite(record.p_buildtype, record.p_buildlevel + 1));
             continue;
         }
-        if (buildingManager().getMaxLevelByType(pair->at(0)) < pair->at(1)) {
+        out.emplace_back(pair->at(0), pair->at(1));
+    }
+    return out;
+}
+
+bool BuildingUtil::getBuildingIsPreBuilingReady(const BaseBuildingVo& record) {
+    for (const auto& [type, level] : getBuildingPreBuildings(record)) {
+        if (buildingManager().getMaxLevelByType(type) < level) {
             return false;
         }
     }

@@ -49,7 +49,9 @@ public:
     static bool getBuildingCanBuild(int32_t type);
     static bool getBuildingCanBuildCondition(int32_t type);
 
-    // Level-up conditions.
+    // Level-up conditions. The pre-buildings of the next level as [type, level], in table order
+    // (a pair that is not one is logged and left out).
+    static std::vector<std::pair<int32_t, int32_t>> getBuildingPreBuildings(const BaseBuildingVo& record);
     static bool getBuildingIsPreBuilingReady(const BaseBuildingVo& record);
     static bool getBuildingIsCanImmitilyLevelUp(const BaseBuildingVo& record);
     static bool getBuildingIsCanLevelUp(const BaseBuildingVo& record);

@@ -53,6 +53,11 @@ struct CityServices {
 
     // --- Internal quests: the name key of the quest at an index (empty when unknown).
     std::function<std::string(int32_t index)> internalQuestNameKey;
+    // The achievement guide: whether it runs for a building level-up, the building type it
+    // guides to, and ending it.
+    std::function<bool()> inBuildingLevelUpGuide;
+    std::function<int32_t()> curGuideCondition;
+    std::function<void()> ResetAchieveTaskGuide;
 };
 
 using CityHooks = Services<CityServices>;

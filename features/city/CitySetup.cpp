@@ -1,9 +1,13 @@
 #include "features/city/CitySetup.h"
 
+#include "core/log/LoggerHelper.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/BuildingNodes.h"
+#include "features/city/windows/BuildingWindows.h"
+#include "features/city/windows/CityBuildingBrief.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/PlayerServices.h"
@@ -14,18 +18,6 @@ namespace kt {
 namespace {
 
 using CT = ConstructQueueDefine::ConstructType;
-
-// The main screen's copy of a queue: the seconds left now, at the server second it reads by.
-ConstructQueueView viewOf(const ConstructQueueVo& q) {
-    ConstructQueueView v;
-    v.p_id = q.p_id;
-    v.p_type = q.p_type;
-    v.p_duration = q.p_duration;
-    v.p_lefttime = q.getLeftTime();
-    v.p_receivetime = hud::serverNow();
-    v.p_extra_data = q.p_extra_data;
-    return v;
-}
 
 // The live record behind a main-screen copy.
 ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
@@ -38,6 +30,17 @@ ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
 }
 
 } // namespace
+
+ConstructQueueView constructQueueViewOf(const ConstructQueueVo& q) {
+    ConstructQueueView v;
+    v.p_id = q.p_id;
+    v.p_type = q.p_type;
+    v.p_duration = q.p_duration;
+    v.p_lefttime = q.getLeftTime();
+    v.p_receivetime = hud::serverNow();
+    v.p_extra_data = q.p_extra_data;
+    return v;
+}
 
 void installCityServices() {
     auto& player = Services<PlayerServices>::get();
@@ -57,7 +60,7 @@ void installCityServices() {
     mainui.getAllQueue = [] {
         std::vector<ConstructQueueView> out;
         for (const auto& q : constructQueueManager().getAllQueue()) {
-            out.push_back(viewOf(*q));
+            out.push_back(constructQueueViewOf(*q));
         }
         return out;
     };
@@ -84,6 +87,39 @@ void installCityServices() {
         return BuildingUtil::getBuildingDetailInfo(location, type, maxLevel, columns);
     };
     simple.getSlgEffectStr = [](int32_t effect, int32_t param) { return BuildingUtil::getSlgEffectStr(effect, param); };
+    simple.buildingBriefOf = [](const std::any& record) -> std::shared_ptr<BuildingBriefVo> {
+        const auto* vo = std::any_cast<BaseBuildingVoPtr>(&record);
+        return vo ? buildingBriefOf(*vo) : nullptr;
+    };
+    simple.makeBuildingDetailWnd = [](engine::GameObject& go, std::shared_ptr<BuildingDetailVo> data) -> BaseWnd* {
+        if (!data) {
+            LoggerHelper::Error("BuildingDetailWnd: no detail record");
+            return nullptr;
+        }
+        auto* wnd = go.AddComponent<BuildingDetailWnd>();
+        wnd->setData(std::move(data));
+        return wnd;
+    };
+    simple.showBuildingWidget = [](BuildingWidgetKind kind, engine::GameObject& go,
+                                   std::shared_ptr<BuildingBriefVo> data) {
+        BaseBuildingVoPtr record = buildingRecordOf(data);
+        if (!record) {
+            LoggerHelper::Error("building widget: no building record");
+            return;
+        }
+        switch (kind) {
+        case BuildingWidgetKind::LEVEL_UP:
+            go.GetOrAddComponent<BuildingLevelUpNode>()->SetData(
+                record, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::COMMCON));
+            break;
+        case BuildingWidgetKind::LEFT:
+            go.GetOrAddComponent<BuildingLeftNode>()->SetData(record);
+            break;
+        case BuildingWidgetKind::INFO:
+            go.GetOrAddComponent<BuildingInfoNode>()->SetData(record);
+            break;
+        }
+    };
 }
 
 } // namespace kt

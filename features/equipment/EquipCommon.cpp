@@ -12,7 +12,6 @@
 #include "defs/ItemAttrKey.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kt {
 
@@ -203,16 +202,6 @@ bool holeIsNextOpen(const GemStoneVo& hole) {
 
 int32_t holeStoneProto(const GemStoneVo& hole) {
     return hole.p_owenitemdata ? ItemUtil::getEquipGemStoneProtoIdByIndex(*hole.p_owenitemdata, hole.p_index) : 0;
-}
-
-std::optional<int32_t> rowId(std::string_view id) {
-    int32_t v = 0;
-    const auto* end = id.data() + id.size();
-    auto r = std::from_chars(id.data(), end, v);
-    if (r.ec != std::errc() || r.ptr != end || id.empty()) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 } // namespace equip

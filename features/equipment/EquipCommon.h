@@ -137,9 +137,6 @@ bool holeIsNextOpen(const GemStoneVo& hole);
 // The prototype of the stone set in the hole; 0 for an empty or unpunched hole.
 int32_t holeStoneProto(const GemStoneVo& hole);
 
-// The decimal integer of a table row id; none for any other text.
-std::optional<int32_t> rowId(std::string_view id);
-
 // The label on `go` (none when `go` is none or carries none).
 engine::ui::UILabel* labelOf(engine::GameObject* go);
 engine::ui::UISprite* spriteOf(engine::GameObject* go);

@@ -210,7 +210,7 @@ ItemList EquipInfoChangePanel::preview(int32_t place, RoleEquipType kind, int32_
         if (!fits) {
             return;
         }
-        if (auto id = equip::rowId(r.id)) {
+        if (auto id = Proto::decimalId(r.id)) {
             if (auto item = tableItem(*id, 0, 0)) {
                 out.push_back(std::move(item));
             }

@@ -15,7 +15,6 @@
 #include "features/equipment/EquipInfoChangePanel.h"
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/equipment/EquipInfoSourcePanel.h"
-#include "features/equipment/NewItemTipsWnd.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
@@ -482,14 +481,5 @@ void EquipInfoWnd::onItemBuySuccess(int32_t count) {
     relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onItemBuySuccess(count); });
 }
 
-// ---- set-up
-
-void installEquipmentWindows() {
-    auto& byName = Services<ItemWindowFactories>::get().byName;
-    auto info = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<EquipInfoWnd>(); };
-    byName[EquipInfoWnd::EQUIP_INFO_WND] = info;
-    byName[EquipInfoWnd::GEMSTONE_INFO_WND] = info;
-    byName["EquipTipsWnd"] = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<NewItemTipsWnd>(); };
-}
 
 } // namespace kt

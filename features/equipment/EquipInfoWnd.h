@@ -108,7 +108,4 @@ private:
     engine::Connections m_subs;
 };
 
-// Installs the equipment detail and item tip window classes under their names (once, at set-up).
-void installEquipmentWindows();
-
 } // namespace kt

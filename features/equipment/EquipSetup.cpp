@@ -2,9 +2,12 @@
 
 #include "features/equipment/EquipGemStoneChangeWnd.h"
 #include "features/equipment/EquipInfoSourcePanel.h"
+#include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSelectWnd.h"
+#include "features/equipment/NewItemTipsWnd.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
+#include "features/items/ItemWindow.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/player/TipSources.h"
 
@@ -12,6 +15,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "features/equipment/EquipCommon.h"
+#include "tables/TableCells.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
@@ -35,7 +39,7 @@ engine::GameObject* selectEquipWidget(const std::string& param) {
         return nullptr;
     }
     auto* wnd = dynamic_cast<EquipSelectWnd*>(RoleManager::Instance()->m_equipselectwnd.get());
-    const auto index = equip::rowId(param);
+    const auto index = Proto::decimalId(param);
     return wnd && index ? wnd->getHeroWidgetByIndex(*index) : nullptr;
 }
 
@@ -65,6 +69,11 @@ void showSourcePanel(engine::GameObject* parent, engine::GameObject* tmpl, int32
 } // namespace
 
 void installEquipWindows() {
+    auto& items = Services<ItemWindowFactories>::get().byName;
+    auto info = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<EquipInfoWnd>(); };
+    items[EquipInfoWnd::EQUIP_INFO_WND] = info;
+    items[EquipInfoWnd::GEMSTONE_INFO_WND] = info;
+    items["EquipTipsWnd"] = [](engine::GameObject& go) -> ItemWindow* { return go.AddComponent<NewItemTipsWnd>(); };
     Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
         [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
     ItemSourceHooks::get().showSourcePanel = showSourcePanel;

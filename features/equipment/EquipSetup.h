@@ -1,7 +1,7 @@
 #pragma once
-// Set-up of the equipment windows: the selection window's class under its name for the hero
-// window's coordinator and the items' source panel (once), and the stone-change window with each
-// start's window manager.
+// Set-up of the equipment windows: the detail and item tip windows' classes for the items' window
+// factory, the selection window's class for the hero window's coordinator and the items' source
+// panel (once), and the stone-change window with each start's window manager.
 namespace kt {
 
 class EquipGemStoneChangeWnd;

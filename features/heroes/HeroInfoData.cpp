@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/FunctionOpenDefine.h"
+#include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/HeroServices.h"
 #include "features/items/ItemServices.h"
@@ -216,7 +217,8 @@ std::vector<HeroInfoData::BaseDataPtr> HeroInfoData::getAllHeroData() const {
 std::vector<HeroInfoData::BaseDataPtr> HeroInfoData::getAllCanAdvanceHeroData() const {
     std::vector<BaseDataPtr> out;
     m_assistants.forEach([&](int64_t, const BaseDataPtr& d) {
-        if (!isLordRecord(*d) && protoStar(*d) > 4) {
+        if (!isLordRecord(*d) &&
+            HeroAdvanceManager::getIsCanAdvance(static_cast<int32_t>(roleAttr(*d, A::ATTR_PROTOID)))) {
             out.push_back(d);
         }
     });

@@ -1,6 +1,7 @@
 #include "features/heroes/HeroSetup.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/items/ItemServices.h"
@@ -20,6 +21,7 @@ void installHeroServices() {
         b.protoId = static_cast<int32_t>(roleAttr(*hero, AttrKeyDefine::ATTR_PROTOID));
         return b;
     };
+    installHeroAdvanceServices();
 }
 
 } // namespace kt

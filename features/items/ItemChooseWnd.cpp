@@ -17,7 +17,6 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
-#include <charconv>
 
 namespace kt {
 
@@ -31,11 +30,9 @@ constexpr int32_t HERO = 2;
 constexpr int32_t MOUNT = 3;
 
 std::optional<int32_t> rowId(std::string_view id) {
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (ec != std::errc() || p != id.data() + id.size()) {
+    const auto v = Proto::decimalId(id);
+    if (!v) {
         LoggerHelper::ErrorF("servant_hero_proto: row id '{}' is no number", id);
-        return std::nullopt;
     }
     return v;
 }

@@ -1,9 +1,13 @@
 #include "features/mounts/MountsSetup.h"
 
+#include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
 #include "features/items/ItemServices.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
+#include "features/recruiting/HeroCollectionServices.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -25,6 +29,25 @@ void installMountServices() {
     items.protoRide = [](int32_t protoId, int32_t advance) -> std::any {
         return RideUtil::getProtoRideVo(protoId, advance, 0, 0, 0);
     };
+    auto& recycle = HeroRecycleHooks::get();
+    recycle.getAllCansellRide = [] { return rideManager().GetAllCansellRide(); };
+    recycle.getOneRideData = [](int64_t rideId) -> World::BaseDataPtr {
+        RideVoPtr ride = rideManager().getOneRideData(rideId);
+        return ride ? ride->p_horseData : nullptr;
+    };
+    recycle.getRideShowIndex = [](int64_t rideId) {
+        RideBags all = rideManager().getAllRideBaseData();
+        std::stable_sort(all.begin(), all.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+            return RideManager::CompareFunc(a, b) < 0;
+        });
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i] && all[i]->getValueInt64(AttrKeyDefine::ATTR_ID) == rideId) {
+                return static_cast<int32_t>(i + 1);
+            }
+        }
+        return int32_t{0};
+    };
+    recycle.sendHorseSell = [](const std::vector<int64_t>& rideIds) { rideManager().send_horse_sell_c2s(rideIds); };
 }
 
 } // namespace kt

@@ -167,7 +167,7 @@ HeroRecords NewBarHeroLists::GetAllUnBattleHerosExpectOne(const HeroListSource& 
     return list;
 }
 
-int32_t NewBarHeroLists::getNextProtoId(int32_t protoId, bool forward, int32_t type) {
+std::vector<int32_t> NewBarHeroLists::getShownProtoIds(int32_t type) {
     std::vector<int32_t> ids;
     Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& r) {
         if (r.isshow != 1 || r.herotype != type) {
@@ -183,6 +183,11 @@ int32_t NewBarHeroLists::getNextProtoId(int32_t protoId, bool forward, int32_t t
         ids.push_back(id);
     });
     std::sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return Compare(a, b) < 0; });
+    return ids;
+}
+
+int32_t NewBarHeroLists::getNextProtoId(int32_t protoId, bool forward, int32_t type) {
+    const std::vector<int32_t> ids = getShownProtoIds(type);
     if (ids.empty()) {
         return 0;
     }

@@ -48,6 +48,8 @@ public:
     static HeroRecords GetAllCanDirectTransferData(const HeroListSource& src);
     static HeroRecords GetAllUnBattleHerosExpectOne(const HeroListSource& src, const std::vector<int64_t>* exclude);
 
+    // The shown prototypes (isshow 1) of `type` (2 heroes, 3 mounts) in the `Compare` order.
+    static std::vector<int32_t> getShownProtoIds(int32_t type);
     // The shown prototype (isshow 1) of `type` (2 heroes, 3 mounts) after or before `protoId` in
     // the `Compare` order; 0 at either end. An id not in the list stands at the first place.
     static int32_t getNextProtoId(int32_t protoId, bool forward, int32_t type);

@@ -2,6 +2,9 @@
 
 #include "core/log/LoggerHelper.h"
 
+#include "features/recruiting/HeroCollectionWnd.h"
+#include "features/recruiting/HeroInfoWnd.h"
+#include "features/recruiting/HeroRecycleWnd.h"
 #include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include <optional>
@@ -114,13 +117,13 @@ void registerNewBarWindows() {
     using N = NewBarWndNames;
     registerCheckedWindow(N::BAR, &M::m_wnd);
     registerCheckedWindow(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindow(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindow(N::SHOW, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
     registerCheckedWindow(N::SUCCESS, &M::m_successwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().setOtherWndForShow(true);

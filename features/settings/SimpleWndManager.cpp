@@ -197,9 +197,15 @@ BaseWnd* SimpleWndManager::OpenMainTowerWnd(const std::vector<GameObject*>& objs
     auto* wnd = go->AddComponent<MainTowerWnd>();
     m_maintowerwnd = wnd;
     auto templ = [&](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
-    // Anything but a building record reaches the window as none.
-    std::shared_ptr<BuildingBriefVo> building =
-        argIs<std::shared_ptr<BuildingBriefVo>>(list, 0) ? argAt<std::shared_ptr<BuildingBriefVo>>(list, 0) : nullptr;
+    // A brief as it is, the city's own record through its brief; anything else reaches the window
+    // as none.
+    std::shared_ptr<BuildingBriefVo> building;
+    if (argIs<std::shared_ptr<BuildingBriefVo>>(list, 0)) {
+        building = argAt<std::shared_ptr<BuildingBriefVo>>(list, 0);
+    } else if (!list.empty()) {
+        building = SimpleWndHooks::callOr("building records", &SimpleWndServices::buildingBriefOf,
+                                          std::shared_ptr<BuildingBriefVo>(), list[0]);
+    }
     wnd->setData(std::move(building), templ(1), templ(2), templ(3));
     return wnd;
 }

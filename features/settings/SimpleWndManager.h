@@ -13,6 +13,7 @@
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,8 @@ struct SimpleWndServices {
                                                     const std::vector<int32_t>& columnIds)>
         getBuildingDetailInfo;
     std::function<std::string(int32_t effect, int32_t param)> getSlgEffectStr;
+    // The brief of a building record of the city's own kind, handed to a building window.
+    std::function<std::shared_ptr<BuildingBriefVo>(const std::any& record)> buildingBriefOf;
     // The detail window on its layout copy, and a building widget on its template copy.
     std::function<BaseWnd*(engine::GameObject& go, std::shared_ptr<BuildingDetailVo> data)> makeBuildingDetailWnd;
     std::function<void(BuildingWidgetKind kind, engine::GameObject& go, std::shared_ptr<BuildingBriefVo> data)>

@@ -26,6 +26,11 @@ struct tech_start_upgrade_s2c;
 namespace kt {
 
 class TechManager;
+class TechBuildingWnd;
+class TechHeroListWnd;
+class TechLevelUpWnd;
+class TechInfoWnd;
+class TechDetailWnd;
 
 class TechPacket {
 public:
@@ -61,11 +66,11 @@ public:
 
     TechData& data() { return m_data; }
 
-    engine::Ref<TechWnd> m_techbuildingwnd;
-    engine::Ref<TechWnd> m_herolistwnd;
-    engine::Ref<TechWnd> m_levelupwnd;
-    engine::Ref<TechWnd> m_techinfownd;
-    engine::Ref<TechWnd> m_techdetailwnd;
+    engine::Ref<TechBuildingWnd> m_techbuildingwnd;
+    engine::Ref<TechHeroListWnd> m_herolistwnd;
+    engine::Ref<TechLevelUpWnd> m_levelupwnd;
+    engine::Ref<TechInfoWnd> m_techinfownd;
+    engine::Ref<TechDetailWnd> m_techdetailwnd;
 
 private:
     TechData m_data;

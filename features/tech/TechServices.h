@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace kt {
 
@@ -23,6 +24,14 @@ struct TechServices {
     std::function<int64_t()> getConstructFreeTime;
     // The language text of a city effect's key (effects other than hero attributes).
     std::function<std::string(const std::string& effectKey)> getSlgEffectOnlyStr;
+
+    // --- The achievement go-to guide of the internal quests: whether it leads the player to level
+    // up a technology, the technology it names, and clearing its flags.
+    std::function<bool()> getIsTechLevelUpGuide;
+    std::function<int32_t()> getCurGuideCondition;
+    std::function<void()> resetAchieveTaskGuide;
+    // --- Charging: the charge window, nothing preselected with -1, -1, -1.
+    std::function<void(int32_t, int32_t, int32_t)> onOpenChargeWnd;
 };
 
 using TechHooks = Services<TechServices>;

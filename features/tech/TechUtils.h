@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct TechDetailCellVo {
     std::vector<std::string> p_contentStrList;
     bool p_iscurrent = false;
     bool p_istitle = false;
+    // The texts may wrap, so the row grows with its last text.
+    bool p_needResize = false;
 };
+using TechDetailCellVoPtr = std::shared_ptr<TechDetailCellVo>;
 
 class TechUtils {
 public:

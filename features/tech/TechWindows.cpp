@@ -1,37 +1,36 @@
 #include "features/tech/TechWindows.h"
 
+#include "core/log/LoggerHelper.h"
+#include "features/tech/TechBuildingWnd.h"
+#include "features/tech/TechHeroListWnd.h"
+#include "features/tech/TechInfoWnd.h"
+#include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
 
-void TechWnd::setTechData(std::vector<engine::GameObject*> cells, TechVoPtr tech, std::any building) {
-    p_cells.clear();
-    for (engine::GameObject* go : cells) {
-        p_cells.emplace_back(go);
-    }
-    p_tech = std::move(tech);
-    p_building = std::move(building);
-}
-
 namespace {
 
-enum class OpenArg { None, Tech, Building };
+using Layouts = std::vector<engine::GameObject*>;
 
-void registerOne(std::string_view name, engine::Ref<TechWnd> TechManager::*slot, OpenArg arg) {
-    LayoutWindowCalls<TechWnd> calls;
-    calls.opened = [arg](TechWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        std::vector<engine::GameObject*> cells(objs.size() > 1 ? objs.begin() + 1 : objs.end(), objs.end());
-        TechVoPtr tech;
-        std::any building;
-        if (arg == OpenArg::Tech && argIs<TechVoPtr>(list, 0)) {
-            tech = std::any_cast<TechVoPtr>(list[0]);
-        } else if (arg == OpenArg::Building && !list.empty()) {
-            building = list[0];
-        }
-        wnd.setTechData(std::move(cells), std::move(tech), std::move(building));
-    };
-    registerWindow<TechWnd>(name, WindowLayer::Wnd, slot, std::move(calls));
+// The layout loaded `i` places after the window's own; none when fewer came.
+engine::GameObject* layoutAt(const Layouts& objs, size_t i) {
+    return i + 1 < objs.size() ? objs[i + 1] : nullptr;
+}
+
+TechVoPtr recordArg(std::string_view wnd, const Args& list) {
+    if (argIs<TechVoPtr>(list, 0)) {
+        return std::any_cast<TechVoPtr>(list[0]);
+    }
+    LoggerHelper::ErrorF("{}: opened without a technology record", wnd);
+    return nullptr;
+}
+
+template <class W> LayoutWindowCalls<W> calls(std::function<void(W&, const Layouts&, const Args&)> fn) {
+    LayoutWindowCalls<W> c;
+    c.opened = std::move(fn);
+    return c;
 }
 
 } // namespace
@@ -39,11 +38,32 @@ void registerOne(std::string_view name, engine::Ref<TechWnd> TechManager::*slot,
 void registerTechWindows() {
     using N = TechWndNames;
     using M = TechManager;
-    registerOne(N::BUILDING, &M::m_techbuildingwnd, OpenArg::Building);
-    registerOne(N::HERO_LIST, &M::m_herolistwnd, OpenArg::None);
-    registerOne(N::LEVEL_UP, &M::m_levelupwnd, OpenArg::Tech);
-    registerOne(N::INFO, &M::m_techinfownd, OpenArg::Tech);
-    registerOne(N::DETAIL, &M::m_techdetailwnd, OpenArg::Tech);
+    registerWindow<TechBuildingWnd>(
+        N::BUILDING, WindowLayer::Wnd, &M::m_techbuildingwnd,
+        calls<TechBuildingWnd>([](TechBuildingWnd& w, const Layouts& objs, const Args& list) {
+            BaseBuildingVoPtr record =
+                argIs<BaseBuildingVoPtr>(list, 0) ? std::any_cast<BaseBuildingVoPtr>(list[0]) : nullptr;
+            if (!record) {
+                LoggerHelper::Error("TechBuildingWnd: opened without the building's record");
+            }
+            w.setData(record, layoutAt(objs, 0), layoutAt(objs, 1), layoutAt(objs, 2), layoutAt(objs, 3));
+        }));
+    registerWindow<TechHeroListWnd>(N::HERO_LIST, WindowLayer::Wnd, &M::m_herolistwnd,
+                                    calls<TechHeroListWnd>([](TechHeroListWnd& w, const Layouts& objs, const Args&) {
+                                        w.setData(layoutAt(objs, 0), layoutAt(objs, 1));
+                                    }));
+    registerWindow<TechLevelUpWnd>(N::LEVEL_UP, WindowLayer::Wnd, &M::m_levelupwnd,
+                                   calls<TechLevelUpWnd>([](TechLevelUpWnd& w, const Layouts& objs, const Args& list) {
+                                       w.setData(recordArg(N::LEVEL_UP, list), layoutAt(objs, 0));
+                                   }));
+    registerWindow<TechInfoWnd>(N::INFO, WindowLayer::Wnd, &M::m_techinfownd,
+                                calls<TechInfoWnd>([](TechInfoWnd& w, const Layouts& objs, const Args& list) {
+                                    w.setData(recordArg(N::INFO, list), layoutAt(objs, 0), layoutAt(objs, 1));
+                                }));
+    registerWindow<TechDetailWnd>(N::DETAIL, WindowLayer::Wnd, &M::m_techdetailwnd,
+                                  calls<TechDetailWnd>([](TechDetailWnd& w, const Layouts&, const Args& list) {
+                                      w.setData(recordArg(N::DETAIL, list));
+                                  }));
 }
 
 } // namespace kt

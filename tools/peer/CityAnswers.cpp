@@ -53,7 +53,7 @@ CityAnswers::CityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
                    [this](const R&, const P& p) { return onClearCd(p, true); });
     peer.onRequest(qz_net::construct_queue_speedup_c2s::MSG_ID, [this](const R&, const P& p) { return onSpeedUp(p); });
     peer.onRequest(qz_net::guild_queue_help_apply_c2s::MSG_ID, [this](const R&, const P& p) { return onHelp(p); });
-    peer.onPoll([this](const R&) { return onPoll(); });
+    peer.onPoll(this, [this](const R&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->cityInit = [this] { return initMessages(); };
@@ -61,7 +61,7 @@ CityAnswers::CityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
 }
 
 CityAnswers::~CityAnswers() {
-    m_peer.onPoll(nullptr);
+    m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->cityInit = nullptr;

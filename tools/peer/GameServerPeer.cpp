@@ -9,6 +9,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -290,9 +291,18 @@ void GameServerPeer::onRequest(uint32_t requestId, Handler handler) {
     m_handlers[requestId] = std::move(handler);
 }
 
-void GameServerPeer::onPoll(PollHandler handler) {
+void GameServerPeer::onPoll(const void* owner, PollHandler handler) {
     std::lock_guard lock(m_mu);
-    m_poll = std::move(handler);
+    auto it = std::find_if(m_polls.begin(), m_polls.end(), [owner](const auto& p) { return p.first == owner; });
+    if (!handler) {
+        if (it != m_polls.end()) {
+            m_polls.erase(it);
+        }
+    } else if (it != m_polls.end()) {
+        it->second = std::move(handler);
+    } else {
+        m_polls.emplace_back(owner, std::move(handler));
+    }
 }
 
 void GameServerPeer::addToNextReply(qz_net::MessagePtr msg) {
@@ -372,7 +382,7 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
 
     std::vector<std::pair<uint32_t, Handler>> handlers;
     std::vector<qz_net::MessagePtr> extra;
-    PollHandler poll;
+    std::vector<PollHandler> polls;
     HttpFaults f;
     bool announce;
     {
@@ -389,7 +399,9 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
         }
         extra.swap(m_nextReply);
         if (rq.ids.empty()) {
-            poll = m_poll;
+            for (const auto& p : m_polls) {
+                polls.push_back(p.second);
+            }
         }
         f = m_httpFaults;
         announce = m_announceTcp;
@@ -426,7 +438,7 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
             }
         }
     }
-    if (poll) {
+    for (const PollHandler& poll : polls) {
         for (const auto& m : poll(rq)) {
             if (m) {
                 addReply(*m);

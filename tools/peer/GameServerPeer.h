@@ -114,9 +114,12 @@ public:
     void onRequest(uint32_t requestId, Handler handler);
     // Sent in the answer of the next batch (for example the push connection's address).
     void addToNextReply(qz_net::MessagePtr msg);
-    // Answers a batch that holds only the request information (the client's poll for news).
+    // Answers a batch that holds only the request information (the client's poll for news). Each
+    // owner (an answers object) keeps one handler; all are asked, in the order they were set, and
+    // a null handler takes the owner's away.
     using PollHandler = std::function<std::vector<qz_net::MessagePtr>(const PeerRequest& batch)>;
-    void onPoll(PollHandler handler);
+    void onPoll(const void* owner, PollHandler handler);
+    void onPoll(PollHandler handler) { onPoll(nullptr, std::move(handler)); }
     // With this on, the log-in answer is followed by the push connection's address.
     void setAnnounceTcpOnAuth(bool announce);
     const std::string& session() const { return m_session; }
@@ -191,7 +194,7 @@ private:
     HttpFaults m_httpFaults;
     TcpFaults m_tcpFaults;
     std::map<uint32_t, Handler> m_handlers;
-    PollHandler m_poll;
+    std::vector<std::pair<const void*, PollHandler>> m_polls;
     std::vector<qz_net::MessagePtr> m_nextReply;
     bool m_announceTcp = false;
     bool m_sessionIssued = false;

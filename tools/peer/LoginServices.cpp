@@ -396,8 +396,9 @@ void LoginServices::install(GameServerPeer& peer) {
         } else {
             out.push_back(HeroAnswers::lordOnlyRoster(*role));
         }
-        for (const auto* init : {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit,
-                                 &m_world.cityUnlockInit, &m_world.techInit, &m_world.worldInit, &m_world.lordInit}) {
+        for (const auto* init :
+             {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit, &m_world.cityUnlockInit,
+              &m_world.cityQueueInit, &m_world.techInit, &m_world.worldInit, &m_world.alchemyInit, &m_world.lordInit}) {
             if (*init) {
                 for (auto& m : (*init)()) {
                     out.push_back(std::move(m));

@@ -108,6 +108,10 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
     // The city's area and grid unlocking progress (the city unlock answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
+    // The resource buildings' output (the city queue answers install it).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityQueueInit;
+    // The alchemy's drug countdowns and the attribute boosts (the alchemy answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> alchemyInit;
     // The lord profile's start-up messages: icons, frames, the rename tag, books (the lord answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
     // New user ids start without a role (role creation comes first).

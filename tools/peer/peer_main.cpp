@@ -1,11 +1,16 @@
 // The loopback peer as a program of its own, for the demo: the packaged configuration's addresses
 // name its port. It serves until SIGINT or SIGTERM.
 #include "net/NetSettings.h"
+#include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/HeroCollectionAnswers.h"
+#include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
@@ -93,7 +98,10 @@ int main(int argc, char** argv) {
     // starts with.
     kt::peer::CityAnswers city(peer, &world);
     kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
+    kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
+    // The alchemy's drugs and the attribute boosts.
+    kt::peer::AlchemyAnswers alchemy(peer, &world);
     // The lord profile, the college and the library.
     kt::peer::LordAnswers lord(peer, &world);
     // Translations of player texts, signed like the channel services.
@@ -101,6 +109,11 @@ int main(int argc, char** argv) {
     translate.install(peer);
     // Chat, broadcasts, inspections and duels; the voice server shares the port.
     kt::peer::ChatAnswers chat(peer);
+    // The heroes and their growth: roster, points, experience rush and star advance.
+    kt::peer::HeroAnswers heroes(peer, &world);
+    kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
+    // Hero sales back to the tavern, taken out of the roster.
+    kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;
     voice.install(peer);
     if (!peer.start(static_cast<uint16_t>(port))) {

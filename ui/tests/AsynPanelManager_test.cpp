@@ -73,6 +73,20 @@ TEST_F(AsynPanelManagerTest, DestroyingTheOwnerWhileItsPanelLoadsCancelsAndRelea
     EXPECT_EQ(assets->releasedNames, pathsOf("Advance"));
 }
 
+TEST_F(AsynPanelManagerTest, AWindowReopenedWhileItsCancelledPanelLoadsGetsThePanel) {
+    assets->hold = true;
+    panels->AddPanel("Attribute", "RoleWnd", recorder("closed"), {});
+    frame();
+    ASSERT_TRUE(panels->isLoadingPanel());
+    panels->DestroyPanelByWnd("RoleWnd");
+    panels->AddPanel("Attribute", "RoleWnd", recorder("reopened"), {});
+    assets->completeAll();
+    assets->hold = false;
+    frames(3);
+    EXPECT_THAT(delivered, ElementsAre("reopened"));
+    EXPECT_THAT(*panels->bookedPanels("RoleWnd"), ElementsAre("Attribute"));
+}
+
 TEST_F(AsynPanelManagerTest, AnUnknownPanelFailsItsRequestWithoutHoldingUpTheQueue) {
     panels->AddPanel("NoSuchPanel", "RoleWnd", recorder("unknown"), {});
     panels->AddPanel("Attribute", "RoleWnd", recorder("known"), {});

@@ -39,8 +39,8 @@ public:
     AsynPanelManager();
     ~AsynPanelManager() override;
 
-    // Ignored while that panel is loading; otherwise queued (a panel queued but not yet loading
-    // can be queued again).
+    // Ignored while that panel is loading for a live owner; otherwise queued (a panel queued but
+    // not yet loading, or loading for an owner since destroyed, can be queued again).
     void AddPanel(std::string_view panelname, std::string_view ownername, OpenPanel finaction, const Args& list);
     void DestroyPanelByWnd(std::string_view ownername);
 

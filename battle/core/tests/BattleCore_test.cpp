@@ -56,7 +56,7 @@ TEST(BattleCore, SetUpGivesDelaysNamesLordsAndLeaders) {
     EXPECT_EQ(b.unit(202).p_creature->p_Data->getValueString(A::ATTR_NAME), "Goblin");
     EXPECT_FALSE(b.unit(102).p_creature->p_Data->has(A::ATTR_NAME));
     // The attacking leader is the player's lord, also when the battle plays itself.
-    EXPECT_EQ(b.core().playerController().get(), &b.unit(105));
+    EXPECT_EQ(b.core().getPlayerController().get(), &b.unit(105));
     EXPECT_TRUE(b.unit(105).p_isPlayerControll);
     EXPECT_TRUE(b.unit(105).IsAIController());
     // The defending final boss plays its AI skills.

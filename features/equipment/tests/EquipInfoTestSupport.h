@@ -6,6 +6,7 @@
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/equipment/EquipInfoWnd.h"
+#include "features/equipment/EquipSetup.h"
 #include "features/equipment/NewItemTipsWnd.h"
 #include "features/items/tests/ItemTestSupport.h"
 
@@ -69,7 +70,7 @@ protected:
         auto layout = equipContentPrefab(INFO_LAYOUT);
         ASSERT_TRUE(layout);
         assets->templates[INFO_LAYOUT] = layout;
-        installEquipmentWindows();
+        installEquipWindows();
         auto& h = EquipHooks::get();
         h.sendGemStoneComposeInBag = [this](int32_t slot) { record("compose in bag " + std::to_string(slot)); };
         h.sendGemStoneComposeInEquip = [this](int32_t slot, int32_t hole) {

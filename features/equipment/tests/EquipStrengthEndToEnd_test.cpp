@@ -10,6 +10,7 @@
 #include "engine/ui/UIToggle.h"
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/equipment/EquipInfoWnd.h"
+#include "features/equipment/EquipSetup.h"
 #include "features/equipment/tests/EquipInfoTestSupport.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
@@ -52,7 +53,7 @@ protected:
             Global::install<CheckOtherManager>();
             installPlayerServices();
             installHeroServices();
-            installEquipmentWindows();
+            installEquipWindows();
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }

@@ -3,6 +3,7 @@
 // coordinator in the registry, the equipment windows installed, the shipped layouts loaded, the
 // upward calls of the equipment windows recorded, and a few makers.
 #include "features/equipment/EquipCommon.h"
+#include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSetup.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -36,6 +37,10 @@ protected:
         Global::install<RoleManager>();
         installHeroWindowServices();
         installEquipWindows();
+        // These tests see the detail and tip windows they open through the item window recorder.
+        for (const char* name : {EquipInfoWnd::EQUIP_INFO_WND, EquipInfoWnd::GEMSTONE_INFO_WND, "EquipTipsWnd"}) {
+            Services<ItemWindowFactories>::get().byName.erase(name);
+        }
         registerEquipWindows();
         mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, LORD);
         mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_NAME, std::string("Lord"));

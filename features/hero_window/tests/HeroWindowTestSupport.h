@@ -6,13 +6,28 @@
 #include "features/heroes/tests/HeroTestSupport.h"
 #include "features/mainui/UICenterManager.h"
 
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/UIUtils.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kt::testing {
+
+// The hero window as a tab panel sees it: whose heroes, and whether only to look.
+class HeroViewWnd : public RoleWindow {
+public:
+    bool onlyShow = false;
+    bool self = true;
+    bool getIsOnlyShow() const override { return onlyShow; }
+    bool getIsShowSelf() const override { return self; }
+};
 
 class HeroWindowTest : public HeroTest {
 protected:
@@ -27,10 +42,46 @@ protected:
         Services<RoleWindowFactories>::reset();
         HeroTest::TearDown();
     }
+    // A copy of a layout of the content folder (none, failing the test, when it does not parse).
+    engine::GameObject* contentLayout(const std::string& path) {
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto parsed = engine::PrefabIO::parse(path, ss.str());
+        EXPECT_TRUE(parsed) << (parsed ? std::string() : parsed.error().message);
+        if (!parsed) {
+            return nullptr;
+        }
+        m_layouts.push_back(*parsed);
+        return engine::Instantiate(m_layouts.back().get());
+    }
+    // The hero window stand-in the coordinator tells the tab panels about.
+    HeroViewWnd* viewWindow() {
+        auto* v = engine::GameObject::Create("RoleWnd")->AddComponent<HeroViewWnd>();
+        Global::roleMgr->m_wnd = v;
+        return v;
+    }
+    // Windows of other features that record what they were opened with into `openedWith`.
+    void recordOpens(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            pw->registFunc(
+                name,
+                [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                    openedWith.push_back({name, a});
+                    return nullptr;
+                },
+                [](const Args&) {});
+        }
+    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : "<no label at " + std::string(path) + ">";
     }
+
+    std::vector<std::pair<std::string, Args>> openedWith;
+
+private:
+    std::vector<engine::AssetRef<engine::GameObject>> m_layouts;
 };
 
 } // namespace kt::testing

@@ -2,6 +2,10 @@
 // rest of the client when a research starts and a level is reached.
 #include "features/tech/tests/TechTestSupport.h"
 
+#include "features/tech/TechInfoWnd.h"
+#include "features/tech/TechLevelUpWnd.h"
+#include "features/tech/TechWindows.h"
+
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -112,10 +116,10 @@ TEST_F(TechManagerTest, TheFiveWindowsAreRegisteredAndARecordArgumentIsCheckedBy
     auto vo = std::make_shared<TechVo>(105);
     openWnd(TechWndNames::LEVEL_UP, {vo});
     ASSERT_TRUE(tech().m_levelupwnd);
-    EXPECT_EQ(tech().m_levelupwnd->p_tech, vo);
+    EXPECT_EQ(tech().m_levelupwnd->m_techdata, vo);
     openWnd(TechWndNames::INFO, {std::string("not a record")});
     ASSERT_TRUE(tech().m_techinfownd);
-    EXPECT_FALSE(tech().m_techinfownd->p_tech);
+    EXPECT_FALSE(tech().m_techinfownd->m_techdata);
     pw->hide(TechWndNames::LEVEL_UP, {});
     EXPECT_FALSE(tech().m_levelupwnd);
 }

@@ -1,0 +1,36 @@
+#include "features/city/BuildingNodeHooks.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree) {
+    PopWindowManager& pw = popWindowManager();
+    if (!pw.p_wndtitleGo || !parent) {
+        LoggerHelper::Error("building window: no shared title template or no place for it");
+        return {};
+    }
+    engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), parent);
+    title->SetActive(true);
+    WndTitleParts parts;
+    parts.bar = title->GetOrAddComponent<BaseWndTitle>();
+    parts.bar->setResType(resOne, resTwo, resThree);
+    parts.title = parts.bar->p_titleLb.get();
+    if (parts.bar->p_closeBtn) {
+        parts.close = parts.bar->p_closeBtn->gameObject();
+    }
+    return parts;
+}
+
+void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoParent, const BaseBuildingVoPtr& record,
+                         engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
+                         engine::GameObject* infoLayout, int32_t levelUpDisplayType) {
+    BuildingNodeHooks::call("building nodes", &BuildingNodeServices::attachBuildingNodes, wndRoot, infoParent, record,
+                            levelUpLayout, leftLayout, infoLayout, levelUpDisplayType);
+}
+
+} // namespace kt

@@ -1,0 +1,338 @@
+#include "features/city/windows/BuildingNodes.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/BuildingUtil.h"
+#include "features/city/CityServices.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/CityBuildingBrief.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/city_building.h"
+#include "ui/anim/TwoLabelChangeTween.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UIProgressBar;
+using engine::ui::UISprite;
+using E = EventCenterDefine::EventCenterType;
+using citywnd::node;
+using citywnd::part;
+using citywnd::setText;
+using citywnd::show;
+
+namespace {
+
+bool hasTypeRow(int32_t type) {
+    if (Proto::build_proto::Instance().Find(int64_t{type})) {
+        return true;
+    }
+    LoggerHelper::ErrorF("table build_proto has no row {}", type);
+    return false;
+}
+
+int32_t locationOf(const Args& a) {
+    return argAt<int32_t>(a, 0, 0);
+}
+
+} // namespace
+
+bool buildingLevelUpGuideTargets(int32_t type) {
+    return CityHooks::callOr("achievement guide", &CityServices::inBuildingLevelUpGuide, false) &&
+           CityHooks::callOr("achievement guide", &CityServices::curGuideCondition, 0) == type;
+}
+
+float buildingLevelShare(int32_t level, int32_t maxLevel) {
+    // A type without a maximum reads as an empty bar rather than a division by zero.
+    return maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
+}
+
+void resetAchieveTaskGuide() {
+    CityHooks::call("achievement guide", &CityServices::ResetAchieveTaskGuide);
+}
+
+void showBuildingDetail(const BaseBuildingVo& record) {
+    simpleWndManager().onShowBuildingDetail(buildingBriefOf(std::make_shared<BaseBuildingVo>(record)));
+}
+
+// ---------------------------------------------------------------- level-up bar
+
+void BuildingLevelUpNode::SetData(BaseBuildingVoPtr data, int32_t type) {
+    if (!data) {
+        LoggerHelper::Error("building level-up bar: no building record");
+        return;
+    }
+    m_data = std::move(data);
+    m_type = type;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    UpdateUI();
+}
+
+void BuildingLevelUpNode::init() {
+    m_isinit = true;
+    GameObject* go = gameObject();
+    m_curlevelUpBar = part<UIProgressBar>(go, "levelUpBar");
+    m_progresstopSp = part<UISprite>(go, "levelUpBar/topSp");
+    m_levelAndNameLb = part<UILabel>(go, "levelUpBar/levelAndNameLb");
+    m_leftTimeLb = part<UILabel>(go, "levelUpBar/leftTimeLb");
+    m_cancelBtn = node(go, "cancelBtn");
+    m_speedUpBtn = node(go, "speedUpBtn");
+    m_freeTimeBtn = node(go, "freeTimeBtn");
+    m_levelupBtn = node(go, "levelupBtn");
+    m_helpBtn = node(go, "helpBtn");
+    m_helpBtnLb = part<UILabel>(go, "helpBtn/btnLb");
+    m_guideArowGo = node(go, "guideArow");
+    m_cancelBtnLb = part<UILabel>(go, "cancelBtn/btnLb");
+    m_speedUpBtnLb = part<UILabel>(go, "speedUpBtn/btnLb");
+    m_freeTimeBtnLb = part<UILabel>(go, "freeTimeBtn/btnLb");
+    m_levelupBtnLb = part<UILabel>(go, "levelupBtn/btnLb");
+    m_maxLevelLb = part<UILabel>(go, "maxLevelLb");
+
+    using N = BuildingLevelUpNode;
+    item_popup::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
+    item_popup::onClick<N>(m_speedUpBtn.get(), this, [](N& n) { n.onSpeedUp(); });
+    item_popup::onClick<N>(m_freeTimeBtn.get(), this, [](N& n) { n.onFreeTime(); });
+    item_popup::onClick<N>(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
+    item_popup::onClick<N>(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
+
+    setText(m_cancelBtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
+    setText(m_speedUpBtnLb.get(), UIUtils::lanStr("BUILDING_SPEED_UP_NAME"));
+    setText(m_levelupBtnLb.get(), UIUtils::lanStr("COMMON_LEVEL_UP_STR"));
+    setText(m_freeTimeBtnLb.get(), UIUtils::lanStr("COMMON_FREE_STR"));
+    setText(m_maxLevelLb.get(), UIUtils::lanStr("BUILDING_MAXLEVEL_TIP_STR"));
+    setText(m_helpBtnLb.get(), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
+
+    m_handles.on<N>(0, E::START_LEVEL_UP_BUILDING, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_handles.on<N>(1, E::CREATE_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_handles.on<N>(2, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_handles.on<N>(3, E::CONSTRUCT_QUEUE_QUIT, this, [](N& n, const Args& a) {
+        if (argAt<int32_t>(a, 0, 0) == static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD)) {
+            n.refreshAt(argAt<int32_t>(a, 1, 0));
+        }
+    });
+    m_handles.on<N>(4, E::GUILD_HELP_APPLY_SUCCESS, this, [](N& n, const Args&) {
+        if (n.m_ishavedata) {
+            n.UpdateUI();
+        }
+    });
+
+    if (m_levelAndNameLb) {
+        m_labeltween = m_levelAndNameLb->gameObject()->GetOrAddComponent<TwoLabelChangeTween>();
+    }
+}
+
+void BuildingLevelUpNode::refreshAt(int32_t location) {
+    if (m_data && m_data->p_locationId == location) {
+        UpdateUI();
+    }
+}
+
+void BuildingLevelUpNode::UpdateUI() {
+    if (!m_data || !hasTypeRow(m_data->p_buildtype)) {
+        return;
+    }
+    ConstructQueueVoPtr queue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId);
+    m_showsQueue = queue != nullptr;
+    if (!queue) {
+        onNormalState();
+        return;
+    }
+    show(citywnd::objectOf(m_curlevelUpBar), true);
+    if (m_labeltween) {
+        m_labeltween->setShowTwoStr(m_levelAndNameLb.get(),
+                                    {queue->getConstructName(), queue->getConstructGoingName()});
+    } else {
+        setText(m_levelAndNameLb.get(), queue->getConstructName());
+    }
+    updateProgress();
+    show(m_cancelBtn.get(), true);
+    show(m_levelupBtn.get(), false);
+}
+
+void BuildingLevelUpNode::onNormalState() {
+    show(citywnd::objectOf(m_curlevelUpBar), false);
+    show(m_cancelBtn.get(), false);
+    show(m_speedUpBtn.get(), false);
+    show(m_freeTimeBtn.get(), false);
+    show(m_helpBtn.get(), false);
+    const bool atMax = m_data->getIsArriveMaxLevel();
+    show(citywnd::objectOf(m_maxLevelLb), atMax);
+    show(m_levelupBtn.get(), !atMax);
+    if (m_labeltween) {
+        m_labeltween->stopPlay();
+    }
+    setText(m_levelAndNameLb.get(),
+            UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_buildlevel + 1)}) + " " +
+                BuildingUtil::getBuildingName(m_data->p_buildtype));
+    onAchieveTaskGuide();
+}
+
+void BuildingLevelUpNode::updateProgress() {
+    ConstructQueueVoPtr queue =
+        m_data ? constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId) : nullptr;
+    if (!queue) {
+        return;
+    }
+    if (m_curlevelUpBar) {
+        m_curlevelUpBar->setValue(queue->getPercentTime());
+    }
+    setText(m_leftTimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(queue->getLeftTime()));
+    const bool canFree = queue->getIsCanFree();
+    const bool canHelp = !canFree && queue->getIsCanApplyHelp();
+    show(m_freeTimeBtn.get(), canFree);
+    show(m_helpBtn.get(), canHelp);
+    show(m_speedUpBtn.get(), !canFree && !canHelp);
+    if (m_progresstopSp) {
+        m_progresstopSp->setSpriteName(queue->getConstructProgressSpriteName(false));
+    }
+}
+
+void BuildingLevelUpNode::onAchieveTaskGuide() {
+    show(m_guideArowGo.get(), m_data && buildingLevelUpGuideTargets(m_data->p_buildtype));
+}
+
+void BuildingLevelUpNode::Update() {
+    if (!m_ishavedata || !m_data || !m_data->getIsInConstructQueue()) {
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now > m_lasttime) {
+        m_lasttime = now;
+        // The server announces the start before it adds the queue: a queue that came (or went)
+        // since the last refresh redraws the whole bar, not only its progress.
+        const bool hasQueue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId) != nullptr;
+        if (hasQueue != m_showsQueue) {
+            UpdateUI();
+        } else {
+            updateProgress();
+        }
+    }
+}
+
+void BuildingLevelUpNode::onLevelUp() {
+    show(m_guideArowGo.get(), false);
+    if (m_data) {
+        popWindowManager().open(WndNameDefine::BUILDING_LEVELUP_WND_NAME, {m_data});
+    }
+}
+
+void BuildingLevelUpNode::onSpeedUp() {
+    if (m_data) {
+        constructQueueManager().onSpeedUpBuilding(*m_data);
+    }
+}
+
+void BuildingLevelUpNode::onFreeTime() {
+    if (m_data) {
+        constructQueueManager().onFreeTimeBuilding(*m_data);
+    }
+}
+
+void BuildingLevelUpNode::onHelp() {
+    if (m_data) {
+        constructQueueManager().onHelpBuilding(*m_data);
+    }
+}
+
+void BuildingLevelUpNode::onCancelLevelUp() {
+    if (m_data) {
+        constructQueueManager().onQuitBuilding(*m_data);
+    }
+}
+
+void BuildingLevelUpNode::_OnDestroy() {
+    m_handles.clear();
+    resetAchieveTaskGuide();
+    KetravoBehaviour::_OnDestroy();
+}
+
+// ---------------------------------------------------------------- info and left nodes
+
+void BuildingPictureNode::SetData(BaseBuildingVoPtr data) {
+    if (!data) {
+        LoggerHelper::ErrorF("{}: no building record", typeName());
+        return;
+    }
+    m_data = std::move(data);
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    UpdateUI(*m_data);
+}
+
+void BuildingPictureNode::init() {
+    m_isinit = true;
+    GameObject* go = gameObject();
+    m_buildingSp = part<UISprite>(go, "buildingSp");
+    m_detailBtn = node(go, "detailBtn");
+    initParts(go);
+    using N = BuildingPictureNode;
+    item_popup::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
+    m_handles.on<N>(0, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
+        const int32_t location = locationOf(a);
+        if (!n.m_data || n.m_data->p_locationId != location) {
+            return;
+        }
+        if (BaseBuildingVoPtr now = buildingManager().getBuildDataAtPos(location)) {
+            n.UpdateUI(*now);
+        }
+    });
+}
+
+void BuildingPictureNode::UpdateUI(const BaseBuildingVo& data) {
+    if (!hasTypeRow(data.p_buildtype)) {
+        return;
+    }
+    if (m_buildingSp) {
+        BuildingUtil::setBuildingSp(*m_buildingSp, data, true);
+    }
+    drawLevel(data);
+}
+
+void BuildingPictureNode::onClickDetail() {
+    if (m_data) {
+        showBuildingDetail(*m_data);
+    }
+}
+
+void BuildingPictureNode::_OnDestroy() {
+    m_handles.clear();
+    KetravoBehaviour::_OnDestroy();
+}
+
+void BuildingInfoNode::initParts(GameObject* go) {
+    m_levelBar = part<UIProgressBar>(go, "levelBar");
+    m_levelbarLb = part<UILabel>(go, "levelBar/levelbarLb");
+}
+
+void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
+    const int32_t maxLevel = BuildingUtil::getBuildingMaxLevel(data.p_buildtype);
+    if (m_levelBar) {
+        m_levelBar->setValue(buildingLevelShare(data.p_buildlevel, maxLevel));
+    }
+    setText(m_levelbarLb.get(), std::to_string(data.p_buildlevel) + "/" + std::to_string(maxLevel));
+}
+
+void BuildingLeftNode::initParts(GameObject* go) {
+    m_detailBtnLb = part<UILabel>(go, "detailBtn/btnLb");
+    m_levelLb = part<UILabel>(go, "levelLb");
+    setText(m_detailBtnLb.get(), UIUtils::lanStr("Common_Explain_STR"));
+}
+
+void BuildingLeftNode::drawLevel(const BaseBuildingVo& data) {
+    setText(m_levelLb.get(), "Lv." + std::to_string(data.p_buildlevel));
+}
+
+} // namespace kt

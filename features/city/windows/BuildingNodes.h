@@ -1,0 +1,140 @@
+#pragma once
+// The three panels every building window shows, built once as nodes a window copies from its
+// templates and gives the building's record: the level-up bar (the level-up entry while the
+// building is idle, the queue's progress and actions while it works), the info node (picture,
+// level against the maximum, detail button) and the left node (picture, "Lv." level, detail
+// button). They keep themselves current through the event bus and, for the bar, a refresh at
+// most once a second while the building is busy.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "features/city/BuildingData.h"
+#include "features/city/windows/CityWndSupport.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UIProgressBar;
+class UISprite;
+} // namespace engine::ui
+
+class TwoLabelChangeTween;
+
+// Whether the achievement guide points at a level-up of this building type.
+bool buildingLevelUpGuideTargets(int32_t type);
+// The share of the maximum level a level stands at; 0 for a type without a maximum.
+float buildingLevelShare(int32_t level, int32_t maxLevel);
+// Ends a running achievement guide.
+void resetAchieveTaskGuide();
+// Opens the detail window of a building.
+void showBuildingDetail(const BaseBuildingVo& record);
+
+class BuildingLevelUpNode : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "BuildingLevelUpNode"; }
+
+    void SetData(BaseBuildingVoPtr data, int32_t type);
+    void UpdateUI();
+    void onAchieveTaskGuide();
+
+    void onLevelUp();
+    void onSpeedUp();
+    void onFreeTime();
+    void onHelp();
+    void onCancelLevelUp();
+
+    void Update() override;
+    void _OnDestroy() override;
+
+    const BaseBuildingVoPtr& data() const { return m_data; }
+    int32_t nodeType() const { return m_type; }
+    int32_t handle(size_t slot) const { return m_handles.handle(slot); }
+
+    engine::Ref<engine::ui::UIProgressBar> m_curlevelUpBar;
+    engine::Ref<engine::ui::UISprite> m_progresstopSp;
+    engine::Ref<engine::ui::UILabel> m_levelAndNameLb;
+    engine::Ref<TwoLabelChangeTween> m_labeltween;
+    engine::Ref<engine::GameObject> m_cancelBtn, m_speedUpBtn, m_freeTimeBtn, m_levelupBtn;
+    engine::Ref<engine::ui::UILabel> m_leftTimeLb;
+    engine::Ref<engine::GameObject> m_helpBtn;
+    engine::Ref<engine::ui::UILabel> m_helpBtnLb;
+    engine::Ref<engine::GameObject> m_guideArowGo;
+    engine::Ref<engine::ui::UILabel> m_cancelBtnLb, m_speedUpBtnLb, m_freeTimeBtnLb, m_levelupBtnLb;
+    engine::Ref<engine::ui::UILabel> m_maxLevelLb;
+
+private:
+    void init();
+    void onNormalState();
+    void updateProgress();
+    void refreshAt(int32_t location);
+
+    BaseBuildingVoPtr m_data;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    // Start level-up, construct finish, level-up finish, queue quit, guild help.
+    citywnd::EventHandles<5> m_handles;
+    int32_t m_type = 0;
+    int32_t m_lasttime = 0;
+    // The last refresh found a queue on the location.
+    bool m_showsQueue = false;
+};
+
+// What the info and left nodes share: the building's picture, a detail button and the redraw
+// when the building's level-up finishes.
+class BuildingPictureNode : public KetravoBehaviour {
+public:
+    void SetData(BaseBuildingVoPtr data);
+    void UpdateUI(const BaseBuildingVo& data);
+    void onClickDetail();
+    void _OnDestroy() override;
+
+    const BaseBuildingVoPtr& data() const { return m_data; }
+    int32_t handle() const { return m_handles.handle(0); }
+
+    engine::Ref<engine::ui::UISprite> m_buildingSp;
+    engine::Ref<engine::GameObject> m_detailBtn;
+
+protected:
+    // The node's own parts and labels, found once.
+    virtual void initParts(engine::GameObject* go) = 0;
+    virtual void drawLevel(const BaseBuildingVo& data) = 0;
+
+private:
+    void init();
+
+    BaseBuildingVoPtr m_data;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    citywnd::EventHandles<1> m_handles;
+};
+
+// The picture, a bar of the level against the type's maximum, a detail button.
+class BuildingInfoNode : public BuildingPictureNode {
+public:
+    std::string_view typeName() const override { return "BuildingInfoNode"; }
+
+    engine::Ref<engine::ui::UIProgressBar> m_levelBar;
+    engine::Ref<engine::ui::UILabel> m_levelbarLb;
+
+protected:
+    void initParts(engine::GameObject* go) override;
+    void drawLevel(const BaseBuildingVo& data) override;
+};
+
+// The picture, a "Lv." level label, a detail button.
+class BuildingLeftNode : public BuildingPictureNode {
+public:
+    std::string_view typeName() const override { return "BuildingLeftNode"; }
+
+    engine::Ref<engine::ui::UILabel> m_detailBtnLb;
+    engine::Ref<engine::ui::UILabel> m_levelLb;
+
+protected:
+    void initParts(engine::GameObject* go) override;
+    void drawLevel(const BaseBuildingVo& data) override;
+};
+
+} // namespace kt

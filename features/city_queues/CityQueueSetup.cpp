@@ -1,0 +1,107 @@
+#include "features/city_queues/CityQueueSetup.h"
+
+#include "core/log/LoggerHelper.h"
+#include "features/city/CityServices.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/city_queues/BuildingResManager.h"
+#include "features/city_queues/ConstructBatchUseTimeWnd.h"
+#include "features/city_queues/ConstructSpeedUpWnd.h"
+#include "features/city_queues/ResUnenougthWnds.h"
+#include "features/items/ItemWindow.h"
+#include "features/mainui/ConstructQueueView.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+using Objs = std::vector<engine::GameObject*>;
+
+engine::GameObject* objAt(const Objs& objs, size_t i) {
+    return i < objs.size() ? objs[i] : nullptr;
+}
+
+int64_t int64Arg(const Args& a, size_t i) {
+    if (argIs<int64_t>(a, i)) {
+        return argAt<int64_t>(a, i, 0);
+    }
+    return itemArgInt32(a, i, 0);
+}
+
+bool isResourceBuilding(int32_t type) {
+    return type >= 31 && type <= 36;
+}
+
+} // namespace
+
+ConstructQueueVoPtr queueOfArg(const Args& list, size_t i) {
+    if (argIs<ConstructQueueVoPtr>(list, i)) {
+        return argAt<ConstructQueueVoPtr>(list, i, nullptr);
+    }
+    if (argIs<ConstructQueueView>(list, i)) {
+        const int32_t id = argAt<ConstructQueueView>(list, i, {}).p_id;
+        for (const ConstructQueueVoPtr& q : constructQueueManager().getAllQueue()) {
+            if (q && q->p_id == id) {
+                return q;
+            }
+        }
+        LoggerHelper::ErrorF("no running queue {}", id);
+        return nullptr;
+    }
+    LoggerHelper::Error("a queue window opened without a queue");
+    return nullptr;
+}
+
+void registerCityQueueWindows() {
+    using M = ConstructQueueManager;
+    LayoutWindowCalls<ConstructSpeedUpWnd> speedup;
+    speedup.opened = [](ConstructSpeedUpWnd& w, const Objs& objs, const Args& list) {
+        w.setData(queueOfArg(list, 0), objAt(objs, 1), objAt(objs, 2));
+    };
+    registerWindow<ConstructSpeedUpWnd>(ConstructSpeedUpWnd::WND, WindowLayer::Wnd, &M::m_speedupwnd,
+                                        std::move(speedup));
+
+    LayoutWindowCalls<ResUnenougthWnd> shortfall;
+    shortfall.opened = [](ResUnenougthWnd& w, const Objs& objs, const Args& list) {
+        const int32_t openType = list.size() > 2 ? itemArgInt32(list, 2, 0) : ResUnenougthWnd::OPEN_SHORTFALL;
+        w.setData(itemArgInt32(list, 0, 0), int64Arg(list, 1), objAt(objs, 1), objAt(objs, 2), openType);
+    };
+    registerWindow<ResUnenougthWnd>(ResUnenougthWnd::WND, WindowLayer::Wnd, &M::m_resunenougthwnd,
+                                    std::move(shortfall));
+
+    LayoutWindowCalls<ResUseAddWnd> topUp;
+    topUp.opened = [](ResUseAddWnd& w, const Objs& objs, const Args& list) {
+        w.setData(itemArgInt32(list, 0, 0), objAt(objs, 1), objAt(objs, 2));
+    };
+    registerWindow<ResUseAddWnd>(ResUseAddWnd::WND, WindowLayer::Wnd, &M::m_resuseaddwnd, std::move(topUp));
+
+    LayoutWindowCalls<ConstructBatchUseTimeWnd> batch;
+    batch.opened = [](ConstructBatchUseTimeWnd& w, const Objs& objs, const Args& list) {
+        w.setData(argAt<ConstructBatchUseTimeDataPtr>(list, 0, nullptr), objAt(objs, 1));
+    };
+    registerWindow<ConstructBatchUseTimeWnd>(ConstructBatchUseTimeWnd::WND, WindowLayer::Wnd, &M::m_batchusetimewnd,
+                                             std::move(batch));
+}
+
+void installCityQueueServices() {
+    CityHooks::get().checkResReachBuildingMaxLimit = [](int32_t location, int32_t type) {
+        return buildingResManager().checkResReachBuildingMaxLimit(location, type);
+    };
+    // A tap on a resource building whose output waits and whose storage has room collects; other
+    // entrances stay with the features that installed them.
+    auto& map = CityMapHooks::get();
+    map.runBuildingEntry = [previous = map.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
+        if (isResourceBuilding(type)) {
+            BuildingResManager& res = buildingResManager();
+            if (res.checkResReachBuildingMaxLimit(b.location, type) && !res.checkResReachMaxLimit(b.location, type)) {
+                res.gainRes(b.location, engine::Vector3{});
+                return true;
+            }
+            return false;
+        }
+        return previous ? previous(type, b) : false;
+    };
+}
+
+} // namespace kt

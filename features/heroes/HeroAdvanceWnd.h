@@ -1,0 +1,195 @@
+#pragma once
+// The advance windows: the advance window (the heroes that can advance along the bottom, the
+// chosen hero's model, stars and advance level, the next level's effect, the stone and duplicate
+// costs and the promote button), its list cell, the list of the 25 advance steps of a hero kind,
+// and the preview of the model a kind takes at the advance level that changes its look.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/ui/Texture.h"
+#include "protocol/records.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+#include "world/model/BaseModel.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class UILabel;
+class UISprite;
+class UIWidget;
+} // namespace engine::ui
+
+class BaseItem;
+class QVGridList;
+
+// A model shown on a display stage far from the world: built through the model cache, turned by
+// drags, "attack" on a short tap. Shared by both model windows.
+class AdvanceModelStage {
+public:
+    static constexpr float TAP_MS = 500.0f;
+
+    ~AdvanceModelStage() { release(); }
+    // The stage copied from its layout and its camera; none (logged) without a layout.
+    bool makeStage(engine::GameObject* layout, engine::GameObject* parent);
+    // Builds `modelId` unless it is already shown; `win` plays "win" once it is built.
+    void show(int32_t modelId, bool win);
+    void release();
+    void destroyStage();
+    void playWin();
+    void onPress(bool pressed);
+    void onDrag(float dx);
+
+    int32_t modelId() const { return m_modelId; }
+    const World::BaseModelPtr& model() const { return m_model; }
+    engine::GameObject* stage() const { return m_modelPlat.get(); }
+    engine::Camera* camera() const { return m_modelPlatCamera.get(); }
+
+private:
+    World::BaseModelPtr m_model;
+    int32_t m_modelId = 0;
+    engine::Ref<engine::GameObject> m_modelPlat;
+    engine::Ref<engine::Camera> m_modelPlatCamera;
+    int64_t m_starttime = 0;
+    // Counts builds, so that a model built after a newer one was asked for is not placed.
+    uint64_t m_build = 0;
+    // Watched by the build completions: the stage goes with its window.
+    std::shared_ptr<AdvanceModelStage*> m_life = std::make_shared<AdvanceModelStage*>(this);
+};
+
+class HeroAdvanceCell : public QVBaseCell {
+public:
+    std::function<void(HeroAdvanceCell&)> p_chooseAction;
+    std::function<bool(const World::BaseDataPtr&)> p_func;
+
+    std::string_view typeName() const override { return "HeroAdvanceCell"; }
+
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_roleData); }
+    void initRoleGo(engine::GameObject* headLayout);
+    void updateUI();
+    void setSelect(bool select);
+    void onChoose();
+    static void onClickRoleCell(const World::BaseDataPtr& hero);
+    bool getIsReady() const { return is_havedata && is_init && is_cellGo; }
+
+    const World::BaseDataPtr& hero() const { return m_roleData; }
+
+    engine::Ref<engine::GameObject> m_heroPos;
+    engine::Ref<engine::GameObject> m_roleCell;
+    engine::Ref<engine::GameObject> m_chooseBtn;
+    engine::Ref<engine::ui::UILabel> m_hadchooseLb;
+
+private:
+    void initCell();
+
+    World::BaseDataPtr m_roleData;
+    bool is_init = false;
+    bool is_cellGo = false;
+    bool is_havedata = false;
+};
+
+class HeroAdvanceWnd : public BaseWnd {
+public:
+    static constexpr int32_t START_WIDTH = 31;
+
+    std::string_view typeName() const override { return "HeroAdvanceWnd"; }
+
+    void setData(engine::GameObject* stageLayout, engine::GameObject* heroCellLayout,
+                 engine::GameObject* itemCellLayout, const World::BaseDataPtr& hero);
+    void initHeroInfo(const World::BaseDataPtr& hero, bool isfirst);
+    void onChooseCell(HeroAdvanceCell& cell);
+    bool getIsSelect(const World::BaseDataPtr& hero) const { return hero && hero == m_selectData; }
+    void onPromote();
+    void onUpgradeSuccess(int64_t heroId, const std::vector<qz_net::kvobject>& change_attrs);
+    void onClose();
+    void onArrow(int32_t step);
+
+    void _OnDestroy() override;
+
+    // Read back (tests).
+    const World::BaseDataPtr& selected() const { return m_selectData; }
+    AdvanceModelStage& stage() { return m_stage; }
+    int32_t effectKey() const { return m_effectShowKey; }
+
+    engine::Ref<engine::GameObject> m_leftNode, m_nextNode, m_leftBottom, m_collider, m_starNode;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_advanceLb, m_attackLb, m_curLb, m_nextLb, m_desLb, m_stoneLb,
+        m_heroNumLb, m_rightTipLb, m_bottomTipLb;
+    engine::Ref<engine::ui::UISprite> m_attackSp, m_skillTagSp, m_heroFrameSp, m_heroHeadSp;
+    std::array<engine::Ref<engine::ui::UISprite>, 6> m_starsps;
+    engine::Ref<BaseItem> m_stoneItem;
+    engine::Ref<engine::GameObject> m_promoteBtn;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<QVGridList> m_gridinfo;
+
+private:
+    void init();
+    void initBottom(const World::BaseDataPtr& hero);
+    std::vector<World::BaseDataPtr> sortedHeroes() const;
+    void showDescription(const std::string& des);
+
+    AdvanceModelStage m_stage;
+    engine::Ref<engine::GameObject> m_itemcellGo, m_rolecellGo;
+    int32_t m_effectShowKey = 0;
+    World::BaseDataPtr m_selectData;
+    bool m_ishavedata = false;
+    bool m_isinit = false;
+    bool m_renderPushed = false;
+};
+
+class HeroAdvancePreWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "HeroAdvancePreWnd"; }
+
+    void setData(int32_t protoId, int32_t advanceLevel);
+
+    engine::Ref<QVGridList> m_grid;
+    int32_t m_protoId = 0;
+    int32_t m_advancelevle = 0;
+
+private:
+    void init();
+    bool m_ishavedata = false;
+    bool m_isinit = false;
+};
+
+class HeroAdvanceModelPreWnd : public BaseWnd {
+public:
+    static constexpr int32_t TEXTURE_SIDE = 1440;
+    static constexpr int32_t DEPTH_BITS = 24;
+
+    std::string_view typeName() const override { return "HeroAdvanceModelPreWnd"; }
+
+    void setData(engine::GameObject* stageLayout, int32_t protoId);
+    void _OnDestroy() override;
+
+    AdvanceModelStage& stage() { return m_stage; }
+    const std::shared_ptr<engine::ui::RenderTexture>& renderTexture() const { return m_renderTex; }
+
+private:
+    void init();
+    void showModel();
+
+    AdvanceModelStage m_stage;
+    std::shared_ptr<engine::ui::RenderTexture> m_renderTex;
+    engine::Ref<engine::GameObject> m_roletexture;
+    int32_t m_protoId = 0;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    bool m_renderPushed = false;
+};
+
+// The model windows' lighting while they are open.
+void pushAdvanceRender();
+
+} // namespace kt

@@ -1,0 +1,119 @@
+// The star advance against the loopback peer: the advance window's promote button sends the
+// advance, the peer spends the duplicate and raises the level before it answers, and the window
+// shows the hero at its new level.
+#include "features/login/testing/ClientHarness.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/heroes/HeroAdvanceManager.h"
+#include "features/heroes/HeroAdvanceWnd.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroSetup.h"
+#include "features/items/ItemManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerSetup.h"
+#include "protocol/connection.h"
+#include "tables/tests/FedTables.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/HeroGrowthAnswers.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using A = AttrKeyDefine;
+
+template <class T> qz_net::kvobject kv(uint32_t key, T v) {
+    return qz_net::kvobject(key, qz_net::KvValue(v));
+}
+
+class HeroAdvanceEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({"servant_hero_proto": {"101": {"name": "Aria", "star": 5, "attack_type": 1}},
+            "hero_upgrade_cost_proto": {"1": {"stonecost_4": 10, "cardcost_4": 1}, "2": {"stonecost_4": 20, "cardcost_4": 1}},
+            "hero_upgrade_attr_proto": {"101_1": {"des": "Force +5"}, "101_2": {"des": "Force +9"}}})");
+        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
+        growth = std::make_unique<peer::HeroGrowthAnswers>(*peer, *heroes);
+        heroes->with([](peer::PeerHeroWorld& w) {
+            qz_net::ho aria;
+            aria.objectid = 501;
+            aria.attrs = {kv<uint8_t>(1004, uint8_t(2)), kv<int16_t>(2002, int16_t(10)), kv<int32_t>(3014, 101),
+                          kv<int32_t>(3022, 0), kv<std::string>(5002, std::string("Aria"))};
+            qz_net::ho copy = aria;
+            copy.objectid = 502;
+            w.heroes = {aria, copy};
+        });
+        growth->with([](peer::PeerHeroGrowthWorld& w) {
+            w.duplicatesPerAdvance = 1;
+            w.advanceGains = {kv<int32_t>(A::ATTR_FORCE, 5)};
+        });
+        addSetUp([] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<FunctionOpenManager>();
+            Global::install<ItemManager>();
+            Global::install<HeroInfoManager>();
+            Global::install<HeroAdvanceManager>();
+            Global::install<UIParticleEffectManager>()->start();
+            installPlayerServices();
+            installHeroServices();
+        });
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    }
+    void TearDown() override {
+        growth.reset();
+        heroes.reset();
+        ClientHarness::TearDown();
+        tables.clear();
+    }
+
+    Proto::testing::FedTables tables;
+    std::unique_ptr<peer::HeroAnswers> heroes;
+    std::unique_ptr<peer::HeroGrowthAnswers> growth;
+};
+
+TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLevel) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    World::BaseDataPtr aria = heroInfoManager().getHeroDataById(501);
+    ASSERT_TRUE(aria);
+    popWindowManager().open("HeroAdvanceWnd", {aria});
+    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("HeroAdvanceWnd") != nullptr; })) << trace();
+    auto* w = dynamic_cast<HeroAdvanceWnd*>(popWindowManager().getWndByname("HeroAdvanceWnd"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_heroNumLb->text(), "1/1");
+
+    w->onPromote(); // the only copy of its level: sent at once, without a card
+    ASSERT_TRUE(runUntil([] {
+        const World::BaseDataPtr h = heroInfoManager().getHeroDataById(501);
+        return h && h->getValueInt32(A::ATTR_UPGRADE_LEVEL) == 1 && !heroInfoManager().getHeroDataById(502);
+    })) << trace();
+    ASSERT_TRUE(runUntil([w] { return w->effectKey() != 0; })) << "the success reply did not reach the window";
+    EXPECT_EQ(w->selected(), heroInfoManager().getHeroDataById(501));
+    EXPECT_EQ(w->m_advanceLb->text(), "+1");
+    EXPECT_EQ(w->m_nextLb->text(), "+2");
+    EXPECT_EQ(w->m_heroNumLb->text(), "0/1"); // the duplicate is spent
+    std::vector<int32_t> slots;
+    growth->with([&](peer::PeerHeroGrowthWorld& g) { slots = g.cardSlots; });
+    EXPECT_EQ(slots, std::vector<int32_t>{0});
+
+    // Without a duplicate left the peer refuses, and the window stays as it was.
+    w->onPromote();
+    std::vector<uint32_t> answered;
+    ASSERT_TRUE(runUntil([&] {
+        growth->with([&](peer::PeerHeroGrowthWorld& g) { answered = g.answered; });
+        return answered.size() == 2;
+    }));
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(heroInfoManager().getHeroDataById(501)->getValueInt32(A::ATTR_UPGRADE_LEVEL), 1);
+    EXPECT_EQ(w->m_advanceLb->text(), "+1");
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,269 @@
+#include "features/tech/TechBuildingWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/TechDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/BuildingNodeHooks.h"
+#include "features/city/BuildingUtil.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/guide/GuideManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/tech/TechWindows.h"
+#include "features/tech/TechWndSupport.h"
+#include "tables/talent_tech.h"
+#include "ui/anim/CountDownTween.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <charconv>
+
+namespace kt {
+
+using engine::GameObject;
+using item_popup::labelAt;
+using item_popup::setText;
+using item_popup::show;
+using namespace tech_wnd;
+using CT = ConstructQueueDefine::ConstructType;
+
+namespace {
+
+constexpr int32_t LEVELUP_NODE_COMMON = 1;
+
+} // namespace
+
+// ---------------------------------------------------------------- type cell
+
+void TechTypeCell::init() {
+    GameObject* root = gameObject();
+    m_chooseBtn = root->findChild("chooseBtn");
+    m_typetagSp = UIUtils::componentAt<engine::ui::UISprite>(root, "chooseBtn/infoSp");
+    m_nameLb = labelAt(root, "chooseBtn/nameLb");
+    m_lockSp = UIUtils::componentAt<engine::ui::UISprite>(root, "chooseBtn/lock");
+    m_constructtagSp = root->findChild("chooseBtn/constructtagsp");
+    if (m_chooseBtn) {
+        m_chooseBtn->AddComponent<QVDragScrollView>();
+    }
+    if (m_constructtagSp && !m_constructtagSp->GetComponent<CountDownTween>()) {
+        m_constructtagSp->AddComponent<CountDownTween>();
+    }
+    item_popup::onClick<TechTypeCell>(m_chooseBtn.get(), this, [](TechTypeCell& c) { c.onClickChoose(); });
+    is_init = true;
+}
+
+void TechTypeCell::SetData(const GridData& data) {
+    const auto type = data.asNumber();
+    if (!type) {
+        LoggerHelper::Error("TechBuildingWnd: a type cell given no type; left as it was");
+        return;
+    }
+    m_techtype = static_cast<int32_t>(*type);
+    is_havedata = true;
+    if (!is_init) {
+        init();
+    }
+    updateUI();
+}
+
+void TechTypeCell::updateUI() {
+    if (const auto* row = Proto::tech_type_proto::Instance().Find(int64_t{m_techtype})) {
+        if (m_typetagSp) {
+            m_typetagSp->setSpriteName(row->icon.str());
+        }
+        if (m_lockSp) {
+            show(m_lockSp->gameObject(), row->isopen != 1);
+        }
+        setText(m_nameLb.get(), UIUtils::lanStr(row->name.str()));
+    } else {
+        LoggerHelper::ErrorF("tech_type_proto: no row {}", m_techtype);
+    }
+    updateIsUpGradeing();
+}
+
+void TechTypeCell::updateIsUpGradeing() {
+    show(m_constructtagSp.get(), constructQueueManager().getIsHaveQueueByTechType(m_techtype));
+}
+
+engine::ui::UISprite* TechTypeCell::getGuideWidget() const {
+    return m_chooseBtn ? m_chooseBtn->GetComponent<engine::ui::UISprite>() : nullptr;
+}
+
+void TechTypeCell::onClickChoose() {
+    if (p_clickCell) {
+        p_clickCell();
+    }
+    // Only the hero technologies have a tree; the table's open flag decides the lock mark alone.
+    if (m_techtype == HERO_TYPE) {
+        popWindowManager().open(TechWndNames::HERO_LIST, {});
+    } else {
+        flyWordManager().showSystemTips(UIUtils::lanStr("TECH_TYPE_IS_NOT_OPEN"));
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+void TechBuildingWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLayout, GameObject* leftLayout,
+                              GameObject* infoLayout, GameObject* queueBarLayout) {
+    m_data = record;
+    m_levelUpNodeGo = levelUpLayout;
+    m_leftNodeGo = leftLayout;
+    m_infoNodeGo = infoLayout;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init(queueBarLayout);
+    }
+    initWnd();
+}
+
+void TechBuildingWnd::init(GameObject* queueBarLayout) {
+    GameObject* root = gameObject();
+    m_topTitleGo = root->findChild("topTitleGo");
+    const WndTitleParts title = attachWndTitle(m_topTitleGo.get(), 3, 4, 0);
+    m_basewndtitle = title.bar;
+    m_titleLb = title.title;
+    m_closeBtn = title.close;
+    m_infoNodePosGo = root->findChild("infoNodePosGo");
+    if (m_data) {
+        attachBuildingNodes(root, m_infoNodePosGo.get(), m_data, m_levelUpNodeGo.get(), m_leftNodeGo.get(),
+                            m_infoNodeGo.get(), LEVELUP_NODE_COMMON);
+    }
+    m_emptyform = root->findChild("emptyqueue");
+    m_tipsLb = labelAt(root, "emptyqueue/tipsLb");
+    m_queueform = root->findChild("queue");
+    if (m_queueform && queueBarLayout) {
+        GameObject* go = engine::Instantiate(queueBarLayout, m_queueform.get());
+        go->SetActive(true);
+        auto* bar = go->AddComponent<TechQueueBar>();
+        bar->p_showtype = TechQueueBar::QueueBarType::TWO;
+        m_techqueuebar = bar;
+    } else {
+        LoggerHelper::Error("TechBuildingWnd: no queue bar layout or no \"queue\"");
+    }
+    m_contentwd = root->findChild("contentview/content");
+    m_techtypecellgo = root->findChild("TechCell");
+    show(m_techtypecellgo.get(), false);
+    m_guideArowGo = root->findChild("guideArowGo");
+    initGrid();
+    registEvent();
+    setText(m_titleLb.get(), BuildingUtil::getBuildingName(2));
+    setText(m_tipsLb.get(), UIUtils::lanStr("TECH_CHOOSE_WANT_GRADE_TIP_STR"));
+    m_isinit = true;
+    initWnd();
+}
+
+void TechBuildingWnd::initGrid() {
+    if (!m_contentwd || !m_techtypecellgo) {
+        LoggerHelper::Error("TechBuildingWnd: no \"contentview/content\" or no \"TechCell\"; no type list");
+        return;
+    }
+    engine::Ref<TechBuildingWnd> self(this);
+    m_grid = makeGrid(m_contentwd.get(), m_techtypecellgo.get(), {385, 102, 2, 233, -139, -10, 980.0f, 516.0f, false},
+                      [self](GameObject* go) {
+                          auto* cell = go->GetComponent<TechTypeCell>();
+                          if (!cell) {
+                              cell = go->AddComponent<TechTypeCell>();
+                          }
+                          cell->p_clickCell = [self] {
+                              if (self) {
+                                  self->OnClickTecTypeCell();
+                              }
+                          };
+                      });
+}
+
+void TechBuildingWnd::registEvent() {
+    if (m_closeBtn) {
+        engine::Ref<TechBuildingWnd> self(this);
+        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
+            if (self) {
+                self->onCloseWnd(pressed);
+            }
+        };
+    }
+    listen<TechBuildingWnd>(m_queueaddhandler, EventType::CONSTRUCT_QUEUE_ADD, this,
+                            [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueAdd(a); });
+    listen<TechBuildingWnd>(m_queuedeletehandller, EventType::CONSTRUCT_QUEUE_DELETE, this,
+                            [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueDeleteSuccess(a); });
+}
+
+void TechBuildingWnd::initWnd() {
+    initTop();
+    GridDataList types;
+    Proto::tech_type_proto::Instance().ListItem([&](const Proto::tech_type_protoItem& row) {
+        const std::string_view id = row.id;
+        int32_t v = 0;
+        auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
+        if (ec != std::errc() || p != id.data() + id.size()) {
+            LoggerHelper::ErrorF("tech_type_proto: row id '{}' is no number; the row is skipped", id);
+            return;
+        }
+        types.emplace_back(v);
+    });
+    if (m_grid) {
+        m_grid->SetData(std::move(types));
+    }
+    show(m_guideArowGo.get(), techLevelUpGuideOn());
+}
+
+void TechBuildingWnd::initTop() {
+    ConstructQueueVoPtr q = constructQueueManager().getQueueMinLeftTimeQueue(CT::SCENE);
+    show(m_emptyform.get(), !q);
+    if (m_techqueuebar) {
+        show(m_techqueuebar->gameObject(), q != nullptr);
+        if (q) {
+            m_techqueuebar->SetData(q);
+        }
+    }
+}
+
+void TechBuildingWnd::onQueueEvent(const Args& a) {
+    if (!m_ishavedata || a.size() < 2 || argAt<int32_t>(a, 1, 0) != static_cast<int32_t>(CT::SCENE)) {
+        return;
+    }
+    initTop();
+    if (m_grid) {
+        for (QVBaseCell* cell : m_grid->GetAllCells()) {
+            if (auto* type = dynamic_cast<TechTypeCell*>(cell); type && type->gameObject()->activeSelf()) {
+                type->updateIsUpGradeing();
+            }
+        }
+    }
+}
+
+void TechBuildingWnd::onConstructQueueAdd(const Args& a) {
+    onQueueEvent(a);
+}
+
+void TechBuildingWnd::onConstructQueueDeleteSuccess(const Args& a) {
+    onQueueEvent(a);
+}
+
+engine::ui::UISprite* TechBuildingWnd::getGuideWidget(int32_t type) const {
+    if (!m_grid) {
+        return nullptr;
+    }
+    auto* cell = dynamic_cast<TechTypeCell*>(m_grid->GetCellById(int64_t{type}));
+    return cell ? cell->getGuideWidget() : nullptr;
+}
+
+void TechBuildingWnd::OnClickTecTypeCell() {
+    show(m_guideArowGo.get(), false);
+}
+
+void TechBuildingWnd::onCloseWnd(bool pressed) {
+    closeAndNextGuide(pressed, TechWndNames::BUILDING);
+}
+
+void TechBuildingWnd::toDestory() {
+    releaseWnd({&m_queueaddhandler, &m_queuedeletehandller});
+    BaseWnd::toDestory();
+}
+
+} // namespace kt

@@ -1,0 +1,124 @@
+#pragma once
+// What the technology windows share: event-bus listeners held by handle (registered only while the
+// handle is 0, dropped with the handle set back to 0), the guide flags of the internal quests, and
+// the arguments of the queue events.
+#include "core/Args.h"
+#include "core/EventCenterManager.h"
+#include "defs/TechDefine.h"
+#include "engine/Ref.h"
+#include "features/city/CityEvents.h"
+#include "features/guide/GuideManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/tech/TechServices.h"
+#include "ui/grid/QVGridList.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kt::tech_wnd {
+
+using EventType = EventCenterDefine::EventCenterType;
+
+constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
+constexpr int32_t SCENE_QUEUE = 3;
+
+// A vertical list of one cell per item on `content`, copied from `cellTmpl`; `onCell` adds the
+// cell component to each new cell object.
+struct GridShape {
+    int cellW = 1, cellH = 1, cols = 1;
+    int startX = 0, startY = 0, riskdis = 0;
+    float width = 0.0f, height = 0.0f;
+    bool canDrag = true;
+};
+inline QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cellTmpl, const GridShape& s,
+                            std::function<void(engine::GameObject*)> onCell) {
+    if (!content || !cellTmpl) {
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->cellW = s.cellW;
+    grid->cellH = s.cellH;
+    grid->colNum = s.cols;
+    grid->rowNum = 1;
+    grid->m_startX = s.startX;
+    grid->m_startY = s.startY;
+    grid->m_riskdis = s.riskdis;
+    grid->m_width = s.width;
+    grid->m_height = s.height;
+    grid->totaladd = true;
+    grid->canDrag = s.canDrag;
+    grid->cellPrefabObj = cellTmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    return grid;
+}
+
+template <class Owner>
+void listen(int32_t& handle, EventType type, Owner* owner, std::function<void(Owner&, const Args&)> fn) {
+    if (handle != 0) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    handle = cityEventCenter().register_(type, [self, fn = std::move(fn)](const Args& a) {
+        if (Owner* o = self.get()) {
+            fn(*o, a);
+        }
+    });
+}
+
+inline void unlisten(int32_t& handle) {
+    if (handle != 0) {
+        cityEventCenter().unregister(handle);
+        handle = 0;
+    }
+}
+
+inline bool techLevelUpGuideOn() {
+    return TechHooks::callOr("internal quest guide", &TechServices::getIsTechLevelUpGuide, false);
+}
+
+inline void resetAchieveTaskGuide() {
+    TechHooks::call("internal quest guide", &TechServices::resetAchieveTaskGuide);
+}
+
+// A window going: its event-bus listeners dropped and the achievement guide's flags cleared.
+inline void releaseWnd(std::initializer_list<int32_t*> handles) {
+    for (int32_t* h : handles) {
+        unlisten(*h);
+    }
+    resetAchieveTaskGuide();
+}
+
+// The close of the building and tree windows: on release only, the sound, the close and the
+// tutorial's next step.
+inline void closeAndNextGuide(bool pressed, std::string_view wndName) {
+    if (pressed) {
+        return;
+    }
+    item_popup::closeWithSound(wndName);
+    guideManager().execuitNextGuide();
+}
+
+// The first argument of an event as a 32-bit id; none when it is missing or of another kind.
+inline std::optional<int32_t> firstId(const Args& a) {
+    if (!argIs<int32_t>(a, 0)) {
+        return std::nullopt;
+    }
+    return argAt<int32_t>(a, 0, 0);
+}
+
+// A deleted queue [id, type, extra data]: whether it was the research queue of the technology.
+inline bool isResearchQueueOf(const Args& a, int32_t techId) {
+    if (!argIs<int32_t>(a, 1) || argAt<int32_t>(a, 1, 0) != 3 || !argIs<std::vector<int32_t>>(a, 2)) {
+        return false;
+    }
+    const auto extra = argAt<std::vector<int32_t>>(a, 2, {});
+    return !extra.empty() && extra.front() == techId;
+}
+
+} // namespace kt::tech_wnd

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the technology windows' layouts under content/Prefabs/UI/Tech/ and the alchemy windows'
+under content/Prefabs/UI/Alchemy/. The node names are the ones the windows bind; positions and
+sizes are ours.
+
+Usage: make_layouts.py [--root DIR]
+"""
+
+import argparse
+import json
+import os
+
+LAYER = 5
+
+
+def node(name, pos=None, comps=None, children=None, active=True):
+    n = {"name": name, "layer": LAYER}
+    if not active:
+        n["active"] = False
+    if pos:
+        n["position"] = [pos[0], pos[1], 0]
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def widget(w, h, depth=0):
+    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+
+
+def panel(depth=0):
+    return {"type": "UIPanel", "depth": depth}
+
+
+def sprite(name, w, h, depth=1):
+    return {"type": "UISprite", "atlas": "Common", "spriteName": name, "width": w, "height": h, "depth": depth}
+
+
+def label(size=20, depth=4, w=100, h=30):
+    return {"type": "UILabel", "text": "", "fontSize": size, "depth": depth, "width": w, "height": h,
+            "overflow": "ResizeFreely"}
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    comps = [sprite(spr, w, h), {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]},
+             {"type": "UIButton"}]
+    return node(name, pos, comps, children, active)
+
+
+def bar(name, pos=None):
+    return node(name, pos, [sprite("jiugongge_dadutiao_tiaohuang", 300, 24), {"type": "UIProgressBar", "value": 0}])
+
+
+def scroll(children=None, name="contentview"):
+    return node(name, None, [panel(2)], [node("content", None, [widget(10, 10)], children)])
+
+
+def window(name, children):
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+# ---------------------------------------------------------------- technology
+
+def tech_cell():
+    return node("TechCell", None, [widget(120, 140)], [
+        node("techinfo", None, None, [sp("techbgsp", "tech_bg", 96, 96),
+                                      button("techsp", "tech_icon", 80, 80)]),
+        node("progress", (0, -60), None, [bar("barsp"), lb("progressLb")]),
+    ])
+
+
+def tech_with_effect_cell():
+    cell = tech_cell()
+    cell["name"] = "TechWithEffectCell"
+    cell["children"] += [sp("finishsp", "tech_finish", 40, 40, (40, 40)),
+                         node("effect", (0, -90), None, [lb("effectLb")])]
+    return cell
+
+
+def tech_with_state_cell():
+    lines = [node("xian_%d" % i, None, None, [sp("condition", "xian_on", 98, 8),
+                                              sp("uncondition", "xian_off", 98, 8)], active=False)
+             for i in range(1, 5)]
+    return node("TechWithStateCell", None, [widget(98, 228)], [
+        node("techinfo", None, None, [
+            node("cellpos"),
+            sp("constructtagsp", "yanjiu", 40, 40, (40, -40)),
+            sp("lockform", "tech_lock", 40, 40, (0, 0)),
+            sp("ungradeform", "tech_ungrade", 40, 40, (-40, -40)),
+        ]),
+        node("xianform", None, None, lines),
+    ])
+
+
+def tech_hero_list_wnd():
+    return window("TechHeroListWnd", [
+        node("top", (0, 280), None, [
+            lb("titleLb", size=30),
+            button("btnClose", "btn_close", 64, 64, (520, 0)),
+            node("info", (0, -60), None, [
+                lb("tipLb"),
+                node("addattrform", None, None, [lb("attackLb", (-200, -30)), lb("defenceLb", (0, -30)),
+                                                 lb("lefeLb", (200, -30))]),
+            ]),
+        ]),
+        scroll([node("pos", None, None, [node("guideArowGo", None, [panel(3), sprite("guide_arrow", 60, 60)])])]),
+    ])
+
+
+def condition_cell():
+    return node("conditioncell", None, [widget(420, 59)], [
+        sp("unconditionsp", "uncondition", 30, 30, (-190, 0)),
+        node("queue", None, None, [lb("desLb", (-120, 0)), lb("lefttimeLb", (40, 0)),
+                                   button("addspeedBtn", "jz_zonganniu", 120, 50, (150, 0),
+                                          [sp("iconsp", "speedup", 30, 30), lb("btnLb")])]),
+        node("buildingcondition", None, None, [sp("tagsp", "building", 30, 30, (-160, 0)), lb("desLb", (-40, 0)),
+                                               button("goBtn", "btn_go", 100, 50, (150, 0), [lb("btnLb")])]),
+        node("techcondition", None, None, [lb("desLb", (-40, 0)),
+                                           button("goBtn", "btn_go", 100, 50, (150, 0), [lb("btnLb")])]),
+        node("rescondition", None, None, [sp("tagsp", "res", 30, 30, (-160, 0)), lb("needresLb", (-40, 0)),
+                                          button("addBtn", "btn_add", 50, 50, (150, 0))]),
+    ], active=False)
+
+
+def tech_level_up_wnd():
+    return window("TechLevelUpWnd", [
+        node("info", None, None, [
+            lb("titleLb", (0, 280), 30),
+            button("closebtn", "btn_close", 64, 64, (520, 280)),
+            node("left", (-280, 0), None, [scroll(name="conditionview"), condition_cell()]),
+            node("right", (280, 0), None, [
+                node("cellpos", (0, 180), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
+                node("leveleffect", (0, 40), None, [lb("leveleffecttitleLb"), scroll(),
+                                                    node("effectcell", None, [widget(420, 46)],
+                                                         [sp("tagsp", "effect", 30, 30, (-180, 0)),
+                                                          lb("effectLb", (-20, 0))], active=False)]),
+                node("usetime", (0, -120), None, [lb("origiontimestrLb", (-200, 20)), lb("origiontimeLb", (0, 20)),
+                                                  lb("realytimestrLb", (-200, -20)), lb("realytimeLb", (0, -20))]),
+                node("action", (0, -220), None, [
+                    button("immiteBtn", "btn_gold", 180, 60, (-110, 0), [lb("costLb", (30, 0)), lb("btnLb", (0, 0))]),
+                    button("buildBtn", "btn_build", 180, 60, (110, 0), [sp("iconsp", "time", 30, 30), lb("btnLb")]),
+                    sp("guideArowSp", "guide_arrow", 60, 60, (110, 60)),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def tech_info_wnd():
+    return window("TechInfoWnd", [
+        node("Node", None, None, [
+            node("cellpos", (0, 200), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
+            node("effect", (0, 40), None, [scroll(), node("effectcell", None, [widget(385, 29)], [
+                lb("effectstrLb", (-140, 0)), lb("effectcurrentLb", (40, 0)), lb("effectnextLb", (140, 0))],
+                active=False)]),
+            node("special", (0, -120), None, [lb("tipsLb")]),
+            node("bottom", (0, -220), None, [
+                node("gradeform", None, None, [button("gradeBtn", "btn_build", 180, 60, None, [lb("btnLb")])]),
+                node("allfinishform", None, None, [lb("finishLb")]),
+                node("upgradeingform", None, None, [node("queuepos")]),
+                sp("guideArowGo", "guide_arrow", 60, 60, (0, 60)),
+            ]),
+        ]),
+    ])
+
+
+def detail_row(name, columns):
+    labels = [lb("desLb%d" % (i + 1), (-60 + 120 * i, 0)) for i in range(columns)]
+    bgs = [sp("titleSp%d" % (i + 1), "jiugongge_shuaizidikuang", 120, 40, (-60 + 120 * i, 0)) for i in range(columns)]
+    return node(name, None, [widget(120 * columns, 42)],
+                [node("TitleBg", None, None, bgs)] + labels + [sp("selectSp", "select", 120 * columns, 42)],
+                active=False)
+
+
+def tech_detail_wnd():
+    return window("TechDetailWnd", [
+        lb("titleLb", (0, 280), 30), lb("levelupeffectstrLb", (0, 230)),
+        button("closeBtn", "btn_close", 64, 64, (520, 280)),
+        node("titleNodeGo", (0, 180)),
+        node("cellpos", None, None, [detail_row("HeroTwoCell", 2), detail_row("HeroThreeCell", 3)]),
+        scroll(),
+    ])
+
+
+def tech_building_wnd():
+    type_cell = node("TechCell", None, [widget(385, 102)], [
+        button("chooseBtn", "tech_type_bg", 380, 100, None, [
+            sp("infoSp", "tech_type", 80, 80, (-130, 0)), lb("nameLb", (20, 0)),
+            sp("lock", "tech_lock", 40, 40, (150, 0)), sp("constructtagsp", "yanjiu", 40, 40, (150, 30)),
+        ]),
+    ], active=False)
+    return window("TechBuildingWnd", [
+        node("topTitleGo", (0, 280)), node("infoNodePosGo", (-400, 0)),
+        node("emptyqueue", (200, 200), None, [lb("tipsLb")]),
+        node("queue", (200, 200)),
+        scroll(), type_cell,
+        sp("guideArowGo", "guide_arrow", 60, 60, (0, 0)),
+    ])
+
+
+# ---------------------------------------------------------------- alchemy
+
+def alchemy_drug_wnd():
+    drug = node("drugcell", None, [widget(420, 460)], [
+        lb("drugNameLb", (0, 180)),
+        button("infobgSp", "drug_bg", 200, 200, (0, 40)), sp("itemSp", "drug", 120, 120, (0, 40)),
+        button("gainBtn", "btn_gain", 160, 60, (0, -160), [lb("btnLb")]),
+        node("speedUpNode", (0, -160), None, [lb("gainLefTimeHintLb", (-60, 30)), lb("gainLefTimeLb", (60, 30)),
+                                              button("speedUpBtn", "btn_speedup", 160, 60, (0, -20))]),
+        node("unlockNode", (0, -160), None, [lb("unlockTipsHintLb", (0, 20)), lb("unlockTipsLb", (0, -20))]),
+    ], active=False)
+    return window("AlchemyDrugWnd", [
+        node("top", (0, 280), None, [lb("titleLb", size=30), button("CloseBtn", "btn_close", 64, 64, (520, 0))]),
+        scroll(), drug,
+    ])
+
+
+def alchemy_wnd():
+    return window("BuildingAlchemyWnd", [
+        node("topTitleGo", (0, 280)), node("infoNodePosGo", (-400, 0)),
+        button("alchemyBtn", "btn_drug", 200, 200, (200, 60), [lb("nameLb", (0, -80)),
+                                                                sp("badgeSp", "red_dot", 30, 30, (80, 80))]),
+        button("enhanceBtn", "btn_enhance", 200, 200, (420, 60), [lb("nameLb", (0, -80))]),
+        lb("tipsLb", (300, -160)),
+    ])
+
+
+def alchemy_multi_use_wnd():
+    return window("AlchemyMultiUseWnd", [
+        node("Node", None, None, [
+            button("closeBtn", "btn_close", 64, 64, (300, 200)), lb("nameLb", (0, 160)), lb("tipsLb", (0, 110)),
+            lb("totaltimeLb", (0, 60)), lb("numLb", (0, 0)), lb("leftTimeLb", (0, -50)),
+            button("reduceoneBtn", "btn_minus", 50, 50, (-120, 0)),
+            button("reducetenBtn", "btn_minus10", 50, 50, (-180, 0)),
+            button("addoneBtn", "btn_plus", 50, 50, (120, 0)), button("addtenBtn", "btn_plus10", 50, 50, (180, 0)),
+            button("useBtn", "btn_ok", 160, 60, (100, -140), [lb("btnLb")]),
+            button("cancelBtn", "btn_cancel", 160, 60, (-100, -140), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..", "..", "content",
+                                                                          "Prefabs", "UI")))
+    args = parser.parse_args()
+    files = {
+        "Tech/TechHeroListWnd.prefab": tech_hero_list_wnd(),
+        "Tech/TechWithStateCell.prefab": tech_with_state_cell(),
+        "Tech/TechWithEffectCell.prefab": tech_with_effect_cell(),
+        "Tech/TechCell.prefab": tech_cell(),
+        "Tech/TechLevelUpWnd.prefab": tech_level_up_wnd(),
+        "Tech/TechInfoWnd.prefab": tech_info_wnd(),
+        "Tech/TechDetailWnd.prefab": tech_detail_wnd(),
+        "Tech/TechBuildingWnd.prefab": tech_building_wnd(),
+        "Alchemy/AlchemyDrugWnd.prefab": alchemy_drug_wnd(),
+        "Alchemy/BuildingAlchemyWnd.prefab": alchemy_wnd(),
+        "Alchemy/AlchemyMultiUseWnd.prefab": alchemy_multi_use_wnd(),
+    }
+    for rel, doc in files.items():
+        path = os.path.join(args.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump(doc, f, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

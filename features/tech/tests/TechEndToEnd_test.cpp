@@ -1,0 +1,125 @@
+// A research against the loopback peer through the client harness: the level-up window's research
+// button sends the request, the research runs on a research queue on the device clock, the poll
+// fetches its end, and the technology stands at its new level.
+#include "core/EventCenterManager.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/SlgEffectManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/login/testing/ClientHarness.h"
+#include "features/player/PlayerServices.h"
+#include "features/tech/TechLevelUpWnd.h"
+#include "features/tech/TechManager.h"
+#include "features/tech/TechSetup.h"
+#include "features/tech/TechWindows.h"
+#include "tables/tests/FedTables.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t T0 = 1767225600;
+
+class TechEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        engine::Time::setWallClock(T0 * 1000, 0);
+        for (const char* n : {"TechLevelUpWnd", "TechCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/Tech/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/Tech/") + n + ".prefab";
+        }
+        research = std::make_unique<peer::TechAnswers>(*peer, &world);
+        research->with([](peer::PeerTechWorld& w) {
+            w.researchSeconds = 60;
+            w.now = T0;
+        });
+        addSetUp([this] {
+            Global::install<EventCenterManager>();
+            Global::install<SlgEffectManager>();
+            Global::install<BuildingManager>();
+            Global::install<ConstructQueueManager>();
+            Global::install<TechManager>();
+            installTechServices();
+            // The technology building stands at level 5; no gold price is set, so finishing is free.
+            PlayerHooks::get().getMaxLevelByType = [](int32_t) { return 5; };
+            Global::constructMgr->start();
+            m_events += EventCenterManager::Instance()->connect(
+                EventCenterDefine::EventCenterType::TECH_FINISH_GRADE,
+                [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
+        });
+        tables.feed(R"({"tech_proto": {"101": {"namekey": "T101", "type": 1, "pos": [1, 1]}},
+                        "tech_level_proto": {"1010001": {"needtime": 60, "needlevel": 1},
+                                             "1010002": {"needtime": 120, "needlevel": 1}}})");
+    }
+    void TearDown() override {
+        PlayerHooks::reset();
+        m_events.clear();
+        ClientHarness::TearDown();
+        research.reset();
+        tables.clear();
+        engine::Time::useSystemWallClock();
+    }
+    void later(int32_t s) {
+        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        research->with([s](peer::PeerTechWorld& w) { w.now += s; });
+    }
+
+    std::unique_ptr<peer::TechAnswers> research;
+    Proto::testing::FedTables tables;
+    std::vector<int32_t> finished;
+    engine::Connections m_events;
+};
+
+TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    TechManager& t = *Global::techMgr;
+    ConstructQueueManager& q = *Global::constructMgr;
+
+    pw->open(TechWndNames::LEVEL_UP, {std::make_shared<TechVo>(101)});
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
+    engine::GameObject* researchBtn = t.m_levelupwnd->m_techBtn.get();
+    ASSERT_TRUE(researchBtn);
+    auto* l = engine::ui::UIEventListener::get(researchBtn);
+    ASSERT_TRUE(l->onClick);
+    l->onClick(researchBtn);
+
+    // The start closes the window; the research stands in a research queue for its technology.
+    ASSERT_TRUE(runUntil([&] { return q.getQueueByTechId(101) != nullptr; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !pw->isOpen(TechWndNames::LEVEL_UP); })) << trace();
+    ConstructQueueVoPtr queue = q.getQueueByTechId(101);
+    EXPECT_EQ(queue->p_type, 3);
+    TechVoPtr rec = t.getTechDataByTechId(101);
+    ASSERT_TRUE(rec);
+    EXPECT_TRUE(rec->getIsInConstructQueue());
+    EXPECT_EQ(rec->p_level, 0);
+    EXPECT_NEAR(queue->getLeftTime(), 60, 1);
+
+    later(30);
+    EXPECT_NEAR(queue->getLeftTime(), 30, 1);
+    later(31);
+    ASSERT_TRUE(runUntil([&] { return !finished.empty(); })) << trace();
+    EXPECT_EQ(finished, std::vector<int32_t>{101});
+    EXPECT_EQ(rec->p_level, 1);
+    EXPECT_FALSE(rec->getIsInConstructQueue());
+    EXPECT_FALSE(q.getQueueByTechId(101));
+
+    // The last level at once: a price of 0 sends the request without the confirmation window, and
+    // reaching the maximum closes the window.
+    pw->open(TechWndNames::LEVEL_UP, {rec});
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
+    t.m_levelupwnd->onClickImmite();
+    ASSERT_TRUE(runUntil([&] { return finished.size() == 2; })) << trace();
+    EXPECT_EQ(rec->p_level, 2);
+    EXPECT_FALSE(pw->isOpen("CommonResAndTimeCostWnd"));
+    EXPECT_TRUE(runUntil([&] { return !pw->isOpen(TechWndNames::LEVEL_UP); })) << trace();
+    research->with([](peer::PeerTechWorld& w) {
+        EXPECT_TRUE(w.researches.empty());
+        EXPECT_EQ(w.requests, (std::vector<std::pair<int32_t, uint8_t>>{{101, 0}, {101, 1}}));
+    });
+}
+
+} // namespace
+} // namespace kt

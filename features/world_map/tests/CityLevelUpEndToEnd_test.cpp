@@ -1,0 +1,174 @@
+// The level-up road against the loopback peer: in the main city a tap on the main building opens
+// its window, whose level-up bar opens the level-up window with the conditions of the next level;
+// its button sends the level-up, the server's start closes the window, and the construct queue
+// runs on the device clock while the bar counts it down.
+#include "features/login/testing/ClientHarness.h"
+#include "features/world_map/testing/WorldEntry.h"
+
+#include "engine/Camera.h"
+#include "engine/Instantiate.h"
+#include "engine/Json.h"
+#include "engine/Prefab.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/CityEvents.h"
+#include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/BaseBuildingObject.h"
+#include "features/city/map/BuildingMapControl.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/city/windows/BuildingLevelUpWnd.h"
+#include "features/city/windows/BuildingNodes.h"
+#include "features/settings/SimpleWndManager.h"
+#include "tables/tests/FedTables.h"
+#include "tools/peer/CityAnswers.h"
+#include "ui/grid/QVGridList.h"
+#include "world/camera/CameraManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kt {
+namespace {
+
+std::string contentFile(const std::string& rel) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+qz_net::building_data rec(int32_t location, int32_t type, int32_t level) {
+    qz_net::building_data d;
+    d.location = location;
+    d.type = type;
+    d.level = level;
+    d.status = 1;
+    return d;
+}
+
+class CityLevelUpEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);
+        for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar"}) {
+            const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";
+            auto t = engine::PrefabIO::parse(path, contentFile(path));
+            ASSERT_TRUE(t) << path;
+            assets->templates[path] = *t;
+        }
+        // The city's own tables from the content, with the costs and effects of the main building.
+        std::string doc = R"({"map_proto": {"10002": {"music": "city.mp3"}},
+            "building_cost_ratio_proto": {"1": {"cost_grain": 1, "cost_wood": 1, "cost_rate": 1}},
+            "building_cost_base_proto": {"4": {"time_base": 60, "res_base": 100}},
+            "building_effect_proto": {"10004": {"effect": [[14, 0, 3]]}})";
+        for (const char* n :
+             {"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "wild_outpost_proto"}) {
+            doc += ",\"" + std::string(n) + "\":" + contentFile("GameData/" + std::string(n) + ".bytes");
+        }
+        tables.feed(doc + "}");
+        city = std::make_unique<peer::CityAnswers>(*peer, &world);
+        city->with([](peer::PeerCityWorld& w) {
+            w.buildings = {rec(1, 1, 3)};
+            w.buildSeconds = 60;
+            w.now = 1767225600;
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        city.reset();
+        engine::Time::useSystemWallClock();
+    }
+    bool enterCity() {
+        return bootToCity(
+            [] {
+                testing::worldEntry();
+                Global::install<AreaUnlockManager>();
+                Global::install<SimpleWndManager>();
+                installCityMapServices();
+                Global::constructMgr->start();
+            },
+            testing::cityShown);
+    }
+    // The harness shows the city without its scene documents: the map stands on the content's
+    // city scene, attached to the building manager as the world's city show would.
+    BuildingMapControl* showMap() {
+        auto parsed = engine::parseJson(contentFile("Scenes/MainCity.scene"));
+        const engine::JsonValue* roots = parsed ? parsed->get("roots") : nullptr;
+        if (!roots || roots->size() != 1) {
+            return nullptr;
+        }
+        auto tmpl = engine::PrefabIO::parse("Scenes/MainCity", engine::toJsonText(*roots->at(0)));
+        if (!tmpl) {
+            return nullptr;
+        }
+        cityTemplate = *tmpl;
+        engine::GameObject* scene = engine::Instantiate(cityTemplate.get());
+        Global::cameraMgr->setWorldCamera(scene->findChild("3DUI/BuildCamera")->GetComponent<engine::Camera>());
+        auto* map = scene->findChild("3DUI/BuildPanel")->AddComponent<BuildingMapControl>();
+        buildingManager().p_buildingmapcontrol = map;
+        map->init();
+        map->preLoadModels(false, 1, 0, nullptr, nullptr);
+        map->CreateBuildings(false, false, 1, 0, 0, 0);
+        return map;
+    }
+    void later(int32_t s) {
+        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        city->with([s](peer::PeerCityWorld& w) { w.now += s; });
+    }
+
+    std::unique_ptr<peer::CityAnswers> city;
+    Proto::testing::FedTables tables;
+    engine::AssetRef<engine::GameObject> cityTemplate;
+};
+
+TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestAndTheQueueRuns) {
+    ASSERT_TRUE(enterCity()) << trace();
+    BuildingMapControl* map = showMap();
+    ASSERT_TRUE(map) << trace();
+    BaseBuildingObject* building = map->buildingAt(1);
+    ASSERT_TRUE(building && building->buildSprite());
+
+    // The tap opens the main building's window, with the level-up bar bound to the stored record.
+    buildingManager().onClickBuildingCollider(building->buildSprite()->gameObject());
+    ASSERT_TRUE(runUntil([this] { return pw->getWndByname("MainTowerWnd") != nullptr; })) << trace();
+    auto* tower = dynamic_cast<MainTowerWnd*>(pw->getWndByname("MainTowerWnd"));
+    ASSERT_TRUE(tower && tower->m_levelUpNode);
+    auto* bar = tower->m_levelUpNode->GetComponent<BuildingLevelUpNode>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->data(), buildingManager().getBuildDataAtPos(1));
+
+    // The bar's level-up button opens the level-up window with the next level's conditions.
+    engine::ui::UIEventListener::get(bar->m_levelupBtn.get())->onClick(bar->m_levelupBtn.get());
+    ASSERT_TRUE(runUntil([this] { return pw->getWndByname("BuildingLevelUpWnd") != nullptr; })) << trace();
+    auto* wnd = dynamic_cast<BuildingLevelUpWnd*>(pw->getWndByname("BuildingLevelUpWnd"));
+    ASSERT_TRUE(wnd);
+    std::vector<std::string> shown;
+    for (QVBaseCell* c : wnd->conditionGrid()->GetAllCells()) {
+        auto* row = dynamic_cast<BuildingLevelUpConditionCell*>(c);
+        ASSERT_TRUE(row);
+        shown.push_back(std::to_string(row->conditionData()->p_condtion_id) + ":" +
+                        std::to_string(row->conditionData()->p_need));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"17:100", "14:100"})) << "grain and wood of level 4";
+
+    // The request goes out; the server's start closes the window and the queue runs.
+    engine::ui::UIEventListener::get(wnd->m_buildBtn.get())->onClick(wnd->m_buildBtn.get());
+    ConstructQueueManager& q = constructQueueManager();
+    ASSERT_TRUE(runUntil([&] { return q.getBuildingQueueByLocation(1) && !wndOpen("BuildingLevelUpWnd"); })) << trace();
+    EXPECT_TRUE(buildingManager().getBuildDataAtPos(1)->getIsUpgrading());
+    // Within a second the building window's bar shows the work and its countdown.
+    later(1);
+    ASSERT_TRUE(runUntil([&] { return bar->m_cancelBtn->activeSelf(); })) << trace();
+    EXPECT_FALSE(bar->m_levelupBtn->activeSelf());
+    const std::string before = bar->m_leftTimeLb->text();
+    later(19);
+    ASSERT_TRUE(runUntil([&] { return bar->m_leftTimeLb->text() != before; })) << trace();
+    EXPECT_NEAR(q.getBuildingQueueLeftTime(1), 40, 1);
+}
+
+} // namespace
+} // namespace kt
