@@ -39,6 +39,12 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginSetup.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/lord/BuyIconManager.h"
+#include "features/lord/ChangeRoleFrameManager.h"
+#include "features/lord/CollegeManager.h"
+#include "features/lord/CreateRoleManager.h"
+#include "features/lord/LibraryManager.h"
+#include "features/lord/LordSetup.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
@@ -203,6 +209,12 @@ void wireCoreServices() {
         }
     };
     installMountServices();
+    GameHook::setFiller<CreateRoleManager>();
+    GameHook::setFiller<BuyIconManager>();
+    GameHook::setFiller<ChangeRoleFrameManager>();
+    GameHook::setFiller<CollegeManager>();
+    GameHook::setFiller<LibraryManager>();
+    installLordServices();
     GameHook::setFiller<SlgEffectManager>();
     GameHook::setFiller<BuildingManager>();
     GameHook::setFiller<ConstructQueueManager>();

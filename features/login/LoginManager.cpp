@@ -662,7 +662,10 @@ void LoginManager::onReceivePlayerList(const qz_net::player_role_list_s2c& msg) 
     step("role list: " + std::to_string(msg.roles.size()) + " roles");
     if (!msg.roles.empty()) {
         joinGame(msg.roles.front().roleid);
+        return;
     }
+    // An account without a role makes one first; the creation then joins with it.
+    showCreateRoleScene();
 }
 
 void LoginManager::onBlock(const qz_net::block_s2c&) {

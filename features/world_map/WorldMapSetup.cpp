@@ -6,6 +6,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/CityServices.h"
 #include "features/login/LoginServices.h"
+#include "features/lord/LordServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/WorldManager.h"
@@ -63,6 +64,13 @@ void installWorldMapServices() {
     city.backToMainCity = [](bool changeUI) { worldManager().backToMainCity(changeUI); };
 
     MainUIHooks::get().MainUIInitFinish = [] { worldManager().MainUIInitFinish(); };
+
+    // What the college asks of the world manager: its sub-building shown, and its scene object.
+    auto& lord = LordHooks::get();
+    lord.setShowBuilding = [](int32_t cameraType, std::function<void()> fin) {
+        worldManager().setShowBuilding(static_cast<MainCityCameraType>(cameraType), std::move(fin), false);
+    };
+    lord.getBuildingObject = city.getBuilding;
 
     World::WorldHooks::get().isShowBuilding = [] { return worldManager().p_isshowbuilding; };
 }

@@ -57,6 +57,9 @@ template <class T> qz_net::kvobject kv(uint32_t key, T v) {
 std::vector<PeerRole>& PeerWorld::rolesOf(const std::string& uid) {
     auto it = roles.find(uid);
     if (it == roles.end()) {
+        if (newUsersWithoutRole) {
+            return roles[uid];
+        }
         PeerRole r;
         r.roleid = nextRoleId++;
         r.name = "Lord " + uid;
@@ -396,7 +399,7 @@ void LoginServices::install(GameServerPeer& peer) {
         for (const auto* init :
              {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit, &m_world.cityUnlockInit,
               &m_world.cityQueueInit, &m_world.techInit, &m_world.campaignInit, &m_world.towerInit,
-              &m_world.worldInit, &m_world.alchemyInit}) {
+              &m_world.worldInit, &m_world.alchemyInit, &m_world.lordInit}) {
             if (*init) {
                 for (auto& m : (*init)()) {
                     out.push_back(std::move(m));

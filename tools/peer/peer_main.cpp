@@ -14,6 +14,7 @@
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
+#include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         w.sceneOf = {{101, 2}, {102, 2}};
         w.nextOf = {{101, 102}};
     });
+    // The lord profile, the college and the library.
+    kt::peer::LordAnswers lord(peer, &world);
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);

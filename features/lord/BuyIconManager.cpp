@@ -1,0 +1,122 @@
+#include "features/lord/BuyIconManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "features/lord/BuyIconWnd.h"
+#include "features/lord/LordUtil.h"
+#include "features/player/MainCharManager.h"
+#include "net/NetMsgDispatch.h"
+#include "protocol/profile_icon.h"
+#include "tables/growth_misc.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t FREE = 0;
+constexpr int32_t CHARGE = 1;
+constexpr int32_t GENDER_ALL = 2;
+
+} // namespace
+
+BuyIconManager& buyIconManager() {
+    if (Global::buyiconMgr) {
+        return *Global::buyiconMgr;
+    }
+    return *BuyIconManager::Instance();
+}
+
+BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = BuyIconManager;
+    m_subs += d->on(m_mgr, &M::recv_icon_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_icon_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_icon_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_icon_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_icon_change_success_s2c);
+}
+
+void BuyIconPacket::send_icon_buy_c2s(int32_t charge_icon) {
+    qz_net::icon_buy_c2s m;
+    m.charge_icon = charge_icon;
+    lord::send(m);
+}
+
+void BuyIconPacket::send_icon_change_c2s(int32_t icon) {
+    qz_net::icon_change_c2s m;
+    m.icon = icon;
+    lord::send(m);
+}
+
+BuyIconManager::BuyIconManager() : m_packet(this) {
+    registerWindow<BuyIconWnd>("BuyIconWnd", WindowLayer::Wnd, &BuyIconManager::m_wnd);
+}
+
+bool BuyIconManager::getIconIsBought(int32_t iconId) const {
+    const auto& ids = m_data.m_boughtIconIds;
+    return std::find(ids.begin(), ids.end(), iconId) != ids.end();
+}
+
+bool BuyIconManager::getIconIsHave(int32_t iconId) const {
+    const auto* row = Proto::icon_proto::Instance().Find(iconId);
+    if (!row) {
+        return false;
+    }
+    return row->is_charge == FREE || (row->is_charge == CHARGE && getIconIsBought(iconId));
+}
+
+bool BuyIconManager::isOffered(const Proto::icon_protoItem& row, int32_t gender) {
+    return (row.is_charge == FREE || row.is_charge == CHARGE) && (row.gender == gender || row.gender == GENDER_ALL);
+}
+
+void BuyIconManager::onChooseIcon(int32_t iconId) {
+    if (iconId == mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON)) {
+        return;
+    }
+    const auto* row = Proto::icon_proto::Instance().Find(iconId);
+    if (!row) {
+        // A stale id (say, in the bought list) can be neither worn nor bought.
+        LoggerHelper::ErrorF("icons: icon_proto has no row {}", iconId);
+        return;
+    }
+    if (getIconIsHave(iconId)) {
+        send_icon_change_c2s(iconId);
+        return;
+    }
+    if (row->is_charge != CHARGE) {
+        return;
+    }
+    const std::string price = "<" + std::to_string(ResourceTypeDefine::GOLD) + ">" + std::to_string(row->price);
+    dialogManager().showDialog(
+        lord::lan("BUY_ICON_LANUGAGE_BUY_TIP_STR", {price}),
+        [iconId](MessageResult) { buyIconManager().send_icon_buy_c2s(iconId); }, [](MessageResult) {});
+}
+
+void BuyIconManager::recv_icon_error_s2c(const qz_net::icon_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void BuyIconManager::recv_icon_init_s2c(const qz_net::icon_init_s2c& msg) {
+    m_data.m_boughtIconIds = msg.bought_charge_icons;
+}
+
+void BuyIconManager::recv_icon_buy_success_s2c(const qz_net::icon_buy_success_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->onBuySuccess(msg.icon);
+    }
+}
+
+void BuyIconManager::recv_icon_add_s2c(const qz_net::icon_add_s2c& msg) {
+    m_data.m_boughtIconIds.push_back(msg.charge_icon);
+}
+
+void BuyIconManager::recv_icon_change_success_s2c(const qz_net::icon_change_success_s2c&) {}
+
+} // namespace kt

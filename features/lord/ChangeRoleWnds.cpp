@@ -1,0 +1,428 @@
+#include "features/lord/ChangeRoleWnds.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Renderer.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/lord/BuyIconManager.h"
+#include "features/lord/LordUtil.h"
+#include "features/player/MainCharManager.h"
+#include "tables/frame_fashion.h"
+#include "tables/growth_misc.h"
+#include "tables/resource_model.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/model/BaseModel.h"
+#include "world/model/UIModelShow.h"
+
+namespace kt {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+using A = AttrKeyDefine;
+
+namespace {
+
+int32_t asInt(const World::AttrValue& v) {
+    try {
+        return v.toInt32();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- frame cell and list
+
+void ChangeRoleFrameCell::_Awake() {
+    GameObject* go = gameObject();
+    m_frameSp = lord::at<eui::UISprite>(go, "iconbgsp");
+    m_markSp = lord::at<eui::UISprite>(go, "lockSp");
+    m_desLb = lord::at<eui::UILabel>(go, "desLb");
+    auto self = engine::Ref<ChangeRoleFrameCell>(this);
+    lord::onClick(m_frameSp ? m_frameSp->gameObject() : go, [self] {
+        if (!self || self->m_frameId == 0) {
+            return;
+        }
+        // Also the frame worn: the server answers and the marks follow its reply.
+        if (changeRoleFrameManager().getFrameIsHave(self->m_frameId)) {
+            changeRoleFrameManager().send_frame_update_c2s(self->m_frameId);
+        } else {
+            lord::flyTipKey("ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
+        }
+    });
+    is_init = true;
+    if (is_havedata) {
+        updateUI();
+    }
+}
+
+void ChangeRoleFrameCell::SetData(const GridData& data) {
+    m_frameId = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    if (is_init) {
+        updateUI();
+    }
+}
+
+void ChangeRoleFrameCell::updateUI() {
+    if (m_frameSp) {
+        RoleUtil::setRoleIconFrameSp(m_frameSp.get(), m_frameId);
+    }
+    if (changeRoleFrameManager().getFrameIsHave(m_frameId)) {
+        const bool worn = m_frameId == mainCharManager().getAttrValueInt32(A::ATTR_ICON_FRAME);
+        lord::show(m_markSp, worn);
+        lord::setSprite(m_markSp.get(), worn ? m_selectPath : "");
+        lord::setLan(m_desLb.get(), "ROLEINFO_LANGUAGE_FRAME_HAD_HAVE_STR");
+        return;
+    }
+    const auto* row = Proto::frame_proto::Instance().Find(m_frameId);
+    lord::show(m_markSp, true);
+    lord::setSprite(m_markSp.get(), m_lockPath);
+    lord::setText(m_desLb.get(), row ? row->des.str() : std::string());
+}
+
+void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* tmpl, Shape shape) {
+    item_popup::GridShape s;
+    s.cols = shape.cols;
+    s.cellW = shape.cellW;
+    s.cellH = shape.cellH;
+    s.startX = shape.startX;
+    s.startY = shape.startY;
+    lord::show(tmpl, false);
+    (void)owner;
+    m_grid = item_popup::makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
+        if (go) {
+            go->GetOrAddComponent<ChangeRoleFrameCell>();
+        }
+    });
+}
+
+void FrameList::rebuild() {
+    GridDataList data;
+    for (const auto& row : Proto::frame_proto::Instance().table()) {
+        data.emplace_back(lord::rowId(row.id));
+    }
+    normalselectId = mainCharManager().getAttrValueInt32(A::ATTR_ICON_FRAME);
+    if (m_grid) {
+        m_grid->SetData(data);
+    }
+}
+
+void FrameList::refresh(int32_t frameId) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<ChangeRoleFrameCell*>(m_grid->GetCellById(GridDataId(int64_t{frameId})))) {
+        cell->updateUI();
+    }
+}
+
+void FrameList::onChangeSuccess(int32_t frameId) {
+    refresh(normalselectId);
+    normalselectId = frameId;
+    refresh(frameId);
+}
+
+void ChangeRoleFramePanel::setData(ChangeRoleFrameData* data) {
+    m_data = data;
+    if (!m_isinit) {
+        m_isinit = true;
+        m_list.setUp(*this, gameObject()->findChild("contentview/content"), gameObject()->findChild("framecell"),
+                     {2, 330, 106, 78, -55});
+    }
+    m_list.rebuild();
+}
+
+void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
+    m_data = data;
+    if (!m_isinit) {
+        m_isinit = true;
+        lord::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
+            lord::playSound("back.mp3");
+            popWindowManager().hide("ChooseRoleFrameWnd", {});
+        });
+        m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
+                     {1, 90, 113, 103, -51});
+    }
+    m_list.rebuild();
+}
+
+// ---------------------------------------------------------------- icon panel
+
+void ChangeRoleIconPanel::initPanel() {
+    if (!m_isinit) {
+        m_isinit = true;
+        item_popup::GridShape s;
+        s.cols = 6;
+        s.cellW = 110;
+        s.cellH = 108;
+        s.startX = 72;
+        s.startY = -60;
+        GameObject* tmpl = gameObject()->findChild("iconcell");
+        lord::show(tmpl, false);
+        m_grid =
+            item_popup::makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
+                if (go) {
+                    go->GetOrAddComponent<ChangeRoleIconCell>();
+                }
+            });
+        m_currenticonId = mainCharManager().getAttrValueInt32(A::ATTR_ICON);
+        mainCharManager().registerPropertyFunc(A::ATTR_ICON,
+                                               World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
+    }
+    const int32_t gender = mainCharManager().getAttrValueInt32(A::ATTR_GENDER);
+    GridDataList data;
+    for (const auto& row : Proto::icon_proto::Instance().table()) {
+        if (row.is_charge == 0 && BuyIconManager::isOffered(row, gender)) {
+            data.emplace_back(lord::rowId(row.id));
+        }
+    }
+    if (m_grid) {
+        m_grid->SetData(data);
+    }
+}
+
+void ChangeRoleIconPanel::iconChange(int32_t, const World::AttrValue&, const World::AttrValue& n) {
+    const int32_t now = asInt(n);
+    if (m_grid) {
+        for (int32_t id : {m_currenticonId, now}) {
+            if (auto* cell = dynamic_cast<BuyIconCell*>(m_grid->GetCellById(GridDataId(int64_t{id})))) {
+                cell->updateIsCurrent();
+            }
+        }
+    }
+    m_currenticonId = now;
+}
+
+void ChangeRoleIconPanel::_OnDestroy() {
+    if (m_isinit) {
+        lord::unregisterPlayerAttr(A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
+    }
+    KetravoBehaviour::_OnDestroy();
+}
+
+// ---------------------------------------------------------------- icon and frame window
+
+void ChangeRoleIconAndFrameWnd::_Awake() {
+    GameObject* go = gameObject();
+    lord::onRelease(go->findChild("closebtn"), [] {
+        lord::playSound("back.mp3");
+        popWindowManager().hide("ChangeRoleIconAndFrameWnd", {});
+    });
+    if (GameObject* f = go->findChild("frame")) {
+        m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
+    }
+    if (GameObject* i = go->findChild("icon")) {
+        m_iconpanel = i->GetOrAddComponent<ChangeRoleIconPanel>();
+    }
+    auto self = engine::Ref<ChangeRoleIconAndFrameWnd>(this);
+    const char* tabs[2] = {"top/iconBtn", "top/frameBtn"};
+    const char* keys[2] = {"CHANGE_ROLE_ICON_BTN_BAR_STR", "CHANGE_ROLE_FRAME_BTN_BAR_STR"};
+    for (int32_t i = 0; i < 2; ++i) {
+        GameObject* tab = go->findChild(tabs[i]);
+        lord::setLan(lord::at<eui::UILabel>(tab, "btnLb"), keys[i]);
+        // The chosen tab stays tappable: tapping it rebuilds its panel.
+        lord::onClick(tab, [self, i] {
+            if (self) {
+                self->onSelectTab(i);
+            }
+        });
+    }
+    lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "ROLEINFO_LANGUAGE_CHANGE_ICON_STR");
+    m_isinit = true;
+    BaseWnd::_Awake();
+    onSelectTab(ICONINDEX);
+}
+
+void ChangeRoleIconAndFrameWnd::onSelectTab(int32_t index) {
+    m_currentTab = index;
+    const char* tabs[2] = {"top/iconBtn", "top/frameBtn"};
+    for (int32_t i = 0; i < 2; ++i) {
+        GameObject* tab = gameObject()->findChild(tabs[i]);
+        lord::setSprite(lord::at<eui::UISprite>(tab, "bg"),
+                        i == index ? "jiugongge_shangyeqian_dq" : "jiugongge_shangyeqian_ct");
+        if (auto* lb = lord::at<eui::UILabel>(tab, "btnLb")) {
+            lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
+        }
+    }
+    const bool icons = index == ICONINDEX;
+    lord::show(m_framepanel, !icons);
+    lord::show(m_iconpanel, icons);
+    if (icons && m_iconpanel) {
+        m_iconpanel->initPanel();
+    } else if (!icons && m_framepanel) {
+        m_framepanel->setData(&changeRoleFrameManager().getFrameData());
+    }
+}
+
+void ChangeRoleIconAndFrameWnd::onChangeSuccess(int32_t frameId) {
+    if (m_currentTab == FRAMEINDEX && m_framepanel) {
+        m_framepanel->onChangeSuccess(frameId);
+    }
+}
+
+void ChangeRoleIconAndFrameWnd::setDepth(int32_t depth) {
+    BaseWnd::setDepth(depth);
+    auto panelAt = [this](const char* path) { return lord::at<eui::UIPanel>(gameObject(), path); };
+    if (auto* p = gameObject()->GetComponent<eui::UIPanel>()) {
+        p->setDepth(depth + 1);
+    }
+    if (auto* p = panelAt("icon/contentview")) {
+        p->setDepth(depth + 2);
+    }
+    if (auto* p = panelAt("frame/contentview")) {
+        p->setDepth(depth + 3);
+    }
+}
+
+// ---------------------------------------------------------------- name and gender window
+
+void ChangeRoleGenderWnd::setData(int32_t cardMode) {
+    m_isneedshowcard = cardMode;
+    if (!m_isinit) {
+        m_isinit = true;
+        init();
+    }
+}
+
+void ChangeRoleGenderWnd::init() {
+    GameObject* go = gameObject();
+    auto self = engine::Ref<ChangeRoleGenderWnd>(this);
+    auto choose = [self](int32_t gender) {
+        return [self, gender] {
+            if (self) {
+                self->onSelectGender(gender);
+            }
+        };
+    };
+    struct Side {
+        const char* path;
+        int32_t gender;
+        int32_t model;
+        engine::Ref<RotateModel>* slot;
+    };
+    for (const Side& side : {Side{"content/left", 1, DISPLAY_ID_MALE, &m_leftModel},
+                             Side{"content/right", 0, DISPLAY_ID_FEMALE, &m_rightModel}}) {
+        GameObject* part = go->findChild(side.path);
+        GameObject* texture = part ? part->findChild("roletexture") : nullptr;
+        lord::onClick(part ? part->findChild("chooseBtn") : nullptr, choose(side.gender));
+        if (texture) {
+            auto* view = texture->GetOrAddComponent<RotateModel>();
+            view->p_needaction = false;
+            view->p_drag = false;
+            *side.slot = view;
+        }
+    }
+    // The textures take the taps after the views are made (a view keeps its own press handler).
+    for (const Side& side : {Side{"content/left", 1, 0, nullptr}, Side{"content/right", 0, 0, nullptr}}) {
+        lord::onClick(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
+    }
+    m_input = lord::at<eui::UIInput>(go, "content/Input");
+    lord::onClick(go->findChild("content/sureBtn"), [self] {
+        if (self) {
+            self->onConfirm();
+        }
+    });
+    lord::onRelease(go->findChild("content/cardform/btnClose"), [] {
+        lord::playSound("back.mp3");
+        popWindowManager().hide("ChangeRoleGenderWnd", {});
+    });
+    lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
+    lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
+
+    onSelectGender(mainCharManager().getAttrValueInt32(A::ATTR_GENDER));
+    for (auto [view, model] :
+         {std::pair{m_leftModel.get(), DISPLAY_ID_MALE}, std::pair{m_rightModel.get(), DISPLAY_ID_FEMALE}}) {
+        if (!view) {
+            continue;
+        }
+        view->setData(
+            model,
+            [self] {
+                if (self) {
+                    self->applyLook(self->m_leftModel.get(), self->m_selectgender == 1);
+                    self->applyLook(self->m_rightModel.get(), self->m_selectgender != 1);
+                }
+            },
+            0, nullptr, 2);
+    }
+    if (m_input) {
+        m_input->setValue(mainCharManager().getAttrValue(A::ATTR_NAME).toString());
+    }
+    _initCardNum();
+    lord::setLan(lord::at<eui::UILabel>(go, "content/titleLb"), m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD
+                                                                    ? "CHANGE_ROLE_TITLE_STR"
+                                                                    : "CHANGE_NAME_AND_GENDER_TIP_STR");
+}
+
+void ChangeRoleGenderWnd::_initCardNum() {
+    GameObject* card = gameObject()->findChild("content/cardform");
+    if (m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD) {
+        lord::show(card, false);
+        return;
+    }
+    lord::show(card, true);
+    lord::setLan(lord::at<eui::UILabel>(card, "cardStrLb"), "CHANGE_NAMT_CARD_NUM_INPUT_STR");
+    lord::setText(lord::at<eui::UILabel>(card, "numLb"), "x" + std::to_string(ChangeRoleFrameManager::changeCardNum()));
+}
+
+void ChangeRoleGenderWnd::onSelectGender(int32_t gender) {
+    if (gender == m_selectgender) {
+        return;
+    }
+    m_selectgender = gender;
+    const bool male = gender == 1;
+    lord::setSprite(lord::at<eui::UISprite>(gameObject(), "content/left/chooseBtn"),
+                    male ? SELECT_MALE_PATH : NORMAL_MALE_PATH);
+    lord::setSprite(lord::at<eui::UISprite>(gameObject(), "content/right/chooseBtn"),
+                    male ? NORMAL_FEMALE_PATH : SELECT_FEMALE_PATH);
+    applyLook(m_leftModel.get(), male);
+    applyLook(m_rightModel.get(), !male);
+}
+
+void ChangeRoleGenderWnd::applyLook(RotateModel* view, bool chosen) {
+    const World::BaseModelPtr model = view ? view->model() : nullptr;
+    if (!model || !model->p_Node()) {
+        return;
+    }
+    model->setEffectsShow(chosen);
+    engine::Renderer* body = model->m_bodyRender ? static_cast<engine::Renderer*>(model->m_bodyRender.get())
+                                                 : static_cast<engine::Renderer*>(model->m_bodyMeshRender.get());
+    if (body && body->material()) {
+        body->material()->properties().setFloat("_Light", chosen ? 2.0f : 1.0f);
+    }
+    if (!chosen) {
+        return;
+    }
+    const int32_t modelId = view == m_leftModel.get() ? DISPLAY_ID_MALE : DISPLAY_ID_FEMALE;
+    const auto* cfg = Proto::model_config::Instance().Find(modelId);
+    if (cfg && !cfg->init_action.empty()) {
+        model->simplePlayAction(cfg->init_action.str(), false, 1.0f);
+    }
+}
+
+void ChangeRoleGenderWnd::onConfirm() {
+    // Markup symbols never reach the server; the name otherwise goes as typed (right-to-left
+    // shaping is for display only).
+    const std::string name = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (name.empty()) {
+        lord::flyTipKey("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR");
+        return;
+    }
+    if (m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD || ChangeRoleFrameManager::changeCardNum() >= 1) {
+        changeRoleFrameManager().send_modify_name_gender_c2s(name, m_selectgender);
+        return;
+    }
+    popWindowManager().open("ChangeNameTipWnd", {});
+}
+
+} // namespace kt

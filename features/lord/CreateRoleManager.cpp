@@ -1,0 +1,167 @@
+#include "features/lord/CreateRoleManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/LoadingDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginManager.h"
+#include "features/lord/CreateRoleWnd.h"
+#include "features/lord/LordUtil.h"
+#include "net/NetMsgDispatch.h"
+#include "platform/PlatformManager.h"
+#include "protocol/role_client_state.h"
+#include "protocol/role_stamina.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt {
+
+using LT = Module::LoadingDefine::LoadingType;
+
+CreateRoleManager& createRoleManager() {
+    if (Global::createRoleMgr) {
+        return *Global::createRoleMgr;
+    }
+    return *CreateRoleManager::Instance();
+}
+
+CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    m_subs += d->on(m_mgr, &CreateRoleManager::recv_random_role_name_s2c);
+    m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_failed_s2c);
+    m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_succese_s2c);
+}
+
+void CreatePacket::send_random_create_role_c2s(int32_t classType) {
+    qz_net::random_create_role_c2s m;
+    m.classtype = classType;
+    lord::send(m);
+}
+
+void CreatePacket::send_create_role_request_c2s(const std::string& roleName, int32_t classType, int32_t) {
+    qz_net::create_role_request_c2s m;
+    m.name = roleName;
+    m.classtype = classType;
+    lord::send(m);
+}
+
+CreateRoleManager::CreateRoleManager() : m_packet(this) {
+    WindowCalls<CreateRoleWnd> calls;
+    // The window asks for a name for the male lord as soon as it exists.
+    calls.opened = [](CreateRoleWnd&, const Args&) {
+        createRoleManager().randomName(CreateRoleWnd::DEFAULT_CHOOSE_TYPE);
+    };
+    registerWindow<CreateRoleWnd>("CreateRole", WindowLayer::Wnd, &CreateRoleManager::m_createRoleWnd,
+                                  std::move(calls));
+}
+
+void CreateRoleManager::createRole(const std::string& name, int32_t classType) {
+    m_packet.send_create_role_request_c2s(name, classType, 0);
+}
+
+void CreateRoleManager::randomName(int32_t classType) {
+    m_packet.send_random_create_role_c2s(classType);
+}
+
+void CreateRoleManager::setRandomName(int32_t classType, const std::string& name) {
+    if (m_createRoleWnd) {
+        m_createRoleWnd->setRandomName(classType, name);
+    }
+}
+
+void CreateRoleManager::createSuccese(int64_t roleId) {
+    popWindowManager().hide("CreateRole", {});
+    PlatformManager::Instance().curPlatform().create_role();
+    loginManager().joinGame(roleId);
+}
+
+void CreateRoleManager::showCreateRoleScene() {
+    loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{CREATE_ROLE_SCENE});
+    popWindowManager().hide("LoginBg", {});
+    sceneManager().showScene(
+        CREATE_ROLE_SCENE,
+        [](bool ok) {
+            if (!ok) {
+                LoggerHelper::Warning(
+                    "role creation: the create-role scene did not load; the window opens all the same");
+            }
+            popWindowManager().hideAll();
+            popWindowManager().open("CreateRole", {});
+        },
+        [](int32_t percent) {
+            loadingManager().setPercent(static_cast<int32_t>(std::lround(0.9 * std::clamp(percent, 0, 100))));
+        });
+}
+
+void CreateRoleManager::recv_random_role_name_s2c(const qz_net::random_create_role_s2c& msg) {
+    // A name that comes after the window closed has nowhere to go.
+    setRandomName(msg.classtype, msg.name);
+}
+
+void CreateRoleManager::recv_create_role_failed_s2c(const qz_net::create_role_failed_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void CreateRoleManager::recv_create_role_succese_s2c(const qz_net::create_role_succese_s2c& msg) {
+    createSuccese(msg.roleid);
+}
+
+// ---------------------------------------------------------------- head cells
+
+void SelectHeadCell::_Awake() {
+    engine::GameObject* go = gameObject();
+    selected = go->findChild("selected");
+    createDesc = go->findChild("createDesc");
+    labelName = lord::at<engine::ui::UILabel>(go, "Label");
+    lord::onClick(go, [this] {
+        if (m_func) {
+            m_func(gameObject());
+        } else {
+            LoggerHelper::Debug("m_func=null");
+        }
+    });
+}
+
+void SelectHeadCell::setRoleVo(const std::shared_ptr<RoleSelectVo>& vo) {
+    m_roleVo = vo;
+    if (!vo) {
+        lord::setText(labelName.get(), "");
+        lord::show(createDesc.get(), true);
+        return;
+    }
+    lord::setText(labelName.get(), vo->roleName + ".Lv" + std::to_string(vo->roleLevel));
+    lord::show(createDesc.get(), false);
+}
+
+void SelectHeadCell::setSelect(bool on) {
+    lord::show(selected.get(), on);
+}
+
+bool SelectHeadCell::isSelect() const {
+    return selected && selected->activeSelf();
+}
+
+void CreateHeadCell::_Awake() {
+    selected = gameObject()->findChild("select");
+    lord::onClick(gameObject(), [this] {
+        if (m_func) {
+            m_func(gameObject());
+        }
+    });
+}
+
+void CreateHeadCell::setSelect(bool on) {
+    lord::show(selected.get(), on);
+}
+
+bool CreateHeadCell::isSelect() const {
+    return selected && selected->activeSelf();
+}
+
+} // namespace kt

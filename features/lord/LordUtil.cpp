@@ -1,0 +1,168 @@
+#include "features/lord/LordUtil.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/items/ItemManager.h"
+#include "features/player/MainCharManager.h"
+#include "net/NetWorkManager.h"
+#include "protocol/base_message.h"
+#include "protocol/kvobject.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/UIServices.h"
+#include "world/data/AttrValue.h"
+
+#include <charconv>
+
+namespace kt::lord {
+
+void send(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("lord request {}: no network manager", msg.msgid);
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, true, true);
+}
+
+std::string lan(const std::string& key, const std::vector<std::string>& params) {
+    return UIUtils::lanStr(key, params);
+}
+
+void setText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+void setLan(engine::ui::UILabel* label, const std::string& key) {
+    setText(label, lan(key));
+}
+
+void setSprite(engine::ui::UISprite* sprite, const std::string& name) {
+    if (sprite) {
+        sprite->setSpriteName(name);
+    }
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+void playSound(const std::string& file) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, file, false);
+}
+
+void guideNext() {
+    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
+}
+
+void guideStop() {
+    Services<UIServices>::call("tutorial", &UIServices::stopGuide);
+}
+
+void guideShowCurrent() {
+    Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
+}
+
+void guideHideCurrent() {
+    Services<UIServices>::call("tutorial", &UIServices::HideCurGuideShow);
+}
+
+void flyTip(const std::string& text) {
+    flyWordManager().showSystemTips(text);
+}
+
+void flyTipKey(const std::string& key) {
+    flyTip(lan(key));
+}
+
+int32_t rowId(std::string_view id) {
+    int32_t v = 0;
+    auto r = std::from_chars(id.data(), id.data() + id.size(), v);
+    return r.ec == std::errc() && r.ptr == id.data() + id.size() ? v : 0;
+}
+
+std::optional<int64_t> kvNumber(const qz_net::kvobject& kv) {
+    try {
+        return World::AttrValue::fromKv(kv.value).toInt64();
+    } catch (const std::exception& e) {
+        LoggerHelper::WarningF("attribute {}: not a number ({})", kv.key, e.what());
+        return std::nullopt;
+    }
+}
+
+int64_t playerResource(int32_t resType) {
+    const int32_t key = ResourceTypeDefine::getTabType(resType);
+    if (key == 0) {
+        return 0;
+    }
+    try {
+        return mainCharManager().getAttrValueInt64(key);
+    } catch (const std::exception& e) {
+        LoggerHelper::WarningF("resource {}: unreadable amount ({})", resType, e.what());
+        return 0;
+    }
+}
+
+int64_t lordHeroId() {
+    auto lord = heroInfoManager().getLordData();
+    if (!lord) {
+        LoggerHelper::Warning("lord profile: no lord record");
+        return 0;
+    }
+    return lord->getValueInt64(AttrKeyDefine::ATTR_ID);
+}
+
+std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
+    const int32_t cost = static_cast<int32_t>(ItemDefine::ItemType::COST);
+    auto found = itemManager().getItemByKeys(
+        {{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(cost)}, {ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(detailType)}});
+    if (!found) {
+        LoggerHelper::WarningF("bag: cost items of detail type {}: {}", detailType, found.error().message);
+        return {};
+    }
+    return *found;
+}
+
+void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
+    if (MainCharManager::hasInstance() || Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(key, listener);
+    }
+}
+
+void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three) {
+    if (engine::GameObject* bar = wndRoot ? wndRoot->findChild("toptitle") : nullptr) {
+        bar->GetOrAddComponent<BaseWndTitle>()->setResType(one, two, three);
+    }
+}
+
+void onClick(engine::GameObject* go, std::function<void()> fn) {
+    if (!go) {
+        return;
+    }
+    engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
+}
+
+void onRelease(engine::GameObject* go, std::function<void()> fn) {
+    if (!go) {
+        return;
+    }
+    engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            fn();
+        }
+    };
+}
+
+} // namespace kt::lord

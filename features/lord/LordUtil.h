@@ -1,0 +1,77 @@
+#pragma once
+// Small helpers the lord profile, college and library windows share: locking requests, texts,
+// showing nodes, interface sounds, tutorial steps, table-row look-ups that log a missing row, and
+// reading an attribute change's value.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz_net {
+struct base_message;
+class kvobject;
+} // namespace qz_net
+
+namespace kt::engine::ui {
+class UILabel;
+class UISprite;
+} // namespace kt::engine::ui
+
+namespace kt {
+class ItemVo;
+}
+
+namespace kt::lord {
+
+// A locking request with a fresh key; logged and dropped without a network manager.
+void send(const qz_net::base_message& msg);
+// The language text of a key (an unknown key gives "").
+std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+void setText(engine::ui::UILabel* label, const std::string& text);
+void setLan(engine::ui::UILabel* label, const std::string& key);
+void setSprite(engine::ui::UISprite* sprite, const std::string& name);
+void show(engine::GameObject* go, bool on);
+template <class T> void show(const engine::Ref<T>& c, bool on) {
+    if (c) {
+        show(c->gameObject(), on);
+    }
+}
+void playSound(const std::string& file);
+void guideNext();
+void guideStop();
+void guideShowCurrent();
+void guideHideCurrent();
+void flyTip(const std::string& text);
+void flyTipKey(const std::string& key);
+// A table row id (decimal text) as a number; 0 for text that is not one.
+int32_t rowId(std::string_view id);
+// The value of an attribute change as a 64-bit number; none for a value that is not a number.
+std::optional<int64_t> kvNumber(const qz_net::kvobject& kv);
+// The player's amount of a resource type (its attribute read as 64 bits); 0 for an unknown type.
+int64_t playerResource(int32_t resType);
+// The lord's hero id (attribute 1000001 of the lord's record); 0, logged, without the record.
+int64_t lordHeroId();
+// The component of the node at `path` below `root`, or none.
+template <class T> T* at(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* n = root ? root->findChild(path) : nullptr;
+    return n ? n->GetOrAddComponent<T>() : nullptr;
+}
+// The bag's cost items (type 0) of a detail type, in bag order; none on a failed look-up.
+std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType);
+// Removes a listener of a player attribute; nothing once the player store is gone (a window
+// destroyed after the managers were dropped must not make a new store).
+void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener);
+// The shared title bar on the child "toptitle" of a window shows up to three resource types.
+void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
+// Sets the click, press or drag listener of a node.
+void onClick(engine::GameObject* go, std::function<void()> fn);
+void onRelease(engine::GameObject* go, std::function<void()> fn);
+
+} // namespace kt::lord

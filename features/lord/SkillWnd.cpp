@@ -1,0 +1,432 @@
+#include "features/lord/SkillWnd.h"
+
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/SkillData.h"
+#include "features/heroes/SkillManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "features/lord/LordServices.h"
+#include "features/lord/LordUtil.h"
+#include "features/player/MainCharManager.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/skill_college.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+
+namespace {
+
+// The layout of the skill sections: cells per line and the height of a line.
+constexpr int32_t CELLS_PER_LINE = 4;
+constexpr int32_t CELL_HEIGHT = 110;
+constexpr int32_t FUSHI = 7;
+constexpr int32_t CREDIT = 5;
+
+int32_t rows(size_t n) {
+    return static_cast<int32_t>((n + CELLS_PER_LINE - 1) / CELLS_PER_LINE);
+}
+
+int32_t title() {
+    return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
+}
+
+void setY(GameObject* go, float y) {
+    if (go) {
+        auto p = go->transform()->localPosition();
+        p.y = y;
+        go->transform()->setLocalPosition(p);
+    }
+}
+
+void setX(eui::UIWidget* w, float x) {
+    if (w) {
+        auto p = w->gameObject()->transform()->localPosition();
+        p.x = x;
+        w->gameObject()->transform()->setLocalPosition(p);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- cell
+
+void SkillCell::_Awake() {
+    GameObject* go = gameObject();
+    m_icon = lord::at<eui::UISprite>(go, "skillbgsp");
+    m_selectSp = go->findChild("selectsp");
+    m_learnedSp = go->findChild("learnedsp");
+    auto self = engine::Ref<SkillCell>(this);
+    lord::onClick(m_icon ? m_icon->gameObject() : go, [self] {
+        if (self && self->m_parent) {
+            self->m_parent->onChoseSkill(self.get());
+            lord::guideNext();
+        }
+    });
+    m_ready = true;
+    if (m_data) {
+        initCell(*m_data);
+    }
+}
+
+void SkillCell::setData(const CollegeSkillVoPtr& data, SkillWnd* parent) {
+    m_data = data;
+    m_parent = parent;
+    if (m_ready && m_data) {
+        initCell(*m_data);
+    }
+}
+
+void SkillCell::initCell(const CollegeSkillVo& data) {
+    const auto* row = Proto::skill_proto::Instance().Find(data.SkillID);
+    lord::setSprite(m_icon.get(), row ? row->icon.str() : std::string());
+    lord::show(m_selectSp.get(), false);
+    lord::show(m_learnedSp.get(), data.IsLearn);
+    m_skillId = data.SkillID;
+}
+
+void SkillCell::setSelect(bool select) {
+    lord::show(m_selectSp.get(), select);
+}
+
+void SkillCell::setLearned() {
+    if (m_data) {
+        m_data->IsLearn = true;
+    }
+    lord::show(m_learnedSp.get(), true);
+}
+
+// ---------------------------------------------------------------- window
+
+void SkillWnd::_Awake() {
+    GameObject* go = gameObject();
+    m_titleLb = lord::at<eui::UILabel>(go, "title/titleLb");
+    m_learnBtn = go->findChild("right/learnBtn");
+    m_learnedPanel = go->findChild("right/learnedPanel");
+    m_nameLb = lord::at<eui::UILabel>(go, "right/nameLb");
+    m_iconSp = lord::at<eui::UISprite>(go, "right/iconSp");
+    m_kindLb = lord::at<eui::UILabel>(go, "right/kindLb");
+    m_levelLb = lord::at<eui::UILabel>(go, "right/levelLb");
+    m_effectLb = lord::at<eui::UILabel>(go, "right/effectLb");
+    m_costIcon = lord::at<eui::UISprite>(go, "right/costIcon");
+    m_costLb = lord::at<eui::UILabel>(go, "right/costLb");
+    m_gradeCaption = lord::at<eui::UILabel>(go, "right/gradeCaption");
+    m_gradeLb = lord::at<eui::UILabel>(go, "right/gradeLb");
+    lord::setLan(lord::at<eui::UILabel>(go, "left/content/autoTitle"), "COLLEGE_LANGUAGE_MAGIC_TYPE_AUTO_DES");
+    lord::setLan(lord::at<eui::UILabel>(go, "left/content/beautoTitle"), "COLLEGE_LANGUAGE_MAGIC_TYPE_BEAUTO_DES");
+    lord::setLan(m_gradeCaption.get(), "COLLEGE_LANGUAGE_NEED_STR_DES");
+    lord::setLan(lord::at<eui::UILabel>(go, "right/kindCaption"), "COLLEGE_LANGUAGE_MAGIC_TYPE");
+    lord::setLan(lord::at<eui::UILabel>(go, "right/effectCaption"), "COLLEGE_LANGUAGE_MAGIC_EFFECT_DES");
+    lord::setLan(lord::at<eui::UILabel>(go, "right/learnedPanel/lb"), "COLLEGE_SKILL_LEARNED");
+    // Created hidden: shown once it has both its school and its layout.
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        go->transform()->GetChild(i)->gameObject()->SetActive(false);
+    }
+    BaseWnd::_Awake();
+}
+
+void SkillWnd::onLoadFin() {
+    m_ready = true;
+    if (m_school) {
+        build();
+    }
+}
+
+void SkillWnd::setData(const SchoolVoPtr& school) {
+    if (!school) {
+        LoggerHelper::Warning("SkillWnd: opened without a school");
+    }
+    m_school = school;
+    if (m_school && m_ready) {
+        build();
+    }
+}
+
+void SkillWnd::build() {
+    if (m_built) {
+        return;
+    }
+    m_built = true;
+    for (size_t i = 0; i < gameObject()->childCount(); ++i) {
+        gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
+    }
+    lord::show(gameObject()->findChild("skillcell"), false);
+    auto self = engine::Ref<SkillWnd>(this);
+    lord::onRelease(gameObject()->findChild("closeBtn"), [self] {
+        if (self) {
+            self->onAllCloseWnd(false);
+        }
+    });
+    lord::onClick(m_learnBtn.get(), [self] {
+        if (self) {
+            self->onLearnSkill();
+        }
+    });
+    lord::setText(m_titleLb.get(), m_school->SchoolName);
+    lord::showResources(gameObject(), CREDIT, FUSHI, 0);
+    if (GameLanguageManager::Instance().isArabic()) {
+        setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
+        setX(m_kindLb.get(), -107);
+        setX(m_gradeCaption.get(), 100);
+        setX(m_gradeLb.get(), -70);
+    } else if (auto* caption = lord::at<eui::UILabel>(gameObject(), "right/kindCaption")) {
+        setX(m_kindLb.get(),
+             caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 10.0f);
+    }
+    initCells(*m_school);
+}
+
+GameObject* SkillWnd::addCell(GameObject* grid, const CollegeSkillVoPtr& vo) {
+    GameObject* tpl = gameObject()->findChild("skillcell");
+    GameObject* go = tpl ? engine::Instantiate(tpl, grid) : GameObject::Create("skillcell", grid);
+    go->SetActive(true);
+    go->transform()->setLocalScale(engine::Vector3::one());
+    auto* cell = go->AddComponent<SkillCell>();
+    cell->setData(vo, this);
+    m_cells.emplace_back(cell);
+    return go;
+}
+
+void SkillWnd::initCells(const SchoolVo& school) {
+    GameObject* root = gameObject();
+    auto& data = collegeManager().getData();
+    GameObject* autoGrid = root->findChild("left/content/autoGrid");
+    GameObject* beautoGrid = root->findChild("left/content/beautoGrid");
+    auto* autoTitle = lord::at<eui::UILabel>(root, "left/content/autoTitle");
+    auto* beautoTitle = lord::at<eui::UILabel>(root, "left/content/beautoTitle");
+    // The active list is used up before the passive one is asked for: both are the same list.
+    const auto& active = data.getLordCollegeSkillData(school.SchoolID, CollegeDefine::SkillType::AUTO);
+    const size_t activeCount = active.size();
+    for (size_t i = 0; i < active.size(); ++i) {
+        addCell(autoGrid, active[i]);
+        if (i == 0) {
+            onChoseSkill(m_cells.back().get());
+        }
+    }
+    const float autoTitleH = autoTitle ? static_cast<float>(autoTitle->height()) : 0.0f;
+    const float beautoTitleH = beautoTitle ? static_cast<float>(beautoTitle->height()) : 0.0f;
+    const float autoGridH = static_cast<float>(CELL_HEIGHT * rows(activeCount));
+    if (autoTitle && beautoTitle) {
+        setY(beautoTitle->gameObject(),
+             autoTitle->gameObject()->transform()->localPosition().y - (autoTitleH + autoGridH - 6.0f));
+        setY(beautoGrid, beautoTitle->gameObject()->transform()->localPosition().y - beautoTitleH - 61.0f);
+    }
+    const auto& passive = data.getLordCollegeSkillData(school.SchoolID, CollegeDefine::SkillType::BEAUTO);
+    for (const auto& vo : passive) {
+        addCell(beautoGrid, vo);
+    }
+    if (auto* content = lord::at<eui::UIWidget>(root, "left/content")) {
+        content->setWidth(400);
+        content->setHeight(static_cast<int>(autoTitleH + beautoTitleH + autoGridH +
+                                            static_cast<float>(CELL_HEIGHT * rows(passive.size())) - 20.0f));
+    }
+}
+
+void SkillWnd::setLabelcondition(eui::UILabel* label, Condition state) {
+    if (!label) {
+        return;
+    }
+    switch (state) {
+    case Condition::UNCONDITION:
+        label->setColor(ColorDefine::UnFinishConditionColor);
+        break;
+    case Condition::CONDITION:
+        label->setColor(ColorDefine::FinishConditionColor);
+        break;
+    default:
+        label->setColor(engine::Color(1, 1, 1, 1));
+        break;
+    }
+}
+
+void SkillWnd::onChoseSkill(SkillCell* cell) {
+    if (!cell || !cell->getData()) {
+        return;
+    }
+    if (m_selectCell) {
+        m_selectCell->setSelect(false);
+    }
+    m_selectCell = cell;
+    cell->setSelect(true);
+    const CollegeSkillVo& vo = *cell->getData();
+    m_selectSkillId = vo.SkillID;
+
+    auto proto = skills::BaseSkillData::createSkillProtoData(vo.SkillID);
+    lord::setText(m_nameLb.get(), proto ? proto->m_skillname : std::string());
+    lord::setSprite(m_iconSp.get(), proto ? proto->m_skill_icon : std::string());
+    const auto* school = Proto::skill_school_proto::Instance().Find(vo.SkillID);
+    if (!school) {
+        LoggerHelper::ErrorF("college: skill_school_proto has no row {}", vo.SkillID);
+    }
+    lord::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
+    lord::setLan(m_levelLb.get(), "COLLEGE_LANGUAGE_MAGIC_GREDIT_" + std::to_string(school ? school->level : 0));
+    auto lordSkill = skillManager().getLordSkillData(vo.SkillID, true);
+    lord::setText(m_effectLb.get(),
+                  HtmlUtils::getWidgetColorText(lordSkill ? lordSkill->m_skillEffectDesc : std::string(),
+                                                ColorDefine::NORMALDESCOLOR));
+    lord::show(m_learnBtn.get(), !vo.IsLearn);
+    lord::show(m_learnedPanel.get(), vo.IsLearn);
+
+    const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
+    lord::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
+    if (m_costIcon) {
+        m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, 80, true);
+    }
+    lord::setText(m_costLb.get(), std::to_string(vo.NeedRescount));
+    setLabelcondition(m_costLb.get(), vo.IsLearn                                               ? Condition::HADELEARN
+                                      : lord::playerResource(vo.NeedRestype) < vo.NeedRescount ? Condition::UNCONDITION
+                                                                                               : Condition::CONDITION);
+    const auto* titleRow = Proto::title_contrast_proto::Instance().Find(vo.NeedGrade);
+    lord::setText(m_gradeLb.get(), titleRow ? titleRow->name.str() : std::string());
+    setLabelcondition(m_gradeLb.get(), vo.IsLearn               ? Condition::HADELEARN
+                                       : title() < vo.NeedGrade ? Condition::UNCONDITION
+                                                                : Condition::CONDITION);
+    const bool top = school && school->level == TOP_SCHOOL;
+    lord::show(m_gradeCaption, !top);
+    lord::show(m_gradeLb, !top);
+    if (m_effectLb) {
+        if (auto* area = lord::at<eui::UIWidget>(gameObject(), "right/info")) {
+            area->setWidth(460);
+            area->setHeight(m_effectLb->height());
+        }
+    }
+}
+
+SkillCell* SkillWnd::cellOf(int32_t skillId) const {
+    for (const auto& c : m_cells) {
+        if (c && c->skillId() == skillId) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void SkillWnd::updateSkill(int32_t skillId) {
+    SkillCell* cell = cellOf(skillId);
+    if (!cell) {
+        return;
+    }
+    cell->setLearned();
+    lord::show(m_learnBtn.get(), false);
+    lord::show(m_learnedPanel.get(), true);
+    setLabelcondition(m_costLb.get(), Condition::HADELEARN);
+    setLabelcondition(m_gradeLb.get(), Condition::HADELEARN);
+}
+
+GameObject* SkillWnd::getWidgetByIndex(int32_t skillId) {
+    SkillCell* cell = cellOf(skillId);
+    if (!cell) {
+        return nullptr;
+    }
+    const auto* row = Proto::skill_proto::Instance().Find(skillId);
+    if (row && row->type == static_cast<int32_t>(CollegeDefine::SkillType::BEAUTO)) {
+        if (GameObject* content = gameObject()->findChild("left/content")) {
+            auto p = content->transform()->localPosition();
+            p.y += 460.0f;
+            content->transform()->setLocalPosition(p);
+        }
+    }
+    return cell->gameObject()->findChild("skillbgsp");
+}
+
+std::vector<int32_t> SkillWnd::cardDetailTypes(int32_t school, int32_t costType, int32_t cost) {
+    const bool credit = costType == CREDIT;
+    switch (school) {
+    case 1:
+        return credit ? std::vector<int32_t>{11, 21} : std::vector<int32_t>{21};
+    case 2:
+        return credit ? std::vector<int32_t>{12, 22} : std::vector<int32_t>{22};
+    case 3:
+        return credit ? std::vector<int32_t>{13, 23} : std::vector<int32_t>{23};
+    case 5: {
+        if (costType != FUSHI) {
+            return {27};
+        }
+        std::vector<int32_t> out;
+        if (cost <= 1000) {
+            out.push_back(15);
+        }
+        if (cost <= 2000) {
+            out.push_back(25);
+        }
+        out.push_back(27);
+        if (cost > 2000) {
+            out.push_back(26);
+        }
+        return out;
+    }
+    default:
+        return credit ? std::vector<int32_t>{14, 24} : std::vector<int32_t>{24};
+    }
+}
+
+std::shared_ptr<ItemVo> SkillWnd::getCard(int32_t skillId) {
+    const auto* row = Proto::skill_school_proto::Instance().Find(skillId);
+    if (!row) {
+        LoggerHelper::ErrorF("college: skill_school_proto has no row {}", skillId);
+        return nullptr;
+    }
+    for (int32_t detail : cardDetailTypes(row->level, row->resource_type, row->resource_count)) {
+        auto found = lord::costItems(detail);
+        if (!found.empty()) {
+            return found.front();
+        }
+    }
+    return nullptr;
+}
+
+void SkillWnd::onLearnSkill() {
+    if (!m_selectCell || !m_selectCell->getData()) {
+        return;
+    }
+    const CollegeSkillVo vo = *m_selectCell->getData();
+    auto card = getCard(vo.SkillID);
+    if (title() < vo.NeedGrade) {
+        lord::flyTipKey("COLLEGE_LANGUAGE_CONDITION_GRADE_TIPS");
+        lord::guideStop();
+        return;
+    }
+    if (card) {
+        popWindowManager().open("CarduseWnd", {int32_t{1}, card, vo.SkillID});
+        lord::guideStop();
+        return;
+    }
+    if (lord::playerResource(vo.NeedRestype) >= vo.NeedRescount) {
+        if (const int64_t lordId = lord::lordHeroId()) {
+            heroInfoManager().clearCachedChangeAttrs(lordId);
+        }
+        collegeManager().send_school_study_c2s(vo.SkillID, 0);
+        return;
+    }
+    if (vo.NeedRestype == FUSHI) {
+        LordHooks::call("shops", &LordServices::openBuyStoneWnd, false);
+    } else {
+        const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
+        lord::flyTip(lord::lan("COLLEGE_LANGUAGE_CONDITION_RES_TIPS", {res ? res->des.str() : std::string()}));
+    }
+    lord::guideStop();
+}
+
+void SkillWnd::onAllCloseWnd(bool pressed) {
+    if (pressed) {
+        return;
+    }
+    lord::playSound("back.mp3");
+    popWindowManager().hide("SkillWnd", {});
+    lord::guideNext();
+}
+
+} // namespace kt
