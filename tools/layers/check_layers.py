@@ -18,7 +18,7 @@ Test code (tests/ and testing/ folders, tools/peer, bench, fuzz) may also includ
 of its own layer and those below, and any test code may include the loopback peer. Of the rest,
 only app may include the loopback peer (not its tests): the main job starts the embedded peer
 when no server is configured. The files a layer holds directly are its base; its folders may use
-them and one another, but never in a cycle.
+them and one another, but never in a cycle (test code aside).
 """
 
 import argparse
@@ -198,7 +198,9 @@ class Report:
             fault = self.check_include(rel, layer, testing, target)
             if fault:
                 self.faults.append("%s:%d: includes %s, %s" % (shown, number, included, fault))
-            elif layer_of(target) == layer:
+            elif layer_of(target) == layer and not testing:
+                # Tests of a layer may use all of its folders, and a folder's tests the layer's
+                # shared test support: only the product's own folders must not form a cycle.
                 edge = (folder_of(rel, layer), folder_of(target, layer))
                 if None not in edge and edge[0] != edge[1]:
                     self.folder_edges.setdefault(layer, {}).setdefault(edge, []).append((shown, number, included))

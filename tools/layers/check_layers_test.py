@@ -97,6 +97,16 @@ class FolderCycles(unittest.TestCase):
                 {"core/a/x/A.h": ["core/b/B.h"], "core/b/B.h": ["core/a/y/Y.h"], "core/a/y/Y.h": []},
                 ["folders of core include each other in a cycle: core/a, core/b"],
             ),
+            (
+                "tests use every folder and a folder's tests the shared test support",
+                {
+                    "core/a/A.h": ["core/b/B.h"],
+                    "core/b/B.h": [],
+                    "core/tests/Support.h": ["core/a/A.h"],
+                    "core/b/tests/B_test.cpp": ["core/tests/Support.h"],
+                },
+                [],
+            ),
         ]
         for what, tree, expected in cases:
             code, faults = run_tree(tree)
