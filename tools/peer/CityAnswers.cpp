@@ -18,10 +18,6 @@ constexpr uint8_t NORMAL = 1;
 constexpr uint8_t BUILDING = 2;
 constexpr uint8_t UPGRADING = 3;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 qz_net::MessagePtr buildingError(int32_t code) {
     auto m = make<qz_net::building_error_s2c>();
     m->err_no = code;

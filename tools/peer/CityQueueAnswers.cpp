@@ -16,10 +16,6 @@ namespace kt::peer {
 
 namespace {
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 qz_net::MessagePtr queueError(int32_t code) {
     auto m = make<qz_net::construct_queue_error_s2c>();
     m->err_no = code;

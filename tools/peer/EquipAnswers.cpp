@@ -20,10 +20,6 @@ constexpr int32_t SLOT_KEY = 3002;
 constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t MAX_HOLES = 255;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 template <class E> qz_net::MessagePtr errorOf(int32_t code) {
     auto m = make<E>();
     m->err_no = code;

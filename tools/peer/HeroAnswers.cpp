@@ -26,10 +26,6 @@ qz_net::ho lordRecord(const PeerRole& role) {
     return lord;
 }
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 } // namespace
 
 qz_net::MessagePtr HeroAnswers::lordOnlyRoster(const PeerRole& role) {

@@ -24,10 +24,6 @@ constexpr int32_t COUNT_KEY = 3001;
 constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t ENCHANT_KEY = 3009;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 std::shared_ptr<qz_net::update_item_s2c> updateOf(int64_t id, int32_t key, int32_t value) {
     auto m = make<qz_net::update_item_s2c>();
     m->itemid = id;

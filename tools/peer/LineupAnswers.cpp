@@ -10,10 +10,6 @@ namespace kt::peer {
 
 namespace {
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 qz_net::field fieldOf(int32_t index, int64_t hero) {
     qz_net::field f;
     f.index = static_cast<uint8_t>(index);

@@ -30,10 +30,6 @@ constexpr uint32_t ATTR_NAME = 5002;
 constexpr uint32_t ATTR_FORCE = 3001;
 constexpr int32_t FORCE_PER_BOOK = 10;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 template <class M> std::shared_ptr<M> errorOf(int32_t code) {
     auto m = make<M>();
     m->err_no = code;

@@ -19,10 +19,6 @@ constexpr uint32_t EXP_KEY = 4001;
 constexpr uint32_t UPEXP_KEY = 4003;
 constexpr int32_t STONE_RES = 7;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
     auto m = make<qz_net::horse_error_s2c>();
     m->err_no = code;

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int32_t ERR_NO_OFFER = 2;
 
-template <class M> std::shared_ptr<M> make() {
-    return std::make_shared<M>();
-}
-
 bool has(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
