@@ -12,6 +12,7 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "tables/growth_misc.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -174,9 +175,19 @@ void BuyIconWnd::_Awake() {
             place(paidParent, paidIcons[j], j, costcellheight);
         }
     }
-    if (auto* content = lord::at<eui::UIWidget>(go, "node/contentview/content")) {
-        content->setWidth(600);
-        content->setHeight(freeH + paidH);
+    // The grid only scrolls the two sections; their cells are placed above, not made by it.
+    if (GameObject* content = go->findChild("node/contentview/content")) {
+        auto* grid = content->GetOrAddComponent<QVGridList>();
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->colNum = 1;
+        grid->rowNum = 1;
+        grid->irregularity = true;
+        grid->m_startX = 0;
+        grid->m_startY = 0;
+        grid->changePageDis = 100;
+        grid->init();
+        grid->setContainerSize(600, freeH + paidH);
+        m_grid = grid;
     }
     m_isinit = true;
     BaseWnd::_Awake();

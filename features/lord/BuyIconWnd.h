@@ -10,6 +10,8 @@
 
 namespace kt {
 
+class QVGridList;
+
 namespace engine::ui {
 class UILabel;
 class UISprite;
@@ -61,6 +63,7 @@ public:
 
     std::vector<engine::Ref<BuyIconCell>> m_iconcells;
     bool m_isinit = false;
+    engine::Ref<QVGridList> m_grid;
     int32_t m_currenticonId = 0;
 };
 

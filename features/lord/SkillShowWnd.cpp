@@ -1,12 +1,33 @@
 #include "features/lord/SkillShowWnd.h"
 
+#include "core/Services.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITweener.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/lord/CollegeManager.h"
 #include "features/lord/LordUtil.h"
+#include "features/player/MainLordManager.h"
+#include "tables/lord_level.h"
+#include "tables/resource_model.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/WorldServices.h"
+#include "world/model/BaseModel.h"
+#include "world/model/ModelCacheManager.h"
+#include "world/model/UIModelShow.h"
+
+#include <cctype>
+#include <cmath>
 
 namespace kt {
 
@@ -90,6 +111,300 @@ void SkillShowWnd2::Update() {
 void SkillShowWnd2::onCloseWnd() {
     popWindowManager().hide("SkillShowWnd", {});
     lord::guideNext();
+}
+
+// ---------------------------------------------------------------- typed line
+
+size_t TypewriterEffect::prefixEnd(const std::string& text, size_t units) {
+    auto markEnd = [&text](size_t at) -> size_t {
+        if (text.compare(at, 3, "[-]") == 0) {
+            return at + 3;
+        }
+        if (at + 8 <= text.size() && text[at + 7] == ']') {
+            for (size_t k = at + 1; k < at + 7; ++k) {
+                if (!std::isxdigit(static_cast<unsigned char>(text[k]))) {
+                    return at;
+                }
+            }
+            return at + 8;
+        }
+        return at;
+    };
+    size_t at = 0;
+    size_t typed = 0;
+    while (at < text.size()) {
+        if (text[at] == '[') {
+            if (size_t end = markEnd(at); end != at) {
+                at = end;
+                continue;
+            }
+        }
+        if (typed == units) {
+            break;
+        }
+        // One character: a lead byte and its continuation bytes.
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            ++at;
+        }
+        ++typed;
+    }
+    return at;
+}
+
+void TypewriterEffect::ResetToBeginning() {
+    auto* label = GetComponent<eui::UILabel>();
+    m_full = label ? label->text() : std::string();
+    m_time = 0.0f;
+    m_shown = prefixEnd(m_full, 0);
+    if (label) {
+        label->setText(m_full.substr(0, m_shown));
+    }
+}
+
+void TypewriterEffect::Update() {
+    if (isFinished()) {
+        return;
+    }
+    m_time += static_cast<float>(engine::Time::deltaTime());
+    const float rate = charsPerSecond > 0.0f ? charsPerSecond : 1.0f;
+    const size_t end = prefixEnd(m_full, static_cast<size_t>(m_time * rate));
+    if (end == m_shown) {
+        return;
+    }
+    m_shown = end;
+    if (auto* label = GetComponent<eui::UILabel>()) {
+        label->setText(m_full.substr(0, m_shown));
+    }
+}
+
+// ---------------------------------------------------------------- model presentation
+
+std::pair<int32_t, int32_t> SkillShowWnd::textureSize(int32_t widgetW, int32_t widgetH) {
+    if (widgetW <= 0 || widgetH <= 0) {
+        return {TEXTURE_WIDTH, TEXTURE_WIDTH};
+    }
+    return {TEXTURE_WIDTH, static_cast<int32_t>(static_cast<float>(TEXTURE_WIDTH) / static_cast<float>(widgetW) *
+                                                static_cast<float>(widgetH))};
+}
+
+void SkillShowWnd::_Awake() {
+    engine::GameObject* go = gameObject();
+    m_titleSp = go->findChild("titlesp");
+    if (m_titleSp) {
+        m_titleAnim = m_titleSp->findComponent<eui::UITweener>();
+    }
+    m_sureBtn = go->findChild("surebtn");
+    m_desLb = lord::at<eui::UILabel>(go, "desLb");
+    if (m_desLb) {
+        m_desWidth = m_desLb->width();
+        m_typewriter = m_desLb->gameObject()->GetOrAddComponent<TypewriterEffect>();
+    }
+    m_roleTexture = lord::at<eui::UITexture>(go, "roletexture");
+    lord::show(m_titleSp.get(), false);
+    lord::show(m_desLb, false);
+    lord::show(m_sureBtn.get(), false);
+    lord::show(go, false);
+    BaseWnd::_Awake();
+}
+
+void SkillShowWnd::onLoadFin() {
+    m_ready = true;
+    if (m_hasData) {
+        initWnd();
+    }
+}
+
+void SkillShowWnd::setData(int32_t skillId) {
+    m_skillId = skillId;
+    m_hasData = true;
+    if (m_ready) {
+        initWnd();
+    }
+}
+
+void SkillShowWnd::initWnd() {
+    lord::show(gameObject(), true);
+    auto self = engine::Ref<SkillShowWnd>(this);
+    lord::onClick(m_sureBtn.get(), [self] {
+        if (self) {
+            self->onCloseWnd();
+        }
+    });
+    const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
+    const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
+    lord::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");
+    if (!m_cameraPending && !m_modelCamera) {
+        m_cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
+        m_cameraPending = true;
+        const std::string path = m_cameraPath;
+        Services<UIAssets>::call("interface assets", &UIAssets::getResource, path,
+                                 [self, path](const AssetObject& obj) {
+                                     if (!self || self->m_cleaned) {
+                                         Services<UIAssets>::call("interface assets", &UIAssets::release, path);
+                                         return;
+                                     }
+                                     self->onCameraLoaded(obj.get());
+                                 });
+    }
+    m_time = 0.0f;
+    m_step = 0;
+    m_badgeStarted = false;
+    canClose = false;
+    lord::playSound("xuexijineng.mp3");
+}
+
+void SkillShowWnd::onCameraLoaded(engine::Object* tmpl) {
+    m_cameraPending = false;
+    m_cameraHeld = true;
+    engine::GameObject* cam = tmpl ? engine::Instantiate(tmpl) : nullptr;
+    if (!cam) {
+        LoggerHelper::ErrorF("{} did not load; the skill show has no model", m_cameraPath);
+        return;
+    }
+    m_modelCamera = cam;
+    buildModel();
+}
+
+void SkillShowWnd::buildModel() {
+    const int32_t lordProto = mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID);
+    const auto* row = Proto::lord_hero_proto::Instance().Find(lordProto);
+    if (!row) {
+        LoggerHelper::ErrorF("skill show: lord_hero_proto has no row {}", lordProto);
+        return;
+    }
+    m_model = World::modelCache().loadFromCacheOrCreate(row->res_id, World::BaseModel::NO_SCALE,
+                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    if (!m_model) {
+        return;
+    }
+    auto self = engine::Ref<SkillShowWnd>(this);
+    std::weak_ptr<World::BaseModel> weak = m_model;
+    m_model->asyncCreateModel([self, weak] {
+        auto model = weak.lock();
+        if (!model) {
+            return;
+        }
+        if (!self || self->m_cleaned) {
+            World::modelCache().release(model);
+            return;
+        }
+        if (self->m_model == model) {
+            self->showModel();
+        }
+    });
+}
+
+void SkillShowWnd::showModel() {
+    auto* view = m_modelCamera ? m_modelCamera->GetComponent<ModelViewCamera>() : nullptr;
+    if (!view || !m_model) {
+        return;
+    }
+    const auto [tw, th] =
+        textureSize(m_roleTexture ? m_roleTexture->width() : 0, m_roleTexture ? m_roleTexture->height() : 0);
+    view->setModelDisplay(m_model, m_roleTexture ? m_roleTexture->gameObject() : nullptr, true, tw, th, 0, 0, 0, 0, 0,
+                          0);
+    const auto* cfg = Proto::model_config::Instance().Find(static_cast<int64_t>(m_model->p_modelId));
+    int32_t rate = cfg ? cfg->rate : 0;
+    if (rate <= 0) {
+        // No usable rate: the view spans the model's own height.
+        LoggerHelper::ErrorF("model_config {} has no usable rate ({}); the model is fitted to its height",
+                             m_model->p_modelId, rate);
+        rate = 100;
+    }
+    view->SetPositionByHegit(m_model->p_height / (static_cast<float>(rate) / 100.0f) * 1.2f * 1.5f);
+    m_model->simplePlayAction("win", false, 1.0f);
+}
+
+void SkillShowWnd::Update() {
+    if (!m_hasData || !m_ready) {
+        return;
+    }
+    m_time += static_cast<float>(engine::Time::deltaTime());
+    switch (m_step) {
+    case 0:
+        if (m_modelCamera && m_time > STEP_DELAY) {
+            m_time = 0.0f;
+            m_step = 1;
+        }
+        break;
+    case 1:
+        if (!m_badgeStarted && m_time > STEP_DELAY) {
+            m_badgeStarted = true;
+            lord::show(m_titleSp.get(), true);
+            if (!m_titleAnim) {
+                m_step = 2; // no animation in the layout: nothing to wait for
+                break;
+            }
+            auto self = engine::Ref<SkillShowWnd>(this);
+            m_titleAnim->style = eui::UITweener::Style::Once;
+            m_titleAnim->addOnFinished([self] {
+                if (self && self->m_step == 1 && self->m_badgeStarted) {
+                    self->m_step = 2;
+                }
+            });
+            m_titleAnim->resetToBeginning();
+            m_titleAnim->playForward();
+        }
+        break;
+    case 2:
+        if (m_time > STEP_DELAY) {
+            lord::show(m_desLb, true);
+            if (m_typewriter) {
+                m_typewriter->ResetToBeginning();
+            }
+            m_time = 0.0f;
+            m_step = 3;
+        }
+        break;
+    case 3:
+        if (m_time > STEP_DELAY) {
+            m_step = 4;
+            heroInfoManager().flyLastChangedAttrs(lord::lordHeroId(), 0, 50, 0);
+            collegeManager().updateSkillWnd(m_skillId);
+            lord::show(m_sureBtn.get(), true);
+            canClose = true;
+            lord::guideShowCurrent();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SkillShowWnd::onCloseWnd() {
+    popWindowManager().hide("SkillShowWnd", {});
+    lord::guideNext();
+}
+
+void SkillShowWnd::cleanUp() {
+    if (m_cleaned) {
+        return;
+    }
+    m_cleaned = true;
+    if (m_model) {
+        World::modelCache().release(m_model);
+        m_model.reset();
+    }
+    if (m_modelCamera) {
+        engine::Object::Destroy(m_modelCamera.get());
+        m_modelCamera = nullptr;
+    }
+    if (m_cameraHeld) {
+        Services<UIAssets>::call("interface assets", &UIAssets::release, m_cameraPath);
+        m_cameraHeld = false;
+    }
+    flyWordManager().destoryAllattrFly();
+}
+
+void SkillShowWnd::toDestory() {
+    cleanUp();
+    BaseWnd::toDestory();
+}
+
+void SkillShowWnd::_OnDestroy() {
+    cleanUp();
+    BaseWnd::_OnDestroy();
 }
 
 } // namespace kt

@@ -1,9 +1,15 @@
 #pragma once
-// The celebration of a skill just learnt: a full-screen effect plays, and after two seconds the
-// skill's icon appears fastened to the effect, with a line naming the skill and a confirm button.
+// The celebration of a skill just learnt, in two forms:
+// - SkillShowWnd2: a full-screen effect plays, and after two seconds the skill's icon appears
+//   fastened to the effect, with a line naming the skill and a confirm button;
+// - SkillShowWnd: the lord's model in its victory pose, then a title badge animation, a typed
+//   line naming the skill, and the lord's attribute changes floating up.
+#include "core/KetravoBehaviour.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace kt {
 
@@ -13,6 +19,15 @@ class UISprite;
 } // namespace engine::ui
 
 class UIEffect;
+
+namespace World {
+class BaseModel;
+}
+
+namespace engine::ui {
+class UITexture;
+class UITweener;
+} // namespace engine::ui
 
 class SkillShowWnd2 : public BaseWnd {
 public:
@@ -35,6 +50,72 @@ public:
     engine::Ref<engine::ui::UILabel> m_sureLb;
     engine::Ref<engine::ui::UISprite> m_skillSp;
     engine::Ref<UIEffect> m_effect;
+};
+
+// Types a label's text out a character at a time; a colour mark ("[rrggbb]", "[-]") appears whole.
+class TypewriterEffect final : public KetravoBehaviour {
+public:
+    float charsPerSecond = 20.0f;
+
+    // Takes the label's current text as the text to type and starts again from nothing.
+    void ResetToBeginning();
+    void Update() override;
+    bool isFinished() const { return m_shown >= m_full.size(); }
+
+    std::string_view typeName() const override { return "TypewriterEffect"; }
+
+    // Where the text shown after `units` typed characters ends (marks count for none).
+    static size_t prefixEnd(const std::string& text, size_t units);
+
+private:
+    std::string m_full;
+    size_t m_shown = 0;
+    float m_time = 0.0f;
+};
+
+class SkillShowWnd : public BaseWnd {
+public:
+    static constexpr float STEP_DELAY = 0.5f;
+    static constexpr int32_t TEXTURE_WIDTH = 512;
+
+    void _Awake() override;
+    void onLoadFin() override;
+    void Update() override;
+    void toDestory() override;
+    void _OnDestroy() override;
+    void setData(int32_t skillId);
+    void initWnd();
+    void onCloseWnd();
+
+    // The texture size for the model: 512 wide, as tall as the widget's shape asks.
+    static std::pair<int32_t, int32_t> textureSize(int32_t widgetW, int32_t widgetH);
+
+    int32_t m_skillId = 0;
+    bool m_hasData = false;
+    bool m_ready = false;
+    float m_time = 0.0f;
+    int32_t m_step = 0;
+    std::shared_ptr<World::BaseModel> m_model;
+    engine::Ref<engine::GameObject> m_modelCamera;
+    int32_t m_desWidth = 0;
+    engine::Ref<engine::GameObject> m_titleSp;
+    engine::Ref<engine::ui::UITweener> m_titleAnim;
+    engine::Ref<engine::GameObject> m_sureBtn;
+    engine::Ref<engine::ui::UILabel> m_desLb;
+    engine::Ref<TypewriterEffect> m_typewriter;
+    engine::Ref<engine::ui::UITexture> m_roleTexture;
+
+private:
+    void onCameraLoaded(engine::Object* tmpl);
+    void buildModel();
+    void showModel();
+    void cleanUp();
+
+    std::string m_cameraPath;
+    bool m_cameraPending = false;
+    bool m_cameraHeld = false;
+    bool m_badgeStarted = false;
+    bool m_cleaned = false;
 };
 
 } // namespace kt

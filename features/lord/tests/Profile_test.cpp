@@ -3,12 +3,14 @@
 #include "features/lord/tests/LordTestSupport.h"
 
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIWidget.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/ChangeRoleWnds.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/lord_profile.h"
 #include "protocol/profile_icon.h"
 #include "protocol/role_entry.h"
+#include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,13 @@ TEST_F(ProfileTest, IconShopListsTheIconsOfTheGenderAndMarksPurchases) {
         ids.push_back(c->getIconId());
     }
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 7}));
+    // Both sections scroll in one vertical container sized to them.
+    ASSERT_TRUE(wnd->m_grid);
+    EXPECT_EQ(wnd->m_grid->direction, QVGridList::ScrollDirection::VERTICAL);
+    auto* content = wnd->gameObject()->findChild("node/contentview/content")->GetComponent<engine::ui::UIWidget>();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->width(), 600);
+    EXPECT_EQ(content->height(), BuyIconWnd::freeHeight(2) + BuyIconWnd::paidHeight(1));
     auto* paid = wnd->m_iconcells[2]->gameObject();
     EXPECT_EQ(text(paid, "buynode/costLb"), "50");
     qz_net::icon_add_s2c add;

@@ -1,0 +1,163 @@
+// The model form of the skill celebration: the lord's model requested once the window is ready,
+// the badge, the typed line and the floating attribute changes at half-second steps, and a
+// window that goes while its camera layout is still loading.
+#include "core/assets/PathManager.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "features/lord/SkillShowWnd.h"
+#include "features/lord/tests/LordTestSupport.h"
+#include "ui/fly/FlyWordManager.h"
+#include "world/WorldServices.h"
+#include "world/model/BaseModel.h"
+#include "world/model/ModelCacheManager.h"
+#include "world/model/UIModelShow.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using testing::kv;
+using testing::LordTest;
+
+constexpr const char* TABLES = R"({
+  "lord_hero_proto": {"7": {"res_id": 1001}},
+  "skill_proto": {"12": {"type": 1, "name": "Frost"}}
+})";
+
+class SkillShowTest : public LordTest {
+protected:
+    void SetUp() override {
+        LordTest::SetUp();
+        tables.feed(TABLES);
+        cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
+        assets->templates[cameraPath] = engine::PrefabIO::parse(cameraPath, R"({"name": "3DModelCamera"})").value();
+        qz_net::hero_update_statu_s2c up;
+        up.heroid = testing::kLordId;
+        up.kvs = {kv(AttrKeyDefine::ATTR_CLOTH_DISPLAYID, 7)};
+        receive(up);
+    }
+
+    SkillShowWnd* make() {
+        root = GameObject::Create("SkillShowModel");
+        GameObject::Create("titlesp", root)->AddComponent<engine::ui::TweenScale>()->duration = 0.3f;
+        GameObject::Create("surebtn", root);
+        GameObject::Create("desLb", root)->AddComponent<engine::ui::UILabel>();
+        auto* tex = GameObject::Create("roletexture", root)->AddComponent<engine::ui::UITexture>();
+        tex->setWidth(400);
+        tex->setHeight(600);
+        return root->AddComponent<SkillShowWnd>();
+    }
+    bool released() const {
+        const auto& names = assets->releasedNames;
+        return std::count(names.begin(), names.end(), cameraPath) == 1;
+    }
+    static bool inUse(const World::BaseModelPtr& model) {
+        const auto& entries = World::modelCache().entries();
+        if (!entries) {
+            return false;
+        }
+        return std::any_of(entries->begin(), entries->end(),
+                           [&](const auto& e) { return e.model == model && e.isUse; });
+    }
+
+    std::string cameraPath;
+    GameObject* root = nullptr;
+};
+
+TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
+    ASSERT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID), 7);
+    SkillShowWnd* wnd = make();
+    EXPECT_FALSE(root->activeSelf());
+    wnd->setData(12);
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_FALSE(wnd->canClose);
+    EXPECT_EQ(wnd->m_desLb->text(), "[ffe898]COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS([38efff]Frost[-])[-]");
+    frame(16);
+    frame(16);
+    ASSERT_TRUE(wnd->m_modelCamera);
+    EXPECT_TRUE(GameObject::Find("3DModelCamera(Clone)"));
+    ASSERT_TRUE(wnd->m_model);
+    EXPECT_EQ(wnd->m_model->p_modelId, 1001);
+    World::BaseModelPtr model = wnd->m_model;
+
+    // A change the lord's record kept, to float at the end.
+    qz_net::hero_update_statu_s2c up;
+    up.heroid = testing::kLordId;
+    up.kvs = {kv(AttrKeyDefine::ATTR_FORCE, 5)};
+    receive(up);
+    flyWordManager().m_attrsList.clear();
+
+    bool lineHiddenUntilTyped = true;
+    bool typedPartly = false;
+    const std::string full = wnd->m_desLb->text();
+    for (int i = 0; i < 60 && wnd->m_step < 4; ++i) {
+        frame(100);
+        if (wnd->m_step < 3 && wnd->m_desLb->gameObject()->activeSelf()) {
+            lineHiddenUntilTyped = false;
+        }
+        if (wnd->m_step == 3 && wnd->m_desLb->text().size() < full.size()) {
+            typedPartly = true;
+        }
+        EXPECT_EQ(wnd->m_sureBtn->activeSelf(), wnd->m_step == 4);
+    }
+    EXPECT_EQ(wnd->m_step, 4);
+    EXPECT_TRUE(wnd->m_titleSp->activeSelf());
+    EXPECT_TRUE(lineHiddenUntilTyped);
+    EXPECT_TRUE(typedPartly);
+    EXPECT_TRUE(wnd->canClose);
+    ASSERT_FALSE(flyWordManager().m_attrsList.empty());
+    EXPECT_EQ(flyWordManager().m_attrsList.back().key, AttrKeyDefine::ATTR_FORCE);
+
+    engine::Ref<GameObject> camera = wnd->m_modelCamera;
+    engine::Object::Destroy(root);
+    frame(16);
+    EXPECT_FALSE(camera);
+    EXPECT_TRUE(released());
+    EXPECT_FALSE(inUse(model));
+    EXPECT_TRUE(flyWordManager().m_attrsList.empty());
+}
+
+TEST_F(SkillShowTest, GoneBeforeTheCameraLayoutArrivesPlacesNothingAndKeepsNothing) {
+    SkillShowWnd* wnd = make();
+    assets->hold = true;
+    wnd->setData(12);
+    ASSERT_EQ(assets->pending.size(), 1u);
+    engine::Object::Destroy(root);
+    frame(16);
+    assets->completeAll();
+    frame(16);
+    EXPECT_TRUE(released());
+    EXPECT_FALSE(GameObject::Find("3DModelCamera(Clone)"));
+    const auto& entries = World::modelCache().entries();
+    EXPECT_TRUE(!entries || std::none_of(entries->begin(), entries->end(), [](const auto& e) { return e.isUse; }));
+}
+
+TEST_F(SkillShowTest, TheTypedLineKeepsColourMarksWhole) {
+    struct Case {
+        const char* text;
+        size_t units;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"abc", 0, ""}, Case{"abc", 2, "ab"}, Case{"abc", 9, "abc"}, Case{"[ffe898]ab[-]", 0, "[ffe898]"},
+          Case{"[ffe898]ab[-]", 2, "[ffe898]ab[-]"}, Case{"[ffe898]a[38efff]b[-][-]", 1, "[ffe898]a[38efff]"},
+          Case{"[zz]ab", 2, "[z"}, Case{"\xC3\xA9x", 1, "\xC3\xA9"}}) {
+        const std::string text = c.text;
+        EXPECT_EQ(text.substr(0, TypewriterEffect::prefixEnd(text, c.units)), c.shown) << c.text << " " << c.units;
+    }
+}
+
+TEST_F(SkillShowTest, TheModelTextureIs512WideInTheWidgetsShape) {
+    EXPECT_EQ(SkillShowWnd::textureSize(400, 600), std::make_pair(512, 768));
+    EXPECT_EQ(SkillShowWnd::textureSize(1024, 512), std::make_pair(512, 256));
+    EXPECT_EQ(SkillShowWnd::textureSize(0, 600), std::make_pair(512, 512));
+}
+
+} // namespace
+} // namespace kt
