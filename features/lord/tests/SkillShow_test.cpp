@@ -35,12 +35,20 @@ protected:
     void SetUp() override {
         LordTest::SetUp();
         tables.feed(TABLES);
+        ModelCacheManager::resetInstance();
+        World::modelCache().start();
         cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
         assets->templates[cameraPath] = engine::PrefabIO::parse(cameraPath, R"({"name": "3DModelCamera"})").value();
         qz_net::hero_update_statu_s2c up;
         up.heroid = testing::kLordId;
         up.kvs = {kv(AttrKeyDefine::ATTR_CLOTH_DISPLAYID, 7)};
         receive(up);
+    }
+
+    void TearDown() override {
+        World::modelCache().onQuit();
+        ModelCacheManager::resetInstance();
+        LordTest::TearDown();
     }
 
     SkillShowWnd* make() {
@@ -57,13 +65,11 @@ protected:
         const auto& names = assets->releasedNames;
         return std::count(names.begin(), names.end(), cameraPath) == 1;
     }
-    static bool inUse(const World::BaseModelPtr& model) {
+    // Given back: the cache holds it free for the next window.
+    static bool inCacheFree(const World::BaseModelPtr& model) {
         const auto& entries = World::modelCache().entries();
-        if (!entries) {
-            return false;
-        }
-        return std::any_of(entries->begin(), entries->end(),
-                           [&](const auto& e) { return e.model == model && e.isUse; });
+        return entries && std::any_of(entries->begin(), entries->end(),
+                                      [&](const auto& e) { return e.model == model && !e.isUse; });
     }
 
     std::string cameraPath;
@@ -119,7 +125,7 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     frame(16);
     EXPECT_FALSE(camera);
     EXPECT_TRUE(released());
-    EXPECT_FALSE(inUse(model));
+    EXPECT_TRUE(inCacheFree(model));
     EXPECT_TRUE(flyWordManager().m_attrsList.empty());
 }
 
