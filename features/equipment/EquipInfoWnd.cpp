@@ -481,5 +481,4 @@ void EquipInfoWnd::onItemBuySuccess(int32_t count) {
     relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onItemBuySuccess(count); });
 }
 
-
 } // namespace kt

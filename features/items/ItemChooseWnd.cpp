@@ -17,7 +17,6 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
-
 namespace kt {
 
 using namespace item_popup;

@@ -409,9 +409,16 @@ TEST(DecimalIdTest, OnlyAWholeDecimalThatFitsIsANumber) {
         std::string_view text;
         std::optional<int32_t> want;
     } cases[] = {
-        {"12", 12}, {"-3", -3}, {"0", 0}, {"2147483647", 2147483647},
-        {"", std::nullopt}, {"1a", std::nullopt}, {" 1", std::nullopt}, {"+1", std::nullopt},
-        {"2147483648", std::nullopt}, {"1.5", std::nullopt},
+        {"12", 12},
+        {"-3", -3},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"", std::nullopt},
+        {"1a", std::nullopt},
+        {" 1", std::nullopt},
+        {"+1", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"1.5", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decimalId(c.text), c.want) << "'" << c.text << "'";

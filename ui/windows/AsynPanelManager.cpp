@@ -26,8 +26,9 @@ void AsynPanelManager::AddPanel(std::string_view panelname, std::string_view own
     // A second request while the panel loads would get the same layouts; but a load whose owner
     // was destroyed meanwhile is thrown away when it completes, so a window reopened in that time
     // must queue a load of its own or it never gets its panel.
-    if (m_loadingPanels.contains(name) && !(m_isLoadingPanel && !m_toShowPanels.empty() &&
-                                            m_toShowPanels.front()->name == name && m_toShowPanels.front()->isDispose)) {
+    if (m_loadingPanels.contains(name) &&
+        !(m_isLoadingPanel && !m_toShowPanels.empty() && m_toShowPanels.front()->name == name &&
+          m_toShowPanels.front()->isDispose)) {
         return;
     }
     auto req = std::make_shared<PanelStruct>();

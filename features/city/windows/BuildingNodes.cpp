@@ -356,7 +356,8 @@ void attachBuildingNodes(engine::GameObject* wndRoot, engine::GameObject* infoPa
                          engine::GameObject* infoLayout, int32_t levelUpType) {
     auto place = [&](engine::GameObject* layout, engine::GameObject* parent, BuildingNodeKind kind) {
         if (!layout || !parent) {
-            LoggerHelper::ErrorF("building window: node {} has no layout or no place; left out", static_cast<int>(kind));
+            LoggerHelper::ErrorF("building window: node {} has no layout or no place; left out",
+                                 static_cast<int>(kind));
             return;
         }
         engine::GameObject* go = engine::Instantiate(layout, parent);
