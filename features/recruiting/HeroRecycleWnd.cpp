@@ -293,7 +293,7 @@ void NewBarRecycleWnd::setUp() {
     }
     for (auto [toggle, first] : {std::pair{&m_oneToggle, true}, std::pair{&m_twoToggle, false}}) {
         if (*toggle) {
-            m_subs += (*toggle)->onChange.connect(*this, [this, first] { onToggle(first); });
+            m_subs += (*toggle)->onChange.connect(*this, [this, one = first] { onToggle(one); });
         }
     }
     item_popup::onRelease<NewBarRecycleWnd>(root->findChild("topleft/btnClose"), this,
