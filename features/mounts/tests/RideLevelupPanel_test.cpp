@@ -65,12 +65,12 @@ protected:
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;
     }
-    RideLevelupPanel* show(const testing::HorseSpec& spec, bool isself = true, bool onlyshow = false) {
-        initHorses({spec});
+    RideLevelupPanel* show(const testing::HorseSpec& horse, bool isself = true, bool onlyshow = false) {
+        initHorses({horse});
         engine::GameObject* go = engine::Instantiate(layout.get(), wndLayer());
         auto* panel = go->AddComponent<RideLevelupPanel>();
         panel->setFromMountWindow(isself, onlyshow);
-        panel->setData(ride().getOneRideData(spec.id)->p_horseData);
+        panel->setData(ride().getOneRideData(horse.id)->p_horseData);
         frame();
         return panel;
     }
