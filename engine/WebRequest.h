@@ -67,11 +67,13 @@ public:
 // is sent as multipart/form-data, its parts in the order they were added.
 class WWWForm {
 public:
-    void AddField(std::string name, std::string value) { m_parts.push_back({std::move(name), std::move(value), {}, {}}); }
+    void AddField(std::string name, std::string value) {
+        m_parts.push_back({std::move(name), std::move(value), {}, {}});
+    }
     void AddBinaryData(std::string name, const std::vector<uint8_t>& bytes, std::string fileName,
                        std::string mimeType = "application/octet-stream") {
-        m_parts.push_back({std::move(name), std::string(bytes.begin(), bytes.end()), std::move(fileName),
-                           std::move(mimeType)});
+        m_parts.push_back(
+            {std::move(name), std::string(bytes.begin(), bytes.end()), std::move(fileName), std::move(mimeType)});
     }
     bool isMultipart() const;
     std::string encoded() const;

@@ -108,8 +108,8 @@ TEST_F(ZipTest, OneEntryArchivesHoldTheirBytesWholeAndAreDatedNow) {
 
         zip_error_t ze;
         zip_error_init(&ze);
-        zip_t* z = zip_open_from_source(zip_source_buffer_create(zipped->data(), zipped->size(), 0, &ze), ZIP_RDONLY,
-                                        &ze);
+        zip_t* z =
+            zip_open_from_source(zip_source_buffer_create(zipped->data(), zipped->size(), 0, &ze), ZIP_RDONLY, &ze);
         ASSERT_TRUE(z);
         zip_stat_t st;
         zip_stat_index(z, 0, 0, &st);
