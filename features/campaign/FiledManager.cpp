@@ -1009,31 +1009,25 @@ constexpr int32_t kNoArrow = static_cast<int32_t>(FieldDefine::HeadTargetType::N
 constexpr int32_t kArrow = static_cast<int32_t>(FieldDefine::HeadTargetType::POINTER_TARGET);
 } // namespace
 
-engine::GameObject* FiledManager::setViewPoartToFieldDoor(int32_t fieldId) {
-    engine::GameObject* anchor = getViewPoartToFieldDoor(fieldId);
+engine::GameObject* FiledManager::viewPortToAnchor(engine::GameObject* anchor, int32_t tower, int32_t door) {
+    // An anchor the field does not have moves nothing and leaves the arrows.
     if (anchor) {
         setViewPortToPosition(anchor->transform()->position());
-        setNpcArrows(kNoArrow, kArrow);
+        setNpcArrows(tower, door);
     }
     return anchor;
+}
+
+engine::GameObject* FiledManager::setViewPoartToFieldDoor(int32_t fieldId) {
+    return viewPortToAnchor(getViewPoartToFieldDoor(fieldId), kNoArrow, kArrow);
 }
 
 engine::GameObject* FiledManager::setViewPoartToShop(int32_t sceneId) {
-    engine::GameObject* anchor = fixedAnchor(SHOP_TAG_STR, sceneId);
-    if (anchor) {
-        setViewPortToPosition(anchor->transform()->position());
-        setNpcArrows(kNoArrow, kNoArrow);
-    }
-    return anchor;
+    return viewPortToAnchor(fixedAnchor(SHOP_TAG_STR, sceneId), kNoArrow, kNoArrow);
 }
 
 engine::GameObject* FiledManager::setViewPoartToPata(int32_t sceneId) {
-    engine::GameObject* anchor = getViewPartToPata(sceneId);
-    if (anchor) {
-        setViewPortToPosition(anchor->transform()->position());
-        setNpcArrows(kArrow, kNoArrow);
-    }
-    return anchor;
+    return viewPortToAnchor(getViewPartToPata(sceneId), kArrow, kNoArrow);
 }
 
 void FiledManager::setTowerOrTwoFieldObjectPointer() {

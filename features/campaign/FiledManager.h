@@ -147,6 +147,7 @@ private:
     engine::GameObject* fixedAnchor(const char* tag, int32_t id) const;
     void pointerTo(engine::Vector3 p, bool isOutpost) const;
     void setNpcArrows(int32_t tower, int32_t door);
+    engine::GameObject* viewPortToAnchor(engine::GameObject* anchor, int32_t tower, int32_t door);
     void initNpcHeads();
     const std::vector<FieldVoPtr>& rangeRecords() const;
     bool groundPoint(engine::Vector3 origin, engine::Vector3 dir, engine::Vector3& out) const;

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/campaign/FieldHudServices.h"
+#include "features/world_map/SceneHeads.h"
 #include "world/camera/CameraManager.h"
 #include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
@@ -277,6 +278,44 @@ TEST_F(FiledManagerTest, TheTrailRunsToTheLastShownOutpostAndTheEntryTellsTheHud
         EXPECT_EQ(field().needFieldFlyOutPostId(), c.pendingAfter) << c.name;
         field().onSceneLeave(static_cast<int32_t>(SceneDefine::SceneMapType::WORLD));
     }
+}
+
+TEST_F(FiledManagerTest, ATreasureFieldGivesItsMinesMinePlatesAndNoPointers) {
+    tables.feed(R"({
+      "out_scene_proto": {"1": {"rolelevel_restrict": 1, "fieldtype": 1, "mapid": 20001},
+                          "8": {"fieldtype": 3, "mapid": 20008}},
+      "wild_treasure_entity": {"70": {"fieldid": 8, "t_type": 7}, "71": {"fieldid": 8, "t_type": 7},
+                               "72": {"fieldid": 1, "t_type": 7}},
+      "map_cloud_proto": {"70": {"posx": 2, "posz": 0, "scax": 1}, "72": {"posx": 0, "posz": 0, "scax": 1}},
+      "wild_treasure_proto": {"7": {"modelid": 11, "name": "Copper", "total_time": 100}}})");
+    int pointers = 0;
+    int joined = 0;
+    std::vector<std::pair<int32_t, int32_t>> fieldJoins;
+    auto& hud = FieldHudHooks::get();
+    hud.updatePointer = [&](bool, float, float, bool) { ++pointers; };
+    hud.mineJoinScene = [&] { ++joined; };
+    hud.onJoinField = [&](int32_t f, int32_t o) { fieldJoins.emplace_back(f, o); };
+    useSceneTemplate();
+    field().showField(8, 0);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    // The mine map's window sets the field up with its own touch area.
+    field().uiReadyLoadResouces(nullptr);
+    for (int i = 0; i < 200 && field().isLoading(); ++i) {
+        frame();
+    }
+    ASSERT_FALSE(field().isLoading());
+    // Mine 71 has no placement and 72 lies in another field.
+    ASSERT_EQ(field().getAllTreasureData().size(), 1u);
+    const FieldVoPtr mine = field().getTreasureDataByLevelID(70);
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->p_model);
+    EXPECT_TRUE(std::dynamic_pointer_cast<FieldTreasureHead>(mine->p_head));
+    EXPECT_EQ(pointers, 0);
+    EXPECT_EQ(joined, 1);
+    EXPECT_TRUE(fieldJoins.empty());
+    EXPECT_EQ(trail->ShowIndex, 0);
 }
 
 } // namespace
