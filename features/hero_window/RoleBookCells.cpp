@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsManager.h"
 #include "tables/RowIds.h"
@@ -24,16 +25,11 @@ namespace kt {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
+using item_popup::setText;
 
 namespace {
 
 constexpr int32_t SKILL_TIP_Y = 180;
-
-void setText(UILabel* lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
 
 } // namespace
 

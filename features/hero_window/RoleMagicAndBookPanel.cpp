@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/RoleBookCells.h"
+#include "features/items/ItemPopupSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVTab.h"
@@ -26,12 +27,6 @@ constexpr TabButton TABS[] = {
     {"top/btn1", "top/btn1/btnLb", "ROLE_LANGUAGE_MAIN_TAG_BTN_STR_3"},
     {"top/btn2", "top/btn2/btnLb", "ROLE_LANGUAGE_MAIN_TAG_BTN_STR_4"},
 };
-
-void show(const engine::Ref<GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
 
 } // namespace
 
@@ -154,10 +149,10 @@ void RoleMagicAndBookPanel::onSelectMainTab(int32_t index) {
     m_currentIndex = index;
     const bool magic = index == 0;
     if (m_magicpanel) {
-        show(engine::Ref<GameObject>(m_magicpanel->gameObject()), magic);
+        item_popup::show(m_magicpanel->gameObject(), magic);
     }
     if (m_bookpanel) {
-        show(engine::Ref<GameObject>(m_bookpanel->gameObject()), !magic);
+        item_popup::show(m_bookpanel->gameObject(), !magic);
     }
     if (magic && m_magicpanel) {
         m_magicpanel->setData(p_isselffromparent);

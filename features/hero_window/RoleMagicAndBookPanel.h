@@ -4,6 +4,7 @@
 // vertical list of group cells. Nothing here sends a request; the player's own lord and an
 // inspected player's lord are shown alike, from their own records.
 #include "core/KetravoBehaviour.h"
+#include "defs/PanelNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
@@ -74,7 +75,7 @@ protected:
 
 class RoleMagicAndBookPanel : public RoleBasePanel {
 public:
-    static constexpr std::string_view PANEL = "RoleMagicAndBookPanel";
+    static constexpr std::string_view PANEL = PanelNameDefine::ROLE_MAGIC_PANEL;
     static constexpr const char* TAB_SELECTED_SP = "jiugongge_shangyeqian_dq";
     static constexpr const char* TAB_NORMAL_SP = "jiugongge_shangyeqian_ct";
 

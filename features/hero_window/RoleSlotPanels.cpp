@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -23,14 +24,9 @@ namespace kt {
 using engine::GameObject;
 using engine::ui::UILabel;
 using TipType = RoleDefine::RoleTipUpdateType;
+using item_popup::setText;
 
 namespace {
-
-void setText(UILabel* lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
 
 void send(const qz_net::base_message& msg) {
     if (!Global::netWorkMgr) {

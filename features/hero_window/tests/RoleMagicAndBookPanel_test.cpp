@@ -14,6 +14,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipWindows.h"
 #include "features/settings/TipsManager.h"
+#include "features/settings/tests/TipsTestSupport.h"
 #include "protocol/inspection.h"
 #include "protocol/skill.h"
 #include "ui/grid/QVGridList.h"
@@ -29,7 +30,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleMagicAndBookPanel.prefab";
+const std::string LAYOUT = "Prefabs/UI/Role/" + std::string(RoleMagicAndBookPanel::PANEL) + ".prefab";
 constexpr int64_t LORD = 900;
 
 class RoleMagicAndBookPanelTest : public HeroWindowTest {
@@ -103,12 +104,7 @@ protected:
     static void press(GameObject* go, bool down) { engine::ui::UIEventListener::get(go)->onPress(go, down); }
     static void drag(GameObject* go) { engine::ui::UIEventListener::get(go)->onDrag(go, {3.0f, 0.0f}); }
     TipsManager& tips() {
-        if (!Global::tipsMgr) {
-            Global::install<TipsManager>();
-            frame();
-            frame();
-        }
-        return *Global::tipsMgr;
+        return loadedTips([this] { frame(); });
     }
 
     std::set<int32_t> readBooks{201, 202, 260};

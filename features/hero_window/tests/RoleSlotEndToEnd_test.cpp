@@ -1,21 +1,11 @@
 // The equip-all buttons of the treasure and soul tabs against the loopback peer: each sends its
 // one-step wear request for the shown hero, and the answer's changed slots reach the open hero
 // window.
-#include "features/login/testing/ClientHarness.h"
+#include "features/hero_window/tests/HeroWindowHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleSlotPanels.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/HeroSetup.h"
-#include "features/items/ItemManager.h"
-#include "features/mainui/UICenterManager.h"
-#include "features/player/FunctionOpenManager.h"
-#include "features/player/MainCharManager.h"
-#include "features/player/MainLordManager.h"
-#include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
 #include "protocol/soul.h"
 #include "protocol/treasure_fragment.h"
 #include "tools/peer/PeerDecode.h"
@@ -37,49 +27,26 @@ public:
     std::vector<std::vector<int32_t>> changed;
 };
 
-class RoleSlotEndToEndTest : public testing::ClientHarness {
+class RoleSlotEndToEndTest : public testing::HeroWindowHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        peer->onRequest(qz_net::treasure_one_key_wear_c2s::MSG_ID,
-                        [this](const peer::PeerRequest&, const std::vector<uint8_t>& p) {
-                            qz_net::treasure_one_key_wear_c2s m;
-                            auto done = std::make_shared<qz_net::treasure_one_key_wear_success_s2c>();
-                            if (peer::decodeInto(m, p)) {
-                                treasureHero = m.heroid;
-                                done->heroid = m.heroid;
-                                done->slots = {10041, 10043};
-                            }
-                            return std::vector<qz_net::MessagePtr>{done};
-                        });
-        peer->onRequest(qz_net::soul_one_key_wear_c2s::MSG_ID,
-                        [this](const peer::PeerRequest&, const std::vector<uint8_t>& p) {
-                            qz_net::soul_one_key_wear_c2s m;
-                            auto done = std::make_shared<qz_net::soul_one_key_wear_success_s2c>();
-                            if (peer::decodeInto(m, p)) {
-                                soulHero = m.heroid;
-                                done->heroid = m.heroid;
-                                done->slots = {11048};
-                            }
-                            return std::vector<qz_net::MessagePtr>{done};
-                        });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<RoleManager>();
-            installPlayerServices();
-            installHeroServices();
-            installHeroWindowServices();
-        });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        HeroWindowHarness::SetUp();
+        answerWear<qz_net::treasure_one_key_wear_c2s, qz_net::treasure_one_key_wear_success_s2c>(treasureHero,
+                                                                                                 {10041, 10043});
+        answerWear<qz_net::soul_one_key_wear_c2s, qz_net::soul_one_key_wear_success_s2c>(soulHero, {11048});
     }
-    void TearDown() override {
-        Services<RoleWindowFactories>::reset();
-        ClientHarness::TearDown();
+    // The peer wears on the requested hero and answers with `slots` changed.
+    template <class Request, class Success> void answerWear(std::atomic<int64_t>& hero, std::vector<int32_t> slots) {
+        peer->onRequest(Request::MSG_ID, [&hero, slots](const peer::PeerRequest&, const std::vector<uint8_t>& p) {
+            Request m;
+            auto done = std::make_shared<Success>();
+            if (peer::decodeInto(m, p)) {
+                hero = m.heroid;
+                done->heroid = m.heroid;
+                done->slots = slots;
+            }
+            return std::vector<qz_net::MessagePtr>{done};
+        });
     }
     static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
 

@@ -77,8 +77,9 @@ protected:
         LineupHooks::reset();
         HeroWindowTest::TearDown();
     }
-    template <class P> P* panelOn(const char* layout) {
-        GameObject* root = contentLayout(std::string("Prefabs/UI/Role/") + layout + ".prefab");
+    // A panel on its layout, found by the panel's name as the tab frame finds it.
+    template <class P> P* panelOn() {
+        GameObject* root = contentLayout("Prefabs/UI/Role/" + std::string(P::PANEL) + ".prefab");
         return root ? root->AddComponent<P>() : nullptr;
     }
     static World::BaseDataPtr hero(int64_t id) {
@@ -143,8 +144,8 @@ TEST_F(RoleSlotPanelsTest, EachTabShowsTheSlotsOfTheHerosLineUpPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
-        auto* treasure = panelOn<RoleTreasurePanel>("RoleTreasurePanel");
-        auto* soul = panelOn<RoleSoulPanel>("RoleSoulPanel");
+        auto* treasure = panelOn<RoleTreasurePanel>();
+        auto* soul = panelOn<RoleSoulPanel>();
         ASSERT_TRUE(treasure && soul);
         treasure->setFromHeroWindow(nullptr, c.own);
         soul->setFromHeroWindow(nullptr, c.own);
@@ -167,8 +168,8 @@ TEST_F(RoleSlotPanelsTest, EachTabShowsTheSlotsOfTheHerosLineUpPosition) {
 }
 
 TEST_F(RoleSlotPanelsTest, TheTabsAreBuiltOnceWithTheirTextsAndCellsInPlace) {
-    auto* treasure = panelOn<RoleTreasurePanel>("RoleTreasurePanel");
-    auto* soul = panelOn<RoleSoulPanel>("RoleSoulPanel");
+    auto* treasure = panelOn<RoleTreasurePanel>();
+    auto* soul = panelOn<RoleSoulPanel>();
     treasure->setData(hero(PLACED));
     treasure->setData(hero(LORD)); // another hero needs no new cells
     soul->setData(hero(LORD));
@@ -204,8 +205,8 @@ TEST_F(RoleSlotPanelsTest, TheEquipAllButtonShowsOnlyForOwnHeroesOutsideDisplayO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view->onlyShow = c.onlyShow;
-        auto* treasure = panelOn<RoleTreasurePanel>("RoleTreasurePanel");
-        auto* soul = panelOn<RoleSoulPanel>("RoleSoulPanel");
+        auto* treasure = panelOn<RoleTreasurePanel>();
+        auto* soul = panelOn<RoleSoulPanel>();
         treasure->setFromHeroWindow(nullptr, c.own);
         soul->setFromHeroWindow(nullptr, c.own);
         treasure->setData(hero(LORD));
@@ -216,7 +217,7 @@ TEST_F(RoleSlotPanelsTest, TheEquipAllButtonShowsOnlyForOwnHeroesOutsideDisplayO
 }
 
 TEST_F(RoleSlotPanelsTest, TreasureChangesRedrawOnlyOnATreasureSlotAndAnnounceTheChangedOnes) {
-    auto* treasure = panelOn<RoleTreasurePanel>("RoleTreasurePanel");
+    auto* treasure = panelOn<RoleTreasurePanel>();
     treasure->setData(hero(PLACED));
     clearCalls(treasure);
 
@@ -242,7 +243,7 @@ TEST_F(RoleSlotPanelsTest, TreasureChangesRedrawOnlyOnATreasureSlotAndAnnounceTh
 }
 
 TEST_F(RoleSlotPanelsTest, SoulChangesRedrawTheChangedCellsAndEverySuitEffect) {
-    auto* soul = panelOn<RoleSoulPanel>("RoleSoulPanel");
+    auto* soul = panelOn<RoleSoulPanel>();
     soul->setData(hero(LORD));
     clearCalls(soul);
     soul->updateEquipWnd({11043, 10043, 43});
@@ -258,7 +259,7 @@ TEST_F(RoleSlotPanelsTest, SoulChangesRedrawTheChangedCellsAndEverySuitEffect) {
 }
 
 TEST_F(RoleSlotPanelsTest, RelaysReachEveryCellAndASlotWithoutACellIsIgnored) {
-    auto* treasure = panelOn<RoleTreasurePanel>("RoleTreasurePanel");
+    auto* treasure = panelOn<RoleTreasurePanel>();
     treasure->updateFieldInfo(); // no hero yet: nothing to redraw, nothing breaks
     treasure->setData(hero(LORD));
     treasure->updateEquipEnhance();
@@ -287,7 +288,7 @@ TEST_F(RoleSlotPanelsTest, RelaysReachEveryCellAndASlotWithoutACellIsIgnored) {
 
 TEST_F(RoleSlotPanelsTest, WithoutTheEquipmentRulesASlotStillKeepsItsSlot) {
     RoleSlotCellHooks::reset();
-    auto* soul = panelOn<RoleSoulPanel>("RoleSoulPanel");
+    auto* soul = panelOn<RoleSoulPanel>();
     soul->setData(hero(PLACED));
     EXPECT_EQ(shownSlots(soul), range(11011, 8));
 }
