@@ -76,6 +76,10 @@ void RoleSlotPanel::bindButton(const char* labelPath) {
 }
 
 void RoleSlotPanel::setData(const World::BaseDataPtr& herodata) {
+    if (!herodata) {
+        LoggerHelper::ErrorF("{}: no hero record given; the tab keeps what it showed", typeName());
+        return;
+    }
     RoleBasePanel::setData(herodata);
     is_havedata = true;
     if (!is_init) {

@@ -261,7 +261,11 @@ TEST_F(RoleSlotPanelsTest, SoulChangesRedrawTheChangedCellsAndEverySuitEffect) {
 TEST_F(RoleSlotPanelsTest, RelaysReachEveryCellAndASlotWithoutACellIsIgnored) {
     auto* treasure = panelOn<RoleTreasurePanel>();
     treasure->updateFieldInfo(); // no hero yet: nothing to redraw, nothing breaks
+    treasure->setData(nullptr);  // refused
+    EXPECT_FALSE(treasure->is_havedata);
     treasure->setData(hero(LORD));
+    treasure->setData(nullptr); // refused: the lord stays
+    EXPECT_EQ(treasure->getRoleData()->getValueInt64(A::ATTR_ID), LORD);
     treasure->updateEquipEnhance();
     treasure->updateCellTips();
     treasure->updateCellTips();
