@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
 #include "features/hero_window/HeroGrowthWindows.h"
+#include "features/hero_window/RoleSlotPanels.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/HeroServices.h"
@@ -213,6 +214,7 @@ RoleManager::RoleManager() {
     registerRoleWindows();
     m_subs += TipSources::add(MainUIDefine::ROLEBTN, [] { return roleManager().getTipVisible(); });
     m_subs += TipSources::add(MainUITipKeys::ROLE_EQUIP, [] { return roleManager().getIsHaveNeedTipEquip(); });
+    listenOneKeyWearAnswers(this, m_subs);
 }
 
 int32_t RoleManager::getStartSlotByField(int32_t fieldnum, RoleEquipType equiptype) {

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/guide/GuideServices.h"
+#include "features/hero_window/RoleBookCells.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/login/LoginServices.h"
 #include "features/lord/ChangeRoleFrameManager.h"
@@ -50,6 +51,7 @@ void installLordServices() {
     SettingHooks::get().changeRoleOnChangeCardNum = [] { changeRoleFrameManager().onChangeCardNum(); };
     auto& guide = GuideHooks::get();
     guide.isBookRead = [](int32_t bookId) { return libraryManager().getBookIsRead(bookId); };
+    RoleBookHooks::get().getBookIsRead = [](int32_t bookId) { return libraryManager().getBookIsRead(bookId); };
     guide.isFirstChangeName = [] { return changeRoleFrameManager().getIsFirstchangename(); };
     using Area = GuideTargets::AreaType;
     skillTarget() = GuideTargets::add(Area::SKILL_SELECT, [](const std::string& p) -> engine::GameObject* {

@@ -13,6 +13,17 @@
 
 namespace kt::testing {
 
+// The tooltip manager with its templates loaded: installed when missing, then `frame` stepped while
+// the templates load.
+template <class Frame> TipsManager& loadedTips(Frame&& frame) {
+    if (!Global::tipsMgr) {
+        Global::install<TipsManager>();
+        frame();
+        frame();
+    }
+    return *Global::tipsMgr;
+}
+
 class TipsTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -27,12 +38,7 @@ protected:
     }
     // The tooltip manager with its templates loaded.
     TipsManager& tips() {
-        if (!Global::tipsMgr) {
-            Global::install<TipsManager>();
-            frame();
-            frame();
-        }
-        return *Global::tipsMgr;
+        return loadedTips([this] { frame(); });
     }
     // A node on the tips layer at a local position (the layer's origin is the screen centre).
     engine::GameObject* nodeAt(float x, float y) {
