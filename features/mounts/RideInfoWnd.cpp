@@ -202,18 +202,7 @@ void RideInfoWnd::init() {
         popWindowManager().open(RideWndNames::WITH_ROLE, {w.m_data});
     });
     if (m_roleTexture) {
-        engine::Ref<RideInfoWnd> self(this);
-        auto* listener = engine::ui::UIEventListener::get(m_roleTexture.get());
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onModelPress(pressed);
-            }
-        };
-        listener->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
-            if (self) {
-                self->onModelDrag(delta.x);
-            }
-        };
+        bindModelTouch(m_roleTexture.get(), liveStage());
     }
     m_isinit = true;
 }
@@ -264,11 +253,13 @@ void RideInfoWnd::fillTitle() {
     ride_ui::placeStars(m_stars, star, STAR_WIDTH);
 }
 
-void RideInfoWnd::setModel() {
+InfoModelStage::CurrentStage RideInfoWnd::liveStage() {
     engine::Ref<RideInfoWnd> self(this);
-    showModel(
-        RideUtil::getRideResIdByBaseData(*m_data->p_horseData),
-        [self]() -> InfoModelStage* { return self && !self->IsDestory() ? self.get() : nullptr; }, "RideInfoWnd");
+    return [self]() -> InfoModelStage* { return self && !self->IsDestory() ? self.get() : nullptr; };
+}
+
+void RideInfoWnd::setModel() {
+    showModel(RideUtil::getRideResIdByBaseData(*m_data->p_horseData), liveStage(), "RideInfoWnd");
 }
 
 void RideInfoWnd::fillAttrs() {

@@ -85,6 +85,8 @@ private:
     void prepareStage(engine::GameObject* stage);
     void fillTitle();
     void setModel();
+    // The window's stage while the window lives.
+    CurrentStage liveStage();
     void fillAttrs();
     void fillSkills();
     void fillBonus();

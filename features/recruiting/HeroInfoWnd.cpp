@@ -270,18 +270,7 @@ void NewBarInfoWnd::onLoadFin() {
     item_popup::onClick<NewBarInfoWnd>(root->findChild("toppanel/clipNode"), this,
                                        [](NewBarInfoWnd& w) { w.onScrollArrow(); });
     if (m_roleTexture) {
-        engine::Ref<NewBarInfoWnd> self(this);
-        auto* listener = engine::ui::UIEventListener::get(m_roleTexture.get());
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onModelPress(pressed);
-            }
-        };
-        listener->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
-            if (self) {
-                self->onModelDrag(delta.x);
-            }
-        };
+        bindModelTouch(m_roleTexture.get(), liveStage());
         showStageOn(m_roleTexture.get());
     }
     m_isinit = true;
@@ -537,11 +526,13 @@ void NewBarInfoWnd::browse(bool forward) {
     setArrows();
 }
 
-void NewBarInfoWnd::setModel() {
+InfoModelStage::CurrentStage NewBarInfoWnd::liveStage() {
     engine::Ref<NewBarInfoWnd> self(this);
-    showModel(
-        RoleUtil::getHeroOrRideModelId(p_selectId, p_advanceId),
-        [self]() -> InfoModelStage* { return self && !self->IsDestory() ? self.get() : nullptr; }, "NewBarInfoWnd");
+    return [self]() -> InfoModelStage* { return self && !self->IsDestory() ? self.get() : nullptr; };
+}
+
+void NewBarInfoWnd::setModel() {
+    showModel(RoleUtil::getHeroOrRideModelId(p_selectId, p_advanceId), liveStage(), "NewBarInfoWnd");
 }
 
 void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, bool pressed) {

@@ -95,6 +95,8 @@ private:
     void fillWnd();
     void refreshAttrs();
     void setModel();
+    // The window's stage while the window lives.
+    CurrentStage liveStage();
     void placeSkill(engine::GameObject* node, engine::ui::UILabel* nameLb, engine::ui::UILabel* desLb, int32_t skillId);
     int32_t scrollLimit() const;
 

@@ -7,6 +7,7 @@
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/ui/CameraTarget.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UITexture.h"
 #include "tables/resource_model.h"
 #include "world/WorldServices.h"
@@ -49,6 +50,23 @@ void InfoModelStage::showStageOn(engine::GameObject* textureGo) const {
     if (textureGo && m_renderTex) {
         textureGo->GetOrAddComponent<engine::ui::UITexture>()->setMainTexture(m_renderTex);
     }
+}
+
+void InfoModelStage::bindModelTouch(engine::GameObject* textureGo, CurrentStage current) {
+    if (!textureGo) {
+        return;
+    }
+    auto* listener = engine::ui::UIEventListener::get(textureGo);
+    listener->onPress = [current](engine::GameObject*, bool pressed) {
+        if (InfoModelStage* stage = current ? current() : nullptr) {
+            stage->onModelPress(pressed);
+        }
+    };
+    listener->onDrag = [current](engine::GameObject*, engine::Vector2 delta) {
+        if (InfoModelStage* stage = current ? current() : nullptr) {
+            stage->onModelDrag(delta.x);
+        }
+    };
 }
 
 void InfoModelStage::pushStageLight() {

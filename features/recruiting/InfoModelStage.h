@@ -43,6 +43,8 @@ protected:
     bool makeStage(engine::GameObject* stageTmpl, std::string_view owner);
     // The texture widget shows the stage's texture.
     void showStageOn(engine::GameObject* textureGo) const;
+    // Presses and drags on the texture widget tap and turn the model while the window lives.
+    static void bindModelTouch(engine::GameObject* textureGo, CurrentStage current);
     // The model stage's light: a cool ambient, no fog; popped by tearDownStage.
     void pushStageLight();
     // Shows the model of an id (none for 0); a model of the same id stays.
