@@ -299,6 +299,23 @@ TEST_F(RideWndTest, AttributeChangesRedrawTheirCellAndCelebrateOnlyTheMountShown
     EXPECT_EQ(w->cellOf(13)->m_levelLb->text(), "99");
 }
 
+TEST_F(RideWndTest, AChangeOfTheShownMountWithoutACellStillReachesThePanel) {
+    // More mounts than the row makes cells for; the last one is shown, then the row goes back.
+    std::vector<testing::HorseSpec> many;
+    for (int32_t i = 0; i < 20; ++i) {
+        many.push_back(horseOf(100 + i, 951).lv(40 - i));
+    }
+    initHorses(many);
+    RideWnd* w = open({int32_t{20}});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->selectedId(), 119);
+    w->m_grid->DirectSetPage(1);
+    ASSERT_FALSE(w->cellOf(119)) << "the row should have reused the cell";
+    horseUpdate(119, A::ATTR_WEAK, 1);
+    EXPECT_NE(w->m_infoPanel->m_effectShowKey, 0);
+    EXPECT_EQ(w->m_infoPanel->m_starsps[0]->spriteName(), "xingxinghong");
+}
+
 TEST_F(RideWndTest, StarsStandCentredInTheCellAndInThePanel) {
     struct Case {
         int32_t proto;
