@@ -2,18 +2,16 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/SceneDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/player/PlayerServices.h"
+#include "features/mounts/RideWindows.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
-#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -257,16 +255,7 @@ void RideChooseWnd::onClose() {
 }
 
 void RideChooseWnd::onGoBar() {
-    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        if (!m_openBar) {
-            m_openBar = [] { popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}}); };
-        }
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, m_openBar, SceneCallPriority::BACK_WND);
-        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
-        return;
-    }
-    popWindowManager().hideAll();
-    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+    rideGoToTavern();
 }
 
 } // namespace kt

@@ -85,7 +85,6 @@ private:
     std::shared_ptr<RideChooseWndData> m_data;
     std::vector<int64_t> m_chooseIds;
     engine::Ref<engine::GameObject> p_herocellgo;
-    std::function<void()> m_openBar;
 };
 
 } // namespace kt

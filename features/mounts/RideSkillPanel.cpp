@@ -52,6 +52,12 @@ const LockedSlot LOCKED[SLOT_COUNT + 1] = {
     {"RIDE_LANGUAGE_SKILL_SUPERAWAKE_STR", "RIDE_SKILL_SUPERAWAKE_OPEN_CONDITION_STR"},
 };
 
+} // namespace
+
+// ---------------------------------------------------------------- shared by the mount skill rows
+
+namespace ride_skill {
+
 const Proto::skill_protoItem* skillRow(int32_t skillId) {
     const auto* row = Proto::skill_proto::Instance().Find(int64_t{skillId});
     if (!row) {
@@ -60,14 +66,12 @@ const Proto::skill_protoItem* skillRow(int32_t skillId) {
     return row;
 }
 
-// The skill's icon on the sprite; a skill without a row leaves the sprite as it was.
 void showSkillIcon(UISprite* icon, int32_t skillId) {
     if (const auto* row = skillRow(skillId); row && icon) {
         icon->setSpriteName(row->icon);
     }
 }
 
-// The press tip on the icon node, added once.
 RideSkillTip* tipOn(engine::GameObject* icon) {
     if (!icon) {
         return nullptr;
@@ -76,7 +80,34 @@ RideSkillTip* tipOn(engine::GameObject* icon) {
     return tip ? tip : icon->AddComponent<RideSkillTip>();
 }
 
-} // namespace
+std::string lockedCondition(int32_t slot) {
+    if (slot < 2 || slot > SLOT_COUNT) {
+        return {};
+    }
+    const LockedSlot& t = LOCKED[slot];
+    return slot == 2 ? UIUtils::lanStr(t.condition, {"5"}) : UIUtils::lanStr(t.condition);
+}
+
+std::vector<RideSkillVoPtr> listedSkills(const RideVo& ride, std::string_view owner) {
+    std::vector<RideSkillVoPtr> skills;
+    bool seen[SLOT_COUNT + 1] = {};
+    for (const RideSkillVoPtr& s : ride.getAllSkillDatas()) {
+        if (!s || s->p_index < 1 || s->p_index > SLOT_COUNT || seen[s->p_index]) {
+            LoggerHelper::ErrorF("{}: mount {} lists skill slot {} beyond its five slots or twice; left out", owner,
+                                 ride.p_horseid, s ? s->p_index : 0);
+            continue;
+        }
+        seen[s->p_index] = true;
+        skills.push_back(s);
+    }
+    return skills;
+}
+
+} // namespace ride_skill
+
+using ride_skill::showSkillIcon;
+using ride_skill::skillRow;
+using ride_skill::tipOn;
 
 // ---------------------------------------------------------------- the small skill icon
 
@@ -222,9 +253,8 @@ void RideSkillCell::updateLevelPart() {
             } else if (s >= 2 && s <= SLOT_COUNT) {
                 show(m_costForm, false);
                 show(m_conditionForm, true);
-                const LockedSlot& t = LOCKED[s];
-                setText(m_btnLb, UIUtils::lanStr(t.button));
-                setText(m_conditionLb, s == 2 ? UIUtils::lanStr(t.condition, {"5"}) : UIUtils::lanStr(t.condition));
+                setText(m_btnLb, UIUtils::lanStr(LOCKED[s].button));
+                setText(m_conditionLb, ride_skill::lockedCondition(s));
             }
         }
     } else {
@@ -358,18 +388,7 @@ void RideSkillPanel::updateGridList() {
     }
     // One row per slot 1 to 5: a slot the rules do not know, or a second entry for a slot, would
     // show a row no rule covers, so it is logged and left out.
-    std::vector<RideSkillVoPtr> skills;
-    bool seen[SLOT_COUNT + 1] = {};
-    for (const RideSkillVoPtr& s : ride->getAllSkillDatas()) {
-        if (!s || s->p_index < 1 || s->p_index > SLOT_COUNT || seen[s->p_index]) {
-            LoggerHelper::ErrorF(
-                "RideSkillPanel: mount {} lists skill slot {} beyond its five slots or twice; left out",
-                ride->p_horseid, s ? s->p_index : 0);
-            continue;
-        }
-        seen[s->p_index] = true;
-        skills.push_back(s);
-    }
+    std::vector<RideSkillVoPtr> skills = ride_skill::listedSkills(*ride, "RideSkillPanel");
     std::stable_sort(skills.begin(), skills.end(),
                      [](const RideSkillVoPtr& a, const RideSkillVoPtr& b) { return a->p_index < b->p_index; });
     GridDataList items;

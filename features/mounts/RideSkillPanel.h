@@ -12,7 +12,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace Proto {
+struct skill_protoItem;
+} // namespace Proto
 
 namespace qz_net {
 struct horse_skill_up_s2c;
@@ -28,6 +34,21 @@ class UISprite;
 
 class QVGridList;
 class RideSkillTip;
+
+// What the mount windows' skill rows share.
+namespace ride_skill {
+// The skill's table row; none (logged) without one.
+const Proto::skill_protoItem* skillRow(int32_t skillId);
+// The skill's icon on the sprite; a skill without a row (logged) leaves the sprite as it was.
+void showSkillIcon(engine::ui::UISprite* icon, int32_t skillId);
+// The press tip on the icon node, added once.
+RideSkillTip* tipOn(engine::GameObject* icon);
+// The unlock condition of a locked slot 2 to 5; empty for any other slot.
+std::string lockedCondition(int32_t slot);
+// The mount's skills in list order, one per slot 1 to 5: an entry for another slot, or a second
+// one for a slot, would show a row no rule covers, so it is logged (naming `owner`) and left out.
+std::vector<RideSkillVoPtr> listedSkills(const RideVo& ride, std::string_view owner);
+} // namespace ride_skill
 
 struct RideSkillCellData {
     RideSkillVoPtr p_skillVo;

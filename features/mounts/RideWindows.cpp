@@ -1,10 +1,16 @@
 #include "features/mounts/RideWindows.h"
 
+#include "defs/SceneDefine.h"
 #include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideInfoWnd.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RideWnd.h"
+#include "features/player/PlayerServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -36,13 +42,28 @@ namespace {
 
 using M = RideManager;
 
+void openTavern() {
+    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+}
+
 } // namespace
+
+void rideGoToTavern() {
+    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
+                          SceneCallPriority::BACK_WND);
+        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
+        return;
+    }
+    popWindowManager().hideAll();
+    openTavern();
+}
 
 void registerRideWindows() {
     using N = RideWndNames;
-    registerCheckedWindow(N::RIDE, &M::m_wnd);
+    registerCheckedWindowAs<RideWnd>(N::RIDE, &M::m_wnd);
     registerCheckedWindow(N::AWAKE, &M::m_awakewnd);
-    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &M::m_infownd);
     registerCheckedWindow(N::PRE, &M::m_prewnd);
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {

@@ -59,6 +59,10 @@ public:
     virtual void onChooseTabbar(int32_t /*tag*/) {}
 };
 
+// Leaves for the tavern window: from the main city at once, closing every window; elsewhere back
+// to the main city first, opening the tavern once the city is shown.
+void rideGoToTavern();
+
 // Registers the seven windows with the window manager (the mount manager's constructor calls it).
 void registerRideWindows();
 

@@ -2,41 +2,29 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/UtilsGame.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
-#include "engine/Camera.h"
 #include "engine/Instantiate.h"
-#include "engine/Layers.h"
-#include "engine/Time.h"
-#include "engine/ui/CameraTarget.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
 #include "features/heroes/SkillData.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/settings/TipsManager.h"
 #include "tables/hero_growth.h"
-#include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
-#include "world/WorldServices.h"
-#include "world/camera/CameraManager.h"
-#include "world/model/ModelCacheManager.h"
-#include "world/scene/SceneManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kt {
 
@@ -152,7 +140,6 @@ void NewBarInfoWnd::setData(const Args& list) {
         return;
     }
     if (m_templates.size() > 0 && m_templates[0] && !m_modelPlat) {
-        m_modelPlat = engine::Instantiate(m_templates[0].get());
         prepareStage();
     }
     m_isonly = m_open.flag;
@@ -164,21 +151,10 @@ void NewBarInfoWnd::setData(const Args& list) {
 }
 
 void NewBarInfoWnd::prepareStage() {
-    engine::GameObject* cam = m_modelPlat ? m_modelPlat->findChild("CameraPos/Camera") : nullptr;
-    m_modelPlatCamera = cam;
-    if (!cam) {
-        LoggerHelper::Error("NewBarInfoWnd: the stage has no \"CameraPos/Camera\"");
-        return;
+    if (makeStage(m_templates[0].get(), "NewBarInfoWnd")) {
+        m_modelPlatCamera->transform()->setLocalPosition(engine::Vector3(0.0f, -0.12f, -2.59f));
     }
-    cam->transform()->setLocalPosition(engine::Vector3(0.0f, -0.12f, -2.59f));
-    engine::Camera* camera = cam->GetOrAddComponent<engine::Camera>();
-    cameraManager().AdjustHorzontalFov(camera);
-    m_renderTex = std::make_shared<engine::ui::RenderTexture>(TEXTURE_W, TEXTURE_H, 24);
-    m_renderTex->create();
-    engine::ui::CameraTarget::setTargetTexture(*camera, m_renderTex);
-    if (m_roleTexture) {
-        m_roleTexture->GetOrAddComponent<engine::ui::UITexture>()->setMainTexture(m_renderTex);
-    }
+    showStageOn(m_roleTexture.get());
 }
 
 void NewBarInfoWnd::lookUp() {
@@ -249,10 +225,7 @@ void NewBarInfoWnd::onLoadFin() {
     if (m_tip) {
         m_tip->SetActive(false);
     }
-    // The model stage's light: a cool ambient, no fog.
-    sceneManager().pushRender(engine::Color(0.59607846f, 0.7137255f, 1.0f, 1.0f), 1.0f, engine::Color(0, 0, 0, 1),
-                              false, engine::FogMode::Linear, 0.0f, 0.0f, 0.0f);
-    m_renderPushed = true;
+    pushStageLight();
 
     // Fixed texts.
     engine::GameObject* c = m_content.get();
@@ -297,21 +270,8 @@ void NewBarInfoWnd::onLoadFin() {
     item_popup::onClick<NewBarInfoWnd>(root->findChild("toppanel/clipNode"), this,
                                        [](NewBarInfoWnd& w) { w.onScrollArrow(); });
     if (m_roleTexture) {
-        engine::Ref<NewBarInfoWnd> self(this);
-        auto* listener = engine::ui::UIEventListener::get(m_roleTexture.get());
-        listener->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self) {
-                self->onModelPress(pressed);
-            }
-        };
-        listener->onDrag = [self](engine::GameObject*, engine::Vector2 delta) {
-            if (self) {
-                self->onModelDrag(delta.x);
-            }
-        };
-        if (m_renderTex) {
-            m_roleTexture->GetOrAddComponent<engine::ui::UITexture>()->setMainTexture(m_renderTex);
-        }
+        bindModelTouch(m_roleTexture.get(), liveStage());
+        showStageOn(m_roleTexture.get());
     }
     m_isinit = true;
     if (m_ishavedata) {
@@ -566,78 +526,13 @@ void NewBarInfoWnd::browse(bool forward) {
     setArrows();
 }
 
-void NewBarInfoWnd::releaseModel() {
-    if (m_model) {
-        World::BaseModelPtr previous = std::move(m_model);
-        m_model.reset();
-        World::modelCache().release(previous);
-    }
-    m_modelId = 0;
+InfoModelStage::CurrentStage NewBarInfoWnd::liveStage() {
+    engine::Ref<NewBarInfoWnd> self(this);
+    return [self]() -> InfoModelStage* { return self && !self->IsDestory() ? self.get() : nullptr; };
 }
 
 void NewBarInfoWnd::setModel() {
-    const int32_t modelId = RoleUtil::getHeroOrRideModelId(p_selectId, p_advanceId);
-    if (m_model && m_modelId == modelId) {
-        return;
-    }
-    releaseModel();
-    if (modelId == 0) {
-        return;
-    }
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
-    if (!m_model) {
-        return;
-    }
-    m_modelId = modelId;
-    engine::Ref<NewBarInfoWnd> self(this);
-    std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak, modelId] {
-        World::BaseModelPtr model = weak.lock();
-        NewBarInfoWnd* w = self.get();
-        // A window gone, or a model replaced meanwhile, places nothing.
-        if (!model || !w || w->IsDestory() || model != w->m_model) {
-            return;
-        }
-        engine::GameObject* go = model->p_Node() ? model->p_Node() : model->p_ModelNode();
-        if (!go) {
-            return;
-        }
-        UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
-        float angle = 0.0f;
-        if (const auto* cfg = Proto::model_config::Instance().Find(int64_t{modelId})) {
-            model->setScale(cfg->bar_scale);
-            angle = cfg->angle;
-        } else {
-            LoggerHelper::ErrorF("NewBarInfoWnd: model_config has no row {}", modelId);
-        }
-        if (engine::GameObject* pos = w->m_modelPlat ? w->m_modelPlat->findChild("ModelPos") : nullptr) {
-            go->setParent(pos);
-        }
-        go->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
-        go->transform()->setLocalEulerAngles(engine::Vector3(0, angle, 0));
-        model->simplePlayAction("win", false, 1.0f);
-    });
-}
-
-void NewBarInfoWnd::onModelPress(bool pressed) {
-    const auto now = static_cast<float>(engine::Time::realtimeSinceStartup());
-    if (pressed) {
-        m_starttime = now;
-        return;
-    }
-    if ((now - m_starttime) * 1000.0f < m_timedelay && m_model && m_model->p_ModelNode() &&
-        !m_model->isAction("attack")) {
-        m_model->simplePlayAction("attack", false, 1.0f);
-    }
-}
-
-void NewBarInfoWnd::onModelDrag(float dx) {
-    engine::GameObject* go = m_model ? (m_model->p_Node() ? m_model->p_Node() : m_model->p_ModelNode()) : nullptr;
-    if (go) {
-        engine::Vector3 e = go->transform()->localEulerAngles();
-        go->transform()->setLocalEulerAngles(engine::Vector3(e.x, e.y - dx, e.z));
-    }
+    showModel(RoleUtil::getHeroOrRideModelId(p_selectId, p_advanceId), liveStage(), "NewBarInfoWnd");
 }
 
 void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, bool pressed) {
@@ -676,18 +571,7 @@ void NewBarInfoWnd::onPreview() {
 
 void NewBarInfoWnd::_OnDestroy() {
     NewBarWindow::_OnDestroy();
-    if (m_renderPushed && SceneManager::hasInstance()) {
-        sceneManager().popRender();
-    }
-    m_renderPushed = false;
-    releaseModel();
-    if (m_modelPlat) {
-        engine::Object::Destroy(m_modelPlat.get());
-    }
-    if (m_renderTex) {
-        m_renderTex->release();
-        m_renderTex.reset();
-    }
+    tearDownStage();
 }
 
 } // namespace kt

@@ -6,13 +6,13 @@
 // collected. The arrows step through the shown heroes (more stars first, then the larger id)
 // unless the window was opened for this hero only; the advance level stays while browsing.
 //
-// The window is filled once both its layout and its data are there. The model loads
-// asynchronously: a completion for a window gone, or for a model replaced meanwhile, places
-// nothing. A prototype the hero table lacks shows an empty heading and no model.
+// The window is filled once both its layout and its data are there. A prototype the hero table lacks shows an empty
+// heading and no model.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/ui/Graphics.h"
+#include "features/recruiting/InfoModelStage.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "world/model/BaseModel.h"
 
@@ -41,7 +41,7 @@ private:
     bool m_isinit = false;
 };
 
-class NewBarInfoWnd : public NewBarWindow {
+class NewBarInfoWnd : public NewBarWindow, public InfoModelStage {
 public:
     static constexpr int32_t START_WIDTH = 35;
     static constexpr int32_t WIDTH = 265;
@@ -50,8 +50,6 @@ public:
     static constexpr int32_t MAXWIDTH = 460;
     static constexpr int32_t TITLEHEIGHT = 62;
     static constexpr int32_t STAR_PLACES = 6;
-    static constexpr int32_t TEXTURE_W = 930;
-    static constexpr int32_t TEXTURE_H = 900;
 
     std::string_view typeName() const override { return "NewBarInfoWnd"; }
 
@@ -65,8 +63,6 @@ public:
     void setArrows();
     // Steps to the neighbour (left: backward); nothing at either end.
     void browse(bool forward);
-    void onModelPress(bool pressed);
-    void onModelDrag(float dx);
     void onAttrTitlePress(int32_t which, engine::GameObject* title, bool pressed);
     void onScrollArrow();
     void onClose();
@@ -82,12 +78,7 @@ public:
     bool m_isonly = false;
     int32_t m_height = 0;
     int32_t m_talentattrNum = 0;
-    float m_timedelay = 500.0f;
-    float m_starttime = 0.0f;
-    World::BaseModelPtr m_model;
-    int32_t m_modelId = 0;
-    engine::Ref<engine::GameObject> m_modelPlat, m_modelPlatCamera, m_roleTexture;
-    engine::ui::RenderTexturePtr m_renderTex;
+    engine::Ref<engine::GameObject> m_roleTexture;
     std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_stars;
     std::vector<engine::Ref<BarHeroSpecialCell>> m_specialcells;
 
@@ -104,12 +95,12 @@ private:
     void fillWnd();
     void refreshAttrs();
     void setModel();
-    void releaseModel();
+    // The window's stage while the window lives.
+    CurrentStage liveStage();
     void placeSkill(engine::GameObject* node, engine::ui::UILabel* nameLb, engine::ui::UILabel* desLb, int32_t skillId);
     int32_t scrollLimit() const;
 
     engine::Connections m_subs;
-    bool m_renderPushed = false;
     bool m_filled = false;
 };
 

@@ -1,27 +1,37 @@
-// Levelling a mount on the real client stack against the loopback peer: two heroes chosen in the
-// level-up tab are sent, the peer eats them, raises the mount's level and answers; the roster, the
-// mount store and the tab follow.
+// The mount window on the real client stack against the loopback peer: opened from the main
+// screen's mount button, two heroes chosen in its level-up tab are sent, the peer eats them, raises
+// the mount's level and answers; the roster, the mount store, the row's cell and the tab follow.
+// The ride button goes through the peer too, and the row re-sorts on its answer.
 #include "features/login/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/UIDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/mainui/HudUtil.h"
+#include "features/mainui/MainUISetup.h"
+#include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/mainui/tests/MainUITestSupport.h"
+#include "features/mounts/RideCell.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideSkillPanel.h"
+#include "features/mounts/RideWnd.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
 #include "protocol/mount.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/MountAnswers.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -33,27 +43,15 @@ namespace {
 
 using A = AttrKeyDefine;
 
-// The mount window's part in this road: it hands the level-up tab the reply and the changed
-// attributes of the mount it shows.
-class LevelUpTabHost : public RideWindow {
-public:
-    engine::Ref<RideLevelupPanel> panel;
-    void OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& msg) override {
-        if (panel) {
-            panel->OnRideLevelUpSuccess(msg);
-        }
-    }
-    void updateOnRideAttrChange(int64_t, int32_t key, const World::AttrValue& n, const World::AttrValue& o) override {
-        if (panel) {
-            panel->undateAttr(key, n, o);
-        }
-    }
-};
-
 class MountLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        testing::loadMainScreenLayouts(*assets);
+        for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel"}) {
+            assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/Ride/") + n + ".prefab";
+        }
         tables.feed(R"({"servant_hero_proto": {"951": {"star": 5, "herotype": 3}, "601": {"star": 5, "herotype": 2}},
                         "horse_level_proto": {"5_1": {}, "5_2": {}, "5_3": {}, "5_4": {}, "5_5": {}}})");
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
@@ -68,7 +66,9 @@ protected:
             }
         });
         mounts = std::make_unique<peer::MountAnswers>(*peer, &world);
-        mounts->with([](peer::PeerMountWorld& w) { w.horses = {peer::MountAnswers::horse(11, 951, 2, 1, 3)}; });
+        mounts->with([](peer::PeerMountWorld& w) {
+            w.horses = {peer::MountAnswers::horse(11, 951, 2, 1, 3), peer::MountAnswers::horse(12, 951, 1, 0, 3)};
+        });
         addSetUp([] {
             Global::install<MainCharManager>();
             Global::install<MainLordManager>();
@@ -77,40 +77,67 @@ protected:
             Global::install<HeroInfoManager>();
             Global::install<NewBarManager>();
             Global::install<RideManager>();
+            installPlayerServices();
+            installMainUIServices();
+            Services<LoginHooks>::get().showMainCity = [](bool) {
+                uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
+            };
         });
     }
     void TearDown() override {
         mounts.reset();
         heroes.reset();
+        MainUIHooks::reset();
         tables.clear();
         ClientHarness::TearDown();
     }
+
+    // Opens the mount window through the main screen's button and waits for its first tab.
+    RideWnd* openFromMainScreen() {
+        if (!runUntil([] { return uiCenterManager().getMainWnd() != nullptr; })) {
+            ADD_FAILURE() << "no main screen";
+            return nullptr;
+        }
+        engine::GameObject* btn = hud::node(uiCenterManager().getMainWnd()->nodeOf(HudNode::BottomRow), "rideBtn");
+        if (!btn) {
+            ADD_FAILURE() << "no mount button";
+            return nullptr;
+        }
+        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        RideWnd* w = nullptr;
+        runUntil([&] {
+            w = dynamic_cast<RideWnd*>(rideManager().m_wnd.get());
+            return w && w->m_right && w->m_right->panelOf(1);
+        });
+        if (w && !(w->m_right && w->m_right->panelOf(1))) {
+            ADD_FAILURE() << "the mount window's skill tab did not load";
+            return nullptr;
+        }
+        return w;
+    }
+    static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
 
     Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::MountAnswers> mounts;
 };
 
-TEST_F(MountLevelUpEndToEndTest, TwoHeroesRaiseTheMountOneLevel) {
+TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return rideManager().getOneRideData(11) != nullptr; }, 1000))
         << rideManager().getAllRideBaseData().size() << " mounts; " << trace();
-    pw->open(RideWndNames::RIDE, {});
-    ASSERT_TRUE(runUntil([&] { return rideManager().m_wnd.get() != nullptr; }));
-    // The blank stand-in of the mount window gives way to the host of the tab.
-    engine::GameObject* hostGo = engine::Instantiate(engine::PrefabIO::blank("RideWnd").get(), wndLayer());
-    auto* host = hostGo->AddComponent<LevelUpTabHost>();
-    rideManager().m_wnd = host;
-    engine::GameObject* panelGo = engine::Instantiate(engine::PrefabIO::blank("RideLevelUpPanle").get(), hostGo);
-    auto* panel = panelGo->AddComponent<RideLevelupPanel>();
-    host->panel = panel;
-    panel->setData(rideManager().getOneRideData(11)->p_horseData);
-    frame();
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    ASSERT_EQ(w->selectedId(), 11) << "the higher level first";
+    w->onChooseTabbar(3);
+    ASSERT_TRUE(runUntil([&] { return w->m_right->panelOf(3) != nullptr; }));
+    auto* panel = dynamic_cast<RideLevelupPanel*>(w->m_right->panelOf(3));
+    ASSERT_TRUE(panel);
+    engine::GameObject* panelGo = panel->gameObject();
 
     panel->onChooseCallBack({42, 43});
     ASSERT_EQ(panel->selection(), (std::vector<int64_t>{42, 43}));
-    engine::GameObject* button = panelGo->findChild("node/Bottom/levelupbtn");
-    engine::ui::UIEventListener::get(button)->onClick(button);
+    click(panelGo->findChild("node/Bottom/levelupbtn"));
     ASSERT_TRUE(
         runUntil([&] { return rideManager().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_LEVEL) == 3; }));
     ASSERT_TRUE(runUntil([&] { return panel->selection().empty(); }));
@@ -119,11 +146,36 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesRaiseTheMountOneLevel) {
     EXPECT_FALSE(heroInfoManager().getHeroDataById(42));
     EXPECT_FALSE(heroInfoManager().getHeroDataById(43));
     EXPECT_TRUE(heroInfoManager().getHeroDataById(41));
-    auto* level = UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/levelLb");
-    EXPECT_EQ(level->text(), "3");
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/levelLb")->text(), "3");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/expParBg/expLb")->text(), "0/3");
-    mounts->with([](peer::PeerMountWorld& w) {
-        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_levelup_c2s::MSG_ID), 1);
+    RideCell* cell = w->cellOf(11);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->m_levelLb->text(), "3");
+    mounts->with([](peer::PeerMountWorld& pw) {
+        EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_levelup_c2s::MSG_ID), 1);
+    });
+}
+
+TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return rideManager().getOneRideData(12) != nullptr; }, 1000)) << trace();
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    RideCell* cell = w->cellOf(12);
+    ASSERT_TRUE(cell);
+    click(cell->gameObject()->findChild("bottom/goBtn"));
+    ASSERT_TRUE(runUntil([&] { return w->selectedId() == 12; })) << trace();
+    const GridDataList* row = w->m_grid->getDatas();
+    ASSERT_TRUE(row && !row->empty());
+    EXPECT_EQ(row->front().as<World::BaseData>()->getValueInt64(A::ATTR_ID), 12);
+    EXPECT_EQ(rideManager().getCurrentRideData()->getValueInt64(A::ATTR_ID), 12);
+
+    // The ridden mount's button dismounts it; the first cell of the re-sorted row is selected.
+    click(w->cellOf(12)->gameObject()->findChild("bottom/goBtn"));
+    ASSERT_TRUE(runUntil([&] { return w->selectedId() == 11; })) << trace();
+    mounts->with([](peer::PeerMountWorld& pw) {
+        EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 1);
+        EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_dismount_c2s::MSG_ID), 1);
     });
 }
 

@@ -61,7 +61,7 @@ protected:
         };
         init.heros = {ho(1, 1, 9001), ho(41, 2, 601), ho(42, 2, 601), ho(43, 2, 601)};
         receive(init);
-        auto parsed = testing::uiLayout("Ride", "RideLevelUpPanle");
+        auto parsed = testing::uiLayout("Ride", "RideLevelupPanel");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;
     }

@@ -1,0 +1,215 @@
+#include "features/mounts/RideCell.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/EffectDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/mounts/RideManager.h"
+#include "features/mounts/RidePanelSupport.h"
+#include "features/mounts/RideUtil.h"
+#include "features/mounts/RideWnd.h"
+#include "tables/servant_hero.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+namespace {
+
+const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
+    return Proto::servant_hero_proto::Instance().Find(int64_t{d.getValueInt32(A::ATTR_PROTOID)});
+}
+
+} // namespace
+
+void RideCell::init() {
+    engine::GameObject* root = gameObject();
+    m_bgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
+    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    m_iconeffectSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconeffectsp");
+    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
+    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
+    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
+    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
+    m_goBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "bottom/goBtn");
+    m_btnSp = UIUtils::componentAt<UISprite>(root, "bottom/goBtn/btnsp");
+
+    if (m_iconeffectSp) {
+        engine::GameObject* glow = m_iconeffectSp->gameObject();
+        m_effectAni = glow->GetOrAddComponent<QVSpriteAnimation>();
+        m_effectAni->setFramesFix(false);
+        glow->SetActive(false);
+    }
+    // A drag that starts on the cell scrolls the row.
+    if (m_bgSp && p_parent && p_parent->m_grid) {
+        m_bgSp->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
+    }
+    m_starsps = ride_ui::starRow(UIUtils::componentAt<UISprite>(root, "bottom/starnode/star1"));
+    engine::Ref<RideCell> self(this);
+    if (m_bgSp) {
+        engine::ui::UIEventListener::get(m_bgSp->gameObject())->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->OnChooseCell(true);
+            }
+        };
+    }
+    if (m_goBtn) {
+        engine::ui::UIEventListener::get(m_goBtn->gameObject())->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickRide();
+            }
+        };
+    }
+    is_init = true;
+}
+
+void RideCell::SetData(const GridData& data) {
+    auto bag = data.as<World::BaseData>();
+    if (!bag) {
+        LoggerHelper::Error("RideCell: given something other than a mount record; the cell keeps what it showed");
+        return;
+    }
+    p_heroData = std::move(bag);
+    is_havedata = true;
+    if (!is_init) {
+        init();
+    }
+    refresh();
+}
+
+GridDataId RideCell::GetDataId() {
+    return p_heroData ? GridDataId(p_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
+}
+
+int64_t RideCell::rideId() const {
+    return p_heroData ? p_heroData->getValueInt64(A::ATTR_ID) : 0;
+}
+
+void RideCell::refresh() {
+    updateLevel();
+    const auto* row = protoRow(*p_heroData);
+    if (!row) {
+        LoggerHelper::ErrorF("RideCell: mount {} has prototype {} without a hero table row", rideId(),
+                             p_heroData->getValueInt32(A::ATTR_PROTOID));
+    }
+    if (m_iconSp && row) {
+        m_iconSp->setSpriteName(row->headicon);
+    }
+    if (row) {
+        RoleUtil::setHeroIconBgSp(m_bgSp.get(), row->star);
+    }
+    updateRideUpgrade();
+    updateRideOnTag();
+    updateStarSprites();
+    updateStarRow();
+    const World::BaseDataPtr selected = p_parent ? p_parent->p_selectRoleData : nullptr;
+    setSelected(selected && selected->getValueInt64(A::ATTR_ID) == rideId());
+    setTipVisible(false);
+}
+
+void RideCell::updateLevel() {
+    if (!p_heroData) {
+        return;
+    }
+    const int32_t level = p_heroData->getValueInt32(A::ATTR_LEVEL);
+    ride_ui::setText(m_levelLb, std::to_string(level));
+    UIUtils::adjustLevelAndBg(m_levelbgSp.get(), level);
+}
+
+void RideCell::updateRideUpgrade() {
+    if (!p_heroData || !m_advanceLb) {
+        return;
+    }
+    const int32_t advance = p_heroData->getValueInt32(A::ATTR_UPGRADE_LEVEL);
+    m_advanceLb->gameObject()->SetActive(advance != 0);
+    if (advance != 0) {
+        m_advanceLb->setText("+" + std::to_string(advance));
+    }
+}
+
+void RideCell::updateRideOnTag() {
+    if (!p_heroData) {
+        return;
+    }
+    const bool ridden = p_heroData->getValueInt32(A::ATTR_RIDE) == 1;
+    if (m_goBtn) {
+        m_goBtn->setNormalSprite(std::string(ridden ? HEROINBATTLENORMAL : HERONOTINBATTLENORMAL));
+        m_goBtn->pressedSprite = std::string(ridden ? HEROINBATTLEPRESS : HERONOTINBATTLEPRESS);
+    }
+    if (m_btnSp) {
+        m_btnSp->transform()->setLocalEulerAngles({0, 0, ridden ? 180.0f : 0.0f});
+    }
+    if (m_tagSp) {
+        m_tagSp->gameObject()->SetActive(ridden);
+    }
+    if (m_iconeffectSp) {
+        m_iconeffectSp->gameObject()->SetActive(ridden);
+    }
+    if (!m_effectAni) {
+        return;
+    }
+    if (ridden) {
+        UIUtils::setUIEffectShow(m_effectAni.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON),
+                                 false);
+        m_effectAni->ResetToBeginning();
+        m_effectAni->Play();
+    } else {
+        m_effectAni->Pause();
+    }
+}
+
+void RideCell::updateStarSprites() {
+    if (!p_heroData) {
+        return;
+    }
+    ride_ui::setSprites(m_starsps, std::string(RideUtil::getStarSpriteName(*p_heroData)));
+}
+
+void RideCell::updateStarRow() {
+    const auto* row = protoRow(*p_heroData);
+    const int32_t star = row ? row->star : 0;
+    ride_ui::placeStars(m_starsps, star, START_WIDTH);
+}
+
+void RideCell::setSelected(bool selected) {
+    if (m_selectSp) {
+        m_selectSp->gameObject()->SetActive(selected);
+    }
+}
+
+void RideCell::setTipVisible(bool visible) {
+    if (m_tipSp) {
+        m_tipSp->gameObject()->SetActive(visible);
+    }
+}
+
+void RideCell::OnChooseCell(bool isclick) {
+    if (p_parent) {
+        p_parent->onCellClick(this, isclick);
+    }
+}
+
+void RideCell::onClickRide() {
+    if (!p_heroData) {
+        return;
+    }
+    if (p_heroData->getValueInt32(A::ATTR_RIDE) == 1) {
+        rideManager().send_horse_dismount_c2s(rideId());
+    } else {
+        rideManager().send_horse_ride_c2s(rideId());
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,634 @@
+#include "features/mounts/RideWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "features/hero_window/RoleBasePanel.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/mounts/RideCell.h"
+#include "features/mounts/RideInfoPanel.h"
+#include "features/mounts/RideLevelupPanel.h"
+#include "features/mounts/RideManager.h"
+#include "features/mounts/RidePanelSupport.h"
+#include "features/mounts/RideSkillPanel.h"
+#include "protocol/mount.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::ui::UILabel;
+
+namespace {
+
+template <class P> RoleBasePanel* attachPanel(engine::GameObject* go) {
+    return go->AddComponent<P>();
+}
+
+void skillAttr(RoleBasePanel& p, int32_t key, const World::AttrValue&, const World::AttrValue&) {
+    auto& skill = static_cast<RideSkillPanel&>(p);
+    if (key == A::ATTR_WEAK) {
+        skill.OnRideAwakeChange();
+    } else if (key == A::ATTR_SUPER_WEAK) {
+        skill.OnRideSuperAwakeChange();
+    }
+}
+
+void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
+    engine::ui::UIPanel* p = nullptr;
+    if (root) {
+        p = path.empty() ? root->GetComponent<engine::ui::UIPanel>()
+                         : UIUtils::componentAt<engine::ui::UIPanel>(root, path);
+    }
+    if (p) {
+        p->setDepth(depth);
+    }
+}
+
+bool byRideOrder(const GridData& a, const GridData& b) {
+    return RideManager::CompareFunc(a.as<World::BaseData>(), b.as<World::BaseData>()) < 0;
+}
+
+GridDataList sortedRow(RideBags bags) {
+    std::stable_sort(bags.begin(), bags.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
+        return RideManager::CompareFunc(a, b) < 0;
+    });
+    return toGridData(bags);
+}
+
+constexpr float FLY_X = -162.0f;
+constexpr float ROW_TWEEN_S = 0.15f;
+
+} // namespace
+
+// ---------------------------------------------------------------- the tab frame
+
+const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
+    static const std::array<RideTab, TAB_COUNT> t{{
+        {1, RideSkillPanel::PANEL, &attachPanel<RideSkillPanel>, "contentview", nullptr,
+         [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
+             static_cast<RideSkillPanel&>(p).OnRideAdvanceChange(m);
+         },
+         [](RoleBasePanel& p, const qz_net::horse_skill_up_s2c& m) {
+             static_cast<RideSkillPanel&>(p).OnRideSkillChange(m);
+         },
+         &skillAttr},
+        {2, "RideAdvancePanel", nullptr, "node2/contentview", nullptr, nullptr, nullptr, nullptr},
+        {3, RideLevelupPanel::PANEL, &attachPanel<RideLevelupPanel>, "node/cosform/contentview",
+         [](RoleBasePanel& p, const qz_net::horse_levelup_s2c& m) {
+             static_cast<RideLevelupPanel&>(p).OnRideLevelUpSuccess(m);
+         },
+         nullptr, nullptr,
+         [](RoleBasePanel& p, int32_t key, const World::AttrValue& v, const World::AttrValue& o) {
+             static_cast<RideLevelupPanel&>(p).undateAttr(key, v, o);
+         }},
+    }};
+    return t;
+}
+
+RideRight::RideRight() : m_tabbar(std::make_unique<QVIconTab>()) {}
+
+RideRight::~RideRight() = default;
+
+void RideRight::init() {
+    engine::GameObject* root = gameObject();
+    m_tagform = root->findChild("lefttag");
+    m_contentform = root->findChild("Middle");
+    for (int32_t i = 0; i < m_tabnum; ++i) {
+        const std::string name = "btn" + std::to_string(i + 1);
+        auto* btn = m_tagform ? UIUtils::componentAt<engine::ui::UIButton>(m_tagform.get(), name) : nullptr;
+        if (!btn) {
+            LoggerHelper::ErrorF("RideRight: tab button {} missing", name);
+            continue;
+        }
+        auto* lb = UIUtils::componentAt<UILabel>(m_tagform.get(), name + "/btnLb");
+        ride_ui::setText(lb, UIUtils::lanStr("RIDE_LANGUAGE_TAG_STR_" + std::to_string(i + 1)));
+        m_tabbar->addBtn(QVIconButton(btn, lb,
+                                      UIUtils::componentAt<engine::ui::UISprite>(m_tagform.get(), name + "/iconsp"),
+                                      std::string(SELECTED_SPRITE), std::string(NORMAL_SPRITE), 1));
+    }
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    for (int32_t i = 0; i < TAB_COUNT; ++i) {
+        const RideTab& tab = tabs()[static_cast<size_t>(i)];
+        m_tags[i] = tab.type;
+        m_panelpaths[tab.type] = tab.panel;
+    }
+    m_currentTab = m_defauldTab;
+    is_init = true;
+}
+
+void RideRight::setData(const World::BaseDataPtr& herodata, RideWnd* parent, int32_t firsttab) {
+    if (is_first) {
+        p_parent = parent;
+    }
+    m_heroData = herodata;
+    is_havedata = true;
+    if (!is_init) {
+        init();
+    }
+    const int32_t index = firsttab == -1 ? m_defauldTab : getTabbarIndexByType(firsttab);
+    if (is_first) {
+        m_currentTab = index;
+        is_first = false;
+    }
+    onChooseTabbar(m_currentTab);
+}
+
+void RideRight::onChooseTabbar(int32_t index) {
+    m_tabbar->SetCrtTabIndex(index);
+}
+
+void RideRight::OnChooseTabByType(int32_t type) {
+    onChooseTabbar(getTabbarIndexByType(type));
+}
+
+int32_t RideRight::getTabbarIndexByType(int32_t type) const {
+    for (const auto& [index, t] : m_tags) {
+        if (t == type) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+void RideRight::onSelectTab(int32_t index) {
+    if (index < 0 || index >= TAB_COUNT) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    showOrhideMiddle();
+}
+
+const RideTab* RideRight::currentTab() const {
+    return m_currentTab >= 0 && m_currentTab < TAB_COUNT ? &tabs()[static_cast<size_t>(m_currentTab)] : nullptr;
+}
+
+int32_t RideRight::currentType() const {
+    const RideTab* t = currentTab();
+    return t ? t->type : 0;
+}
+
+RoleBasePanel* RideRight::panelOf(int32_t type) const {
+    auto it = m_panels.find(type);
+    return it == m_panels.end() ? nullptr : it->second.get();
+}
+
+void RideRight::showOrhideMiddle() {
+    for (const auto& entry : m_panels) {
+        if (entry.second) {
+            entry.second->gameObject()->SetActive(false);
+        }
+    }
+    const RideTab* tab = currentTab();
+    if (!tab) {
+        return;
+    }
+    if (RoleBasePanel* panel = panelOf(tab->type)) {
+        panel->gameObject()->SetActive(true);
+        if (m_heroData) {
+            panel->setData(m_heroData);
+        }
+        return;
+    }
+    if (!tab->attach) {
+        if (!m_loggedEmpty[static_cast<size_t>(m_currentTab)]) {
+            m_loggedEmpty[static_cast<size_t>(m_currentTab)] = true;
+            LoggerHelper::WarningF("RideRight: the tab of panel {} has no panel yet; it shows nothing", tab->panel);
+        }
+        return;
+    }
+    engine::Ref<RideRight> self(this);
+    AsynPanelManager::Instance()->AddPanel(tab->panel, RideWnd::WND,
+                                           [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
+                                               if (self) {
+                                                   self->LoadFinFunc(objs, list);
+                                               }
+                                           },
+                                           {m_currentTab});
+}
+
+void RideRight::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list) {
+    const int32_t index = argAt<int32_t>(list, 0, -1);
+    if (index < 0 || index >= TAB_COUNT) {
+        LoggerHelper::ErrorF("RideRight: a panel load came back for tab {}, which does not exist", index);
+        return;
+    }
+    const RideTab& tab = tabs()[static_cast<size_t>(index)];
+    if (!panelOf(tab.type)) {
+        engine::GameObject* tmpl = objs.empty() ? nullptr : objs.front();
+        if (!tmpl || !m_contentform || !tab.attach) {
+            LoggerHelper::ErrorF("RideRight: the layout of panel {} did not load", tab.panel);
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(tmpl, m_contentform.get());
+        go->transform()->setLocalPosition({0, 0, 0});
+        go->transform()->setLocalScale({1, 1, 1});
+        RoleBasePanel* panel = tab.attach(go);
+        if (p_parent) {
+            panel->setFromMountWindow(p_parent->is_self, p_parent->is_onlyshow);
+        }
+        m_panels[tab.type] = engine::Ref<RoleBasePanel>(panel);
+    }
+    showOrhideMiddle();
+    resetDepth();
+}
+
+void RideRight::OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& msg) {
+    const RideTab* tab = currentTab();
+    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
+    if (panel && tab->levelUp) {
+        tab->levelUp(*panel, msg);
+    }
+}
+
+void RideRight::OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg) {
+    const RideTab* tab = currentTab();
+    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
+    if (panel && tab->upgrade) {
+        tab->upgrade(*panel, msg);
+    }
+}
+
+void RideRight::OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg) {
+    const RideTab* tab = currentTab();
+    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
+    if (panel && tab->skillUp) {
+        tab->skillUp(*panel, msg);
+    }
+}
+
+void RideRight::updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, const World::AttrValue& oldvalue) {
+    const RideTab* tab = currentTab();
+    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
+    if (panel && tab->attr) {
+        tab->attr(*panel, attrkey, attrvalue, oldvalue);
+    }
+}
+
+void RideRight::setDepth(int32_t depth) {
+    m_baseDepth = depth;
+    resetDepth();
+}
+
+void RideRight::resetDepth() {
+    if (!is_init) {
+        return;
+    }
+    for (const RideTab& tab : tabs()) {
+        if (RoleBasePanel* panel = panelOf(tab.type)) {
+            setPanelDepth(panel->gameObject(), tab.scrollPath, m_baseDepth + 1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the window
+
+void RideWnd::setData(const Args& list) {
+    RideWindow::setData(list);
+    if (!m_ishavedata) {
+        return;
+    }
+    setData(m_open.place, m_open.tab, m_open.flag);
+}
+
+void RideWnd::setData(int32_t firstroleindex, int32_t firsttagtype, bool isonlyshow) {
+    m_firstroleindex = firstroleindex;
+    m_firsttagtype = firsttagtype;
+    is_onlyshow = isonlyshow;
+    is_havedata = true;
+    if (!is_init) {
+        init();
+    }
+    initWnd();
+}
+
+void RideWnd::init() {
+    engine::GameObject* root = gameObject();
+    m_left = root->findChild("Left");
+    m_rightGo = root->findChild("Right");
+    m_bottom = root->findChild("Bottom");
+    m_empty = root->findChild("Empty");
+    m_hideform = m_bottom ? m_bottom->findChild("Bottomtoppanel/hideform") : nullptr;
+    m_cellTmpl = root->findChild("RideCell");
+    if (m_cellTmpl) {
+        m_cellTmpl->SetActive(false);
+    }
+
+    // The shared title bar, counting the stones and the gold.
+    PopWindowManager& pw = popWindowManager();
+    engine::GameObject* top = root->findChild("top");
+    if (pw.p_wndtitleGo && top) {
+        engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
+        title->SetActive(true);
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(FUSHI, GOLD, 0);
+        m_titleLb = bar->p_titleLb;
+        ride_ui::setText(m_titleLb, UIUtils::lanStr("NEW_MAINUI_RIDE_BTN_STR"));
+        if (bar->p_closeBtn) {
+            item_popup::onRelease<RideWnd>(bar->p_closeBtn->gameObject(), this, [](RideWnd& w) { w.onClose(); });
+        }
+    } else {
+        LoggerHelper::Error("RideWnd: no shared title template or no \"top\"; the window has no title bar");
+    }
+
+    if (engine::GameObject* info = root->findChild("Left/roleInfo")) {
+        m_infoPanel = info->GetOrAddComponent<RideInfoPanel>();
+    }
+    if (m_rightGo) {
+        m_right = m_rightGo->GetOrAddComponent<RideRight>();
+        m_right->init();
+    }
+    initRow();
+
+    const std::string go = UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_BTN_STR");
+    engine::GameObject* btnbg = m_hideform ? m_hideform->findChild("btnbgsp") : nullptr;
+    if (btnbg) {
+        ride_ui::setText(UIUtils::componentAt<UILabel>(btnbg, "embattleBtn/btnLb"), go);
+        item_popup::onClick<RideWnd>(btnbg->findChild("embattleBtn"), this, [](RideWnd& w) { w.goToTavern(); });
+    }
+    if (m_hideform) {
+        item_popup::onClick<RideWnd>(m_hideform->findChild("leftbtn"), this, [](RideWnd& w) { w.stepRow(-1); });
+        item_popup::onClick<RideWnd>(m_hideform->findChild("rightbtn"), this, [](RideWnd& w) { w.stepRow(1); });
+    }
+    if (m_empty) {
+        ride_ui::setText(UIUtils::componentAt<UILabel>(m_empty.get(), "emptytipLb"),
+                         UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_TIP_STR"));
+        ride_ui::setText(UIUtils::componentAt<UILabel>(m_empty.get(), "goBtn/butttonLb"), go);
+        item_popup::onClick<RideWnd>(m_empty->findChild("goBtn"), this, [](RideWnd& w) { w.goToTavern(); });
+    }
+    is_init = true;
+}
+
+void RideWnd::initRow() {
+    engine::GameObject* rowGo = m_hideform ? m_hideform->findChild("roleview/rolegrid") : nullptr;
+    if (!rowGo || !m_cellTmpl) {
+        LoggerHelper::Error("RideWnd: no mount row or no \"RideCell\" template; the row stays empty");
+        return;
+    }
+    auto* grid = rowGo->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
+    grid->cellW = 110;
+    grid->cellH = 120;
+    grid->colNum = 1;
+    grid->rowNum = 1;
+    grid->m_startX = 60;
+    grid->m_startY = -102;
+    grid->changePageDis = 200;
+    grid->m_height = 820;
+    grid->m_width = 160;
+    grid->totaladd = false;
+    grid->cellPrefabObj = m_cellTmpl;
+    grid->setDampenMove(15, 70, 50);
+    engine::Ref<RideWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* go) {
+        if (!self || !go) {
+            return;
+        }
+        go->GetOrAddComponent<RideCell>()->p_parent = self;
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void RideWnd::showEmpty(bool empty) {
+    ride_ui::show(m_left, !empty);
+    ride_ui::show(m_rightGo, !empty);
+    ride_ui::show(m_bottom, !empty);
+    ride_ui::show(m_empty, empty);
+}
+
+void RideWnd::initWnd() {
+    RideBags bags = rideManager().getAllRideBaseData();
+    if (bags.empty()) {
+        showEmpty(true);
+        return;
+    }
+    showEmpty(false);
+    if (m_grid) {
+        // The grid's position counts from 0: the cell the window selects must be one it makes.
+        m_grid->SetData(sortedRow(std::move(bags)), std::max(0, m_firstroleindex - 1), true, true);
+    }
+    chooseCellAt(m_firstroleindex - 1);
+    if (is_onlyshow) {
+        ride_ui::show(m_hideform, false);
+    }
+}
+
+void RideWnd::chooseCellAt(int32_t dataIndex) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<RideCell*>(m_grid->GetCellByIndex(dataIndex))) {
+        cell->OnChooseCell(false);
+    }
+}
+
+int64_t RideWnd::selectedId() const {
+    return p_selectRoleData ? p_selectRoleData->getValueInt64(A::ATTR_ID) : 0;
+}
+
+RideCell* RideWnd::cellOf(int64_t rideId) const {
+    return m_grid ? dynamic_cast<RideCell*>(m_grid->GetCellById(GridDataId(rideId))) : nullptr;
+}
+
+void RideWnd::onCellClick(RideCell* cell, bool /*isclick*/) {
+    if (!cell || !cell->p_heroData) {
+        return;
+    }
+    if (p_selectRoleData) {
+        if (cell->rideId() == selectedId()) {
+            return;
+        }
+        if (RideCell* old = cellOf(selectedId())) {
+            old->setSelected(false);
+        }
+    }
+    cell->setSelected(true);
+    p_selectRoleData = cell->p_heroData;
+    if (m_infoPanel) {
+        m_infoPanel->setRideData(p_selectRoleData);
+    }
+    if (m_right) {
+        m_right->setData(p_selectRoleData, this, is_aotuselectrole ? m_firsttagtype : -1);
+    }
+    is_aotuselectrole = false;
+}
+
+void RideWnd::onChooseTabbar(int32_t type) {
+    if (m_right) {
+        m_right->OnChooseTabByType(type);
+    }
+}
+
+void RideWnd::updateOnRideAttrChange(int64_t rideId, int32_t attrkey, const World::AttrValue& attrvalue,
+                                     const World::AttrValue& oldvalue) {
+    if (p_selectRoleData && selectedId() == rideId && m_right) {
+        m_right->updateAttr(attrkey, attrvalue, oldvalue);
+    }
+    RideCell* cell = cellOf(rideId);
+    switch (attrkey) {
+    case A::ATTR_RIDE:
+        if (cell) {
+            cell->updateRideOnTag();
+        }
+        break;
+    case A::ATTR_WEAK:
+        if (cell) {
+            cell->updateIsAWeak();
+        }
+        if (m_infoPanel) {
+            m_infoPanel->onUpdateAwake(rideId);
+        }
+        break;
+    case A::ATTR_SUPER_WEAK:
+        if (cell) {
+            cell->updateIsSuperAWeak();
+        }
+        if (m_infoPanel) {
+            m_infoPanel->onUpdateSuperAwake(rideId);
+        }
+        break;
+    case A::ATTR_LEVEL:
+        if (cell) {
+            cell->updateLevel();
+        }
+        break;
+    case A::ATTR_UPGRADE_LEVEL:
+        if (cell) {
+            cell->updateRideUpgrade();
+        }
+        if (m_infoPanel) {
+            m_infoPanel->onAdvanceLevel(rideId);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void RideWnd::OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg) {
+    if (p_selectRoleData && selectedId() == msg.horseid && m_right) {
+        m_right->OnRideSkillChange(msg);
+    }
+}
+
+void RideWnd::OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg) {
+    if (p_selectRoleData && selectedId() == msg.horseid && m_right) {
+        m_right->OnRideUpgradeSuccess(msg);
+    }
+}
+
+void RideWnd::OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& msg) {
+    if (!p_selectRoleData || selectedId() != msg.horseid) {
+        return;
+    }
+    if (m_right) {
+        m_right->OnRideLevelUpSuccess(msg);
+    }
+    flyChangeAttrs(msg.change_attrs);
+}
+
+void RideWnd::updateRideInfo(int64_t rideId, const std::vector<qz_net::kvobject>& changeattr) {
+    updateRideCellState(rideId);
+    flyChangeAttrs(changeattr);
+}
+
+void RideWnd::updateRideCellState(int64_t rideId) {
+    if (!m_grid) {
+        return;
+    }
+    m_grid->ReOrderCells(&byRideOrder);
+    RideVoPtr ride = rideManager().getOneRideData(rideId);
+    if (!p_selectRoleData || !ride) {
+        return;
+    }
+    m_grid->DirectSetPage(1);
+    if (ride->p_horseData->getValueInt32(A::ATTR_RIDE) == 1) {
+        if (RideCell* cell = cellOf(rideId)) {
+            cell->OnChooseCell(false);
+        }
+    } else {
+        chooseCellAt(0);
+    }
+}
+
+void RideWnd::onRideDelete(const std::vector<int64_t>& rideIds) {
+    RideBags bags = rideManager().getAllRideBaseData();
+    if (bags.empty()) {
+        showEmpty(true);
+        return;
+    }
+    GridDataList row = sortedRow(std::move(bags));
+    int32_t place = 0;
+    const int64_t selected = selectedId();
+    if (p_selectRoleData) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (row[i].as<World::BaseData>()->getValueInt64(A::ATTR_ID) == selected) {
+                place = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(row), place, false, true);
+    }
+    if (p_selectRoleData && std::find(rideIds.begin(), rideIds.end(), selected) != rideIds.end() && m_grid) {
+        m_grid->DirectSetPage(1);
+        chooseCellAt(0);
+    }
+}
+
+void RideWnd::flyChangeAttrs(const std::vector<qz_net::kvobject>& attrs) {
+    for (const qz_net::kvobject& kv : attrs) {
+        flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), World::AttrValue::fromKv(kv.value).toInt64(),
+                                      static_cast<int32_t>(FLY_X), 0, true);
+    }
+}
+
+void RideWnd::stepRow(int32_t pages) {
+    if (m_grid) {
+        m_grid->TweentoPage(m_grid->CrtPage() + pages, ROW_TWEEN_S, false, 0.1f, 2.0f);
+    }
+}
+
+void RideWnd::goToTavern() {
+    rideGoToTavern();
+}
+
+void RideWnd::onClose() {
+    item_popup::closeWithSound(WND);
+}
+
+void RideWnd::setDepth(int32_t depth) {
+    setPanelDepth(gameObject(), "", depth + 1);
+    if (m_right) {
+        m_right->setDepth(depth + 2);
+    }
+    setPanelDepth(gameObject(), "Bottom/Bottomtoppanel", depth + 7);
+    setPanelDepth(gameObject(), "Bottom/Bottomtoppanel/hideform/roleview", depth + 8);
+    // Windows opened above start past the row.
+    m_depth = depth + 9;
+}
+
+void RideWnd::_OnDestroy() {
+    RideWindow::_OnDestroy();
+    if (AsynPanelManager::hasInstance()) {
+        AsynPanelManager::Instance()->DestroyPanelByWnd(WND);
+    }
+    flyWordManager().destoryAllattrFly();
+}
+
+} // namespace kt
