@@ -5,6 +5,7 @@
 #include "features/equipment/EquipInfoWnd.h"
 #include "features/equipment/EquipSelectWnd.h"
 #include "features/equipment/NewItemTipsWnd.h"
+#include "features/equipment/RoleEquipCell.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/items/ItemWindow.h"
@@ -77,6 +78,18 @@ void installEquipWindows() {
     Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
         [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
     ItemSourceHooks::get().showSourcePanel = showSourcePanel;
+    // The hero window's treasure and soul tabs drive these cells.
+    RoleSlotCellHooks::get().attachSlotCell = [](engine::GameObject* go,
+                                                 RoleDefine::RoleEquipType kind) -> RoleSlotCell* {
+        if (!go) {
+            return nullptr;
+        }
+        switch (kind) {
+        case RoleDefine::RoleEquipType::SOUL: return go->AddComponent<RoleSoulEquipCell>();
+        case RoleDefine::RoleEquipType::TREASURE: return go->AddComponent<RoleTreasureEquipCell>();
+        default: return nullptr;
+        }
+    };
     guideTarget() = GuideTargets::add(GuideTargets::AreaType::ROLE_SELECT_EQUIP, selectEquipWidget);
 }
 

@@ -4,6 +4,7 @@
 // holds or whether something could go in, the red-dot tips for better items or due upgrades and
 // the suit effect, and opens the selection window, the equipment detail window or the item tip on
 // a press. The three kinds share one drawing; what differs is a kind's own hooks below.
+#include "features/hero_window/RoleSlotPanels.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
@@ -26,7 +27,7 @@ class UISprite;
 } // namespace engine::ui
 class QVSpriteAnimation;
 
-class RoleEquipSlotCell : public KetravoBehaviour {
+class RoleEquipSlotCell : public RoleSlotCell {
 public:
     using RoleEquipType = RoleDefine::RoleEquipType;
 
@@ -36,19 +37,17 @@ public:
     static constexpr int32_t HAVEBUTEQUIPED = 1;
     static constexpr int32_t HAVEEQUIP = 2;
 
-    int32_t getSolt() const { return m_slot; }
     bool getTipVisible() const { return is_tipvisible; }
     bool getIsReady() const { return is_init && is_havedata; }
 
     void updateCellTips();
-    void updateSuitEffect();
+    void updateSuitEffect() override;
     void ResetAddTween();
 
     void onEquip();
     void onClickBg();
     void onShowInfo();
 
-    int32_t m_slot = 0; // 0: the hero is not in the line-up
     int32_t m_equipslot = 0;
     RoleEquipType m_equiptype = RoleEquipType::NULL_;
     ItemVoPtr m_data;
@@ -102,9 +101,10 @@ public:
     std::string_view typeName() const override { return "RoleEquipCell"; }
 
     void setParent(RoleWindow* parent) { p_parent = parent; }
+    using RoleSlotCell::setSoltId;
     // isInit false: the slot has just been filled, which adds the wearing sound and effect.
     void setSoltId(int32_t slot, int32_t equipslot, RoleEquipType equiptype, bool isInit);
-    void onupdateEquipEnhance();
+    void onupdateEquipEnhance() override;
     void onUpdateEquipEnchant();
 
     void _Awake() override;
@@ -125,11 +125,9 @@ protected:
 // The soul and treasure cells read the hero from their panel.
 class RolePanelEquipCell : public RoleEquipSlotCell {
 public:
-    void setSoltId(int32_t slot, int32_t equipslot, bool isInit);
+    void setSoltId(int32_t slot, int32_t equipslot, bool isInit) override;
     // A full plain redraw.
-    void onUpdateCellTips();
-
-    std::function<World::BaseDataPtr()> p_getRoleData;
+    void onUpdateCellTips() override;
 
 protected:
     World::BaseDataPtr selectedRole() const override { return p_getRoleData ? p_getRoleData() : nullptr; }

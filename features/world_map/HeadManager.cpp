@@ -47,33 +47,16 @@ bool worldToViewport(engine::Vector3 world, engine::Vector3& out) {
     if (!cam) {
         return false;
     }
-    const engine::Transform* t = cam->transform();
-    const engine::Vector3 local = t->rotation().inverse() * (world - t->position());
-    if (local.z <= 0.0f) {
-        return false;
-    }
-    const float sw = static_cast<float>(engine::ui::Screen::width());
-    const float sh = static_cast<float>(engine::ui::Screen::height());
-    const float tanHalf = std::tan(cam->fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
-    const float aspect = sw / std::max(1.0f, sh);
-    out = {(local.x / (local.z * tanHalf * aspect) + 1.0f) * 0.5f, (local.y / (local.z * tanHalf) + 1.0f) * 0.5f,
-           local.z};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    out = cam->WorldToViewportPoint(world);
+    return out.z > 0.0f && std::isfinite(out.x) && std::isfinite(out.y);
 }
 
 bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& out) {
-    engine::Camera* uiCam = cameras().GetUIRootCamera();
-    const engine::ui::UICamera* ui = uiCam ? uiCam->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
-    engine::Vector3 vp;
-    if (!ui || !worldToViewport(world, vp)) {
-        return false;
+    const std::optional<engine::Vector3> ui = cameras().worldToUI(world, nullptr, lowered);
+    if (ui) {
+        out = *ui;
     }
-    const float sw = static_cast<float>(engine::ui::Screen::width());
-    const float sh = static_cast<float>(engine::ui::Screen::height());
-    const engine::Vector2 px{vp.x * sw, vp.y * sh - lowered};
-    out = ui->screenToWorldPoint(px);
-    out.z = 0.0f;
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    return ui.has_value();
 }
 
 // Base.

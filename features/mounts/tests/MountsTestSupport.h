@@ -1,6 +1,7 @@
 #pragma once
 // The mounts on the tavern's test set-up: the mount manager in the registry, and makers of the
 // server's mount records.
+#include "ui/fly/FlyWordManager.h"
 #include "features/mounts/RideManager.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
@@ -60,6 +61,8 @@ class MountsTest : public RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
+        // The tip manager outlives a test; tips an earlier test left must not count here.
+        flyWordManager().m_tipsList.clear();
         Global::install<RideManager>();
     }
     RideManager& ride() { return *Global::rideMgr; }
