@@ -257,11 +257,15 @@ void RideChooseWnd::onClose() {
 }
 
 void RideChooseWnd::onGoBar() {
+    goToBar(m_openBar);
+}
+
+void RideChooseWnd::goToBar(std::function<void()>& openBar) {
     if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        if (!m_openBar) {
-            m_openBar = [] { popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}}); };
+        if (!openBar) {
+            openBar = [] { popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}}); };
         }
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, m_openBar, SceneCallPriority::BACK_WND);
+        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, openBar, SceneCallPriority::BACK_WND);
         PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
         return;
     }

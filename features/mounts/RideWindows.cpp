@@ -1,7 +1,11 @@
 #include "features/mounts/RideWindows.h"
 
+#include "features/mounts/RideAwakeWnd.h"
 #include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideCollectWnd.h"
+#include "features/mounts/RideLordPreviewWnd.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RidePreWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/WindowRegistration.h"
@@ -41,9 +45,9 @@ using M = RideManager;
 void registerRideWindows() {
     using N = RideWndNames;
     registerCheckedWindow(N::RIDE, &M::m_wnd);
-    registerCheckedWindow(N::AWAKE, &M::m_awakewnd);
+    registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &M::m_awakewnd);
     registerCheckedWindow(N::INFO, &M::m_infownd);
-    registerCheckedWindow(N::PRE, &M::m_prewnd);
+    registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &M::m_prewnd);
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
@@ -54,12 +58,12 @@ void registerRideWindows() {
         wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &M::m_choosewnd, std::move(choose));
-    registerCheckedWindow(N::COLLECT, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerCheckedWindow(N::WITH_ROLE, &M::m_ridewithroleprewnd);
+    registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &M::m_ridewithroleprewnd);
 }
 
 } // namespace kt
