@@ -1,7 +1,6 @@
 #include "features/mounts/RideCollectWnd.h"
 
 #include "core/log/LoggerHelper.h"
-#include "defs/RideDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -21,12 +20,10 @@ namespace kt {
 
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using Tag = RideDefine::RideTagType;
 
 namespace {
 
 constexpr int32_t RIDE_TYPE = 3;
-constexpr Tag TAB_FILTERS[RideCollectWnd::TABS] = {Tag::ALL, Tag::SIX, Tag::FIVE, Tag::FOUR, Tag::THREE, Tag::TWO};
 
 } // namespace
 
@@ -129,12 +126,7 @@ void RideCollectWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    std::array<int32_t, TABS> filters{};
-    for (int32_t i = 0; i < TABS; ++i) {
-        filters[static_cast<size_t>(i)] = static_cast<int32_t>(TAB_FILTERS[i]);
-    }
-    m_frame.setUp(root, m_buygo.get(), "RIDE_LANGUAGE_COLLECT_BTN_STR", filters,
-                  [this](int32_t index) { onSelectTab(index); });
+    m_frame.setUp(root, m_buygo.get(), "RIDE_LANGUAGE_COLLECT_BTN_STR", [this](int32_t index) { onSelectTab(index); });
     m_expBar = m_frame.expBar;
     m_expLb = m_frame.expLb;
     m_grid = hero_collection::albumGrid<RideCollectCell>(this, root, true);
@@ -153,14 +145,7 @@ void RideCollectWnd::fill() {
 }
 
 void RideCollectWnd::setChooseTab(int32_t index) {
-    const std::optional<int32_t> filter = m_frame.choose(index);
-    if (filter && m_grid) {
-        GridDataList items;
-        for (int32_t proto : protosOfTab(*filter)) {
-            items.emplace_back(proto);
-        }
-        m_grid->SetData(std::move(items));
-    }
+    m_frame.showTab(index, m_grid.get(), RIDE_TYPE);
 }
 
 void RideCollectWnd::onSelectTab(int32_t index) {

@@ -230,11 +230,11 @@ AlbumEntryWidgets findAlbumEntry(engine::GameObject* root, engine::GameObject* h
 }
 
 void AlbumFrame::setUp(engine::GameObject* root, engine::GameObject* buygo, const std::string& titleKey,
-                       const std::array<int32_t, TABS>& filters, std::function<void(int32_t)> onTab) {
+                       std::function<void(int32_t)> onTab) {
     addTitleBar(buygo, root->findChild("top/buyform"), 3, 4, 0);
     m_tabbar = std::make_unique<QVIconTab>();
     for (int32_t i = 0; i < TABS; ++i) {
-        m_tabDict[i] = filters[static_cast<size_t>(i)];
+        m_tabDict[i] = STAR_FILTERS[static_cast<size_t>(i)];
     }
     addStarTabs(*m_tabbar, root->findChild("lefttag"), TABS, m_tipSp);
     m_subs += m_tabbar->OnTabChange.connect(*m_tabbar, [this, onTab = std::move(onTab)](int32_t index) {
@@ -279,6 +279,18 @@ std::optional<int32_t> AlbumFrame::choose(int32_t index) {
         tip->SetActive(false);
     }
     return it->second;
+}
+
+void AlbumFrame::showTab(int32_t index, QVGridList* grid, int32_t type) {
+    const std::optional<int32_t> filter = choose(index);
+    if (!filter || !grid) {
+        return;
+    }
+    GridDataList items;
+    for (int32_t proto : albumProtos(type, *filter)) {
+        items.emplace_back(proto);
+    }
+    grid->SetData(std::move(items));
 }
 
 engine::GameObject* AlbumFrame::tipOfTab(int32_t index) const {

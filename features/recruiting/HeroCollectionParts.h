@@ -132,9 +132,12 @@ class AlbumFrame {
 public:
     static constexpr int32_t TABS = 6;
 
+    // The star grade each tab shows, in tab order (0: every grade).
+    static constexpr std::array<int32_t, TABS> STAR_FILTERS = {0, 6, 5, 4, 3, 2};
+
     // Once, under the window's layout; `onTab` hears the player choose another tab.
     void setUp(engine::GameObject* root, engine::GameObject* buygo, const std::string& titleKey,
-               const std::array<int32_t, TABS>& filters, std::function<void(int32_t)> onTab);
+               std::function<void(int32_t)> onTab);
     // The red dots of the star tabs holding a prompted prototype (none is hidden here), and the
     // bonus header.
     void fillHeader(engine::GameObject* root, const std::function<bool(int32_t star)>& hasNewOfStar,
@@ -142,6 +145,8 @@ public:
     void fillProgress(engine::GameObject* root, int32_t collected, int32_t total);
     // Shows tab `index` chosen and hides its dot; its star filter, none for an unknown tab.
     std::optional<int32_t> choose(int32_t index);
+    // Chooses tab `index` and lists its prototypes of `type` in `grid`; nothing for an unknown tab.
+    void showTab(int32_t index, QVGridList* grid, int32_t type);
 
     engine::GameObject* tipOfTab(int32_t index) const;
     int32_t currentTab() const { return m_currentTab; }

@@ -27,12 +27,10 @@ namespace kt {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using Tag = NewBarDefine::NewBarTagType;
 
 namespace {
 
 constexpr int32_t HERO_TYPE = 2;
-constexpr Tag TAB_FILTERS[NewBarCollectWnd::TABS] = {Tag::ALL, Tag::SIX, Tag::FIVE, Tag::FOUR, Tag::THREE, Tag::TWO};
 
 // "Attr_Effect_<type>" then "+" and the value; value, "+", text in Arabic.
 std::string bonusText(int32_t type, int32_t value) {
@@ -149,11 +147,7 @@ void NewBarCollectWnd::setUp() {
         return;
     }
     engine::GameObject* root = gameObject();
-    std::array<int32_t, TABS> filters{};
-    for (int32_t i = 0; i < TABS; ++i) {
-        filters[static_cast<size_t>(i)] = static_cast<int32_t>(TAB_FILTERS[i]);
-    }
-    m_frame.setUp(root, m_buygo.get(), "BAR_COLLECT_TITLE", filters, [this](int32_t index) { onSelectTab(index); });
+    m_frame.setUp(root, m_buygo.get(), "BAR_COLLECT_TITLE", [this](int32_t index) { onSelectTab(index); });
     m_expBar = m_frame.expBar;
     m_expLb = m_frame.expLb;
     m_grid = hero_collection::albumGrid<NewBarCollectCell>(this, root, false);
@@ -173,14 +167,7 @@ void NewBarCollectWnd::fill() {
 }
 
 void NewBarCollectWnd::onSelectTab(int32_t index) {
-    const std::optional<int32_t> filter = m_frame.choose(index);
-    if (filter && m_grid) {
-        GridDataList items;
-        for (int32_t proto : protosOfTab(*filter)) {
-            items.emplace_back(proto);
-        }
-        m_grid->SetData(std::move(items));
-    }
+    m_frame.showTab(index, m_grid.get(), HERO_TYPE);
 }
 
 void NewBarCollectWnd::_OnDestroy() {
