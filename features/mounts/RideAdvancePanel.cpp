@@ -56,35 +56,13 @@ bool showFourthSkill(engine::GameObject* skillform, int32_t protoId) {
 
 // ---------------------------------------------------------------- a step of the list
 
-void RideAdvanceCell::init() {
-    if (is_init) {
-        return;
-    }
-    engine::GameObject* root = gameObject();
-    m_levelLb = UIUtils::componentAt<UILabel>(root, "advancelevelLb");
-    m_effectLb = UIUtils::componentAt<UILabel>(root, "advanceeffectLb");
-    m_skillForm = root->findChild("skillform");
-    is_init = true;
-}
-
-void RideAdvanceCell::SetData(const GridData& data) {
-    auto d = data.as<RideAdcanceData>();
-    if (!d || !d->p_herodata) {
-        LoggerHelper::Error("RideAdvanceCell: a row takes a mount and one of its advance steps; nothing changed");
-        return;
-    }
-    init();
-    m_data = std::move(d);
-    is_havedata = true;
-    if (!drawAdvanceStep(*m_data, m_levelLb.get(), m_effectLb.get())) {
-        return;
-    }
-    const bool skill = m_data->p_gradeLevel >= RideDefine::RIDE_SKILL_ADVANCEFULL_INDEX_VALUE;
+int RideAdvanceCell::drawBelowEffect(const RideAdcanceData& d) {
+    const bool skill = d.p_gradeLevel >= RideDefine::RIDE_SKILL_ADVANCEFULL_INDEX_VALUE;
     show(m_skillForm, skill);
     if (skill) {
-        showFourthSkill(m_skillForm.get(), m_data->p_herodata->getValueInt32(A::ATTR_PROTOID));
+        showFourthSkill(m_skillForm.get(), d.p_herodata->getValueInt32(A::ATTR_PROTOID));
     }
-    m_height = (m_effectLb ? m_effectLb->height() : 0) + (skill ? 150 : 27);
+    return skill ? 150 : 27;
 }
 
 // ---------------------------------------------------------------- the tab

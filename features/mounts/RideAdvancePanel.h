@@ -30,25 +30,14 @@ class BaseRideSkillCell;
 // press tip; false, and nothing shown, when the prototype has no fourth skill.
 bool showFourthSkill(engine::GameObject* skillform, int32_t protoId);
 
-class RideAdvanceCell : public QVBaseCell {
+// A step of the advance tab's list: as the hero window's row, with the skill the sixth step
+// unlocks shown below its effect.
+class RideAdvanceCell : public RideOtherAdvanceCell {
 public:
     std::string_view typeName() const override { return "RideAdvanceCell"; }
-    // Takes a RideAdcanceData; anything else, or a step without its table row, leaves the cell as it
-    // was (logged).
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    int GetContentHeight() override { return m_height; }
 
-    bool is_init = false;
-    bool is_havedata = false;
-
-private:
-    void init();
-
-    std::shared_ptr<RideAdcanceData> m_data;
-    int m_height = 0;
-    engine::Ref<engine::ui::UILabel> m_levelLb, m_effectLb;
-    engine::Ref<engine::GameObject> m_skillForm;
+protected:
+    int drawBelowEffect(const RideAdcanceData& d) override;
 };
 
 class RideAdvancePanel : public RoleBasePanel {

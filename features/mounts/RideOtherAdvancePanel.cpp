@@ -96,8 +96,8 @@ void RideOtherAdvanceCell::SetData(const GridData& data) {
     init();
     m_data = std::move(d);
     is_havedata = true;
-    if (drawAdvanceStep(*m_data, m_levelLb.get(), m_effectLb.get()) && m_effectLb) {
-        m_height = m_effectLb->height() + 27;
+    if (drawAdvanceStep(*m_data, m_levelLb.get(), m_effectLb.get())) {
+        m_height = (m_effectLb ? m_effectLb->height() : 0) + drawBelowEffect(*m_data);
     }
 }
 

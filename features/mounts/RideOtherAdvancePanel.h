@@ -54,13 +54,19 @@ public:
     bool is_init = false;
     bool is_havedata = false;
 
+protected:
+    // What a drawn row adds below its effect text: here the row's margin, the skill block left as
+    // the template has it.
+    virtual int drawBelowEffect(const RideAdcanceData& /*d*/) { return 27; }
+
+    engine::Ref<engine::GameObject> m_skillForm;
+
 private:
     void init();
 
     std::shared_ptr<RideAdcanceData> m_data;
     int m_height = 0;
     engine::Ref<engine::ui::UILabel> m_levelLb, m_effectLb;
-    engine::Ref<engine::GameObject> m_skillForm;
 };
 
 class RideOtherAdvancePanel : public RoleBasePanel {
