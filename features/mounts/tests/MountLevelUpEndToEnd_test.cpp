@@ -1,6 +1,8 @@
-// Levelling a mount on the real client stack against the loopback peer: two heroes chosen in the
-// level-up tab are sent, the peer eats them, raises the mount's level and answers; the roster, the
-// mount store and the tab follow.
+// Growing a mount on the real client stack against the loopback peer. Levelling: two heroes chosen
+// in the level-up tab are sent, the peer eats them, raises the mount's level and answers; the
+// roster, the mount store and the tab follow. Advancing and awakening: the advance tab's button
+// eats the spare copy and the tab shows the next step; the awakening window sends its two
+// sacrifices, which leave the store, the mount is awakened and the window closes.
 #include "features/login/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/mounts/RideAdvancePanel.h"
+#include "features/mounts/RideAwakeWnd.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideSkillPanel.h"
@@ -46,6 +50,17 @@ public:
     void updateOnRideAttrChange(int64_t, int32_t key, const World::AttrValue& n, const World::AttrValue& o) override {
         if (panel) {
             panel->undateAttr(key, n, o);
+        }
+    }
+};
+
+// The mount window's part in this road: it hands the advance tab the reply.
+class AdvanceTabHost : public RideWindow {
+public:
+    engine::Ref<RideAdvancePanel> panel;
+    void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg) override {
+        if (panel) {
+            panel->OnRideUpgradeSuccess(msg);
         }
     }
 };
@@ -146,6 +161,55 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
         auto skills = rideManager().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;
     }));
+}
+
+TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
+    tables.feed(R"({"horse_upgrade_proto": {"951_1": {"des": "D1"}, "951_2": {"des": "D2"}}})");
+    mounts->with([](peer::PeerMountWorld& w) {
+        w.horses.clear();
+        for (int64_t id : {11, 12, 13, 14}) {
+            w.horses.push_back(peer::MountAnswers::horse(id, 951, 1));
+        }
+    });
+    auto attr = [](int64_t id, int32_t key) {
+        RideVoPtr vo = rideManager().getOneRideData(id);
+        return vo ? vo->p_horseData->getValueInt32(key) : -1;
+    };
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return rideManager().getAllRideBaseData().size() == 4; }, 1000)) << trace();
+
+    engine::GameObject* hostGo = engine::Instantiate(engine::PrefabIO::blank("RideWnd").get(), wndLayer());
+    auto* host = hostGo->AddComponent<AdvanceTabHost>();
+    rideManager().m_wnd = host;
+    engine::GameObject* panelGo = engine::Instantiate(engine::PrefabIO::blank("RideAdvancePanel").get(), hostGo);
+    auto* panel = panelGo->AddComponent<RideAdvancePanel>();
+    host->panel = panel;
+    panel->setData(rideManager().getOneRideData(11)->p_horseData);
+    frame();
+    engine::GameObject* button = panelGo->findChild("node1/Bottom/advancebtn");
+    engine::ui::UIEventListener::get(button)->onClick(button);
+    // The highest id of equal spares goes.
+    ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
+    ASSERT_TRUE(runUntil([] { return !rideManager().getOneRideData(14); }));
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node1/Top/levelform/attrnowLb")->text(), "+1");
+
+    pw->open(RideWndNames::AWAKE, {rideManager().getOneRideData(11), int32_t{1}});
+    ASSERT_TRUE(runUntil([] { return rideManager().m_awakewnd.get() != nullptr; }));
+    auto* awake = dynamic_cast<RideAwakeWnd*>(rideManager().m_awakewnd.get());
+    ASSERT_TRUE(awake);
+    for (int64_t id : {12, 13}) {
+        awake->onChooseRide(rideManager().getOneRideData(id)->p_horseData);
+    }
+    awake->onAwake();
+    ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
+    ASSERT_TRUE(runUntil([] { return !rideManager().m_awakewnd; }));
+    EXPECT_FALSE(rideManager().getOneRideData(12));
+    EXPECT_FALSE(rideManager().getOneRideData(13));
+    mounts->with([](peer::PeerMountWorld& w) {
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_upgrade_c2s::MSG_ID), 1);
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_weak_c2s::MSG_ID), 1);
+        ASSERT_EQ(w.horses.size(), 1u);
+    });
 }
 
 } // namespace
