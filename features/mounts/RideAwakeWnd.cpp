@@ -269,9 +269,8 @@ void RideAwakeWnd::setUp() {
         LoggerHelper::Error("RideAwakeWnd: no candidate grid or no candidate cell template");
     }
 
-    engine::GameObject* skillPos = (normal ? m_awakeform : m_superawakeform)
-                                       ? (normal ? m_awakeform : m_superawakeform)->findChild("skillpos")
-                                       : nullptr;
+    engine::GameObject* form = (normal ? m_awakeform : m_superawakeform).get();
+    engine::GameObject* skillPos = form ? form->findChild("skillpos") : nullptr;
     if (m_rideskillcellgo && skillPos) {
         engine::GameObject* skill = engine::Instantiate(m_rideskillcellgo.get(), skillPos);
         skill->SetActive(true);
