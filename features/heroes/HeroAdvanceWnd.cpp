@@ -110,17 +110,50 @@ bool AdvanceModelStage::makeStage(GameObject* layout, GameObject* parent) {
     return true;
 }
 
-void AdvanceModelStage::show(int32_t modelId, bool win) {
-    if (m_model && m_modelId == modelId) {
+bool AdvanceModelStage::makePreviewStage(GameObject* layout, int32_t side, GameObject* widget) {
+    if (!makeStage(layout, nullptr)) {
+        return false;
+    }
+    GameObject* plat = m_modelPlat.get();
+    plat->transform()->setLocalPosition({3000.0f, 2000.0f, 0.0f});
+    if (GameObject* camPos = plat->findChild("CameraPos")) {
+        camPos->transform()->setLocalPosition({-7.45f, 2.4f, 11.62f});
+    }
+    if (engine::Camera* cam = m_modelPlatCamera.get()) {
+        cameraManager().AdjustHorzontalFov(cam);
+        if (!m_renderTex) {
+            m_renderTex = std::make_shared<engine::ui::RenderTexture>(side, side, 24);
+            m_renderTex->create();
+        }
+        engine::ui::CameraTarget::setTargetTexture(*cam, m_renderTex);
+        if (auto* tex = widget ? widget->GetOrAddComponent<engine::ui::UITexture>() : nullptr) {
+            tex->setMainTexture(m_renderTex);
+        }
+    }
+    return true;
+}
+
+void AdvanceModelStage::tearDown() {
+    release();
+    destroyStage();
+    if (m_renderTex) {
+        m_renderTex->release();
+        m_renderTex.reset();
+    }
+}
+
+void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
+    if (m_model && m_modelId == modelId && m_ride == ride) {
         return;
     }
     release();
     m_model = World::modelCache().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+                                                        World::BaseModel::ModelType::NORMAL, ride, 0);
     if (!m_model) {
         return;
     }
     m_modelId = modelId;
+    m_ride = ride;
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
     std::weak_ptr<AdvanceModelStage*> life = m_life;
@@ -165,6 +198,7 @@ void AdvanceModelStage::release() {
         World::modelCache().release(previous);
     }
     m_modelId = 0;
+    m_ride = 0;
 }
 
 void AdvanceModelStage::destroyStage() {
@@ -202,8 +236,6 @@ void AdvanceModelStage::onDrag(float dx) {
     go->transform()->setLocalEulerAngles(e);
 }
 
-namespace {
-
 void bindModelTouch(GameObject* widget, AdvanceModelStage* stage, engine::Behaviour* owner) {
     if (!widget) {
         return;
@@ -221,8 +253,6 @@ void bindModelTouch(GameObject* widget, AdvanceModelStage* stage, engine::Behavi
         }
     };
 }
-
-} // namespace
 
 // ---- the list cell ----
 
@@ -746,27 +776,10 @@ void HeroAdvancePreWnd::init() {
 // ---- the model preview ----
 
 void HeroAdvanceModelPreWnd::setData(GameObject* stageLayout, int32_t protoId) {
-    if (m_stage.makeStage(stageLayout, nullptr)) {
-        GameObject* plat = m_stage.stage();
-        plat->transform()->setLocalPosition({3000.0f, 2000.0f, 0.0f});
-        if (GameObject* camPos = plat->findChild("CameraPos")) {
-            camPos->transform()->setLocalPosition({-7.45f, 2.4f, 11.62f});
-        }
-    }
     if (!m_isinit) {
         init();
     }
-    if (engine::Camera* cam = m_stage.camera()) {
-        cameraManager().AdjustHorzontalFov(cam);
-        if (!m_renderTex) {
-            m_renderTex = std::make_shared<engine::ui::RenderTexture>(TEXTURE_SIDE, TEXTURE_SIDE, DEPTH_BITS);
-            m_renderTex->create();
-        }
-        engine::ui::CameraTarget::setTargetTexture(*cam, m_renderTex);
-        if (auto* tex = m_roletexture ? m_roletexture->GetOrAddComponent<engine::ui::UITexture>() : nullptr) {
-            tex->setMainTexture(m_renderTex);
-        }
-    }
+    m_stage.makePreviewStage(stageLayout, TEXTURE_SIDE, m_roletexture.get());
     m_protoId = protoId;
     m_ishavedata = true;
     showModel();
@@ -805,12 +818,7 @@ void HeroAdvanceModelPreWnd::_OnDestroy() {
         sceneManager().popRender();
         m_renderPushed = false;
     }
-    m_stage.release();
-    m_stage.destroyStage();
-    if (m_renderTex) {
-        m_renderTex->release();
-        m_renderTex.reset();
-    }
+    m_stage.tearDown();
 }
 
 } // namespace kt

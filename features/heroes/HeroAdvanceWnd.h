@@ -42,15 +42,24 @@ public:
     ~AdvanceModelStage() { release(); }
     // The stage copied from its layout and its camera; none (logged) without a layout.
     bool makeStage(engine::GameObject* layout, engine::GameObject* parent);
-    // Builds `modelId` unless it is already shown; `win` plays "win" once it is built.
-    void show(int32_t modelId, bool win);
+    // Builds `modelId` (seated on the mount prototype `ride` before any advance, when not 0)
+    // unless it is already shown; `win` plays "win" once it is built.
+    void show(int32_t modelId, bool win, int32_t ride = 0);
     void release();
     void destroyStage();
+    // A preview stage: the stage copied from its layout away from everything, its camera at the
+    // preview's spot and fitted to the screen, rendering into a square texture of `side` pixels
+    // shown on `widget`. False (logged) without a layout.
+    bool makePreviewStage(engine::GameObject* layout, int32_t side, engine::GameObject* widget);
+    // The model released, the stage destroyed and the texture released.
+    void tearDown();
+    const std::shared_ptr<engine::ui::RenderTexture>& renderTexture() const { return m_renderTex; }
     void playWin();
     void onPress(bool pressed);
     void onDrag(float dx);
 
     int32_t modelId() const { return m_modelId; }
+    int32_t ride() const { return m_ride; }
     const World::BaseModelPtr& model() const { return m_model; }
     engine::GameObject* stage() const { return m_modelPlat.get(); }
     engine::Camera* camera() const { return m_modelPlatCamera.get(); }
@@ -58,8 +67,10 @@ public:
 private:
     World::BaseModelPtr m_model;
     int32_t m_modelId = 0;
+    int32_t m_ride = 0;
     engine::Ref<engine::GameObject> m_modelPlat;
     engine::Ref<engine::Camera> m_modelPlatCamera;
+    std::shared_ptr<engine::ui::RenderTexture> m_renderTex;
     int64_t m_starttime = 0;
     // Counts builds, so that a model built after a newer one was asked for is not placed.
     uint64_t m_build = 0;
@@ -174,14 +185,13 @@ public:
     void _OnDestroy() override;
 
     AdvanceModelStage& stage() { return m_stage; }
-    const std::shared_ptr<engine::ui::RenderTexture>& renderTexture() const { return m_renderTex; }
+    const std::shared_ptr<engine::ui::RenderTexture>& renderTexture() const { return m_stage.renderTexture(); }
 
 private:
     void init();
     void showModel();
 
     AdvanceModelStage m_stage;
-    std::shared_ptr<engine::ui::RenderTexture> m_renderTex;
     engine::Ref<engine::GameObject> m_roletexture;
     int32_t m_protoId = 0;
     bool m_isinit = false;
@@ -191,5 +201,8 @@ private:
 
 // The model windows' lighting while they are open.
 void pushAdvanceRender();
+
+// Presses and drags on `widget` go to the stage while `owner` lives.
+void bindModelTouch(engine::GameObject* widget, AdvanceModelStage* stage, engine::Behaviour* owner);
 
 } // namespace kt

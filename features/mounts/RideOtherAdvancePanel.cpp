@@ -16,6 +16,65 @@ namespace kt {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 
+bool drawAdvanceStep(const RideAdcanceData& d, UILabel* levelLb, UILabel* effectLb) {
+    if (!d.p_herodata) {
+        return false;
+    }
+    const World::BaseData& ride = *d.p_herodata;
+    const int32_t step = d.p_gradeLevel;
+    const auto* row =
+        Proto::horse_upgrade_proto::Instance().Find(fmt::format("{}_{}", ride.getValueInt32(A::ATTR_PROTOID), step));
+    if (!row) {
+        LoggerHelper::ErrorF("horse_upgrade_proto: no row {}_{}", ride.getValueInt32(A::ATTR_PROTOID), step);
+        return false;
+    }
+    const engine::Color color = ride.getValueInt32(A::ATTR_UPGRADE_LEVEL) < step ? ColorDefine::NORMALDESCOLORVEC
+                                                                                 : ColorDefine::FinishConditionColor;
+    if (levelLb) {
+        levelLb->setText(UIUtils::lanStr("HERO_UPGRADE_LANGUAGE_ADVANCE_LEVEL_STR", {std::to_string(step)}));
+        levelLb->setColor(color);
+    }
+    if (effectLb) {
+        engine::Transform* t = effectLb->transform();
+        t->setLocalPosition({72, t->localPosition().y, 0});
+        effectLb->setWidth(280);
+        effectLb->setText(UIUtils::lanStr(row->des));
+        effectLb->setColor(color);
+        effectLb->processText();
+    }
+    return true;
+}
+
+QVGridList* makeStepList(engine::GameObject* content, engine::GameObject* tmpl, int startX, int startY,
+                         std::function<void(engine::GameObject*)> onCell, std::string_view owner) {
+    if (!content || !tmpl) {
+        LoggerHelper::ErrorF("{}: no step list or step template", owner);
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->irregularity = true;
+    grid->totaladd = true;
+    grid->m_startX = startX;
+    grid->m_startY = startY;
+    grid->changePageDis = 50;
+    grid->m_riskdis = -10;
+    grid->cellPrefabObj = tmpl;
+    grid->OnCreateCell.add(std::move(onCell));
+    grid->init();
+    grid->UpdateComponentSize(460, 370);
+    return grid;
+}
+
+GridDataList advanceStepItems(const World::BaseDataPtr& ride) {
+    GridDataList items;
+    const int32_t steps = ride ? RideUtil::getMaxUpGrade(*ride) : 0;
+    for (int32_t step = 1; step <= steps; ++step) {
+        items.emplace_back(std::make_shared<RideAdcanceData>(ride, step));
+    }
+    return items;
+}
+
 void RideOtherAdvanceCell::init() {
     if (is_init) {
         return;
@@ -37,28 +96,8 @@ void RideOtherAdvanceCell::SetData(const GridData& data) {
     init();
     m_data = std::move(d);
     is_havedata = true;
-    const World::BaseData& ride = *m_data->p_herodata;
-    const int32_t step = m_data->p_gradeLevel;
-    const auto* row =
-        Proto::horse_upgrade_proto::Instance().Find(fmt::format("{}_{}", ride.getValueInt32(A::ATTR_PROTOID), step));
-    if (!row) {
-        LoggerHelper::ErrorF("horse_upgrade_proto: no row {}_{}", ride.getValueInt32(A::ATTR_PROTOID), step);
-        return;
-    }
-    const engine::Color color = ride.getValueInt32(A::ATTR_UPGRADE_LEVEL) < step ? ColorDefine::NORMALDESCOLORVEC
-                                                                                 : ColorDefine::FinishConditionColor;
-    if (m_levelLb) {
-        m_levelLb->setText(UIUtils::lanStr("HERO_UPGRADE_LANGUAGE_ADVANCE_LEVEL_STR", {std::to_string(step)}));
-        m_levelLb->setColor(color);
-    }
-    if (m_effectLb) {
-        engine::Transform* t = m_effectLb->transform();
-        t->setLocalPosition({72, t->localPosition().y, 0});
-        m_effectLb->setWidth(280);
-        m_effectLb->setText(UIUtils::lanStr(row->des));
-        m_effectLb->setColor(color);
-        m_effectLb->processText();
-        m_height = m_effectLb->height() + 27;
+    if (drawAdvanceStep(*m_data, m_levelLb.get(), m_effectLb.get())) {
+        m_height = (m_effectLb ? m_effectLb->height() : 0) + drawBelowEffect(*m_data);
     }
 }
 
@@ -70,29 +109,14 @@ void RideOtherAdvancePanel::init() {
     if (auto* title = UIUtils::componentAt<UILabel>(root, "titlebgsp/introceLb")) {
         title->setText(UIUtils::lanStr("RIDE_ADVANCE_OTHER_TITLE_STR"));
     }
-    engine::GameObject* content = root->findChild("contentview/content");
-    engine::GameObject* tmpl = root->findChild("AdvanceCell");
-    if (content && tmpl) {
-        auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->irregularity = true;
-        grid->totaladd = true;
-        grid->m_startX = 90;
-        grid->m_startY = -19;
-        grid->changePageDis = 50;
-        grid->m_riskdis = -10;
-        grid->cellPrefabObj = tmpl;
-        grid->OnCreateCell.add([](engine::GameObject* go) {
+    m_grid = makeStepList(
+        root->findChild("contentview/content"), root->findChild("AdvanceCell"), 90, -19,
+        [](engine::GameObject* go) {
             if (go && !go->GetComponent<RideOtherAdvanceCell>()) {
                 go->AddComponent<RideOtherAdvanceCell>();
             }
-        });
-        grid->init();
-        grid->UpdateComponentSize(460, 370);
-        m_grid = grid;
-    } else {
-        LoggerHelper::Error("RideOtherAdvancePanel: no step list or step template");
-    }
+        },
+        "RideOtherAdvancePanel");
     is_init = true;
 }
 
@@ -104,13 +128,8 @@ void RideOtherAdvancePanel::setData(const World::BaseDataPtr& herodata) {
     RoleBasePanel::setData(herodata);
     init();
     is_havedata = true;
-    GridDataList items;
-    const int32_t steps = RideUtil::getMaxUpGrade(*herodata);
-    for (int32_t step = 1; step <= steps; ++step) {
-        items.emplace_back(std::make_shared<RideAdcanceData>(herodata, step));
-    }
     if (m_grid) {
-        m_grid->SetData(std::move(items));
+        m_grid->SetData(advanceStepItems(herodata));
     }
 }
 

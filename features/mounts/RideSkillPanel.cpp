@@ -34,8 +34,6 @@ using ride_ui::show;
 namespace {
 
 constexpr int32_t SLOT_COUNT = 5;
-constexpr int32_t TIP_X = -250;
-constexpr int32_t TIP_Y = 60;
 
 // What a locked slot says and where its button leads.
 struct LockedSlot {
@@ -111,7 +109,7 @@ using ride_skill::tipOn;
 
 // ---------------------------------------------------------------- the small skill icon
 
-void BaseRideSkillCell::setRideSkillData(int32_t skillId, int32_t level) {
+void BaseRideSkillCell::setRideSkillData(int32_t skillId, int32_t level, int32_t tipX, int32_t tipY) {
     m_skillId = skillId;
     m_skillLevel = level;
     is_havedata = true;
@@ -124,7 +122,7 @@ void BaseRideSkillCell::setRideSkillData(int32_t skillId, int32_t level) {
     }
     showSkillIcon(m_iconSp.get(), m_skillId);
     if (m_tip) {
-        m_tip->setSkillData(m_skillId, m_skillLevel, TIP_X, TIP_Y);
+        m_tip->setSkillData(m_skillId, m_skillLevel, tipX, tipY);
     }
 }
 
@@ -265,7 +263,7 @@ void RideSkillCell::updateLevelPart() {
         show(m_conditionForm, false);
     }
     if (m_tip) {
-        m_tip->setSkillData(skillId(), lv, TIP_X, TIP_Y);
+        m_tip->setSkillData(skillId(), lv, BaseRideSkillCell::TIP_X, BaseRideSkillCell::TIP_Y);
     }
 }
 

@@ -58,7 +58,11 @@ struct RideSkillCellData {
 class BaseRideSkillCell : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "BaseRideSkillCell"; }
-    void setRideSkillData(int32_t skillId, int32_t level);
+    static constexpr int32_t TIP_X = -250;
+    static constexpr int32_t TIP_Y = 60;
+
+    // The skill's icon and its press tip, shown at the given offset from the press.
+    void setRideSkillData(int32_t skillId, int32_t level, int32_t tipX = TIP_X, int32_t tipY = TIP_Y);
 
     int32_t m_skillId = 0;
     int32_t m_skillLevel = 0;

@@ -1,11 +1,20 @@
 #include "features/mounts/RideWindows.h"
 
+<<<<<<< HEAD
 #include "defs/SceneDefine.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideInfoWnd.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideWnd.h"
 #include "features/player/PlayerServices.h"
+=======
+#include "features/mounts/RideAwakeWnd.h"
+#include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideCollectWnd.h"
+#include "features/mounts/RideLordPreviewWnd.h"
+#include "features/mounts/RideManager.h"
+#include "features/mounts/RidePreWnd.h"
+>>>>>>> rideadv
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/PopWindowManager.h"
@@ -61,10 +70,17 @@ void rideGoToTavern() {
 
 void registerRideWindows() {
     using N = RideWndNames;
+<<<<<<< HEAD
     registerCheckedWindowAs<RideWnd>(N::RIDE, &M::m_wnd);
     registerCheckedWindow(N::AWAKE, &M::m_awakewnd);
     registerCheckedWindowAs<RideInfoWnd>(N::INFO, &M::m_infownd);
     registerCheckedWindow(N::PRE, &M::m_prewnd);
+=======
+    registerCheckedWindow(N::RIDE, &M::m_wnd);
+    registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &M::m_awakewnd);
+    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &M::m_prewnd);
+>>>>>>> rideadv
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
@@ -75,12 +91,12 @@ void registerRideWindows() {
         wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &M::m_choosewnd, std::move(choose));
-    registerCheckedWindow(N::COLLECT, &M::m_collectwnd, [](const Args&) {
+    registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerCheckedWindow(N::WITH_ROLE, &M::m_ridewithroleprewnd);
+    registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &M::m_ridewithroleprewnd);
 }
 
 } // namespace kt

@@ -12,6 +12,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideCell.h"
 #include "features/mounts/RideInfoPanel.h"
+#include "features/mounts/RideAdvancePanel.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RidePanelSupport.h"
@@ -85,7 +86,11 @@ const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
              static_cast<RideSkillPanel&>(p).OnRideSkillChange(m);
          },
          &skillAttr},
-        {2, "RideAdvancePanel", nullptr, "node2/contentview", nullptr, nullptr, nullptr, nullptr},
+        {2, RideAdvancePanel::PANEL, &attachPanel<RideAdvancePanel>, "node2/contentview", nullptr,
+         [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
+             static_cast<RideAdvancePanel&>(p).OnRideUpgradeSuccess(m);
+         },
+         nullptr, nullptr},
         {3, RideLevelupPanel::PANEL, &attachPanel<RideLevelupPanel>, "node/cosform/contentview",
          [](RoleBasePanel& p, const qz_net::horse_levelup_s2c& m) {
              static_cast<RideLevelupPanel&>(p).OnRideLevelUpSuccess(m);

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -80,9 +81,9 @@ public:
     static std::vector<int32_t> protosOfTab(int32_t starFilter);
 
     engine::GameObject* heroCellTemplate() const { return p_baseHeroGo.get(); }
-    int32_t currentTab() const { return m_currentTab; }
-    engine::GameObject* tipOfTab(int32_t index) const;
-    const std::vector<engine::Ref<engine::GameObject>>& attrRows() const { return m_attrRows; }
+    int32_t currentTab() const { return m_frame.currentTab(); }
+    engine::GameObject* tipOfTab(int32_t index) const { return m_frame.tipOfTab(index); }
+    const std::vector<engine::Ref<engine::GameObject>>& attrRows() const { return m_frame.attrRows(); }
 
     engine::Ref<engine::ui::UIProgressBar> m_expBar;
     engine::Ref<engine::ui::UILabel> m_expLb;
@@ -91,15 +92,10 @@ private:
     void setUp();
     void fill();
 
-    std::map<int32_t, int32_t> m_tabDict;
-    std::map<int32_t, engine::Ref<engine::GameObject>> m_tipSp;
-    int32_t m_currentTab = -1;
-    std::unique_ptr<QVIconTab> m_tabbar;
+    hero_collection::AlbumFrame m_frame;
     engine::Ref<engine::GameObject> p_baseHeroGo;
     engine::Ref<engine::GameObject> m_buygo;
-    std::vector<engine::Ref<engine::GameObject>> m_attrRows;
     bool m_ishaveGo = false;
-    engine::Connections m_subs;
 };
 
 } // namespace kt

@@ -96,6 +96,12 @@ MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onSkillUp(p); });
     peer.onRequest(qz_net::horse_levelup_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onLevelUp(p); });
+    peer.onRequest(qz_net::horse_weak_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onAwaken(p, false); });
+    peer.onRequest(qz_net::horse_super_weak_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onAwaken(p, true); });
+    peer.onRequest(qz_net::horse_upgrade_c2s::MSG_ID,
+                   [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onAdvance(p); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->mountInit = [this] { return initMessages(); };
@@ -290,6 +296,80 @@ MountAnswers::Replies MountAnswers::onLevelUp(const std::vector<uint8_t>& packet
     done->new_level = static_cast<int32_t>(level);
     done->add_level = static_cast<int32_t>(level - before);
     return {eaten, update, done};
+}
+
+namespace {
+
+constexpr uint32_t WEAK_KEY = 1016;
+constexpr uint32_t SUPER_WEAK_KEY = 1018;
+constexpr uint32_t UPGRADE_KEY = 3022;
+
+} // namespace
+
+MountAnswers::Replies MountAnswers::onAwaken(const std::vector<uint8_t>& packet, bool super) {
+    // Both requests carry the same fields.
+    qz_net::horse_weak_c2s m;
+    qz_net::horse_super_weak_c2s sm;
+    std::lock_guard lock(m_mu);
+    if (super ? !decodeInto(sm, packet) : !decodeInto(m, packet)) {
+        return {};
+    }
+    if (super) {
+        m.horseid = sm.horseid;
+        m.cost_horseids = sm.cost_horseids;
+    }
+    m_world.answered.push_back(super ? qz_net::horse_super_weak_c2s::MSG_ID : qz_net::horse_weak_c2s::MSG_ID);
+    std::vector<int64_t> costs = m.cost_horseids;
+    std::sort(costs.begin(), costs.end());
+    const bool repeated = std::adjacent_find(costs.begin(), costs.end()) != costs.end();
+    const bool known = std::all_of(costs.begin(), costs.end(), [&](int64_t id) { return id != m.horseid && find(id); });
+    if (!find(m.horseid) || repeated || !known || costs.size() != (super ? 5u : 2u)) {
+        return {errorOf(ERR_NO_HORSE)};
+    }
+    std::erase_if(m_world.horses, [&costs](const qz_net::horse& h) {
+        return std::binary_search(costs.begin(), costs.end(), h.horseid);
+    });
+    const uint32_t key = super ? SUPER_WEAK_KEY : WEAK_KEY;
+    setNumber(*find(m.horseid), key, qz_net::KvValue(uint8_t{1}));
+    auto del = make<qz_net::horse_delete_s2c>();
+    del->horseids = m.cost_horseids;
+    auto update = make<qz_net::horse_update_s2c>();
+    update->horseid = m.horseid;
+    update->changed_attrs.emplace_back(key, qz_net::KvValue(uint8_t{1}));
+    if (super) {
+        auto done = make<qz_net::horse_super_weak_s2c>();
+        done->horseid = m.horseid;
+        return {del, update, done};
+    }
+    auto done = make<qz_net::horse_weak_s2c>();
+    done->horseid = m.horseid;
+    return {del, update, done};
+}
+
+MountAnswers::Replies MountAnswers::onAdvance(const std::vector<uint8_t>& packet) {
+    qz_net::horse_upgrade_c2s m;
+    std::lock_guard lock(m_mu);
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    m_world.answered.push_back(qz_net::horse_upgrade_c2s::MSG_ID);
+    qz_net::horse* h = find(m.horseid);
+    if (!h || m.cost_horseid == m.horseid || !find(m.cost_horseid)) {
+        return {errorOf(ERR_NO_HORSE)};
+    }
+    const int64_t grade = numberOf(*h, UPGRADE_KEY) + 1;
+    setNumber(*h, UPGRADE_KEY, qz_net::KvValue(static_cast<int32_t>(grade)));
+    const int64_t cost = m.cost_horseid;
+    std::erase_if(m_world.horses, [cost](const qz_net::horse& x) { return x.horseid == cost; });
+    auto del = make<qz_net::horse_delete_s2c>();
+    del->horseids = {cost};
+    auto update = make<qz_net::horse_update_s2c>();
+    update->horseid = m.horseid;
+    update->changed_attrs.emplace_back(UPGRADE_KEY, qz_net::KvValue(static_cast<int32_t>(grade)));
+    auto done = make<qz_net::horse_upgrade_s2c>();
+    done->horseid = m.horseid;
+    done->grade = static_cast<int32_t>(grade);
+    return {del, update, done};
 }
 
 } // namespace kt::peer

@@ -2,8 +2,10 @@
 // The peer's mounts: its answers to riding (the old mount's ridden flag off and the new one's on,
 // then the ride reply), dismounting, selling, the collection check, a skill level-up and a level-up
 // that eats heroes (the eaten heroes gone, then the level and experience, then the reply), each
-// refused with the mount family's error for a mount the player does not own; and the mounts'
-// start-up messages. State goes before the success reply in one answer.
+// refused with the mount family's error for a mount the player does not own; awakening and
+// super-awakening (the sacrificed mounts gone, then the flag, then the reply) and an advance (the
+// copy eaten, then the step, then the reply), refused for an unknown or repeated mount or a wrong
+// count; and the mounts' start-up messages. State goes before the success reply in one answer.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -53,6 +55,8 @@ private:
     Replies onCheckCollect();
     Replies onSkillUp(const std::vector<uint8_t>& packet);
     Replies onLevelUp(const std::vector<uint8_t>& packet);
+    Replies onAwaken(const std::vector<uint8_t>& packet, bool super);
+    Replies onAdvance(const std::vector<uint8_t>& packet);
     qz_net::horse* find(int64_t id);
 
     PeerWorld* m_peerWorld;

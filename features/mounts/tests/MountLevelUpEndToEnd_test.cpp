@@ -1,7 +1,10 @@
-// The mount window on the real client stack against the loopback peer: opened from the main
-// screen's mount button, two heroes chosen in its level-up tab are sent, the peer eats them, raises
-// the mount's level and answers; the roster, the mount store, the row's cell and the tab follow.
-// The ride button goes through the peer too, and the row re-sorts on its answer.
+// Growing a mount on the real client stack against the loopback peer. The mount window, opened from
+// the main screen's mount button: two heroes chosen in its level-up tab are sent, the peer eats
+// them, raises the mount's level and answers; the roster, the mount store, the row's cell and the
+// tab follow. The ride button goes through the peer too, and the row re-sorts on its answer.
+// Advancing and awakening: the advance tab's button eats the spare copy and the tab shows the next
+// step; the awakening window sends its two sacrifices, which leave the store, the mount is
+// awakened and the window closes.
 #include "features/login/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -18,6 +21,8 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "features/mounts/RideCell.h"
+#include "features/mounts/RideAdvancePanel.h"
+#include "features/mounts/RideAwakeWnd.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideSkillPanel.h"
@@ -48,7 +53,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
-        for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel"}) {
+        for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
             assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Ride/") + n + ".prefab";
         }
@@ -198,6 +203,55 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
         auto skills = rideManager().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;
     }));
+}
+
+TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
+    tables.feed(R"({"horse_upgrade_proto": {"951_1": {"des": "D1"}, "951_2": {"des": "D2"}}})");
+    mounts->with([](peer::PeerMountWorld& w) {
+        w.horses.clear();
+        for (int64_t id : {11, 12, 13, 14}) {
+            w.horses.push_back(peer::MountAnswers::horse(id, 951, 1));
+        }
+    });
+    auto attr = [](int64_t id, int32_t key) {
+        RideVoPtr vo = rideManager().getOneRideData(id);
+        return vo ? vo->p_horseData->getValueInt32(key) : -1;
+    };
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([] { return rideManager().getAllRideBaseData().size() == 4; }, 1000)) << trace();
+
+    RideWnd* w = openFromMainScreen();
+    ASSERT_TRUE(w) << trace();
+    ASSERT_EQ(w->selectedId(), 11);
+    w->onChooseTabbar(2);
+    ASSERT_TRUE(runUntil([&] { return w->m_right->panelOf(2) != nullptr; }));
+    auto* panel = dynamic_cast<RideAdvancePanel*>(w->m_right->panelOf(2));
+    ASSERT_TRUE(panel);
+    engine::GameObject* panelGo = panel->gameObject();
+    engine::GameObject* button = panelGo->findChild("node1/Bottom/advancebtn");
+    engine::ui::UIEventListener::get(button)->onClick(button);
+    // The highest id of equal spares goes.
+    ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
+    ASSERT_TRUE(runUntil([] { return !rideManager().getOneRideData(14); }));
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node1/Top/levelform/attrnowLb")->text(), "+1");
+
+    pw->open(RideWndNames::AWAKE, {rideManager().getOneRideData(11), int32_t{1}});
+    ASSERT_TRUE(runUntil([] { return rideManager().m_awakewnd.get() != nullptr; }));
+    auto* awake = dynamic_cast<RideAwakeWnd*>(rideManager().m_awakewnd.get());
+    ASSERT_TRUE(awake);
+    for (int64_t id : {12, 13}) {
+        awake->onChooseRide(rideManager().getOneRideData(id)->p_horseData);
+    }
+    awake->onAwake();
+    ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
+    ASSERT_TRUE(runUntil([] { return !rideManager().m_awakewnd; }));
+    EXPECT_FALSE(rideManager().getOneRideData(12));
+    EXPECT_FALSE(rideManager().getOneRideData(13));
+    mounts->with([](peer::PeerMountWorld& w) {
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_upgrade_c2s::MSG_ID), 1);
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_weak_c2s::MSG_ID), 1);
+        ASSERT_EQ(w.horses.size(), 1u);
+    });
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
                    qz_net::kvobject(A::ATTR_LEVEL, qz_net::KvValue(int16_t{1}))};
         heroes.heros = {h};
         receive(heroes);
-        for (const char* name : {"RideWnd", "RideSkillPanel", "RideLevelupPanel"}) {
+        for (const char* name : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
             auto parsed = testing::uiLayout("Ride", name);
             ASSERT_TRUE(parsed) << name << ": " << parsed.error().message;
             assets->templates[std::string("Prefabs/UI/Ride/") + name + ".prefab"] = *parsed;
@@ -133,22 +133,21 @@ TEST_F(RideWndTest, OpensOnThePlaceAndTabAskedAndKeepsTheTabAfterwards) {
     }
 }
 
-TEST_F(RideWndTest, TheAdvanceTabShowsNothingUntilItHasAPanelAndSaysSoOnce) {
+TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
     threeMounts();
     RideWnd* w = open({int32_t{1}, int32_t{2}});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_right->currentType(), 2);
-    EXPECT_FALSE(w->m_right->panelOf(2));
+    ASSERT_TRUE(panelShown(w, 2));
     click(w->cellOf(12)->gameObject()->findChild("bgSp"));
     settle();
-    const std::string log = logText();
-    const std::string line = "the tab of panel RideAdvancePanel has no panel yet";
-    ASSERT_NE(log.find(line), std::string::npos);
-    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos);
-    // The other tabs still load.
-    w->onChooseTabbar(3);
-    settle();
-    EXPECT_TRUE(panelShown(w, 3));
+    for (int32_t type : {2, 3, 1}) {
+        w->onChooseTabbar(type);
+        settle();
+        ASSERT_TRUE(panelShown(w, type)) << type;
+        EXPECT_EQ(w->m_right->panelOf(type)->p_heroData->getValueInt64(A::ATTR_ID), 12) << type;
+    }
+    EXPECT_EQ(logText().find("has no panel yet"), std::string::npos);
 }
 
 TEST_F(RideWndTest, SwitchingTabsWhileAPanelLoadsKeepsBothAndShowsTheCurrent) {

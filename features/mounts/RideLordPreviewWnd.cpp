@@ -1,0 +1,102 @@
+#include "features/mounts/RideLordPreviewWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/mounts/RidePanelSupport.h"
+#include "features/player/MainLordManager.h"
+#include "tables/lord_level.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
+
+namespace kt {
+
+using A = AttrKeyDefine;
+
+int32_t RideWithRolePreWnd::lordModelId() {
+    const World::BaseDataPtr& lord = mainLordManager().getMainLordData();
+    const int32_t proto = lord ? lord->getValueInt32(A::ATTR_PROTOID) : 0;
+    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
+    if (!row) {
+        LoggerHelper::ErrorF("RideWithRolePreviewWnd: lord_hero_proto has no row {}", proto);
+        return 0;
+    }
+    return row->res_id;
+}
+
+void RideWithRolePreWnd::setData(const Args& list) {
+    RideWindow::setData(list);
+    if (!m_ishavedata) {
+        return;
+    }
+    setData(!m_templates.empty() ? m_templates[0].get() : nullptr, m_open.ride);
+}
+
+void RideWithRolePreWnd::setData(engine::GameObject* platgo, const RideVoPtr& ridedata) {
+    if (!ridedata) {
+        LoggerHelper::Error("RideWithRolePreviewWnd: no mount to show");
+        return;
+    }
+    setUp();
+    // One stage per window: a later call keeps the stage it has.
+    if (!m_stage.stage()) {
+        m_stage.makePreviewStage(platgo, TEXTURE_SIDE, m_roletexture.get());
+    }
+    m_ishavedata = true;
+    m_data = ridedata;
+    initHeroModel();
+}
+
+void RideWithRolePreWnd::setUp() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    engine::GameObject* top = root->findChild("TopRight");
+    engine::GameObject* tmpl = popWindowManager().p_wndtitleGo.get();
+    if (top && tmpl) {
+        engine::GameObject* title = engine::Instantiate(tmpl, top);
+        auto* t = title->AddComponent<BaseWndTitle>();
+        t->setResType(3, 4, 0);
+        m_closeBtn = t->p_closeBtn;
+        m_wndtitleLb = t->p_titleLb;
+    } else {
+        LoggerHelper::Error("RideWithRolePreviewWnd: no title bar template or no \"TopRight\"");
+    }
+    m_roletexture = root->findChild("nowTe");
+    // The model's light while the window is open.
+    pushAdvanceRender();
+    m_renderPushed = true;
+    ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
+    if (m_closeBtn) {
+        item_popup::onRelease<RideWithRolePreWnd>(m_closeBtn->gameObject(), this, [](RideWithRolePreWnd&) {
+            item_popup::closeWithSound(RideWndNames::WITH_ROLE);
+        });
+    }
+    bindModelTouch(m_roletexture.get(), &m_stage, this);
+    m_isinit = true;
+}
+
+void RideWithRolePreWnd::initHeroModel() {
+    const int32_t modelId = lordModelId();
+    if (modelId == 0 || !m_data) {
+        return;
+    }
+    // Seated on the mount as it looks before any advance.
+    m_stage.show(modelId, true, m_data->p_horseData->getValueInt32(A::ATTR_PROTOID));
+}
+
+void RideWithRolePreWnd::_OnDestroy() {
+    RideWindow::_OnDestroy();
+    if (m_renderPushed && SceneManager::hasInstance()) {
+        sceneManager().popRender();
+    }
+    m_renderPushed = false;
+    m_stage.tearDown();
+}
+
+} // namespace kt
