@@ -1,9 +1,16 @@
 // The campaign world map: which field an area opens under each tab, and how an area shows a
 // locked field and one being fought.
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/grid/QVGridList.h"
+
 #include "features/campaign/WorldMapUI.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +92,118 @@ TEST_F(WorldMapUITest, AClosedFieldIsLockedEvenWithItsLevelBeatenAndAnOpenOneIsB
     // The locked area opens nothing.
     ui->onClickWorldMapName("XueShan");
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorldMapUITest, TheMapStartsAtTheCurrentFieldAndScrollsAsFarAsTheSimpleCampaignReached) {
+    engine::GameObject* size = engine::GameObject::Create("contentsize", content());
+    size->AddComponent<engine::ui::UIWidget>()->setDimensions(6000, 600);
+    EXPECT_EQ(WorldMapUI::viewWidth(1.0f), 1136);
+    EXPECT_EQ(WorldMapUI::viewWidth(0.75f), 852);
+    struct Case {
+        int32_t firstPos;
+        float x;
+    };
+    for (const auto& c : std::vector<Case>{{2000, -(2000 - 1136)}, {1136, 0}, {300, 0}}) {
+        // The simple chain's current field is scene 1 (its next level, 102, lies there).
+        tables.feed(R"({"out_scene_proto": {"1": {"rolelevel_restrict": 1, "first_pos": )" +
+                    std::to_string(c.firstPos) + R"(, "max_pos": 5000}}})");
+        initProgress({101});
+        // A new map each time, as the main screen makes one per visit.
+        if (ui->m_grid) {
+            engine::Object::DestroyImmediate(ui->m_grid.get());
+        }
+        engine::Object::DestroyImmediate(ui);
+        ui = root->AddComponent<WorldMapUI>();
+        ui->setTouchGo(nullptr);
+        ASSERT_TRUE(ui->m_grid);
+        EXPECT_EQ(content()->transform()->localPosition().x, c.x) << "first_pos " << c.firstPos;
+        EXPECT_EQ(ui->m_grid->container()->width(), 5000);
+        // The current tab again moves the map back to its first position.
+        ui->m_grid->MoveRelative(-1500.0f);
+        ui->changeModelType(WorldMapUI::SINGLE_FIELD_DIFFICULTY_TYPE::SIMPLE, false);
+        EXPECT_EQ(content()->transform()->localPosition().x, c.x) << "first_pos " << c.firstPos;
+    }
+    const engine::Vector3 panel = root->transform()->Find("movepanel")->localPosition();
+    EXPECT_EQ(std::make_pair(panel.x, panel.y), std::make_pair(-571.0f, 302.0f));
+}
+
+TEST_F(WorldMapUITest, TheClockBlinksItsColon) {
+    EXPECT_EQ(WorldMapUI::clockText(9, 5, true), "09:05");
+    EXPECT_EQ(WorldMapUI::clockText(23, 59, false), "23 59");
+}
+
+// A touch area whose ray always meets one area, driven by hand.
+class TestWorldTouch : public WorldTouch {
+public:
+    engine::GameObject* under = nullptr;
+    std::vector<std::string> taps;
+    void touch(engine::Vector2 from, engine::Vector2 to) {
+        m_startPos = from;
+        m_callPos = from;
+        onTouchBegin();
+        m_callPos = to;
+        onTouchMove();
+        onTouchEnd();
+    }
+    void onClickCollider(engine::GameObject* go) override {
+        taps.push_back(go->name());
+        WorldTouch::onClickCollider(go);
+    }
+    bool pressedNow = false;
+    void onTouchCollider(engine::GameObject* go) override {
+        WorldTouch::onTouchCollider(go);
+        pressedNow = go->transform()->Find("ClickSprite")->gameObject()->activeSelf();
+    }
+
+protected:
+    engine::GameObject* areaUnderTouch() override { return under; }
+};
+
+TEST_F(WorldMapUITest, ATouchIsATapOnlyWhenItEndsCloseToWhereItBegan) {
+    engine::GameObject* area = content()->transform()->Find("ShaMo")->gameObject();
+    engine::GameObject* pressed = engine::GameObject::Create("ClickSprite", area);
+    auto* touch = root->AddComponent<TestWorldTouch>();
+    touch->under = area;
+    struct Case {
+        float dx, dy;
+        bool tap;
+    };
+    for (const auto& c : std::vector<Case>{{0, 0, true}, {99.9f, 0, true}, {60, 80, false}, {100, 0, false}}) {
+        touch->taps.clear();
+        touch->pressedNow = false;
+        touch->touch({10, 10}, {10 + c.dx, 10 + c.dy});
+        EXPECT_TRUE(touch->pressedNow);
+        EXPECT_FALSE(pressed->activeSelf()) << c.dx << "," << c.dy;
+        EXPECT_EQ(touch->taps, c.tap ? std::vector<std::string>{"ShaMo"} : std::vector<std::string>{})
+            << c.dx << "," << c.dy;
+        EXPECT_FALSE(touch->m_clickGo);
+    }
+    // A touch that begins on no area is never a tap.
+    touch->under = nullptr;
+    touch->taps.clear();
+    touch->touch({10, 10}, {10, 10});
+    EXPECT_TRUE(touch->taps.empty());
+}
+
+TEST_F(WorldMapUITest, TheContentPanelCarriesEveryPartTheMapFinds) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/MainUI/WorldPanel.prefab");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto tmpl = engine::PrefabIO::parse("Prefabs/UI/MainUI/WorldPanel.prefab", text.str());
+    ASSERT_TRUE(tmpl);
+    initProgress({101});
+    engine::GameObject* panel = engine::Instantiate(tmpl->get(), nullptr);
+    const size_t logBefore = logText().size();
+    auto* map = panel->AddComponent<WorldMapUI>();
+    map->setTouchGo(nullptr);
+    EXPECT_TRUE(map->m_isinit);
+    ASSERT_EQ(map->m_scenego.size(), 24u);
+    for (const auto& area : map->m_scenego) {
+        EXPECT_TRUE(area);
+    }
+    ASSERT_TRUE(map->m_grid);
+    EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << logText().substr(logBefore);
+    engine::Object::DestroyImmediate(panel);
 }
 
 } // namespace
