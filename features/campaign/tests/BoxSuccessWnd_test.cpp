@@ -140,6 +140,33 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
     ChatHooks::reset();
 }
 
+TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
+    for (const char* n : {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/Field/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/Field/") + n + ".prefab";
+    }
+    const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
+    const std::vector<std::pair<std::string_view, Args>> wnds = {
+        {CampaignWndNames::BOX, Args{int32_t{31}}},
+        {CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{5}}}},
+        {CampaignWndNames::BOX_SUCCESS_TITLE,
+         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}}};
+    for (const auto& [name, args] : wnds) {
+        const size_t logBefore = logText().size();
+        BaseWnd* w = openWnd(name, args);
+        ASSERT_TRUE(w) << name;
+        EXPECT_FALSE(w->gameObject()->isBlank()) << name;
+        for (int i = 0; i < 40; ++i) {
+            frame();
+        }
+        EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << name << logText().substr(logBefore);
+        pw->hide(name, {});
+        for (int i = 0; i < 30; ++i) {
+            frame();
+        }
+    }
+}
+
 TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
     // Title y of the next group after one of n rewards, and where rewards sit.
     struct Case {

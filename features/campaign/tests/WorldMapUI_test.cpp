@@ -2,13 +2,19 @@
 // locked field and one being fought.
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/QVGridList.h"
 
+#include "defs/UIDefine.h"
+#include "features/campaign/CampaignSetup.h"
 #include "features/campaign/WorldMapUI.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "world/WorldServices.h"
 #include <fstream>
 #include <sstream>
 
@@ -92,6 +98,28 @@ TEST_F(WorldMapUITest, AClosedFieldIsLockedEvenWithItsLevelBeatenAndAnOpenOneIsB
     // The locked area opens nothing.
     ui->onClickWorldMapName("XueShan");
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorldMapUITest, TheLockSitsRightOfTheNameAndTheFlagAboveIt) {
+    for (const char* name : {"ShaMo", "XueShan"}) {
+        engine::GameObject* area = content()->transform()->Find(name)->gameObject();
+        engine::GameObject* lb = engine::GameObject::Create("nameLb", area);
+        auto* label = lb->AddComponent<engine::ui::UILabel>();
+        label->setOverflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+        label->setDimensions(100, 24);
+        lb->transform()->setLocalPosition({10.7f, 20.0f, 0.0f});
+        area->transform()->Find("suosp")->gameObject()->AddComponent<engine::ui::UIWidget>()->setDimensions(30, 30);
+    }
+    // Every level of field 3 beaten: ShaMo is cleared; XueShan stays locked.
+    initProgress({101, 301, 302});
+    ui->setTouchGo(nullptr);
+    EXPECT_TRUE(shows("ShaMo", "flagsp"));
+    EXPECT_TRUE(shows("ShaMo", "xiansp"));
+    EXPECT_FALSE(shows("ShaMo", "Sprite"));
+    const engine::Vector3 flag = root->transform()->Find("movepanel/content/ShaMo/flagsp")->localPosition();
+    EXPECT_EQ(std::make_pair(flag.x, flag.y), std::make_pair(10.0f, 90.0f));
+    const engine::Vector3 lock = root->transform()->Find("movepanel/content/XueShan/suosp")->localPosition();
+    EXPECT_EQ(std::make_pair(lock.x, lock.y), std::make_pair(10.0f + 50 + 15, 25.0f));
 }
 
 TEST_F(WorldMapUITest, TheMapStartsAtTheCurrentFieldAndScrollsAsFarAsTheSimpleCampaignReached) {
@@ -204,6 +232,27 @@ TEST_F(WorldMapUITest, TheContentPanelCarriesEveryPartTheMapFinds) {
     ASSERT_TRUE(map->m_grid);
     EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << logText().substr(logBefore);
     engine::Object::DestroyImmediate(panel);
+}
+
+TEST_F(WorldMapUITest, TheMainScreensWorldMapModeGetsTheMapAndItsTouchArea) {
+    auto& hud = MainUIHooks::get();
+    hud.addTouch = [](int32_t, engine::GameObject& area) -> engine::Behaviour* {
+        return area.AddComponent<BaseTouchArea>();
+    };
+    installCampaignServices();
+    engine::GameObject* panel = engine::GameObject::Create("WorldPanel");
+    EXPECT_TRUE(dynamic_cast<WorldMapUI*>(hud.attachWorldMapUI(*panel)));
+    engine::GameObject* surface = engine::GameObject::Create("TouchArea");
+    EXPECT_TRUE(dynamic_cast<WorldTouch*>(hud.addTouch(UIDefine::UITYPE_MAINUI_WORLD_MAP, *surface)));
+    // Any other mode keeps the handler installed before.
+    engine::Behaviour* city = hud.addTouch(UIDefine::UITYPE_MAINUI_MAIN_CITY, *surface);
+    EXPECT_TRUE(city && !dynamic_cast<WorldTouch*>(city));
+    MainUIHooks::reset();
+    Services<BattleLeaveServices>::reset();
+    World::WorldHooks::reset();
+    Services<FlyWordHooks>::reset();
+    engine::Object::DestroyImmediate(panel);
+    engine::Object::DestroyImmediate(surface);
 }
 
 } // namespace
