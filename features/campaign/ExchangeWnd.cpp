@@ -30,6 +30,8 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/WorldServices.h"
+#include "world/model/ModelCacheManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -76,6 +78,7 @@ std::string numbered(std::string_view prefix, int32_t n) {
 // The place on the stage.
 
 void NewExChangeCell::setData(int32_t collegeId, GameObject* rolePos, GameObject* finSp) {
+    const bool sameFigure = collegeId == m_collegeId && m_model && rolePos == p_rolePos.get();
     m_collegeId = collegeId;
     p_rolePos = rolePos;
     p_finSp = finSp;
@@ -92,6 +95,47 @@ void NewExChangeCell::setData(int32_t collegeId, GameObject* rolePos, GameObject
             }
         }
     }
+    if (!sameFigure) {
+        loadModel();
+    }
+}
+
+void NewExChangeCell::loadModel() {
+    releaseModel();
+    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
+    if (!college || college->protoid == 0) {
+        return;
+    }
+    m_model = World::modelCache().loadFromCacheOrCreate(college->protoid, college->scale,
+                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    if (!m_model) {
+        return;
+    }
+    auto self = weakSelf(this);
+    std::weak_ptr<World::BaseModel> weak = m_model;
+    m_model->asyncCreateModel([self, weak] {
+        World::BaseModelPtr model = weak.lock();
+        // A place that moved on to another college (or went) takes nothing from an older build.
+        if (!self || !model || model != self->m_model) {
+            return;
+        }
+        if (GameObject* node = model->p_ModelNode(); node && self->p_rolePos) {
+            node->setParent(self->p_rolePos.get());
+            node->transform()->setLocalPosition(engine::Vector3::zero());
+        }
+    });
+}
+
+void NewExChangeCell::releaseModel() {
+    if (m_model) {
+        World::modelCache().release(m_model);
+        m_model.reset();
+    }
+}
+
+void NewExChangeCell::_OnDestroy() {
+    releaseModel();
+    BaseTouchArea::_OnDestroy();
 }
 
 void NewExChangeCell::setSelect(bool select) {
@@ -584,6 +628,12 @@ void NewExChangeWnd::_OnDestroy() {
 }
 
 void NewExChangeWnd::releaseStage() {
+    // The figures stand on the stage: back to the cache before the stage goes.
+    for (const auto& cell : m_cells) {
+        if (cell) {
+            cell->releaseModel();
+        }
+    }
     if (m_renderPushed) {
         m_renderPushed = false;
         sceneManager().popRender();

@@ -7,6 +7,7 @@
 #include "engine/ui/Texture.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/BaseWnd.h"
+#include "world/model/BaseModel.h"
 
 #include <cstdint>
 #include <map>
@@ -44,6 +45,11 @@ public:
     void setSelect(bool select);
     bool isSelected() const { return m_select; }
     void updateFinSp(float slide);
+    // The college's figure, once built (none before, or for a college without a model).
+    engine::GameObject* modelNode() const { return m_model ? m_model->p_ModelNode() : nullptr; }
+    void _OnDestroy() override;
+    // Gives the figure back to the model cache.
+    void releaseModel();
 
     engine::Ref<NewExChangeWnd> p_parent;
     engine::Ref<engine::GameObject> p_rolePos;
@@ -55,7 +61,10 @@ protected:
     void onTouchEnd() override;
 
 private:
+    void loadModel();
+
     int32_t m_collegeId = 0;
+    World::BaseModelPtr m_model;
     bool m_select = false;
     bool m_dragged = false;
     engine::Vector2 m_lastPos;

@@ -1,5 +1,6 @@
 // The exchange ladder's main window: which college it opens on, the page and the slide, the
 // arrows, the bottom's rewards, and what a challenge asks for first; and the ladder's counters.
+#include "core/assets/AssetManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/UILabel.h"
@@ -9,6 +10,7 @@
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "protocol/exchange_ladder.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "world/model/ModelCacheManager.h"
 
 #include <gtest/gtest.h>
 
@@ -250,9 +252,29 @@ TEST_F(ExchangeWndTest, TheLadderCountersFollowTheServer) {
 }
 
 TEST_F(ExchangeWndTest, ClosingTheWindowPopsItsRenderSettingsAndDropsItsStage) {
+    tables.feed(R"({"exchange_proto": {"1": {"outpostid": 5001, "protoid": 11, "scale": 1.5},
+                                       "2": {"outpostid": 5002, "protoid": 0}}})");
+    ModelCacheManager::resetInstance();
+    ModelCacheManager::Instance()->start();
+    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
+    assetsGo->AddComponent<AssetManager>();
+    struct Cleanup {
+        engine::GameObject* go;
+        ~Cleanup() {
+            ModelCacheManager::resetInstance();
+            engine::Object::DestroyImmediate(go);
+        }
+    } cleanup{assetsGo};
     beaten({});
     NewExChangeWnd* w = open();
     ASSERT_TRUE(w);
+    // The first college's figure stands at its place on the stage; a college without one has none.
+    for (int i = 0; i < 10 && !w->m_cells[0]->modelNode(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(w->m_cells[0]->modelNode());
+    EXPECT_EQ(w->m_cells[0]->modelNode()->parent(), w->m_rolePoses[0].get());
+    EXPECT_FALSE(w->m_cells[1]->modelNode());
     engine::Ref<engine::GameObject> stage = w->m_taiObject;
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->parent(), nullptr);
