@@ -228,6 +228,16 @@ TEST_F(ExchangeWndTest, AChallengeAsksForStaminaThenTriesThenTheTitle) {
     }
 }
 
+TEST_F(ExchangeWndTest, AnEmptyLadderChoosesNothing) {
+    tables.feed(R"({"exchange_proto": {}})");
+    EXPECT_EQ(NewExChangeWnd::getFirstCollegeId(), -1);
+    EXPECT_TRUE(NewExChangeWnd::getShowCollegeIds(0).empty());
+    NewExChangeWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_selectcollegeId, -1);
+    EXPECT_NE(logText().find("exchange: the ladder has no college"), std::string::npos);
+}
+
 TEST_F(ExchangeWndTest, TheLadderCountersFollowTheServer) {
     ExChangeManager& m = *Global::exchangeMgr;
     EXPECT_EQ(m.getLeftCount(4), 5); // no record: the outpost's free tries
