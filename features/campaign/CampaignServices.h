@@ -16,7 +16,8 @@ struct CampaignServices {
     std::function<bool()> IsMultiWatting;
     std::function<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
     // The shared reward window of a reward source closed (types 10 the lucky wheel, 11 the server
-    // gift, 12 the bought packs; the owners of those sources install it).
+    // gift, 12 the bought packs, and the titled window's 102 the gold egg; the owners of those sources
+    // install it).
     std::function<void(int32_t type)> onRewardWndClosed;
 };
 

@@ -1,9 +1,13 @@
 #include "features/campaign/CampaignSetup.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "defs/UIDefine.h"
+#include "engine/GameObject.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/campaign/WorldMapUI.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
 #include "tables/field_outpost.h"
@@ -36,6 +40,17 @@ void installCampaignServices() {
     auto& world = World::WorldHooks::get();
     world.fieldSceneLeave = [](World::MapType t) { filedManager().onSceneLeave(static_cast<int32_t>(t)); };
     world.isInField = [] { return filedManager().IsInField(); };
+
+    // The main screen's world-map mode: the map's behaviour on its panel and the area taps on the
+    // touch surface; every other mode keeps the touch handler installed before.
+    auto& hud = MainUIHooks::get();
+    hud.attachWorldMapUI = [](engine::GameObject& panel) -> WorldMapPanel* { return panel.AddComponent<WorldMapUI>(); };
+    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+        if (mode == UIDefine::UITYPE_MAINUI_WORLD_MAP) {
+            return touchArea.GetOrAddComponent<WorldTouch>();
+        }
+        return before ? before(mode, touchArea) : nullptr;
+    };
 
     Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
         outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));

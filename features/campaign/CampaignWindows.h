@@ -5,6 +5,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
+#include "engine/Math.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -154,6 +155,13 @@ private:
     float m_shown = -1.0f;
 };
 
+// One reward of the titled reward window: the item alone, with the same reveal.
+class BoxSuccessWithTitleCell : public BoxSuccessCell {
+public:
+    std::string_view typeName() const override { return "BoxSuccessWithTitleCell"; }
+    void SetData(const qz_net::rw& reward) { BoxSuccessCell::SetData(BoxSucCellVo{reward, nullptr, false}); }
+};
+
 // Where the reward window's grid starts and how wide its cells are, by the number of rewards.
 struct BoxRewardGridLayout {
     int32_t cellW = 140;
@@ -175,6 +183,8 @@ public:
 
     std::vector<BoxSucCellVo> m_rewards;
     std::vector<engine::Ref<BoxSuccessCell>> m_rewardsList;
+    // The like button of the player a server gift came from.
+    engine::Ref<engine::GameObject> m_evaluateTip;
     int32_t m_type = 0;
     Args m_typeparam;
     int32_t m_shownum = 0;
@@ -185,17 +195,46 @@ public:
 
 private:
     void addCell(int32_t index);
+    void initTypeTip(engine::GameObject* likeBtn);
     engine::Ref<engine::GameObject> m_itemcellgo;
     engine::Ref<engine::GameObject> m_roleCellGo;
 };
 
+// Rewards in titled groups, revealed group by group: a group's title, then its rewards in rows
+// of five below it.
 class BoxSuccessWithTitleWnd : public CampaignWnd {
 public:
+    static constexpr int32_t TITLESTARTY = -40;
+    static constexpr int32_t CELLDISTOTITLE = 60;
+    static constexpr int32_t CELL_HTIHGT = 140;
+    static constexpr int32_t CELL_ROWNUMS = 5;
     std::string_view typeName() const override { return "BoxSuccessWithTitleWnd"; }
     void setData(engine::GameObject* itemCell, std::vector<BoxSuccessTitleData> datas, int32_t type, Args typeparams);
+    void Update() override;
+    void toDestory() override;
+
+    // The y of the next group's title after a group at y with that many rewards.
+    static int32_t nextTitleY(int32_t y, int32_t rewards);
+    // Where reward i of a group of that many rewards with its title at y sits.
+    static engine::Vector2 cellPos(int32_t titleY, int32_t rewards, int32_t i);
+    std::string titleText(int32_t title) const;
+
     std::vector<BoxSuccessTitleData> m_datas;
+    std::vector<engine::Ref<BoxSuccessWithTitleCell>> m_rewardsList;
     int32_t m_type = 0;
     Args m_typeparam;
+    int32_t m_showtitlenum = 0;
+    int32_t m_shownum = 0;
+    int32_t m_height = TITLESTARTY;
+    float m_time = 0.0f;
+    int32_t m_step = -1;
+
+private:
+    void addTitle();
+    void addReward();
+    void becomeClosable();
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    engine::Ref<QVGridList> m_scroll;
 };
 
 void registerCampaignWindows();

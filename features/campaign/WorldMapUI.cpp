@@ -3,17 +3,33 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/TimeUtils.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/field_outpost.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "world/camera/CameraManager.h"
+
+#include <cmath>
+#include <fmt/format.h>
 
 namespace kt {
 
@@ -72,13 +88,44 @@ engine::GameObject* WorldMapUI::find(std::string_view path) const {
     return childOf(gameObject(), path);
 }
 
-void WorldMapUI::setTouchGo(engine::GameObject*) {
+int32_t WorldMapUI::viewWidth(float changeScale) {
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(changeScale) * 1136.0));
+}
+
+std::string WorldMapUI::clockText(int hour, int minute, bool colon) {
+    return colon ? fmt::format("{:02}:{:02}", hour, minute) : fmt::format("{:02} {:02}", hour, minute);
+}
+
+void WorldMapUI::setTouchGo(engine::GameObject* go) {
     if (!m_isinit) {
         _init();
+    }
+    if (!go) {
+        return;
+    }
+    auto* drag = go->GetComponent<QVDragScrollView>();
+    if (!drag) {
+        drag = go->AddComponent<QVDragScrollView>();
+    }
+    drag->scrollView = m_grid;
+    m_dragscroll = drag;
+}
+
+void WorldMapUI::onWorldMapTouchMove(engine::Vector2 delta) {
+    if (m_isinit && m_grid) {
+        m_grid->Drag(delta);
     }
 }
 
 void WorldMapUI::_init() {
+    const float scale = UIScreen::Instance().GetChangeScale();
+    if (scale > 0.0f) {
+        const float inv = 1.0f / scale;
+        gameObject()->transform()->setLocalScale({inv, inv, inv});
+    }
+    if (MainUIWnd::isDastorChannel()) {
+        setActive(find("toppanel/leftbottom/utctime"), false);
+    }
     engine::GameObject* content = find("movepanel/content");
     m_scenego.clear();
     for (std::string_view name : AREAS) {
@@ -98,6 +145,7 @@ void WorldMapUI::_init() {
             l->setText(UIUtils::lanStr("NEW_MAINUI_BACKMAINCITY_BTN_STR"));
         }
     }
+    initGrid();
     initTipVisible();
     changeModelType(m_fielddifficultytype, true);
     auto self = weakSelf(this);
@@ -134,16 +182,73 @@ void WorldMapUI::_init() {
     m_isinit = true;
 }
 
+void WorldMapUI::initGrid() {
+    engine::GameObject* content = find("movepanel/content");
+    if (!content) {
+        LoggerHelper::Error("world map: the layout has no map content");
+        return;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->changePageDis = 0;
+    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
+    grid->setDampenMove(15.0f, 100.0f, 80.0f);
+    grid->init(nullptr, nullptr);
+    m_grid = grid;
+    m_viewW = viewWidth(UIScreen::Instance().GetChangeScale());
+    engine::GameObject* size = childOf(content, "contentsize");
+    auto* sizeWidget = size ? size->GetComponent<engine::ui::UIWidget>() : nullptr;
+    m_viewH = sizeWidget ? sizeWidget->height() : 0;
+    m_mapW = sizeWidget ? sizeWidget->width() : 0;
+    grid->UpdateComponentSize(m_viewW + 12, m_viewH + 4);
+    if (engine::GameObject* move = find("movepanel")) {
+        engine::Vector3 p = move->transform()->localPosition();
+        p.x = static_cast<float>(-((m_viewW + 6) / 2));
+        p.y = static_cast<float>((m_viewH + 4) / 2);
+        move->transform()->setLocalPosition(p);
+    }
+    grid->setContainerSize(m_mapW - 4, m_viewH);
+}
+
+void WorldMapUI::initFirstPos() {
+    if (!m_grid) {
+        return;
+    }
+    const OutPostManager& o = outPostManager();
+    const auto& scenes = Proto::out_scene_proto::Instance();
+    // The map scrolls as far as the simple campaign has reached, whatever the tab. The container
+    // is sized before the scroll, which the container's borders bound.
+    const int32_t simple = o.getCurrentSceneId();
+    const auto* reached = simple != 0 ? scenes.Find(int64_t{simple}) : nullptr;
+    const int32_t width = reached ? std::min(reached->max_pos, m_mapW - 4) : m_mapW - 4;
+    m_grid->setContainerSize(width, m_viewH);
+    const int32_t current = m_fielddifficultytype == Tab::DIFFICULTY  ? o.getCurrentDifficultySceneId()
+                            : m_fielddifficultytype == Tab::NIGHTMARE ? o.getCurrentNightmareSceneId()
+                            : m_fielddifficultytype == Tab::REAL      ? o.getCurrentRealSceneId()
+                                                                      : simple;
+    if (const auto* row = current != 0 ? scenes.Find(int64_t{current}) : nullptr) {
+        m_grid->MoveRelative(static_cast<float>(-std::max(0, row->first_pos - m_viewW)));
+    }
+}
+
 void WorldMapUI::initTipVisible() {
     const OutPostManager& o = outPostManager();
     const bool beaten[] = {o.getDiffcultyIsBeated(), o.getNightmareIsBeated(), o.getRealIsBeated()};
     for (int i = 0; i < 3; ++i) {
-        setActive(childOf(find(TAB_BUTTONS[i + 1]), "tipSp"), !beaten[i]);
+        engine::GameObject* btn = find(TAB_BUTTONS[i + 1]);
+        setActive(childOf(btn, "tipSp"), !beaten[i]);
+        if (auto* effect = btn ? btn->GetComponent<UIEffect>() : nullptr) {
+            if (beaten[i]) {
+                effect->playEnd();
+            } else {
+                effect->play();
+            }
+        }
     }
 }
 
 void WorldMapUI::changeModelType(Tab type, bool init) {
     if (type == m_fielddifficultytype && !init) {
+        initFirstPos();
         return;
     }
     m_fielddifficultytype = type;
@@ -172,6 +277,7 @@ void WorldMapUI::changeModelType(Tab type, bool init) {
         }
         setTapState(area, field);
     }
+    initFirstPos();
 }
 
 void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
@@ -180,30 +286,60 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
         LoggerHelper::ErrorF("world map: no out_scene_proto row {}", fieldId);
         return;
     }
-    if (auto* lb = area->GetComponentInChildren<engine::ui::UILabel>(true)) {
+    auto* lb = area->GetComponentInChildren<engine::ui::UILabel>(true);
+    if (lb) {
         lb->setText(std::string(row->name));
+        lb->processText();
     }
     const OutPostManager& o = outPostManager();
     engine::GameObject* lock = childOf(area, "suosp");
     engine::GameObject* flag = childOf(area, "flagsp");
     engine::GameObject* line = childOf(area, "xiansp");
     engine::GameObject* fight = childOf(area, "Sprite");
+    UIEffect* effect = fight ? fight->GetComponent<UIEffect>() : nullptr;
+    if (effect) {
+        effect->yOffset = 50.0f;
+    }
+    auto stopFight = [fight, effect] {
+        if (fight && fight->activeSelf()) {
+            fight->SetActive(false);
+            if (effect) {
+                effect->playEnd();
+            }
+        }
+    };
+    const engine::Vector3 at = lb ? lb->gameObject()->transform()->localPosition() : engine::Vector3::zero();
     const bool locked = (row->prelevelid != 0 && !o.getLevelIsOpen(row->prelevelid)) || row->rolelevel_restrict == -1;
     if (locked) {
         setActive(lock, true);
         setActive(flag, false);
         setActive(line, false);
-        setActive(fight, false);
+        if (lock) {
+            auto* lockW = lock->GetComponent<engine::ui::UIWidget>();
+            const int32_t labelHalf = lb ? lb->width() / 2 : 0;
+            const int32_t lockHalf = lockW ? lockW->width() / 2 : 0;
+            lock->transform()->setLocalPosition(
+                {static_cast<float>(static_cast<int32_t>(at.x) + labelHalf + lockHalf), at.y + 5.0f, 0.0f});
+        }
+        stopFight();
     } else if (o.getSceneIsAllPass(fieldId)) {
-        setActive(fight, false);
+        stopFight();
         setActive(flag, true);
         setActive(lock, false);
         setActive(line, true);
+        if (flag) {
+            flag->transform()->setLocalPosition({static_cast<float>(static_cast<int32_t>(at.x)), at.y + 70.0f, 0.0f});
+        }
     } else {
         setActive(lock, false);
         setActive(flag, false);
         setActive(line, false);
-        setActive(fight, true);
+        if (fight && !fight->activeSelf()) {
+            fight->SetActive(true);
+            if (effect) {
+                effect->play();
+            }
+        }
     }
     setActive(childOf(area, "towertagsp"), row->towertag == 1);
     setActive(childOf(area, "shoptagsp"), row->shoptag == 1);
@@ -223,8 +359,89 @@ void WorldMapUI::onClickWorldMapName(const std::string& mapname) {
     }
 }
 
+void WorldMapUI::Update() {
+    if (m_isinit) {
+        updateClock();
+    }
+}
+
+void WorldMapUI::updateClock() {
+    const double now = engine::Time::realtimeSinceStartup();
+    if (now - m_lastTime < 0.5) {
+        return;
+    }
+    m_lastTime = now;
+    if (MainUIWnd::isDastorChannel() || !Global::servertimeMgr) {
+        return;
+    }
+    const DateTime t = TimeUtils::getDateTime(Global::servertimeMgr->getCurrentTimeStamp());
+    if (auto* lb = find("toppanel/leftbottom/utctime/utctimeLb")) {
+        if (auto* l = lb->GetComponent<engine::ui::UILabel>()) {
+            l->setText(clockText(t.hour, t.minute, m_isshowmaohao));
+        }
+    }
+    m_isshowmaohao = !m_isshowmaohao;
+}
+
 void WorldMapUI::toDestory() {
+    if (m_dragscroll) {
+        engine::Object::Destroy(m_dragscroll.get());
+        m_dragscroll = {};
+    }
     engine::Object::Destroy(gameObject());
+}
+
+// The touch area.
+
+engine::GameObject* WorldTouch::areaUnderTouch() {
+    engine::Camera* cam = cameraManager().GetUIRootCamera();
+    engine::RaycastHit hit;
+    if (!cam || !engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) || !hit.collider) {
+        return nullptr;
+    }
+    engine::GameObject* go = hit.collider->gameObject();
+    return childOf(go, "ClickSprite") ? go : nullptr;
+}
+
+void WorldTouch::onTouchBegin() {
+    m_clickGo = {};
+    m_lastCallPos = m_startPos;
+    if (engine::GameObject* area = areaUnderTouch()) {
+        m_clickGo = area;
+        onTouchCollider(area);
+    }
+}
+
+void WorldTouch::onTouchMove() {
+    m_lastCallPos = m_callPos;
+}
+
+void WorldTouch::onTouchEnd() {
+    if (engine::GameObject* area = m_clickGo.get()) {
+        const float dx = m_callPos.x - m_startPos.x;
+        const float dy = m_callPos.y - m_startPos.y;
+        if (std::sqrt(dx * dx + dy * dy) < m_dragMax) {
+            onClickCollider(area);
+        } else {
+            onMoveUpCollider(area);
+        }
+    }
+    m_clickGo = {};
+}
+
+void WorldTouch::onTouchCollider(engine::GameObject* go) {
+    setActive(childOf(go, "ClickSprite"), true);
+}
+
+void WorldTouch::onMoveUpCollider(engine::GameObject* go) {
+    setActive(childOf(go, "ClickSprite"), false);
+}
+
+void WorldTouch::onClickCollider(engine::GameObject* go) {
+    setActive(childOf(go, "ClickSprite"), false);
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->onClickWorldMapName(go->name());
+    }
 }
 
 } // namespace kt

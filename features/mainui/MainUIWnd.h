@@ -95,6 +95,8 @@ public:
     MainCityUI* getCityUI() const;
     void onClickWorldMapName(const std::string& name);
     void onWorldMapTouchMove(engine::Vector2 delta);
+    // The three channels whose builds show no clock.
+    static bool isDastorChannel();
     void setVisible(bool visible);
     void clearChatInfo(int32_t channel);
     bool isChatPanelActive() const;
@@ -181,7 +183,6 @@ private:
     engine::Behaviour* touchOf(int32_t mode) const;
     void setBackBtn(bool home);
     void setClockNode();
-    static bool isDastorChannel();
 
     std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(HudNode::Count)> m_nodes;
     std::vector<engine::Ref<engine::GameObject>> m_topbtns;

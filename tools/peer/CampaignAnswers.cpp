@@ -19,6 +19,10 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
                    [this](const PeerRequest&, const P& packet) { return onOpenBox(packet); });
     peer.onRequest(qz_net::outpost_hint_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onHintList(packet); });
+    peer.onRequest(qz_net::exchange_buy_times_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onExchangeBuyTimes(packet); });
+    peer.onRequest(qz_net::exchange_hint_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onExchangeHintList(packet); });
     if (battle) {
         battle->with([this](PeerBattleWorld& w) {
             w.afterOutpostResult = [this](int32_t level, bool won) { return afterResult(level, won); };
@@ -49,19 +53,22 @@ std::vector<qz_net::MessagePtr> CampaignAnswers::initMessages() {
     std::lock_guard lock(m_mu);
     auto records = std::make_shared<qz_net::outpost_today_record_s2c>();
     records->records = m_world.records;
-    return {std::make_shared<qz_net::outpost_init_s2c>(m_world.progress), records};
+    auto exchange = std::make_shared<qz_net::exchange_init_s2c>();
+    exchange->ids = m_world.exchangeBeaten;
+    exchange->records = m_world.exchangeRecords;
+    return {std::make_shared<qz_net::outpost_init_s2c>(m_world.progress), records, exchange};
 }
 
-qz_net::orecord& CampaignAnswers::recordOf(int32_t level) {
-    auto it = std::find_if(m_world.records.begin(), m_world.records.end(),
-                           [&](const qz_net::orecord& r) { return r.outpost_id == level; });
-    if (it != m_world.records.end()) {
+qz_net::orecord& CampaignAnswers::recordIn(std::vector<qz_net::orecord>& records, int32_t id) {
+    auto it =
+        std::find_if(records.begin(), records.end(), [&](const qz_net::orecord& r) { return r.outpost_id == id; });
+    if (it != records.end()) {
         return *it;
     }
     qz_net::orecord r;
-    r.outpost_id = level;
-    m_world.records.push_back(r);
-    return m_world.records.back();
+    r.outpost_id = id;
+    records.push_back(r);
+    return records.back();
 }
 
 CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won) {
@@ -139,6 +146,32 @@ CampaignAnswers::Replies CampaignAnswers::onHintList(const std::vector<uint8_t>&
     auto r = std::make_shared<qz_net::outpost_hint_list_s2c>();
     r->outpostid = m.outpost_id;
     r->rep_list = m_world.replays;
+    return {r};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onExchangeBuyTimes(const std::vector<uint8_t>& packet) {
+    qz_net::exchange_buy_times_c2s m;
+    if (!decodeInto(m, packet) || m.times < 1) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.exchangePurchases.emplace_back(m.exchangeid, m.times);
+    qz_net::orecord& rec = recordIn(m_world.exchangeRecords, m.exchangeid);
+    rec.buy_times += m.times;
+    auto update = std::make_shared<qz_net::exchange_update_record_s2c>();
+    update->record = rec;
+    return {update};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onExchangeHintList(const std::vector<uint8_t>& packet) {
+    qz_net::exchange_hint_list_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::exchange_hint_list_s2c>();
+    r->exchangeid = m.exchangeid;
+    r->list = m_world.exchangeReplays;
     return {r};
 }
 

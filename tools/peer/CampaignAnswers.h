@@ -3,12 +3,15 @@
 // after the battle answers' outpost result, (for a win) the scene's progress with the chain moved
 // on, then the level's record with one more try used. Buying tries, opening a box and the list of
 // recorded battles of a level are answered from the same world; the challenge, the result and a
-// recorded battle itself are the battle answers'.
+// recorded battle itself are the battle answers'. The exchange ladder's beaten colleges and
+// counters come with the world initialisation too, and its purchases and strategy lists are
+// answered here.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
 #include "protocol/base_message.h"
 #include "protocol/campaign_outpost.h"
+#include "protocol/exchange_ladder.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +38,11 @@ struct PeerCampaignWorld {
     // What the client sent, in order.
     std::vector<std::pair<int32_t, int32_t>> purchases; // level, times
     std::vector<int32_t> openedBoxes;
+    // The exchange ladder: beaten colleges, each college's counters, what the client bought.
+    std::vector<int32_t> exchangeBeaten;
+    std::vector<qz_net::orecord> exchangeRecords;
+    std::vector<std::pair<int32_t, int32_t>> exchangePurchases; // college, times
+    std::vector<qz_net::outpost_replay> exchangeReplays;
 };
 
 class CampaignAnswers {
@@ -55,7 +63,10 @@ private:
     Replies onBuyTimes(const std::vector<uint8_t>& packet);
     Replies onOpenBox(const std::vector<uint8_t>& packet);
     Replies onHintList(const std::vector<uint8_t>& packet);
-    qz_net::orecord& recordOf(int32_t level);
+    Replies onExchangeBuyTimes(const std::vector<uint8_t>& packet);
+    Replies onExchangeHintList(const std::vector<uint8_t>& packet);
+    static qz_net::orecord& recordIn(std::vector<qz_net::orecord>& records, int32_t id);
+    qz_net::orecord& recordOf(int32_t level) { return recordIn(m_world.records, level); }
 
     PeerWorld* m_peerWorld;
     BattleAnswers* m_battle;

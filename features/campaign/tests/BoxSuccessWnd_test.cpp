@@ -1,6 +1,7 @@
 // The shared reward window: where its grid starts, rewards revealed one after another, and the
 // window closable only once every reveal has ended.
 #include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/chat/ChatServices.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,141 @@ TEST_F(BoxRewardWndTest, ABoxShowsItsRewardsAndWhetherItIsClaimedClaimableOrLock
         for (int i = 0; i < 5 && outposts().m_boxrewardWnd; ++i) {
             frame();
         }
+    }
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+class RewardTipTest : public testing::CampaignTest {
+protected:
+    engine::GameObject* at(BaseWnd* w, std::string_view path) { return w->gameObject()->findChild(path); }
+};
+
+TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButton) {
+    std::vector<int64_t> liked;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t roleId, int32_t type, int32_t, bool) {
+        liked.push_back(roleId * 10 + type);
+    };
+    qz_net::display_role giver;
+    giver.roleid = 42;
+    giver.rolename = "[ff0000]Mallory[-]";
+    const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2)};
+    ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{11}, rewards, Args{giver}}));
+    BoxSuccessWnd* wnd = outposts().m_boxsuccessWnd.get();
+    ASSERT_TRUE(wnd && wnd->m_evaluateTip);
+    const std::string tip = at(wnd, "node/toppanel/tipLb")->GetComponent<engine::ui::UILabel>()->text();
+    // The giver's own markup stays text: its "[" is escaped, so it cannot colour or link the line.
+    EXPECT_NE(tip.find("[[]ff0000]Mallory[[]-]"), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("[ff0000]"), std::string::npos) << tip;
+    EXPECT_EQ(liked, std::vector<int64_t>{421});
+    EXPECT_TRUE(at(wnd, "node/toppanel/evaluatepos")->activeSelf());
+    pw->hide(CampaignWndNames::BOX_SUCCESS, {});
+    frame();
+
+    ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{250}}}));
+    wnd = outposts().m_boxsuccessWnd.get();
+    ASSERT_TRUE(wnd && wnd->m_evaluateTip);
+    EXPECT_FALSE(wnd->m_evaluateTip->activeSelf());
+    const std::string vip = at(wnd, "node/toppanel/tipLb")->GetComponent<engine::ui::UILabel>()->text();
+    EXPECT_NE(vip.find("VIP_LANGUAGE_VIPEXP_ADD_STR"), std::string::npos) << vip;
+    EXPECT_NE(vip.find("250"), std::string::npos) << vip;
+    ChatHooks::reset();
+}
+
+TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
+    for (const char* n : {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/Field/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/Field/") + n + ".prefab";
+    }
+    const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
+    const std::vector<std::pair<std::string_view, Args>> wnds = {
+        {CampaignWndNames::BOX, Args{int32_t{31}}},
+        {CampaignWndNames::BOX_SUCCESS, Args{int32_t{9}, rewards, Args{int32_t{5}}}},
+        {CampaignWndNames::BOX_SUCCESS_TITLE,
+         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}}};
+    for (const auto& [name, args] : wnds) {
+        const size_t logBefore = logText().size();
+        BaseWnd* w = openWnd(name, args);
+        ASSERT_TRUE(w) << name;
+        EXPECT_FALSE(w->gameObject()->isBlank()) << name;
+        for (int i = 0; i < 40; ++i) {
+            frame();
+        }
+        EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << name << logText().substr(logBefore);
+        pw->hide(name, {});
+        for (int i = 0; i < 30; ++i) {
+            frame();
+        }
+    }
+}
+
+TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
+    // Title y of the next group after one of n rewards, and where rewards sit.
+    struct Case {
+        int32_t rewards, i;
+        float x, y;
+    };
+    for (const auto& c : std::vector<Case>{{1, 0, 500, -100},
+                                           {3, 2, 320 + 2 * 180, -100},
+                                           {4, 3, 290 + 3 * 140, -100},
+                                           {7, 5, 220, -240},
+                                           {7, 6, 360, -240}}) {
+        const engine::Vector2 p = BoxSuccessWithTitleWnd::cellPos(-40, c.rewards, c.i);
+        EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(c.x, c.y)) << c.rewards << " rewards, #" << c.i;
+    }
+    EXPECT_EQ(BoxSuccessWithTitleWnd::nextTitleY(-40, 7), -320);
+    EXPECT_EQ(BoxSuccessWithTitleWnd::nextTitleY(-40, 5), -180);
+
+    std::vector<int32_t> closed;
+    CampaignHooks::get().onRewardWndClosed = [&](int32_t type) { closed.push_back(type); };
+    std::vector<qz_net::rw> seven;
+    for (int i = 0; i < 7; ++i) {
+        seven.emplace_back(5 + i, 1);
+    }
+    const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
+                                                  BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
+    for (int32_t type : {102, 101}) {
+        closed.clear();
+        ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS_TITLE, Args{type, groups, Args{}}));
+        BoxSuccessWithTitleWnd* wnd = outposts().m_boxsuccesstitleWnd.get();
+        ASSERT_TRUE(wnd);
+        engine::GameObject* sure = at(wnd, "node/surebtn");
+        for (int i = 0; i < 600 && wnd->m_step != 4; ++i) {
+            EXPECT_FALSE(sure->activeSelf());
+            EXPECT_FALSE(wnd->canClose);
+            frame();
+        }
+        ASSERT_EQ(wnd->m_step, 4);
+        EXPECT_TRUE(sure->activeSelf());
+        ASSERT_EQ(wnd->m_rewardsList.size(), 9u);
+        // The second group's title is two rows of the first below it.
+        EXPECT_EQ(wnd->m_height, -40 - 280);
+        EXPECT_EQ(wnd->m_rewardsList[7]->gameObject()->transform()->localPosition().y, -320 - 60);
+        const std::string title = at(wnd, "node/rewardstrLb")->GetComponent<engine::ui::UILabel>()->text();
+        EXPECT_NE(title.find(type == 102 ? "CHRISTMAS_REWARD_TITLE_STR" : "Common_TITLE_Reward_Str"),
+                  std::string::npos);
+        // The group titles: the gold egg's texts, empty for any other type.
+        std::vector<std::string> titles;
+        engine::GameObject* content = at(wnd, "node/contentview/content");
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            if (!content->child(i)->GetComponent<BoxSuccessWithTitleCell>()) {
+                titles.push_back(content->child(i)->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text());
+            }
+        }
+        ASSERT_EQ(titles.size(), 2u);
+        if (type == 102) {
+            EXPECT_NE(titles[0].find("GOLD_EGG_NORMAL_REWARD_STR"), std::string::npos);
+            EXPECT_NE(titles[1].find("GOLD_EGG_SUPER_REWARD_STR"), std::string::npos);
+        } else {
+            EXPECT_EQ(titles, (std::vector<std::string>{"", ""}));
+        }
+        pw->hide(CampaignWndNames::BOX_SUCCESS_TITLE, {});
+        frame();
+        EXPECT_EQ(closed, std::vector<int32_t>{type});
     }
 }
 

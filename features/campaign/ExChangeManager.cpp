@@ -1,0 +1,222 @@
+#include "features/campaign/ExChangeManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/OutPostDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/campaign/CampaignWindows.h"
+#include "features/campaign/ExchangeWnd.h"
+#include "features/campaign/OutPostManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "protocol/exchange_ladder.h"
+#include "tables/exchange_explain.h"
+#include "tables/wild_map.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+ExChangeManager& exChangeManager() {
+    if (Global::exchangeMgr) {
+        return *Global::exchangeMgr;
+    }
+    return *ExChangeManager::Instance();
+}
+
+// Data.
+
+void ExChangeData::initData(const std::vector<int32_t>& ids, const std::vector<qz_net::orecord>& records) {
+    p_beatedCollegeIds.clear();
+    p_recordData.clear();
+    for (int32_t id : ids) {
+        addData(id);
+    }
+    for (const auto& r : records) {
+        p_recordData[r.outpost_id] = ExChangeRecordData{r.outpost_id, r.challenge_times, r.buy_times};
+    }
+}
+
+bool ExChangeData::addData(int32_t id) {
+    if (getIsHave(id)) {
+        return false;
+    }
+    p_beatedCollegeIds.push_back(id);
+    return true;
+}
+
+bool ExChangeData::updateRecordData(const qz_net::orecord& record) {
+    auto it = p_recordData.find(record.outpost_id);
+    if (it == p_recordData.end()) {
+        p_recordData[record.outpost_id] =
+            ExChangeRecordData{record.outpost_id, record.challenge_times, record.buy_times};
+        return true;
+    }
+    const int32_t before = it->second.m_buytimes;
+    it->second.m_challengetimes = record.challenge_times;
+    it->second.m_buytimes = record.buy_times;
+    return before != record.buy_times;
+}
+
+void ExChangeData::updateAllRecordData(const std::vector<qz_net::orecord>& records) {
+    for (const auto& r : records) {
+        updateRecordData(r);
+    }
+}
+
+bool ExChangeData::getIsHave(int32_t id) const {
+    return std::find(p_beatedCollegeIds.begin(), p_beatedCollegeIds.end(), id) != p_beatedCollegeIds.end();
+}
+
+int32_t ExChangeData::getHadBuyTimes(int32_t chargeId) const {
+    auto it = p_recordData.find(chargeId);
+    return it == p_recordData.end() ? 0 : it->second.m_buytimes;
+}
+
+int32_t ExChangeData::getLeftCount(int32_t chargeId) const {
+    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{chargeId});
+    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    if (!outpost) {
+        LoggerHelper::ErrorF("exchange: college {} has no outpost row", chargeId);
+        return 0;
+    }
+    auto it = p_recordData.find(chargeId);
+    if (it == p_recordData.end()) {
+        return outpost->totalcount;
+    }
+    return outpost->totalcount + it->second.m_buytimes - it->second.m_challengetimes;
+}
+
+// Packet.
+
+ExChangePacket::ExChangePacket(ExChangeManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = ExChangeManager;
+    m_subs += d->on(m_mgr, &M::recv_exchange_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_update_record_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_hint_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_hint_s2c);
+    m_subs += d->on(m_mgr, &M::recv_exchange_records_update_s2c);
+}
+
+// Manager.
+
+namespace {
+
+void sendLocked(const qz_net::base_message& msg) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("exchange: no network manager; {} is not sent", msg.messageName());
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, true, true);
+}
+
+} // namespace
+
+ExChangeManager::ExChangeManager() : m_packet(this) {
+    LayoutWindowCalls<NewExChangeWnd> calls;
+    calls.opened = [](NewExChangeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // Without an argument the window chooses the first college not yet beaten.
+        const int32_t first = argIs<int32_t>(list, 0) ? std::any_cast<int32_t>(list[0]) : -1;
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, first);
+    };
+    registerWindow<NewExChangeWnd>(WndNameDefine::EXCHANGE_WND_NAME, WindowLayer::Wnd, &ExChangeManager::m_wnd,
+                                   std::move(calls));
+}
+
+void ExChangeManager::send_exchange_challenge_c2s(int32_t id) {
+    qz_net::exchange_challenge_c2s m;
+    m.id = id;
+    sendLocked(m);
+}
+
+void ExChangeManager::send_exchange_buy_times_c2s(int32_t exchangeId, int32_t times) {
+    qz_net::exchange_buy_times_c2s m;
+    m.exchangeid = exchangeId;
+    // The buy window offers at least one try; a count below that is no purchase.
+    m.times = std::max(times, 1);
+    sendLocked(m);
+}
+
+void ExChangeManager::send_exchange_hint_list_c2s(int32_t exchangeId) {
+    qz_net::exchange_hint_list_c2s m;
+    m.exchangeid = exchangeId;
+    sendLocked(m);
+}
+
+void ExChangeManager::send_exchange_hint_c2s(int32_t exchangeId, int64_t videoId) {
+    qz_net::exchange_hint_c2s m;
+    m.exchangeid = exchangeId;
+    m.video_id = videoId;
+    sendLocked(m);
+}
+
+void ExChangeManager::recv_exchange_error_s2c(const qz_net::exchange_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ExChangeManager::recv_exchange_init_s2c(const qz_net::exchange_init_s2c& msg) {
+    m_data.initData(msg.ids, msg.records);
+}
+
+void ExChangeManager::recv_exchange_result_s2c(const qz_net::exchange_result_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("exchange: no battle manager; the result is not shown");
+        return;
+    }
+    Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::exchange_result_s2c>(msg), true);
+}
+
+void ExChangeManager::recv_exchange_update_s2c(const qz_net::exchange_update_s2c& msg) {
+    if (!m_data.addData(msg.add_id)) {
+        LoggerHelper::WarningF("The ID had been Beated :{}", msg.add_id);
+    }
+}
+
+void ExChangeManager::recv_exchange_update_record_s2c(const qz_net::exchange_update_record_s2c& msg) {
+    if (m_data.updateRecordData(msg.record)) {
+        outPostManager().showBuySuccess();
+    }
+    if (m_wnd) {
+        m_wnd->updateRecord();
+    }
+}
+
+void ExChangeManager::recv_exchange_hint_list_s2c(const qz_net::exchange_hint_list_s2c& msg) {
+    if (msg.list.empty()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_NO"));
+        return;
+    }
+    popWindowManager().open(
+        CampaignWndNames::STRATEGY,
+        Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::EXCHANGE_VIDEO), msg.exchangeid, msg.list});
+}
+
+void ExChangeManager::recv_exchange_hint_s2c(const qz_net::exchange_hint_s2c& msg) {
+    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{msg.exchangeid});
+    const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
+    if (!outpost) {
+        LoggerHelper::ErrorF("exchange: recorded fight of college {} without its rows", msg.exchangeid);
+        return;
+    }
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("exchange: no battle manager; the recorded fight is not shown");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(outpost->instanceId, msg.data, BattleType::EXCHANGE_1V1, 1,
+                                             ReplayType::SERVER_REPLAY);
+}
+
+void ExChangeManager::recv_exchange_records_update_s2c(const qz_net::exchange_records_update_s2c& msg) {
+    m_data.updateAllRecordData(msg.records);
+}
+
+} // namespace kt
