@@ -89,14 +89,6 @@ int32_t titleStars(int32_t titleId, const char* who) {
     return title->starlevel;
 }
 
-World::BaseDataPtr recordOf(const GridData& data, const char* who) {
-    auto record = data.as<World::BaseData>();
-    if (!record) {
-        LoggerHelper::ErrorF("{}: the cell shows a hero record only; nothing changed", who);
-    }
-    return record;
-}
-
 } // namespace
 
 void RoleStarRow::build(GameObject* root, std::string_view firstStar) {
@@ -128,14 +120,44 @@ void RoleStarRow::setSprite(const std::string& name) {
     }
 }
 
-// --- RoleCell ---
+// --- RoleRecordCell ---
 
-void RoleCell::_Awake() {
+void RoleRecordCell::_Awake() {
     QVBaseCell::_Awake();
+    ensureBuilt();
+}
+
+void RoleRecordCell::ensureBuilt() {
     if (!is_init) {
         build();
+        is_init = true;
     }
 }
+
+GridDataId RoleRecordCell::GetDataId() {
+    return p_heroData ? GridDataId(p_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
+}
+
+void RoleRecordCell::SetData(const GridData& data) {
+    auto record = data.as<World::BaseData>();
+    if (!record) {
+        LoggerHelper::ErrorF("{}: the cell shows a hero record only; nothing changed", typeName());
+        return;
+    }
+    SetData(record);
+}
+
+void RoleRecordCell::SetData(const World::BaseDataPtr& record) {
+    // A cell filled before its object woke builds first, so the record shows at once.
+    ensureBuilt();
+    p_heroData = record;
+    is_havedata = record != nullptr;
+    if (is_havedata) {
+        updateUI();
+    }
+}
+
+// --- RoleCell ---
 
 void RoleCell::build() {
     GameObject* root = gameObject();
@@ -155,7 +177,6 @@ void RoleCell::build() {
     m_goBtn = m_assistantbottom ? m_assistantbottom->findChild("goBtn") : nullptr;
     m_goBtnSp = UIUtils::componentAt<UISprite>(m_goBtn.get(), "btnsp");
     m_starsps.build(root, "bottom/starnode/star1");
-    is_init = true;
     engine::Ref<RoleCell> self(this);
     if (GameObject* bg = m_iconbgSp ? m_iconbgSp->gameObject() : nullptr) {
         // A drag that starts on the portrait scrolls the strip.
@@ -172,27 +193,6 @@ void RoleCell::build() {
                 self->onChooseGoBtn();
             }
         };
-    }
-}
-
-GridDataId RoleCell::GetDataId() {
-    return p_heroData ? GridDataId(p_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
-}
-
-void RoleCell::SetData(const GridData& data) {
-    if (auto record = recordOf(data, "RoleCell")) {
-        SetData(record);
-    }
-}
-
-void RoleCell::SetData(const World::BaseDataPtr& record) {
-    if (!is_init) {
-        build();
-    }
-    p_heroData = record;
-    is_havedata = record != nullptr;
-    if (is_init && is_havedata) {
-        updateUI();
     }
 }
 
@@ -360,13 +360,6 @@ void RoleCell::onChooseGoBtn() {
 
 // --- RoleSelectCell ---
 
-void RoleSelectCell::_Awake() {
-    QVBaseCell::_Awake();
-    if (!is_init) {
-        build();
-    }
-}
-
 void RoleSelectCell::build() {
     GameObject* root = gameObject();
     m_iconbgSp = UIUtils::componentAt<UISprite>(root, "RoleCell/bgSp");
@@ -380,31 +373,6 @@ void RoleSelectCell::build() {
     // The choose button has no action of its own.
     if (m_chooseBtn) {
         engine::ui::UIEventListener::get(m_chooseBtn.get())->onClick = [](GameObject*) {};
-    }
-    is_init = true;
-    if (is_havedata) {
-        updateUI();
-    }
-}
-
-GridDataId RoleSelectCell::GetDataId() {
-    return p_heroData ? GridDataId(p_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
-}
-
-void RoleSelectCell::SetData(const GridData& data) {
-    if (auto record = recordOf(data, "RoleSelectCell")) {
-        SetData(record);
-    }
-}
-
-void RoleSelectCell::SetData(const World::BaseDataPtr& record) {
-    if (!is_init) {
-        build();
-    }
-    p_heroData = record;
-    is_havedata = record != nullptr;
-    if (is_init && is_havedata) {
-        updateUI();
     }
 }
 

@@ -32,7 +32,29 @@ struct RoleStarRow {
     void setSprite(const std::string& name);
 };
 
-class RoleCell : public QVBaseCell {
+// A cell that shows one hero record: the record kept shared, found by its id, drawn once the
+// cell's widgets are found.
+class RoleRecordCell : public QVBaseCell {
+public:
+    void _Awake() override;
+    // Only a hero record is shown; other data leaves the cell as it was (logged).
+    void SetData(const GridData& data) override;
+    void SetData(const World::BaseDataPtr& record);
+    GridData GetData() override { return GridData(p_heroData); }
+    GridDataId GetDataId() override;
+    const World::BaseDataPtr& data() const { return p_heroData; }
+
+    World::BaseDataPtr p_heroData;
+    bool is_init = false;
+    bool is_havedata = false;
+
+protected:
+    virtual void build() = 0;
+    virtual void updateUI() = 0;
+    void ensureBuilt();
+};
+
+class RoleCell : public RoleRecordCell {
 public:
     static constexpr const char* HEROINBATTLENORMAL = "jiugongge_xiaoanniu_huang";
     static constexpr const char* HEROINBATTLEPRESS = "jiugongge_xiaoanniu_huang";
@@ -41,14 +63,6 @@ public:
     static constexpr int32_t START_WIDTH = 14;
 
     std::string_view typeName() const override { return "RoleCell"; }
-    void _Awake() override;
-
-    // Only a hero record is shown; other data leaves the cell as it was (logged).
-    void SetData(const GridData& data) override;
-    void SetData(const World::BaseDataPtr& record);
-    GridData GetData() override { return GridData(p_heroData); }
-    GridDataId GetDataId() override;
-    const World::BaseDataPtr& data() const { return p_heroData; }
 
     void OnChooseCell(bool isclick);
     void setSelected(bool flag);
@@ -63,9 +77,6 @@ public:
     bool tipShown() const;
 
     engine::Ref<RoleWnd> p_parent;
-    World::BaseDataPtr p_heroData;
-    bool is_init = false;
-    bool is_havedata = false;
 
     engine::Ref<engine::ui::UISprite> m_iconbgSp, m_iconSp, m_tagSp, m_selectSp, m_tipSp, m_levelbgSp, m_goBtnSp;
     engine::Ref<engine::ui::UILabel> m_levelLb, m_advanceLb, m_leaderLb;
@@ -73,27 +84,18 @@ public:
     RoleStarRow m_starsps;
 
 private:
-    void build();
-    void updateUI();
+    void build() override;
+    void updateUI() override;
     bool isSelf() const;
 };
 
-class RoleSelectCell : public QVBaseCell {
+class RoleSelectCell : public RoleRecordCell {
 public:
     static constexpr int32_t START_WIDTH = 18;
 
     std::string_view typeName() const override { return "RoleSelectCell"; }
-    void _Awake() override;
-
-    void SetData(const GridData& data) override;
-    void SetData(const World::BaseDataPtr& record);
-    GridData GetData() override { return GridData(p_heroData); }
-    GridDataId GetDataId() override;
 
     engine::Ref<engine::GameObject> p_parent;
-    World::BaseDataPtr p_heroData;
-    bool is_init = false;
-    bool is_havedata = false;
 
     engine::Ref<engine::ui::UISprite> m_iconbgSp, m_iconSp, m_tagSp;
     engine::Ref<engine::ui::UILabel> m_levelLb, m_attackLb, m_fightLb;
@@ -101,8 +103,8 @@ public:
     RoleStarRow m_starsps;
 
 private:
-    void build();
-    void updateUI();
+    void build() override;
+    void updateUI() override;
 };
 
 } // namespace kt

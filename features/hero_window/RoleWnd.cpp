@@ -50,7 +50,6 @@ namespace {
 
 constexpr int32_t KIND_LORD = 1;
 constexpr int32_t KIND_RIDE = 3;
-constexpr int32_t LORD_FIELD = 5;
 
 template <class C> C* ref(const engine::Ref<C>& r) {
     return r.get();
@@ -607,15 +606,10 @@ bool RoleWnd::onChooseHeroGoBtn(int32_t index) {
     return true;
 }
 
+// The inspected player's records and line-up are the inspection's, whose profile this window
+// was opened with.
 std::vector<World::BaseDataPtr> RoleWnd::getOtherHeroData() const {
-    std::vector<World::BaseDataPtr> out;
-    if (!m_otherData) {
-        return out;
-    }
-    for (const qz_net::ho& h : m_otherData->heros) {
-        out.push_back(std::make_shared<World::BaseData>(h.attrs, h.objectid, h.d_attrs));
-    }
-    return out;
+    return m_otherData ? checkOtherManager().getOtherHeroData() : std::vector<World::BaseDataPtr>{};
 }
 
 World::BaseDataPtr RoleWnd::getOtherRideData() const {
@@ -635,12 +629,7 @@ std::vector<World::BaseDataPtr> RoleWnd::getOtherHeroAndRideData() const {
 }
 
 int64_t RoleWnd::getLordId() const {
-    for (const World::BaseDataPtr& d : getOtherHeroData()) {
-        if (d->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
-            return idOf(d);
-        }
-    }
-    return 0;
+    return m_otherData ? checkOtherManager().getLordRoleId() : 0;
 }
 
 std::string RoleWnd::getLordName() const {
@@ -652,41 +641,15 @@ int32_t RoleWnd::getOtherTitle() const {
 }
 
 int32_t RoleWnd::getFieldIdByHeroId(int64_t heroId) const {
-    if (!m_otherData) {
-        return 0;
-    }
-    if (heroId != 0 && heroId == getLordId()) {
-        return LORD_FIELD;
-    }
-    for (const qz_net::field& f : m_otherData->fields) {
-        if (f.heroid == heroId) {
-            return f.index;
-        }
-    }
-    return 0;
+    return m_otherData ? checkOtherManager().getFieldIdByHeroId(heroId) : 0;
 }
 
 bool RoleWnd::getotherSkillIsLearn(int32_t skillId) const {
-    if (!m_otherData) {
-        return false;
-    }
-    const int64_t lord = getLordId();
-    for (const qz_net::hero_skill& hs : m_otherData->hero_skills) {
-        if (hs.heroid != lord) {
-            continue;
-        }
-        for (const qz_net::magic_skill& s : hs.skills) {
-            if (s.skillid == skillId) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m_otherData && checkOtherManager().getotherSkillIsLearn(skillId);
 }
 
 bool RoleWnd::getotherLibraryIsLearn(int32_t bookId) const {
-    return m_otherData &&
-           std::find(m_otherData->bookids.begin(), m_otherData->bookids.end(), bookId) != m_otherData->bookids.end();
+    return m_otherData && checkOtherManager().getotherLibraryIsLearn(bookId);
 }
 
 } // namespace kt

@@ -1,21 +1,10 @@
 // Hero growth against the loopback peer: an experience rush from its window comes back with the
 // hero's experience stored before the gain is told, then the result window.
-#include "features/login/testing/ClientHarness.h"
+#include "features/hero_window/tests/HeroWindowHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/hero_window/HeroExpSwapWnd.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
-#include "features/heroes/HeroSetup.h"
-#include "features/items/ItemManager.h"
-#include "features/mainui/UICenterManager.h"
-#include "features/player/FunctionOpenManager.h"
-#include "features/player/MainCharManager.h"
-#include "features/player/MainLordManager.h"
-#include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
-#include "tools/peer/HeroAnswers.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +15,13 @@ namespace {
 using A = AttrKeyDefine;
 
 template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
+    return testing::peerKv(key, v);
 }
 
-class HeroGrowthEndToEndTest : public testing::ClientHarness {
+class HeroGrowthEndToEndTest : public testing::HeroWindowHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
+        HeroWindowHarness::SetUp();
         heroes->with([](peer::PeerHeroWorld& w) {
             qz_net::ho aria;
             aria.objectid = 501;
@@ -42,27 +30,7 @@ protected:
             w.heroes = {aria};
             w.rushExp = 120;
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<RoleManager>();
-            installPlayerServices();
-            installHeroServices();
-            installHeroWindowServices();
-        });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
-    void TearDown() override {
-        heroes.reset();
-        Services<RoleWindowFactories>::reset();
-        ClientHarness::TearDown();
-    }
-
-    std::unique_ptr<peer::HeroAnswers> heroes;
 };
 
 TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheResult) {

@@ -1,21 +1,8 @@
 // The hero window against the loopback peer: opened on the lord, every tab of the lord's bar and
 // of a hero's bar chosen in turn, the points panel loaded once and shared by both.
-#include "features/login/testing/ClientHarness.h"
+#include "features/hero_window/tests/HeroWindowHarness.h"
 
-#include "core/Global.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/hero_window/RoleTabFrame.h"
 #include "features/hero_window/RoleWnd.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/HeroSetup.h"
-#include "features/items/ItemManager.h"
-#include "features/mainui/UICenterManager.h"
-#include "features/player/FunctionOpenManager.h"
-#include "features/player/MainCharManager.h"
-#include "features/player/MainLordManager.h"
-#include "features/player/PlayerSetup.h"
-#include "protocol/connection.h"
-#include "tools/peer/HeroAnswers.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -26,43 +13,18 @@ namespace {
 
 using Bar = RoleRight::Bar;
 
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
-
-class HeroWindowEndToEndTest : public testing::ClientHarness {
+class HeroWindowEndToEndTest : public testing::HeroWindowHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
+        HeroWindowHarness::SetUp();
         heroes->with([](peer::PeerHeroWorld& w) {
             qz_net::ho aria;
             aria.objectid = 501;
-            aria.attrs = {kv<uint8_t>(1004, uint8_t(2)), kv<int16_t>(2002, int16_t(10)), kv<int32_t>(3014, 101)};
+            aria.attrs = {testing::peerKv<uint8_t>(1004, uint8_t(2)), testing::peerKv<int16_t>(2002, int16_t(10)),
+                          testing::peerKv<int32_t>(3014, 101)};
             w.heroes = {aria};
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<RoleManager>();
-            installPlayerServices();
-            installHeroServices();
-            installHeroWindowServices();
-        });
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
-    void TearDown() override {
-        heroes.reset();
-        Services<RoleWindowFactories>::reset();
-        Services<RoleTabPanels>::reset();
-        ClientHarness::TearDown();
-    }
-
-    std::unique_ptr<peer::HeroAnswers> heroes;
 };
 
 TEST_F(HeroWindowEndToEndTest, OpensOnTheLordAndSwitchesEveryTab) {

@@ -91,8 +91,8 @@ TEST_F(RoleInfoPanelTest, AnInspectedPlayersNameAndTitleComeFromTheProfileWithIt
     profile->d_role.rolename = "[ff0000]Rival[-]";
     profile->d_role.role_title = 6;
     profile->heros = {testing::heroRec({501, 1, 1, 30})};
-    RoleWnd* w =
-        openRole({int32_t(1), int32_t(0), false, std::shared_ptr<const qz_net::inspect_role_base_s2c>(profile)});
+    receive(*profile);
+    RoleWnd* w = openRole({int32_t(1), int32_t(0), false, checkOtherManager().otherData()});
     ASSERT_TRUE(w);
     RoleInfoPanel* p = w->infoPanel();
     EXPECT_EQ(p->m_nameLb->text(), "[[]ff0000]Rival[[]-]");

@@ -6,11 +6,12 @@
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
+#include "features/items/CheckOtherManager.h"
 
-#include "protocol/hero_roster.h"
-#include "protocol/inspection.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "protocol/hero_roster.h"
+#include "protocol/inspection.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/QVIconTab.h"
 

@@ -14,7 +14,7 @@ namespace {
 using Bar = RoleRight::Bar;
 
 // An inspected player: lord 501, hero 502 on field 1, hero 503 outside the line-up, mount 601.
-std::shared_ptr<const qz_net::inspect_role_base_s2c> inspected(const std::string& name) {
+std::shared_ptr<const qz_net::inspect_role_base_s2c> profileOf(const std::string& name) {
     auto p = std::make_shared<qz_net::inspect_role_base_s2c>();
     p->d_role.rolename = name;
     p->d_role.role_title = 6;
@@ -50,6 +50,11 @@ protected:
                                                          AttrKeyDefine::ATTR_HERO_TYPE, qz_net::KvValue(uint8_t(3)))},
                                                      h.horseid, std::vector<qz_net::kvobject>{});
         };
+    }
+    // The inspection's profile, as the inspection window hands it to the hero window.
+    std::shared_ptr<const qz_net::inspect_role_base_s2c> inspected(const std::string& name) {
+        receive(*profileOf(name));
+        return checkOtherManager().otherData();
     }
     static bool shown(engine::GameObject* root, const char* path) {
         engine::GameObject* go = root->findChild(path);

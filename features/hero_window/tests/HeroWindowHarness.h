@@ -1,0 +1,57 @@
+#pragma once
+// The hero window family against the loopback peer: the client booted with the player, item and
+// hero managers and the coordinator, the peer's heroes arranged by each test.
+#include "features/login/testing/ClientHarness.h"
+
+#include "core/Global.h"
+#include "features/hero_window/RoleManager.h"
+#include "features/hero_window/RoleTabFrame.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroSetup.h"
+#include "features/items/ItemManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerSetup.h"
+#include "protocol/connection.h"
+#include "tools/peer/HeroAnswers.h"
+
+#include <memory>
+
+namespace kt::testing {
+
+template <class T> qz_net::kvobject peerKv(uint32_t key, T v) {
+    return qz_net::kvobject(key, qz_net::KvValue(v));
+}
+
+class HeroWindowHarness : public ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
+        addSetUp([] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<FunctionOpenManager>();
+            Global::install<UICenterManager>();
+            Global::install<ItemManager>();
+            Global::install<HeroInfoManager>();
+            Global::install<RoleManager>();
+            installPlayerServices();
+            installHeroServices();
+            installHeroWindowServices();
+        });
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    }
+    void TearDown() override {
+        heroes.reset();
+        Services<RoleWindowFactories>::reset();
+        Services<RoleTabPanels>::reset();
+        ClientHarness::TearDown();
+    }
+
+    std::unique_ptr<peer::HeroAnswers> heroes;
+};
+
+} // namespace kt::testing
