@@ -210,3 +210,52 @@ TEST_F(RoleWndLayoutTest, ALevelChangeReachesTheHerosCellEvenWhenNotSelected) {
 
 } // namespace
 } // namespace kt
+
+namespace kt {
+namespace {
+
+class RoleWndEquipResultTest : public testing::RoleWndTest {
+protected:
+    void SetUp() override {
+        RoleWndTest::SetUp();
+        auto& cells = Services<RoleWndEquipCells>::get();
+        cells.setSoltId = [this](engine::GameObject&, int32_t slot, int32_t pos, RoleDefine::RoleEquipType,
+                                 bool initial) {
+            if (!initial) {
+                refreshed.push_back(slot * 10 + pos);
+                // The cell saw its piece change.
+                if (pieceChanges) {
+                    roleManager().setChangeEquip(true);
+                }
+            }
+        };
+    }
+    size_t flown() const { return flyWordManager().m_attrsList.size() + flyWordManager().m_attrsObjects.size(); }
+
+    std::vector<int32_t> refreshed;
+    bool pieceChanges = false;
+};
+
+TEST_F(RoleWndEquipResultTest, ResultsRefreshTheirSlotsAndFlyAtOnceOrAfterTheEquipAction) {
+    RoleWnd* w = openRole();
+    ASSERT_TRUE(w);
+    const std::vector<qz_net::kvobject> gains = {testing::kv(AttrKeyDefine::ATTR_FORCE_POWER, 12)};
+    // No piece changed: only the named slots refresh, and the gains fly at once.
+    size_t before = flown();
+    w->updateEquipWnd({2, 5, 77}, gains);
+    EXPECT_EQ(refreshed, (std::vector<int32_t>{22, 55})); // slot 2 at position 2, slot 5 at 5
+    EXPECT_EQ(flown(), before + 1);
+    EXPECT_FALSE(w->m_startdelay);
+    // A changed piece: the equip action first, the gains on the next frame.
+    pieceChanges = true;
+    before = flown();
+    w->updateEquipWnd({3}, gains);
+    EXPECT_TRUE(w->m_startdelay);
+    EXPECT_EQ(flown(), before);
+    frame();
+    EXPECT_FALSE(w->m_startdelay);
+    EXPECT_EQ(flown(), before + 1);
+}
+
+} // namespace
+} // namespace kt
