@@ -165,7 +165,8 @@ const size_t PathManager::WND_LINE_COUNT = sizeof(WND_LINES) / sizeof(WND_LINES[
 
 const PathManager::FolderLine PathManager::PANEL_LINES[] = {
     {"UI/Role/", 6,
-     "Attribute, MainMagic, Treasure, AddPoint (RoleAddPointPanel), Advance (RoleAdvancePanel), SoulPanel"},
+     "Attribute (RoleAttrPanel), MainMagic, Treasure, AddPoint (RoleAddPointPanel), Advance (RoleAdvancePanel), "
+     "SoulPanel"},
     {"UI/Ride/", 4,
      "RideLevelUpPanle (RideLevelupPanel), RideAdvancePanel, RideSkillPanel, RideOtherAdvancePanel (RideotherAdvance)"},
     {"UI/Activity/", 10,

@@ -13,6 +13,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/hero_window/RoleAddPointPanel.h"
 #include "features/hero_window/RoleAdvancePanel.h"
+#include "features/hero_window/RoleAttrPanel.h"
 #include "features/hero_window/RoleInfoPanel.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/hero_window/RoleManager.h"
@@ -73,6 +74,7 @@ void installRoleWnd() {
     Services<RoleWindowFactories>::get().byName[std::string(W::ROLE_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RoleWnd>();
     };
+    addRoleTabPanel<RoleAttrPanel>(PanelNameDefine::ROLE_ATTR_PANEL);
     addRoleTabPanel<RoleAddPointPanel>(PanelNameDefine::ROLE_ADDPOINT_PANEL);
     addRoleTabPanel<RoleAdvancePanel>(PanelNameDefine::ROLE_ADVANCE_PANEL);
 }

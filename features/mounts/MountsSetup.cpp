@@ -3,6 +3,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/PanelNameDefine.h"
 #include "defs/RoleUtil.h"
+#include "features/hero_window/RoleAttrCell.h"
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemServices.h"
@@ -35,6 +36,7 @@ void installMountServices() {
         }
         return skills;
     };
+    Services<RoleAttrServices>::get().getCurrentRideData = [] { return rideManager().getCurrentRideData(); };
     auto& items = ItemHooks::get();
     items.isRideProto = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
     items.protoRide = [](int32_t protoId, int32_t advance) -> std::any {
