@@ -164,7 +164,9 @@ const PathManager::FolderLine PathManager::WND_LINES[] = {
 const size_t PathManager::WND_LINE_COUNT = sizeof(WND_LINES) / sizeof(WND_LINES[0]);
 
 const PathManager::FolderLine PathManager::PANEL_LINES[] = {
-    {"UI/Role/", 6, "Attribute, MainMagic, Treasure, AddPoint, Advance, SoulPanel"},
+    {"UI/Role/", 6,
+     "Attribute (RoleAttrPanel), MainMagic, Treasure, AddPoint (RoleAddPointPanel), Advance (RoleAdvancePanel), "
+     "SoulPanel"},
     {"UI/Ride/", 4,
      "RideLevelUpPanle (RideLevelupPanel), RideAdvancePanel, RideSkillPanel, RideOtherAdvancePanel (RideotherAdvance)"},
     {"UI/Activity/", 10,

@@ -8,6 +8,7 @@
 #include "features/equipment/RoleEquipCell.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
+#include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemWindow.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/player/TipSources.h"
@@ -78,7 +79,8 @@ void installEquipWindows() {
     Services<RoleWindowFactories>::get().byName[std::string(WndNameDefine::SELECT_EQUIP_WND_NAME)] =
         [](engine::GameObject& go) -> RoleWindow* { return go.AddComponent<EquipSelectWnd>(); };
     ItemSourceHooks::get().showSourcePanel = showSourcePanel;
-    // The hero window's treasure and soul tabs drive these cells.
+    // The hero window's equipment slots, and its treasure and soul tabs, drive these cells.
+    Services<RoleWndEquipCells>::install(RoleWndEquipCells::of<RoleEquipCell>());
     RoleSlotCellHooks::get().attachSlotCell = [](engine::GameObject* go,
                                                  RoleDefine::RoleEquipType kind) -> RoleSlotCell* {
         if (!go) {

@@ -7,6 +7,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/hero_window/HeroGrowthWindows.h"
 #include "features/hero_window/RoleSlotPanels.h"
+#include "features/hero_window/RoleWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/HeroServices.h"
@@ -397,6 +398,7 @@ void installHeroWindowServices() {
     items.onTreasuerEnhanceSuccess = [] { roleManager().onTreasuerEnhanceSuccess(); };
     items.onSoulEnhanceSuccess = [](int32_t advance) { roleManager().onSoulEnhanceSuccess(advance); };
     installHeroGrowthWindows();
+    installRoleWnd();
 }
 
 } // namespace kt

@@ -1,14 +1,22 @@
 #include "features/mounts/MountsSetup.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/PanelNameDefine.h"
 #include "defs/RoleUtil.h"
 #include "features/hero_window/RoleAttrCell.h"
+#include "features/hero_window/RoleTabFrame.h"
+#include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemServices.h"
+#include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RideOtherAdvancePanel.h"
+#include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
+#include "features/mounts/RideVo.h"
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/NewBarServices.h"
+#include "protocol/mount.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -66,6 +74,19 @@ void installMountServices() {
         return int32_t{0};
     };
     recycle.sendHorseSell = [](const std::vector<int64_t>& rideIds) { rideManager().send_horse_sell_c2s(rideIds); };
+    // The hero window: an inspected player's mount, the mount's stars and its three tab panels.
+    auto& role = RoleWndHooks::get();
+    role.rideRecord = [](const qz_net::horse& horse) -> World::BaseDataPtr {
+        RideVo ride;
+        ride.initData(horse);
+        return ride.p_horseData;
+    };
+    role.starSpriteName = [](const World::BaseData& record) {
+        return std::string(RideUtil::getStarSpriteName(record));
+    };
+    addRoleTabPanel<RideSkillPanel>(PanelNameDefine::RIDE_SKILL_PANEL);
+    addRoleTabPanel<RideLevelupPanel>(PanelNameDefine::RIDE_LEVELUP_PANEL);
+    addRoleTabPanel<RideOtherAdvancePanel>(PanelNameDefine::RIDE_OTHER_ADVANCE_PANEL);
 }
 
 } // namespace kt

@@ -5,7 +5,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "features/hero_window/HeroExpSwapWnd.h"
 #include "features/heroes/HeroServices.h"
-#include "tools/peer/HeroAnswers.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +15,13 @@ namespace {
 using A = AttrKeyDefine;
 
 template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
+    return testing::peerKv(key, v);
 }
 
 class HeroGrowthEndToEndTest : public testing::HeroWindowHarness {
 protected:
     void SetUp() override {
         HeroWindowHarness::SetUp();
-        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         heroes->with([](peer::PeerHeroWorld& w) {
             qz_net::ho aria;
             aria.objectid = 501;
@@ -33,12 +31,6 @@ protected:
             w.rushExp = 120;
         });
     }
-    void TearDown() override {
-        heroes.reset();
-        HeroWindowHarness::TearDown();
-    }
-
-    std::unique_ptr<peer::HeroAnswers> heroes;
 };
 
 TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheResult) {

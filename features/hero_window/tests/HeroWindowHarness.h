@@ -1,9 +1,11 @@
 #pragma once
-// The hero window family on the client harness: the managers and services it needs installed at
-// boot, and the push connection announced, so a test opens the family's windows against the peer.
+// The hero window family against the loopback peer: the client booted with the player, item and
+// hero managers and the coordinator, the peer's heroes arranged by each test.
 #include "features/login/testing/ClientHarness.h"
 
+#include "core/Global.h"
 #include "features/hero_window/RoleManager.h"
+#include "features/hero_window/RoleTabFrame.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/items/ItemManager.h"
@@ -13,13 +15,21 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "protocol/connection.h"
+#include "tools/peer/HeroAnswers.h"
+
+#include <memory>
 
 namespace kt::testing {
+
+template <class T> qz_net::kvobject peerKv(uint32_t key, T v) {
+    return qz_net::kvobject(key, qz_net::KvValue(v));
+}
 
 class HeroWindowHarness : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         addSetUp([] {
             Global::install<MainCharManager>();
             Global::install<MainLordManager>();
@@ -35,9 +45,13 @@ protected:
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
+        heroes.reset();
         Services<RoleWindowFactories>::reset();
+        Services<RoleTabPanels>::reset();
         ClientHarness::TearDown();
     }
+
+    std::unique_ptr<peer::HeroAnswers> heroes;
 };
 
 } // namespace kt::testing

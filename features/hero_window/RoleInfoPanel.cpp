@@ -1,0 +1,256 @@
+#include "features/hero_window/RoleInfoPanel.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/hero_window/RoleWnd.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "net/NetWorkManager.h"
+#include "protocol/treasure_fragment.h"
+#include "tables/lord_level.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/servant_hero.h"
+#include "ui/utils/UIUtils.h"
+#include "world/model/UIModelShow.h"
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+namespace {
+
+constexpr int32_t KIND_LORD = 1;
+constexpr int32_t KIND_RIDE = 3;
+constexpr int32_t LORD_ATTACK_TYPE = 2;
+
+template <class W> void show(const engine::Ref<W>& w, bool on) {
+    if (w) {
+        w->gameObject()->SetActive(on);
+    }
+}
+
+void relayout(const engine::Ref<UILabel>& l) {
+    if (l) {
+        l->processText();
+    }
+}
+
+} // namespace
+
+void RoleInfoPanel::_Awake() {
+    KetravoBehaviour::_Awake();
+    build();
+}
+
+void RoleInfoPanel::build() {
+    GameObject* root = gameObject();
+    GameObject* model = root->findChild("rolemodel");
+    m_nameLb = UIUtils::componentAt<UILabel>(root, "title/nameLb");
+    GameObject* tagnode = root->findChild("title/tagnode");
+    m_tagbgSp = UIUtils::componentAt<UISprite>(tagnode, "bgsp");
+    m_addlevelLb = UIUtils::componentAt<UILabel>(tagnode, "addlevelLb");
+    m_titleSp = UIUtils::componentAt<UISprite>(tagnode, "titleSp");
+    m_typeSp = UIUtils::componentAt<UISprite>(root, "roletypenode/typeSp");
+    m_typeLb = UIUtils::componentAt<UILabel>(root, "roletypenode/typeLb");
+    m_fightSp = UIUtils::componentAt<UISprite>(root, "fightnode/fightsp");
+    m_fightLb = UIUtils::componentAt<UILabel>(root, "fightnode/fightLb");
+    m_equipBtn = root->findChild("equipBtn");
+    m_equipBtnLb = UIUtils::componentAt<UILabel>(m_equipBtn.get(), "btnLb");
+    if (m_equipBtn) {
+        engine::Ref<RoleInfoPanel> self(this);
+        engine::ui::UIEventListener::get(m_equipBtn.get())->onClick = [self](GameObject*) {
+            if (self) {
+                self->onEquipAll();
+            }
+        };
+    }
+    m_starsps.build(root, "starnode/star1");
+    show(m_titleSp, false);
+    if (model) {
+        auto* view = model->GetOrAddComponent<RotateModel>();
+        view->p_needaction = false;
+        m_rotateModel = view;
+    }
+    item_popup::setText(m_equipBtnLb.get(), item_popup::lan("ROLE_LANGUAGE_EQUIPALL_STR"));
+    is_init = true;
+    if (is_havedata) {
+        updateRoleInfo();
+    }
+}
+
+bool RoleInfoPanel::isSelf() const {
+    return !p_parent || p_parent->getIsShowSelf();
+}
+
+void RoleInfoPanel::setRoleId(const World::BaseDataPtr& record) {
+    m_roleData = record;
+    is_havedata = record != nullptr;
+    if (is_init && is_havedata) {
+        updateRoleInfo();
+    }
+}
+
+void RoleInfoPanel::updateRoleInfo() {
+    const World::BaseData& d = *m_roleData;
+    const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
+    int32_t stars = 0;
+    if (d.getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
+        const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
+        if (!lord) {
+            LoggerHelper::ErrorF("RoleInfoPanel: lord_hero_proto has no row {}", proto);
+        }
+        if (m_rotateModel && lord) {
+            m_rotateModel->setData(lord->res_id, nullptr, 0, m_roleData, 1);
+        }
+        int32_t quality = 0;
+        if (lord) {
+            if (const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{lord->titleId})) {
+                stars = title->starlevel;
+                quality = title->quality;
+            } else {
+                LoggerHelper::ErrorF("RoleInfoPanel: title_contrast_proto has no row {}", lord->titleId);
+            }
+        }
+        // The name is the player's own text: escaped, so it cannot open markup of its own.
+        const std::string name =
+            isSelf() ? mainLordManager().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
+        item_popup::setText(m_nameLb.get(), engine::ui::text::escapeMarkup(name));
+        show(m_tagbgSp, true);
+        show(m_addlevelLb, false);
+        RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
+        item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_2"));
+        ColorDefine::setAttackTypeColor(m_typeLb.get(), LORD_ATTACK_TYPE);
+        if (m_typeSp) {
+            m_typeSp->setSpriteName(std::string(RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
+        }
+    } else {
+        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
+        if (!row) {
+            LoggerHelper::ErrorF("RoleInfoPanel: servant_hero_proto has no row {}", proto);
+        }
+        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
+        if (m_rotateModel) {
+            m_rotateModel->setData(RoleUtil::getHeroOrRideModelId(proto, advance), nullptr, 0, nullptr, 1);
+        }
+        item_popup::setText(m_nameLb.get(), row ? std::string(row->name) : std::string());
+        RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
+        const int32_t attackType = row ? row->attack_type : 0;
+        item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+        ColorDefine::setAttackTypeColor(m_typeLb.get(), attackType);
+        if (m_typeSp) {
+            m_typeSp->setSpriteName(std::string(attackType == 1 ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
+                                                                : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
+        }
+        show(m_addlevelLb, advance != 0);
+        show(m_tagbgSp, advance != 0);
+        if (advance != 0) {
+            item_popup::setText(m_addlevelLb.get(), "+" + std::to_string(advance));
+            relayout(m_nameLb);
+        }
+        stars = row ? row->star : 0;
+    }
+    setStarPos(stars);
+    updateFieldBtnStr();
+    updateFightValue();
+    updateIsRide();
+}
+
+void RoleInfoPanel::setStarPos(int32_t n) {
+    m_starsps.place(n, START_WIDTH);
+}
+
+void RoleInfoPanel::updateIsRide() {
+    const bool ride = m_roleData && m_roleData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_RIDE;
+    m_starsps.setSprite(ride ? roleStarSpriteName(*m_roleData) : std::string("xingxing"));
+}
+
+void RoleInfoPanel::updateFieldBtnStr() {
+    if (!m_roleData || m_roleData->getValueInt32(A::ATTR_HERO_TYPE) != KIND_LORD) {
+        show(m_titleSp, false);
+        return;
+    }
+    show(m_titleSp, true);
+    const int32_t title =
+        isSelf() ? mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE) : p_parent->getOtherTitle();
+    if (m_titleSp) {
+        m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
+    }
+    relayout(m_nameLb);
+}
+
+void RoleInfoPanel::updateFightValue() {
+    if (!m_fightLb || !m_roleData) {
+        return;
+    }
+    m_fightLb->setText(std::to_string(m_roleData->getValueInt64(A::ATTR_FIGHTFORCE)));
+    m_fightLb->processText();
+    const int32_t spriteW = m_fightSp ? m_fightSp->width() : 0;
+    const int32_t x = (FIGHT_ROW_WIDTH - spriteW - m_fightLb->width()) / 2;
+    if (m_fightSp) {
+        const engine::Vector3 p = m_fightSp->transform()->localPosition();
+        m_fightSp->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x), p.y, 0.0f));
+    }
+    const engine::Vector3 p = m_fightLb->transform()->localPosition();
+    m_fightLb->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x + 20), p.y, 0.0f));
+}
+
+void RoleInfoPanel::onFightValueChange() {
+    if (is_init && is_havedata) {
+        updateFightValue();
+    }
+}
+
+void RoleInfoPanel::playWin() {
+    if (!m_rotateModel || m_rotateModel->getResId() == 0) {
+        return;
+    }
+    const int32_t resId = m_rotateModel->getResId();
+    const auto* cfg = Proto::model_config::Instance().Find(int64_t{resId});
+    if (!cfg) {
+        LoggerHelper::ErrorF("RoleInfoPanel: model_config has no row {}; no equip action", resId);
+        return;
+    }
+    const std::string action(cfg->equip_action);
+    if (!action.empty()) {
+        m_rotateModel->playAction(action, true);
+    }
+}
+
+void RoleInfoPanel::HideMySelfUI() {
+    if (m_equipBtn) {
+        m_equipBtn->SetActive(false);
+    }
+}
+
+void RoleInfoPanel::onEquipAll() {
+    if (!m_roleData) {
+        return;
+    }
+    const int64_t heroid = m_roleData->getValueInt64(A::ATTR_ID);
+    if (m_equiptype == RoleDefine::RoleEquipType::TREASURE) {
+        if (!Global::netWorkMgr) {
+            LoggerHelper::Error("RoleInfoPanel: no network manager; the treasures are not worn");
+            return;
+        }
+        qz_net::treasure_one_key_wear_c2s m;
+        m.heroid = heroid;
+        Global::netWorkMgr->SendMsg(m, true, true);
+        return;
+    }
+    itemManager().send_one_key_wear_c2s(heroid);
+}
+
+} // namespace kt

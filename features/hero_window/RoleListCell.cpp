@@ -1,0 +1,394 @@
+#include "features/hero_window/RoleListCell.h"
+
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/RoleDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/guide/GuideManager.h"
+#include "features/hero_window/RoleWnd.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemServices.h"
+#include "features/items/ItemUtil.h"
+#include "tables/lord_level.h"
+#include "tables/pack_price_title.h"
+#include "tables/servant_hero.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using A = AttrKeyDefine;
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+using E = RoleDefine::RoleEquipType;
+
+namespace {
+
+constexpr int32_t KIND_LORD = 1;
+constexpr int32_t KIND_RIDE = 3;
+constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
+
+template <class W> void show(const engine::Ref<W>& w, bool on) {
+    if (w) {
+        w->gameObject()->SetActive(on);
+    }
+}
+
+void show(const engine::Ref<GameObject>& go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+void setText(const engine::Ref<UILabel>& l, const std::string& text) {
+    if (l) {
+        l->setText(text);
+    }
+}
+
+bool inLineUp(int64_t heroId) {
+    return ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, heroId);
+}
+
+const Proto::servant_hero_protoItem* heroRow(const World::BaseData& d, const char* who) {
+    const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
+    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
+    if (!row) {
+        LoggerHelper::ErrorF("{}: servant_hero_proto has no row {}", who, proto);
+    }
+    return row;
+}
+
+const Proto::lord_hero_protoItem* lordRow(const World::BaseData& d, const char* who) {
+    const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
+    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
+    if (!row) {
+        LoggerHelper::ErrorF("{}: lord_hero_proto has no row {}", who, proto);
+    }
+    return row;
+}
+
+int32_t titleStars(int32_t titleId, const char* who) {
+    const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{titleId});
+    if (!title) {
+        LoggerHelper::ErrorF("{}: title_contrast_proto has no row {}", who, titleId);
+        return 0;
+    }
+    return title->starlevel;
+}
+
+} // namespace
+
+void RoleStarRow::build(GameObject* root, std::string_view firstStar) {
+    stars[0] = UIUtils::componentAt<UISprite>(root, firstStar);
+    GameObject* node = stars[0] ? stars[0]->gameObject()->parent() : nullptr;
+    for (size_t i = 1; i < stars.size() && stars[0] && node; ++i) {
+        GameObject* copy = engine::Instantiate(stars[0]->gameObject(), node);
+        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+        stars[i] = copy->GetComponent<UISprite>();
+    }
+}
+
+void RoleStarRow::place(int32_t count, int32_t width) {
+    const int32_t n = std::clamp(count, 0, PLACES);
+    const int32_t first = UIUtils::getStartIndexPosx(width, PLACES, n);
+    for (int32_t i = 0; i < PLACES; ++i) {
+        if (const auto& star = stars[static_cast<size_t>(i)]) {
+            star->gameObject()->SetActive(i < n);
+            star->transform()->setLocalPosition(engine::Vector3(static_cast<float>(first + width * i), 0.0f, 0.0f));
+        }
+    }
+}
+
+void RoleStarRow::setSprite(const std::string& name) {
+    for (const auto& star : stars) {
+        if (star) {
+            star->setSpriteName(name);
+        }
+    }
+}
+
+// --- RoleRecordCell ---
+
+void RoleRecordCell::_Awake() {
+    QVBaseCell::_Awake();
+    ensureBuilt();
+}
+
+void RoleRecordCell::ensureBuilt() {
+    if (!is_init) {
+        build();
+        is_init = true;
+    }
+}
+
+GridDataId RoleRecordCell::GetDataId() {
+    return p_heroData ? GridDataId(p_heroData->getValueInt64(A::ATTR_ID)) : GridDataId();
+}
+
+void RoleRecordCell::SetData(const GridData& data) {
+    auto record = data.as<World::BaseData>();
+    if (!record) {
+        LoggerHelper::ErrorF("{}: the cell shows a hero record only; nothing changed", typeName());
+        return;
+    }
+    SetData(record);
+}
+
+void RoleRecordCell::SetData(const World::BaseDataPtr& record) {
+    // A cell filled before its object woke builds first, so the record shows at once.
+    ensureBuilt();
+    p_heroData = record;
+    is_havedata = record != nullptr;
+    if (is_havedata) {
+        updateUI();
+    }
+}
+
+// --- RoleCell ---
+
+void RoleCell::build() {
+    GameObject* root = gameObject();
+    m_iconbgSp = UIUtils::componentAt<UISprite>(root, "bgSp");
+    m_iconSp = UIUtils::componentAt<UISprite>(root, "bgSp/iconSp");
+    m_tagSp = UIUtils::componentAt<UISprite>(root, "bgSp/tagSp");
+    m_tipSp = UIUtils::componentAt<UISprite>(root, "bgSp/tipsp");
+    m_selectSp = UIUtils::componentAt<UISprite>(root, "bgSp/selectSp");
+    m_levelbgSp = UIUtils::componentAt<UISprite>(root, "bgSp/levelbgSp");
+    m_levelLb = UIUtils::componentAt<UILabel>(root, "bgSp/levelbgSp/levelLb");
+    m_advanceLb = UIUtils::componentAt<UILabel>(root, "advanceLb");
+    m_bottom = root->findChild("bottom");
+    m_starnode = root->findChild("bottom/starnode");
+    m_mainbottom = m_bottom ? m_bottom->findChild("main") : nullptr;
+    m_leaderLb = UIUtils::componentAt<UILabel>(m_mainbottom.get(), "leaderLb");
+    m_assistantbottom = m_bottom ? m_bottom->findChild("assistant") : nullptr;
+    m_goBtn = m_assistantbottom ? m_assistantbottom->findChild("goBtn") : nullptr;
+    m_goBtnSp = UIUtils::componentAt<UISprite>(m_goBtn.get(), "btnsp");
+    m_starsps.build(root, "bottom/starnode/star1");
+    engine::Ref<RoleCell> self(this);
+    if (GameObject* bg = m_iconbgSp ? m_iconbgSp->gameObject() : nullptr) {
+        // A drag that starts on the portrait scrolls the strip.
+        bg->GetOrAddComponent<QVDragScrollView>();
+        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
+            if (self) {
+                self->OnChooseCell(true);
+            }
+        };
+    }
+    if (m_goBtn) {
+        engine::ui::UIEventListener::get(m_goBtn.get())->onClick = [self](GameObject*) {
+            if (self) {
+                self->onChooseGoBtn();
+            }
+        };
+    }
+}
+
+bool RoleCell::isSelf() const {
+    return !p_parent || p_parent->getIsShowSelf();
+}
+
+void RoleCell::updateUI() {
+    const World::BaseData& d = *p_heroData;
+    updateLevel();
+    if (m_starnode) {
+        const engine::Vector3 p = m_starnode->transform()->localPosition();
+        m_starnode->transform()->setLocalPosition(engine::Vector3(p.x, 0.0f, 0.0f));
+    }
+    if (m_iconbgSp) {
+        m_iconbgSp->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+    }
+    const int32_t kind = d.getValueInt32(A::ATTR_HERO_TYPE);
+    int32_t stars = 0;
+    if (kind == KIND_LORD) {
+        show(m_mainbottom, true);
+        show(m_assistantbottom, false);
+        setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
+        if (m_iconbgSp) {
+            m_iconbgSp->setSpriteName(LORD_FRAME);
+        }
+        if (const auto* lord = lordRow(d, "RoleCell")) {
+            RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
+            stars = titleStars(lord->titleId, "RoleCell");
+        }
+        show(m_advanceLb, false);
+    } else {
+        const bool ride = kind == KIND_RIDE;
+        show(m_mainbottom, ride);
+        show(m_assistantbottom, !ride);
+        if (ride) {
+            setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
+        }
+        if (const auto* row = heroRow(d, "RoleCell")) {
+            if (m_iconSp) {
+                m_iconSp->setSpriteName(std::string(row->headicon));
+            }
+            RoleUtil::setHeroIconBgSp(m_iconbgSp.get(), row->star);
+            stars = row->star;
+        }
+        const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
+        show(m_advanceLb, advance != 0);
+        if (advance != 0) {
+            setText(m_advanceLb, "+" + std::to_string(advance));
+        }
+    }
+    updateFieldTag();
+    m_starsps.place(stars, START_WIDTH);
+    const World::BaseDataPtr chosen = p_parent ? p_parent->selected() : nullptr;
+    setSelected(chosen && chosen->getValueInt64(A::ATTR_ID) == d.getValueInt64(A::ATTR_ID));
+    m_starsps.setSprite(roleStarSpriteName(d));
+    updateTipVisible();
+}
+
+void RoleCell::updateLevel() {
+    if (!p_heroData) {
+        return;
+    }
+    const int32_t level = p_heroData->getValueInt32(A::ATTR_LEVEL);
+    setText(m_levelLb, std::to_string(level));
+    if (m_levelbgSp) {
+        m_levelbgSp->setWidth(level < 100 ? 28 : 36);
+    }
+}
+
+void RoleCell::updateFieldTag() {
+    if (!p_heroData) {
+        return;
+    }
+    if (!isSelf()) {
+        show(m_goBtn, false);
+        show(m_tagSp, true);
+        return;
+    }
+    if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
+        show(m_tagSp, true);
+        show(m_goBtn, false);
+        return;
+    }
+    show(m_goBtn, true);
+    const bool in = inLineUp(p_heroData->getValueInt64(A::ATTR_ID));
+    if (auto* btn = m_goBtn ? m_goBtn->GetComponent<engine::ui::UIButton>() : nullptr) {
+        btn->setNormalSprite(in ? HEROINBATTLENORMAL : HERONOTINBATTLENORMAL);
+        btn->pressedSprite = in ? HEROINBATTLEPRESS : HERONOTINBATTLEPRESS;
+    }
+    if (m_goBtnSp) {
+        m_goBtnSp->transform()->setLocalEulerAngles(engine::Vector3(0.0f, 0.0f, in ? 180.0f : 0.0f));
+    }
+    show(m_tagSp, in);
+}
+
+void RoleCell::updateTipVisible() {
+    if (!p_heroData) {
+        return;
+    }
+    bool visible = false;
+    if (!p_parent || !p_parent->getIsOnlyShow()) {
+        const int64_t id = p_heroData->getValueInt64(A::ATTR_ID);
+        visible = ItemUtil::getIsHaveBatterEquipByType(id, E::EQUIP) ||
+                  ItemUtil::getIsHaveBatterEquipByType(id, E::TREASURE) ||
+                  ItemUtil::getIsHaveBatterEquipByType(id, E::SOUL) || heroInfoManager().getIshavePoint(id) ||
+                  ItemUtil::getIsHaveNeedTipEquip(id);
+    }
+    setTipVisible(visible);
+}
+
+void RoleCell::setTipVisible(bool flag) {
+    show(m_tipSp, flag);
+}
+
+bool RoleCell::tipShown() const {
+    return m_tipSp && m_tipSp->gameObject()->activeSelf();
+}
+
+void RoleCell::setSelected(bool flag) {
+    show(m_selectSp, flag);
+}
+
+bool RoleCell::selected() const {
+    return m_selectSp && m_selectSp->gameObject()->activeSelf();
+}
+
+void RoleCell::OnChooseCell(bool isclick) {
+    if (p_parent) {
+        p_parent->onCellClick(this, isclick);
+    }
+}
+
+void RoleCell::onChooseGoBtn() {
+    if (!p_heroData) {
+        return;
+    }
+    const int64_t id = p_heroData->getValueInt64(A::ATTR_ID);
+    EmBattleManager* lineup = Global::embattleMgr.get();
+    if (!lineup) {
+        LoggerHelper::Warning("RoleCell: the line-up is not available");
+        return;
+    }
+    if (lineup->isInBattleRole(id)) {
+        lineup->send_field_off_c2s(id);
+        return;
+    }
+    if (lineup->isCanGoBattle(id)) {
+        lineup->emBattleRole(id);
+        return;
+    }
+    const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(id);
+    const auto* row = hero ? heroRow(*hero, "RoleCell") : nullptr;
+    const int32_t pos = row ? row->pos : 0;
+    using P = RoleDefine::RolePosType;
+    const char* key = pos == static_cast<int32_t>(P::FRONT)  ? "ROLE_LANGUAGE_CANNOT_GO_FRONT"
+                      : pos == static_cast<int32_t>(P::BACK) ? "ROLE_LANGUAGE_CANNOT_GO_BACK"
+                      : pos == static_cast<int32_t>(P::ALL)  ? "ROLE_LANGUAGE_CANNOT_GO_ALL"
+                                                             : nullptr;
+    if (key) {
+        flyWordManager().showSystemTipsWithLanguageKey(key);
+    }
+    guideManager().execuitNextGuide();
+}
+
+// --- RoleSelectCell ---
+
+void RoleSelectCell::build() {
+    GameObject* root = gameObject();
+    m_iconbgSp = UIUtils::componentAt<UISprite>(root, "RoleCell/bgSp");
+    m_iconSp = UIUtils::componentAt<UISprite>(root, "RoleCell/bgSp/iconSp");
+    m_tagSp = UIUtils::componentAt<UISprite>(root, "RoleCell/bgSp/tagSp");
+    m_levelLb = UIUtils::componentAt<UILabel>(root, "RoleCell/bgSp/levelbgSp/levelLb");
+    m_attackLb = UIUtils::componentAt<UILabel>(root, "attackLb");
+    m_fightLb = UIUtils::componentAt<UILabel>(root, "fightLb");
+    m_chooseBtn = root->findChild("chooseBtn");
+    m_starsps.build(root, "RoleCell/bottom/starnode/star1");
+    // The choose button has no action of its own.
+    if (m_chooseBtn) {
+        engine::ui::UIEventListener::get(m_chooseBtn.get())->onClick = [](GameObject*) {};
+    }
+}
+
+void RoleSelectCell::updateUI() {
+    const World::BaseData& d = *p_heroData;
+    show(m_tagSp, inLineUp(d.getValueInt64(A::ATTR_ID)));
+    const auto* row = heroRow(d, "RoleSelectCell");
+    // Without a row (the lord among them) the hero counts as magical.
+    const bool physical = row && row->attack_type == 1;
+    setText(m_attackLb, std::to_string(d.getValueInt64(physical ? A::ATTR_FORCE_POWER : A::ATTR_MAGIC_POWER)));
+    setText(m_fightLb, std::to_string(d.getValueInt64(A::ATTR_FIGHTFORCE)));
+    setText(m_levelLb, std::to_string(d.getValueInt32(A::ATTR_LEVEL)));
+    if (m_iconSp && row) {
+        m_iconSp->setSpriteName(std::string(row->headicon));
+    }
+    m_starsps.place(row ? row->star : 0, START_WIDTH);
+}
+
+} // namespace kt

@@ -1,0 +1,226 @@
+#pragma once
+// The right half of the hero window: three tab bars (the lord's, the heroes', a mount's), the one
+// that fits the selected record shown, and under it one tab panel. Panels load the first time
+// their tab is needed and are kept; the lord and the heroes share the panels of the tabs both
+// bars have. The frame decides which tab opens when the selection changes, gives the panels their
+// depths, shows the red dots of the tab buttons and passes other features' results to the panels.
+//
+// Which class fills which panel layout, and which results it takes, is one table
+// (`RoleTabPanels`): a layout with no class there shows nothing, logged once.
+#include "core/Args.h"
+#include "core/KetravoBehaviour.h"
+#include "core/Services.h"
+#include "defs/RoleDefine.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/hero_window/RoleBasePanel.h"
+#include "ui/widgets/QVIconTab.h"
+#include "world/data/BaseData.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz_net {
+class kvobject;
+}
+
+namespace kt {
+
+class RoleWnd;
+
+// One panel class as the tab frame drives it: its maker and the results it takes. A result the
+// class has no operation for is not passed on.
+struct RoleTabPanel {
+    std::function<RoleBasePanel*(engine::GameObject& go)> make;
+    std::function<void(RoleBasePanel&, int32_t, const World::AttrValue&, const World::AttrValue&)> undateAttr;
+    std::function<void(RoleBasePanel&)> initWnd;
+    std::function<void(RoleBasePanel&)> onDisCountTagChange;
+    std::function<void(RoleBasePanel&, int64_t, const std::vector<int32_t>&, const std::vector<qz_net::kvobject>*)>
+        updateHeroPointDispatch;
+    std::function<void(RoleBasePanel&, int32_t)> updateLeftPoint;
+    std::function<void(RoleBasePanel&, const std::vector<int32_t>&)> updateEquipWnd;
+    std::function<void(RoleBasePanel&)> updateEquipEnhance;
+    std::function<void(RoleBasePanel&)> updateCellTips;
+
+    // The entry of a panel class, its results found from the operations it has.
+    template <class P> static RoleTabPanel of();
+};
+
+// The panel classes by the name of the layout they fill.
+struct RoleTabPanels {
+    std::map<std::string, RoleTabPanel, std::less<>> byLayout;
+};
+
+// Puts a panel class into the table, under its layout name (set-up of the panel's module).
+template <class P> void addRoleTabPanel(std::string_view layout) {
+    Services<RoleTabPanels>::get().byLayout[std::string(layout)] = RoleTabPanel::of<P>();
+}
+
+class RoleRight : public KetravoBehaviour {
+public:
+    // The bars; also the first argument of a panel load.
+    enum Bar : int32_t { NONE = 0, LORD = 1, HEROES = 2, RIDE = 3 };
+    static constexpr int32_t DEFAULT_TAB = 0;
+    static constexpr int32_t BASE_DEPTH = 701;
+
+    // One tab of a bar: its tag, its caption key and the layout of its panel.
+    struct Tab {
+        int32_t tag;
+        std::string_view label;
+        std::string_view layout;
+    };
+    // The tabs of a bar, by index.
+    static const std::vector<Tab>& tabsOf(Bar bar);
+
+    std::string_view typeName() const override { return "RoleRight"; }
+    void _OnDestroy() override;
+
+    // Shows a record; `firsttab` is the tab wished for it, -1 for none.
+    void setData(const World::BaseDataPtr& herodata, RoleWnd* parent, int32_t firsttab);
+    void initWnd() { showOrhideMiddle(); }
+    void onSelectMainTab(int32_t index);
+    void onSelectAssisTab(int32_t index);
+    void onSelectRideTab(int32_t index);
+    void setTabTipsVisible(int32_t index, bool ismain, bool visible);
+    void setDepth(int32_t depth);
+    bool getIsready() const { return is_init && is_havedata; }
+    void HideMySelfUI() {}
+    // A panel layout has loaded: [bar, tab].
+    void LoadFinFunc(const std::vector<engine::GameObject*>& go, const Args& list);
+
+    // Results of other features, for the panel showing (or, for the markers, the loaded one).
+    void updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, const World::AttrValue& oldvalue);
+    void updateFieldInfo();
+    void onDisCountTagChange();
+    void updateHeroPoint(int64_t id, const std::vector<int32_t>& type, const std::vector<qz_net::kvobject>* attrs);
+    void updateLeftPoint(int32_t type);
+    void updateEquipWnd(const std::vector<int32_t>& slots);
+    void updateTreasureEnhance();
+    void updateSoulEnhance();
+    void updateSoulORTreasure(RoleDefine::RoleTipUpdateType type);
+
+    // Read back (the window and tests).
+    int32_t currentTab() const { return m_currentTab; }
+    int32_t firstTab() const { return m_firstTab; }
+    Bar shownBar() const { return m_shownBar; }
+    RoleBasePanel* panelOf(Bar bar, int32_t tag) const;
+    bool tipShown(int32_t index, bool ismain) const;
+    QVIconTab* tabBar(Bar bar) const;
+
+    World::BaseDataPtr m_heroData;
+    engine::Ref<RoleWnd> p_parent;
+    int32_t m_defauldTab = DEFAULT_TAB;
+    int32_t m_currentTab = DEFAULT_TAB;
+    int32_t m_firstTab = DEFAULT_TAB;
+    int32_t m_baseDepth = BASE_DEPTH;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_first = true;
+
+private:
+    struct Loaded {
+        engine::Ref<RoleBasePanel> panel;
+        RoleTabPanel relays;
+    };
+    using Panels = std::map<int32_t, std::shared_ptr<Loaded>>;
+    struct BarState {
+        engine::Ref<engine::GameObject> node;
+        std::unique_ptr<QVIconTab> tabbar;
+        Panels panels;
+    };
+
+    void init();
+    void buildBar(Bar bar, std::string_view path, void (RoleRight::*onSelect)(int32_t));
+    void onChooseTabbar(int32_t index);
+    void onSelectTab(Bar bar, int32_t index);
+    void showOrhideMiddle();
+    void resetDepth();
+    int32_t kind() const;
+    Bar barOfKind() const;
+    // The lord's maps for the lord, the heroes' for any other kind.
+    const Panels& relayPanels() const;
+    Loaded* relayPanel(int32_t tag) const;
+    BarState& state(Bar bar) { return m_bars[static_cast<size_t>(bar) - 1]; }
+    const BarState& state(Bar bar) const { return m_bars[static_cast<size_t>(bar) - 1]; }
+
+    std::array<BarState, 3> m_bars;
+    engine::Ref<engine::GameObject> m_contentform;
+    Bar m_shownBar = NONE;
+    std::set<std::string, std::less<>> m_missingLogged;
+    engine::Connections m_subs;
+};
+
+template <class P> RoleTabPanel RoleTabPanel::of() {
+    RoleTabPanel t;
+    t.make = [](engine::GameObject& go) -> RoleBasePanel* { return go.AddComponent<P>(); };
+    auto as = [](RoleBasePanel& b) { return dynamic_cast<P*>(&b); };
+    if constexpr (requires(P & p, const World::AttrValue& v) { p.undateAttr(int32_t{}, v, v); }) {
+        t.undateAttr = [as](RoleBasePanel& b, int32_t k, const World::AttrValue& v, const World::AttrValue& o) {
+            if (P* p = as(b)) {
+                p->undateAttr(k, v, o);
+            }
+        };
+    }
+    if constexpr (requires(P & p) { p.initWnd(); }) {
+        t.initWnd = [as](RoleBasePanel& b) {
+            if (P* p = as(b)) {
+                p->initWnd();
+            }
+        };
+    }
+    if constexpr (requires(P & p) { p.onDisCountTagChange(); }) {
+        t.onDisCountTagChange = [as](RoleBasePanel& b) {
+            if (P* p = as(b)) {
+                p->onDisCountTagChange();
+            }
+        };
+    }
+    if constexpr (requires(P & p, const std::vector<int32_t>& ty, const std::vector<qz_net::kvobject>* a) {
+                      p.updateHeroPointDispatch(int64_t{}, ty, a);
+                  }) {
+        t.updateHeroPointDispatch = [as](RoleBasePanel& b, int64_t id, const std::vector<int32_t>& ty,
+                                         const std::vector<qz_net::kvobject>* a) {
+            if (P* p = as(b)) {
+                p->updateHeroPointDispatch(id, ty, a);
+            }
+        };
+    }
+    if constexpr (requires(P & p) { p.updateLeftPoint(int32_t{}); }) {
+        t.updateLeftPoint = [as](RoleBasePanel& b, int32_t type) {
+            if (P* p = as(b)) {
+                p->updateLeftPoint(type);
+            }
+        };
+    }
+    if constexpr (requires(P & p, const std::vector<int32_t>& s) { p.updateEquipWnd(s); }) {
+        t.updateEquipWnd = [as](RoleBasePanel& b, const std::vector<int32_t>& s) {
+            if (P* p = as(b)) {
+                p->updateEquipWnd(s);
+            }
+        };
+    }
+    if constexpr (requires(P & p) { p.updateEquipEnhance(); }) {
+        t.updateEquipEnhance = [as](RoleBasePanel& b) {
+            if (P* p = as(b)) {
+                p->updateEquipEnhance();
+            }
+        };
+    }
+    if constexpr (requires(P & p) { p.updateCellTips(); }) {
+        t.updateCellTips = [as](RoleBasePanel& b) {
+            if (P* p = as(b)) {
+                p->updateCellTips();
+            }
+        };
+    }
+    return t;
+}
+
+} // namespace kt
