@@ -3,6 +3,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/PataManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
@@ -26,6 +27,7 @@ void installCampaignServices() {
         return level ? level->instanceId : 0;
     };
     leave.replayOutpostId = [](int32_t) { return outPostManager().getCurReplayOutPostId(); };
+    leave.joinLastTowerScene = [] { pataManager().JoinLastTowerScene(); };
 
     auto& map = WorldMapHooks::get();
     map.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
@@ -34,6 +36,7 @@ void installCampaignServices() {
     auto& world = World::WorldHooks::get();
     world.fieldSceneLeave = [](World::MapType t) { filedManager().onSceneLeave(static_cast<int32_t>(t)); };
     world.isInField = [] { return filedManager().IsInField(); };
+    world.leaveTowerScene = [](bool isActive) { pataManager().leaveTowerScene(isActive); };
 
     Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
         outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));
