@@ -5,7 +5,7 @@
 #include "features/campaign/PataManager.h"
 #include "features/campaign/PataTouch.h"
 #include "features/campaign/TowerServices.h"
-#include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/campaign/tests/TowerTestSupport.h"
 
 #include "core/assets/AssetManager.h"
 #include "engine/Camera.h"
@@ -23,9 +23,7 @@
 namespace kt {
 namespace {
 
-constexpr int32_t TOWER = 801;
-
-class TowerSceneTest : public testing::CampaignTest {
+class TowerSceneTest : public testing::TowerTest {
 protected:
     void feedTower(int32_t middleModel) {
         tables.feed(R"({
@@ -39,7 +37,7 @@ protected:
         })");
     }
     void SetUp() override {
-        CampaignTest::SetUp();
+        TowerTest::SetUp();
         feedTower(12);
         ModelCacheManager::resetInstance();
         ModelCacheManager::Instance()->start();
@@ -49,25 +47,17 @@ protected:
         camGo = engine::GameObject::Create("TowerCamera");
         engine::Object::DontDestroyOnLoad(camGo);
         cameraManager().setWorldCamera(camGo->AddComponent<engine::Camera>());
-        Global::install<PataManager>();
         TowerHooks::get().createPaTaHeader = [this](const World::BaseModelPtr&, int32_t level, int64_t power,
                                                     bool target) {
             plates.push_back(fmt::format("{} {} {}", level, power, target));
         };
     }
     void TearDown() override {
-        TowerHooks::reset();
         cameraManager().setWorldCamera(nullptr);
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
         engine::Object::DestroyImmediate(camGo);
-        CampaignTest::TearDown();
-    }
-    PataManager& tower() { return *Global::pataMgr; }
-    void progress(int32_t cur) {
-        qz_net::tower_init_s2c m;
-        m.towers = {qz_net::tower_data(TOWER, cur)};
-        receive(m);
+        TowerTest::TearDown();
     }
     bool loading() const {
         for (const auto& j : loadingManager().getLoading()) {

@@ -4,7 +4,7 @@
 #include "features/campaign/PataManager.h"
 #include "features/campaign/TowerServices.h"
 #include "features/campaign/TowerWindows.h"
-#include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/campaign/tests/TowerTestSupport.h"
 
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
@@ -22,12 +22,10 @@
 namespace kt {
 namespace {
 
-constexpr int32_t TOWER = 801;
-
-class TowerWindowsTest : public testing::CampaignTest {
+class TowerWindowsTest : public testing::TowerTest {
 protected:
     void SetUp() override {
-        CampaignTest::SetUp();
+        TowerTest::SetUp();
         // Four floors (the top one lists nothing), a treasure outpost, a floor of scene 0 and a
         // difficult level in the tower's scene.
         tables.feed(R"({
@@ -48,19 +46,9 @@ protected:
             "6": {"outpostId": 1002, "outposttype": 1, "rewardId": 0, "rewardcount": 5},
             "7": {"outpostId": 1003, "outposttype": 1, "rewardId": 3, "rewardcount": 70}}
         })");
-        Global::install<PataManager>();
         tower().setCurrentTowerSceneId(TOWER);
     }
-    void TearDown() override {
-        TowerHooks::reset();
-        CampaignTest::TearDown();
-    }
-    PataManager& tower() { return *Global::pataMgr; }
-    void progress(int32_t cur) {
-        qz_net::tower_init_s2c m;
-        m.towers = {qz_net::tower_data(TOWER, cur)};
-        receive(m);
-    }
+    void TearDown() override { TowerTest::TearDown(); }
     template <class W> W* open(std::string_view name, const Args& args = {}) {
         pw->hide(name, {});
         for (int i = 0; i < 3; ++i) {
