@@ -68,6 +68,26 @@ Vector3 Camera::forward() const {
     return transform() ? transform()->rotation() * Vector3::forward() : Vector3::forward();
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Transform* t = transform();
+    const Vector3 local = t ? t->rotation().inverse() * (world - t->position()) : world;
+    // The lens looks down its view space's -z, while the world's forward is +z.
+    const float v[4] = {local.x, local.y, -local.z, 1.0f};
+    const Matrix4x4 p = projectionMatrix();
+    float clip[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        for (int k = 0; k < 4; ++k) {
+            clip[i] += p.m[i][k] * v[k];
+        }
+    }
+    if (clip[3] == 0.0f) {
+        return {0.0f, 0.0f, local.z};
+    }
+    const float nx = clip[0] / clip[3];
+    const float ny = clip[1] / clip[3];
+    return {rect.x + (nx + 1.0f) * 0.5f * rect.width, rect.y + (ny + 1.0f) * 0.5f * rect.height, local.z};
+}
+
 Camera* Camera::main() {
     for (Camera* c : cameras()) {
         if (c->m_main && c->isActiveAndEnabled()) {

@@ -52,6 +52,10 @@ public:
     void CopyFrom(const Camera& other);
     // The direction the camera looks along in the world.
     Vector3 forward() const;
+    // Where a world point falls in this camera's picture, in screen fractions (0 to 1 over the whole
+    // screen, so a narrowed viewport lands inside its own rectangle), with z its distance in front of
+    // the camera: a point at or behind the camera (z <= 0) projects nowhere meaningful.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
 
     // The first active, enabled camera marked main, in the order cameras were made; none without one.
     static Camera* main();

@@ -79,15 +79,66 @@ const char* reasonPhrase(int32_t status) {
 
 std::string WWWForm::encoded() const {
     std::string out;
-    for (auto& [k, v] : m_fields) {
+    for (const Part& p : m_parts) {
         if (!out.empty()) {
             out.push_back('&');
         }
-        out += text::percentEncode(k);
+        out += text::percentEncode(p.name);
         out.push_back('=');
-        out += text::percentEncode(v);
+        out += text::percentEncode(p.value);
     }
     return out;
+}
+
+bool WWWForm::isMultipart() const {
+    return std::any_of(m_parts.begin(), m_parts.end(), [](const Part& p) { return !p.fileName.empty(); });
+}
+
+std::string WWWForm::boundary() const {
+    std::string b = "----KetravoFormBoundary";
+    for (uint32_t n = 0;; ++n) {
+        const std::string candidate = b + std::to_string(n);
+        const bool clash = std::any_of(m_parts.begin(), m_parts.end(), [&](const Part& p) {
+            return p.value.find(candidate) != std::string::npos || p.name.find(candidate) != std::string::npos;
+        });
+        if (!clash) {
+            return candidate;
+        }
+    }
+}
+
+std::string WWWForm::contentType() const {
+    return isMultipart() ? "multipart/form-data; boundary=" + boundary() : "application/x-www-form-urlencoded";
+}
+
+std::vector<uint8_t> WWWForm::body() const {
+    std::string out;
+    if (!isMultipart()) {
+        out = encoded();
+        return {out.begin(), out.end()};
+    }
+    // Names and file names are the client's own; quotes and line breaks would still end the header.
+    auto quoted = [](const std::string& v) {
+        std::string q;
+        for (char c : v) {
+            if (c != '"' && c != '\r' && c != '\n') {
+                q.push_back(c);
+            }
+        }
+        return q;
+    };
+    const std::string b = boundary();
+    for (const Part& p : m_parts) {
+        out += "--" + b + "\r\nContent-Disposition: form-data; name=\"" + quoted(p.name) + "\"";
+        if (!p.fileName.empty()) {
+            out += "; filename=\"" + quoted(p.fileName) + "\"\r\nContent-Type: " + quoted(p.mimeType);
+        }
+        out += "\r\n\r\n";
+        out += p.value;
+        out += "\r\n";
+    }
+    out += "--" + b + "--\r\n";
+    return {out.begin(), out.end()};
 }
 
 // WWW
@@ -120,9 +171,8 @@ std::shared_ptr<WWW> WWW::Post(std::string url, const WWWForm& form) {
     auto job = std::make_shared<WebJob>();
     job->method = WebJob::Method::Post;
     job->url = url;
-    std::string body = form.encoded();
-    job->body.assign(body.begin(), body.end());
-    job->headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    job->body = form.body();
+    job->headers.emplace_back("Content-Type", form.contentType());
     return make(std::move(url), std::move(job));
 }
 

@@ -63,15 +63,34 @@ public:
     virtual void poll() = 0;
 };
 
-// Ordered form fields, sent as application/x-www-form-urlencoded.
+// Ordered form fields, sent as application/x-www-form-urlencoded; a form that holds a file part
+// is sent as multipart/form-data, its parts in the order they were added.
 class WWWForm {
 public:
-    void AddField(std::string name, std::string value) { m_fields.emplace_back(std::move(name), std::move(value)); }
-    const std::vector<std::pair<std::string, std::string>>& fields() const { return m_fields; }
+    void AddField(std::string name, std::string value) {
+        m_parts.push_back({std::move(name), std::move(value), {}, {}});
+    }
+    void AddBinaryData(std::string name, const std::vector<uint8_t>& bytes, std::string fileName,
+                       std::string mimeType = "application/octet-stream") {
+        m_parts.push_back(
+            {std::move(name), std::string(bytes.begin(), bytes.end()), std::move(fileName), std::move(mimeType)});
+    }
+    bool isMultipart() const;
     std::string encoded() const;
+    // The body as sent and its content type (with the multipart boundary).
+    std::vector<uint8_t> body() const;
+    std::string contentType() const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_fields;
+    struct Part {
+        std::string name;
+        std::string value;
+        std::string fileName; // empty for a text field
+        std::string mimeType;
+    };
+    // A boundary that occurs in no part.
+    std::string boundary() const;
+    std::vector<Part> m_parts;
 };
 
 class WWW {

@@ -46,6 +46,7 @@
 #include "features/lord/LibraryManager.h"
 #include "features/lord/LordSetup.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/mounts/MountsSetup.h"
@@ -265,6 +266,12 @@ void wireCoreServices() {
         worldManager().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
     };
     NewBarHooks::get().backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
+    // Plates and titles over buildings and characters follow them through the cameras' lenses.
+    NewBarHooks::get().cameraToUI = [](engine::Behaviour* camera, engine::Vector3 world) {
+        auto* lens = dynamic_cast<engine::Camera*>(camera);
+        return lens ? cameraManager().worldToUI(world, lens) : std::nullopt;
+    };
+    MainUIHooks::get().worldToUI = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
     wireLineup();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();

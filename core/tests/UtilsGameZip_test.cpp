@@ -1,6 +1,7 @@
 #include "core/testing/AssetsFixture.h"
 #include "core/util/UtilsGame.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST_F(ZipTest, PackingListsFoldersFirstAndReplacesTheOutputWhole) {
     EXPECT_NE(logText().find("zip: cannot pack " + none + ": not a folder: "), std::string::npos);
     EXPECT_FALSE(UtilsGame::CompressDirectory(none, out.string(), 5));
     EXPECT_EQ(readAll(out), packed); // the old archive stays
+}
+
+TEST_F(ZipTest, OneEntryArchivesHoldTheirBytesWholeAndAreDatedNow) {
+    std::string big(2 * 1048576 + 17, '\0');
+    for (size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>('a' + i % 23);
+    }
+    const std::time_t before = std::time(nullptr);
+    for (const std::string& content : {big, std::string()}) {
+        const std::vector<uint8_t> bytes(content.begin(), content.end());
+        kt::Expected<std::vector<uint8_t>> zipped = UtilsGame::CompressEntry("log.txt", bytes, 6);
+        ASSERT_TRUE(zipped) << zipped.error().describe();
+        std::vector<Listed> entries = listZip(*zipped);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, "log.txt");
+
+        zip_error_t ze;
+        zip_error_init(&ze);
+        zip_t* z =
+            zip_open_from_source(zip_source_buffer_create(zipped->data(), zipped->size(), 0, &ze), ZIP_RDONLY, &ze);
+        ASSERT_TRUE(z);
+        zip_stat_t st;
+        zip_stat_index(z, 0, 0, &st);
+        EXPECT_GE(st.mtime + 2, before); // dos times keep even seconds
+        zip_discard(z);
+        zip_error_fini(&ze);
+
+        const fs::path back = tempDir() / "one";
+        ASSERT_TRUE(UtilsGame::DecompressToDirectory(*zipped, back.string()));
+        EXPECT_EQ(readAll(back / "log.txt"), content);
+    }
 }
 
 TEST_F(ZipTest, UnpackingRefusesEntriesThatLeaveTheFolderLinksAndOversizeEntries) {

@@ -173,6 +173,9 @@ public:
     static Status CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel);
     // The same archive as bytes.
     static Expected<std::vector<uint8_t>> CompressDirectory(const std::string& sourcePath, int zipLevel);
+    // An archive of one entry holding `bytes`, dated now.
+    static Expected<std::vector<uint8_t>> CompressEntry(const std::string& entryName, const std::vector<uint8_t>& bytes,
+                                                        int zipLevel);
     // Unpacks an archive into a folder. Entries with absolute names, ".." components, links, or
     // more bytes than the limits allow are refused (logged, not written); each file is replaced
     // whole or not at all. Fails when the archive cannot be read or written.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -239,6 +240,74 @@ Expected<PackList> listFolder(const fs::path& root) {
     return out;
 }
 
+// An archive written into memory: open, add entries to `zip`, then `finish` for its bytes. One
+// that is never finished is thrown away.
+class MemoryArchive {
+public:
+    MemoryArchive() = default;
+    MemoryArchive(const MemoryArchive&) = delete;
+    MemoryArchive& operator=(const MemoryArchive&) = delete;
+    ~MemoryArchive() {
+        if (zip) {
+            zip_discard(zip);
+        }
+        if (m_mem) {
+            zip_source_free(m_mem);
+        }
+    }
+
+    Status open() {
+        zip_error_t ze;
+        zip_error_init(&ze);
+        m_mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
+        if (m_mem) {
+            // Kept past the archive's close, which is when its bytes are read out.
+            zip_source_keep(m_mem);
+            zip = zip_open_from_source(m_mem, ZIP_TRUNCATE, &ze);
+            if (!zip) {
+                zip_source_free(m_mem); // the reference the failed open did not take
+            }
+        }
+        Status opened = zip ? Status() : fail(ErrorKind::Internal, zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return opened;
+    }
+
+    // Sets an added entry's compression: stored at level 0, deflated otherwise.
+    Status compress(zip_int64_t idx, int level) {
+        const zip_int32_t method = level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(idx), method, static_cast<zip_uint32_t>(level)) !=
+            0) {
+            return fail(ErrorKind::Internal, zip_strerror(zip));
+        }
+        return {};
+    }
+
+    Expected<std::vector<uint8_t>> finish() {
+        if (zip_close(zip) != 0) {
+            return fail(ErrorKind::Io, zip_strerror(zip));
+        }
+        zip = nullptr;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_source_stat(m_mem, &st) != 0 || zip_source_open(m_mem) != 0) {
+            return fail(ErrorKind::Internal, "cannot read the packed archive");
+        }
+        std::vector<uint8_t> target(static_cast<size_t>(st.size));
+        const zip_int64_t got = target.empty() ? 0 : zip_source_read(m_mem, target.data(), target.size());
+        zip_source_close(m_mem);
+        if (got < 0 || static_cast<size_t>(got) != target.size()) {
+            return fail(ErrorKind::Internal, "cannot read the packed archive");
+        }
+        return target;
+    }
+
+    zip_t* zip = nullptr;
+
+private:
+    zip_source_t* m_mem = nullptr;
+};
+
 Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zipLevel) {
     std::error_code ec;
     const fs::path root = fs::absolute(fs::path(sourcePath), ec).lexically_normal();
@@ -247,74 +316,62 @@ Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zi
         return fail(list.error());
     }
     const int level = std::clamp(zipLevel, 0, 9);
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    if (!mem) {
-        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        return e;
+    MemoryArchive archive;
+    if (Status opened = archive.open(); !opened) {
+        return fail(opened.error());
     }
-    zip_source_keep(mem);
-    zip_t* z = zip_open_from_source(mem, ZIP_TRUNCATE, &ze);
-    if (!z) {
-        Unexpected e = fail(ErrorKind::Internal, zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        zip_source_free(mem);
-        zip_source_free(mem);
-        return e;
-    }
-    zip_error_fini(&ze);
-    Status added;
+    zip_t* z = archive.zip;
     for (const std::string& d : list->folders) {
         if (zip_dir_add(z, d.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
-            added = fail(ErrorKind::Internal, zip_strerror(z));
-            break;
+            return fail(ErrorKind::Internal, zip_strerror(z));
         }
     }
-    for (size_t i = 0; added && i < list->files.size(); ++i) {
-        const std::string full = (root / list->files[i]).string();
+    for (const std::string& file : list->files) {
+        const std::string full = (root / file).string();
         zip_source_t* fsrc = zip_source_file(z, full.c_str(), 0, -1);
-        zip_int64_t idx =
-            fsrc ? zip_file_add(z, list->files[i].c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        zip_int64_t idx = fsrc ? zip_file_add(z, file.c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
-            added = fail(ErrorKind::Io, zip_strerror(z));
+            Unexpected e = fail(ErrorKind::Io, zip_strerror(z));
             if (fsrc) {
                 zip_source_free(fsrc);
             }
-            break;
+            return e;
         }
-        const zip_int32_t method = level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        if (zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), method, static_cast<zip_uint32_t>(level)) !=
-            0) {
-            added = fail(ErrorKind::Internal, zip_strerror(z));
+        if (Status set = archive.compress(idx, level); !set) {
+            return fail(set.error());
         }
     }
-    if (added && zip_close(z) != 0) {
-        added = fail(ErrorKind::Io, zip_strerror(z));
-    }
-    if (!added) {
-        zip_discard(z);
-        zip_source_free(mem);
-        return fail(added.error());
-    }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_source_stat(mem, &st) != 0 || zip_source_open(mem) != 0) {
-        zip_source_free(mem);
-        return fail(ErrorKind::Internal, "cannot read the packed archive");
-    }
-    std::vector<uint8_t> target(static_cast<size_t>(st.size));
-    const zip_int64_t got = target.empty() ? 0 : zip_source_read(mem, target.data(), target.size());
-    zip_source_close(mem);
-    zip_source_free(mem);
-    if (got < 0 || static_cast<size_t>(got) != target.size()) {
-        return fail(ErrorKind::Internal, "cannot read the packed archive");
-    }
-    return target;
+    return archive.finish();
 }
 
 } // namespace
+
+Expected<std::vector<uint8_t>> UtilsGame::CompressEntry(const std::string& entryName, const std::vector<uint8_t>& bytes,
+                                                        int zipLevel) {
+    MemoryArchive archive;
+    if (Status opened = archive.open(); !opened) {
+        return fail(opened.error());
+    }
+    zip_error_t ze;
+    zip_error_init(&ze);
+    // The archive copies nothing until it closes, and `bytes` outlives that.
+    zip_source_t* src = zip_source_buffer_create(bytes.empty() ? nullptr : bytes.data(), bytes.size(), 0, &ze);
+    zip_error_fini(&ze);
+    const zip_int64_t idx =
+        src ? zip_file_add(archive.zip, entryName.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (idx < 0) {
+        Unexpected e = fail(ErrorKind::Internal, zip_strerror(archive.zip));
+        if (src) {
+            zip_source_free(src);
+        }
+        return e;
+    }
+    zip_file_set_mtime(archive.zip, static_cast<zip_uint64_t>(idx), std::time(nullptr), 0);
+    if (Status set = archive.compress(idx, std::clamp(zipLevel, 0, 9)); !set) {
+        return fail(set.error());
+    }
+    return archive.finish();
+}
 
 Status UtilsGame::CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel) {
     Expected<std::vector<uint8_t>> bytes = CompressDirectory(sourcePath, zipLevel);

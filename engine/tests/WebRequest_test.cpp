@@ -87,6 +87,30 @@ TEST_F(WebRequestTest, PostsCarryTheirBodyAndHeaders) {
     EXPECT_TRUE(f->isDone() && b->isDone() && n->isDone());
 }
 
+TEST_F(WebRequestTest, AFormWithAFilePartGoesAsMultipartInItsOrderWithABoundaryFoundInNoPart) {
+    fake->respondText("https://api.example.com/*", "{}");
+    WWWForm form;
+    form.AddField("roleid", "42");
+    form.AddField("filename", "log/a\"b.txt");
+    // Bytes that hold the first boundary the form would try, and a NUL.
+    const char bytes[] = "PK\0\x01------KetravoFormBoundary0 tail";
+    const std::string raw(bytes, sizeof bytes - 1);
+    form.AddBinaryData("data", std::vector<uint8_t>(raw.begin(), raw.end()), "data.dat");
+    auto w = WWW::Post("https://api.example.com/upload", form);
+    frame();
+    ASSERT_EQ(fake->requests().size(), 1u);
+    const auto& seen = fake->requests()[0];
+    EXPECT_EQ(seen.headers.at(0).second, "multipart/form-data; boundary=----KetravoFormBoundary1");
+    const std::string b = "------KetravoFormBoundary1";
+    EXPECT_EQ(std::string(seen.body.begin(), seen.body.end()),
+              b + "\r\nContent-Disposition: form-data; name=\"roleid\"\r\n\r\n42\r\n" + b +
+                  "\r\nContent-Disposition: form-data; name=\"filename\"\r\n\r\nlog/a\"b.txt\r\n" + b +
+                  "\r\nContent-Disposition: form-data; name=\"data\"; filename=\"data.dat\"\r\n"
+                  "Content-Type: application/octet-stream\r\n\r\n" +
+                  raw + "\r\n" + b + "--\r\n");
+    EXPECT_TRUE(w->isDone());
+}
+
 TEST_F(WebRequestTest, DisposeAbandonsAndResponsesAreCapped) {
     fake->hang("https://slow.example.com/x");
     auto w = WWW::Get("https://slow.example.com/x");

@@ -4,6 +4,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
@@ -41,6 +42,11 @@ void installCampaignServices() {
     Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
         outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));
     };
+
+    // The tower's floor plates read the tower's progress.
+    auto& heads = HeadHooks::get();
+    heads.pataOutpostIdByLevel = [](int32_t level) { return pataManager().getOutpostIdByLevel(level); };
+    heads.pataCurrentLevel = [] { return pataManager().getCurrentLevel(); };
 }
 
 } // namespace kt

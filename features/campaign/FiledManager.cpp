@@ -3,28 +3,37 @@
 
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
+#include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/GuideDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Physics.h"
 #include "engine/ui/UISystem.h"
 #include "features/campaign/CampaignServices.h"
+#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/PataManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/field_outpost.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/camera/CameraManager.h"
+#include "world/effect/BaseEffect.h"
+#include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -32,6 +41,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include <fmt/format.h>
 
 namespace kt {
 
@@ -203,16 +214,35 @@ void FiledManager::uiReadyLoadResouces(engine::Behaviour* touch) {
     engine::Ref<engine::Behaviour> held(touch);
     auto self = weakSelf(this);
     const uint32_t gen = m_generation;
-    assets->getResource(
-        HEAD_TEMPLATE,
-        [self, gen, held](const AssetObject& loaded) {
+    const size_t headAt = m_fieldType == FieldType::TREASURE_FIELD ? 0 : 1;
+    assets->getResources(
+        fieldResources(m_fieldType),
+        [self, gen, held, headAt](const std::vector<AssetObject>& loaded) {
             if (!self || self->m_generation != gen || self->m_fieldId == 0) {
                 return;
             }
-            self->m_headTemplate = loaded;
+            self->m_headTemplate = headAt < loaded.size() ? loaded[headAt] : AssetObject{};
+            if (!self->m_headTemplate) {
+                LoggerHelper::ErrorF("campaign: field {} has no plate template", self->m_fieldId);
+            }
             self->initField(held.get());
         },
         {}, true);
+}
+
+std::vector<std::string> FiledManager::fieldResources(FieldType type) {
+    auto firstLayout = [](std::string_view wnd) {
+        std::vector<std::string> paths = pathManager().getWndPrefabPath(std::string(wnd));
+        return paths.empty() ? std::string() : paths.front();
+    };
+    switch (type) {
+    case FieldType::TREASURE_FIELD:
+        return {TREASURE_HEAD_TEMPLATE};
+    case FieldType::SENCOND_FIELD:
+        return {firstLayout(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME), HEAD_TEMPLATE};
+    default:
+        return {firstLayout(WndNameDefine::FIELD_REWARD), HEAD_TEMPLATE};
+    }
 }
 
 void FiledManager::initField(engine::Behaviour* touch) {
@@ -232,6 +262,30 @@ void FiledManager::initField(engine::Behaviour* touch) {
     }
     initNpcHeads();
     initAOI();
+    if (m_fieldType == FieldType::TREASURE_FIELD) {
+        return;
+    }
+    setTowerOrTwoFieldObjectPointer();
+    updateOutPostMonsterPointer();
+    refreshTrail();
+}
+
+void FiledManager::refreshTrail() {
+    engine::GameObject* root = sceneTemplateRoot();
+    engine::Transform* line = root ? root->transform()->Find(TRAIL_NAME) : nullptr;
+    auto* trail = line ? line->gameObject()->GetComponent<BrenvoLine::FixedTrail>() : nullptr;
+    if (!trail) {
+        return;
+    }
+    int32_t count = trail->MaxIndex + 1;
+    if (m_fieldType == FieldType::MAIN_FIELD) {
+        count = static_cast<int32_t>(std::count_if(m_data.m_monsterData.begin(), m_data.m_monsterData.end(),
+                                                   [](const FieldVoPtr& vo) { return vo->p_isCanSee; }));
+    }
+    LoggerHelper::Debug(fmt::format("------ShowIndex----- {}  {}", count, static_cast<int32_t>(m_fieldType)), false);
+    // The path runs up to the last outpost shown.
+    trail->ShowIndex = std::max(0, count - 1);
+    trail->refreshPoint();
 }
 
 void FiledManager::leaveField() {
@@ -260,6 +314,7 @@ void FiledManager::leaveField() {
     m_touch = {};
     m_field2head.reset();
     m_patahead.reset();
+    m_towerorfieldtarget = {};
     headManager().disposeAll();
     m_HeaderCache.clear();
     m_headTemplate.reset();
@@ -279,16 +334,26 @@ void FiledManager::onSceneLeave(int32_t newMapType) {
     if (t != MapType::MAIN_FIELD && t != MapType::SECOND_FIELD && m_fieldId != 0) {
         leaveField();
     }
+    if (t != MapType::BATTLE && m_fieldType == FieldType::TREASURE_FIELD) {
+        FieldHudHooks::call("the mine seizing", &FieldHudServices::mineSceneLeave, newMapType);
+    }
 }
 
 void FiledManager::completeFinishScene() {
     m_isLoading = false;
     const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
-    if (m_fieldType == FieldType::MAIN_FIELD && m_needFieldFlyOutPostId != 0 &&
-        m_data.getMonsterDataByLevelID(m_needFieldFlyOutPostId)) {
-        m_needFieldFlyOutPostId = 0;
-    }
-    if (m_fieldType != FieldType::TREASURE_FIELD) {
+    if (m_fieldType == FieldType::TREASURE_FIELD) {
+        FieldHudHooks::call("the mine seizing", &FieldHudServices::mineJoinScene);
+    } else {
+        int32_t flyOutpost = 0;
+        // The star reward of a pending outpost flies in only on the main field that holds it;
+        // otherwise it waits for a later entry.
+        if (m_fieldType == FieldType::MAIN_FIELD && m_needFieldFlyOutPostId != 0 &&
+            m_data.getMonsterDataByLevelID(m_needFieldFlyOutPostId)) {
+            flyOutpost = m_needFieldFlyOutPostId;
+            m_needFieldFlyOutPostId = 0;
+        }
+        FieldHudHooks::call("the field display", &FieldHudServices::onJoinField, m_fieldId, flyOutpost);
         outPostManager().onJoinField();
     }
     if (Global::guideMgr && row) {
@@ -378,8 +443,41 @@ void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
         }
         if (claimable) {
             model->simplePlayAction("play", false, 1.0f);
+            self->addBoxEffect(model);
         }
     });
+}
+
+void FiledManager::addBoxEffect(const World::BaseModelPtr& model) {
+    AssetManager* assets = AssetManager::Instance();
+    if (!assets) {
+        return;
+    }
+    std::weak_ptr<World::BaseModel> weakModel = model;
+    assets->getResource(
+        PathManager::getSceneEffectPath(BOX_EFFECT),
+        [weakModel](const AssetObject& loaded) {
+            auto model = weakModel.lock();
+            engine::GameObject* ch = model ? model->p_Node() : nullptr;
+            if (!ch) {
+                // The box went while its glow loaded.
+                if (loaded && AssetManager::Instance()) {
+                    AssetManager::Instance()->release(loaded.get());
+                }
+                return;
+            }
+            if (!loaded) {
+                return;
+            }
+            engine::GameObject* fx = engine::Instantiate(loaded.get(), ch);
+            if (!fx) {
+                return;
+            }
+            fx->transform()->setLocalPosition(engine::Vector3::zero());
+            fx->setName(BOX_EFFECT_NAME);
+            BaseEffect::SetParticleScale(fx, ch->transform()->lossyScale().x, true);
+        },
+        {}, true);
 }
 
 void FiledManager::setBoxGotAward(int32_t id) {
@@ -420,7 +518,7 @@ void FiledManager::initCameraTag() {
     m_aoiRange = 0.0f;
     m_updateRange = 0.0f;
     engine::Camera* cam = worldCamera();
-    engine::GameObject* root = sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    engine::GameObject* root = sceneTemplateRoot() ? sceneTemplateRoot() : sceneManager().root();
     m_planeY = root ? root->transform()->position().y : 0.0f;
     if (!cam) {
         LoggerHelper::Error("campaign: no world camera; the field has no view range");
@@ -539,6 +637,7 @@ void FiledManager::onCameraMove(bool isStop) {
     if (m_fieldId == 0 || !m_cameraTag) {
         return;
     }
+    updateOutPostMonsterPointer();
     const engine::Vector3 tag = m_cameraTag->transform()->position();
     if (!(engine::Vector3::Distance(tag, m_lastTagPos) > m_updateRange || isStop)) {
         return;
@@ -571,6 +670,7 @@ void FiledManager::updateAOI() {
     }
     m_aoiAddTmp.clear();
     m_aoiRemoveTmp.clear();
+    updateOutPostMonsterPointer();
 }
 
 void FiledManager::addToAOI(const FieldVoPtr& vo, std::function<void()> finCall) {
@@ -668,23 +768,37 @@ void FiledManager::removeLevelModel(FieldBaseVo& vo) {
     }
 }
 
+template <class H> std::shared_ptr<H> FiledManager::takeCachedHead() {
+    if (m_HeaderCache.empty()) {
+        return nullptr;
+    }
+    auto head = std::dynamic_pointer_cast<H>(m_HeaderCache.front());
+    m_HeaderCache.erase(m_HeaderCache.begin());
+    if (head) {
+        head->setVisible(true);
+    }
+    return head;
+}
+
+void FiledManager::AddTreasureHead(const World::BaseModelPtr& model, FieldBaseVo& vo) {
+    auto head = takeCachedHead<FieldTreasureHead>();
+    if (!head) {
+        head = headManager().createFieldTreasureHead(dynamic_cast<const engine::GameObject*>(m_headTemplate.get()));
+    }
+    vo.p_head = head;
+    head->setInfo(model, vo.p_levelId, static_cast<const FieldTreasureVo&>(vo).p_protoId);
+}
+
 void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo& vo) {
     if (vo.m_type == FieldDefine::FieldObjectType::TREASURE) {
-        // The mine plates belong to the mine seizing.
+        AddTreasureHead(model, vo);
         return;
     }
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{vo.p_levelId});
     if (!row) {
         return;
     }
-    std::shared_ptr<FieldMonsterHead> head;
-    if (!m_HeaderCache.empty()) {
-        head = std::dynamic_pointer_cast<FieldMonsterHead>(m_HeaderCache.front());
-        m_HeaderCache.erase(m_HeaderCache.begin());
-        if (head) {
-            head->setVisible(true);
-        }
-    }
+    auto head = takeCachedHead<FieldMonsterHead>();
     if (!head) {
         auto* tmpl = dynamic_cast<const engine::GameObject*>(m_headTemplate.get());
         head = headManager().createFieldMonsterHead(tmpl);
@@ -716,7 +830,7 @@ void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo&
 }
 
 void FiledManager::initNpcHeads() {
-    engine::GameObject* root = sceneManager().prefabRoot();
+    engine::GameObject* root = sceneTemplateRoot();
     if (!root) {
         return;
     }
@@ -841,6 +955,8 @@ void FiledManager::clearTargetLevelId() {
 }
 
 engine::Vector3 FiledManager::setViewPoartToOutPostId(int32_t outpostId) {
+    using Target = FieldDefine::HeadTargetType;
+    setNpcArrows(static_cast<int32_t>(Target::NULL_), static_cast<int32_t>(Target::NULL_));
     FieldVoPtr vo = m_data.getMonsterDataByLevelID(outpostId);
     if (!vo) {
         return engine::Vector3::zero();
@@ -856,6 +972,126 @@ engine::Vector3 FiledManager::setViewPoartToBox(int32_t boxId) {
     }
     setViewPortToPosition(box->position());
     return box->position();
+}
+
+engine::GameObject* FiledManager::sceneTemplateRoot() const {
+    return m_sceneRootOverride ? m_sceneRootOverride.get() : sceneManager().prefabRoot();
+}
+
+void FiledManager::setNpcArrows(int32_t tower, int32_t door) {
+    if (m_patahead && tower >= 0) {
+        m_patahead->setTargetSp(tower);
+    }
+    if (m_field2head && door >= 0) {
+        m_field2head->setTargetSp(door);
+    }
+}
+
+engine::GameObject* FiledManager::fixedAnchor(const char* tag, int32_t id) const {
+    engine::GameObject* root = sceneTemplateRoot();
+    if (!root) {
+        return nullptr;
+    }
+    engine::Transform* t = root->transform()->Find(fmt::format("{}{}/HeadPos", tag, id));
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::GameObject* FiledManager::getViewPoartToFieldDoor(int32_t fieldId) const {
+    return fixedAnchor(FIELD_TAG_STR, fieldId);
+}
+
+engine::GameObject* FiledManager::getViewPartToPata(int32_t sceneId) const {
+    return fixedAnchor(TOWER_TAG_STR, sceneId);
+}
+
+namespace {
+constexpr int32_t kNoArrow = static_cast<int32_t>(FieldDefine::HeadTargetType::NULL_);
+constexpr int32_t kArrow = static_cast<int32_t>(FieldDefine::HeadTargetType::POINTER_TARGET);
+} // namespace
+
+engine::GameObject* FiledManager::viewPortToAnchor(engine::GameObject* anchor, int32_t tower, int32_t door) {
+    // An anchor the field does not have moves nothing and leaves the arrows.
+    if (anchor) {
+        setViewPortToPosition(anchor->transform()->position());
+        setNpcArrows(tower, door);
+    }
+    return anchor;
+}
+
+engine::GameObject* FiledManager::setViewPoartToFieldDoor(int32_t fieldId) {
+    return viewPortToAnchor(getViewPoartToFieldDoor(fieldId), kNoArrow, kArrow);
+}
+
+engine::GameObject* FiledManager::setViewPoartToShop(int32_t sceneId) {
+    return viewPortToAnchor(fixedAnchor(SHOP_TAG_STR, sceneId), kNoArrow, kNoArrow);
+}
+
+engine::GameObject* FiledManager::setViewPoartToPata(int32_t sceneId) {
+    return viewPortToAnchor(getViewPartToPata(sceneId), kArrow, kNoArrow);
+}
+
+void FiledManager::setTowerOrTwoFieldObjectPointer() {
+    m_towerorfieldtarget = {};
+    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    if (!row) {
+        return;
+    }
+    if (row->towertag == 1 && row->tower_ownscene != 0 &&
+        !pataManager().getPataIsAllPassBySceneId(row->tower_ownscene)) {
+        m_towerorfieldtarget = getViewPartToPata(row->tower_ownscene);
+        FieldHudHooks::call("the field display", &FieldHudServices::setTowerorFieldType, POINTER_TOWER,
+                            row->tower_ownscene);
+    } else if (row->difficulty == 0 && row->secondfield_ownscene != 0) {
+        m_towerorfieldtarget = getViewPoartToFieldDoor(row->secondfield_ownscene);
+        FieldHudHooks::call("the field display", &FieldHudServices::setTowerorFieldType, POINTER_FIELD_DOOR,
+                            row->secondfield_ownscene);
+    }
+}
+
+void FiledManager::pointerTo(engine::Vector3 p, bool isOutpost) const {
+    engine::Vector3 v;
+    if (worldToViewport(p, v) && v.x > 0.0f && v.x < POINTER_SCREEN_EDGE && v.y > 0.0f && v.y < POINTER_SCREEN_EDGE) {
+        FieldHudHooks::call("the field display", &FieldHudServices::updatePointer, true, 0.0f, 0.0f, isOutpost);
+        return;
+    }
+    // Off screen: the pointer sits where the direction to the target leaves the view range.
+    const engine::Vector3 tag = m_cameraTag->transform()->position();
+    const engine::Vector3 d = p - tag;
+    const float len = d.magnitude();
+    const engine::Vector3 q = len > 0.0f ? tag + d * (m_aoiRange / len) : tag;
+    engine::Vector3 w;
+    if (!worldToViewport(q, w)) {
+        w = {};
+    }
+    FieldHudHooks::call("the field display", &FieldHudServices::updatePointer, false, w.x, w.y, isOutpost);
+}
+
+void FiledManager::updateOutPostMonsterPointer() {
+    if (m_fieldType == FieldType::TREASURE_FIELD || !m_cameraTag) {
+        return;
+    }
+    if (m_recommendLevelId != 0) {
+        if (FieldVoPtr vo = m_data.getMonsterDataByLevelID(m_recommendLevelId)) {
+            pointerTo(vo->position(), true);
+        }
+    }
+    if (engine::GameObject* target = m_towerorfieldtarget.get()) {
+        pointerTo(target->transform()->position(), false);
+    }
+}
+
+void FiledManager::onChooseLimitShop() {
+    engine::GameObject* root = sceneTemplateRoot();
+    if (!m_touch || !root) {
+        return;
+    }
+    for (size_t i = 0; i < root->transform()->childCount(); ++i) {
+        engine::GameObject* go = root->transform()->GetChild(i)->gameObject();
+        if (go->name().find(SHOP_TAG_STR) != std::string::npos) {
+            FieldHudHooks::call("the field touch", &FieldHudServices::onChooseLimitShop, m_touch.get(), go);
+            return;
+        }
+    }
 }
 
 } // namespace kt

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kt {
@@ -42,6 +43,15 @@ public:
     static constexpr double AOI_UPDATE_TIME = 0.3;
     static constexpr int32_t CHANGE_SCENE = 2;
     static constexpr const char* HEAD_TEMPLATE = "Prefabs/UI/Field/FieldHead.prefab";
+    static constexpr const char* TREASURE_HEAD_TEMPLATE = "Prefabs/UI/RobMine/TreasureHead.prefab";
+    static constexpr const char* BOX_EFFECT = "baoxiang_FX_0";
+    static constexpr const char* BOX_EFFECT_NAME = "baoxiang_FX";
+    static constexpr const char* TRAIL_NAME = "Line";
+    // Viewport x and y strictly between 0 and this count as on screen for the pointers.
+    static constexpr float POINTER_SCREEN_EDGE = 0.8f;
+    // What the special pointer follows.
+    static constexpr int32_t POINTER_TOWER = 1;
+    static constexpr int32_t POINTER_FIELD_DOOR = 2;
 
     FiledManager();
     ~FiledManager() override;
@@ -60,6 +70,14 @@ public:
     void uiReadyLoadResouces(engine::Behaviour* touch);
     void setFieldFlyOutPostId(int32_t outPostId) { m_needFieldFlyOutPostId = outPostId; }
     void setBoxGotAward(int32_t id);
+    void onChooseLimitShop();
+    // The root whose children are the field's fixed objects (doors, shops, the tower, the trail):
+    // the loaded map's template, unless one is given in its place (tools and tests).
+    engine::GameObject* sceneTemplateRoot() const;
+    void setSceneTemplateRoot(engine::GameObject* root) { m_sceneRootOverride = root; }
+    // The templates a field of this type loads before it is set up: the plate template is the
+    // first for a treasure field, else the second.
+    static std::vector<std::string> fieldResources(FieldType type);
     FieldVoPtr getDataByModel(const engine::GameObject* go) const;
     FieldVoPtr getFieldBaseVOByLevelId(int32_t levelId) const;
     FieldVoPtr getMonsterDataByLevelID(int32_t levelId) const { return m_data.getMonsterDataByLevelID(levelId); }
@@ -74,6 +92,13 @@ public:
     void clearTargetLevelId();
     engine::Vector3 setViewPoartToOutPostId(int32_t outpostId);
     engine::Vector3 setViewPoartToBox(int32_t boxId);
+    engine::GameObject* setViewPoartToFieldDoor(int32_t fieldId);
+    engine::GameObject* setViewPoartToShop(int32_t sceneId);
+    engine::GameObject* setViewPoartToPata(int32_t sceneId);
+    engine::GameObject* getViewPoartToFieldDoor(int32_t fieldId) const;
+    engine::GameObject* getViewPartToPata(int32_t sceneId) const;
+    void setTowerOrTwoFieldObjectPointer();
+    void updateOutPostMonsterPointer();
     bool isInAOI(const FieldBaseVo& vo) const;
 
     // Read back (the HUD, tests).
@@ -89,6 +114,7 @@ public:
     const std::vector<std::shared_ptr<BaseHead>>& headerCache() const { return m_HeaderCache; }
     NpcHead* field2head() const { return m_field2head.get(); }
     NpcHead* patahead() const { return m_patahead.get(); }
+    engine::GameObject* towerOrFieldTarget() const { return m_towerorfieldtarget.get(); }
 
 private:
     void leaveField();
@@ -111,6 +137,17 @@ private:
     void stopTouchMove();
     void completeFinishScene();
     void AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo& vo);
+    void AddTreasureHead(const World::BaseModelPtr& model, FieldBaseVo& vo);
+    // The first hidden plate kept for reuse, shown again; none when the cache is empty.
+    template <class H> std::shared_ptr<H> takeCachedHead();
+    void addBoxEffect(const World::BaseModelPtr& model);
+    void refreshTrail();
+    // The anchor of a fixed object of the field ("HeadPos" under the tagged object), none when
+    // the field has no such object.
+    engine::GameObject* fixedAnchor(const char* tag, int32_t id) const;
+    void pointerTo(engine::Vector3 p, bool isOutpost) const;
+    void setNpcArrows(int32_t tower, int32_t door);
+    engine::GameObject* viewPortToAnchor(engine::GameObject* anchor, int32_t tower, int32_t door);
     void initNpcHeads();
     const std::vector<FieldVoPtr>& rangeRecords() const;
     bool groundPoint(engine::Vector3 origin, engine::Vector3 dir, engine::Vector3& out) const;
@@ -140,6 +177,8 @@ private:
     engine::AssetRef<engine::Object> m_headTemplate;
     std::shared_ptr<NpcHead> m_field2head;
     std::shared_ptr<NpcHead> m_patahead;
+    engine::Ref<engine::GameObject> m_towerorfieldtarget;
+    engine::Ref<engine::GameObject> m_sceneRootOverride;
     // Bumped at every show and leave, so a late scene load or model build of an earlier field
     // finds itself stale.
     uint32_t m_generation = 0;

@@ -9,10 +9,10 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/campaign/FiledManager.h"
-#include "features/campaign/TowerServices.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -436,8 +436,8 @@ void PataManager::onInitCreatureFin(size_t index, bool built) {
             continue;
         }
         const auto* r = row(level.p_outpostid);
-        TowerHooks::call("floor plate", &TowerServices::createPaTaHeader, level.p_model, level.p_level,
-                         r ? r->battlelevel : int64_t{0}, level.p_outpostid == cur);
+        headManager().createPaTaHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
+                                       level.p_outpostid == cur);
         if (level.p_outpostid == cur) {
             if (auto fx = effectManager().createEffectByModel(CURRENT_FLOOR_EFFECT, level.p_model.get(), false)) {
                 fx->play(nullptr, 1.0f, 1.0f);

@@ -62,6 +62,8 @@ public:
     // The hero window.
     virtual bool getIsOnlyShow() const { return false; }
     virtual bool getIsShowSelf() const { return true; }
+    // The hero the window shows (its equipment slot cells read it); none before one is chosen.
+    virtual World::BaseDataPtr getSelectRoleData() const { return nullptr; }
     virtual void setChangeEquip(bool /*ischange*/) {}
     virtual void playWin() {}
     virtual void updateTipVisible(RoleDefine::RoleTipUpdateType /*type*/, bool /*isall*/) {}

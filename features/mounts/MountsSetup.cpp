@@ -2,6 +2,7 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
+#include "features/hero_window/RoleAttrCell.h"
 #include "features/items/ItemServices.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
@@ -27,6 +28,7 @@ void installMountServices() {
         }
         return skills;
     };
+    Services<RoleAttrServices>::get().getCurrentRideData = [] { return rideManager().getCurrentRideData(); };
     auto& items = ItemHooks::get();
     items.isRideProto = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
     items.protoRide = [](int32_t protoId, int32_t advance) -> std::any {

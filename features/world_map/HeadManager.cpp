@@ -1,4 +1,6 @@
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/HeadParts.h"
+#include "features/world_map/SceneHeads.h"
 
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
@@ -26,48 +28,23 @@ HeadManager& headManager() {
     return *HeadManager::Instance();
 }
 
-namespace {
+using namespace heads;
 
-engine::GameObject* uiLayer() {
+engine::GameObject* heads::uiLayer() {
     return uiManager().mainUILayer.get();
 }
 
-engine::GameObject* child(engine::GameObject* root, std::string_view path) {
-    if (!root) {
-        return nullptr;
-    }
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
+namespace {
 
-template <class T> T* part(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void setLocalX(engine::GameObject* go, float x) {
-    if (go) {
-        engine::Vector3 p = go->transform()->localPosition();
-        p.x = x;
-        go->transform()->setLocalPosition(p);
-    }
-}
-
-void placeAt(engine::GameObject* go, engine::Vector3 world, float lowered) {
-    engine::Vector3 ui;
-    if (go && worldToUiPosition(world, lowered, ui)) {
-        go->transform()->setPosition(ui);
-    }
+const CameraManager& cameras() {
+    return Global::cameraMgr ? *Global::cameraMgr : cameraManager();
 }
 
 } // namespace
 
-bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& out) {
-    const CameraManager& cams = Global::cameraMgr ? *Global::cameraMgr : cameraManager();
-    engine::Camera* cam = cams.GetWorldCamera();
-    engine::Camera* uiCam = cams.GetUIRootCamera();
-    const engine::ui::UICamera* ui = uiCam ? uiCam->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
-    if (!cam || !ui) {
+bool worldToViewport(engine::Vector3 world, engine::Vector3& out) {
+    engine::Camera* cam = cameras().GetWorldCamera();
+    if (!cam) {
         return false;
     }
     const engine::Transform* t = cam->transform();
@@ -79,9 +56,21 @@ bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& ou
     const float sh = static_cast<float>(engine::ui::Screen::height());
     const float tanHalf = std::tan(cam->fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
     const float aspect = sw / std::max(1.0f, sh);
-    const float nx = local.x / (local.z * tanHalf * aspect);
-    const float ny = local.y / (local.z * tanHalf);
-    const engine::Vector2 px{(nx + 1.0f) * 0.5f * sw, (ny + 1.0f) * 0.5f * sh - lowered};
+    out = {(local.x / (local.z * tanHalf * aspect) + 1.0f) * 0.5f, (local.y / (local.z * tanHalf) + 1.0f) * 0.5f,
+           local.z};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& out) {
+    engine::Camera* uiCam = cameras().GetUIRootCamera();
+    const engine::ui::UICamera* ui = uiCam ? uiCam->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
+    engine::Vector3 vp;
+    if (!ui || !worldToViewport(world, vp)) {
+        return false;
+    }
+    const float sw = static_cast<float>(engine::ui::Screen::width());
+    const float sh = static_cast<float>(engine::ui::Screen::height());
+    const engine::Vector2 px{vp.x * sw, vp.y * sh - lowered};
     out = ui->screenToWorldPoint(px);
     out.z = 0.0f;
     return std::isfinite(out.x) && std::isfinite(out.y);
@@ -364,6 +353,78 @@ std::shared_ptr<NpcHead> HeadManager::createNpcHead(engine::GameObject* creature
     head->AddToParent();
     m_headList.push_back(head);
     return head;
+}
+
+template <class H> std::shared_ptr<H> HeadManager::add(std::shared_ptr<H> head) {
+    m_headList.push_back(head);
+    return head;
+}
+
+std::shared_ptr<BaseCreatureHead> HeadManager::createCreatureHead(World::GOBaseCreature* creature) {
+    auto head = std::make_shared<BaseCreatureHead>(creature);
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<FieldTreasureHead> HeadManager::createFieldTreasureHead(const engine::GameObject* headTemplate) {
+    return add(std::make_shared<FieldTreasureHead>(headTemplate));
+}
+
+std::shared_ptr<PaTaHeader> HeadManager::createPaTaHeader(std::shared_ptr<World::BaseModel> baseModel, int32_t level,
+                                                          int64_t power, bool istarget) {
+    auto head = std::make_shared<PaTaHeader>(std::move(baseModel), level, power, istarget);
+    head->updatePos();
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<TreasureHeader> HeadManager::createTreasureHeader(std::shared_ptr<World::BaseModel> baseModel,
+                                                                  int32_t level, int64_t power, int32_t outpostId) {
+    auto head = std::make_shared<TreasureHeader>(std::move(baseModel), level, power, outpostId);
+    head->updatePos();
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<GuildBattleHead> HeadManager::createGuildBattleHeader(engine::GameObject* owner, int32_t protoId) {
+    auto head = std::make_shared<GuildBattleHead>(owner, protoId);
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<GuildBossHead> HeadManager::createGuildBosseHeader(engine::GameObject* owner, int32_t protoId) {
+    auto head = std::make_shared<GuildBossHead>(owner, protoId);
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<DunGeonHead> HeadManager::createDunGeonHeader(std::shared_ptr<World::BaseModel> owner,
+                                                              const qz_net::dungeon_rival_info_s2c& data) {
+    auto head = std::make_shared<DunGeonHead>(std::move(owner), data);
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<GuildBattleShowHead> HeadManager::createGuildBattleShowHeader(bool isleft, const std::string& name,
+                                                                              engine::GameObject* owner) {
+    auto head = std::make_shared<GuildBattleShowHead>(isleft, name, owner);
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<BiaoCheHead> HeadManager::createBiaoCheHead(engine::GameObject* creature,
+                                                            std::vector<EscortCarRole> roleinfos) {
+    auto head = std::make_shared<BiaoCheHead>(std::move(roleinfos));
+    head->m_headNode = creature;
+    head->AddToParent();
+    return add(std::move(head));
+}
+
+std::shared_ptr<LeagueWarCityHead>
+HeadManager::createLeagueWarCityHeader(engine::GameObject* owner, std::optional<LeagueWarCityHeadData> citydata) {
+    auto head = std::make_shared<LeagueWarCityHead>(owner, std::move(citydata));
+    head->AddToParent();
+    return add(std::move(head));
 }
 
 void HeadManager::dispose(const std::shared_ptr<BaseHead>& head) {

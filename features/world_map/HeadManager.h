@@ -9,8 +9,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace qz_net {
+struct dungeon_rival_info_s2c;
+}
 
 namespace kt {
 
@@ -21,7 +26,21 @@ class Object;
 
 namespace World {
 class BaseModel;
-}
+class GOBaseCreature;
+} // namespace World
+
+class BaseCreatureHead;
+class FieldTreasureHead;
+class PaTaHeader;
+class TreasureHeader;
+class GuildBattleHead;
+class GuildBattleShowHead;
+class GuildBossHead;
+class BiaoCheHead;
+class LeagueWarCityHead;
+class DunGeonHead;
+struct EscortCarRole;
+struct LeagueWarCityHeadData;
 
 class BaseHead : public engine::Anchored {
 public:
@@ -33,6 +52,8 @@ public:
     // The template asked for has arrived (none when it could not load).
     void onTemplateLoaded(const engine::AssetRef<engine::Object>& loaded);
     bool isInit() const { return m_isInit; }
+    // Asks for the template by path: a head disposed before it arrives releases it at once.
+    void AddToParent();
 
     engine::Ref<engine::GameObject> m_head;
     std::string m_path;
@@ -42,8 +63,6 @@ public:
     bool p_isdispose = false;
 
 protected:
-    // The template asked for by path: a head disposed before it arrives releases it at once.
-    void AddToParent();
     virtual void onTemplate() {}
     bool m_isInit = false;
 };
@@ -51,6 +70,9 @@ protected:
 // Where a world point shows on the interface: projected by the world camera to screen pixels,
 // `lowered` pixels taken off the screen y, then back through the interface camera at depth 0.
 bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& out);
+// A world point in the world camera's viewport (x and y 0..1 across the screen, z the depth);
+// false behind the camera or without one.
+bool worldToViewport(engine::Vector3 world, engine::Vector3& out);
 
 // The plate of an outpost on a campaign field: name and level coloured by outpost type, a battle
 // or lock icon, a reward icon, a target arrow and up to five stars.
@@ -101,10 +123,27 @@ public:
     const std::vector<std::shared_ptr<BaseHead>>& getAllhead() const { return m_headList; }
     std::shared_ptr<FieldMonsterHead> createFieldMonsterHead(const engine::GameObject* headTemplate);
     std::shared_ptr<NpcHead> createNpcHead(engine::GameObject* creature, const std::string& name, bool needIcon);
+    std::shared_ptr<BaseCreatureHead> createCreatureHead(World::GOBaseCreature* creature);
+    std::shared_ptr<FieldTreasureHead> createFieldTreasureHead(const engine::GameObject* headTemplate);
+    std::shared_ptr<PaTaHeader> createPaTaHeader(std::shared_ptr<World::BaseModel> baseModel, int32_t level,
+                                                 int64_t power, bool istarget);
+    std::shared_ptr<TreasureHeader> createTreasureHeader(std::shared_ptr<World::BaseModel> baseModel, int32_t level,
+                                                         int64_t power, int32_t outpostId);
+    std::shared_ptr<GuildBattleHead> createGuildBattleHeader(engine::GameObject* owner, int32_t protoId);
+    std::shared_ptr<GuildBossHead> createGuildBosseHeader(engine::GameObject* owner, int32_t protoId);
+    std::shared_ptr<DunGeonHead> createDunGeonHeader(std::shared_ptr<World::BaseModel> owner,
+                                                     const qz_net::dungeon_rival_info_s2c& data);
+    std::shared_ptr<GuildBattleShowHead> createGuildBattleShowHeader(bool isleft, const std::string& name,
+                                                                     engine::GameObject* owner);
+    std::shared_ptr<BiaoCheHead> createBiaoCheHead(engine::GameObject* creature, std::vector<EscortCarRole> roleinfos);
+    // A city without its record makes a plate that stays hidden.
+    std::shared_ptr<LeagueWarCityHead> createLeagueWarCityHeader(engine::GameObject* owner,
+                                                                 std::optional<LeagueWarCityHeadData> citydata);
     void dispose(const std::shared_ptr<BaseHead>& head);
     void disposeAll();
 
 private:
+    template <class H> std::shared_ptr<H> add(std::shared_ptr<H> head);
     std::vector<std::shared_ptr<BaseHead>> m_headList;
 };
 

@@ -17,6 +17,7 @@
 #include "features/login/NoticeManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
+#include "features/world_map/ClientLogUpload.h"
 #include "features/world_map/WorldMapServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -113,6 +114,7 @@ WorldPacket::WorldPacket(WorldManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_role_join_map_s2c);
     m_subs += d->on(m_mgr, &M::recv_join_map_failed_s2c);
     m_subs += d->on(m_mgr, &M::recv_request_proc_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_client_log_fetch_s2c);
 }
 
 void WorldPacket::sendInitModule() {
@@ -548,6 +550,14 @@ void WorldManager::recv_join_map_failed_s2c(const qz_net::join_map_failed_s2c& m
 void WorldManager::recv_user_exit_s2c(const qz_net::user_exit_s2c& msg) {
     loadingManager().clearAllLoading();
     showExitOrReLogin(UIUtils::lanStr("USER_EXIT_ERRNO_" + std::to_string(msg.err_no)));
+}
+
+void WorldManager::recv_client_log_fetch_s2c(const qz_net::client_log_fetch_s2c& msg) {
+    pushLogToServer(msg.data);
+}
+
+void WorldManager::pushLogToServer(const std::string& logTag) {
+    ClientLogUpload::push(logTag);
 }
 
 void WorldManager::recv_request_proc_error_s2c(const qz_net::request_proc_error_s2c& msg) {

@@ -25,6 +25,7 @@ struct role_join_map_s2c;
 struct join_map_failed_s2c;
 struct user_exit_s2c;
 struct request_proc_error_s2c;
+struct client_log_fetch_s2c;
 } // namespace qz_net
 
 namespace kt {
@@ -106,6 +107,9 @@ public:
     void recv_join_map_failed_s2c(const qz_net::join_map_failed_s2c& msg);
     void recv_user_exit_s2c(const qz_net::user_exit_s2c& msg);
     void recv_request_proc_error_s2c(const qz_net::request_proc_error_s2c& msg);
+    void recv_client_log_fetch_s2c(const qz_net::client_log_fetch_s2c& msg);
+    // Uploads the log file the server named (relative to the persistent data folder).
+    void pushLogToServer(const std::string& logTag);
 
     int32_t m_mapId = 0;
     bool p_isshowbuilding = true;

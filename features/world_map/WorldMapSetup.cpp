@@ -9,6 +9,8 @@
 #include "features/lord/LordServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/PlayerServices.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "world/WorldServices.h"
@@ -73,6 +75,16 @@ void installWorldMapServices() {
     lord.getBuildingObject = city.getBuilding;
 
     World::WorldHooks::get().isShowBuilding = [] { return worldManager().p_isshowbuilding; };
+
+    // The plates of the world's creatures are made, given back and moved by the plate registry.
+    auto& world = World::WorldHooks::get();
+    world.createCreatureHead = [](World::GOBaseCreature* creature) -> std::shared_ptr<World::BaseCreatureHead> {
+        return headManager().createCreatureHead(creature);
+    };
+    world.disposeHead = [](const std::shared_ptr<World::BaseCreatureHead>& head) {
+        headManager().dispose(std::dynamic_pointer_cast<BaseHead>(head));
+    };
+    world.updateHeads = [] { headManager().update(); };
 }
 
 } // namespace kt

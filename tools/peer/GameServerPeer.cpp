@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -19,6 +20,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -229,6 +231,11 @@ bool GameServerPeer::start(uint16_t httpPort) {
 
     m_httpThread = std::thread([this] { m_http->server.listen_after_bind(); });
     m_acceptThread = std::thread([this] { tcpAcceptLoop(); });
+    // The server's stop only reaches a server that already runs: a peer stopped straight after its
+    // start would otherwise leave the HTTP thread waiting in accept for good.
+    for (int waited = 0; !m_http->server.is_running() && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
+#include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
 #include "tools/peer/WorldAnswers.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
     // Translations of player texts, signed like the channel services.
     kt::peer::TranslateAnswers translate(kt::NetSettings::signSalt());
     translate.install(peer);
+    // Log files a client was asked for.
+    kt::peer::LogUploadAnswers logUploads;
+    logUploads.install(peer);
     // Chat, broadcasts, inspections and duels; the voice server shares the port.
     kt::peer::ChatAnswers chat(peer);
     // The heroes and their growth: roster, points, experience rush and star advance.

@@ -4,11 +4,13 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "ui/tween/TransformTween.h"
 #include "world/WorldServices.h"
 
+#include <cmath>
 #include <memory>
 
 namespace kt {
@@ -71,6 +73,28 @@ void CameraManager::setWorldCamera(Camera* camera) {
         camera->cullingMask &= ~engine::LayerMask::GetMask({"UI"});
         narrowViewport(camera);
     }
+}
+
+std::optional<engine::Vector3> CameraManager::worldToUI(engine::Vector3 world, const Camera* through,
+                                                        float loweredPx) const {
+    const Camera* cam = through ? through : GetWorldCamera();
+    const Camera* root = GetUIRootCamera();
+    const auto* ui = root ? root->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
+    if (!cam || !ui) {
+        return std::nullopt;
+    }
+    const engine::Vector3 vp = cam->WorldToViewportPoint(world);
+    if (!(vp.z > 0.0f)) {
+        return std::nullopt;
+    }
+    const engine::Vector2 px{vp.x * static_cast<float>(engine::ui::Screen::width()),
+                             vp.y * static_cast<float>(engine::ui::Screen::height()) - loweredPx};
+    engine::Vector3 out = ui->screenToWorldPoint(px);
+    out.z = 0.0f;
+    if (!std::isfinite(out.x) || !std::isfinite(out.y)) {
+        return std::nullopt;
+    }
+    return out;
 }
 
 void CameraManager::set3DUICamera(Camera* camera) {

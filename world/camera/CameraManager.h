@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kt {
@@ -45,6 +46,10 @@ public:
     // The current camera (the 3D interface camera in the main city).
     engine::Camera* GetWorldCamera() const { return m_currentCamera.get(); }
     engine::Camera* GetUIRootCamera() const { return m_UIrootCamera.get(); }
+    // The interface point over a world point as `through` (the current camera when none) sees it,
+    // `loweredPx` screen pixels lower; none without both cameras or for a point behind the camera.
+    std::optional<engine::Vector3> worldToUI(engine::Vector3 world, const engine::Camera* through = nullptr,
+                                             float loweredPx = 0.0f) const;
     void set3DUICamera(engine::Camera* camera);
     void remove3DUICamera();
     bool getIsIn3DUIRootCamera() const { return m_isin3dUIRootCamrea; }

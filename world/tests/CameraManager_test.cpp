@@ -3,6 +3,7 @@
 // offsets over time and the black screens with their character camera.
 #include "engine/Engine.h"
 #include "engine/Layers.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "world/tests/World3DSupport.h"
@@ -309,6 +310,48 @@ TEST_F(CameraManagerTest, LeavingTheSceneStopsEveryCameraAction) {
     EXPECT_FALSE(cams().blackEffect().isBlacking());
     frames(20, 100);
     EXPECT_FALSE(called);
+}
+
+TEST_F(CameraManagerTest, WorldPointsLandOnTheInterfaceThroughTheCamerasLensAndViewport) {
+    auto* uiRoot = engine::GameObject::Create("UIRoot");
+    auto* uiGo = engine::GameObject::Create("Camera", uiRoot);
+    uiGo->AddComponent<engine::Camera>();
+    uiGo->AddComponent<engine::ui::UICamera>()->setOrthographicSize(1.0f);
+    EXPECT_EQ(cams().worldToUI({0, 0, 10}), std::nullopt) << "no interface camera yet";
+    cams().start();
+    cam->transform()->setPosition({0, 0, 0});
+    cam->fieldOfView = 60.0f;
+    const float edge = 10.0f * std::tan(30.0f * engine::Mathf::Deg2Rad);
+    struct Case {
+        int w, h;
+        Vector3 world;
+        float lowered;
+        std::optional<Vector3> ui; // in interface units: the screen's height is 2
+    };
+    // On a wide screen the world camera's viewport is narrowed, and the edge of its lens with it.
+    const float narrowed = 0.889f * 2000.0f / 1000.0f;
+    for (const Case& c : {
+             Case{1136, 640, {0, 0, 10}, 0, Vector3{0, 0, 0}},
+             Case{1136, 640, {0, edge, 10}, 0, Vector3{0, 1, 0}},
+             Case{1136, 640, {0, 0, 10}, 320, Vector3{0, -1, 0}},
+             Case{1136, 640, {0, 0, -10}, 0, std::nullopt},
+             Case{1136, 640, {0, 0, 0}, 0, std::nullopt},
+             Case{2000, 1000, {edge * cam->aspect, 0, 10}, 0, Vector3{narrowed, 0, 0}},
+         }) {
+        Screen::setSize(c.w, c.h);
+        cams().setWorldCamera(cam);
+        cam->aspect = 1136.0f / 640.0f;
+        const auto got = cams().worldToUI(c.world, nullptr, c.lowered);
+        ASSERT_EQ(got.has_value(), c.ui.has_value()) << c.world.x << "," << c.world.y << "," << c.world.z;
+        if (got) {
+            expectNear(*got, *c.ui, 2e-3f);
+        }
+    }
+    // Another camera can be named: one turned away sees nothing of what is ahead of the world camera.
+    engine::Camera* back = makeCamera("back");
+    back->transform()->setRotation(engine::Quaternion::Euler({0, 180, 0}));
+    EXPECT_EQ(cams().worldToUI({0, 0, 10}, back), std::nullopt);
+    EXPECT_TRUE(cams().worldToUI({0, 0, -10}, back).has_value());
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "features/campaign/FieldHudServices.h"
+#include "features/world_map/SceneHeads.h"
 #include "world/camera/CameraManager.h"
+#include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,11 @@ protected:
         cameraManager().setWorldCamera(cam);
     }
     void TearDown() override {
+        FieldHudHooks::reset();
+        field().setSceneTemplateRoot(nullptr);
+        if (sceneRoot) {
+            engine::Object::DestroyImmediate(sceneRoot);
+        }
         cameraManager().setWorldCamera(nullptr);
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
@@ -55,6 +63,23 @@ protected:
         camGo->transform()->setPosition({x, 10, 0});
         field().onCameraMove(true);
     }
+    // A map template with a door to field 4, shop 2 and tower 7 (each with its plate's anchor),
+    // and a trail of six points.
+    void useSceneTemplate() {
+        sceneRoot = engine::GameObject::Create("FieldContent");
+        auto fixed = [this](const char* name, engine::Vector3 at) {
+            engine::GameObject* go = engine::GameObject::Create(name, sceneRoot);
+            engine::GameObject::Create("HeadPos", go)->transform()->setPosition(at);
+        };
+        fixed("Field_4", {30, 0, 0});
+        fixed("Shop_2", {-20, 0, 0});
+        fixed("Tower_7", {0, 0, 25});
+        trail = engine::GameObject::Create("Line", sceneRoot)->AddComponent<BrenvoLine::FixedTrail>();
+        trail->MaxIndex = 5;
+        field().setSceneTemplateRoot(sceneRoot);
+    }
+    engine::GameObject* sceneRoot = nullptr;
+    BrenvoLine::FixedTrail* trail = nullptr;
     engine::GameObject* camGo = nullptr;
     engine::GameObject* assetsGo = nullptr;
     engine::Camera* cam = nullptr;
@@ -120,6 +145,177 @@ TEST_F(FiledManagerTest, LeavingKeepsTheFieldAndCameraAndTheRecommendedLevelIsTh
     EXPECT_EQ(field().getLastFieldSceneId(), 1);
     EXPECT_NEAR(field().cameraPosBak().x, 10.0f, 0.01f);
     EXPECT_TRUE(headManager().getAllhead().empty());
+}
+
+struct Pointer {
+    bool inView;
+    float x;
+    float y;
+    bool isOutpost;
+};
+
+TEST_F(FiledManagerTest, PointersSitOnScreenOrWhereTheDirectionLeavesTheViewRange) {
+    // The main field leads to the door of field 4.
+    tables.feed(R"({"out_scene_proto": {
+        "1": {"prelevelid": 0, "rolelevel_restrict": 1, "fieldtype": 1, "mapid": 20001, "difficulty": 0,
+              "secondfield_ownscene": 4},
+        "4": {"prelevelid": 0, "rolelevel_restrict": 1, "fieldtype": 2, "mapid": 20004}}})");
+    std::vector<Pointer> pointers;
+    std::vector<std::pair<int32_t, int32_t>> kinds;
+    auto& hud = FieldHudHooks::get();
+    hud.updatePointer = [&](bool in, float x, float y, bool outpost) { pointers.push_back({in, x, y, outpost}); };
+    hud.setTowerorFieldType = [&](int32_t type, int32_t scene) { kinds.emplace_back(type, scene); };
+    useSceneTemplate();
+    initProgress({101});
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(kinds, (std::vector<std::pair<int32_t, int32_t>>{{2, 4}}));
+    ASSERT_TRUE(field().towerOrFieldTarget());
+    EXPECT_EQ(field().towerOrFieldTarget()->transform()->position().x, 30.0f);
+
+    // The recommended outpost 102 stands at x 10. Ten units up looking down, the screen shows
+    // about 10.25 units either side and 5.77 up and down; the pointers' screen ends at 0.8.
+    struct Case {
+        float dx; // outpost minus screen centre
+        float dz;
+        Pointer want;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {true, 0, 0, true}},
+        {-6.5f, 0, {true, 0, 0, true}}, // the left part of the screen counts
+        {0, -3, {true, 0, 0, true}},
+        {6.5f, 0, {false, 1.3607f, 0.5f, true}}, // the right fifth does not
+        {0, 4, {false, 0.5f, 2.0277f, true}},    // nor the top fifth
+        {-11, 0, {false, -0.3607f, 0.5f, true}},
+    };
+    for (const auto& c : cases) {
+        camGo->transform()->setPosition({10 - c.dx, 10, -c.dz});
+        pointers.clear();
+        field().updateOutPostMonsterPointer();
+        ASSERT_EQ(pointers.size(), 2u) << c.dx << "," << c.dz;
+        const Pointer& p = pointers[0];
+        EXPECT_EQ(p.inView, c.want.inView) << c.dx << "," << c.dz;
+        EXPECT_NEAR(p.x, c.want.x, 1e-3f) << c.dx << "," << c.dz;
+        EXPECT_NEAR(p.y, c.want.y, 1e-3f) << c.dx << "," << c.dz;
+        EXPECT_TRUE(p.isOutpost);
+        // The second follows the door.
+        EXPECT_FALSE(pointers[1].isOutpost);
+    }
+}
+
+TEST_F(FiledManagerTest, ViewPortsMoveTheCameraToTheirAnchorAndSetTheNpcArrows) {
+    useSceneTemplate();
+    initProgress({101, 102, 103, 104});
+    ASSERT_TRUE(show(1));
+    ASSERT_TRUE(field().field2head());
+    ASSERT_TRUE(field().patahead());
+    struct Step {
+        const char* name;
+        std::function<bool()> go; // whether it found its target
+        bool found;
+        engine::Vector3 camera; // x and z after the step
+        int32_t tower;
+        int32_t door;
+    };
+    FiledManager& f = field();
+    const std::vector<Step> steps = {
+        {"door", [&] { return f.setViewPoartToFieldDoor(4) != nullptr; }, true, {30, 10, 0}, 0, 1},
+        {"tower", [&] { return f.setViewPoartToPata(7) != nullptr; }, true, {0, 10, 25}, 1, 0},
+        {"missing door", [&] { return f.setViewPoartToFieldDoor(99) != nullptr; }, false, {0, 10, 25}, 1, 0},
+        {"shop", [&] { return f.setViewPoartToShop(2) != nullptr; }, true, {-20, 10, 0}, 0, 0},
+        {"tower again", [&] { return f.setViewPoartToPata(7) != nullptr; }, true, {0, 10, 25}, 1, 0},
+        // An outpost of another field moves nothing but still clears both arrows.
+        {"foreign outpost",
+         [&] { return f.setViewPoartToOutPostId(401) != engine::Vector3::zero(); },
+         false,
+         {0, 10, 25},
+         0,
+         0},
+        {"outpost",
+         [&] { return f.setViewPoartToOutPostId(103) != engine::Vector3::zero(); },
+         true,
+         {400, 10, 0},
+         0,
+         0},
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(s.go(), s.found) << s.name;
+        const engine::Vector3 at = camGo->transform()->position();
+        EXPECT_NEAR(at.x, s.camera.x, 1e-3f) << s.name;
+        EXPECT_NEAR(at.z, s.camera.z, 1e-3f) << s.name;
+        EXPECT_EQ(f.patahead()->m_targetType, s.tower) << s.name;
+        EXPECT_EQ(f.field2head()->m_targetType, s.door) << s.name;
+    }
+}
+
+TEST_F(FiledManagerTest, TheTrailRunsToTheLastShownOutpostAndTheEntryTellsTheHudItsStarReward) {
+    std::vector<std::pair<int32_t, int32_t>> joins;
+    FieldHudHooks::get().onJoinField = [&](int32_t f, int32_t o) { joins.emplace_back(f, o); };
+    useSceneTemplate();
+    setLordLevel(5);
+    struct Case {
+        const char* name;
+        std::vector<int32_t> beaten;
+        int32_t field;
+        int32_t pendingFly;
+        int32_t showIndex;
+        int32_t flown;
+        int32_t pendingAfter;
+    };
+    const std::vector<Case> cases = {
+        // 101 beaten and 102 next are shown: the line runs to the second point.
+        {"main field", {101}, 1, 102, 1, 102, 0},
+        {"all beaten", {101, 102, 103, 104}, 1, 0, 3, 0, 0},
+        // A second field shows its whole line; a pending reward of another field waits.
+        {"second field", {101}, 4, 102, 5, 0, 102},
+    };
+    for (const auto& c : cases) {
+        initProgress(c.beaten);
+        field().setFieldFlyOutPostId(c.pendingFly);
+        joins.clear();
+        ASSERT_TRUE(show(c.field)) << c.name;
+        EXPECT_EQ(trail->ShowIndex, c.showIndex) << c.name;
+        EXPECT_EQ(joins, (std::vector<std::pair<int32_t, int32_t>>{{c.field, c.flown}})) << c.name;
+        EXPECT_EQ(field().needFieldFlyOutPostId(), c.pendingAfter) << c.name;
+        field().onSceneLeave(static_cast<int32_t>(SceneDefine::SceneMapType::WORLD));
+    }
+}
+
+TEST_F(FiledManagerTest, ATreasureFieldGivesItsMinesMinePlatesAndNoPointers) {
+    tables.feed(R"({
+      "out_scene_proto": {"1": {"rolelevel_restrict": 1, "fieldtype": 1, "mapid": 20001},
+                          "8": {"fieldtype": 3, "mapid": 20008}},
+      "wild_treasure_entity": {"70": {"fieldid": 8, "t_type": 7}, "71": {"fieldid": 8, "t_type": 7},
+                               "72": {"fieldid": 1, "t_type": 7}},
+      "map_cloud_proto": {"70": {"posx": 2, "posz": 0, "scax": 1}, "72": {"posx": 0, "posz": 0, "scax": 1}},
+      "wild_treasure_proto": {"7": {"modelid": 11, "name": "Copper", "total_time": 100}}})");
+    int pointers = 0;
+    int joined = 0;
+    std::vector<std::pair<int32_t, int32_t>> fieldJoins;
+    auto& hud = FieldHudHooks::get();
+    hud.updatePointer = [&](bool, float, float, bool) { ++pointers; };
+    hud.mineJoinScene = [&] { ++joined; };
+    hud.onJoinField = [&](int32_t f, int32_t o) { fieldJoins.emplace_back(f, o); };
+    useSceneTemplate();
+    field().showField(8, 0);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    // The mine map's window sets the field up with its own touch area.
+    field().uiReadyLoadResouces(nullptr);
+    for (int i = 0; i < 200 && field().isLoading(); ++i) {
+        frame();
+    }
+    ASSERT_FALSE(field().isLoading());
+    // Mine 71 has no placement and 72 lies in another field.
+    ASSERT_EQ(field().getAllTreasureData().size(), 1u);
+    const FieldVoPtr mine = field().getTreasureDataByLevelID(70);
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->p_model);
+    EXPECT_TRUE(std::dynamic_pointer_cast<FieldTreasureHead>(mine->p_head));
+    EXPECT_EQ(pointers, 0);
+    EXPECT_EQ(joined, 1);
+    EXPECT_TRUE(fieldJoins.empty());
+    EXPECT_EQ(trail->ShowIndex, 0);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // steps the camera.
 #include "features/campaign/PataManager.h"
 #include "features/campaign/PataTouch.h"
-#include "features/campaign/TowerServices.h"
 #include "features/campaign/tests/TowerTestSupport.h"
+#include "features/world_map/SceneHeads.h"
 
 #include "core/assets/AssetManager.h"
 #include "engine/Camera.h"
@@ -47,10 +47,6 @@ protected:
         camGo = engine::GameObject::Create("TowerCamera");
         engine::Object::DontDestroyOnLoad(camGo);
         cameraManager().setWorldCamera(camGo->AddComponent<engine::Camera>());
-        TowerHooks::get().createPaTaHeader = [this](const World::BaseModelPtr&, int32_t level, int64_t power,
-                                                    bool target) {
-            plates.push_back(fmt::format("{} {} {}", level, power, target));
-        };
     }
     void TearDown() override {
         cameraManager().setWorldCamera(nullptr);
@@ -92,7 +88,16 @@ protected:
 
     engine::GameObject* assetsGo = nullptr;
     engine::GameObject* camGo = nullptr;
-    std::vector<std::string> plates;
+    // The floor plates: floor, power and the mark of the floor to fight.
+    static std::vector<std::string> plates() {
+        std::vector<std::string> out;
+        for (const auto& h : headManager().getAllhead()) {
+            if (const auto* p = dynamic_cast<const PaTaHeader*>(h.get())) {
+                out.push_back(fmt::format("{} {} {}", p->level(), p->power(), p->m_istarget));
+            }
+        }
+        return out;
+    }
 };
 
 TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndAClickChallengesOnlyTheCurrent) {
@@ -113,7 +118,7 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     EXPECT_EQ(slots, (std::vector<std::string>{"LP-6", "LP-5", "LPT"}));
     EXPECT_EQ(tower().loadFinCount(), 3);
     // The plates carry the floor, its power and the current floor's mark.
-    EXPECT_EQ(plates, (std::vector<std::string>{"1 100 false", "2 200 true", "3 300 false"}));
+    EXPECT_EQ(plates(), (std::vector<std::string>{"1 100 false", "2 200 true", "3 300 false"}));
     // The lowest floor stands where its placement says; the others at their slot's origin.
     engine::Transform* low = floors[0].p_model->p_ModelNode()->transform();
     EXPECT_FLOAT_EQ(low->localPosition().x, 1.0f);
@@ -179,7 +184,7 @@ TEST_F(TowerSceneTest, AFloorWhoseModelCannotBeBuiltDoesNotKeepTheLoadingUp) {
     ASSERT_EQ(floors.size(), 3u);
     EXPECT_FALSE(floors[1].p_model);
     EXPECT_EQ(slotOf(floors[2]), "LPT");
-    EXPECT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates().size(), 2u);
 }
 
 // The touch area, with the touch positions set by the test.

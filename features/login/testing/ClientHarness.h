@@ -37,6 +37,7 @@
 #include "platform/PlatformManager.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
@@ -81,6 +82,8 @@ protected:
         channels->install(*peer);
         login = std::make_unique<peer::LoginServices>(world, NetSettings::loginSignSalt());
         login->install(*peer);
+        logUploads = std::make_unique<peer::LogUploadAnswers>();
+        logUploads->install(*peer);
         ASSERT_TRUE(peer->start());
         configure();
     }
@@ -119,6 +122,7 @@ protected:
             {"CONFIG_OF_CHECK_SERVER_GATE", base + "/getgatev2"},
             {"CONFIG_OF_UPLOAD_DEVICE_URL", base + "/device/report"},
             {"CONFIG_OF_PUSH_SERVER_URL", base + "/push"},
+            {"CONFIG_OF_LOG_FILE_UPLOAD_URL", base + peer::LogUploadAnswers::PATH},
         };
         for (const auto& [k, v] : values) {
             cfg.addValue("SETTING", k, v);
@@ -247,6 +251,7 @@ protected:
     std::unique_ptr<peer::GameServerPeer> peer;
     std::unique_ptr<peer::ChannelServices> channels;
     std::unique_ptr<peer::LoginServices> login;
+    std::unique_ptr<peer::LogUploadAnswers> logUploads;
     std::unique_ptr<peer::WorldAnswers> worldAnswers;
     std::unique_ptr<peer::TechAnswers> techAnswers;
     WWWLoader* loader = nullptr;
