@@ -32,6 +32,7 @@ void installCampaignServices() {
         return level ? level->instanceId : 0;
     };
     leave.replayOutpostId = [](int32_t) { return outPostManager().getCurReplayOutPostId(); };
+    leave.joinLastTowerScene = [] { pataManager().JoinLastTowerScene(); };
 
     auto& map = WorldMapHooks::get();
     map.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
@@ -40,6 +41,7 @@ void installCampaignServices() {
     auto& world = World::WorldHooks::get();
     world.fieldSceneLeave = [](World::MapType t) { filedManager().onSceneLeave(static_cast<int32_t>(t)); };
     world.isInField = [] { return filedManager().IsInField(); };
+    world.leaveTowerScene = [](bool isActive) { pataManager().leaveTowerScene(isActive); };
 
     // The main screen's world-map mode: the map's behaviour on its panel and the area taps on the
     // touch surface; every other mode keeps the touch handler installed before.

@@ -5,6 +5,7 @@
 #include "tools/peer/PeerDecode.h"
 
 #include <memory>
+#include <utility>
 
 namespace kt::peer {
 
@@ -52,6 +53,7 @@ BattleAnswers::Replies BattleAnswers::onChallenge(const std::vector<uint8_t>& pa
     }
     std::lock_guard lock(m_mu);
     m_world.challenges.push_back(m.outpost_id);
+    m_world.nextResult = nullptr;
     m_lastOutpost = m.outpost_id;
     return {std::make_shared<qz_net::battle_data_init_s2c>(m_world.live)};
 }
@@ -61,10 +63,15 @@ BattleAnswers::Replies BattleAnswers::onResult(const std::vector<uint8_t>& packe
     if (!decodeInto(m, packet)) {
         return {};
     }
-    std::lock_guard lock(m_mu);
+    std::unique_lock lock(m_mu);
     m_world.results.push_back(m);
     if (!m_world.answerResult) {
         return {};
+    }
+    if (auto other = std::exchange(m_world.nextResult, nullptr)) {
+        // Called unlocked: the feature's answer takes its own world's lock.
+        lock.unlock();
+        return other(m.win_faction == ATTACKERS);
     }
     auto r = std::make_shared<qz_net::outpost_result_s2c>();
     r->result = m.win_faction == ATTACKERS ? 1 : 2;

@@ -42,6 +42,9 @@ struct PeerBattleWorld {
     // What follows an outpost's result in the same answer (the campaign's progress and records);
     // nothing when unset.
     std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won)> afterOutpostResult;
+    // The answer to the next battle result in place of the outpost result, set by the feature whose
+    // challenge started the battle (the tower); used once, and dropped by an outpost challenge.
+    std::function<std::vector<qz_net::MessagePtr>(bool won)> nextResult;
 };
 
 class BattleAnswers {

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     // The campaign: the first level of the first field to play; its battles are the battle answers'.
     kt::peer::BattleAnswers battle(peer);
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
-    kt::peer::TowerAnswers tower(peer, &world);
+    kt::peer::TowerAnswers tower(peer, &world, &battle);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};

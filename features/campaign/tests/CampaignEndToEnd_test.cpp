@@ -1,7 +1,8 @@
 // From the main city against the loopback peer: the world map opens, an outpost is challenged,
 // its live battle runs through the battle flow to its result, the result is reported and
 // answered, the player returns to the field the battle started from, and the progress the peer
-// pushes moves the chain on.
+// pushes moves the chain on. The tower the same way: a floor is challenged from the tower scene,
+// its battle's result is the tower's, and the tower comes back one floor higher.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "features/campaign/CampaignSetup.h"
@@ -16,6 +17,7 @@
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -24,6 +26,8 @@ namespace {
 constexpr int32_t FIELD = 2;
 constexpr int32_t LEVEL = 101;
 constexpr int32_t NEXT = 102;
+constexpr int32_t TOWER = 801;
+constexpr int32_t FLOOR = 3002;
 
 class CampaignEndToEndTest : public testing::ClientHarness {
 protected:
@@ -34,11 +38,15 @@ protected:
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
                         "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
+                        "11002": {"path": "Scenes/Tower_1", "maptype": 5},
                         "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
           "wild_outpost_proto": {
             "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1}},
+            "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
+            "3001": {"sceneId": 801, "player_type": 4, "per_levelid": 0, "next_levelid": 3002, "model_id": 1},
+            "3002": {"sceneId": 801, "player_type": 4, "per_levelid": 3001, "next_levelid": 3003, "model_id": 1},
+            "3003": {"sceneId": 801, "player_type": 4, "per_levelid": 3002, "next_levelid": 0, "model_id": 1}},
           "outpost_process_proto": {"1": {"star": 3}},
           "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101},
                                "102": {"posx": 6, "posz": 2.5, "scax": 1, "level": 102}}
@@ -53,8 +61,13 @@ protected:
             w.live.battle_type = 0;
             w.rewards = {qz_net::rw(5, 2)};
         });
-        tower = std::make_unique<peer::TowerAnswers>(*peer, &world);
-        tower->with([](peer::PeerTowerWorld& w) { w.towers = {qz_net::tower_data(801, 3002)}; });
+        tower = std::make_unique<peer::TowerAnswers>(*peer, &world, battle.get());
+        tower->with([&](peer::PeerTowerWorld& w) {
+            w.towers = {qz_net::tower_data(TOWER, FLOOR)};
+            w.nextOf = {{FLOOR, 3003}};
+            w.live = testing::initMessage(input);
+            w.rewards = {qz_net::rw(3, 40)};
+        });
         campaign->with([&](peer::PeerCampaignWorld& w) {
             w.progress.next_outpostid = LEVEL;
             w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
@@ -145,6 +158,53 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
     EXPECT_EQ(outposts.getPassLevelNum(), 1);
     EXPECT_TRUE(outposts.getLevelIsUnlock(NEXT));
+}
+
+TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerBackOneFloorHigher) {
+    ASSERT_TRUE(enterCity()) << trace();
+    PataManager& pata = pataManager();
+    ASSERT_EQ(pata.data().getCurOutpostIdBySceneId(TOWER), FLOOR);
+    pata.JoinTowerScene(TOWER);
+    ASSERT_TRUE(runUntil([&] {
+        return pata.m_uiwnd && pata.loadFinCount() == 3 && !loadingManager().isInSceneLoading();
+    })) << trace();
+    EXPECT_EQ(pata.curLevelAtJoin(), 2);
+    const auto& floors = pata.showLevels();
+    const auto at =
+        std::find_if(floors.begin(), floors.end(), [](const LevelModel& l) { return l.p_outpostid == FLOOR; });
+    ASSERT_NE(at, floors.end());
+    const LevelModel current = *at;
+    pata.onClickModel(current);
+
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::PATA);
+    // The battle's map left the tower scene, which is kept to come back to.
+    EXPECT_TRUE(pata.showLevels().empty());
+    EXPECT_EQ(pata.lastSceneId(), TOWER);
+    OutPostManager& outposts = outPostManager();
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    EXPECT_EQ(outposts.m_resultWnd->p_data.outpostId, FLOOR);
+    EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
+    std::vector<int32_t> challenges;
+    std::vector<uint8_t> results;
+    tower->with([&](peer::PeerTowerWorld& w) {
+        challenges = w.challenges;
+        results = w.results;
+    });
+    EXPECT_EQ(challenges, std::vector<int32_t>{FLOOR});
+    EXPECT_EQ(results, std::vector<uint8_t>{1});
+    EXPECT_EQ(pata.data().getCurOutpostIdBySceneId(TOWER), 3003);
+
+    flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
+    ASSERT_TRUE(play([&] {
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && pata.loadFinCount() > 0 &&
+               pata.loadFinCount() == static_cast<int32_t>(pata.showLevels().size()) &&
+               !loadingManager().isInSceneLoading();
+    })) << trace();
+    EXPECT_EQ(pata.getCurrentTowerSceneId(), TOWER);
+    EXPECT_EQ(pata.curLevelAtJoin(), 3);
+    EXPECT_EQ(pata.posType(), PosType::Top);
 }
 
 } // namespace

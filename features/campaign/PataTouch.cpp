@@ -1,0 +1,132 @@
+#include "features/campaign/PataTouch.h"
+
+#include "core/Global.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
+#include "features/world_map/HeadManager.h"
+#include "ui/tween/TransformTween.h"
+#include "world/camera/CameraManager.h"
+#include "world/model/BaseModel.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+engine::Camera* worldCamera() {
+    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+}
+
+} // namespace
+
+void PataTouch::onInit() {
+    m_clickRenderArgs = std::vector<MaterRenderJob::RenderArg>{
+        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
+    const PataManager& mgr = pataManager();
+    m_cameraTrans = mgr.getAllMoveCameraPos();
+    m_curCemeraT = mgr.getInitCameraPos();
+    if (engine::Camera* cam = worldCamera()) {
+        cam->transform()->setPosition(m_curCemeraT.position);
+        cam->transform()->setEulerAngles(m_curCemeraT.eulerAngles);
+    }
+}
+
+void PataTouch::onTouchBegin() {
+    engine::Camera* cam = worldCamera();
+    if (!cam) {
+        return;
+    }
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) && hit.collider) {
+        onTouchCollider(hit.collider);
+    }
+}
+
+void PataTouch::onTouchCollider(engine::ui::BoxCollider* co) {
+    engine::GameObject* go = co->gameObject();
+    setSelect(true, go);
+    m_clickGo = go;
+}
+
+void PataTouch::onTouchMove() {
+    if (!m_cameraTrans.empty() && !m_isMove) {
+        startMove(m_callPos.y < m_startPos.y);
+    }
+}
+
+void PataTouch::onTouchEnd() {
+    engine::GameObject* go = m_clickGo.get();
+    if (go) {
+        if (isCanSendMessage()) {
+            onClickCollider(go);
+        } else {
+            onMoveUpCollider(go);
+        }
+    }
+    m_clickGo.reset();
+}
+
+bool PataTouch::isCanSendMessage() const {
+    return (m_startPos - m_callPos).magnitude() < m_dragMax;
+}
+
+void PataTouch::onClickCollider(engine::GameObject* go) {
+    setSelect(false, go);
+    PataManager& mgr = pataManager();
+    if (const LevelModel* level = mgr.getLevelByGameObj(go)) {
+        // A copy: the click may rebuild the shown floors.
+        const LevelModel clicked = *level;
+        mgr.onClickModel(clicked);
+    }
+}
+
+void PataTouch::onMoveUpCollider(engine::GameObject* go) {
+    setSelect(false, go);
+}
+
+void PataTouch::setSelect(bool on, engine::GameObject* go) {
+    const LevelModel* level = pataManager().getLevelByGameObj(go);
+    if (!level || !level->p_model || !level->p_model->p_Node()) {
+        return;
+    }
+    if (on) {
+        level->p_model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, HIGHLIGHT_KEY, m_clickRenderArgs);
+    } else {
+        level->p_model->UnSetMaterialEffect(HIGHLIGHT_KEY);
+    }
+}
+
+void PataTouch::startMove(bool up) {
+    if (m_isMove || m_cameraTrans.empty()) {
+        return;
+    }
+    const auto at = std::find_if(m_cameraTrans.begin(), m_cameraTrans.end(),
+                                 [this](const PataCameraPoint& p) { return p.name == m_curCemeraT.name; });
+    if (at == m_cameraTrans.end()) {
+        return;
+    }
+    const auto i = static_cast<size_t>(at - m_cameraTrans.begin());
+    if ((i == 0 && !up) || (i + 1 == m_cameraTrans.size() && up)) {
+        return;
+    }
+    engine::Camera* cam = worldCamera();
+    if (!cam) {
+        return;
+    }
+    m_isMove = true;
+    m_curCemeraT = m_cameraTrans[up ? i + 1 : i - 1];
+    engine::Ref<PataTouch> self(this);
+    StartTween(std::make_shared<CameraTargetMoveTween>(
+        cam, m_curCemeraT.position, m_curCemeraT.eulerAngles, MOVE_TIME,
+        [self] {
+            if (self) {
+                self->m_isMove = false;
+            }
+        },
+        [] { headManager().update(); }));
+}
+
+} // namespace kt
