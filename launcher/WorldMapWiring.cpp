@@ -1,6 +1,7 @@
 #include "launcher/WorldMapWiring.h"
 
 #include "features/campaign/CampaignSetup.h"
+#include "features/campaign/ExChangeManager.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
@@ -22,6 +23,7 @@ void wireWorldMap() {
     GameHook::setFiller<OutPostManager>();
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
+    GameHook::setFiller<ExChangeManager>();
     installTechServices();
     installWorldMapServices();
     // After the world map's own: the campaign fills the world map's field questions.

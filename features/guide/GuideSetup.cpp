@@ -63,8 +63,12 @@ void installGuideServices() {
         return main && !main->p_isDisplay;
     };
     auto& hud = MainUIHooks::get();
-    hud.addTouch = [](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
-        return mode == UIDefine::UITYPE_MAINUI_MAIN_CITY ? touchArea.GetOrAddComponent<MainUITouch>() : nullptr;
+    // Other modes keep the touch handler installed before, whichever set-up ran first.
+    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+        if (mode == UIDefine::UITYPE_MAINUI_MAIN_CITY) {
+            return touchArea.GetOrAddComponent<MainUITouch>();
+        }
+        return before ? before(mode, touchArea) : nullptr;
     };
     hud.setMainWorldCameraByBuildingName = [](engine::Behaviour* touch, const std::string& buildingName) {
         if (auto* city = dynamic_cast<MainUITouch*>(touch)) {

@@ -10,6 +10,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RideWindows.h"
 #include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
@@ -446,7 +447,7 @@ void RideAwakeWnd::onClose() {
 }
 
 void RideAwakeWnd::onGoBar() {
-    RideChooseWnd::goToBar(m_openBar);
+    rideGoToTavern();
 }
 
 } // namespace kt

@@ -110,7 +110,6 @@ private:
     engine::Ref<BaseRideSkillCell> m_rideskillcell;
     engine::Ref<QVGridList> m_rolegrild;
     engine::Ref<engine::GameObject> m_rolecellgo, m_rideskillcellgo;
-    std::function<void()> m_openBar;
     bool is_init = false;
     bool is_havedata = false;
 };

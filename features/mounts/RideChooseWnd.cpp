@@ -255,24 +255,7 @@ void RideChooseWnd::onClose() {
 }
 
 void RideChooseWnd::onGoBar() {
-<<<<<<< HEAD
     rideGoToTavern();
-=======
-    goToBar(m_openBar);
-}
-
-void RideChooseWnd::goToBar(std::function<void()>& openBar) {
-    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        if (!openBar) {
-            openBar = [] { popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}}); };
-        }
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, openBar, SceneCallPriority::BACK_WND);
-        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
-        return;
-    }
-    popWindowManager().hideAll();
-    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
->>>>>>> rideadv
 }
 
 } // namespace kt

@@ -69,10 +69,6 @@ public:
     void onSure();
     void onClose();
     void onGoBar();
-    // The way to the tavern's draws from a mount window: outside the main city the tavern opens
-    // once the player is back there (`openBar` keeps the pending call); inside it every window
-    // closes and the tavern opens.
-    static void goToBar(std::function<void()>& openBar);
 
     const std::vector<int64_t>& chooseIds() const { return m_chooseIds; }
     const std::shared_ptr<RideChooseWndData>& data() const { return m_data; }

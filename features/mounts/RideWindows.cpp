@@ -1,20 +1,15 @@
 #include "features/mounts/RideWindows.h"
 
-<<<<<<< HEAD
 #include "defs/SceneDefine.h"
-#include "features/mounts/RideChooseWnd.h"
-#include "features/mounts/RideInfoWnd.h"
-#include "features/mounts/RideManager.h"
-#include "features/mounts/RideWnd.h"
-#include "features/player/PlayerServices.h"
-=======
 #include "features/mounts/RideAwakeWnd.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideCollectWnd.h"
+#include "features/mounts/RideInfoWnd.h"
 #include "features/mounts/RideLordPreviewWnd.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RidePreWnd.h"
->>>>>>> rideadv
+#include "features/mounts/RideWnd.h"
+#include "features/player/PlayerServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/PopWindowManager.h"
@@ -70,17 +65,10 @@ void rideGoToTavern() {
 
 void registerRideWindows() {
     using N = RideWndNames;
-<<<<<<< HEAD
     registerCheckedWindowAs<RideWnd>(N::RIDE, &M::m_wnd);
-    registerCheckedWindow(N::AWAKE, &M::m_awakewnd);
-    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &M::m_infownd);
-    registerCheckedWindow(N::PRE, &M::m_prewnd);
-=======
-    registerCheckedWindow(N::RIDE, &M::m_wnd);
     registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &M::m_awakewnd);
-    registerCheckedWindow(N::INFO, &M::m_infownd);
+    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &M::m_infownd);
     registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &M::m_prewnd);
->>>>>>> rideadv
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
