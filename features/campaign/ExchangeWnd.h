@@ -2,6 +2,7 @@
 // The exchange ladder's main window: the colleges six to a page on a 3D stage that a camera draws
 // into the window, a slide across the stage by dragging, the chosen college's name, power, cost,
 // challenges left and rewards, and the challenge, buy and strategy actions.
+#include "features/campaign/FieldResReward.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "engine/ui/Texture.h"
@@ -26,13 +27,6 @@ class UISprite;
 } // namespace engine
 
 class NewExChangeWnd;
-
-// A resource reward summed over an outpost's reward rows.
-struct FieldResReward {
-    int32_t restype = 0;
-    int32_t resvalue = 0;
-    bool first = false;
-};
 
 // One place on the stage: its college's model and beaten mark. A drag across it slides the
 // stage, a release that was no drag chooses its college.

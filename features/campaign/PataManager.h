@@ -2,6 +2,7 @@
 // The tower: the progress of each tower as the server keeps it, the floors of a tower counted along
 // its outpost chain, the tower's own 3D scene with a range of floor models and a camera that steps
 // between fixed points, the challenge of a floor and the result of its battle.
+#include "features/campaign/FieldResReward.h"
 #include "core/BaseManager.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -44,13 +45,6 @@ public:
     bool getPataIsAllPassBySceneId(int32_t sceneId) const;
 
     std::vector<PataVo> p_towerdata;
-};
-
-// A resource reward summed over a floor's reward rows.
-struct FieldResReward {
-    int32_t restype = 0;
-    int32_t resvalue = 0;
-    bool first = false;
 };
 
 // One shown floor.

@@ -14,6 +14,7 @@
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
+#include "features/campaign/WorldMapUI.h"
 #include "features/city/map/BuildingUITouch.h"
 #include "features/guide/MainUITouch.h"
 #include "features/items/ItemServices.h"
@@ -153,14 +154,14 @@ TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
 
 // The main screen's touch area gets the city's handler in the main-building view and keeps the
 // tutorial's camera rail in the city view.
-TEST_F(CoreWiringTest, TheMainBuildingViewTouchesTheCityMap) {
+TEST_F(CoreWiringTest, EachMainScreenViewGetsItsOwnTouchArea) {
     engine::GameObject* area = engine::GameObject::Create("touchArea");
     auto add = [&](int32_t mode) {
         return MainUIHooks::callOr("touch", &MainUIServices::addTouch, nullptr, mode, *area);
     };
     EXPECT_TRUE(dynamic_cast<BuildingUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_BUILDING)));
     EXPECT_TRUE(dynamic_cast<MainUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_CITY)));
-    EXPECT_EQ(add(UIDefine::UITYPE_MAINUI_WORLD_MAP), nullptr);
+    EXPECT_TRUE(dynamic_cast<WorldTouch*>(add(UIDefine::UITYPE_MAINUI_WORLD_MAP)));
     engine::Object::DestroyImmediate(area);
 }
 

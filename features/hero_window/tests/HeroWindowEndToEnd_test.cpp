@@ -1,5 +1,5 @@
 // The hero window against the loopback peer: opened on the lord, every tab of the lord's bar and
-// of a hero's bar chosen in turn, the points panel loaded once and shared by both.
+// of a hero's bar chosen in turn and its panel shown, the shared panels loaded once for both.
 #include "features/hero_window/tests/HeroWindowHarness.h"
 
 #include "features/hero_window/RoleWnd.h"
@@ -38,28 +38,27 @@ TEST_F(HeroWindowEndToEndTest, OpensOnTheLordAndSwitchesEveryTab) {
     RoleRight* right = w->tabFrame();
     ASSERT_TRUE(right);
     EXPECT_EQ(right->shownBar(), Bar::LORD);
-    for (int32_t tab = 0; tab < 5; ++tab) {
-        right->tabBar(Bar::LORD)->SetCrtTabIndex(tab);
-        EXPECT_EQ(right->currentTab(), tab);
-    }
+    // Every tab loads its panel, which shows while its tab is current.
+    auto switchEvery = [&](Bar bar) {
+        for (int32_t tab = 0; tab < 5; ++tab) {
+            right->tabBar(bar)->SetCrtTabIndex(tab);
+            EXPECT_EQ(right->currentTab(), tab);
+            ASSERT_TRUE(runUntil([&] { return right->panelOf(bar, tab) != nullptr; })) << bar << "/" << tab;
+            EXPECT_TRUE(right->panelOf(bar, tab)->gameObject()->activeSelf()) << bar << "/" << tab;
+        }
+    };
+    switchEvery(Bar::LORD);
     right->tabBar(Bar::LORD)->SetCrtTabIndex(1);
-    ASSERT_TRUE(runUntil([&] { return right->panelOf(Bar::LORD, 1) != nullptr; })) << trace();
-    EXPECT_TRUE(right->panelOf(Bar::LORD, 1)->gameObject()->activeSelf());
 
     // The hero opens on the points tab it shares with the lord, on the same panel.
     w->onCellClick(w->cellOf(501), true);
     EXPECT_EQ(right->shownBar(), Bar::HEROES);
     EXPECT_EQ(right->currentTab(), 1);
     EXPECT_EQ(right->panelOf(Bar::HEROES, 1), right->panelOf(Bar::LORD, 1));
-    for (int32_t tab = 0; tab < 5; ++tab) {
-        right->tabBar(Bar::HEROES)->SetCrtTabIndex(tab);
-        EXPECT_EQ(right->currentTab(), tab);
-    }
-    // The hero's own advance tab loads its panel.
-    right->tabBar(Bar::HEROES)->SetCrtTabIndex(3);
-    ASSERT_TRUE(runUntil([&] { return right->panelOf(Bar::HEROES, 3) != nullptr; })) << trace();
-    EXPECT_TRUE(right->panelOf(Bar::HEROES, 3)->gameObject()->activeSelf());
-    EXPECT_FALSE(right->panelOf(Bar::LORD, 3));
+    switchEvery(Bar::HEROES);
+    // The hero's advance tab has its own panel, not the lord's magic one.
+    EXPECT_NE(right->panelOf(Bar::HEROES, 3), right->panelOf(Bar::LORD, 3));
+    EXPECT_EQ(right->panelOf(Bar::HEROES, 2), right->panelOf(Bar::LORD, 2));
     popWindowManager().hide("RoleWnd", {});
     ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen("RoleWnd"); })) << trace();
 }

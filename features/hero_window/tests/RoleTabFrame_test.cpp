@@ -111,6 +111,7 @@ TEST_F(RoleTabFrameTest, PanelsLoadOnceAreSharedAndShowOnlyOnTheirTab) {
 TEST_F(RoleTabFrameTest, ATabWithoutItsPanelClassShowsNothingAndSaysSoOnce) {
     RoleWnd* w = openRole();
     ASSERT_TRUE(w);
+    Services<RoleTabPanels>::get().byLayout.erase(std::string(PanelNameDefine::ROLE_SOUL_PANEL));
     const size_t before = logText().size();
     RoleRight* right = w->tabFrame();
     right->tabBar(Bar::LORD)->SetCrtTabIndex(4);
