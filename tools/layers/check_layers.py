@@ -31,7 +31,7 @@ import sys
 FEATURES = [
     "login", "player", "settings", "items", "mainui", "guide", "chat", "heroes", "hero_window", "equipment",
     "recruiting",
-    "mounts", "lord", "city", "city_queues", "tech", "world_map", "campaign", "treasures", "arena_dungeon", "league",
+    "mounts", "lord", "city", "city_queues", "tech", "world_map", "campaign", "quests", "treasures", "arena_dungeon", "league",
     "league_war", "guild", "guild_war", "guild_events", "social", "shops", "charging", "activity_hub",
     "activity_panels", "events", "account",
 ]  # fmt: skip
