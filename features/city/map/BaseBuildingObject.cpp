@@ -684,7 +684,10 @@ Vector3 BaseBuildingObject::getBuildingObjectNamePos() const {
 }
 
 Vector3 BaseBuildingObject::getUIWorldPos() const {
-    const Vector3 world = getGuildWorldPos();
+    return worldToUIRootPoint(getGuildWorldPos());
+}
+
+Vector3 worldToUIRootPoint(Vector3 world) {
     engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
     engine::Camera* ui = Global::cameraMgr ? Global::cameraMgr->GetUIRootCamera() : nullptr;
     auto* uiCam = ui ? ui->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
