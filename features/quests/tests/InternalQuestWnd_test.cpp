@@ -140,6 +140,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     ASSERT_TRUE(w->p_achieveTaskSelectData);
     EXPECT_EQ(w->p_achieveTaskSelectData->p_protoId, 501); // the finished second row
     EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    seen.clear();
     w->onClickAccept();
     EXPECT_EQ(seen, (std::vector<std::string>{"achieveReward 501"}));
 }
