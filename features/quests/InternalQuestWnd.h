@@ -175,7 +175,7 @@ private:
     bool m_found = false;
     engine::Ref<QVGridList> m_taskGrid, m_achieveGrid, m_itemGrid, m_resGrid;
     engine::Ref<engine::GameObject> m_acceptBtn, m_glowGo, m_noRewardGo, m_hintGo, m_countdownGo, m_tab0Dot, m_tab1Dot,
-        m_tab0Btn, m_tab1Btn;
+        m_tab0Btn, m_tab1Btn, m_taskView, m_achieveView;
     engine::Ref<engine::ui::UILabel> m_acceptLb, m_noRewardLb, m_countdownLb, m_countdownCaption;
     engine::Ref<engine::ui::UISprite> m_tab0Sp, m_tab1Sp;
 };
