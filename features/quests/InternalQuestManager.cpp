@@ -74,6 +74,7 @@ CommonTaskVoPtr CommonTaskVo::fromServer(const qz_net::internal_quest& rec) {
     }
     auto vo = std::make_shared<CommonTaskVo>();
     vo->p_id = std::to_string(rec.protoid);
+    vo->p_protoId = rec.protoid;
     vo->p_status = rec.status;
     vo->p_index = rec.index;
     vo->p_name = std::string(row->name.str());

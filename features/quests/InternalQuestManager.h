@@ -39,6 +39,7 @@ struct CommonTaskVo {
     using Rewards = std::vector<std::pair<int32_t, int32_t>>;
     int32_t p_type = static_cast<int32_t>(CommonTaskDefine::TaskTypeDefine::INTERNAL);
     std::string p_id;
+    int32_t p_protoId = 0; // the quest row, read again for the reward cells
     int32_t p_status = static_cast<int32_t>(CommonTaskDefine::Status::CAN_NOT_ACCEPT);
     uint16_t p_index = 0;
     std::string p_name;

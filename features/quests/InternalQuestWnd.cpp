@@ -3,17 +3,23 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "features/city/BuildingWndTitle.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemCell.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "protocol/achievement.h"
 #include "tables/achievement.h"
+#include "tables/growth_misc.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -376,9 +382,7 @@ void CommonTaskWnd::findParts() {
     }
     m_found = true;
     GameObject* root = gameObject();
-    if (auto* close = part<engine::ui::UIButton>(root, "closeBtn")) {
-        m_closeBtn = close;
-    }
+    initTitle();
     m_tab0Btn = node(root, "tabs/btn1");
     m_tab1Btn = node(root, "tabs/btn2");
     m_tab0Sp = part<engine::ui::UISprite>(root, "tabs/btn1");
@@ -396,7 +400,7 @@ void CommonTaskWnd::findParts() {
     m_glowGo = node(root, "right/acceptBtn/glow");
     m_noRewardGo = node(root, "right/noRewardLb");
     m_noRewardLb = part<engine::ui::UILabel>(root, "right/noRewardLb");
-    setText(part<engine::ui::UILabel>(root, "titleLb"), lan("NEW_MAINUI_TASK_BTN_STR"));
+    setText(m_titleLb.get(), lan("NEW_MAINUI_TASK_BTN_STR"));
     setText(part<engine::ui::UILabel>(root, "right/specialTitleLb"), lan("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
     setText(part<engine::ui::UILabel>(root, "right/normalTitleLb"), lan("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
     setText(part<engine::ui::UILabel>(root, "tabs/btn1/label"), lan("TASK_LANGUAGE_MY_TAG_STR_4"));
@@ -406,9 +410,37 @@ void CommonTaskWnd::findParts() {
     setText(m_noRewardLb.get(), lan("COMMON_TASK_NO_REWARD_TIPS"));
 }
 
+void CommonTaskWnd::initTitle() {
+    // The shared title bar counts money and gold; its close button and title are the window's.
+    const WndTitleParts title =
+        attachWndTitle(node(gameObject(), "topform"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    m_wndTitle = title.bar;
+    m_titleLb = title.title;
+    if (title.close) {
+        m_closeBtn = title.close->GetComponent<engine::ui::UIButton>();
+    }
+}
+
 void CommonTaskWnd::init() {
     findParts();
+    initRewardGrids();
     NewBaseWnd::init();
+}
+
+void CommonTaskWnd::initRewardGrids() {
+    GameObject* root = gameObject();
+    m_itemGrid = item_popup::makeVerticalGrid(node(root, "right/specialView/content"), {4, 1, 110, 105, 0, 0, false},
+                                              m_itemCellGo.get(), [](GameObject* go) {
+                                                  if (!go->GetComponent<BaseItem>()) {
+                                                      go->AddComponent<BaseItem>();
+                                                  }
+                                              });
+    m_resGrid = item_popup::makeVerticalGrid(node(root, "right/normalView/content"), {2, 2, 200, 50, 0, 0, false},
+                                             m_resCellGo.get(), [](GameObject* go) {
+                                                 if (!go->GetComponent<RewardResCell>()) {
+                                                     go->AddComponent<RewardResCell>();
+                                                 }
+                                             });
 }
 
 void CommonTaskWnd::setData(const Args& list) {
@@ -575,13 +607,42 @@ void CommonTaskWnd::updateSelectedTaskInfo() {
         hideRightSide();
         return;
     }
-    show(m_noRewardGo.get(), p_selectData->p_specialRewards.empty());
+    const auto* row = Proto::internal_quest_proto::Instance().Find(int64_t{p_selectData->p_protoId});
+    const bool hasItems = row && showRewards(&row->special_rewards, false, &row->rewards, p_selectData->p_star);
+    if (!row) {
+        show(m_itemGrid, false);
+        show(m_resGrid, false);
+    }
+    show(m_noRewardGo.get(), !hasItems);
     const std::optional<TaskActionLook> look = taskActionLook(p_selectData->p_status);
     show(m_acceptBtn.get(), look.has_value());
     show(m_glowGo.get(), look && look->glow);
     if (look) {
         setText(m_acceptLb.get(), lan(look->labelKey));
     }
+}
+
+bool CommonTaskWnd::showRewards(const Proto::IntegerListList* items, bool exceptResItem,
+                                const Proto::IntegerListList* res, int32_t resStar) {
+    GridDataList itemCells;
+    for (const ItemVoPtr& item : ItemUtil::getItemVoListByProto(items, 0, exceptResItem).value_or(ItemList{})) {
+        itemCells.push_back(GridData(item));
+    }
+    GridDataList resCells;
+    for (const RewardResCellVo& r :
+         ItemUtil::getRewardCellVoListByProto(res, resStar).value_or(std::vector<RewardResCellVo>{})) {
+        resCells.push_back(GridData(std::make_shared<RewardResCellVo>(r)));
+    }
+    const bool hasItems = !itemCells.empty();
+    show(m_itemGrid, hasItems);
+    if (m_itemGrid) {
+        m_itemGrid->SetData(itemCells);
+    }
+    show(m_resGrid, true);
+    if (m_resGrid) {
+        m_resGrid->SetData(resCells);
+    }
+    return hasItems;
 }
 
 void CommonTaskWnd::fillAchieveList() {
@@ -628,6 +689,10 @@ void CommonTaskWnd::updateSelectedAchieveInfo() {
         return;
     }
     show(m_noRewardGo.get(), false);
+    // Without its row the reward grids keep what they show.
+    if (const auto* row = Proto::achieve_proto::Instance().Find(int64_t{p_achieveTaskSelectData->p_protoId})) {
+        showRewards(&row->rewards, true, &row->rewards, 0);
+    }
     const bool finished = p_achieveTaskSelectData->p_state == AchievementVo::FINISH;
     show(m_acceptBtn.get(), true);
     show(m_glowGo.get(), finished);
@@ -703,6 +768,7 @@ void CommonTaskWnd::Update() {
     }
     m_lastTime = now;
     setText(m_countdownLb.get(), ServerDataTimeManager::getDateTimeMinShowStr(left));
+    UIUtils::SetNameLevelPos(m_countdownLb.get(), m_countdownCaption.get(), 0);
 }
 
 void registerCommonTaskWnd() {

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/quests/InternalQuestManager.h"
+#include "tables/TableCells.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -160,6 +161,11 @@ public:
     QVGridList* achieveGrid() const { return m_achieveGrid.get(); }
     engine::GameObject* actionBtn() const { return m_acceptBtn.get(); }
     engine::ui::UILabel* actionLb() const { return m_acceptLb.get(); }
+    QVGridList* itemGrid() const { return m_itemGrid.get(); }
+    QVGridList* resGrid() const { return m_resGrid.get(); }
+    engine::GameObject* noRewardTip() const { return m_noRewardGo.get(); }
+    engine::ui::UILabel* titleLb() const { return m_titleLb.get(); }
+    BaseWndTitle* wndTitle() const { return m_wndTitle.get(); }
 
 private:
     void findParts();
@@ -171,12 +177,18 @@ private:
     void updateSelectedTaskInfo();
     void updateSelectedAchieveInfo();
     void hideRightSide();
+    void initTitle();
+    void initRewardGrids();
+    // Fills both reward grids; the item grid shows only when it has items. False when it has none.
+    bool showRewards(const Proto::IntegerListList* items, bool exceptResItem, const Proto::IntegerListList* res,
+                     int32_t resStar);
 
     bool m_found = false;
     engine::Ref<QVGridList> m_taskGrid, m_achieveGrid, m_itemGrid, m_resGrid;
     engine::Ref<engine::GameObject> m_acceptBtn, m_glowGo, m_noRewardGo, m_hintGo, m_countdownGo, m_tab0Dot, m_tab1Dot,
         m_tab0Btn, m_tab1Btn, m_taskView, m_achieveView;
-    engine::Ref<engine::ui::UILabel> m_acceptLb, m_noRewardLb, m_countdownLb, m_countdownCaption;
+    engine::Ref<engine::ui::UILabel> m_acceptLb, m_noRewardLb, m_countdownLb, m_countdownCaption, m_titleLb;
+    engine::Ref<BaseWndTitle> m_wndTitle;
     engine::Ref<engine::ui::UISprite> m_tab0Sp, m_tab1Sp;
 };
 

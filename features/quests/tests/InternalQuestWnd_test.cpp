@@ -4,10 +4,17 @@
 #include "features/quests/tests/InternalQuestTestSupport.h"
 
 #include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "engine/Prefab.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "features/items/ItemUtil.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace kt {
 namespace {
@@ -68,11 +75,83 @@ protected:
     void SetUp() override {
         InternalQuestTest::SetUp();
         feedQuestRows();
+        // The window's own layout and the two reward cells, strict: a path the code reads and the layout lacks fails.
+        for (const char* path : {"Prefabs/UI/CommonTask/CommonTaskWnd.prefab", "Prefabs/UI/Item/itemCell.prefab",
+                                 "Prefabs/UI/Item/resCell.prefab"}) {
+            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            auto t = engine::PrefabIO::parse(path, text.str());
+            ASSERT_TRUE(t) << path << ": " << t.error().message;
+            assets->templates[path] = *t;
+        }
     }
     CommonTaskWnd* open() { return dynamic_cast<CommonTaskWnd*>(openWnd("CommconTaskWnd")); }
     static std::string text(engine::ui::UILabel* lb) { return lb ? lb->text() : std::string("<none>"); }
     static bool shown(engine::GameObject* go) { return go && go->activeSelf(); }
+    static bool shown(QVGridList* grid) { return grid && grid->gameObject()->activeSelf(); }
+    // The item ids in the item grid and the (type, amount) pairs in the resource grid.
+    static std::vector<int32_t> itemIds(CommonTaskWnd* w) {
+        std::vector<int32_t> out;
+        if (w->itemGrid() && w->itemGrid()->getDatas()) {
+            for (const GridData& d : *w->itemGrid()->getDatas()) {
+                out.push_back(d.as<ItemVo>() ? d.as<ItemVo>()->int32Or(ItemAttrKey::ITEM_ATTR_PROTO) : -1);
+            }
+        }
+        return out;
+    }
+    static std::vector<std::pair<int32_t, int32_t>> resources(CommonTaskWnd* w) {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        if (w->resGrid() && w->resGrid()->getDatas()) {
+            for (const GridData& d : *w->resGrid()->getDatas()) {
+                if (auto r = d.as<RewardResCellVo>()) {
+                    out.emplace_back(r->p_resType, r->p_num);
+                }
+            }
+        }
+        return out;
+    }
+    void tapQuest(CommonTaskWnd* w, int64_t index) {
+        auto* cell = dynamic_cast<CommonTaskCell*>(w->taskGrid()->GetCellById(index));
+        ASSERT_TRUE(cell && cell->p_onclickCell);
+        cell->p_onclickCell(*cell);
+    }
 };
+
+TEST_F(InternalQuestWndTest, TheSharedTitleBarNamesAndClosesTheWindow) {
+    initQuests({testing::questRec(1, 11, 3)}, 100);
+    CommonTaskWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->wndTitle());
+    EXPECT_EQ(text(w->titleLb()), "NEW_MAINUI_TASK_BTN_STR");
+    ASSERT_TRUE(w->m_closeBtn);
+    EXPECT_EQ(w->m_closeBtn.get(), w->wndTitle()->p_closeBtn.get());
+    release(w->m_closeBtn->gameObject());
+    frame();
+    EXPECT_FALSE(pw->getWndByname("CommconTaskWnd"));
+}
+
+TEST_F(InternalQuestWndTest, TheRewardGridsShowTheSelectedQuestsItemsAndStarScaledResources) {
+    tables.feed(R"({"item_proto": {"9001": {"name": "I9001"}}})");
+    initQuests({testing::questRec(1, 11, 3), testing::questRec(2, 12, 3)}, 100);
+    CommonTaskWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->p_selectData);
+    ASSERT_EQ(w->p_selectData->p_index, 1);
+    EXPECT_EQ(itemIds(w), (std::vector<int32_t>{9001}));
+    EXPECT_TRUE(shown(w->itemGrid()));
+    EXPECT_FALSE(shown(w->noRewardTip()));
+    // The normal rewards are scaled by the quest's star grade.
+    ASSERT_NE(ItemUtil::getRewardsByCal(100, 2), 100);
+    EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, ItemUtil::getRewardsByCal(100, 2)},
+                                                                      {2, ItemUtil::getRewardsByCal(50, 2)}}));
+
+    // A quest without special rewards says so in the item grid's place.
+    tapQuest(w, 2);
+    EXPECT_FALSE(shown(w->itemGrid()));
+    EXPECT_TRUE(shown(w->noRewardTip()));
+    EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, ItemUtil::getRewardsByCal(10, 5)}}));
+}
 
 TEST_F(InternalQuestWndTest, WithoutARunningQuestTheEmptyRowLeadsAndTheFirstOfferIsSelected) {
     initQuests({testing::questRec(1, 11, 3), testing::questRec(2, 12, 0)}, 100);
@@ -122,7 +201,9 @@ TEST_F(InternalQuestWndTest, NoQuestsLeaveOneEmptyRowAndNothingSelected) {
 
 TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect) {
     tables.feed(
-        R"({"achieve_proto": {"500": {"des": "D500", "goal_value": 5}, "501": {"des": "D501", "goal_value": 3}}})");
+        R"({"achieve_proto": {"500": {"des": "D500", "goal_value": 5},
+                              "501": {"des": "D501", "goal_value": 3, "rewards": [[1, 30], [9001, 2]]}},
+            "item_proto": {"9001": {"name": "I9001"}}})");
     AchievementVo a;
     a.p_protoId = 500;
     AchievementVo b;
@@ -140,6 +221,10 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     ASSERT_TRUE(w->p_achieveTaskSelectData);
     EXPECT_EQ(w->p_achieveTaskSelectData->p_protoId, 501); // the finished second row
     EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    // Resources leave the item grid for the resource grid, unscaled.
+    EXPECT_EQ(itemIds(w), (std::vector<int32_t>{9001}));
+    EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, 30}}));
+    EXPECT_FALSE(shown(w->noRewardTip()));
     seen.clear();
     w->onClickAccept();
     EXPECT_EQ(seen, (std::vector<std::string>{"achieveReward 501"}));
