@@ -693,6 +693,13 @@ void CommonTaskWnd::updateSelectedAchieveInfo() {
     if (const auto* row = Proto::achieve_proto::Instance().Find(int64_t{p_achieveTaskSelectData->p_protoId})) {
         showRewards(&row->rewards, true, &row->rewards, 0);
     }
+    updateAchieveAction();
+}
+
+void CommonTaskWnd::updateAchieveAction() {
+    if (!p_achieveTaskSelectData) {
+        return;
+    }
     const bool finished = p_achieveTaskSelectData->p_state == AchievementVo::FINISH;
     show(m_acceptBtn.get(), true);
     show(m_glowGo.get(), finished);
@@ -747,7 +754,8 @@ void CommonTaskWnd::onProgressChange(const std::vector<qz_net::ac>& changed) {
         if (p_achieveTaskSelectData && p_achieveTaskSelectData->p_protoId == rec.protoid) {
             p_achieveTaskSelectData->p_state = rec.state;
             p_achieveTaskSelectData->p_value = rec.value;
-            updateSelectedAchieveInfo();
+            // Progress changes the action only; the rewards stay as they are.
+            updateAchieveAction();
         }
     }
 }

@@ -164,6 +164,7 @@ public:
     QVGridList* itemGrid() const { return m_itemGrid.get(); }
     QVGridList* resGrid() const { return m_resGrid.get(); }
     engine::GameObject* noRewardTip() const { return m_noRewardGo.get(); }
+    engine::GameObject* glow() const { return m_glowGo.get(); }
     engine::ui::UILabel* titleLb() const { return m_titleLb.get(); }
     BaseWndTitle* wndTitle() const { return m_wndTitle.get(); }
 
@@ -176,6 +177,7 @@ private:
     void onAchieveTaskCellClick(AchieveTaskCell& cell);
     void updateSelectedTaskInfo();
     void updateSelectedAchieveInfo();
+    void updateAchieveAction();
     void hideRightSide();
     void initTitle();
     void initRewardGrids();

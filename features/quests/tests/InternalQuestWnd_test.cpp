@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemUtil.h"
+#include "protocol/achievement.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,21 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     seen.clear();
     w->onClickAccept();
     EXPECT_EQ(seen, (std::vector<std::string>{"achieveReward 501"}));
+
+    // The unfinished first row offers the go-to, until its progress finishes it.
+    auto* first = dynamic_cast<AchieveTaskCell*>(w->achieveGrid()->GetCellById(int64_t{500}));
+    ASSERT_TRUE(first && first->p_onclickCell);
+    first->p_onclickCell(*first);
+    EXPECT_EQ(text(w->actionLb()), "GUIDE_LANGUAGE_TOUCH_GO_STR");
+    EXPECT_TRUE(itemIds(w).empty());
+    EXPECT_FALSE(shown(w->glow()));
+    qz_net::ac done;
+    done.protoid = 500;
+    done.state = AchievementVo::FINISH;
+    done.value = 5;
+    w->onProgressChange({done});
+    EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    EXPECT_TRUE(shown(w->glow()));
 }
 
 } // namespace
