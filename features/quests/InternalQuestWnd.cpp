@@ -456,35 +456,22 @@ void CommonTaskWnd::setData(const Args& list) {
 
 namespace {
 
+// A one-column list whose cells call back into the window while it lives.
 template <class Cell, class Owner>
 QVGridList* makeGrid(GameObject* at, GameObject* cellTemplate, Owner* owner, void (Owner::*onClick)(Cell&)) {
-    if (!at) {
-        return nullptr;
-    }
-    auto* grid = at->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->colNum = 1;
-    grid->rowNum = 6;
-    grid->cellW = 400;
-    grid->cellH = 64;
-    grid->totaladd = true;
-    if (cellTemplate) {
-        grid->cellPrefabObj = cellTemplate;
-    }
     engine::Ref<Owner> self(owner);
-    grid->OnCreateCell.add([self, onClick](GameObject* go) {
-        Cell* cell = go->GetComponent<Cell>();
-        if (!cell) {
-            cell = go->AddComponent<Cell>();
-        }
-        cell->p_onclickCell = [self, onClick](Cell& c) {
-            if (Owner* o = self.get()) {
-                (o->*onClick)(c);
-            }
-        };
-    });
-    grid->init();
-    return grid;
+    return item_popup::makeVerticalGrid(at, {1, 6, 400, 64, 0, 0, false}, cellTemplate,
+                                        [self, onClick](GameObject* go) {
+                                            Cell* cell = go->GetComponent<Cell>();
+                                            if (!cell) {
+                                                cell = go->AddComponent<Cell>();
+                                            }
+                                            cell->p_onclickCell = [self, onClick](Cell& c) {
+                                                if (Owner* o = self.get()) {
+                                                    (o->*onClick)(c);
+                                                }
+                                            };
+                                        });
 }
 
 } // namespace
