@@ -21,6 +21,7 @@
 #include "tables/achievement.h"
 #include "tables/growth_misc.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/WindowRegistration.h"
@@ -147,6 +148,7 @@ void CommonTaskCell::findParts() {
     show(m_speedBtn.get(), false);
     setText(m_emptyLb.get(), lan("BUILDING_INTERNAL_TASK_NO_TASK"));
     if (GameObject* bg = node(root, "bg")) {
+        bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
         item_popup::onClick<CommonTaskCell>(bg, this, [](CommonTaskCell& c) {
             if (c.p_onclickCell) {
                 c.p_onclickCell(c);
@@ -264,6 +266,7 @@ void AchieveTaskCell::findParts() {
     m_featureGo = node(root, "feature");
     for (const char* bg : {"normal/bg", "feature/bg"}) {
         if (GameObject* go = node(root, bg)) {
+            go->GetOrAddComponent<QVDragScrollView>();
             item_popup::onClick<AchieveTaskCell>(go, this, [](AchieveTaskCell& c) {
                 if (c.p_onclickCell) {
                     c.p_onclickCell(c);
