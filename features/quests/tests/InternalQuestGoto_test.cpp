@@ -104,6 +104,28 @@ TEST_F(InternalQuestGotoTest, ALockedFeatureShowsOnlyItsTip) {
     }
 }
 
+TEST_F(InternalQuestGotoTest, FeaturesNotYetInstalledAnswerNotAvailable) {
+    auto& h = InternalQuestHooks::get();
+    h.arenaOpenWnd = nullptr;
+    h.questBoardOpenWnd = nullptr;
+    h.gotoFaceBook = nullptr;
+    h.robMineJoinMap = nullptr;
+    struct Missing {
+        int32_t kind;
+        std::vector<std::string> calls; // what still happens around the missing feature
+        const char* logged;
+    };
+    for (const Missing& m :
+         {Missing{607, {}, "the arena: not available"}, Missing{608, {}, "the quest board: not available"},
+          Missing{611, {}, "activities: not available"},
+          Missing{612, {"hide AchievementWnd"}, "mines: not available"}}) {
+        std::vector<std::string> want = {"hide CommconTaskWnd"};
+        want.insert(want.end(), m.calls.begin(), m.calls.end());
+        EXPECT_EQ(run({m.kind, 0, CITY, {}}), want) << "kind " << m.kind;
+        EXPECT_NE(logText().find(m.logged), std::string::npos) << m.logged;
+    }
+}
+
 TEST_F(InternalQuestGotoTest, ChallengesGoToTheirFieldWhenItsMapIsOpen) {
     levelField = 3;
     field = 3;
