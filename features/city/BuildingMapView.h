@@ -2,6 +2,7 @@
 // What the building manager asks of the city building map while the map exists: the map is a
 // behaviour on the city scene's "3DUI/BuildPanel" node, attached through CityServices.
 #include "core/KetravoBehaviour.h"
+#include "engine/Math.h"
 #include "engine/Signal.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     virtual void updateBuildingTipVisibleByBuildingType(int32_t type, int32_t location) = 0;
     virtual void MoveToMapLocation(int32_t location, std::function<void(bool)> endcall) = 0;
     virtual void MoveToMapBeforeArea(std::function<void(bool)> endcall) = 0;
+    // Where a location's name shows, in world space.
+    virtual engine::Vector3 getBuildingObjectNamePos(int32_t /*location*/) { return engine::Vector3::zero(); }
 };
 
 } // namespace kt

@@ -13,6 +13,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
+#include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
         w.sceneOf = {{101, 2}, {102, 2}};
         w.nextOf = {{101, 102}};
     });
+    // The city's internal quests.
+    kt::peer::InternalQuestAnswers internalQuests(peer, &world);
     // The lord profile, the college and the library.
     kt::peer::LordAnswers lord(peer, &world);
     // Translations of player texts, signed like the channel services.

@@ -6,7 +6,6 @@
 #include "core/util/TimeUtils.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -25,7 +24,6 @@
 #include "world/camera/CameraManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kt {
 
@@ -684,26 +682,15 @@ Vector3 BaseBuildingObject::getBuildingObjectNamePos() const {
 }
 
 Vector3 BaseBuildingObject::getUIWorldPos() const {
-    const Vector3 world = getGuildWorldPos();
-    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
-    engine::Camera* ui = Global::cameraMgr ? Global::cameraMgr->GetUIRootCamera() : nullptr;
-    auto* uiCam = ui ? ui->gameObject()->GetComponent<engine::ui::UICamera>() : nullptr;
-    if (!cam || !uiCam) {
+    return worldToUIRootPoint(getGuildWorldPos());
+}
+
+Vector3 worldToUIRootPoint(Vector3 world) {
+    // Without both cameras, or for a point behind the camera, the point stays where it is.
+    if (!Global::cameraMgr) {
         return world;
     }
-    // The world camera's perspective projection, to screen pixels.
-    const Vector3 local = cam->transform()->InverseTransformPoint(world);
-    if (local.z <= 0.0f) {
-        return world;
-    }
-    const float tanHalf = std::tan(cam->fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
-    const float vx = 0.5f + 0.5f * local.x / (local.z * tanHalf * cam->aspect);
-    const float vy = 0.5f + 0.5f * local.y / (local.z * tanHalf);
-    const engine::Vector2 px{vx * static_cast<float>(engine::ui::Screen::width()),
-                             vy * static_cast<float>(engine::ui::Screen::height())};
-    Vector3 p = uiCam->screenToWorldPoint(px);
-    p.z = 0.0f;
-    return p;
+    return Global::cameraMgr->worldToUI(world).value_or(world);
 }
 
 } // namespace kt

@@ -145,4 +145,8 @@ private:
     engine::Ref<engine::GameObject> m_needfollowActionform;
 };
 
+// A world point as seen by the current world camera, placed on the interface root at depth 0
+// (the point itself while either camera is missing or the point is behind the camera).
+engine::Vector3 worldToUIRootPoint(engine::Vector3 world);
+
 } // namespace kt

@@ -86,7 +86,7 @@ public:
 
     engine::Vector3 getMapLocationPos(int32_t location) override;
     engine::Vector3 getTrueMapLocationPos(int32_t location);
-    engine::Vector3 getBuildingObjectNamePos(int32_t location);
+    engine::Vector3 getBuildingObjectNamePos(int32_t location) override;
     engine::Transform* getOutpostCameraTranform(int32_t area) override;
     engine::Transform* getoutpostModelPosTransform(int32_t area);
 

@@ -1,0 +1,783 @@
+#include "features/quests/InternalQuestWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/BuildingWndTitle.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemCell.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "protocol/achievement.h"
+#include "tables/achievement.h"
+#include "tables/growth_misc.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+using engine::GameObject;
+using TaskStatus = CommonTaskDefine::Status;
+
+namespace {
+
+constexpr int32_t BUILDING_TASK_SHOW_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
+constexpr const char* COLLECT_KEY = "MAIL_LANGUAGE_MAIL_GETBTNLB_STR";
+constexpr const char* START_KEY = "BUILDING_INTERNAL_TASK_START";
+constexpr const char* GO_KEY = "GUIDE_LANGUAGE_TOUCH_GO_STR";
+constexpr const char* TAB_ON = "zuoyeqian_dangqian";
+constexpr const char* TAB_OFF = "zuoyeqian_changtai";
+
+template <class T> T* part(GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<T>(root, path);
+}
+GameObject* node(GameObject* root, std::string_view path) {
+    return root ? root->findChild(path) : nullptr;
+}
+void show(GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+template <class T> void show(const engine::Ref<T>& c, bool on) {
+    if (c) {
+        c->gameObject()->SetActive(on);
+    }
+}
+void setText(engine::ui::UILabel* lb, const std::string& text) {
+    if (lb) {
+        lb->setText(text);
+    }
+}
+std::string lan(const char* key) {
+    return UIUtils::lanStr(key);
+}
+
+} // namespace
+
+// Looks.
+
+TaskStarLook taskStarLook(int32_t stars) {
+    switch (stars) {
+    case 2:
+        return {"xingxinglv", ColorDefine::GREEN};
+    case 3:
+        return {"rwb_lanxingxing", ColorDefine::BLUE};
+    case 4:
+        return {"xingxingzi", ColorDefine::PURPUSE};
+    default:
+        return {"xingxing", ColorDefine::ORANGE};
+    }
+}
+
+TaskTimeLook taskTimeLook(int32_t status) {
+    switch (static_cast<TaskStatus>(status)) {
+    case TaskStatus::HAS_FINISHED:
+        return {true, true, true, ColorDefine::WHITE};
+    case TaskStatus::CAN_ACCEPT:
+        return {false, false, false, ColorDefine::WHITE};
+    case TaskStatus::HAS_ACCEPT:
+        return {true, false, false, ColorDefine::WHITE};
+    default:
+        return {false, false, false, ColorDefine::GREY};
+    }
+}
+
+std::optional<TaskActionLook> taskActionLook(int32_t status) {
+    switch (static_cast<TaskStatus>(status)) {
+    case TaskStatus::HAS_FINISHED:
+        return TaskActionLook{COLLECT_KEY, true};
+    case TaskStatus::CAN_ACCEPT:
+        return TaskActionLook{START_KEY, false};
+    default:
+        return std::nullopt;
+    }
+}
+
+TaskRows taskRows(const CommonTaskData& data) {
+    TaskRows out;
+    CommonTaskVoPtr running = data.getProcessTaskVo(0);
+    out.rows.push_back(running); // the empty row when none runs
+    for (const auto& vo : data.getInternalTaskData()) {
+        out.rows.push_back(vo);
+    }
+    out.selectRow = running ? 1 : 2;
+    return out;
+}
+
+AchieveSelect achieveInitialSelect(const std::vector<AchievementVo>& list) {
+    if (list.size() >= 2 && list[0].p_state == AchievementVo::UNFINISH && list[1].p_state == AchievementVo::FINISH) {
+        return {2, false};
+    }
+    return {1, true};
+}
+
+// Quest cell.
+
+void CommonTaskCell::findParts() {
+    if (m_found) {
+        return;
+    }
+    m_found = true;
+    GameObject* root = gameObject();
+    m_taskGo = node(root, "task");
+    m_emptyGo = node(root, "empty");
+    m_emptyLb = part<engine::ui::UILabel>(root, "empty/emptyLb");
+    m_nameLb = part<engine::ui::UILabel>(root, "task/nameLb");
+    m_starLb = part<engine::ui::UILabel>(root, "task/starLb");
+    m_starSp = part<engine::ui::UISprite>(root, "task/starSp");
+    m_timeLb = part<engine::ui::UILabel>(root, "task/timeLb");
+    m_bar = part<engine::ui::UIProgressBar>(root, "task/bar");
+    m_finishGo = node(root, "task/finish");
+    m_selectGo = node(root, "select");
+    m_speedBtn = node(root, "task/speedBtn");
+    show(m_speedBtn.get(), false);
+    setText(m_emptyLb.get(), lan("BUILDING_INTERNAL_TASK_NO_TASK"));
+    if (GameObject* bg = node(root, "bg")) {
+        bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
+        item_popup::onClick<CommonTaskCell>(bg, this, [](CommonTaskCell& c) {
+            if (c.p_onclickCell) {
+                c.p_onclickCell(c);
+            }
+        });
+    }
+}
+
+void CommonTaskCell::SetData(const GridData& data) {
+    m_data = data;
+    // The cell keeps its own copy: it may show the quest finished before the server says so.
+    CommonTaskVoPtr vo = data.as<CommonTaskVo>();
+    m_vo = vo ? std::make_shared<CommonTaskVo>(*vo) : nullptr;
+    UpdateTaskConstructQueueVo();
+    findParts();
+    initCell();
+}
+
+void CommonTaskCell::UpdateTaskConstructQueueVo() {
+    m_queuevo = m_vo ? constructQueueManager().getQueueByTyepAndDetailid(ConstructQueueDefine::ConstructType::TASK,
+                                                                         m_vo->p_index)
+                     : nullptr;
+}
+
+GridDataId CommonTaskCell::GetDataId() {
+    return m_vo ? GridDataId{int64_t{m_vo->p_index}} : GridDataId{};
+}
+
+void CommonTaskCell::initCell() {
+    show(m_emptyGo.get(), !m_vo);
+    show(m_taskGo.get(), static_cast<bool>(m_vo));
+    setSelected(false);
+    if (!m_vo) {
+        return;
+    }
+    setText(m_nameLb.get(), lan(m_vo->p_name.c_str()));
+    setStarText(m_vo->p_star);
+    UpdateCDUI();
+}
+
+void CommonTaskCell::setSelected(bool isSelected) {
+    show(m_selectGo.get(), isSelected);
+}
+
+void CommonTaskCell::setStarText(int32_t count) {
+    const TaskStarLook look = taskStarLook(count);
+    if (m_starLb) {
+        m_starLb->setText(UIUtils::lanStr("TASK_LANGUAGE_STR_COUNT_STR", {std::to_string(count)}));
+        m_starLb->setColor(look.colour);
+    }
+    if (m_starSp) {
+        m_starSp->setSpriteName(look.sprite);
+    }
+}
+
+void CommonTaskCell::UpdateCDUI() {
+    if (!m_vo) {
+        return;
+    }
+    const TaskTimeLook look = taskTimeLook(m_vo->p_status);
+    show(m_bar, look.bar);
+    show(m_finishGo.get(), look.finishedOverlay);
+    if (m_bar && m_vo->p_status == static_cast<int32_t>(TaskStatus::HAS_ACCEPT)) {
+        m_bar->setValue(0.0f);
+    }
+    if (m_timeLb) {
+        m_timeLb->setText(look.finishedText ? lan("BUILDING_INTERNAL_TASK_FINISHED")
+                                            : ServerDataTimeManager::getHaveDayInfoTime(m_vo->p_totalTime));
+        m_timeLb->setColor(look.colour);
+    }
+}
+
+void CommonTaskCell::Update() {
+    if (!is_init && !m_found) {
+        return;
+    }
+    if (!m_queuevo || !m_vo) {
+        return;
+    }
+    const int32_t left = m_queuevo->getLeftTime();
+    if (left < 1) {
+        // The queue is spent: the quest shows finished at once; its action waits for the server's list.
+        if (m_vo->p_status != static_cast<int32_t>(TaskStatus::HAS_FINISHED)) {
+            m_vo->p_status = static_cast<int32_t>(TaskStatus::HAS_FINISHED);
+            UpdateCDUI();
+        }
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now == m_lastTime) {
+        return;
+    }
+    m_lastTime = now;
+    if (m_bar && m_vo->p_totalTime > 0) {
+        m_bar->setValue(static_cast<float>(std::max(0, m_vo->p_totalTime - left)) /
+                        static_cast<float>(m_vo->p_totalTime));
+    }
+    setText(m_timeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(left));
+}
+
+void CommonTaskCell::_OnDestroy() {
+    m_queuevo = nullptr;
+    NewQVBaseCell::_OnDestroy();
+}
+
+// Achievement cell.
+
+void AchieveTaskCell::findParts() {
+    if (m_found) {
+        return;
+    }
+    m_found = true;
+    GameObject* root = gameObject();
+    m_normalGo = node(root, "normal");
+    m_featureGo = node(root, "feature");
+    for (const char* bg : {"normal/bg", "feature/bg"}) {
+        if (GameObject* go = node(root, bg)) {
+            go->GetOrAddComponent<QVDragScrollView>();
+            item_popup::onClick<AchieveTaskCell>(go, this, [](AchieveTaskCell& c) {
+                if (c.p_onclickCell) {
+                    c.p_onclickCell(c);
+                }
+            });
+        }
+    }
+}
+
+void AchieveTaskCell::SetData(const GridData& data) {
+    m_data = data;
+    m_vo = data.as<AchievementVo>();
+    findParts();
+    UpdateCell();
+}
+
+GridDataId AchieveTaskCell::GetDataId() {
+    return m_vo ? GridDataId{int64_t{m_vo->p_protoId}} : GridDataId{};
+}
+
+int AchieveTaskCell::GetContentHeight() {
+    return m_vo && m_vo->p_isFeature ? 98 : 64;
+}
+
+void AchieveTaskCell::UpdateCell() {
+    if (!m_vo) {
+        return;
+    }
+    const auto* row = Proto::achieve_proto::Instance().Find(int64_t{m_vo->p_protoId});
+    if (!row) {
+        LoggerHelper::ErrorF("achievement task: no achieve_proto row {}", m_vo->p_protoId);
+        return;
+    }
+    show(m_normalGo.get(), !m_vo->p_isFeature);
+    show(m_featureGo.get(), m_vo->p_isFeature);
+    const bool finished = m_vo->p_state == AchievementVo::FINISH;
+    const int32_t current = finished ? row->goal_value : m_vo->p_value;
+    const std::string progress =
+        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(current), std::to_string(row->goal_value)});
+    GameObject* root = gameObject();
+    if (const auto* icon = Proto::achieve_type_proto::Instance().Find(int64_t{row->name_type})) {
+        if (auto* sp = part<engine::ui::UISprite>(root, "feature/icon")) {
+            sp->setSpriteName(std::string(icon->icon.str()));
+        }
+    }
+    for (const char* look : {"normal", "feature"}) {
+        GameObject* base = node(root, look);
+        setText(part<engine::ui::UILabel>(base, "nameLb"), std::string(row->des.str()));
+        setText(part<engine::ui::UILabel>(base, "progressLb"), progress);
+        show(node(base, "finishTag"), finished);
+    }
+}
+
+void AchieveTaskCell::setSelected(bool isSelected) {
+    if (!m_vo) {
+        return;
+    }
+    show(node(gameObject(), m_vo->p_isFeature ? "feature/select" : "normal/select"), isSelected);
+}
+
+void AchieveTaskCell::onProgressChange(const AchievementVo& changed) {
+    if (m_vo && m_vo->p_protoId == changed.p_protoId) {
+        m_vo->p_state = changed.p_state;
+        m_vo->p_value = changed.p_value;
+        UpdateCell();
+    }
+}
+
+// Main-screen achievement cell.
+
+void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
+    m_data = data;
+    GameObject* root = gameObject();
+    m_desLb = part<engine::ui::UILabel>(root, "desLb");
+    m_btn = node(root, "handleBtn");
+    m_btnSp = part<engine::ui::UISprite>(root, "handleBtn");
+    m_btnLb = part<engine::ui::UILabel>(root, "handleBtn/label");
+    m_glow = node(root, "handleBtn/glow");
+    if (!m_havedata && m_btn) {
+        item_popup::onClick<MainUIAchieveTaskCell>(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
+            if (c.m_data) {
+                commonTaskManager().RewardAchieveOrGoto(&*c.m_data, c.gameObject()->transform()->position());
+            }
+        });
+    }
+    m_havedata = true;
+    redraw();
+}
+
+void MainUIAchieveTaskCell::redraw() {
+    if (!m_data) {
+        return;
+    }
+    const auto* row = Proto::achieve_proto::Instance().Find(int64_t{m_data->p_protoId});
+    if (!row) {
+        LoggerHelper::ErrorF("achievement task: no achieve_proto row {}", m_data->p_protoId);
+        return;
+    }
+    const bool finished = m_data->p_state == AchievementVo::FINISH;
+    if (m_desLb) {
+        m_desLb->setText(std::string(row->des.str()));
+        m_desLb->setColor(finished ? ColorDefine::HIGHT_GREEN_DES : ColorDefine::WHITE);
+    }
+    if (m_btnSp) {
+        m_btnSp->setSpriteName(finished ? "jiugongge_jz_duijianrenwu" : "jiugongge_jz_duijianrenwu2");
+    }
+    setText(m_btnLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+    show(m_glow.get(), finished);
+}
+
+// Window.
+
+void CommonTaskWnd::findParts() {
+    if (m_found) {
+        return;
+    }
+    m_found = true;
+    GameObject* root = gameObject();
+    initTitle();
+    m_tab0Btn = node(root, "tabs/btn1");
+    m_tab1Btn = node(root, "tabs/btn2");
+    m_tab0Sp = part<engine::ui::UISprite>(root, "tabs/btn1");
+    m_tab1Sp = part<engine::ui::UISprite>(root, "tabs/btn2");
+    m_tab0Dot = node(root, "tabs/btn1/dot");
+    m_tab1Dot = node(root, "tabs/btn2/dot");
+    m_hintGo = node(root, "left/hint");
+    m_taskView = node(root, "left/taskView");
+    m_achieveView = node(root, "left/achieveView");
+    m_countdownGo = node(root, "left/countdown");
+    m_countdownLb = part<engine::ui::UILabel>(root, "left/countdown/timeLb");
+    m_countdownCaption = part<engine::ui::UILabel>(root, "left/countdown/captionLb");
+    m_acceptBtn = node(root, "right/acceptBtn");
+    m_acceptLb = part<engine::ui::UILabel>(root, "right/acceptBtn/label");
+    m_glowGo = node(root, "right/acceptBtn/glow");
+    m_noRewardGo = node(root, "right/noRewardLb");
+    m_noRewardLb = part<engine::ui::UILabel>(root, "right/noRewardLb");
+    setText(m_titleLb.get(), lan("NEW_MAINUI_TASK_BTN_STR"));
+    setText(part<engine::ui::UILabel>(root, "right/specialTitleLb"), lan("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
+    setText(part<engine::ui::UILabel>(root, "right/normalTitleLb"), lan("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
+    setText(part<engine::ui::UILabel>(root, "tabs/btn1/label"), lan("TASK_LANGUAGE_MY_TAG_STR_4"));
+    setText(part<engine::ui::UILabel>(root, "tabs/btn2/label"), lan("BUILDING_TASK_NAME"));
+    setText(m_countdownCaption.get(), lan("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
+    setText(part<engine::ui::UILabel>(root, "left/hint"), lan("BUILDING_TASK_FEATURE_TASK"));
+    setText(m_noRewardLb.get(), lan("COMMON_TASK_NO_REWARD_TIPS"));
+}
+
+void CommonTaskWnd::initTitle() {
+    // The shared title bar counts money and gold; its close button and title are the window's.
+    const WndTitleParts title =
+        attachWndTitle(node(gameObject(), "topform"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    m_wndTitle = title.bar;
+    m_titleLb = title.title;
+    if (title.close) {
+        m_closeBtn = title.close->GetComponent<engine::ui::UIButton>();
+    }
+}
+
+void CommonTaskWnd::init() {
+    findParts();
+    initRewardGrids();
+    NewBaseWnd::init();
+}
+
+void CommonTaskWnd::initRewardGrids() {
+    GameObject* root = gameObject();
+    m_itemGrid = item_popup::makeVerticalGrid(node(root, "right/specialView/content"), {4, 1, 110, 105, 0, 0, false},
+                                              m_itemCellGo.get(), [](GameObject* go) {
+                                                  if (!go->GetComponent<BaseItem>()) {
+                                                      go->AddComponent<BaseItem>();
+                                                  }
+                                              });
+    m_resGrid = item_popup::makeVerticalGrid(node(root, "right/normalView/content"), {2, 2, 200, 50, 0, 0, false},
+                                             m_resCellGo.get(), [](GameObject* go) {
+                                                 if (!go->GetComponent<RewardResCell>()) {
+                                                     go->AddComponent<RewardResCell>();
+                                                 }
+                                             });
+}
+
+void CommonTaskWnd::setData(const Args& list) {
+    m_data = argIs<CommonTaskData*>(list, 0) ? std::any_cast<CommonTaskData*>(list[0]) : nullptr;
+    if (!m_data) {
+        LoggerHelper::Error("CommconTaskWnd: opened without the quest data");
+        return;
+    }
+    m_itemCellGo = argIs<GameObject*>(list, 1) ? std::any_cast<GameObject*>(list[1]) : nullptr;
+    m_resCellGo = argIs<GameObject*>(list, 2) ? std::any_cast<GameObject*>(list[2]) : nullptr;
+    NewBaseWnd::setData(list);
+}
+
+namespace {
+
+// A one-column list whose cells call back into the window while it lives.
+template <class Cell, class Owner>
+QVGridList* makeGrid(GameObject* at, GameObject* cellTemplate, Owner* owner, void (Owner::*onClick)(Cell&)) {
+    engine::Ref<Owner> self(owner);
+    return item_popup::makeVerticalGrid(at, {1, 6, 400, 64, 0, 0, false}, cellTemplate,
+                                        [self, onClick](GameObject* go) {
+                                            Cell* cell = go->GetComponent<Cell>();
+                                            if (!cell) {
+                                                cell = go->AddComponent<Cell>();
+                                            }
+                                            cell->p_onclickCell = [self, onClick](Cell& c) {
+                                                if (Owner* o = self.get()) {
+                                                    (o->*onClick)(c);
+                                                }
+                                            };
+                                        });
+}
+
+} // namespace
+
+void CommonTaskWnd::initGrid() {
+    GameObject* root = gameObject();
+    m_taskGrid = makeGrid<CommonTaskCell>(node(root, "left/taskView/content"), node(root, "left/taskCell"), this,
+                                          &CommonTaskWnd::onCellClick);
+    m_achieveGrid = makeGrid<AchieveTaskCell>(node(root, "left/achieveView/content"), node(root, "left/achieveCell"),
+                                              this, &CommonTaskWnd::onAchieveTaskCellClick);
+    if (m_achieveGrid) {
+        m_achieveGrid->irregularity = true;
+    }
+    show(node(root, "left/taskCell"), false);
+    show(node(root, "left/achieveCell"), false);
+}
+
+void CommonTaskWnd::initWnd() {
+    updateTabTips();
+    selectTab(0);
+}
+
+void CommonTaskWnd::registEvent() {
+    NewBaseWnd::registEvent();
+    if (m_acceptBtn) {
+        item_popup::onClick<CommonTaskWnd>(m_acceptBtn.get(), this, [](CommonTaskWnd& w) { w.onClickAccept(); });
+    }
+    for (int32_t i : {0, 1}) {
+        if (GameObject* btn = (i == 0 ? m_tab0Btn : m_tab1Btn).get()) {
+            item_popup::onClick<CommonTaskWnd>(btn, this, [i](CommonTaskWnd& w) { w.selectTab(i); });
+        }
+    }
+}
+
+void CommonTaskWnd::CloseWnd(const std::string&) {
+    flyWordManager().StopFlyObjectEffect();
+    NewBaseWnd::CloseWnd(std::string(WndNameDefine::COMMONTASK_WND_NAME));
+}
+
+void CommonTaskWnd::selectTab(int32_t i) {
+    p_index = i;
+    const bool quests = i == 0;
+    show(m_taskView.get(), quests);
+    show(m_countdownGo.get(), quests);
+    show(m_achieveView.get(), !quests);
+    show(m_hintGo.get(), !quests);
+    if (quests) {
+        fillTaskList();
+    } else {
+        commonTaskManager().ResetAchieveTaskGuide();
+        fillAchieveList();
+    }
+    if (m_tab0Sp) {
+        m_tab0Sp->setSpriteName(quests ? TAB_ON : TAB_OFF);
+    }
+    if (m_tab1Sp) {
+        m_tab1Sp->setSpriteName(quests ? TAB_OFF : TAB_ON);
+    }
+}
+
+void CommonTaskWnd::updateTabTips() {
+    if (!m_isinit) {
+        return;
+    }
+    show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
+    show(m_tab1Dot.get(), InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward,
+                                                     false, BUILDING_TASK_SHOW_TYPE));
+}
+
+void CommonTaskWnd::fillTaskList() {
+    p_selectData = nullptr;
+    hideRightSide();
+    if (!m_taskGrid || !m_data) {
+        return;
+    }
+    if (p_index != 0) {
+        m_taskGrid->SetData(GridDataList{});
+        return;
+    }
+    TaskRows rows = taskRows(*m_data);
+    GridDataList list;
+    for (const auto& vo : rows.rows) {
+        list.push_back(vo ? GridData(vo) : GridData(std::make_shared<int32_t>(0)));
+    }
+    // The selected row is the running quest, else the first offered one (when there is one).
+    const int32_t selected = std::min<int32_t>(rows.selectRow, static_cast<int32_t>(rows.rows.size()));
+    m_taskGrid->SetData(list, selected - 1, true, true);
+    p_selectData = rows.rows[static_cast<size_t>(selected - 1)];
+    if (p_selectData) {
+        if (auto* c = dynamic_cast<CommonTaskCell*>(m_taskGrid->GetCellById(int64_t{p_selectData->p_index}))) {
+            c->setSelected(true);
+        }
+    }
+    updateSelectedTaskInfo();
+}
+
+void CommonTaskWnd::onCellClick(CommonTaskCell& cell) {
+    if (p_selectData && m_taskGrid) {
+        if (auto* old = dynamic_cast<CommonTaskCell*>(m_taskGrid->GetCellById(int64_t{p_selectData->p_index}))) {
+            old->setSelected(false);
+        }
+    }
+    p_selectData = cell.vo();
+    if (p_selectData) {
+        cell.setSelected(true);
+    }
+    updateSelectedTaskInfo();
+}
+
+void CommonTaskWnd::hideRightSide() {
+    show(m_itemGrid, false);
+    show(m_resGrid, false);
+    show(m_noRewardGo.get(), false);
+    show(m_acceptBtn.get(), false);
+    show(m_glowGo.get(), false);
+}
+
+void CommonTaskWnd::updateSelectedTaskInfo() {
+    if (!p_selectData) {
+        hideRightSide();
+        return;
+    }
+    const auto* row = Proto::internal_quest_proto::Instance().Find(int64_t{p_selectData->p_protoId});
+    const bool hasItems = row && showRewards(&row->special_rewards, false, &row->rewards, p_selectData->p_star);
+    if (!row) {
+        show(m_itemGrid, false);
+        show(m_resGrid, false);
+    }
+    show(m_noRewardGo.get(), !hasItems);
+    const std::optional<TaskActionLook> look = taskActionLook(p_selectData->p_status);
+    show(m_acceptBtn.get(), look.has_value());
+    show(m_glowGo.get(), look && look->glow);
+    if (look) {
+        setText(m_acceptLb.get(), lan(look->labelKey));
+    }
+}
+
+bool CommonTaskWnd::showRewards(const Proto::IntegerListList* items, bool exceptResItem,
+                                const Proto::IntegerListList* res, int32_t resStar) {
+    GridDataList itemCells;
+    for (const ItemVoPtr& item : ItemUtil::getItemVoListByProto(items, 0, exceptResItem).value_or(ItemList{})) {
+        itemCells.push_back(GridData(item));
+    }
+    GridDataList resCells;
+    for (const RewardResCellVo& r :
+         ItemUtil::getRewardCellVoListByProto(res, resStar).value_or(std::vector<RewardResCellVo>{})) {
+        resCells.push_back(GridData(std::make_shared<RewardResCellVo>(r)));
+    }
+    const bool hasItems = !itemCells.empty();
+    show(m_itemGrid, hasItems);
+    if (m_itemGrid) {
+        m_itemGrid->SetData(itemCells);
+    }
+    show(m_resGrid, true);
+    if (m_resGrid) {
+        m_resGrid->SetData(resCells);
+    }
+    return hasItems;
+}
+
+void CommonTaskWnd::fillAchieveList() {
+    p_achieveTaskSelectData = nullptr;
+    hideRightSide();
+    if (!m_achieveGrid) {
+        return;
+    }
+    const std::vector<AchievementVo> data = InternalQuestHooks::callOr(
+        "achievements", &InternalQuestServices::getDisplayAchieveTaskData, {}, BUILDING_TASK_SHOW_TYPE);
+    if (data.empty()) {
+        m_achieveGrid->SetData(GridDataList{});
+        return;
+    }
+    GridDataList list;
+    for (const auto& a : data) {
+        list.push_back(GridData(std::make_shared<AchievementVo>(a)));
+    }
+    const AchieveSelect sel = achieveInitialSelect(data);
+    m_achieveGrid->SetData(list, sel.row - 1, sel.scroll, true);
+    p_achieveTaskSelectData = list[static_cast<size_t>(sel.row - 1)].as<AchievementVo>();
+    if (auto* c =
+            dynamic_cast<AchieveTaskCell*>(m_achieveGrid->GetCellById(int64_t{p_achieveTaskSelectData->p_protoId}))) {
+        c->setSelected(true);
+    }
+    updateSelectedAchieveInfo();
+}
+
+void CommonTaskWnd::onAchieveTaskCellClick(AchieveTaskCell& cell) {
+    if (p_achieveTaskSelectData && m_achieveGrid) {
+        if (auto* old = dynamic_cast<AchieveTaskCell*>(
+                m_achieveGrid->GetCellById(int64_t{p_achieveTaskSelectData->p_protoId}))) {
+            old->setSelected(false);
+        }
+    }
+    p_achieveTaskSelectData = cell.achievement();
+    cell.setSelected(true);
+    updateSelectedAchieveInfo();
+}
+
+void CommonTaskWnd::updateSelectedAchieveInfo() {
+    if (!p_achieveTaskSelectData) {
+        hideRightSide();
+        return;
+    }
+    show(m_noRewardGo.get(), false);
+    // Without its row the reward grids keep what they show.
+    if (const auto* row = Proto::achieve_proto::Instance().Find(int64_t{p_achieveTaskSelectData->p_protoId})) {
+        showRewards(&row->rewards, true, &row->rewards, 0);
+    }
+    updateAchieveAction();
+}
+
+void CommonTaskWnd::updateAchieveAction() {
+    if (!p_achieveTaskSelectData) {
+        return;
+    }
+    const bool finished = p_achieveTaskSelectData->p_state == AchievementVo::FINISH;
+    show(m_acceptBtn.get(), true);
+    show(m_glowGo.get(), finished);
+    setText(m_acceptLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+}
+
+void CommonTaskWnd::onClickAccept() {
+    if (p_index == 0) {
+        if (!p_selectData) {
+            return;
+        }
+        if (p_selectData->p_status == static_cast<int32_t>(TaskStatus::HAS_FINISHED)) {
+            commonTaskManager().rewardTask(p_selectData->p_index, m_acceptBtn->transform()->position());
+        } else {
+            commonTaskManager().AcceptTask(p_selectData->p_index);
+        }
+        return;
+    }
+    commonTaskManager().RewardAchieveOrGoto(p_achieveTaskSelectData.get(), engine::Vector3{});
+}
+
+void CommonTaskWnd::updateUI() {
+    updateTabTips();
+    if (p_index == 0) {
+        fillTaskList();
+    } else if (m_taskGrid) {
+        m_taskGrid->SetData(GridDataList{});
+    }
+}
+
+void CommonTaskWnd::updateTaskCell(uint16_t index) {
+    if (!m_taskGrid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<CommonTaskCell*>(m_taskGrid->GetCellById(int64_t{index}))) {
+        cell->UpdateTaskConstructQueueVo();
+    }
+}
+
+void CommonTaskWnd::onProgressChange(const std::vector<qz_net::ac>& changed) {
+    if (!m_achieveGrid) {
+        return;
+    }
+    for (const auto& rec : changed) {
+        AchievementVo vo;
+        vo.p_protoId = rec.protoid;
+        vo.p_state = rec.state;
+        vo.p_value = rec.value;
+        if (auto* cell = dynamic_cast<AchieveTaskCell*>(m_achieveGrid->GetCellById(int64_t{rec.protoid}))) {
+            cell->onProgressChange(vo);
+        }
+        if (p_achieveTaskSelectData && p_achieveTaskSelectData->p_protoId == rec.protoid) {
+            p_achieveTaskSelectData->p_state = rec.state;
+            p_achieveTaskSelectData->p_value = rec.value;
+            // Progress changes the action only; the rewards stay as they are.
+            updateAchieveAction();
+        }
+    }
+}
+
+void CommonTaskWnd::updateAchieveTaskUI() {
+    updateTabTips();
+    fillAchieveList();
+}
+
+void CommonTaskWnd::Update() {
+    if (!m_isinit || p_index != 0 || !m_data) {
+        return;
+    }
+    const int32_t left = m_data->getRefreshLeftTime(p_index);
+    const int32_t now = TimeUtils::GetTime();
+    if (left <= 0 || now == m_lastTime) {
+        return;
+    }
+    m_lastTime = now;
+    setText(m_countdownLb.get(), ServerDataTimeManager::getDateTimeMinShowStr(left));
+    UIUtils::SetNameLevelPos(m_countdownLb.get(), m_countdownCaption.get(), 0);
+}
+
+void registerCommonTaskWnd() {
+    LayoutWindowCalls<CommonTaskWnd> calls;
+    calls.opened = [](CommonTaskWnd& w, const std::vector<GameObject*>& objs, const Args&) {
+        GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
+        GameObject* res = objs.size() > 2 ? objs[2] : nullptr;
+        w.setData(Args{&commonTaskManager().data(), item, res});
+    };
+    registerWindow<CommonTaskWnd>(WndNameDefine::COMMONTASK_WND_NAME, WindowLayer::Wnd,
+                                  &CommonTaskManager::m_commontaskwnd, calls);
+}
+
+} // namespace kt

@@ -1,0 +1,137 @@
+// Internal quests against the loopback peer through the client harness: the offered list comes
+// with the world, the window's start button accepts a quest that then runs in a quest queue, the
+// poll fetches its end, and the collect button delivers its rewards.
+#include "core/EventCenterManager.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
+#include "features/login/testing/ClientHarness.h"
+#include "features/quests/InternalQuestManager.h"
+#include "features/quests/InternalQuestSetup.h"
+#include "features/quests/InternalQuestWnd.h"
+#include "tables/tests/FedTables.h"
+#include "tools/peer/InternalQuestAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t T0 = 1767225600;
+
+class InternalQuestEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        engine::Time::setWallClock(T0 * 1000, 0);
+        answers = std::make_unique<peer::InternalQuestAnswers>(*peer, &world);
+        answers->with([](peer::PeerInternalQuestWorld& w) {
+            w.quests = {qz_net::internal_quest(), qz_net::internal_quest()};
+            w.quests[0].index = 1;
+            w.quests[0].protoid = 11;
+            w.quests[0].status = 3;
+            w.quests[1].index = 2;
+            w.quests[1].protoid = 12;
+            w.quests[1].status = 3;
+            w.questSeconds = 60;
+            qz_net::rw item;
+            item.protoid = 9001;
+            item.count = 2;
+            w.rewards[11] = {item};
+            w.now = T0;
+        });
+        addSetUp([] {
+            Global::install<EventCenterManager>();
+            Global::install<BuildingManager>();
+            Global::install<ConstructQueueManager>();
+            Global::install<CommonTaskManager>();
+            installInternalQuestServices();
+            Global::constructMgr->start();
+        });
+        tables.feed(R"({"internal_quest_proto": {
+            "11": {"name": "Q11", "seconds": 60, "star": 2, "rewards": [[1, 100]], "special_rewards": [[9001, 2]]},
+            "12": {"name": "Q12", "seconds": 300, "star": 3, "rewards": [[1, 10]], "special_rewards": []}}})");
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        answers.reset();
+        tables.clear();
+        engine::Time::useSystemWallClock();
+    }
+    void later(int32_t s) {
+        engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0);
+        answers->with([s](peer::PeerInternalQuestWorld& w) { w.now += s; });
+    }
+    static void click(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    }
+
+    std::unique_ptr<peer::InternalQuestAnswers> answers;
+    Proto::testing::FedTables tables;
+};
+
+TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    CommonTaskManager& m = *Global::commonTaskMgr;
+    ConstructQueueManager& q = *Global::constructMgr;
+    ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();
+
+    pw->open("CommconTaskWnd", {});
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(m.m_commontaskwnd); })) << trace();
+    CommonTaskWnd* w = m.m_commontaskwnd.get();
+    ASSERT_TRUE(w->p_selectData);
+    EXPECT_EQ(w->p_selectData->p_index, 1);
+    click(w->actionBtn());
+
+    // The quest runs in a quest queue carrying its slot; the window shows it on top.
+    ASSERT_TRUE(runUntil([&] { return m.getProcessTaskVo(0) != nullptr; })) << trace();
+    ASSERT_TRUE(runUntil([&] {
+        return q.getQueueByTyepAndDetailid(ConstructQueueDefine::ConstructType::TASK, 1) != nullptr;
+    })) << trace();
+    EXPECT_EQ(m.getProcessTaskVo(0)->p_index, 1);
+    EXPECT_EQ(m.getProcessTaskVo(0)->p_status, 1);
+    EXPECT_EQ(m.data().getInternalTaskData().size(), 1u);
+    ASSERT_TRUE(m.m_commontaskwnd);
+    EXPECT_FALSE(w->actionBtn()->activeSelf());
+
+    // Its time runs out: the poll fetches the end, and the window offers to collect.
+    later(61);
+    ASSERT_TRUE(runUntil([&] {
+        return m.data().CanRewardTask() && !q.getQueueByTyepAndDetailid(ConstructQueueDefine::ConstructType::TASK, 1);
+    })) << trace();
+    ASSERT_TRUE(w->p_selectData);
+    EXPECT_EQ(w->p_selectData->p_status, 2);
+    EXPECT_TRUE(w->actionBtn()->activeSelf());
+    click(w->actionBtn());
+
+    ASSERT_TRUE(runUntil([&] { return !m.getProcessTaskVo(0); })) << trace();
+    EXPECT_EQ(m.data().getInternalTaskData().size(), 1u);
+    answers->with([](peer::PeerInternalQuestWorld& pw) {
+        EXPECT_EQ(pw.requests,
+                  (std::vector<std::pair<uint32_t, uint16_t>>{{qz_net::internal_quest_accept_c2s::MSG_ID, 1},
+                                                              {qz_net::internal_quest_reward_c2s::MSG_ID, 1}}));
+    });
+}
+
+TEST_F(InternalQuestEndToEndTest, AQuestThatCannotStartIsRefusedAndNothingChanges) {
+    answers->with([](peer::PeerInternalQuestWorld& w) { w.quests[1].status = 0; });
+    ASSERT_TRUE(bootToWorld()) << trace();
+    CommonTaskManager& m = *Global::commonTaskMgr;
+    ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();
+    m.AcceptTask(2);
+    ASSERT_TRUE(runUntil([&] {
+        bool refused = false;
+        answers->with([&](peer::PeerInternalQuestWorld& w) { refused = !w.requests.empty(); });
+        return refused;
+    })) << trace();
+    runUntil([] { return false; }, 200);
+    EXPECT_FALSE(m.getProcessTaskVo(0));
+    EXPECT_EQ(m.data().getInternalTaskData().size(), 2u);
+}
+
+} // namespace
+} // namespace kt
