@@ -7,6 +7,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/quests/QuestBoardServices.h"
+#include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -19,6 +20,9 @@
 
 namespace kt {
 
+using quest_board::nextGuideStep;
+using quest_board::stopGuide;
+
 TaskManager& taskManager() {
     if (Global::taskMgr) {
         return *Global::taskMgr;
@@ -27,18 +31,6 @@ TaskManager& taskManager() {
 }
 
 namespace {
-
-void nextGuideStep() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
-    }
-}
-
-void stopGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->stopGuide();
-    }
-}
 
 bool guideRunning() {
     return Global::guideMgr && Global::guideMgr->getIsGuiding();

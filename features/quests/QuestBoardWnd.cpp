@@ -14,6 +14,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/quests/QuestBoardManager.h"
+#include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestInfoPanel.h"
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
@@ -28,6 +29,9 @@
 
 namespace kt {
 
+using quest_board::nextGuideStep;
+using quest_board::spriteAt;
+
 using engine::GameObject;
 using item_popup::labelAt;
 using item_popup::setText;
@@ -40,17 +44,6 @@ constexpr int32_t VIP = static_cast<int32_t>(TaskDefine::TaskTabType::VIP);
 constexpr int32_t MINE = static_cast<int32_t>(TaskDefine::TaskTabType::MINE);
 constexpr int32_t CELL_H = 64;
 constexpr int32_t BOSS_LEVEL_TYPE = 4;
-
-engine::ui::UISprite* spriteAt(GameObject* root, std::string_view path) {
-    GameObject* go = root ? root->findChild(path) : nullptr;
-    return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
-}
-
-void nextGuideStep() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
-    }
-}
 
 TaskBaseVoPtr recordOf(const GridData& data) {
     if (auto vo = data.as<TaskVo>()) {

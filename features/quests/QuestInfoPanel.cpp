@@ -16,6 +16,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardServices.h"
+#include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
@@ -28,6 +29,9 @@
 
 namespace kt {
 
+using quest_board::spriteAt;
+using quest_board::stopGuide;
+
 using engine::GameObject;
 using item_popup::labelAt;
 using item_popup::setText;
@@ -37,11 +41,6 @@ namespace {
 
 constexpr int32_t MINE = static_cast<int32_t>(TaskDefine::TaskTabType::MINE);
 constexpr int32_t GUIDE = static_cast<int32_t>(TaskDefine::TaskGlobalType::GUIDE);
-
-engine::ui::UISprite* spriteAt(GameObject* root, std::string_view path) {
-    GameObject* go = root ? root->findChild(path) : nullptr;
-    return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
-}
 
 void placeAt(GameObject* go, float x, float y) {
     if (go) {
@@ -55,12 +54,6 @@ float xOf(GameObject* go) {
 
 int32_t widthOf(const engine::ui::UILabel* lb) {
     return lb ? lb->width() : 0;
-}
-
-void stopGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->stopGuide();
-    }
 }
 
 std::string leftTimeText(const TaskVo& quest) {

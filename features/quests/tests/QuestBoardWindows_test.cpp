@@ -4,6 +4,8 @@
 #include "features/quests/tests/QuestBoardTestSupport.h"
 
 #include "defs/ColorDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/quests/QuestBoardSetup.h"
@@ -165,7 +167,7 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
 TEST_F(QuestBoardWindowsTest, TheTipTurnsThroughOwnQuestsEveryFiveSeconds) {
     // In quest order: 3 (tutorial), 2 (finished), 1.
     data().initTaskData({questRec(1, 1), questRec(2, 1, 1, {10, 2}), questRec(3, 3, 3)}, 0);
-    engine::GameObject* node = engine::GameObject::Create("TaskMainUITip", nullptr);
+    engine::GameObject* node = engine::Instantiate(engine::PrefabIO::blank("TaskMainUITip").get(), wndLayer());
     TaskMainUITip* tip = attachQuestTip(node);
     frame();
     ASSERT_TRUE(tip->m_isinit);
