@@ -684,8 +684,8 @@ void TaskWnd::Update() {
 
 void TaskWnd::toDestory() {
     // The server keeps the board open for the player until told.
-    if (!m_ismytaskwnd) {
-        taskManager().send_quest_close_wnd_c2s();
+    if (!m_ismytaskwnd && Global::taskMgr) {
+        Global::taskMgr->send_quest_close_wnd_c2s();
     }
     BaseWnd::toDestory();
 }

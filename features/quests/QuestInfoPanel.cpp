@@ -115,8 +115,8 @@ void TaskGoalCell::setData(int32_t type, int32_t id, int32_t allnum, int32_t cur
 }
 
 void TaskGoalCell::updateUI() {
-    if (m_itemcell) {
-        m_itemcell->SetData(item_popup::tableItem(m_taskrewardId, 0, 0));
+    if (ItemVoPtr item = item_popup::tableItem(m_taskrewardId, 0, 0); item && m_itemcell) {
+        m_itemcell->SetData(item);
     }
     const int32_t have = Global::itemMgr ? itemManager().getItemNumByProto(m_taskrewardId) : 0;
     if (m_countLb) {

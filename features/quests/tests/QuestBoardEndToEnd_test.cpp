@@ -11,6 +11,7 @@
 #include "features/quests/QuestInfoPanel.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,13 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     TaskWnd& wnd = *mgr.m_wnd;
     EXPECT_FALSE(wnd.m_ismytaskwnd);
     EXPECT_EQ(wnd.p_lastType, 0);
-    EXPECT_EQ(wnd.p_selectData->p_questId, 12) << "the tutorial quest leads the list";
+    // No quest's field is done yet, so the board starts at its last quest; the tutorial quest
+    // leads the list and is picked.
+    EXPECT_EQ(wnd.p_selectData->p_questId, 11);
+    auto* first = dynamic_cast<TaskCell*>(wnd.m_grild->GetCellByIndex(0));
+    ASSERT_TRUE(first && first->m_taskdata);
+    EXPECT_EQ(first->m_taskdata->getTaskId(), 12);
+    wnd.onCellClick(*first);
 
     // Its field is not open: the accept asks first, and the confirmation sends it.
     ASSERT_TRUE(wnd.m_infoPanel);

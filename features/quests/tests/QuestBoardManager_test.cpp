@@ -28,7 +28,8 @@ TEST_F(QuestBoardManagerTest, RewardsLeaveOutEmptyPairsAndTheFinishTipListsThem)
 
     receive(qz_net::quest_deliver_success_s2c(5, 1));
     EXPECT_TRUE(mgr().getIsSubmit());
-    EXPECT_EQ(tips(), (std::vector<std::string>{"TASK_LANGUAGE_FINISH_TASK_TIPS_STR"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{
+                          "TASK_LANGUAGE_FINISH_TASK_TIPS_STR(<3>100\xEF\xBC\x8C<4>5\xEF\xBC\x8C,<3>50)"}));
 }
 
 TEST_F(QuestBoardManagerTest, WhetherAQuestMayBeAccepted) {
