@@ -171,10 +171,9 @@ void TaskManager::recv_quest_error_s2c(const qz_net::quest_error_s2c& msg) {
 void TaskManager::recv_quest_return_list_s2c(const qz_net::quest_return_list_s2c& msg) {
     m_data.initGlobalTaskData(msg.quests, msg.next_sec, msg.is_idle);
     if (m_wnd) {
-        if (!m_wnd->m_ismytaskwnd) {
-            m_wnd->RefreshWnd(&m_data);
-            nextGuideStep();
-        }
+        // A board window shows its tab again (which runs the tutorial's next step); the
+        // own-quests window does not show the board.
+        m_wnd->RefreshWnd(&m_data);
         return;
     }
     popWindowManager().open(QuestBoardNames::TASK_WND, {});

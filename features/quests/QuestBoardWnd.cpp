@@ -366,7 +366,8 @@ std::vector<TaskVoPtr> TaskWnd::tabList(int32_t tab) const {
 void TaskWnd::onSelectTab(int32_t index, bool isfirst) {
     onSelectPanel(index, tabList(index));
     if (m_tabbar) {
-        m_tabbar->SetCrtTabIndex(index);
+        // Only the look: choosing a tab is what brought us here.
+        m_tabbar->OnSetSelected(index);
     }
     if (!isfirst) {
         nextGuideStep();
