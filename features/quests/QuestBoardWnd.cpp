@@ -317,8 +317,7 @@ void TaskWnd::init() {
         }
     });
 
-    item_popup::onRelease<TaskWnd>(m_closeBtn.get(), this, [](TaskWnd& w) {
-        (void)w;
+    item_popup::onRelease<TaskWnd>(m_closeBtn.get(), this, [](TaskWnd&) {
         item_popup::closeWithSound(QuestBoardNames::TASK_WND);
         nextGuideStep();
     });
