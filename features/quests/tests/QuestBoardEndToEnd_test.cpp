@@ -9,6 +9,7 @@
 #include "features/quests/QuestBoardSetup.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "features/quests/QuestInfoPanel.h"
+#include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
 #include "ui/grid/QVGridList.h"
@@ -50,7 +51,7 @@ protected:
             installQuestBoardServices();
         });
         // 3 is a tutorial quest without a deposit, so it comes first and may be taken at once.
-        tables.feed(R"({"quest_proto": {
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}, "quest_proto": {
             "1": {"name": "Q1", "type": 1, "quality": 3, "goal_1": 501, "goalnum_1": 10,
                   "margintype": 3, "marginnum": 50},
             "3": {"name": "Q3", "type": 3, "quality": 2, "goal_1": 501, "goalnum_1": 1,
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
-    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(bootToCity(testing::worldEntry, testing::cityShown)) << trace();
     TaskManager& mgr = *Global::taskMgr;
 
     mgr.OpenWnd();
@@ -88,7 +89,9 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     click(wnd.m_infoPanel->m_acceptBtn.get());
     ASSERT_TRUE(runUntil([&] { return dialogManager().commonDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
-    ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->data());
+    ASSERT_TRUE(box->data()->btnLeftFunc);
     box->data()->btnLeftFunc({});
     ASSERT_TRUE(runUntil([&] { return mgr.getIshaveTaskByProtoId(3); })) << trace();
     EXPECT_FALSE(mgr.data().getTaskVoById(12)) << "the board gave the quest away";

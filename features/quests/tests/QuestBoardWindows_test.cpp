@@ -156,7 +156,7 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
     select(2);
     EXPECT_TRUE(p.m_commitNode->activeSelf());
     EXPECT_EQ(p.m_lefttimeLb->text(), "TASK_LANGUAGE_GUIDE_STR");
-    EXPECT_FLOAT_EQ(p.m_goalGroup->transform()->localPosition().y, twoRewardsGoalY + 50) << "one reward fewer";
+    EXPECT_FLOAT_EQ(p.m_goalGroup->transform()->localPosition().y, twoRewardsGoalY + 100) << "two rewards fewer";
 
     // Quest 3: its time is out, so the remove button shows.
     select(3);
