@@ -9,6 +9,7 @@
 #include "features/quests/QuestBoardServices.h"
 #include "features/quests/QuestBoardSupport.h"
 #include "features/quests/QuestBoardWnd.h"
+#include "features/quests/QuestTip.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "protocol/quest.h"
@@ -140,6 +141,11 @@ void TaskManager::updateMyTaskWndOnAdd(int64_t questid) {
     if (m_wnd) {
         m_wnd->updateMyTaskWndOnAdd(questid);
     }
+    // A tip that had nothing to show would otherwise stay hidden; one that turns finds the new
+    // quest on its own.
+    if (m_tip && m_tip->m_currentTaskId == 0) {
+        m_tip->ReupdateShow();
+    }
 }
 
 void TaskManager::updateMyTaskWndOnDelete(int64_t questid) {
@@ -152,11 +158,17 @@ void TaskManager::updateMyTaskStatu(const TaskVoPtr& data) {
     if (m_wnd) {
         m_wnd->updateMyTaskStatu(data);
     }
+    if (m_tip && data) {
+        m_tip->refreshShown(*data);
+    }
 }
 
 void TaskManager::updateTipVisible(TaskDefine::TaskTipUpdateType type) {
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(QuestBoardNames::TIP_KEY), false);
+    }
+    if (m_tip && m_tip->m_currentTaskId != 0) {
+        m_tip->SetTipVisible(getIsHaveFinishTask());
     }
     if (m_wnd) {
         m_wnd->updateTipVisible(type);
@@ -181,6 +193,9 @@ void TaskManager::recv_quest_return_list_s2c(const qz_net::quest_return_list_s2c
 
 void TaskManager::recv_quest_list_init_s2c(const qz_net::quest_list_init_s2c& msg) {
     m_data.initTaskData(msg.quests, msg.is_submitted);
+    if (m_tip) {
+        m_tip->ReupdateShow();
+    }
 }
 
 void TaskManager::recv_quest_list_remove_s2c(const qz_net::quest_list_remove_s2c& msg) {

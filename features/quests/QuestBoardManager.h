@@ -32,6 +32,7 @@ struct quest_delete_all_q_s2c;
 
 namespace kt {
 
+class TaskMainUITip;
 class TaskManager;
 class TaskWnd;
 
@@ -116,6 +117,9 @@ public:
     const TaskData& data() const { return m_data; }
 
     engine::Ref<TaskWnd> m_wnd;
+    // The main screen's quest tip, refilled when the own quests arrive or the first one is added,
+    // its red dot and shown name kept current as the quests change.
+    engine::Ref<TaskMainUITip> m_tip;
 
 private:
     TaskData m_data;

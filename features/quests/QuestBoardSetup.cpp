@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
+#include "features/mainui/QuestTipServices.h"
 #include "features/player/TipSources.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestTip.h"
@@ -12,10 +13,18 @@ namespace kt {
 void installQuestBoardServices() {
     static engine::Connection tip;
     tip = TipSources::add(QuestBoardNames::TIP_KEY, [] { return taskManager().getTipVisible(); });
+    QuestTipHooks::get().attachQuestTip = [](engine::GameObject& node) -> engine::Behaviour* {
+        return attachQuestTip(&node);
+    };
 }
 
 TaskMainUITip* attachQuestTip(engine::GameObject* node) {
-    return node ? node->GetOrAddComponent<TaskMainUITip>() : nullptr;
+    if (!node) {
+        return nullptr;
+    }
+    auto* tip = node->GetOrAddComponent<TaskMainUITip>();
+    taskManager().m_tip = engine::Ref<TaskMainUITip>(tip);
+    return tip;
 }
 
 } // namespace kt

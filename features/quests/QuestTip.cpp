@@ -73,6 +73,12 @@ void TaskMainUITip::initUI() {
     gameObject()->SetActive(false);
 }
 
+void TaskMainUITip::refreshShown(const TaskVo& quest) {
+    if (m_isinit && quest.p_questId == m_currentTaskId && m_currentTaskId != 0) {
+        showOn(labelOf(m_currentIndex), quest);
+    }
+}
+
 void TaskMainUITip::SetTipVisible(bool visible) {
     item_popup::show(m_tipSp.get(), visible);
 }

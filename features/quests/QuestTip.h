@@ -28,6 +28,8 @@ public:
 
     void ReupdateShow() { initUI(); }
     void SetTipVisible(bool visible);
+    // Shows the quest's new state when it is the one shown (its colour follows its goals).
+    void refreshShown(const TaskVo& quest);
     void OnClickTask();
 
     engine::Ref<engine::GameObject> m_transform;

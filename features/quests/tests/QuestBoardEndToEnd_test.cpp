@@ -4,11 +4,15 @@
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/login/testing/ClientHarness.h"
+#include "features/mainui/HudUtil.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/MessageBox.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardSetup.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "features/quests/QuestInfoPanel.h"
+#include "features/quests/QuestTip.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
@@ -95,6 +99,14 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     box->data()->btnLeftFunc({});
     ASSERT_TRUE(runUntil([&] { return mgr.getIshaveTaskByProtoId(3); })) << trace();
     EXPECT_FALSE(mgr.data().getTaskVoById(12)) << "the board gave the quest away";
+    // The main screen's quest tip, empty until now, shows the quest taken.
+    MainUIWnd* screen = uiCenterManager().getMainWnd();
+    ASSERT_TRUE(screen);
+    engine::GameObject* tipNode = hud::node(screen->nodeOf(HudNode::TopLeft), "TaskMainUITip");
+    TaskMainUITip* tip = tipNode ? tipNode->findComponent<TaskMainUITip>() : nullptr;
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tipNode->activeSelf());
+    EXPECT_EQ(tip->m_currentTaskId, 12);
     // The board window stays on its tab and selects the quest that is left.
     ASSERT_TRUE(runUntil([&] { return wnd.p_selectData && wnd.p_selectData->p_questId == 11; })) << trace();
 
@@ -102,6 +114,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     quests->with([](peer::PeerQuestWorld& w) { EXPECT_TRUE(w.finish(12, {1})); });
     ASSERT_TRUE(runUntil([&] { return mgr.getTaskGoalIsFinish(12); })) << trace();
     EXPECT_TRUE(mgr.getTipVisible());
+    EXPECT_TRUE(tip->m_tipSp->activeSelf());
 
     // On the own-quests tab the finished quest is selected and its delivery button shows.
     wnd.onSelectTab(2, false);
