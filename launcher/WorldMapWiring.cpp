@@ -5,6 +5,8 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/quests/QuestBoardManager.h"
+#include "features/quests/QuestBoardSetup.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
 #include "features/world_map/HeadManager.h"
@@ -24,10 +26,12 @@ void wireWorldMap() {
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
     GameHook::setFiller<ExChangeManager>();
+    GameHook::setFiller<TaskManager>();
     installTechServices();
     installWorldMapServices();
     // After the world map's own: the campaign fills the world map's field questions.
     installCampaignServices();
+    installQuestBoardServices();
     WorldMapHooks::get().restartGame = [](bool kickedOut) {
         if (GameStart* gs = GameStart::Instance()) {
             gs->restartGame(kickedOut);
