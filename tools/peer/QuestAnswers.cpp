@@ -105,8 +105,10 @@ std::vector<qz_net::MessagePtr> QuestAnswers::onAccept(const std::vector<uint8_t
             std::make_shared<qz_net::quest_accept_result_s2c>(uint8_t(1), quest.questid)};
 }
 
-std::vector<qz_net::MessagePtr> QuestAnswers::onDeliver(const std::vector<uint8_t>& packet) {
-    qz_net::quest_deliver_quest_c2s rq;
+template <class Rq>
+std::vector<qz_net::MessagePtr> QuestAnswers::onOwnQuest(const std::vector<uint8_t>& packet,
+                                                         const OwnQuestAction& act) {
+    Rq rq;
     if (!decodeInto(rq, packet)) {
         return {};
     }
@@ -115,31 +117,32 @@ std::vector<qz_net::MessagePtr> QuestAnswers::onDeliver(const std::vector<uint8_
     if (it == m_world.own.end()) {
         return {refuse(ERR_NO_QUEST)};
     }
-    if (it->state != FINISHED) {
-        return {refuse(ERR_NOT_FINISHED)};
-    }
-    const int32_t proto = it->protoid;
-    m_world.own.erase(it);
-    m_world.delivered.push_back(rq.questid);
-    m_world.submitted = 1;
-    return {std::make_shared<qz_net::quest_list_remove_s2c>(rq.questid),
-            std::make_shared<qz_net::quest_deliver_success_s2c>(rq.questid, proto)};
+    return act(it);
+}
+
+std::vector<qz_net::MessagePtr> QuestAnswers::onDeliver(const std::vector<uint8_t>& packet) {
+    return onOwnQuest<qz_net::quest_deliver_quest_c2s>(packet, [this](std::vector<qz_net::q>::iterator it) {
+        if (it->state != FINISHED) {
+            return std::vector<qz_net::MessagePtr>{refuse(ERR_NOT_FINISHED)};
+        }
+        const int64_t id = it->questid;
+        const int32_t proto = it->protoid;
+        m_world.own.erase(it);
+        m_world.delivered.push_back(id);
+        m_world.submitted = 1;
+        return std::vector<qz_net::MessagePtr>{std::make_shared<qz_net::quest_list_remove_s2c>(id),
+                                               std::make_shared<qz_net::quest_deliver_success_s2c>(id, proto)};
+    });
 }
 
 std::vector<qz_net::MessagePtr> QuestAnswers::onRemove(const std::vector<uint8_t>& packet) {
-    qz_net::quest_list_remove_c2s rq;
-    if (!decodeInto(rq, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
-    auto it = findQuest(m_world.own, rq.questid);
-    if (it == m_world.own.end()) {
-        return {refuse(ERR_NO_QUEST)};
-    }
-    m_world.own.erase(it);
-    m_world.removed.push_back(rq.questid);
-    return {std::make_shared<qz_net::quest_list_remove_s2c>(rq.questid),
-            std::make_shared<qz_net::quest_remove_success_s2c>(rq.questid)};
+    return onOwnQuest<qz_net::quest_list_remove_c2s>(packet, [this](std::vector<qz_net::q>::iterator it) {
+        const int64_t id = it->questid;
+        m_world.own.erase(it);
+        m_world.removed.push_back(id);
+        return std::vector<qz_net::MessagePtr>{std::make_shared<qz_net::quest_list_remove_s2c>(id),
+                                               std::make_shared<qz_net::quest_remove_success_s2c>(id)};
+    });
 }
 
 std::vector<qz_net::MessagePtr> QuestAnswers::onPoll() {

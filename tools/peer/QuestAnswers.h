@@ -61,6 +61,11 @@ private:
     std::vector<qz_net::MessagePtr> onDeliver(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> onRemove(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> onPoll();
+    // Decodes a request that names an own quest and answers `act` with it, under the lock; a quest
+    // the peer does not hold is refused.
+    using OwnQuestAction = std::function<std::vector<qz_net::MessagePtr>(std::vector<qz_net::q>::iterator)>;
+    template <class Rq>
+    std::vector<qz_net::MessagePtr> onOwnQuest(const std::vector<uint8_t>& packet, const OwnQuestAction& act);
 
     GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
