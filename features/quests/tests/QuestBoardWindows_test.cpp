@@ -3,6 +3,7 @@
 // what a quest cell and the panel show, and the tip's turn through the own quests.
 #include "features/quests/tests/QuestBoardTestSupport.h"
 
+#include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
@@ -164,6 +165,23 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
     EXPECT_TRUE(p.m_overtimeNode->activeSelf());
 }
 
+TEST_F(QuestBoardWindowsTest, TheDepositTurnsAsSoonAsTheMoneyReachesIt) {
+    World::BaseData& player = *mainCharManager().getMainCharData();
+    player.init(AttrKeyDefine::ATTR_SELF_COPPER, int64_t{10});
+    receive(qz_net::quest_return_list_s2c({questRec(10, 1)}, 60, 2));
+    for (int i = 0; i < 10 && !board(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(board() && board()->m_infoPanel);
+    auto* cell = dynamic_cast<TaskCell*>(board()->m_grild->GetCellById(GridDataId(10)));
+    ASSERT_TRUE(cell);
+    board()->onCellClick(*cell);
+    TaskInfoPanel& p = *board()->m_infoPanel;
+    EXPECT_EQ(p.m_guardLb->color(), ColorDefine::UnFinishConditionColor) << "10 of a deposit of 50";
+    player.update(AttrKeyDefine::ATTR_SELF_COPPER, int64_t{50});
+    EXPECT_EQ(p.m_guardLb->color(), ColorDefine::FinishConditionColor) << "recoloured without a new selection";
+}
+
 TEST_F(QuestBoardWindowsTest, TheTipTurnsThroughOwnQuestsEveryFiveSeconds) {
     // In quest order: 3 (tutorial), 2 (finished), 1.
     data().initTaskData({questRec(1, 1), questRec(2, 1, 1, {10, 2}), questRec(3, 3, 3)}, 0);
@@ -192,6 +210,11 @@ TEST_F(QuestBoardWindowsTest, TheTipTurnsThroughOwnQuestsEveryFiveSeconds) {
     EXPECT_EQ(tip->m_currentTaskId, 2) << "the last name stays";
     tip->ReupdateShow();
     EXPECT_FALSE(node->activeSelf());
+    // Hidden, it does not turn: quests that arrive behind the manager's back do not show it.
+    data().initTaskData({questRec(5, 1)}, 0);
+    frame(6000.0);
+    EXPECT_FALSE(node->activeSelf());
+    EXPECT_EQ(tip->m_currentTaskId, 0);
     engine::GameObject::Destroy(node);
 }
 
