@@ -7,6 +7,8 @@
 #include "features/campaign/PataManager.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestSetup.h"
+#include "features/quests/QuestBoardManager.h"
+#include "features/quests/QuestBoardSetup.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
 #include "features/world_map/HeadManager.h"
@@ -27,11 +29,13 @@ void wireWorldMap() {
     GameHook::setFiller<PataManager>();
     GameHook::setFiller<ExChangeManager>();
     GameHook::setFiller<CommonTaskManager>();
+    GameHook::setFiller<TaskManager>();
     installTechServices();
     installWorldMapServices();
     // After the world map's own: the campaign fills the world map's field questions.
     installCampaignServices();
     installInternalQuestServices();
+    installQuestBoardServices();
     WorldMapHooks::get().restartGame = [](bool kickedOut) {
         if (GameStart* gs = GameStart::Instance()) {
             gs->restartGame(kickedOut);

@@ -20,6 +20,7 @@
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/QuestTipServices.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -173,6 +174,11 @@ void MainUIWnd::initScript() {
     }
     if (GameObject* c = nodeOf(HudNode::Construct)) {
         m_constructUI = engine::Ref<ConstructQueueUI>(c->AddComponent<ConstructQueueUI>());
+    }
+    if (GameObject* tip = hud::node(nodeOf(HudNode::TopLeft), "TaskMainUITip")) {
+        if (!QuestTipHooks::callOr("quest tip", &QuestTipServices::attachQuestTip, nullptr, *tip)) {
+            hud::setActive(tip, false);
+        }
     }
     const std::pair<const char*, int32_t> cells[] = {
         {"phynode", R::PHYSICAL},  {"glodnode", R::GOLD},     {"moneynode", R::MONEY},

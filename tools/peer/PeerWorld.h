@@ -120,6 +120,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
     // The internal quests offered to the role (the internal quest answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> internalQuestInit;
+    // The player's own quests of the quest board (the quest answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> questInit;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
 

@@ -18,6 +18,7 @@
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/QuestAnswers.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     // The world entry's map and the technologies.
     kt::peer::WorldAnswers worldEntry(peer, &world);
     kt::peer::TechAnswers techs(peer, &world);
+    // The quest board.
+    kt::peer::QuestAnswers quests(peer, &world);
     // The city: its buildings, queues and unlocking; a new role owns the two buildings every city
     // starts with.
     kt::peer::CityAnswers city(peer, &world);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"),
 its mini-chat placeholder ("MiniChat") and the city panel with the name-plate template
-("MainPanel"). The node names are the ones the main screen binds; positions and sizes are ours.
+("MainPanel"); the main screen also carries the quest tip's node. The node names are the ones
+the main screen and those components bind; positions and sizes are ours.
 
 Usage: make_layouts.py [--out DIR]
 """
@@ -26,13 +27,24 @@ def node(name, pos=None, comps=None, children=None, active=True):
     return n
 
 
-def mini_chat_children():
-    """The chat mini panel's own children (its background, red dot, scroll view, grid and line
-    template), taken from the panel's layout so that the HUD's node carries what the panel binds."""
+def prefab_children(*parts):
+    """The children of another feature's layout, so that the HUD's node carries what that
+    feature's component binds."""
     here = os.path.dirname(os.path.abspath(__file__))
-    path = os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", "Chat", "ChatMiniPanel.prefab")
+    path = os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", *parts)
     with open(os.path.normpath(path)) as f:
         return json.load(f).get("children", [])
+
+
+def mini_chat_children():
+    """The chat mini panel's own children (its background, red dot, scroll view, grid and line
+    template)."""
+    return prefab_children("Chat", "ChatMiniPanel.prefab")
+
+
+def quest_tip_children():
+    """The quest tip's two name labels, red dot and tap areas."""
+    return prefab_children("Task", "TaskMainUITip.prefab")
 
 
 def widget(w, h, depth=0):
@@ -157,6 +169,7 @@ def top_left():
         lord,
         construct_bar(),
         node("MiniChat", (0, -420), [widget(360, 60)], mini_chat_children()),
+        node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children()),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),

@@ -1,0 +1,24 @@
+#pragma once
+// What the quest board asks of features built after it, installed by their owners at set-up as
+// Services<QuestBoardServices>. Until then the player's VIP level reads 0, no guild quest is
+// finished and the purchase windows do not open; each logs "not available" once.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct QuestBoardServices {
+    // The player's VIP level (VIP quests need it).
+    std::function<int32_t()> getVipLevel;
+    // Whether the player holds an accepted guild quest that is finished (the quest entry's dot).
+    std::function<bool()> getIshaveMyAcceptFin;
+    // The purchase windows of gold and money, opened when a deposit cannot be put up.
+    std::function<void(bool)> openBuyGoldWnd;
+    std::function<void(bool)> openBuyMoneyWnd;
+};
+
+using QuestBoardHooks = Services<QuestBoardServices>;
+
+} // namespace kt
