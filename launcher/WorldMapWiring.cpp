@@ -5,6 +5,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/campaign/TeamInstanceManager.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
 #include "features/world_map/HeadManager.h"
@@ -23,6 +24,7 @@ void wireWorldMap() {
     GameHook::setFiller<OutPostManager>();
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
+    GameHook::setFiller<MutilPlayerInstanceManager>();
     GameHook::setFiller<ExChangeManager>();
     installTechServices();
     installWorldMapServices();

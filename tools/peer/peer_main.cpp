@@ -13,12 +13,13 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
+#include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
-#include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
 #include "tools/peer/UpdateContent.h"
 #include "tools/peer/WorldAnswers.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     kt::peer::BattleAnswers battle(peer);
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     kt::peer::TowerAnswers tower(peer, &world, &battle);
+    kt::peer::TeamAnswers team(peer);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};
