@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/chat/ChatServices.h"
+#include "features/player/MessageBox.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
 
@@ -51,12 +52,21 @@ protected:
         l.clear();
         return out;
     }
-    std::shared_ptr<DialogVo> lastDialog() {
-        auto& d = dialogManager();
-        if (!d.m_msgBoxList.empty()) {
-            return d.m_msgBoxList.back();
+    // The common dialog shown, after a few frames; none when nothing was asked.
+    const DialogVo* lastDialog() {
+        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+            frame();
         }
-        return d.m_handedOver;
+        auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return box ? box->data() : nullptr;
+    }
+    void closeDialog() {
+        if (dialogManager().commonDialog()) {
+            popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        }
+        for (int i = 0; i < 3; ++i) {
+            frame();
+        }
     }
     void joinTeam(bool leader, bool ready) {
         qz_net::group_inner_info_s2c m;
@@ -145,8 +155,7 @@ TEST_F(TeamInstanceManagerTest, ClosingAsksALeaderOrAReadyMemberFirstAndWaitsFor
     };
     for (const auto& c : cases) {
         sent.clear();
-        dialogManager().m_msgBoxList.clear();
-        dialogManager().m_handedOver.reset();
+        closeDialog();
         mgr().getData().reset();
         if (c.inTeam) {
             joinTeam(c.leader, c.ready);
@@ -158,7 +167,7 @@ TEST_F(TeamInstanceManagerTest, ClosingAsksALeaderOrAReadyMemberFirstAndWaitsFor
             continue;
         }
         EXPECT_TRUE(sent.empty()) << c.what;
-        auto d = lastDialog();
+        const DialogVo* d = lastDialog();
         ASSERT_TRUE(d) << c.what;
         EXPECT_EQ(d->info, c.dialog);
         d->btnLeftFunc(MessageResult{});
@@ -283,7 +292,7 @@ TEST_F(TeamInstanceManagerTest, AnInvitationShowsTheInvitersNameEscapedAndIsDrop
     inv.outpostid = 401;
     inv.groupid = 900;
     receive(inv);
-    auto d = lastDialog();
+    const DialogVo* d = lastDialog();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->info.find("[ff0000]"), std::string::npos) << d->info;
     EXPECT_NE(d->info.find("Boss"), std::string::npos);
@@ -301,8 +310,7 @@ TEST_F(TeamInstanceManagerTest, AnInvitationShowsTheInvitersNameEscapedAndIsDrop
     for (const auto& c : std::vector<Case>{{"unknown level", 4999, false, false},
                                            {"already in a team", 401, true, false},
                                            {"scene loading", 401, false, true}}) {
-        dialogManager().m_msgBoxList.clear();
-        dialogManager().m_handedOver.reset();
+        closeDialog();
         mgr().getData().reset();
         if (c.inTeam) {
             joinTeam(true, false);
