@@ -64,7 +64,8 @@ protected:
         if (dialogManager().commonDialog()) {
             popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
         }
-        for (int i = 0; i < 3; ++i) {
+        // The dialog shrinks away before it is gone.
+        for (int i = 0; i < 30 && dialogManager().commonDialog(); ++i) {
             frame();
         }
     }
