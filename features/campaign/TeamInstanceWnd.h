@@ -3,8 +3,10 @@
 // the open teams or the own team, a mini chat on the world or the team channel), the list of
 // friends the leader may invite, the team field's entrance and the daily team box.
 #include "defs/ChatDefine.h"
+#include "engine/Signal.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/TeamInstanceData.h"
+#include "features/chat/ChatVo.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +19,20 @@
 namespace kt {
 
 class ChatMiniPanel;
+class QVGridList;
+class RotateModel;
+class TeamInfoPanel;
+class TeamListPanel;
+
+// One reward of a level's reward grid: an item or a resource with its count.
+class FieldRewardCell : public KetravoBehaviour {
+public:
+    void setdata(int32_t id, int32_t count, int32_t rewardType, bool isTeam);
+    int32_t p_id = 0;
+    int32_t p_count = 0;
+    int32_t p_rewardType = 0;
+    bool p_isTeam = false;
+};
 
 // The resources a team level gives (type, amount), as its window shows them: summed by type, first
 // clear rewards only before the first clear, ordered by type; `kinds` counts the types found.
@@ -38,6 +54,7 @@ public:
     void completedOpen() override;
     void reOpenWnd(const Args&) override {}
     void toDestory() override;
+    void setDepth(int32_t depth) override;
 
     void setGo(int32_t levelId, engine::GameObject* titleObj);
     void initWnd(bool isInit);
@@ -47,6 +64,8 @@ public:
     void refreshData();
     void switch_chat_channel(ChatChannelType type);
     void updateRewardAddPercent(int32_t teamnum);
+    void addChatInfo(const ChatVoPtr& vo);
+    engine::GameObject* getWidgetByIndex(int index) const;
 
     int32_t m_levelId = 0;
     bool m_isopen = true;
@@ -65,9 +84,19 @@ public:
     int32_t p_staminaCost = 0;
     int32_t p_titleBars = 0;
 
+    engine::Ref<RotateModel> m_rotateModel;
+    engine::Ref<ChatMiniPanel> m_chatPanelGroup;
+    engine::Ref<ChatMiniPanel> m_chatPanelWorld;
+    engine::Ref<ChatMiniPanel> m_chatPanel;
+    engine::Ref<TeamListPanel> m_teamlistPanel;
+    engine::Ref<TeamInfoPanel> m_teamInfoPanel;
+    engine::Ref<engine::GameObject> m_rewardContent;
+
 private:
     void initReward();
+    void initRewardCells();
     engine::Ref<engine::GameObject> m_titleObj;
+    engine::Ref<engine::GameObject> m_cellTemplateObj;
 };
 
 class MutilPlayerInstanceInvFriendWnd : public CampaignWnd {
@@ -79,6 +108,10 @@ public:
 
     std::optional<std::vector<InvFriendVo>> m_data;
     bool p_showsEmpty = false;
+    engine::Ref<QVGridList> m_grild;
+
+private:
+    engine::Connections m_subs;
 };
 
 class MutilPlayerJoinWnd : public CampaignWnd {

@@ -1,10 +1,12 @@
-// From the main city against the loopback peer: the team window opens on a team level, the
-// player creates a team, a friend invited from the friend list joins it, and the leader's start
-// brings the team battle, which the campaign's battle entry accepts because the window waits.
+// From the main city against the loopback peer, through the team window's buttons: the window opens
+// on a team level, the player creates a team, two friends invited from the friend list join it, and
+// the leader's start brings the team battle, which the campaign's battle entry accepts because the
+// window waits.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -18,6 +20,8 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/TeamAnswers.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -28,6 +32,14 @@ namespace {
 
 constexpr int32_t TEAM_LEVEL = 401;
 constexpr int64_t FRIEND = 5150;
+
+// A button of the team windows acts when the press ends.
+void release(engine::GameObject* go) {
+    ASSERT_TRUE(go);
+    auto* l = engine::ui::UIEventListener::get(go);
+    ASSERT_TRUE(l->onPress);
+    l->onPress(go, false);
+}
 
 class TeamEndToEndTest : public testing::ClientHarness {
 protected:
@@ -56,7 +68,10 @@ protected:
             f.roleid = FRIEND;
             f.role.rolename = "Ally";
             f.fightforce = 900;
-            w.friends = {f};
+            qz_net::group_f g = f;
+            g.roleid = FRIEND + 1;
+            g.role.rolename = "Second";
+            w.friends = {f, g};
             w.live = testing::initMessage(input);
         });
     }
@@ -84,7 +99,7 @@ protected:
     Proto::testing::FedTables tables;
 };
 
-TEST_F(TeamEndToEndTest, ATeamIsCreatedAnInvitedFriendJoinsAndTheStartBringsTheTeamBattle) {
+TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBringsTheTeamBattle) {
     ASSERT_TRUE(enterCity()) << trace();
     const int64_t self = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
     team->with([&](peer::PeerTeamWorld& w) { w.selfId = self; });
@@ -94,25 +109,30 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedAnInvitedFriendJoinsAndTheStartBringsTheT
     mgr.Open_MutilPlayerWnd(TEAM_LEVEL, true);
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->p_showTeamList; })) << trace();
     EXPECT_TRUE(mgr.IsMultiWatting());
+    auto button = [&](std::string_view path) { return mgr.m_wnd->gameObject()->findChild(path); };
 
-    // Created: the player leads the team, the window shows it with the team chat.
-    mgr.send_create_group();
+    // Created from the list's button: the player leads the team, shown with the team chat.
+    release(button("Right/bottom/teamlist/createBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.getData().hasTeam() && mgr.m_wnd->p_showTeamInfo; })) << trace();
     EXPECT_EQ(mgr.getData().LeaderId(), self);
     EXPECT_EQ(mgr.m_wnd->m_chatType, ChatChannelType::TEAM);
 
-    // The friend list, and the invited friend joins.
-    popWindowManager().open(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
-    ASSERT_TRUE(runUntil([&] { return mgr.m_invWnd && mgr.m_invWnd->m_data; })) << trace();
-    ASSERT_EQ(mgr.m_invWnd->m_data->size(), 1u);
-    mgr.send_inv_friend(mgr.m_invWnd->m_data->front().RoleId);
-    ASSERT_TRUE(runUntil([&] { return mgr.getData().getTeamMembers().size() == 2; })) << trace();
+    // The leader's invitation menu opens the friend list; each invited friend joins.
+    release(button("Right/bottom/teaminfo/inviteBtn"));
+    release(button("Right/bottom/teaminfo/inviteMenu/friendBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invWnd && mgr.m_invWnd->m_data && mgr.m_invWnd->m_grild; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invWnd->m_grild->GetAllCells().size() == 2; })) << trace();
+    for (QVBaseCell* cell : mgr.m_invWnd->m_grild->GetAllCells()) {
+        release(cell->gameObject()->findChild("invBtn"));
+    }
+    ASSERT_TRUE(runUntil([&] { return mgr.getData().getTeamMembers().size() == 3; })) << trace();
     EXPECT_EQ(mgr.getData().getTeamMember(FRIEND)->Name, "Ally");
-    EXPECT_EQ(mgr.m_wnd->p_members.size(), 2u);
+    ASSERT_TRUE(mgr.m_wnd);
+    EXPECT_EQ(mgr.m_wnd->p_members.size(), 3u);
     popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
 
-    // The leader starts: the team battle arrives and is taken while the window waits.
-    mgr.send_start_battle();
+    // The leader starts a full, ready team: the team battle arrives and is taken while the window waits.
+    release(button("Right/bottom/teaminfo/startBtn"));
     BattleManager& flow = *Global::battleMgr;
     ASSERT_TRUE(runUntil([&] { return flow.p_battleType == BattleType::ONLINE3V1; }, 60000, 30)) << trace();
     const auto asked = peerRequests();
