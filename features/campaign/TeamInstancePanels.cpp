@@ -9,7 +9,6 @@
 #include "features/chat/ChatUtils.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -69,12 +68,7 @@ bool staminaAndTries(int32_t levelId) {
 
 void TeamListCell::bind() {
     m_bound = true;
-    engine::Ref<TeamListCell> self(this);
-    onRelease(child(gameObject(), "joinBtn"), [self] {
-        if (self) {
-            self->onClickJoin();
-        }
-    });
+    onReleaseOf(this, "joinBtn", [](TeamListCell& c) { c.onClickJoin(); });
     write(child(gameObject(), "joinBtn/Label"), UIUtils::lanStr("GROUP_JOIN_BTN_STR"));
 }
 
@@ -107,12 +101,7 @@ void TeamListCell::onClickJoin() {
 void TeamListPanel::build() {
     m_built = true;
     GameObject* root = gameObject();
-    engine::Ref<TeamListPanel> self(this);
-    onRelease(child(root, "createBtn"), [self] {
-        if (self) {
-            self->onClickCreate();
-        }
-    });
+    onReleaseOf(this, "createBtn", [](TeamListPanel& p) { p.onClickCreate(); });
     write(child(root, "createBtn/Label"), UIUtils::lanStr("GROUP_CREATE_BTN_STR"));
     GameObject* container = child(root, "ListPanel/Container");
     if (!container) {
@@ -131,12 +120,7 @@ void TeamListPanel::build() {
     grid->direction = QVGridList::ScrollDirection::VERTICAL;
     grid->cellPrefabObj = child(root, "Cell");
     show(child(root, "Cell"), false);
-    m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
-        if (go && !go->GetComponent<TeamListCell>()) {
-            go->AddComponent<TeamListCell>();
-        }
-    });
-    grid->init(nullptr, nullptr);
+    giveCells<TeamListCell>(*grid, *this, m_subs);
     m_grid = grid;
 }
 
@@ -170,22 +154,9 @@ void TeamListPanel::onClickCreate() {
 
 void TeamMemberCell::bind() {
     m_bound = true;
-    engine::Ref<TeamMemberCell> self(this);
-    onRelease(child(gameObject(), "kickBtn"), [self] {
-        if (self) {
-            self->onClickKick();
-        }
-    });
-    onRelease(child(gameObject(), "upBtn"), [self] {
-        if (self) {
-            self->onClickUp();
-        }
-    });
-    onRelease(child(gameObject(), "downBtn"), [self] {
-        if (self) {
-            self->onClickDown();
-        }
-    });
+    onReleaseOf(this, "kickBtn", [](TeamMemberCell& c) { c.onClickKick(); });
+    onReleaseOf(this, "upBtn", [](TeamMemberCell& c) { c.onClickUp(); });
+    onReleaseOf(this, "downBtn", [](TeamMemberCell& c) { c.onClickDown(); });
 }
 
 void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool viewerIsLeader, int64_t viewerId) {
@@ -245,14 +216,7 @@ void TeamInfoPanel::bind() {
         auto* cell = slot->GetComponent<TeamMemberCell>();
         p_cells[i] = cell ? cell : slot->AddComponent<TeamMemberCell>();
     }
-    engine::Ref<TeamInfoPanel> self(this);
-    auto bindButton = [&](std::string_view path, std::function<void(TeamInfoPanel&)> fn) {
-        onRelease(child(root, path), [self, fn = std::move(fn)] {
-            if (self) {
-                fn(*self);
-            }
-        });
-    };
+    auto bindButton = [this](std::string_view path, auto fn) { onReleaseOf(this, path, fn); };
     bindButton("readyBtn", [](TeamInfoPanel& p) { p.onClickReady(); });
     bindButton("startBtn", [](TeamInfoPanel& p) { p.onClickStart(); });
     bindButton("teamBtn", [](TeamInfoPanel& p) { p.onClickTeam(); });
@@ -371,12 +335,7 @@ void TeamInfoPanel::onClickInviteFriend() {
 
 void TeamInvFriendCell::bind() {
     m_bound = true;
-    engine::Ref<TeamInvFriendCell> self(this);
-    onRelease(child(gameObject(), "invBtn"), [self] {
-        if (self) {
-            self->onClickInvite();
-        }
-    });
+    onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(child(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
@@ -22,6 +23,7 @@
 #include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
 #include "features/settings/TipsManager.h"
 #include "net/NetWorkManager.h"
 #include "tables/field_outpost.h"
@@ -468,12 +470,7 @@ void MutilPlayerInstanceInvFriendWnd::_Awake() {
         grid->cellPrefabObj = child(root, "Cell");
         grid->direction = QVGridList::ScrollDirection::VERTICAL;
         show(child(root, "Cell"), false);
-        m_subs += grid->OnCreateCell.connect(*this, [](engine::GameObject* go) {
-            if (go && !go->GetComponent<TeamInvFriendCell>()) {
-                go->AddComponent<TeamInvFriendCell>();
-            }
-        });
-        grid->init(nullptr, nullptr);
+        giveCells<TeamInvFriendCell>(*grid, *this, m_subs);
         m_grild = grid;
     }
     m_isinit = true;
@@ -512,21 +509,58 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
 
 void EveryDayBoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     p_boxId = boxId;
+    if (!m_bound) {
+        m_bound = true;
+        onReleaseOf(this, "bottom/openBtn", [](EveryDayBoxRewardWnd& w) { w.onClickOpen(); });
+        onReleaseOf(this, "closebtn", [](EveryDayBoxRewardWnd&) {
+            if (Global::popWndMgr) {
+                Global::popWndMgr->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
+            }
+        });
+    }
     queryOrShowClosed();
 }
 
 void EveryDayBoxRewardWnd::queryOrShowClosed() {
     auto& mgr = mutilPlayerMgr();
     p_closedState = !mgr.getBoxIsOpen(p_boxId);
-    if (!p_closedState) {
-        ++p_queries;
-        mgr.send_group_outpost_query_box_c2s(p_boxId);
+    engine::GameObject* root = gameObject();
+    show(child(root, "bottom/openBtn"), false);
+    show(child(root, "bottom/timeLb"), false);
+    show(child(root, "bottom/costLb"), false);
+    show(child(root, "bottom/levelLb"), p_closedState);
+    if (p_closedState) {
+        // The level to pass before the box opens.
+        const auto level = MutilPlayerInstanceData::boxLevelId(p_boxId);
+        const auto* row = level ? Proto::wild_outpost_proto::Instance().Find(int64_t{*level}) : nullptr;
+        write(child(root, "bottom/levelLb"), row ? row->name : std::string());
+        return;
     }
+    ++p_queries;
+    mgr.send_group_outpost_query_box_c2s(p_boxId);
 }
 
 void EveryDayBoxRewardWnd::setSerervData(int32_t leftSec, int32_t needGold) {
     p_leftSec = leftSec;
     p_needGold = needGold;
+    engine::GameObject* root = gameObject();
+    show(child(root, "bottom/openBtn"), true);
+    show(child(root, "bottom/timeLb"), leftSec > 0);
+    show(child(root, "bottom/costLb"), needGold > 0);
+    write(child(root, "bottom/timeLb"), std::to_string(std::max(0, leftSec)));
+    write(child(root, "bottom/costLb"), std::to_string(needGold));
+}
+
+void EveryDayBoxRewardWnd::onClickOpen() {
+    if (p_closedState || p_leftSec < 0) {
+        return; // no state from the server yet
+    }
+    const int64_t gold =
+        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    if (gold < p_needGold) {
+        return;
+    }
+    mutilPlayerMgr().send_group_outpost_open_box_c2s(p_boxId);
 }
 
 void EveryDayBoxRewardWnd::openSueccess() {

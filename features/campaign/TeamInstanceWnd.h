@@ -127,6 +127,8 @@ public:
     void setBoxId(int32_t boxId, engine::GameObject* itemCell);
     void setSerervData(int32_t leftSec, int32_t needGold);
     void openSueccess();
+    // Opens the box when the player's gold covers what the server asked for it.
+    void onClickOpen();
 
     int32_t p_boxId = 0;
     int32_t p_leftSec = -1;
@@ -136,6 +138,7 @@ public:
 
 private:
     void queryOrShowClosed();
+    bool m_bound = false;
 };
 
 } // namespace kt

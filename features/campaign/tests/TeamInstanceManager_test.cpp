@@ -300,8 +300,17 @@ TEST_F(TeamInstanceManagerTest, BoxRepliesReachOnlyAnOpenBoxWindowAndTheRewardWi
     openWnd(WndNameDefine::EVERYDAY_BOX_REWARD_WND, Args{int32_t{32}});
     ASSERT_TRUE(mgr().m_boxWnd);
     EXPECT_EQ(sent, std::vector<std::string>{"group_outpost_query_box_c2s"});
+    status.need_res = 20;
     receive(status);
     EXPECT_EQ(mgr().m_boxWnd->p_leftSec, 50);
+    // The open button asks the server only when the gold covers the box's price.
+    sent.clear();
+    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{19});
+    mgr().m_boxWnd->onClickOpen();
+    EXPECT_TRUE(sent.empty());
+    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{20});
+    mgr().m_boxWnd->onClickOpen();
+    EXPECT_EQ(sent, std::vector<std::string>{"group_outpost_open_box_c2s"});
 
     qz_net::group_outpost_open_box_success_s2c one;
     one.box_id = 32;
