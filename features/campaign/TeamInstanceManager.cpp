@@ -179,11 +179,12 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
             mgr.m_keepTeamOnOpen = false;
             mgr.getData().setLevelId(level);
             mgr.m_lastTips.reset();
-            w.setGo(level, w.layout(1));
+            // The layouts after the window's own: the two-resource title bar first.
+            w.setGo(level, w.layout(0));
         });
     registerTeamWnd<MutilPlayerJoinWnd>(
         Names::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,
-        [](MutilPlayerJoinWnd& w, const auto&, const Args& list) { w.setField(levelArg(list), w.layout(1)); });
+        [](MutilPlayerJoinWnd& w, const auto&, const Args& list) { w.setField(levelArg(list), w.layout(0)); });
     registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(Names::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
                                                      [](MutilPlayerInstanceInvFriendWnd&, const auto&, const Args&) {
                                                          mutilPlayerMgr().m_Packet.send(
@@ -191,7 +192,7 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
                                                      });
     registerTeamWnd<EveryDayBoxRewardWnd>(
         Names::EVERYDAY_BOX_REWARD_WND, &M::m_boxWnd,
-        [](EveryDayBoxRewardWnd& w, const auto&, const Args& list) { w.setBoxId(levelArg(list), w.layout(1)); });
+        [](EveryDayBoxRewardWnd& w, const auto&, const Args& list) { w.setBoxId(levelArg(list), w.layout(0)); });
 }
 
 int64_t MutilPlayerInstanceManager::selfId() const {

@@ -323,9 +323,16 @@ TEST_F(TeamPanelsTest, TheRewardRowSitsAtItsStartWithOneToThreeCells) {
     }
 }
 
-TEST_F(TeamPanelsTest, TheTeamListsClippingPanelSitsAboveTheWindow) {
+TEST_F(TeamPanelsTest, OneTitleBarAndTheTeamListsClippingPanelAboveTheWindow) {
     auto* w = openTeamWnd(401);
     ASSERT_TRUE(w);
+    // A new challenge count redraws the level without another title bar.
+    engine::GameObject* bar = node("Top/BuyTitle");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->childCount(), 1u);
+    receive(qz_net::group_outpost_today_record_s2c(2));
+    EXPECT_EQ(bar->childCount(), 1u);
+    EXPECT_EQ(text(node("Right/top/challengetimesLb")), "MULTI_JOIN_HAD_CHALLENGE_TIME_STR(2)");
     w->setDepth(40);
     auto* clip = node("Right/bottom/teamlist/ListPanel")->GetComponent<engine::ui::UIPanel>();
     ASSERT_TRUE(clip);
