@@ -88,9 +88,63 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
                 mem.ready_tag = READY;
             }
         }
-        auto reply = std::make_shared<qz_net::group_update_inner_info_s2c>();
-        reply->members = m_world.members;
-        return V{reply};
+        return membersUpdate();
+    });
+    peer.onRequest(qz_net::group_cancel_ready_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_cancel_ready_c2s");
+        for (auto& mem : m_world.members) {
+            if (mem.roleid == m_world.selfId) {
+                mem.ready_tag = 0;
+            }
+        }
+        return membersUpdate();
+    });
+    peer.onRequest(qz_net::group_adjust_battle_location_c2s::MSG_ID,
+                   [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+                       qz_net::group_adjust_battle_location_c2s m;
+                       if (!decodeInto(m, p)) {
+                           return V{};
+                       }
+                       std::lock_guard lock(m_mu);
+                       record(m.messageName());
+                       // The member takes the position; whoever held it takes the member's old one.
+                       auto moved = std::find_if(m_world.members.begin(), m_world.members.end(),
+                                                 [&](const auto& mem) { return mem.roleid == m.memberid; });
+                       if (moved == m_world.members.end()) {
+                           return V{};
+                       }
+                       for (auto& mem : m_world.members) {
+                           if (mem.battle_location == m.battle_location) {
+                               mem.battle_location = moved->battle_location;
+                           }
+                       }
+                       moved->battle_location = m.battle_location;
+                       return membersUpdate();
+                   });
+    peer.onRequest(qz_net::group_kick_c2s::MSG_ID, [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+        qz_net::group_kick_c2s m;
+        if (!decodeInto(m, p)) {
+            return V{};
+        }
+        std::lock_guard lock(m_mu);
+        record(m.messageName());
+        std::erase_if(m_world.members, [&](const auto& mem) { return mem.roleid == m.memberid; });
+        return V{std::make_shared<qz_net::group_delete_inner_info_s2c>(m.memberid)};
+    });
+    peer.onRequest(qz_net::group_quit_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_quit_c2s");
+        m_world.groupId = 0;
+        m_world.members.clear();
+        return V{std::make_shared<qz_net::group_quit_success_s2c>()};
+    });
+    peer.onRequest(qz_net::group_disband_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_disband_c2s");
+        m_world.groupId = 0;
+        m_world.members.clear();
+        return V{std::make_shared<qz_net::group_disband_s2c>()};
     });
     peer.onRequest(qz_net::group_start_battle_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
         std::lock_guard lock(m_mu);
@@ -126,6 +180,12 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
 void TeamAnswers::with(const std::function<void(PeerTeamWorld&)>& fn) {
     std::lock_guard lock(m_mu);
     fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> TeamAnswers::membersUpdate() {
+    auto reply = std::make_shared<qz_net::group_update_inner_info_s2c>();
+    reply->members = m_world.members;
+    return {reply};
 }
 
 std::vector<qz_net::MessagePtr> TeamAnswers::innerInfo() {

@@ -1,7 +1,8 @@
 #pragma once
 // The peer's team instances: a team is created with the client as its leader, a friend invited
 // joins it at once (ready), a ready team's start is answered with its live team battle, and the
-// window's exit is confirmed. A join of a listed team puts the client in as a member.
+// window's exit is confirmed. A join of a listed team puts the client in as a member. Readiness,
+// moves between positions, kicks, quitting and disbanding change the team as the server would.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -55,6 +56,7 @@ public:
 
 private:
     std::vector<qz_net::MessagePtr> innerInfo();
+    std::vector<qz_net::MessagePtr> membersUpdate();
 
     std::mutex m_mu;
     PeerTeamWorld m_world;

@@ -131,13 +131,21 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
     EXPECT_EQ(mgr.m_wnd->p_members.size(), 3u);
     popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
 
+    // The leader moves the last member up a place: the server's new order is shown.
+    const int64_t last = mgr.m_wnd->p_members.at(3).RoleId;
+    release(button("Right/bottom/teaminfo/Member3/upBtn"));
+    ASSERT_TRUE(runUntil([&] {
+        const auto members = mgr.getData().getTeamMembers();
+        return members.count(2) && members.at(2).RoleId == last && members.size() == 3;
+    })) << trace();
+
     // The leader starts a full, ready team: the team battle arrives and is taken while the window waits.
     release(button("Right/bottom/teaminfo/startBtn"));
     BattleManager& flow = *Global::battleMgr;
     ASSERT_TRUE(runUntil([&] { return flow.p_battleType == BattleType::ONLINE3V1; }, 60000, 30)) << trace();
     const auto asked = peerRequests();
     for (const char* r : {"group_query_list_c2s", "group_create_c2s", "group_can_invite_friends_c2s",
-                          "group_invite_friend_c2s", "group_start_battle_c2s"}) {
+                          "group_invite_friend_c2s", "group_adjust_battle_location_c2s", "group_start_battle_c2s"}) {
         EXPECT_NE(std::find(asked.begin(), asked.end(), r), asked.end()) << r;
     }
 }
