@@ -9,6 +9,7 @@
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardSetup.h"
+#include "features/campaign/TeamInstanceManager.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
 #include "features/world_map/HeadManager.h"
@@ -27,6 +28,7 @@ void wireWorldMap() {
     GameHook::setFiller<OutPostManager>();
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
+    GameHook::setFiller<MutilPlayerInstanceManager>();
     GameHook::setFiller<ExChangeManager>();
     GameHook::setFiller<CommonTaskManager>();
     GameHook::setFiller<TaskManager>();

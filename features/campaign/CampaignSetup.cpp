@@ -6,6 +6,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/WorldMapUI.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
@@ -62,6 +63,9 @@ void installCampaignServices() {
     auto& heads = HeadHooks::get();
     heads.pataOutpostIdByLevel = [](int32_t level) { return pataManager().getOutpostIdByLevel(level); };
     heads.pataCurrentLevel = [] { return pataManager().getCurrentLevel(); };
+
+    // The team instances answer the campaign's team questions and the chat's team links.
+    installTeamInstanceServices();
 }
 
 } // namespace kt

@@ -19,6 +19,7 @@
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/QuestAnswers.h"
+#include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     kt::peer::BattleAnswers battle(peer);
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     kt::peer::TowerAnswers tower(peer, &world, &battle);
+    kt::peer::TeamAnswers team(peer);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};

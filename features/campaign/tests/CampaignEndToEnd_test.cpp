@@ -9,6 +9,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
+#include "features/campaign/tests/CampaignBoot.h"
 #include "features/login/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -83,30 +84,7 @@ protected:
         battle.reset();
     }
     bool enterCity() {
-        return bootToCity(
-            [] {
-                testing::worldEntry();
-                Global::install<BattleManager>();
-                Global::install<FiledManager>();
-                Global::install<OutPostManager>();
-                Global::install<PataManager>();
-                installCampaignServices();
-                auto& fs = Services<BattleFlowServices>::get();
-                fs.battleTables = [] { return testing::contentTables(); };
-                fs.mapLayout = [](int32_t mapId) -> std::optional<MapLayout> {
-                    const MapLayout* l = testing::contentLayouts().find(mapId);
-                    return l ? std::optional<MapLayout>(*l) : std::nullopt;
-                };
-                fs.showScene = [](int32_t mapId, std::function<void(int32_t)> progress, std::function<void()> done) {
-                    sceneManager().showScene(
-                        mapId, [done = std::move(done)](bool) { done(); }, std::move(progress));
-                };
-                fs.showLoading = [](int32_t type, int32_t arg) {
-                    loadingManager().ShowLoading(static_cast<LoadingType>(type), Args{arg});
-                };
-                fs.hideLoading = [](int32_t type) { loadingManager().HideLoading(static_cast<LoadingType>(type)); };
-            },
-            testing::cityShown);
+        return bootToCity(testing::campaignStart([] { Global::install<PataManager>(); }), testing::cityShown);
     }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
 

@@ -1,0 +1,374 @@
+#include "features/campaign/TeamInstancePanels.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/MutilPlayerIntanceDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/campaign/TeamInstanceManager.h"
+#include "features/campaign/TeamInstanceWidgets.h"
+#include "features/chat/ChatUtils.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kt {
+
+using namespace team_ui;
+using engine::GameObject;
+using Names = WndNameDefine;
+
+namespace {
+
+void tip(const std::string& key) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+}
+
+void hideDialog() {
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hide(Names::COMMON_DIALOG, {});
+    }
+}
+
+// A dialog whose confirmation runs `then`, while the team manager still exists.
+void confirm(const std::string& key, const Args& buttons, std::function<void(MutilPlayerInstanceManager&)> then) {
+    auto anchor = weakSelf(&mutilPlayerMgr());
+    dialogManager().showDialog(
+        UIUtils::lanStr(key),
+        [anchor, then = std::move(then)](MessageResult) {
+            hideDialog();
+            if (anchor) {
+                then(*anchor);
+            }
+        },
+        {}, buttons);
+}
+
+// Stamina and tries for one more challenge of the level; when short, the matching purchase opens.
+bool staminaAndTries(int32_t levelId) {
+    auto& mgr = mutilPlayerMgr();
+    if (!mgr.checkPhy(levelId)) {
+        Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, true);
+        return false;
+    }
+    if (!mgr.checkTimes(levelId)) {
+        mgr.buyTimes(levelId, TeamListPanel::BEAUTO);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Open teams.
+
+void TeamListCell::bind() {
+    m_bound = true;
+    onReleaseOf(this, "joinBtn", [](TeamListCell& c) { c.onClickJoin(); });
+    write(child(gameObject(), "joinBtn/Label"), UIUtils::lanStr("GROUP_JOIN_BTN_STR"));
+}
+
+void TeamListCell::SetData(const GridData& data) {
+    auto vo = data.as<TeamListVo>();
+    if (!vo) {
+        LoggerHelper::Error("team list: a cell was given no team");
+        return;
+    }
+    m_data = std::move(vo);
+    if (!m_bound) {
+        bind();
+    }
+    // The leader's name is another player's text: inert before it reaches a label that reads markup.
+    write(child(gameObject(), "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(child(gameObject(), "numLb"), std::to_string(m_data->MemberNum) + "/" + std::to_string(m_data->TotalNum));
+}
+
+void TeamListCell::onClickJoin() {
+    if (!m_data) {
+        return;
+    }
+    if (m_data->MemberNum >= Module::MutilPlayerIntanceDefine::MaxMemberNum) {
+        tip("GROUP_MEMBER_ENOUGH");
+        return;
+    }
+    mutilPlayerMgr().send_join_group(m_data->ID);
+}
+
+void TeamListPanel::build() {
+    m_built = true;
+    GameObject* root = gameObject();
+    onReleaseOf(this, "createBtn", [](TeamListPanel& p) { p.onClickCreate(); });
+    write(child(root, "createBtn/Label"), UIUtils::lanStr("GROUP_CREATE_BTN_STR"));
+    GameObject* container = child(root, "ListPanel/Container");
+    if (!container) {
+        LoggerHelper::Error("team list: the layout has no list container");
+        return;
+    }
+    auto* grid = container->AddComponent<QVGridList>();
+    grid->cellW = 400;
+    grid->cellH = 80;
+    grid->colNum = 1;
+    grid->rowNum = 4;
+    grid->m_startX = 200;
+    grid->m_startY = -40;
+    grid->m_width = 400.0f;
+    grid->m_height = 320.0f;
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->cellPrefabObj = child(root, "Cell");
+    show(child(root, "Cell"), false);
+    giveCells<TeamListCell>(*grid, *this, m_subs);
+    m_grid = grid;
+}
+
+void TeamListPanel::setData(int32_t levelId, const std::vector<TeamListVo>& teams) {
+    m_levelId = levelId;
+    p_teams.clear();
+    for (const auto& t : teams) {
+        p_teams.push_back(std::make_shared<TeamListVo>(t));
+    }
+    if (!m_built) {
+        build();
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(p_teams));
+    }
+}
+
+GameObject* TeamListPanel::getWidgetByIndex(int index) const {
+    QVBaseCell* cell = m_grid ? m_grid->GetCellByIndex(index) : nullptr;
+    return cell ? cell->gameObject() : nullptr;
+}
+
+void TeamListPanel::onClickCreate() {
+    if (!staminaAndTries(m_levelId)) {
+        return;
+    }
+    mutilPlayerMgr().send_create_group();
+}
+
+// Own team.
+
+void TeamMemberCell::bind() {
+    m_bound = true;
+    onReleaseOf(this, "kickBtn", [](TeamMemberCell& c) { c.onClickKick(); });
+    onReleaseOf(this, "upBtn", [](TeamMemberCell& c) { c.onClickUp(); });
+    onReleaseOf(this, "downBtn", [](TeamMemberCell& c) { c.onClickDown(); });
+}
+
+void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool viewerIsLeader, int64_t viewerId) {
+    if (!m_bound) {
+        bind();
+    }
+    m_position = position;
+    m_member = member ? std::optional<TeamMemberVo>(*member) : std::nullopt;
+    const bool leads = viewerIsLeader && member;
+    p_canKick = leads && member->RoleId != viewerId;
+    p_canUp = leads && position > 1;
+    p_canDown = leads && position < Module::MutilPlayerIntanceDefine::MaxMemberNum;
+    GameObject* root = gameObject();
+    show(child(root, "nameLb"), member != nullptr);
+    show(child(root, "powerLb"), member != nullptr);
+    show(child(root, "emptyLb"), member == nullptr);
+    show(child(root, "leaderSp"), member && member->RoleId == member->LeaderId);
+    show(child(root, "readyLb"), member && member->IsReady && member->RoleId != member->LeaderId);
+    show(child(root, "kickBtn"), p_canKick);
+    show(child(root, "upBtn"), p_canUp);
+    show(child(root, "downBtn"), p_canDown);
+    if (member) {
+        write(child(root, "nameLb"), ChatUtils::escapeText(member->Name));
+        write(child(root, "powerLb"), std::to_string(member->Zhanli));
+        write(child(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
+    } else {
+        write(child(root, "emptyLb"), UIUtils::lanStr("GROUP_WAIT_MEMBER_STR"));
+    }
+}
+
+void TeamMemberCell::onClickKick() {
+    if (p_canKick && m_member) {
+        mutilPlayerMgr().send_kick_out(m_member->RoleId);
+    }
+}
+
+void TeamMemberCell::onClickUp() {
+    if (p_canUp && m_member) {
+        mutilPlayerMgr().adjust_battle_location(m_member->RoleId, static_cast<uint8_t>(m_position - 1));
+    }
+}
+
+void TeamMemberCell::onClickDown() {
+    if (p_canDown && m_member) {
+        mutilPlayerMgr().adjust_battle_location(m_member->RoleId, static_cast<uint8_t>(m_position + 1));
+    }
+}
+
+void TeamInfoPanel::bind() {
+    m_bound = true;
+    GameObject* root = gameObject();
+    for (size_t i = 0; i < p_cells.size(); ++i) {
+        GameObject* slot = child(root, "Member" + std::to_string(i + 1));
+        if (!slot) {
+            continue;
+        }
+        auto* cell = slot->GetComponent<TeamMemberCell>();
+        p_cells[i] = cell ? cell : slot->AddComponent<TeamMemberCell>();
+    }
+    auto bindButton = [this](std::string_view path, auto fn) { onReleaseOf(this, path, fn); };
+    bindButton("readyBtn", [](TeamInfoPanel& p) { p.onClickReady(); });
+    bindButton("startBtn", [](TeamInfoPanel& p) { p.onClickStart(); });
+    bindButton("teamBtn", [](TeamInfoPanel& p) { p.onClickTeam(); });
+    bindButton("inviteBtn", [](TeamInfoPanel& p) { p.onClickInviteMenu(); });
+    bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
+    bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
+    bindButton("inviteMenu/friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
+    write(child(root, "startBtn/Label"), UIUtils::lanStr("GROUP_START_BATTLE"));
+    write(child(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+    write(child(root, "inviteMenu/worldBtn/Label"), UIUtils::lanStr("GROUP_INV_WORLD_STR"));
+    write(child(root, "inviteMenu/guildBtn/Label"), UIUtils::lanStr("GROUP_INV_GUILD_STR"));
+    write(child(root, "inviteMenu/friendBtn/Label"), UIUtils::lanStr("GROUP_INV_FRIEND_STR"));
+}
+
+void TeamInfoPanel::setData(int32_t levelId, const std::map<int32_t, TeamMemberVo>& members) {
+    m_levelId = levelId;
+    m_members = members;
+    if (!m_bound) {
+        bind();
+    }
+    draw();
+}
+
+void TeamInfoPanel::draw() {
+    const auto& mgr = mutilPlayerMgr();
+    const int64_t self = mgr.selfId();
+    const auto& data = mgr.getData();
+    p_isLeader = self != 0 && data.LeaderId() == self;
+    const TeamMemberVo* mine = data.getTeamMember(self);
+    p_selfReady = mine && mine->IsReady;
+    for (size_t i = 0; i < p_cells.size(); ++i) {
+        const auto it = m_members.find(static_cast<int32_t>(i + 1));
+        if (p_cells[i]) {
+            p_cells[i]->setData(static_cast<int32_t>(i + 1), it == m_members.end() ? nullptr : &it->second, p_isLeader,
+                                self);
+        }
+    }
+    GameObject* root = gameObject();
+    show(child(root, "readyBtn"), !p_isLeader);
+    show(child(root, "startBtn"), p_isLeader);
+    show(child(root, "inviteMenu"), p_menuOpen);
+    show(child(root, "inviteMenu/friendBtn"), p_isLeader);
+    write(child(root, "readyBtn/Label"),
+          UIUtils::lanStr(p_selfReady ? "GROUP_CANCEL_READY_STR" : "GROUP_READY_BTN_STR"));
+    write(child(root, "teamBtn/Label"), UIUtils::lanStr(p_isLeader ? "GROUP_DISBAND_BTN_STR" : "GROUP_QUIT_BTN_STR"));
+}
+
+bool TeamInfoPanel::canChallenge() const {
+    return staminaAndTries(m_levelId);
+}
+
+void TeamInfoPanel::onClickReady() {
+    if (p_isLeader) {
+        return;
+    }
+    if (p_selfReady) {
+        mutilPlayerMgr().send_group_cancel_ready();
+        return;
+    }
+    if (canChallenge()) {
+        mutilPlayerMgr().send_group_ready();
+    }
+}
+
+void TeamInfoPanel::onClickStart() {
+    if (!p_isLeader || !canChallenge()) {
+        return;
+    }
+    // The leader readies by starting; everyone else must be ready.
+    const bool allReady = std::all_of(m_members.begin(), m_members.end(), [](const auto& entry) {
+        return entry.second.IsReady || entry.second.RoleId == entry.second.LeaderId;
+    });
+    if (!allReady) {
+        tip("GROUP_MEMBER_NO_ALL_READY");
+        return;
+    }
+    if (static_cast<int32_t>(m_members.size()) >= Module::MutilPlayerIntanceDefine::MaxMemberNum) {
+        mutilPlayerMgr().send_start_battle();
+        return;
+    }
+    confirm("GROUP_MEMBER_NOT_ENOUGH",
+            Args{UIUtils::lanStr("GROUP_START_BATTLE"), UIUtils::lanStr("Common_notice_text_0002")},
+            [](MutilPlayerInstanceManager& mgr) { mgr.send_start_battle(); });
+}
+
+void TeamInfoPanel::onClickTeam() {
+    if (!p_isLeader) {
+        mutilPlayerMgr().send_quit_group();
+        return;
+    }
+    confirm("GROUP_DISBAND_TIPS", {}, [](MutilPlayerInstanceManager& mgr) { mgr.send_disband_group(); });
+}
+
+void TeamInfoPanel::onClickInviteMenu() {
+    p_menuOpen = !p_menuOpen;
+    show(child(gameObject(), "inviteMenu"), p_menuOpen);
+}
+
+void TeamInfoPanel::onClickInviteChat(bool isWorld) {
+    if (mutilPlayerMgr().sendInvitToChat(isWorld)) {
+        p_menuOpen = false;
+        show(child(gameObject(), "inviteMenu"), false);
+    }
+}
+
+void TeamInfoPanel::onClickInviteFriend() {
+    if (!p_isLeader) {
+        return;
+    }
+    if (Global::popWndMgr) {
+        Global::popWndMgr->open(Names::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+    }
+}
+
+// Friend rows.
+
+void TeamInvFriendCell::bind() {
+    m_bound = true;
+    onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
+    write(child(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+}
+
+void TeamInvFriendCell::SetData(const GridData& data) {
+    auto vo = data.as<InvFriendVo>();
+    if (!vo) {
+        LoggerHelper::Error("team friends: a cell was given no friend");
+        return;
+    }
+    m_data = std::move(vo);
+    if (!m_bound) {
+        bind();
+    }
+    draw();
+}
+
+void TeamInvFriendCell::draw() {
+    GameObject* root = gameObject();
+    write(child(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(child(root, "levelLb"), "Lv." + std::to_string(m_data->Level));
+    write(child(root, "powerLb"), std::to_string(m_data->Power));
+    show(child(root, "invBtn"), !m_data->InvTag);
+    show(child(root, "invitedLb"), m_data->InvTag);
+    write(child(root, "invitedLb"), UIUtils::lanStr("GROUP_HAD_INV_STR"));
+}
+
+void TeamInvFriendCell::onClickInvite() {
+    if (!m_data || m_data->InvTag) {
+        return;
+    }
+    mutilPlayerMgr().send_inv_friend(m_data->RoleId);
+    m_data->InvTag = true;
+    draw();
+}
+
+} // namespace kt

@@ -1,0 +1,66 @@
+#pragma once
+// The few widget steps the team windows and panels repeat: find a child, show it, write a label,
+// act on a button's release, give a grid its cells.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "ui/grid/QVGridList.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kt::team_ui {
+
+inline engine::GameObject* child(engine::GameObject* root, std::string_view path) {
+    return root ? root->findChild(path) : nullptr;
+}
+
+inline void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+inline void write(engine::GameObject* go, const std::string& text) {
+    if (!go) {
+        return;
+    }
+    auto* lb = go->GetComponent<engine::ui::UILabel>();
+    (lb ? lb : go->AddComponent<engine::ui::UILabel>())->setText(text);
+}
+
+// Buttons of these windows act when the press ends.
+inline void onRelease(engine::GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                fn();
+            }
+        };
+    }
+}
+
+// A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
+template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {
+    engine::Ref<T> self(owner);
+    onRelease(child(owner->gameObject(), path), [self, fn = std::move(fn)] {
+        if (self) {
+            fn(*self.get());
+        }
+    });
+}
+
+// Every cell object the grid makes gets a `Cell`; then the grid is set up.
+template <class Cell> void giveCells(QVGridList& grid, const engine::Anchored& owner, engine::Connections& subs) {
+    subs += grid.OnCreateCell.connect(owner, [](engine::GameObject* go) {
+        if (go && !go->GetComponent<Cell>()) {
+            go->AddComponent<Cell>();
+        }
+    });
+    grid.init(nullptr, nullptr);
+}
+
+} // namespace kt::team_ui

@@ -1,0 +1,343 @@
+// The team window's panels on its own layout: what the leader, a member and a ready member may do
+// from the own team, the member moves by position, joining and creating from the open teams, the
+// friend rows, other players' names kept out of markup, the mini chat's channels and the reward row.
+#include "features/campaign/TeamInstancePanels.h"
+
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "features/campaign/tests/TeamTestSupport.h"
+#include "features/chat/ChatMiniPanel.h"
+#include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "ui/grid/QVGridList.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using qz_net::group_member_o;
+using testing::SELF;
+
+constexpr int64_t ALLY = 5;
+constexpr int64_t THIRD = 6;
+
+class TeamPanelsTest : public testing::TeamTest {
+protected:
+    void SetUp() override {
+        TeamTest::SetUp();
+        tables.feed(R"({
+          "wild_outpost_proto": {
+            "401": {"sceneId": 4, "player_type": 2, "per_levelid": 0, "cost": 5, "is_effect": 1, "name": "Ogre"},
+            "403": {"sceneId": 4, "player_type": 2, "per_levelid": 0, "cost": 5, "is_effect": 1, "taskgoodsId": 77}},
+          "wild_outpost_rewards_proto": {
+            "1": {"outpostId": 401, "rewardId": 3, "rewardcount": 10, "outposttype": 2},
+            "2": {"outpostId": 401, "rewardId": 9001, "rewardcount": 1, "outposttype": 3},
+            "3": {"outpostId": 401, "rewardId": 9002, "rewardcount": 2, "outposttype": 3},
+            "4": {"outpostId": 403, "rewardId": 9001, "rewardcount": 1, "outposttype": 3},
+            "5": {"outpostId": 403, "rewardId": 9002, "rewardcount": 1, "outposttype": 3},
+            "6": {"outpostId": 403, "rewardId": 9003, "rewardcount": 1, "outposttype": 3},
+            "7": {"outpostId": 403, "rewardId": 9004, "rewardcount": 1, "outposttype": 3}},
+          "multiply_outpost_reward_add_percent_proto": {"401": {"addpercent": 15}}
+        })");
+        for (auto [wnd, file] : {std::pair{WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, "MutilPlayerInstanceWnd"},
+                                 std::pair{WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, "MutilPlayerInvWnd"}}) {
+            const auto paths = pathManager().getWndPrefabPath(wnd);
+            ASSERT_FALSE(paths.empty()) << wnd;
+            auto parsed = testing::uiLayout("MutilPlayerIntance", file);
+            ASSERT_TRUE(parsed) << parsed.error().message;
+            assets->templates[paths[0]] = *parsed;
+        }
+        Services<FlyWordHooks>::get().openBuyPhysicalWnd = [this](bool) { ++staminaAsked; };
+        setStamina(10);
+    }
+    void TearDown() override {
+        Services<FlyWordHooks>::reset();
+        TeamTest::TearDown();
+    }
+    void setStamina(int32_t v) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v); }
+    // The own team as the server gives it: (role id, ready) by position 1, 2, ...; the first leads.
+    void team(const std::vector<std::pair<int64_t, bool>>& members) {
+        qz_net::group_inner_info_s2c m;
+        m.groupid = 900;
+        m.outpostid = 401;
+        uint16_t pos = 1;
+        for (const auto& [id, ready] : members) {
+            m.members.push_back(
+                group_member_o(id, id == SELF ? "me" : "[00ff00]Pal[-]", 100, 0, pos == 1 ? 1 : 0, ready ? 1 : 0, pos));
+            ++pos;
+        }
+        receive(m);
+        frame();
+    }
+    MutilPlayerInstanceWnd* wnd() { return mgr().m_wnd.get(); }
+    TeamInfoPanel* info() { return wnd() ? wnd()->m_teamInfoPanel.get() : nullptr; }
+    engine::GameObject* node(std::string_view path) { return wnd()->gameObject()->findChildExact(path); }
+    std::string text(engine::GameObject* go) {
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : std::string("<none>");
+    }
+    int staminaAsked = 0;
+};
+
+TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, bool>> members;
+        int32_t stamina;
+        void (TeamInfoPanel::*press)();
+        std::vector<std::string> sent;
+        std::vector<std::string> tips;
+        std::string dialog; // confirmed, and then `afterConfirm` is what was sent
+        std::vector<std::string> afterConfirm;
+    };
+    using P = TeamInfoPanel;
+    const std::vector<Case> cases = {
+        {"leader starts a full ready team",
+         {{SELF, false}, {ALLY, true}, {THIRD, true}},
+         10,
+         &P::onClickStart,
+         {"group_start_battle_c2s"},
+         {},
+         "",
+         {}},
+        {"leader with a member not ready",
+         {{SELF, false}, {ALLY, true}, {THIRD, false}},
+         10,
+         &P::onClickStart,
+         {},
+         {"GROUP_MEMBER_NO_ALL_READY"},
+         "",
+         {}},
+        {"leader of two is asked first",
+         {{SELF, false}, {ALLY, true}},
+         10,
+         &P::onClickStart,
+         {},
+         {},
+         "GROUP_MEMBER_NOT_ENOUGH",
+         {"group_start_battle_c2s"}},
+        {"leader short of stamina", {{SELF, false}, {ALLY, true}, {THIRD, true}}, 1, &P::onClickStart, {}, {}, "", {}},
+        {"member cannot start", {{ALLY, false}, {SELF, true}, {THIRD, true}}, 10, &P::onClickStart, {}, {}, "", {}},
+        {"member readies", {{ALLY, false}, {SELF, false}}, 10, &P::onClickReady, {"group_ready_c2s"}, {}, "", {}},
+        {"ready member cancels",
+         {{ALLY, false}, {SELF, true}},
+         1,
+         &P::onClickReady,
+         {"group_cancel_ready_c2s"},
+         {},
+         "",
+         {}},
+        {"member short of stamina", {{ALLY, false}, {SELF, false}}, 1, &P::onClickReady, {}, {}, "", {}},
+        {"leader has nothing to ready", {{SELF, false}, {ALLY, false}}, 10, &P::onClickReady, {}, {}, "", {}},
+        {"member leaves at once", {{ALLY, false}, {SELF, true}}, 10, &P::onClickTeam, {"group_quit_c2s"}, {}, "", {}},
+        {"leader is asked before disbanding",
+         {{SELF, false}, {ALLY, false}},
+         10,
+         &P::onClickTeam,
+         {},
+         {},
+         "GROUP_DISBAND_TIPS",
+         {"group_disband_c2s"}},
+        {"leader invites friends",
+         {{SELF, false}},
+         10,
+         &P::onClickInviteFriend,
+         {"group_can_invite_friends_c2s"},
+         {},
+         "",
+         {}},
+        {"member cannot invite friends", {{ALLY, false}, {SELF, false}}, 10, &P::onClickInviteFriend, {}, {}, "", {}},
+    };
+    ASSERT_TRUE(openTeamWnd(401));
+    for (const auto& c : cases) {
+        team(c.members);
+        ASSERT_TRUE(info()) << c.what;
+        setStamina(c.stamina);
+        staminaAsked = 0;
+        sent.clear();
+        tips();
+        (info()->*c.press)();
+        for (int i = 0; i < 3; ++i) {
+            frame();
+        }
+        EXPECT_EQ(sent, c.sent) << c.what;
+        EXPECT_EQ(tips(), c.tips) << c.what;
+        EXPECT_EQ(staminaAsked, c.stamina < 5 && c.sent.empty() && c.dialog.empty() ? 1 : 0) << c.what;
+        const DialogVo* d = lastDialog();
+        EXPECT_EQ(d ? d->info : "", c.dialog) << c.what;
+        if (d) {
+            d->btnLeftFunc(MessageResult{});
+            EXPECT_EQ(sent, c.afterConfirm) << c.what;
+        }
+        closeDialog();
+        popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+        frame();
+    }
+}
+
+TEST_F(TeamPanelsTest, OnlyTheLeaderKicksOthersAndMovesMembersWithinThePositions) {
+    ASSERT_TRUE(openTeamWnd(401));
+    team({{SELF, false}, {ALLY, true}, {THIRD, true}});
+    ASSERT_TRUE(info());
+    struct Expect {
+        bool kick, up, down;
+    };
+    const Expect asLeader[] = {
+        {false, true, false} /* unused */, {false, false, true}, {true, true, true}, {true, true, false}};
+    for (int pos = 1; pos <= 3; ++pos) {
+        const TeamMemberCell* cell = info()->p_cells[pos - 1].get();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->p_canKick, asLeader[pos].kick) << pos;
+        EXPECT_EQ(cell->p_canUp, asLeader[pos].up) << pos;
+        EXPECT_EQ(cell->p_canDown, asLeader[pos].down) << pos;
+    }
+    sent.clear();
+    info()->p_cells[1]->onClickUp();
+    info()->p_cells[1]->onClickDown();
+    info()->p_cells[2]->onClickKick();
+    info()->p_cells[2]->onClickDown(); // position 3 has no way down
+    EXPECT_EQ(sent, (std::vector<std::string>{"group_adjust_battle_location_c2s", "group_adjust_battle_location_c2s",
+                                              "group_kick_c2s"}));
+    // The ally's name is shown, but its markup is not.
+    const std::string shown = text(node("Right/bottom/teaminfo/Member2/nameLb"));
+    EXPECT_NE(shown.find("Pal"), std::string::npos);
+    EXPECT_EQ(shown.find("[00ff00]"), std::string::npos) << shown;
+
+    // Seen by a member: no cell offers anything, and pressing does nothing.
+    team({{ALLY, false}, {SELF, false}, {THIRD, true}});
+    sent.clear();
+    for (const auto& cell : info()->p_cells) {
+        EXPECT_FALSE(cell->p_canKick || cell->p_canUp || cell->p_canDown);
+        cell->onClickKick();
+        cell->onClickUp();
+    }
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(node("Right/bottom/teaminfo/readyBtn")->activeSelf());
+    EXPECT_FALSE(node("Right/bottom/teaminfo/startBtn")->activeSelf());
+}
+
+TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina) {
+    ASSERT_TRUE(openTeamWnd(401));
+    qz_net::group_list_s2c list;
+    list.outpostid = 401;
+    list.groups = {qz_net::group_o(11, "Full", 3), qz_net::group_o(12, "[ff0000]Two[-]", 2)};
+    receive(list);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    // Two members first: the grid's first row is team 12, its name without markup.
+    engine::GameObject* first = wnd()->getWidgetByIndex(0);
+    ASSERT_TRUE(first);
+    auto* cell = first->GetComponent<TeamListCell>();
+    ASSERT_TRUE(cell && cell->m_data);
+    EXPECT_EQ(cell->m_data->ID, 12);
+    EXPECT_EQ(text(first->findChildExact("nameLb")).find("[ff0000]"), std::string::npos);
+    sent.clear();
+    cell->onClickJoin();
+    ASSERT_EQ(sent, std::vector<std::string>{"group_join_c2s"});
+    EXPECT_EQ(lastJoin->groupid, 12);
+    EXPECT_EQ(lastJoin->outpostid, 401);
+    auto* full = wnd()->getWidgetByIndex(1)->GetComponent<TeamListCell>();
+    sent.clear();
+    full->onClickJoin();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips(), std::vector<std::string>{"GROUP_MEMBER_ENOUGH"});
+
+    setStamina(4);
+    wnd()->m_teamlistPanel->onClickCreate();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(staminaAsked, 1);
+    setStamina(5);
+    wnd()->m_teamlistPanel->onClickCreate();
+    EXPECT_EQ(sent, std::vector<std::string>{"group_create_c2s"});
+}
+
+TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
+    openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
+    ASSERT_TRUE(mgr().m_invWnd);
+    qz_net::group_can_invite_friends_s2c reply;
+    reply.friends.resize(1);
+    reply.friends[0].roleid = 31;
+    reply.friends[0].role.rolename = "[ff0000]Red[-]";
+    receive(reply);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(mgr().m_invWnd->m_grild);
+    auto cells = mgr().m_invWnd->m_grild->GetAllCells();
+    ASSERT_EQ(cells.size(), 1u);
+    auto* row = dynamic_cast<TeamInvFriendCell*>(cells[0]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row->gameObject()->findChildExact("nameLb")).find("[ff0000]"), std::string::npos);
+    sent.clear();
+    row->onClickInvite();
+    row->onClickInvite();
+    EXPECT_EQ(sent, std::vector<std::string>{"group_invite_friend_c2s"});
+    EXPECT_FALSE(row->gameObject()->findChildExact("invBtn")->activeSelf());
+    EXPECT_TRUE(row->gameObject()->findChildExact("invitedLb")->activeSelf());
+}
+
+TEST_F(TeamPanelsTest, TheMiniChatShowsWorldWhileBrowsingAndTeamInATeam) {
+    ASSERT_TRUE(openTeamWnd(401));
+    qz_net::group_list_s2c list;
+    list.outpostid = 401;
+    receive(list);
+    ASSERT_TRUE(wnd()->m_chatPanel);
+    EXPECT_EQ(wnd()->m_chatPanel.get(), wnd()->m_chatPanelWorld.get());
+    EXPECT_EQ(text(node("Left/chatTips")), "MULTI_CHAT_WORLD_NOTIFY");
+    team({{SELF, false}, {ALLY, false}});
+    EXPECT_EQ(wnd()->m_chatPanel.get(), wnd()->m_chatPanelGroup.get());
+    EXPECT_EQ(text(node("Left/chatTips")), "MULTI_CHAT_GROUP_NOTIFY");
+    EXPECT_TRUE(node("Left/chatBgSpGroup")->activeSelf());
+    EXPECT_FALSE(node("Left/chatBgSpWorld")->activeSelf());
+    // The channel already shown: nothing changes.
+    wnd()->switch_chat_channel(ChatChannelType::TEAM);
+    EXPECT_TRUE(node("Left/chatBgSpGroup")->activeSelf());
+}
+
+TEST_F(TeamPanelsTest, TheRewardRowSitsAtItsStartWithOneToThreeCells) {
+    struct Case {
+        int32_t level;
+        size_t cells;
+        bool atStart;
+    };
+    for (const auto& c : std::vector<Case>{{401, 2, true}, {403, 5, false}}) {
+        auto* w = openTeamWnd(c.level);
+        ASSERT_TRUE(w) << c.level;
+        engine::GameObject* grid = node("Right/top/rewardGrid");
+        ASSERT_TRUE(grid);
+        grid->transform()->setLocalPosition({55, 3, 0});
+        w->refreshUI();
+        EXPECT_EQ(grid->childCount(), c.cells) << c.level;
+        EXPECT_EQ(grid->transform()->localPosition().x, c.atStart ? -20.0f : 55.0f) << c.level;
+        EXPECT_EQ(grid->transform()->localPosition().y, 3.0f) << c.level;
+        // The level's extra bonus shows only where the table has one.
+        EXPECT_EQ(node("Right/top/percentaddLb")->activeSelf(), c.level == 401) << c.level;
+        popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, {});
+        for (int i = 0; i < 3; ++i) {
+            frame();
+        }
+    }
+}
+
+TEST_F(TeamPanelsTest, OneTitleBarAndTheTeamListsClippingPanelAboveTheWindow) {
+    auto* w = openTeamWnd(401);
+    ASSERT_TRUE(w);
+    // A new challenge count redraws the level without another title bar.
+    engine::GameObject* bar = node("Top/BuyTitle");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->childCount(), 1u);
+    receive(qz_net::group_outpost_today_record_s2c(2));
+    EXPECT_EQ(bar->childCount(), 1u);
+    EXPECT_EQ(text(node("Right/top/challengetimesLb")), "MULTI_JOIN_HAD_CHALLENGE_TIME_STR(2)");
+    w->setDepth(40);
+    auto* clip = node("Right/bottom/teamlist/ListPanel")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->depth(), 41);
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,199 @@
+#include "tools/peer/TeamAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt::peer {
+
+namespace {
+constexpr uint16_t LEADER = 1;
+constexpr uint16_t READY = 1;
+} // namespace
+
+TeamAnswers::TeamAnswers(GameServerPeer& peer) {
+    using V = std::vector<qz_net::MessagePtr>;
+    auto record = [this](const char* name) { m_world.requests.emplace_back(name); };
+    peer.onRequest(qz_net::group_query_list_c2s::MSG_ID,
+                   [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+                       qz_net::group_query_list_c2s m;
+                       if (!decodeInto(m, p)) {
+                           return V{};
+                       }
+                       std::lock_guard lock(m_mu);
+                       record(m.messageName());
+                       auto list = std::make_shared<qz_net::group_list_s2c>();
+                       list->outpostid = m.outpostid;
+                       list->groups = m_world.open[m.outpostid];
+                       return V{list};
+                   });
+    peer.onRequest(qz_net::group_create_c2s::MSG_ID, [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+        qz_net::group_create_c2s m;
+        if (!decodeInto(m, p)) {
+            return V{};
+        }
+        std::lock_guard lock(m_mu);
+        record(m.messageName());
+        m_world.groupId = FIRST_GROUP;
+        m_world.outpostId = m.outpostid;
+        m_world.members = {qz_net::group_member_o(m_world.selfId, m_world.selfName, 1000, 0, LEADER, 0, 1)};
+        return innerInfo();
+    });
+    peer.onRequest(qz_net::group_join_c2s::MSG_ID, [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+        qz_net::group_join_c2s m;
+        if (!decodeInto(m, p)) {
+            return V{};
+        }
+        std::lock_guard lock(m_mu);
+        record(m.messageName());
+        m_world.groupId = m.groupid;
+        m_world.outpostId = m.outpostid;
+        m_world.members = {m_world.openLeader,
+                           qz_net::group_member_o(m_world.selfId, m_world.selfName, 1000, 0, 0, 0, 2)};
+        return innerInfo();
+    });
+    peer.onRequest(qz_net::group_invite_friend_c2s::MSG_ID,
+                   [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+                       qz_net::group_invite_friend_c2s m;
+                       if (!decodeInto(m, p)) {
+                           return V{};
+                       }
+                       std::lock_guard lock(m_mu);
+                       record(m.messageName());
+                       auto f = std::find_if(m_world.friends.begin(), m_world.friends.end(),
+                                             [&](const qz_net::group_f& x) { return x.roleid == m.friendid; });
+                       if (f == m_world.friends.end() || m_world.groupId == 0) {
+                           return V{};
+                       }
+                       // The invited friend accepts at once and is ready.
+                       const auto position = static_cast<uint16_t>(m_world.members.size() + 1);
+                       qz_net::group_member_o joined(f->roleid, f->role.rolename, f->fightforce, 0, 0, READY, position);
+                       m_world.members.push_back(joined);
+                       return V{std::make_shared<qz_net::group_add_inner_info_s2c>(joined)};
+                   });
+    peer.onRequest(qz_net::group_can_invite_friends_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_can_invite_friends_c2s");
+        auto reply = std::make_shared<qz_net::group_can_invite_friends_s2c>();
+        reply->friends = m_world.friends;
+        return V{reply};
+    });
+    peer.onRequest(qz_net::group_ready_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_ready_c2s");
+        for (auto& mem : m_world.members) {
+            if (mem.roleid == m_world.selfId) {
+                mem.ready_tag = READY;
+            }
+        }
+        return membersUpdate();
+    });
+    peer.onRequest(qz_net::group_cancel_ready_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_cancel_ready_c2s");
+        for (auto& mem : m_world.members) {
+            if (mem.roleid == m_world.selfId) {
+                mem.ready_tag = 0;
+            }
+        }
+        return membersUpdate();
+    });
+    peer.onRequest(qz_net::group_adjust_battle_location_c2s::MSG_ID,
+                   [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+                       qz_net::group_adjust_battle_location_c2s m;
+                       if (!decodeInto(m, p)) {
+                           return V{};
+                       }
+                       std::lock_guard lock(m_mu);
+                       record(m.messageName());
+                       // The member takes the position; whoever held it takes the member's old one.
+                       auto moved = std::find_if(m_world.members.begin(), m_world.members.end(),
+                                                 [&](const auto& mem) { return mem.roleid == m.memberid; });
+                       if (moved == m_world.members.end()) {
+                           return V{};
+                       }
+                       for (auto& mem : m_world.members) {
+                           if (mem.battle_location == m.battle_location) {
+                               mem.battle_location = moved->battle_location;
+                           }
+                       }
+                       moved->battle_location = m.battle_location;
+                       return membersUpdate();
+                   });
+    peer.onRequest(qz_net::group_kick_c2s::MSG_ID, [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+        qz_net::group_kick_c2s m;
+        if (!decodeInto(m, p)) {
+            return V{};
+        }
+        std::lock_guard lock(m_mu);
+        record(m.messageName());
+        std::erase_if(m_world.members, [&](const auto& mem) { return mem.roleid == m.memberid; });
+        return V{std::make_shared<qz_net::group_delete_inner_info_s2c>(m.memberid)};
+    });
+    peer.onRequest(qz_net::group_quit_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_quit_c2s");
+        m_world.groupId = 0;
+        m_world.members.clear();
+        return V{std::make_shared<qz_net::group_quit_success_s2c>()};
+    });
+    peer.onRequest(qz_net::group_disband_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_disband_c2s");
+        m_world.groupId = 0;
+        m_world.members.clear();
+        return V{std::make_shared<qz_net::group_disband_s2c>()};
+    });
+    peer.onRequest(qz_net::group_start_battle_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_start_battle_c2s");
+        const bool ready = std::all_of(m_world.members.begin(), m_world.members.end(), [&](const auto& mem) {
+            return mem.identity == LEADER || mem.ready_tag == READY;
+        });
+        if (m_world.groupId == 0 || !ready) {
+            return V{std::make_shared<qz_net::group_outpost_error_s2c>(NOT_ALL_READY)};
+        }
+        auto battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
+        battle->battle_type = TEAM_BATTLE;
+        return V{battle};
+    });
+    peer.onRequest(qz_net::group_close_wnd_c2s::MSG_ID,
+                   [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
+                       qz_net::group_close_wnd_c2s m;
+                       if (!decodeInto(m, p)) {
+                           return V{};
+                       }
+                       std::lock_guard lock(m_mu);
+                       record(m.messageName());
+                       m_world.closedWithBattle.push_back(m.is_battle);
+                       return V{};
+                   });
+    peer.onRequest(qz_net::group_click_exit_wnd_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_click_exit_wnd_c2s");
+        return V{std::make_shared<qz_net::group_click_exit_wnd_s2c>()};
+    });
+}
+
+void TeamAnswers::with(const std::function<void(PeerTeamWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> TeamAnswers::membersUpdate() {
+    auto reply = std::make_shared<qz_net::group_update_inner_info_s2c>();
+    reply->members = m_world.members;
+    return {reply};
+}
+
+std::vector<qz_net::MessagePtr> TeamAnswers::innerInfo() {
+    auto info = std::make_shared<qz_net::group_inner_info_s2c>();
+    info->groupid = m_world.groupId;
+    info->outpostid = m_world.outpostId;
+    info->members = m_world.members;
+    return {info};
+}
+
+} // namespace kt::peer

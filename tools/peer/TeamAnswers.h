@@ -1,0 +1,65 @@
+#pragma once
+// The peer's team instances: a team is created with the client as its leader, a friend invited
+// joins it at once (ready), a ready team's start is answered with its live team battle, and the
+// window's exit is confirmed. A join of a listed team puts the client in as a member. Readiness,
+// moves between positions, kicks, quitting and disbanding change the team as the server would.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/battle_duel.h"
+#include "protocol/team_instance.h"
+#include "protocol/team_lobby.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace kt::peer {
+
+class GameServerPeer;
+
+struct PeerTeamWorld {
+    // The client's role, the leader of the teams it creates.
+    int64_t selfId = 0;
+    std::string selfName = "Me";
+    // The friends the client may invite, by role id (their names and power).
+    std::vector<qz_net::group_f> friends;
+    // The open teams of each level, and the leader a join of one of them meets.
+    std::map<int32_t, std::vector<qz_net::group_o>> open;
+    qz_net::group_member_o openLeader;
+    // The battle a started team fights (its type is made the team battle's).
+    qz_net::battle_data_init_s2c live;
+    // The client's team as the peer keeps it.
+    int64_t groupId = 0;
+    int32_t outpostId = 0;
+    std::vector<qz_net::group_member_o> members;
+    // What the client asked for, by message name, in order.
+    std::vector<std::string> requests;
+    std::vector<uint8_t> closedWithBattle;
+};
+
+class TeamAnswers {
+public:
+    static constexpr uint8_t TEAM_BATTLE = 2;
+    static constexpr int32_t NOT_ALL_READY = 10441;
+    static constexpr int64_t FIRST_GROUP = 900;
+
+    explicit TeamAnswers(GameServerPeer& peer);
+    TeamAnswers(const TeamAnswers&) = delete;
+    TeamAnswers& operator=(const TeamAnswers&) = delete;
+
+    void with(const std::function<void(PeerTeamWorld&)>& fn);
+
+private:
+    std::vector<qz_net::MessagePtr> innerInfo();
+    std::vector<qz_net::MessagePtr> membersUpdate();
+
+    std::mutex m_mu;
+    PeerTeamWorld m_world;
+};
+
+} // namespace kt::peer
