@@ -3,6 +3,7 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/tech/TechManager.h"
@@ -23,6 +24,7 @@ void wireWorldMap() {
     GameHook::setFiller<OutPostManager>();
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
+    GameHook::setFiller<RobMineManager>();
     GameHook::setFiller<ExChangeManager>();
     installTechServices();
     installWorldMapServices();

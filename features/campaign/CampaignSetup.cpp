@@ -1,12 +1,17 @@
 #include "features/campaign/CampaignSetup.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "defs/UIDefine.h"
 #include "engine/GameObject.h"
+#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/WorldMapUI.h"
+#include "features/city/CityServices.h"
+#include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
@@ -62,6 +67,31 @@ void installCampaignServices() {
     auto& heads = HeadHooks::get();
     heads.pataOutpostIdByLevel = [](int32_t level) { return pataManager().getOutpostIdByLevel(level); };
     heads.pataCurrentLevel = [] { return pataManager().getCurrentLevel(); };
+
+    // The mine seizing: the mine plates read the owned mines; the field tells it of entry and
+    // leave; the city, the shortcuts and the battle flow reach it; the line-up passes its skills.
+    heads.mineRecord = [](int32_t mineId) -> std::optional<MineHeadRecord> {
+        const RobMineVo* mine = robMineManager().getMineDataByProtoId(mineId);
+        if (!mine) {
+            return std::nullopt;
+        }
+        return MineHeadRecord{mine->p_owner.roleid, mine->p_owner.rolename, mine->getLeftTime()};
+    };
+    auto& fieldHud = FieldHudHooks::get();
+    fieldHud.mineJoinScene = [] { robMineManager().onJoinScene(); };
+    fieldHud.mineSceneLeave = [](int32_t newMapType) { robMineManager().onSceneLeave(newMapType); };
+    leave.robMineRefreshMap = [](int32_t) { robMineManager().send_seize_refresh_map_c2s(false); };
+    CityHooks::get().robMineTipVisible = [] { return robMineManager().getTipVisible(); };
+    auto& guide = GuideHooks::get();
+    guide.getMineDataIsInit = [] { return robMineManager().getMineDataIsInit(); };
+    guide.send_seize_join_map_c2s = [] { robMineManager().send_seize_join_map_c2s(); };
+    auto& lineup = LineupHooks::get();
+    lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+        if (before) {
+            before(slot);
+        }
+        robMineManager().onChangeEquipSkill(slot);
+    };
 }
 
 } // namespace kt

@@ -15,6 +15,7 @@
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
+#include "tools/peer/MineAnswers.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     kt::peer::BattleAnswers battle(peer);
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     kt::peer::TowerAnswers tower(peer, &world, &battle);
+    kt::peer::MineAnswers mines(peer, &world);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};
