@@ -1,10 +1,9 @@
 #include "features/campaign/MineData.h"
 
 #include "core/util/TimeUtils.h"
-#include "defs/AttrKeyDefine.h"
 #include "defs/RobMineDefine.h"
 #include "features/campaign/MineManager.h"
-#include "features/player/MainCharManager.h"
+#include "features/chat/ChatVo.h"
 #include "tables/field_outpost.h"
 
 #include <algorithm>
@@ -21,10 +20,6 @@ int32_t clampToInt32(int64_t v) {
 }
 
 } // namespace
-
-int64_t selfRoleId() {
-    return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
-}
 
 RobMineVo::RobMineVo(const qz_net::s_mine& mine, int32_t now)
     : p_id(mine.id), p_owner(mine.owner), p_owner_fightforce(mine.owner_fightforce),

@@ -89,7 +89,4 @@ public:
     std::vector<RobMineVo> p_minedates;
 };
 
-// The player's role id (0 before the player is known).
-int64_t selfRoleId();
-
 } // namespace kt

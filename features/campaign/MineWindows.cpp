@@ -20,6 +20,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
 #include "features/chat/ChatUtils.h"
+#include "features/chat/ChatVo.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
