@@ -2,8 +2,11 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
+#include "defs/BuildingDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/UIDefine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIText.h"
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
@@ -11,6 +14,7 @@
 #include "features/campaign/PataManager.h"
 #include "features/campaign/WorldMapUI.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/CityMapServices.h"
 #include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
@@ -75,13 +79,29 @@ void installCampaignServices() {
         if (!mine) {
             return std::nullopt;
         }
-        return MineHeadRecord{mine->p_owner.roleid, mine->p_owner.rolename, mine->getLeftTime()};
+        // The owner's name is their own text: the plate shows it as written, never as markup.
+        return MineHeadRecord{mine->p_owner.roleid, engine::ui::text::escapeMarkup(mine->p_owner.rolename),
+                              mine->getLeftTime()};
     };
     auto& fieldHud = FieldHudHooks::get();
     fieldHud.mineJoinScene = [] { robMineManager().onJoinScene(); };
     fieldHud.mineSceneLeave = [](int32_t newMapType) { robMineManager().onSceneLeave(newMapType); };
     leave.robMineRefreshMap = [](int32_t) { robMineManager().send_seize_refresh_map_c2s(false); };
     CityHooks::get().robMineTipVisible = [] { return robMineManager().getTipVisible(); };
+    // The city's mine building: the field at once while its list is held, else the list first.
+    auto& cityMap = CityMapHooks::get();
+    cityMap.runBuildingEntry = [before = cityMap.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
+        if (type != static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING)) {
+            return before ? before(type, b) : false;
+        }
+        RobMineManager& mines = robMineManager();
+        if (mines.getMineDataIsInit()) {
+            filedManager().showField(GameValueDefine::ROBMINE_FIELD_ID, 0);
+        } else {
+            mines.send_seize_join_map_c2s();
+        }
+        return true;
+    };
     auto& guide = GuideHooks::get();
     guide.getMineDataIsInit = [] { return robMineManager().getMineDataIsInit(); };
     guide.send_seize_join_map_c2s = [] { robMineManager().send_seize_join_map_c2s(); };

@@ -1,9 +1,21 @@
 // The mine seizing's counters, mine list and reminders, and what its replies leave behind: a rob
 // won away from the mine field waits for the next entry, a replay plays only with its battle, and
 // leaving the field keeps the list only for a mine battle.
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "defs/MainUIDefine.h"
+#include "engine/ui/UIText.h"
+#include "features/campaign/CampaignSetup.h"
+#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/tests/MineTestSupport.h"
+#include "features/city/CityServices.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/guide/GuideServices.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/player/TipSources.h"
+#include "features/world_map/HeadServices.h"
+#include "features/world_map/WorldMapServices.h"
+#include "ui/fly/FlyWordHooks.h"
 #include "world/WorldServices.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +203,64 @@ TEST_F(RobMineTest, LeavingTheFieldEmptiesTheListExceptForAMineBattle) {
     mines().onSceneLeave(static_cast<int32_t>(World::MapType::WORLD));
     EXPECT_FALSE(mines().getMineDataIsInit());
     EXPECT_TRUE(data().p_minedates.empty());
+}
+
+class RobMineSetupTest : public RobMineTest {
+protected:
+    void SetUp() override {
+        RobMineTest::SetUp();
+        tables.feed(R"({"out_scene_proto": {"100001": {"fieldtype": 3, "mapid": 12009, "rolelevel_restrict": 1}}})");
+        installCampaignServices();
+    }
+    void TearDown() override {
+        for (auto reset :
+             {&Services<BattleLeaveServices>::reset, &WorldMapHooks::reset, &World::WorldHooks::reset,
+              &MainUIHooks::reset, &HeadHooks::reset, &FieldHudHooks::reset, &CityHooks::reset, &GuideHooks::reset,
+              &LineupHooks::reset, &CityMapHooks::reset, &Services<FlyWordHooks>::reset}) {
+            reset();
+        }
+        RobMineTest::TearDown();
+    }
+    static size_t joinsAsked(const std::string& log) {
+        size_t n = 0;
+        for (size_t at = log.find("the mine field entry is not sent"); at != std::string::npos;
+             at = log.find("the mine field entry is not sent", at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(RobMineSetupTest, TheMineBuildingAsksForTheListOnceAndThenShowsTheFieldWithoutAFocus) {
+    const auto entry = CityMapHooks::get().runBuildingEntry;
+    ASSERT_TRUE(entry);
+    CityMapBuilding building;
+    building.type = 107;
+    EXPECT_TRUE(entry(107, building));
+    EXPECT_EQ(joinsAsked(logText()), 1u);
+    EXPECT_EQ(filedManager().FieldId(), 0);
+
+    // With the list held the field opens at once, on no mine, and nothing is asked.
+    mapInfo({ownedMine(1, SELF, 10)});
+    EXPECT_TRUE(entry(107, building));
+    EXPECT_EQ(joinsAsked(logText()), 1u);
+    EXPECT_EQ(filedManager().FieldId(), 100001);
+    EXPECT_EQ(filedManager().targetLevelId(), 0);
+    // Other buildings are not the mine's.
+    building.type = 102;
+    EXPECT_FALSE(entry(102, building));
+}
+
+TEST_F(RobMineSetupTest, AMinePlateGetsItsOwnersNameAsTextNotMarkup) {
+    qz_net::s_mine held = ownedMine(1, OTHER, 10);
+    held.owner.rolename = "[ff0000]Mal";
+    mapInfo({held});
+    const auto record = HeadHooks::get().mineRecord(1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ownerRoleId, OTHER);
+    EXPECT_EQ(record->ownerName, engine::ui::text::escapeMarkup("[ff0000]Mal"));
+    EXPECT_NE(record->ownerName, "[ff0000]Mal");
+    EXPECT_FALSE(HeadHooks::get().mineRecord(2));
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The mine windows: the action a mine offers and what it does with no rob time left, the output
 // and the stars a mine type shows, the own mine turning harvestable while its window is open, the
 // overlay's two timers, and the fight records with the other player's name kept out of the markup.
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/campaign/tests/MineTestSupport.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -135,6 +138,35 @@ TEST_F(RobMineWindowsTest, TheOverlayRefreshesTheListAfterTwoMinutesAndThePlates
     // The refresh postpones the plates' next progress.
     EXPECT_EQ(w->m_refreshprogresslasttime, t0 + 121);
     EXPECT_EQ(text(w, "righttop/lefttimeLb"), "ROBMINE_LANGUAGE_LEFT_TIMES_STR(5)");
+}
+
+TEST_F(RobMineWindowsTest, TheOverlayFillsAtMostItsTenSkillCellsWithTheMineDefenceFromTheFirstSlot) {
+    // Twelve slots, each holding skill 100 + slot in the mine defence set.
+    std::string slots;
+    for (int32_t slot = 1; slot <= 12; ++slot) {
+        slots += (slot > 1 ? "," : "") + fmt::format(R"("{}": {{}})", slot);
+    }
+    tables.feed(fmt::format(R"({{"skill_slot_proto": {{{}}}}})", slots));
+    Global::install<EmBattleManager>();
+    auto& defence = Global::embattleMgr->data().p_defenceSkills.put(4, {});
+    for (int32_t slot = 1; slot <= 12; ++slot) {
+        defence.put(slot, lineupSlot(slot, 100 + slot));
+    }
+    auto* w = dynamic_cast<RobMineUIWnd*>(openWnd(WndNameDefine::ROBMINE_UI_WND_NAME));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->m_skills);
+    ASSERT_EQ(w->m_skills->size(), 10u);
+    for (size_t k = 0; k < w->m_skills->size(); ++k) {
+        BaseSkillCell* cell = (*w->m_skills)[k].get();
+        ASSERT_TRUE(cell) << k;
+        EXPECT_TRUE(cell->gameObject()->activeSelf()) << k;
+        EXPECT_EQ(cell->m_data.p_slot, static_cast<int32_t>(k) + 1) << k;
+        EXPECT_EQ(cell->m_data.p_skillId, static_cast<int32_t>(k) + 101) << k;
+    }
+    // A changed slot reaches the cell that shows it.
+    Global::embattleMgr->data().skillSet(4)->put(3, lineupSlot(3, 555));
+    mines().onChangeEquipSkill(lineupSlot(3, 555));
+    EXPECT_EQ((*w->m_skills)[2]->m_data.p_skillId, 555);
 }
 
 TEST_F(RobMineWindowsTest, AnEmptyRecordListShowsItsLabelAndStillClearsTheNotices) {
