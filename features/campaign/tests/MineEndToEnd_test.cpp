@@ -1,6 +1,7 @@
 // From the main city against the loopback peer: the rob times arrive with the world, the mine
-// field is asked for and shown with its overlay, an empty mine's window captures it, and the
-// peer's replies make it the player's own mine with one rob time used.
+// building asks for the mine field, which is shown with its overlay, an empty mine's window
+// captures it, the peer's replies make it the player's own mine with one rob time used, and after
+// a return to the city the building asks again and the field opens on the player's mine.
 #include "battle/flow/BattleManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
@@ -8,6 +9,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/city/map/CityMapServices.h"
 #include "features/login/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int32_t MINE_FIELD = 100001;
 constexpr int32_t EMPTY_MINE = 5001;
 constexpr int32_t FOREIGN_MINE = 5002;
+constexpr int32_t MINE_BUILDING = 107;
 
 class MineEndToEndTest : public testing::ClientHarness {
 protected:
@@ -29,7 +32,7 @@ protected:
         ClientHarness::SetUp();
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12009": {"path": "Scenes/Mine_1", "maptype": 9, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
+                        "12009": {"path": "Scenes/Mine_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
           "out_scene_proto": {"100001": {"fieldtype": 3, "mapid": 12009, "rolelevel_restrict": 1, "name": "Mines"}},
           "mine_common_proto": {"1": {"times": 5}},
           "wild_treasure_entity": {"5001": {"fieldid": 100001, "t_type": 1}, "5002": {"fieldid": 100001, "t_type": 1}},
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override {
         WorldMapHooks::reset();
+        CityMapHooks::reset();
         ClientHarness::TearDown();
         mines.reset();
     }
@@ -74,11 +78,17 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     EXPECT_EQ(mgr.getLeftTimes(), 4);
     EXPECT_FALSE(mgr.getMineDataIsInit());
 
-    mgr.send_seize_join_map_c2s();
+    // The city's mine building asks for the list; the player holds no mine, so none is focused.
+    const auto building = CityMapHooks::get().runBuildingEntry;
+    ASSERT_TRUE(building);
+    CityMapBuilding mineBuilding;
+    mineBuilding.type = MINE_BUILDING;
+    EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
     ASSERT_TRUE(runUntil([&] {
         return filedManager().FieldId() == MINE_FIELD && !filedManager().isLoading() && mgr.m_uiwnd;
     })) << trace();
     EXPECT_TRUE(mgr.getMineDataIsInit());
+    EXPECT_EQ(filedManager().targetLevelId(), 0);
     ASSERT_TRUE(mgr.getMineDataByProtoId(FOREIGN_MINE));
     EXPECT_EQ(mgr.getMineDataByProtoId(FOREIGN_MINE)->p_owner.rolename, "Rival");
     EXPECT_FALSE(mgr.getMineDataByProtoId(EMPTY_MINE));
@@ -94,6 +104,21 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     std::vector<int32_t> captures;
     mines->with([&](peer::PeerMineWorld& w) { captures = w.captures; });
     EXPECT_EQ(captures, std::vector<int32_t>{EMPTY_MINE});
+
+    // The overlay's close goes back to the city, which lets the list go; the building then asks
+    // again, and the field comes back focused on the player's own mine.
+    auto* close = mgr.m_uiwnd->gameObject()->findChild("closebgsp/btnClose");
+    ASSERT_TRUE(close);
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] {
+        return !mgr.getMineDataIsInit() && filedManager().FieldId() == 0 && testing::cityShown();
+    })) << trace();
+    EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
+    ASSERT_TRUE(runUntil([&] {
+        return filedManager().FieldId() == MINE_FIELD && !filedManager().isLoading() && mgr.m_uiwnd;
+    })) << trace();
+    EXPECT_EQ(filedManager().targetLevelId(), EMPTY_MINE);
+    EXPECT_TRUE(mgr.getIsSelfMine(EMPTY_MINE));
 }
 
 } // namespace
