@@ -278,6 +278,14 @@ void RobMineManager::openBuyWnd(int32_t mode) {
         Args{m_data.p_bought_times, mode, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ROBMINE), buy});
 }
 
+void RobMineManager::callbackBuyTimes(int32_t count) {
+    if (count < 1) {
+        LoggerHelper::ErrorF("mines: a purchase of {} rob times buys nothing; it is not sent", count);
+        return;
+    }
+    send_seize_buy_times_c2s(count);
+}
+
 void RobMineManager::showBeautoBuyLeftTimes() {
     openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
 }

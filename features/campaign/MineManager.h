@@ -100,7 +100,8 @@ public:
     // The buy window: when an action needs a rob time and none is left, or from the overlay's button.
     void showBeautoBuyLeftTimes();
     void openAutoBuyWnd();
-    void callbackBuyTimes(int32_t count) { send_seize_buy_times_c2s(count); }
+    // The chosen count is sent as it is; a count below one buys nothing and is not sent.
+    void callbackBuyTimes(int32_t count);
     void onChangeEquipSkill(const qz_net::slot_skill& slot);
     void onJoinScene();
     void onSceneLeave(int32_t newMapType);

@@ -5,6 +5,7 @@
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace kt::peer {
@@ -207,7 +208,8 @@ MineAnswers::Replies MineAnswers::onBuyTimes(const std::vector<uint8_t>& packet)
     }
     std::lock_guard lock(m_mu);
     m_world.purchases.push_back(m.times);
-    if (m.times <= 0) {
+    // A count the bought total cannot hold is refused like an empty one.
+    if (m.times <= 0 || m.times > INT32_MAX - m_world.counters.bought_times) {
         return error(NO_TIMES_LEFT);
     }
     m_world.counters.bought_times += m.times;

@@ -93,6 +93,16 @@ TEST_F(RobMineTest, ThePushesPatchTheMineListByIdAndTheOwnMineIsThePlayers) {
     EXPECT_FALSE(mines().getIsSelfMine(3));
 }
 
+TEST_F(RobMineTest, APurchaseOfRobTimesSendsOnlyACountOfAtLeastOne) {
+    for (int32_t count : {0, -3}) {
+        mines().callbackBuyTimes(count);
+    }
+    EXPECT_EQ(logText().find("the rob times purchase is not sent"), std::string::npos);
+    EXPECT_NE(logText().find("a purchase of -3 rob times buys nothing"), std::string::npos);
+    mines().callbackBuyTimes(2);
+    EXPECT_NE(logText().find("the rob times purchase is not sent"), std::string::npos);
+}
+
 TEST_F(RobMineTest, ProductionAndRecordAgesCountFromTheirArrival) {
     RobMineVo vo(ownedMine(1, OTHER, 100), 1000);
     EXPECT_EQ(vo.getLeftTime(1000), 100);
