@@ -5,8 +5,10 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "features/campaign/tests/MineTestSupport.h"
+#include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -41,6 +43,13 @@ protected:
             "2": {"modelid": 1, "name": "Gold", "res_type": 7, "sigle_time": 0, "total_time": 600, "total_res": 10, "star": 6}}
         })");
         mapInfo({ownedMine(FOREIGN_MINE, 88, 100), ownedMine(OWN_MINE, SELF, 2)});
+        // The windows run on the layouts the game ships.
+        for (const char* name : {"RobMineUIWnd", "RobMineWnd", "RobMineRecordWnd"}) {
+            auto parsed = testing::uiLayout("RobMine", name);
+            ASSERT_TRUE(parsed) << name << ": " << parsed.error().message;
+            assets->templates[std::string("Prefabs/UI/RobMine/") + name + ".prefab"] = *parsed;
+        }
+        engine::Console::clearCaptured();
     }
     RobMineWnd* openMine(int32_t id) {
         pw->hide(WndNameDefine::ROBMINE_WND_NAME, {});
@@ -180,6 +189,24 @@ TEST_F(RobMineWindowsTest, AnEmptyRecordListShowsItsLabelAndStillClearsTheNotice
     EXPECT_TRUE(mines().m_recordwnd->gameObject()->findChild("emptyLb")->activeSelf());
     EXPECT_FALSE(mines().getIsHaveBerobbed());
     EXPECT_FALSE(mines().getIsHaveBeinvaded());
+}
+
+TEST_F(RobMineWindowsTest, TheShippedLayoutsHoldEveryPartTheWindowsBind) {
+    ASSERT_TRUE(openWnd(WndNameDefine::ROBMINE_UI_WND_NAME));
+    ASSERT_TRUE(openMine(FOREIGN_MINE));
+    qz_net::seize_record_list_s2c list;
+    list.records.resize(1);
+    list.records[0].other.rolename = "Rival";
+    receive(list);
+    for (int i = 0; i < 10 && !mines().m_recordwnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(mines().m_recordwnd);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(engine::Console::contains("no child")) << "a bound part is missing from a mine layout";
+    EXPECT_FALSE(mines().m_recordwnd->gameObject()->findChild("emptyLb")->activeSelf());
 }
 
 TEST_F(RobMineWindowsTest, ARecordNamesTheOtherPlayerInOneLinkThatTheirNameCannotBreak) {
