@@ -3,6 +3,7 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/quests/InternalQuestManager.h"
@@ -29,6 +30,7 @@ void wireWorldMap() {
     GameHook::setFiller<FiledManager>();
     GameHook::setFiller<PataManager>();
     GameHook::setFiller<MutilPlayerInstanceManager>();
+    GameHook::setFiller<RobMineManager>();
     GameHook::setFiller<ExChangeManager>();
     GameHook::setFiller<CommonTaskManager>();
     GameHook::setFiller<TaskManager>();

@@ -1,13 +1,22 @@
 #include "features/campaign/CampaignSetup.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "defs/BuildingDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/UIDefine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIText.h"
+#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/WorldMapUI.h"
+#include "features/city/CityServices.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
@@ -66,6 +75,46 @@ void installCampaignServices() {
 
     // The team instances answer the campaign's team questions and the chat's team links.
     installTeamInstanceServices();
+    // The mine seizing: the mine plates read the owned mines; the field tells it of entry and
+    // leave; the city, the shortcuts and the battle flow reach it; the line-up passes its skills.
+    heads.mineRecord = [](int32_t mineId) -> std::optional<MineHeadRecord> {
+        const RobMineVo* mine = robMineManager().getMineDataByProtoId(mineId);
+        if (!mine) {
+            return std::nullopt;
+        }
+        // The owner's name is their own text: the plate shows it as written, never as markup.
+        return MineHeadRecord{mine->p_owner.roleid, engine::ui::text::escapeMarkup(mine->p_owner.rolename),
+                              mine->getLeftTime()};
+    };
+    auto& fieldHud = FieldHudHooks::get();
+    fieldHud.mineJoinScene = [] { robMineManager().onJoinScene(); };
+    fieldHud.mineSceneLeave = [](int32_t newMapType) { robMineManager().onSceneLeave(newMapType); };
+    leave.robMineRefreshMap = [](int32_t) { robMineManager().send_seize_refresh_map_c2s(false); };
+    CityHooks::get().robMineTipVisible = [] { return robMineManager().getTipVisible(); };
+    // The city's mine building: the field at once while its list is held, else the list first.
+    auto& cityMap = CityMapHooks::get();
+    cityMap.runBuildingEntry = [before = cityMap.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
+        if (type != static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING)) {
+            return before ? before(type, b) : false;
+        }
+        RobMineManager& mines = robMineManager();
+        if (mines.getMineDataIsInit()) {
+            filedManager().showField(GameValueDefine::ROBMINE_FIELD_ID, 0);
+        } else {
+            mines.send_seize_join_map_c2s();
+        }
+        return true;
+    };
+    auto& guide = GuideHooks::get();
+    guide.getMineDataIsInit = [] { return robMineManager().getMineDataIsInit(); };
+    guide.send_seize_join_map_c2s = [] { robMineManager().send_seize_join_map_c2s(); };
+    auto& lineup = LineupHooks::get();
+    lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+        if (before) {
+            before(slot);
+        }
+        robMineManager().onChangeEquipSkill(slot);
+    };
 }
 
 } // namespace kt

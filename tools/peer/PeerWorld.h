@@ -116,6 +116,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> campaignInit;
     // The towers' progress (the tower answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> towerInit;
+    // The mine seizing's rob times and reminders (the mine answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mineInit;
     // The lord profile's start-up messages: icons, frames, the rename tag, books (the lord answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
     // The internal quests offered to the role (the internal quest answers install it).

@@ -17,6 +17,7 @@
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
+#include "tools/peer/MineAnswers.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/TeamAnswers.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     kt::peer::TowerAnswers tower(peer, &world, &battle);
     kt::peer::TeamAnswers team(peer);
+    kt::peer::MineAnswers mines(peer, &world);
     campaign.with([](kt::peer::PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};

@@ -1,0 +1,344 @@
+#include "features/campaign/MineManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/GameValueDefine.h"
+#include "defs/MainUIDefine.h"
+#include "defs/OutPostDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/campaign/CampaignWindows.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/city/BuildingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "features/world_map/SceneHeads.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/WorldServices.h"
+
+#include <functional>
+#include <memory>
+
+namespace kt {
+
+RobMineManager& robMineManager() {
+    if (Global::robmineMgr) {
+        return *Global::robmineMgr;
+    }
+    return *RobMineManager::Instance();
+}
+
+namespace {
+
+using N = WndNameDefine;
+
+void send(const qz_net::base_message& msg, bool lock, std::string_view what) {
+    if (!Global::netWorkMgr) {
+        LoggerHelper::ErrorF("mines: no network manager; {} is not sent", what);
+        return;
+    }
+    Global::netWorkMgr->SendMsg(msg, lock, true);
+}
+
+Args rewardBoxArgs(const std::vector<qz_net::rw>& rewards) {
+    return Args{RobMineManager::REWARD_BOX_KIND, rewards, Args{}};
+}
+
+// The plate of a mine's field record, none when the record has no model shown.
+BaseHead* plateOf(const FieldVoPtr& vo) {
+    return vo ? vo->p_head.get() : nullptr;
+}
+
+} // namespace
+
+// Packet.
+
+RobMinePacket::RobMinePacket(RobMineManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = RobMineManager;
+    m_subs += d->on(m_mgr, &M::recv_seize_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_used_times_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_buy_times_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_buy_times_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_map_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_refresh_map_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_mine_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_rob_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_capture_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_harvest_rmder_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_be_robbed_rmder_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_update_be_invaded_rmder_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_add_mine_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_delete_mine_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_record_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_seize_hint_s2c);
+}
+
+void RobMinePacket::send_seize_join_map_c2s() {
+    send(qz_net::seize_join_map_c2s{}, true, "the mine field entry");
+}
+
+void RobMinePacket::send_seize_refresh_map_c2s(bool needlock) {
+    send(qz_net::seize_refresh_map_c2s{}, needlock, "the mine list refresh");
+}
+
+void RobMinePacket::send_seize_capture_c2s(int32_t id) {
+    qz_net::seize_capture_c2s m;
+    m.id = id;
+    send(m, true, "the capture");
+}
+
+void RobMinePacket::send_seize_rob_c2s(int32_t id, int64_t ownerRoleId) {
+    qz_net::seize_rob_c2s m;
+    m.id = id;
+    m.owner_roleid = ownerRoleId;
+    send(m, true, "the rob");
+}
+
+void RobMinePacket::send_seize_harvest_c2s(int32_t id) {
+    qz_net::seize_harvest_c2s m;
+    m.id = id;
+    send(m, true, "the harvest");
+}
+
+void RobMinePacket::send_seize_buy_times_c2s(int32_t times) {
+    qz_net::seize_buy_times_c2s m;
+    m.times = times;
+    send(m, true, "the rob times purchase");
+}
+
+void RobMinePacket::send_seize_query_record_list_c2s() {
+    send(qz_net::seize_query_record_list_c2s{}, true, "the fight records request");
+}
+
+void RobMinePacket::send_seize_hint_c2s(int64_t recordId) {
+    qz_net::seize_hint_c2s m;
+    m.recordid = recordId;
+    send(m, true, "the replay request");
+}
+
+// Manager.
+
+RobMineManager::RobMineManager() : m_packet(this) {
+    registerRobMineWindows();
+    m_tips += TipSources::add(MainUIDefine::ROBMINE, [] { return robMineManager().getTipVisible(); });
+}
+
+RobMineManager::~RobMineManager() = default;
+
+void RobMineManager::recv_seize_error_s2c(const qz_net::seize_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void RobMineManager::recv_seize_init_s2c(const qz_net::seize_init_s2c& msg) {
+    m_data.initSelfData(msg);
+}
+
+void RobMineManager::recv_seize_update_s2c(const qz_net::seize_update_s2c& msg) {
+    m_data.updateSelfData(msg);
+    if (m_uiwnd) {
+        m_uiwnd->initTop();
+    }
+}
+
+void RobMineManager::recv_seize_update_used_times_s2c(const qz_net::seize_update_used_times_s2c& msg) {
+    m_data.updateUsedTimes(msg.used_times);
+    if (m_uiwnd) {
+        m_uiwnd->initTop();
+    }
+}
+
+void RobMineManager::recv_seize_update_buy_times_s2c(const qz_net::seize_update_buy_times_s2c& msg) {
+    m_data.updateBuyTimes(msg.bought_times);
+    if (m_uiwnd) {
+        m_uiwnd->onBuySuccess();
+    }
+}
+
+void RobMineManager::recv_seize_buy_times_success_s2c(const qz_net::seize_buy_times_success_s2c&) {
+    outPostManager().showBuySuccess();
+}
+
+void RobMineManager::recv_seize_map_info_s2c(const qz_net::seize_map_info_s2c& msg) {
+    m_data.initMapData(msg);
+    const RobMineVo* own = m_data.getSelfMineData();
+    filedManager().showField(GameValueDefine::ROBMINE_FIELD_ID, own ? own->p_id : 0);
+}
+
+void RobMineManager::recv_seize_refresh_map_info_s2c(const qz_net::seize_refresh_map_info_s2c& msg) {
+    m_data.updateMapData(msg);
+    updateAllTreasureHead();
+    if (m_uiwnd) {
+        m_uiwnd->onRefreshSuccess();
+    }
+}
+
+void RobMineManager::recv_seize_update_mine_s2c(const qz_net::seize_update_mine_s2c& msg) {
+    m_data.updateOneMapData(msg.mine);
+    updateTreasureHead(msg.mine.id);
+}
+
+void RobMineManager::recv_seize_add_mine_s2c(const qz_net::seize_add_mine_s2c& msg) {
+    m_data.addOneMapData(msg.mine);
+    updateTreasureHead(msg.mine.id);
+}
+
+void RobMineManager::recv_seize_delete_mine_s2c(const qz_net::seize_delete_mine_s2c& msg) {
+    m_data.deleteOneMapData(msg.id);
+    updateTreasureHead(msg.id);
+}
+
+void RobMineManager::recv_seize_rob_success_s2c(const qz_net::seize_rob_success_s2c& msg) {
+    const FiledManager& field = filedManager();
+    if (field.IsInField() && field.p_mainFieldType() == FieldDefine::FieldType::TREASURE_FIELD) {
+        onShowRobResult(msg);
+        return;
+    }
+    // Shown when the player is back on the mine field; a later rob replaces it.
+    m_robResult = msg;
+}
+
+void RobMineManager::recv_seize_capture_success_s2c(const qz_net::seize_capture_success_s2c&) {
+    if (m_infownd) {
+        m_infownd->initMineInfo();
+    }
+}
+
+void RobMineManager::recv_seize_rewards_s2c(const qz_net::seize_rewards_s2c& msg) {
+    popWindowManager().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+    if (m_infownd) {
+        popWindowManager().hide(N::ROBMINE_WND_NAME, {});
+    }
+}
+
+void RobMineManager::recv_seize_update_harvest_rmder_s2c(const qz_net::seize_update_harvest_rmder_s2c& msg) {
+    m_data.updateHarvest_status(msg.harvest_status);
+}
+
+void RobMineManager::recv_seize_update_be_robbed_rmder_s2c(const qz_net::seize_update_be_robbed_rmder_s2c& msg) {
+    m_data.updateBe_robbed_status(msg.be_robbed_status);
+}
+
+void RobMineManager::recv_seize_update_be_invaded_rmder_s2c(const qz_net::seize_update_be_invaded_rmder_s2c& msg) {
+    m_data.updateBe_invaded_status(msg.be_invaded_status);
+}
+
+void RobMineManager::recv_seize_record_list_s2c(const qz_net::seize_record_list_s2c& msg) {
+    popWindowManager().open(N::ROBMINE_RECORD_WND_NAME, Args{msg});
+}
+
+void RobMineManager::recv_seize_hint_s2c(const qz_net::seize_hint_s2c& msg) {
+    if (msg.replay_data.empty()) {
+        // Nothing to play: a reply without its battle is the server's fault, not a crash here.
+        LoggerHelper::Error("mines: a replay arrived without its battle; nothing is played");
+        return;
+    }
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("mines: no battle manager; the replay is not played");
+        return;
+    }
+    const auto& first = msg.replay_data.front();
+    Global::battleMgr->createReplyFromServer(first.instance_protoid, first, BattleType::ROBMINE, 1,
+                                             msg.replay_type == 1 ? ReplayType::SERVER_CHALLENGE
+                                                                  : ReplayType::SERVER_REPLAY);
+}
+
+void RobMineManager::updateTipVisible(TipType type) {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::ROBMINE), false);
+    }
+    if (Global::buildingMgr) {
+        Global::buildingMgr->updateBuildingTipVisibleByBuildingType(MINE_BUILDING_TYPE, 0);
+    }
+    if (m_uiwnd) {
+        m_uiwnd->updateTipVisible(type);
+    }
+}
+
+void RobMineManager::setReadRecord() {
+    m_data.updateBe_invaded_status(0);
+    m_data.updateBe_robbed_status(0);
+}
+
+void RobMineManager::openBuyWnd(int32_t mode) {
+    std::function<void(int32_t)> buy = [self = weakSelf(this)](int32_t count) {
+        if (self) {
+            self->callbackBuyTimes(count);
+        }
+    };
+    popWindowManager().open(
+        CampaignWndNames::BUY_LEFT_COUNT,
+        Args{m_data.p_bought_times, mode, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ROBMINE), buy});
+}
+
+void RobMineManager::callbackBuyTimes(int32_t count) {
+    if (count < 1) {
+        LoggerHelper::ErrorF("mines: a purchase of {} rob times buys nothing; it is not sent", count);
+        return;
+    }
+    send_seize_buy_times_c2s(count);
+}
+
+void RobMineManager::showBeautoBuyLeftTimes() {
+    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+}
+
+void RobMineManager::openAutoBuyWnd() {
+    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+}
+
+void RobMineManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    if (m_uiwnd) {
+        m_uiwnd->onChangeEquipSkill(slot);
+    }
+}
+
+void RobMineManager::onJoinScene() {
+    if (m_robResult) {
+        auto kept = std::move(*m_robResult);
+        m_robResult.reset();
+        onShowRobResult(kept);
+    }
+}
+
+void RobMineManager::onSceneLeave(int32_t newMapType) {
+    // A mine battle keeps the list: the player comes back to the same field.
+    if (static_cast<World::MapType>(newMapType) != World::MapType::BATTLE) {
+        m_data.clearMapData();
+    }
+}
+
+void RobMineManager::onShowRobResult(const qz_net::seize_rob_success_s2c& msg) {
+    popWindowManager().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+}
+
+void RobMineManager::updateTreasureHead(int32_t id) {
+    if (BaseHead* plate = plateOf(filedManager().getTreasureDataByLevelID(id))) {
+        plate->updateInfo();
+    }
+}
+
+void RobMineManager::updateAllTreasureHead() {
+    for (const auto& vo : filedManager().getAllTreasureData()) {
+        if (BaseHead* plate = plateOf(vo)) {
+            plate->updateInfo();
+        }
+    }
+}
+
+void RobMineManager::updateAllTreasureHeadsetProgress() {
+    for (const auto& vo : filedManager().getAllTreasureData()) {
+        if (auto* plate = dynamic_cast<FieldTreasureHead*>(plateOf(vo))) {
+            plate->updateProgress();
+        }
+    }
+}
+
+} // namespace kt
