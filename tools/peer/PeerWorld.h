@@ -118,6 +118,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> towerInit;
     // The lord profile's start-up messages: icons, frames, the rename tag, books (the lord answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
+    // The reborn cooldowns (the hero reborn answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> rebornInit;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
 
