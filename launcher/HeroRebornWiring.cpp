@@ -1,5 +1,7 @@
 #include "launcher/HeroRebornWiring.h"
 
+#include "core/Services.h"
+#include "defs/RoleUtil.h"
 #include "features/heroes/HeroExchangeManager.h"
 #include "features/heroes/HeroRebornManager.h"
 #include "features/mounts/RideManager.h"
@@ -11,6 +13,8 @@ namespace kt {
 void wireHeroReborn() {
     GameHook::setFiller<HeroRebornManager>();
     GameHook::setFiller<HeroExchangeManager>();
+    // The unpack return counter of the role rules asks the reborn manager for the floor grade.
+    Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
     auto& h = HeroRebornHooks::get();
     h.getOneRideData = [](int64_t rideId) -> World::BaseDataPtr {
         const RideVoPtr ride = rideManager().getOneRideData(rideId);
