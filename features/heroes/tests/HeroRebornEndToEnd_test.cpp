@@ -46,7 +46,7 @@ protected:
             w.heroes = {aria};
         });
         reborn->with([](peer::PeerHeroRebornWorld& w) {
-            w.transferCD = 50;
+            w.transferCD = 100000;
             w.unpackCooldown = 5400;
             w.heroCount = 2;
             qz_net::rw stones;
