@@ -33,24 +33,13 @@ namespace kt {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
+using reborn::setText;
+using reborn::show;
+using reborn::showComponent;
 
 namespace {
 
 constexpr int32_t ROW_HEIGHT = 140;
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    reborn::setText(l.get(), text);
-}
-
-template <class R> void show(const engine::Ref<R>& r, bool on) {
-    if (r) {
-        reborn::show(r->gameObject(), on);
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    reborn::show(go.get(), on);
-}
 
 int64_t idOf(const World::BaseDataPtr& d) {
     return d ? d->getValueInt64(A::ATTR_ID) : 0;
@@ -134,14 +123,14 @@ void HeroTransferRideSkillCell::updateUI() {
     const RideVoPtr& other = m_data->p_transferrideVo;
     if (!other) {
         setText(m_afterLb, UIUtils::lanStr("COMMON_UN_KONW_STR"));
-        show(m_afterLb, true);
+        showComponent(m_afterLb, true);
         show(m_otherLock, false);
         return;
     }
     setText(m_afterLb, levelText(m_data->getTransferSkillLevel()));
     const bool otherOpen = other->getIsUnLockSkillByIndex(slot);
     show(m_otherLock, !otherOpen);
-    show(m_afterLb, otherOpen);
+    showComponent(m_afterLb, otherOpen);
 }
 
 // ---------------------------------------------------------------- a side
@@ -239,16 +228,16 @@ void HeroTransferCell::onChooseLeftHeroCallBack(const std::vector<int64_t>& ids)
 
 void HeroTransferCell::initUI() {
     if (!m_selfdata) {
-        show(m_leftHeroCell, false);
+        showComponent(m_leftHeroCell, false);
         show(m_heroNode, false);
         show(m_skillnodeGo, false);
-        show(m_desLb, true);
+        showComponent(m_desLb, true);
         setText(m_desLb, UIUtils::lanStr(std::string(reborn::transferHintKey(m_changetodata.get()))));
         return;
     }
-    show(m_desLb, false);
+    showComponent(m_desLb, false);
     if (m_leftHeroCell) {
-        show(m_leftHeroCell, true);
+        showComponent(m_leftHeroCell, true);
         m_leftHeroCell->SetData(m_selfdata);
     }
     if (m_selfdata->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_HERO) {
@@ -278,7 +267,7 @@ void HeroTransferCell::initUI() {
 
 void HeroTransferCell::updateSkillRows() {
     for (auto& row : m_skillCells) {
-        show(row, false);
+        showComponent(row, false);
         m_recycleskillCells.push_back(row);
     }
     m_skillCells.clear();
@@ -307,7 +296,7 @@ void HeroTransferCell::updateSkillRows() {
             copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
             row = copy->AddComponent<HeroTransferRideSkillCell>();
         }
-        show(row, true);
+        showComponent(row, true);
         auto data = std::make_shared<HeroTransferRideSkillCellData>();
         data->p_selfrideVo = self;
         data->p_transferrideVo = other;

@@ -30,26 +30,10 @@ namespace kt {
 
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
+using reborn::setText;
+using reborn::show;
 
 namespace {
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    reborn::setText(l.get(), text);
-}
-
-void show(engine::GameObject* go, bool on) {
-    reborn::show(go, on);
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    reborn::show(go.get(), on);
-}
-
-template <class C> void showCell(const engine::Ref<C>& c, bool on) {
-    if (c) {
-        reborn::show(c->gameObject(), on);
-    }
-}
 
 int32_t unpackLeft() {
     return HeroRebornHooks::callOr("reborn cooldown", &HeroRebornServices::unpackCDLeftTime, 0);
@@ -160,7 +144,7 @@ void HeroUnPackWnd::init() {
 
     engine::GameObject* tmpl = m_baseRoleCellGo.get();
     m_selectedHeroCell = makeCell(tmpl, root->findChild("SelectRoleCell/bgsp/rolepos"));
-    showCell(m_selectedHeroCell, false);
+    reborn::showComponent(m_selectedHeroCell, false);
     m_oriHeroCell = makeCell(tmpl, m_oriNode.get());
     m_protoHeroCell = makeCell(tmpl, m_protoNode.get());
     if (!m_selectedHeroCell || !m_oriHeroCell || !m_protoHeroCell) {
@@ -178,7 +162,7 @@ void HeroUnPackWnd::UpdateUI() {
 
 void HeroUnPackWnd::UpdateResultUI() {
     m_chooseHeroID = 0;
-    showCell(m_selectedHeroCell, false);
+    reborn::showComponent(m_selectedHeroCell, false);
     show(m_resultNode, false);
     show(m_desLb ? m_desLb->gameObject() : nullptr, true);
 }
@@ -216,7 +200,7 @@ void HeroUnPackWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
     }
     show(m_desLb ? m_desLb->gameObject() : nullptr, false);
     if (m_selectedHeroCell) {
-        showCell(m_selectedHeroCell, true);
+        reborn::showComponent(m_selectedHeroCell, true);
         m_selectedHeroCell->SetData(rec);
     }
     show(m_resultNode, true);

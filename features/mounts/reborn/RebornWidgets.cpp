@@ -19,6 +19,14 @@ void setText(UILabel* label, const std::string& text) {
     }
 }
 
+void setText(const engine::Ref<UILabel>& label, const std::string& text) {
+    setText(label.get(), text);
+}
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    show(go.get(), on);
+}
+
 void show(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) {
         go->SetActive(on);

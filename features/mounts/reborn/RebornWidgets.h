@@ -23,8 +23,16 @@ class UILabel;
 namespace reborn {
 
 void setText(engine::ui::UILabel* label, const std::string& text);
+void setText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
 void show(engine::GameObject* go, bool on);
+void show(const engine::Ref<engine::GameObject>& go, bool on);
 void showLabel(engine::ui::UILabel* label, bool on);
+// Shows or hides the object of a component, when there is one.
+template <class C> void showComponent(const engine::Ref<C>& c, bool on) {
+    if (c) {
+        show(c->gameObject(), on);
+    }
+}
 
 // Opens the hero and mount chooser for one record of `type`; `chosen` hears the confirmed ids.
 void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, int32_t type,

@@ -2,14 +2,8 @@
 // sides, the before-and-after comparison of heroes and of mount skills, the cooldown with its
 // forced price, and the request naming the left record as the source.
 #include "features/mounts/reborn/HeroRebornQueries.h"
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/mounts/reborn/HeroTransferWnd.h"
-#include "features/mounts/tests/RideWindowsTestSupport.h"
-#include "features/recruiting/tests/HeroCollectionTestSupport.h"
-
-#include "ui/windows/DialogManager.h"
-#include "ui/windows/UIServices.h"
-#include "ui/windows/WindowRegistration.h"
+#include "features/mounts/tests/RebornWindowsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +14,10 @@ using A = AttrKeyDefine;
 using testing::heroOf;
 using testing::horseOf;
 
-class HeroTransferWndTest : public testing::RideWindowsTest {
+class HeroTransferWndTest : public testing::RebornWindowsTest {
 protected:
-    // The tips shown since the last call.
-    std::vector<std::string> takeTips() {
-        std::vector<std::string> out = tips();
-        flyWordManager().m_tipsList.clear();
-        return out;
-    }
     void SetUp() override {
-        RideWindowsTest::SetUp();
-        testing::showKeysAsTexts();
-        Global::install<HeroInfoManager>();
+        RebornWindowsTest::SetUp();
         tables.feed(R"({"servant_hero_proto": {
             "9001": {"star": 5, "herotype": 1}, "601": {"star": 6, "herotype": 2}, "501": {"star": 5, "herotype": 2},
             "951": {"star": 6, "herotype": 3}, "952": {"star": 5, "herotype": 3}},
@@ -40,16 +26,11 @@ protected:
         calls.opened = [](HeroTransferWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
             w.setData(objs.size() > 1 ? objs[1] : nullptr, nullptr);
         };
-        registerWindow<HeroTransferWnd, HeroTransferWnd>(
-            *pw, HeroTransferWnd::WND, WindowLayer::Wnd, [this] { return &slot; }, std::move(calls));
+        registerInto(HeroTransferWnd::WND, slot, std::move(calls));
         serve(HeroTransferWnd::WND, {"HeroReborn/HeroTransferWnd", "Bar/BaseRoleCell", ""});
         auto& hooks = HeroRebornHooks::get();
         hooks.heroTransfer = [this](int64_t from, int64_t to) { sent.emplace_back(from, to); };
         hooks.transferCDLeftTime = [this] { return cdLeft; };
-        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
         qz_net::hero_init_s2c init;
         init.heros = {heroOf(1, 9001, 30, 0, 1), heroOf(11, 601, 50), heroOf(12, 501, 20)};
         receive(init);
@@ -57,18 +38,7 @@ protected:
                     horseOf(22, 951).lv(5).skill(1, 1).skill(2, 1).skill(3, 1), horseOf(23, 951).rid(1),
                     horseOf(24, 952)});
     }
-    void TearDown() override {
-        HeroRebornHooks::reset();
-        Services<UIFactories>::get().messageBox = nullptr;
-        RideWindowsTest::TearDown();
-    }
-    HeroTransferWnd* open() {
-        pw->open(HeroTransferWnd::WND, {});
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        return slot.get();
-    }
+    HeroTransferWnd* open() { return openInto(HeroTransferWnd::WND, {}, slot); }
     static std::vector<int64_t> sortedIds(const std::vector<World::BaseDataPtr>& v) {
         std::vector<int64_t> out;
         for (const auto& r : v) {
@@ -81,7 +51,6 @@ protected:
 
     engine::Ref<HeroTransferWnd> slot;
     std::vector<std::pair<int64_t, int64_t>> sent;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
     int32_t cdLeft = 0;
 };
 

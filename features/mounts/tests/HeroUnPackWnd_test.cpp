@@ -1,19 +1,14 @@
 // The unpack window: the preview of what comes back for the chosen record, a choice that follows
 // the chooser, the refusal without a choice, and the forced unpack while the cooldown runs; the hub
 // opens both reborn windows.
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/mounts/reborn/HeroUnPackWnd.h"
-#include "features/mounts/tests/RideWindowsTestSupport.h"
+#include "features/mounts/tests/RebornWindowsTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"
-#include "features/recruiting/tests/HeroCollectionTestSupport.h"
 
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/items/BaseItem.h"
-#include "ui/windows/DialogManager.h"
-#include "ui/windows/UIServices.h"
-#include "ui/windows/WindowRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +19,10 @@ using A = AttrKeyDefine;
 using testing::heroOf;
 using testing::horseOf;
 
-class HeroUnPackWndTest : public testing::RideWindowsTest {
+class HeroUnPackWndTest : public testing::RebornWindowsTest {
 protected:
-    // The tips shown since the last call.
-    std::vector<std::string> takeTips() {
-        std::vector<std::string> out = tips();
-        flyWordManager().m_tipsList.clear();
-        return out;
-    }
     void SetUp() override {
-        RideWindowsTest::SetUp();
-        testing::showKeysAsTexts();
-        Global::install<HeroInfoManager>();
+        RebornWindowsTest::SetUp();
         tables.feed(R"({"servant_hero_proto": {
             "9001": {"star": 5, "herotype": 1}, "501": {"star": 5, "herotype": 2}, "951": {"star": 5, "herotype": 3}},
             "hero_upgrade_cost_proto": {"1": {"cardcost_4": 1, "stonecost_4": 150}},
@@ -45,40 +32,23 @@ protected:
         calls.opened = [](HeroUnPackWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
             w.setData(objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
         };
-        registerWindow<HeroUnPackWnd, HeroUnPackWnd>(
-            *pw, HeroUnPackWnd::WND, WindowLayer::Wnd, [this] { return &slot; }, std::move(calls));
+        registerInto(HeroUnPackWnd::WND, slot, std::move(calls));
         serve(HeroUnPackWnd::WND, {"HeroReborn/HeroUnPackWnd", "Bar/BaseRoleCell", "Item/itemCell"});
         auto& hooks = HeroRebornHooks::get();
         hooks.heroUnpack = [this](int64_t id) { sent.push_back(id); };
         hooks.unpackCDLeftTime = [this] { return cdLeft; };
-        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
         qz_net::hero_init_s2c init;
         init.heros = {heroOf(1, 9001, 30, 0, 1), heroOf(11, 501, 30, 0), heroOf(12, 501, 1, 1)};
         receive(init);
         initHorses({horseOf(21, 951).adv(2)});
     }
-    void TearDown() override {
-        HeroRebornHooks::reset();
-        Services<UIFactories>::get().messageBox = nullptr;
-        RideWindowsTest::TearDown();
-    }
-    HeroUnPackWnd* open() {
-        pw->open(HeroUnPackWnd::WND, {});
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        return slot.get();
-    }
+    HeroUnPackWnd* open() { return openInto(HeroUnPackWnd::WND, {}, slot); }
     static std::string count(const engine::Ref<NewBarRoleCell>& c) {
         return c && c->m_countLb && c->m_countLb->gameObject()->activeSelf() ? c->m_countLb->text() : "-";
     }
 
     engine::Ref<HeroUnPackWnd> slot;
     std::vector<int64_t> sent;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
     int32_t cdLeft = 0;
 };
 

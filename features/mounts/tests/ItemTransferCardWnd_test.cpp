@@ -2,15 +2,9 @@
 // target is shown at the source's growth and follows a new source, a missing side is asked for by
 // the card's kind, and confirming sends the source's id with the target's prototype.
 #include "features/mounts/RideChooseWnd.h"
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/mounts/reborn/ItemTransferCardWnd.h"
-#include "features/mounts/tests/RideWindowsTestSupport.h"
+#include "features/mounts/tests/RebornWindowsTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"
-#include "features/recruiting/tests/HeroCollectionTestSupport.h"
-
-#include "ui/windows/DialogManager.h"
-#include "ui/windows/UIServices.h"
-#include "ui/windows/WindowRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +15,10 @@ using A = AttrKeyDefine;
 using testing::heroOf;
 using testing::horseOf;
 
-class ItemTransferCardWndTest : public testing::RideWindowsTest {
+class ItemTransferCardWndTest : public testing::RebornWindowsTest {
 protected:
-    // The tips shown since the last call.
-    std::vector<std::string> takeTips() {
-        std::vector<std::string> out = tips();
-        flyWordManager().m_tipsList.clear();
-        return out;
-    }
     void SetUp() override {
-        RideWindowsTest::SetUp();
-        testing::showKeysAsTexts();
-        Global::install<HeroInfoManager>();
+        RebornWindowsTest::SetUp();
         tables.feed(R"({"servant_hero_proto": {
             "9001": {"star": 5, "herotype": 1},
             "601": {"star": 6, "herotype": 2, "special_weight": 5, "fromtype": 0},
@@ -46,16 +32,11 @@ protected:
             ItemVoPtr card = argIs<ItemVoPtr>(list, 0) ? std::any_cast<ItemVoPtr>(list[0]) : nullptr;
             w.setData(card, objs.size() > 1 ? objs[1] : nullptr);
         };
-        registerWindow<ItemTransferCardWnd, ItemTransferCardWnd>(
-            *pw, ItemTransferCardWnd::WND, WindowLayer::Wnd, [this] { return &slot; }, std::move(calls));
+        registerInto(ItemTransferCardWnd::WND, slot, std::move(calls));
         serve(ItemTransferCardWnd::WND, {"HeroReborn/ItemTransferCardWnd", "Bar/BaseRoleCell"});
         auto& hooks = HeroRebornHooks::get();
         hooks.sendTransferHero = [this](int64_t id, int32_t proto) { sent.push_back({"hero", id, proto}); };
         hooks.sendTransferHorse = [this](int64_t id, int32_t proto) { sent.push_back({"horse", id, proto}); };
-        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
         // The lord, a special six-star hero in and one out of the line-up, another special one, a
         // five-star one.
         qz_net::hero_init_s2c init;
@@ -63,19 +44,10 @@ protected:
         receive(init);
         initHorses({horseOf(21, 951).lv(7), horseOf(22, 952).rid(1), horseOf(23, 952)});
     }
-    void TearDown() override {
-        HeroRebornHooks::reset();
-        Services<UIFactories>::get().messageBox = nullptr;
-        RideWindowsTest::TearDown();
-    }
     ItemTransferCardWnd* open(int32_t cardProto) {
         auto card = std::make_shared<ItemVo>();
         EXPECT_TRUE(card->initDataByProtoId(cardProto, 1, 0));
-        pw->open(ItemTransferCardWnd::WND, {card});
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        return slot.get();
+        return openInto(ItemTransferCardWnd::WND, {card}, slot);
     }
     // The chooser's request, answered with `ids` as the player's confirmed choice.
     std::shared_ptr<RideChooseWndData> chooser() {
@@ -103,7 +75,6 @@ protected:
     };
     engine::Ref<ItemTransferCardWnd> slot;
     std::vector<Sent> sent;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 
 TEST_F(ItemTransferCardWndTest, TheCardsKindDecidesTheTextsAndTheSources) {
