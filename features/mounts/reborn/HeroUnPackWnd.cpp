@@ -53,6 +53,18 @@ NewBarRoleCell* makeCell(engine::GameObject* tmpl, engine::GameObject* pos) {
     return cell;
 }
 
+void showItem(BaseItem* cell, const reborn::ItemShow& item) {
+    if (!cell) {
+        return;
+    }
+    auto vo = std::make_shared<ItemVo>();
+    if (Status st = vo->initDataByProtoId(item.proto, item.count, 0); !st) {
+        LoggerHelper::ErrorF("HeroUnPackWnd: return {} x{} not shown: {}", item.proto, item.count, st.error().message);
+        return;
+    }
+    cell->SetData(vo);
+}
+
 // The candidates an unpack offers: the mounts that can be unpacked, then the heroes.
 std::vector<World::BaseDataPtr> unpackCandidates() {
     std::vector<World::BaseDataPtr> all;
@@ -222,21 +234,11 @@ void HeroUnPackWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
     }
 
     const reborn::UnpackItemShow items = reborn::unpackItemShow(back.stones, back.upgradeCards);
-    if (BaseItem* first = itemCellAt(m_itemCell, m_itemNode)) {
-        auto vo = std::make_shared<ItemVo>();
-        if (vo->initDataByProtoId(items.first.proto, items.first.count, 0)) {
-            first->SetData(vo);
-        }
-    }
+    showItem(itemCellAt(m_itemCell, m_itemNode), items.first);
     show(m_addSp2, items.second.has_value());
     show(m_itemNode1, items.second.has_value());
     if (items.second) {
-        if (BaseItem* second = itemCellAt(m_itemCell1, m_itemNode1)) {
-            auto vo = std::make_shared<ItemVo>();
-            if (vo->initDataByProtoId(items.second->proto, items.second->count, 0)) {
-                second->SetData(vo);
-            }
-        }
+        showItem(itemCellAt(m_itemCell1, m_itemNode1), *items.second);
     }
     if (m_resultNode) {
         if (auto* grid = m_resultNode->GetComponent<engine::ui::UIGrid>()) {

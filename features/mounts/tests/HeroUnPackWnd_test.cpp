@@ -26,7 +26,7 @@ protected:
         tables.feed(R"({"servant_hero_proto": {
             "9001": {"star": 5, "herotype": 1}, "501": {"star": 5, "herotype": 2}, "951": {"star": 5, "herotype": 3}},
             "hero_upgrade_cost_proto": {"1": {"cardcost_4": 1, "stonecost_4": 150}},
-            "item_proto": {"7": {}, "300044": {}},
+            "res_type_proto": {"7": {}}, "item_proto": {"300044": {}},
             "common_data_proto": {"101": {"value": 24}, "102": {"value": 100}}})");
         LayoutWindowCalls<HeroUnPackWnd> calls;
         calls.opened = [](HeroUnPackWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {

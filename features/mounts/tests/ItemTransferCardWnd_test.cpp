@@ -92,6 +92,7 @@ TEST_F(ItemTransferCardWndTest, TheCardsKindDecidesTheTextsAndTheSources) {
         ASSERT_TRUE(w);
         EXPECT_EQ(text(w->gameObject(), "titleLb"), c.title);
         EXPECT_EQ(w->getIsTransferRide(), c.card == 8001);
+        ASSERT_TRUE(w->m_lefttransfercell);
         EXPECT_FALSE(shown(w->m_lefttransfercell->gameObject()));
         w->onChooseLeft();
         auto req = chooser();
@@ -123,6 +124,7 @@ TEST_F(ItemTransferCardWndTest, TheTargetFollowsTheSourceAndNeverSharesItsProtot
     req->p_chooseCall({601});
     ASSERT_TRUE(w->target());
     EXPECT_EQ(w->target()->getValueInt32(A::ATTR_LEVEL), 20);
+    ASSERT_TRUE(w->m_rightransfercell);
     EXPECT_TRUE(shown(w->m_rightransfercell->gameObject()));
 
     // A new source hands its growth on to the chosen target.
