@@ -21,6 +21,8 @@ protected:
         tables.feed(R"({"servant_hero_proto": {
             "9001": {"star": 5, "herotype": 1}, "601": {"star": 6, "herotype": 2}, "501": {"star": 5, "herotype": 2},
             "951": {"star": 6, "herotype": 3}, "952": {"star": 5, "herotype": 3}},
+            "horse_to_skill_proto": {"951": {"skill_1": 11, "skill_2": 12, "skill_3": 13, "skill_4": 14}},
+            "skill_proto": {"11": {"name": "Gallop"}, "12": {"name": "Trample"}, "13": {"name": "Roar"}},
             "common_data_proto": {"103": {"value": 24}, "104": {"value": 100}}})");
         LayoutWindowCalls<HeroTransferWnd> calls;
         calls.opened = [](HeroTransferWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
@@ -123,6 +125,7 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     w->m_rightransfercell->onChooseLeftHeroCallBack({22});
     ASSERT_EQ(w->m_lefttransfercell->skillRows().size(), 3u);
     const auto& row3 = w->m_lefttransfercell->skillRows()[2];
+    EXPECT_EQ(row3->m_nameLb->text(), "Roar");
     EXPECT_EQ(row3->m_beforeLb->text(), "Common_LevelSymbol_Str(4)");
     EXPECT_FALSE(shown(row3->m_afterLb->gameObject()));
     EXPECT_TRUE(shown(row3->m_otherLock.get()));
