@@ -124,7 +124,9 @@ void HeroRebornPacket::send_hero_transfer_horse_c2s(int64_t horseid, int32_t tar
     sendLocked(m);
 }
 
-HeroRebornManager::HeroRebornManager() : m_packet(this) {}
+HeroRebornManager::HeroRebornManager() : m_packet(this) {
+    call(&HeroRebornServices::registerWindows, "reborn windows");
+}
 
 int32_t HeroRebornManager::getUnpackLimitLevel(const std::string& protoid) {
     return RoleUtil::unpackLimitLevelFromTable(protoid);
@@ -192,6 +194,10 @@ std::vector<int32_t> HeroRebornManager::getAllCanChooseDirectTransferProtoData(i
     return ids;
 }
 
+bool HeroRebornManager::unpackKeepsRecord(const World::BaseData& r) {
+    return roleAttr(r, A::ATTR_LEVEL) > 1 || roleAttr(r, A::ATTR_WEAK) == 1 || roleAttr(r, A::ATTR_SUPER_WEAK) == 1;
+}
+
 HeroRecordList HeroRebornManager::unpackRewardHeroes(const World::BaseDataPtr& unpacked, int32_t heroCount) {
     HeroRecordList out;
     if (!unpacked) {
@@ -209,8 +215,7 @@ HeroRecordList HeroRebornManager::unpackRewardHeroes(const World::BaseDataPtr& u
         d->init(A::ATTR_COUNT, World::AttrValue(count));
         return d;
     };
-    const bool grown = level > 1 || roleAttr(r, A::ATTR_WEAK) == 1 || roleAttr(r, A::ATTR_SUPER_WEAK) == 1;
-    if (grown) {
+    if (unpackKeepsRecord(r)) {
         out.push_back(make(level, 1));
         if (heroCount != 0) {
             out.push_back(make(1, heroCount));

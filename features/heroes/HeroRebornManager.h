@@ -5,7 +5,9 @@
 // to the windows that are open.
 #include "core/BaseManager.h"
 #include "core/Services.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -94,6 +96,8 @@ struct HeroRebornServices {
     // Roster records outside the line-up but for the one excluded, in transfer order.
     std::function<HeroRecordList(std::optional<int64_t> except)> GetAllUnBattleHerosExpectOne;
 
+    // Registers the four reborn windows with the window framework; the window owner fills it.
+    std::function<void()> registerWindows;
     // The open unpack window's chosen id; none while that window is closed.
     std::function<std::optional<int64_t>()> unpackChosenId;
     // Refreshes of the open windows; each does nothing while its window is closed.
@@ -124,6 +128,9 @@ public:
     static HeroRecordList getAllCanChooseDirectTransferData(int32_t creaturetype);
     static std::vector<int32_t> getAllCanChooseDirectTransferProtoData(int32_t protoId);
 
+    // Whether an unpacked hero or mount stays as it is (grown or awakened) beside its fresh copies,
+    // rather than coming back as one more fresh copy.
+    static bool unpackKeepsRecord(const World::BaseData& r);
     // The records the reward window shows after unpacking `unpacked` (none: nothing shown).
     static HeroRecordList unpackRewardHeroes(const World::BaseDataPtr& unpacked, int32_t heroCount);
 
@@ -150,6 +157,12 @@ public:
     void recv_hero_transfer_horse_success_s2c(const qz_net::hero_transfer_horse_success_s2c& msg);
 
     HeroRebornData& data() { return m_data; }
+
+    // The open windows, kept by their open handlers and emptied by their close handlers.
+    engine::Ref<BaseWnd> m_uiwnd;
+    engine::Ref<BaseWnd> m_unpackWnd;
+    engine::Ref<BaseWnd> m_transferWnd;
+    engine::Ref<BaseWnd> m_itemtransfercardWnd;
 
 private:
     HeroRebornPacket m_packet;

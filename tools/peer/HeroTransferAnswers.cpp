@@ -23,11 +23,20 @@ qz_net::ho* findHero(PeerHeroWorld& w, int64_t id) {
     return it == w.heroes.end() ? nullptr : &*it;
 }
 
-std::shared_ptr<qz_net::hero_update_statu_s2c> pushOf(const qz_net::ho& h, std::vector<uint32_t> keys) {
+qz_net::kvobject* kvOf(qz_net::ho& h, uint32_t key) {
+    auto it = std::find_if(h.attrs.begin(), h.attrs.end(), [key](const qz_net::kvobject& kv) { return kv.key == key; });
+    return it == h.attrs.end() ? nullptr : &*it;
+}
+
+// The hero's own attributes under `keys`, each in the value type the record holds it in (the
+// client reads a level as a 16-bit value, a prototype as a 32-bit one).
+std::shared_ptr<qz_net::hero_update_statu_s2c> pushOf(qz_net::ho& h, std::vector<uint32_t> keys) {
     auto update = std::make_shared<qz_net::hero_update_statu_s2c>();
     update->heroid = h.objectid;
     for (uint32_t key : keys) {
-        update->kvs.push_back(qz_net::kvobject(key, qz_net::KvValue(static_cast<int32_t>(HA::attrOf(h, key)))));
+        if (const qz_net::kvobject* kv = kvOf(h, key)) {
+            update->kvs.push_back(*kv);
+        }
     }
     return update;
 }
@@ -71,10 +80,11 @@ std::vector<qz_net::MessagePtr> HeroTransferAnswers::transfer(const std::vector<
             return;
         }
         for (uint32_t key : {KEY_LEVEL, KEY_ADVANCE}) {
-            const auto a = static_cast<int32_t>(HA::attrOf(*from, key));
-            const auto b = static_cast<int32_t>(HA::attrOf(*to, key));
-            HA::setAttr(*from, qz_net::kvobject(key, qz_net::KvValue(b)));
-            HA::setAttr(*to, qz_net::kvobject(key, qz_net::KvValue(a)));
+            qz_net::kvobject* a = kvOf(*from, key);
+            qz_net::kvobject* b = kvOf(*to, key);
+            if (a && b) {
+                std::swap(a->value, b->value);
+            }
         }
         out.push_back(pushOf(*from, {KEY_LEVEL, KEY_ADVANCE}));
         out.push_back(pushOf(*to, {KEY_LEVEL, KEY_ADVANCE}));

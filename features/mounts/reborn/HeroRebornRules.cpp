@@ -7,6 +7,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mounts/RideUtil.h"
@@ -61,9 +62,7 @@ UnpackReturns unpackReturns(const World::BaseData& rec) {
 
 UnpackHeroShow unpackHeroShow(const World::BaseData& rec, int32_t cards) {
     UnpackHeroShow s;
-    const bool grown = rec.getValueInt32(A::ATTR_LEVEL) > 1 || rec.getValueInt32(A::ATTR_WEAK) == 1 ||
-                       rec.getValueInt32(A::ATTR_SUPER_WEAK) == 1;
-    if (grown) {
+    if (HeroRebornManager::unpackKeepsRecord(rec)) {
         // The hero stays at its level; the copies, if any, come back fresh beside it.
         s.kept = true;
         s.keptCount = 1;
@@ -173,26 +172,6 @@ std::vector<World::BaseDataPtr> cardSources(std::vector<World::BaseDataPtr> cand
     std::erase_if(candidates,
                   [proto](const World::BaseDataPtr& r) { return !r || r->getValueInt32(A::ATTR_PROTOID) == proto; });
     return candidates;
-}
-
-std::vector<int32_t> cardTargetProtos(int32_t sourceProto) {
-    std::vector<int32_t> out;
-    const auto& table = Proto::servant_hero_proto::Instance();
-    const auto* own = table.Find(int64_t{sourceProto});
-    if (!own) {
-        return out;
-    }
-    const int32_t kind = own->herotype;
-    table.ListItem([&](const Proto::servant_hero_protoItem& r) {
-        if (r.herotype != kind || r.star != 6 || r.special_weight <= 0 || r.fromtype != 0) {
-            return;
-        }
-        const auto id = Proto::decimalId(r.id);
-        if (id && *id != sourceProto) {
-            out.push_back(*id);
-        }
-    });
-    return out;
 }
 
 void carryGrowth(World::BaseData& target, const World::BaseData& source) {

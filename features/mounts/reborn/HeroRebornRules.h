@@ -83,9 +83,6 @@ int32_t rideSkillLevel(const RideVo* ride, int32_t slot);
 bool isRideCard(const ItemVo& card);
 // The source candidates without those of the chosen target's prototype.
 std::vector<World::BaseDataPtr> cardSources(std::vector<World::BaseDataPtr> candidates, const World::BaseData* target);
-// The six-star prototypes of the special kind (`special_weight` above 0, `fromtype` 0) of the
-// source's kind, other than the source's own, in the table's order.
-std::vector<int32_t> cardTargetProtos(int32_t sourceProto);
 // A target as the source would become: prototype `proto` at the source's growth.
 World::BaseDataPtr cardTargetRecord(int64_t proto, const World::BaseData& source);
 // A new source hands its growth to the chosen target.

@@ -10,14 +10,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
-#include "features/mounts/reborn/HeroRebornQueries.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/skill_college.h"
 #include "ui/fly/FlyWordManager.h"
@@ -50,7 +49,7 @@ bool isRide(const World::BaseDataPtr& d) {
 }
 
 int32_t transferLeft() {
-    return HeroRebornHooks::callOr("reborn cooldown", &HeroRebornServices::transferCDLeftTime, 0);
+    return heroRebornManager().data().getTransferCDLeftTime();
 }
 
 std::string levelText(int32_t level) {
@@ -210,7 +209,7 @@ void HeroTransferCell::init() {
 
 void HeroTransferCell::onChoose() {
     engine::Ref<HeroTransferCell> self(this);
-    reborn::openChooser(reborn::transferCandidates(m_changetodata), idOf(m_selfdata),
+    reborn::openChooser(HeroRebornManager::getAllCanChooseTransferData(m_changetodata), idOf(m_selfdata),
                         static_cast<int32_t>(GameValueDefine::CHOOSE_HERO_TYPE::HERO_TRANSFER),
                         [self](std::vector<int64_t> ids) {
                             if (self) {
@@ -220,7 +219,7 @@ void HeroTransferCell::onChoose() {
 }
 
 void HeroTransferCell::onChooseLeftHeroCallBack(const std::vector<int64_t>& ids) {
-    m_selfdata = ids.empty() ? nullptr : reborn::recordById(ids.front());
+    m_selfdata = ids.empty() ? nullptr : HeroRebornManager::getHeroOrRideBaseDataById(ids.front());
     if (p_onChooseTransferDataChange) {
         p_onChooseTransferDataChange(m_selfdata, m_ischangetodata);
     }
@@ -428,8 +427,7 @@ void HeroTransferWnd::onTransfer() {
         [self](MessageResult) {
             // The sides as they are when the player confirms.
             if (self && self->m_chooseLeftData && self->m_chooseRightData) {
-                HeroRebornHooks::call("reborn transfer", &HeroRebornServices::heroTransfer,
-                                      idOf(self->m_chooseLeftData), idOf(self->m_chooseRightData));
+                heroRebornManager().heroTransfer(idOf(self->m_chooseLeftData), idOf(self->m_chooseRightData));
             }
         },
         nullptr);

@@ -9,15 +9,14 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemVo.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RideWindows.h"
-#include "features/mounts/reborn/HeroRebornQueries.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/mounts/reborn/HeroTransferWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
@@ -36,7 +35,7 @@ using reborn::show;
 namespace {
 
 int32_t unpackLeft() {
-    return HeroRebornHooks::callOr("reborn cooldown", &HeroRebornServices::unpackCDLeftTime, 0);
+    return heroRebornManager().data().getUnPackCDLeftTime();
 }
 
 NewBarRoleCell* makeCell(engine::GameObject* tmpl, engine::GameObject* pos) {
@@ -63,19 +62,6 @@ void showItem(BaseItem* cell, const reborn::ItemShow& item) {
         return;
     }
     cell->SetData(vo);
-}
-
-// The candidates an unpack offers: the mounts that can be unpacked, then the heroes.
-std::vector<World::BaseDataPtr> unpackCandidates() {
-    std::vector<World::BaseDataPtr> all;
-    if (RideManager::hasInstance()) {
-        all = rideManager().getAllCanUnPackRideBaseData();
-    }
-    if (NewBarManager::hasInstance()) {
-        const HeroRecords heroes = newBarManager().GetAllCanUnPackHeros();
-        all.insert(all.end(), heroes.begin(), heroes.end());
-    }
-    return all;
 }
 
 } // namespace
@@ -191,7 +177,7 @@ BaseItem* HeroUnPackWnd::itemCellAt(engine::Ref<BaseItem>& cell, const engine::R
 
 void HeroUnPackWnd::onChoose() {
     engine::Ref<HeroUnPackWnd> self(this);
-    reborn::openChooser(unpackCandidates(), m_chooseHeroID,
+    reborn::openChooser(HeroRebornManager::getAllCanChooseUnPackData(), m_chooseHeroID,
                         static_cast<int32_t>(GameValueDefine::CHOOSE_HERO_TYPE::HERO_UNPACK),
                         [self](std::vector<int64_t> ids) {
                             if (self) {
@@ -206,7 +192,7 @@ void HeroUnPackWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
         return;
     }
     m_chooseHeroID = ids.front();
-    World::BaseDataPtr rec = reborn::recordById(m_chooseHeroID);
+    World::BaseDataPtr rec = HeroRebornManager::getHeroOrRideBaseDataById(m_chooseHeroID);
     if (!rec) {
         return;
     }
@@ -258,7 +244,7 @@ void HeroUnPackWnd::onUnpack() {
         [self](MessageResult) {
             // The choice at the moment of confirming.
             if (self && self->m_chooseHeroID != 0) {
-                HeroRebornHooks::call("reborn unpack", &HeroRebornServices::heroUnpack, self->m_chooseHeroID);
+                heroRebornManager().heroUnpack(self->m_chooseHeroID);
             }
         },
         nullptr);

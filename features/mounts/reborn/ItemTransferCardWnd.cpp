@@ -2,15 +2,15 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/GameValueDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
-#include "features/mounts/reborn/HeroRebornQueries.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
-#include "features/mounts/reborn/HeroRebornServices.h"
 #include "features/mounts/reborn/RebornWidgets.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "ui/fly/FlyWordManager.h"
@@ -141,7 +141,9 @@ bool ItemTransferCardWnd::stillOpen() const {
 void ItemTransferCardWnd::onChooseLeft() {
     const bool ride = getIsTransferRide();
     std::vector<World::BaseDataPtr> candidates =
-        reborn::cardSources(reborn::directTransferSources(ride), m_chooseRightData.get());
+        reborn::cardSources(HeroRebornManager::getAllCanChooseDirectTransferData(ride ? CreatureDefine::HEROTYPE_RIDE
+                                                                                      : CreatureDefine::HEROTYPE_HERO),
+                            m_chooseRightData.get());
     engine::Ref<ItemTransferCardWnd> self(this);
     reborn::openChooser(std::move(candidates), idOf(m_chooseLeftData),
                         static_cast<int32_t>(ChooseType::HERO_DIRECT_TRANSFER), [self](std::vector<int64_t> ids) {
@@ -159,7 +161,7 @@ void ItemTransferCardWnd::onChooseLeftCallBack(const std::vector<int64_t>& choos
         // Emptying the source keeps the target.
         m_chooseLeftData.reset();
     } else {
-        m_chooseLeftData = reborn::recordById(chooseIds.front());
+        m_chooseLeftData = HeroRebornManager::getHeroOrRideBaseDataById(chooseIds.front());
         if (m_chooseLeftData && m_chooseRightData) {
             reborn::carryGrowth(*m_chooseRightData, *m_chooseLeftData);
         }
@@ -175,7 +177,8 @@ void ItemTransferCardWnd::onChooseRight() {
         return;
     }
     std::vector<World::BaseDataPtr> candidates;
-    for (int32_t proto : reborn::cardTargetProtos(m_chooseLeftData->getValueInt32(A::ATTR_PROTOID))) {
+    for (int32_t proto :
+         HeroRebornManager::getAllCanChooseDirectTransferProtoData(m_chooseLeftData->getValueInt32(A::ATTR_PROTOID))) {
         candidates.push_back(reborn::cardTargetRecord(proto, *m_chooseLeftData));
     }
     engine::Ref<ItemTransferCardWnd> self(this);
@@ -218,9 +221,9 @@ void ItemTransferCardWnd::onTransfer() {
         const int64_t source = idOf(self->m_chooseLeftData);
         const int32_t target = self->m_chooseRightData->getValueInt32(A::ATTR_PROTOID);
         if (self->getIsTransferRide()) {
-            HeroRebornHooks::call("reborn transfer", &HeroRebornServices::sendTransferHorse, source, target);
+            heroRebornManager().send_hero_transfer_horse_c2s(source, target);
         } else {
-            HeroRebornHooks::call("reborn transfer", &HeroRebornServices::sendTransferHero, source, target);
+            heroRebornManager().send_hero_transfer_hero_c2s(source, target);
         }
     };
     dialogManager().ShowCommonDialog(args);

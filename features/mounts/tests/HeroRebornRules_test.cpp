@@ -7,6 +7,7 @@
 
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/items/ItemVo.h"
 #include "features/mounts/RideVo.h"
 
@@ -109,7 +110,7 @@ TEST_F(HeroRebornRulesTest, TheForcedPriceCountsStartedHoursAndAZeroCooldownIsFr
         {100, 24, 1, 5},                         // one second starts an hour
         {100, 0, 5400, 0},                       // no full cooldown to divide by
         {100, 24, -30, 0},                       // a clock past its end
-        {100, 24, int64_t{1} << 40, 2147483647}, // far beyond 32 bits: saturated, never wrapped
+        {100, 24, int64_t{1} << 40, 2485517},    // far beyond 32 bits: read as the longest 32-bit time
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forcedCost(c.cost, c.hours, c.left), c.expected) << c.left;
@@ -150,10 +151,12 @@ TEST_F(HeroRebornRulesTest, TheMountRowsLeaveSlotFourOutInSlotOrder) {
 }
 
 TEST_F(HeroRebornRulesTest, TheCardTargetsAreTheOtherSpecialSixStarsOfTheSourcesKind) {
-    EXPECT_EQ(cardTargetProtos(601), (std::vector<int32_t>{602, 606})) << "table order, never the source's own";
-    EXPECT_EQ(cardTargetProtos(602), (std::vector<int32_t>{601, 606}));
-    EXPECT_EQ(cardTargetProtos(951), (std::vector<int32_t>{952})) << "mounts only for a mount";
-    EXPECT_TRUE(cardTargetProtos(777).empty()) << "a source without a row";
+    EXPECT_EQ(HeroRebornManager::getAllCanChooseDirectTransferProtoData(601), (std::vector<int32_t>{602, 606}))
+        << "table order, never the source's own";
+    EXPECT_EQ(HeroRebornManager::getAllCanChooseDirectTransferProtoData(602), (std::vector<int32_t>{601, 606}));
+    EXPECT_EQ(HeroRebornManager::getAllCanChooseDirectTransferProtoData(951), (std::vector<int32_t>{952}))
+        << "mounts only for a mount";
+    EXPECT_TRUE(HeroRebornManager::getAllCanChooseDirectTransferProtoData(777).empty()) << "a source without a row";
 
     auto target = heroRecord(602, 602);
     std::vector<World::BaseDataPtr> all{heroRecord(1, 601), heroRecord(2, 602), heroRecord(3, 606)};

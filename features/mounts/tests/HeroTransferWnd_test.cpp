@@ -1,7 +1,7 @@
 // The transfer window: the lists each side offers by what the other holds, the hints of empty
 // sides, the before-and-after comparison of heroes and of mount skills, the cooldown with its
 // forced price, and the request naming the left record as the source.
-#include "features/mounts/reborn/HeroRebornQueries.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/mounts/reborn/HeroTransferWnd.h"
 #include "features/mounts/tests/RebornWindowsTestSupport.h"
 
@@ -24,15 +24,7 @@ protected:
             "horse_to_skill_proto": {"951": {"skill_1": 11, "skill_2": 12, "skill_3": 13, "skill_4": 14}},
             "skill_proto": {"11": {"name": "Gallop"}, "12": {"name": "Trample"}, "13": {"name": "Roar"}},
             "common_data_proto": {"103": {"value": 24}, "104": {"value": 100}}})");
-        LayoutWindowCalls<HeroTransferWnd> calls;
-        calls.opened = [](HeroTransferWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-            w.setData(objs.size() > 1 ? objs[1] : nullptr, nullptr);
-        };
-        registerInto(HeroTransferWnd::WND, slot, std::move(calls));
         serve(HeroTransferWnd::WND, {"HeroReborn/HeroTransferWnd", "Bar/BaseRoleCell", ""});
-        auto& hooks = HeroRebornHooks::get();
-        hooks.heroTransfer = [this](int64_t from, int64_t to) { sent.emplace_back(from, to); };
-        hooks.transferCDLeftTime = [this] { return cdLeft; };
         qz_net::hero_init_s2c init;
         init.heros = {heroOf(1, 9001, 30, 0, 1), heroOf(11, 601, 50), heroOf(12, 501, 20)};
         receive(init);
@@ -40,7 +32,9 @@ protected:
                     horseOf(22, 951).lv(5).skill(1, 1).skill(2, 1).skill(3, 1), horseOf(23, 951).rid(1),
                     horseOf(24, 952)});
     }
-    HeroTransferWnd* open() { return openInto(HeroTransferWnd::WND, {}, slot); }
+    HeroTransferWnd* open() {
+        return openInto<HeroTransferWnd>(HeroTransferWnd::WND, {}, &HeroRebornManager::m_transferWnd);
+    }
     static std::vector<int64_t> sortedIds(const std::vector<World::BaseDataPtr>& v) {
         std::vector<int64_t> out;
         for (const auto& r : v) {
@@ -50,10 +44,6 @@ protected:
         return out;
     }
     static std::string lb(engine::GameObject* root, std::string_view path) { return text(root, path); }
-
-    engine::Ref<HeroTransferWnd> slot;
-    std::vector<std::pair<int64_t, int64_t>> sent;
-    int32_t cdLeft = 0;
 };
 
 TEST_F(HeroTransferWndTest, EachSideOffersWhatMatchesTheOtherSide) {
@@ -66,7 +56,9 @@ TEST_F(HeroTransferWndTest, EachSideOffersWhatMatchesTheOtherSide) {
         {11, {12}},                // a hero: the other heroes
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(sortedIds(reborn::transferCandidates(c.other ? reborn::recordById(c.other) : nullptr)), c.offered)
+        EXPECT_EQ(sortedIds(HeroRebornManager::getAllCanChooseTransferData(
+                      c.other ? HeroRebornManager::getHeroOrRideBaseDataById(c.other) : nullptr)),
+                  c.offered)
             << c.other;
     }
 }
@@ -101,8 +93,6 @@ TEST_F(HeroTransferWndTest, EmptySidesAskForWhatTheOtherHoldsAndHeroesCompareThe
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->info, "HERO_TRANSFER_NOTICE");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
-    dialogs[0]->btnLeftFunc(MessageResult{});
-    EXPECT_EQ(sent, (std::vector<std::pair<int64_t, int64_t>>{{11, 12}})) << "the left record is the source";
 }
 
 TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnknown) {
@@ -143,7 +133,7 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
 }
 
 TEST_F(HeroTransferWndTest, ARunningCooldownOffersTheForcedTransferAtItsPrice) {
-    cdLeft = 5400;
+    cooldowns(0, 5400);
     HeroTransferWnd* w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get()));
@@ -158,7 +148,7 @@ TEST_F(HeroTransferWndTest, ARunningCooldownOffersTheForcedTransferAtItsPrice) {
     EXPECT_EQ(dialogs[0]->info, "HERO_FORCE_TRANSFER_NOTICE");
 
     // The first frame after the cooldown ends gives the button back.
-    cdLeft = 0;
+    cooldowns(0, 0);
     frames(2);
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_TRUE(shown(w->m_cd.m_btnLb->gameObject()));

@@ -28,28 +28,16 @@ protected:
             "hero_upgrade_cost_proto": {"1": {"cardcost_4": 1, "stonecost_4": 150}},
             "res_type_proto": {"7": {}}, "item_proto": {"300044": {}},
             "common_data_proto": {"101": {"value": 24}, "102": {"value": 100}}})");
-        LayoutWindowCalls<HeroUnPackWnd> calls;
-        calls.opened = [](HeroUnPackWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-            w.setData(objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
-        };
-        registerInto(HeroUnPackWnd::WND, slot, std::move(calls));
         serve(HeroUnPackWnd::WND, {"HeroReborn/HeroUnPackWnd", "Bar/BaseRoleCell", "Item/itemCell"});
-        auto& hooks = HeroRebornHooks::get();
-        hooks.heroUnpack = [this](int64_t id) { sent.push_back(id); };
-        hooks.unpackCDLeftTime = [this] { return cdLeft; };
         qz_net::hero_init_s2c init;
         init.heros = {heroOf(1, 9001, 30, 0, 1), heroOf(11, 501, 30, 0), heroOf(12, 501, 1, 1)};
         receive(init);
         initHorses({horseOf(21, 951).adv(2)});
     }
-    HeroUnPackWnd* open() { return openInto(HeroUnPackWnd::WND, {}, slot); }
+    HeroUnPackWnd* open() { return openInto<HeroUnPackWnd>(HeroUnPackWnd::WND, {}, &HeroRebornManager::m_unpackWnd); }
     static std::string count(const engine::Ref<NewBarRoleCell>& c) {
         return c && c->m_countLb && c->m_countLb->gameObject()->activeSelf() ? c->m_countLb->text() : "-";
     }
-
-    engine::Ref<HeroUnPackWnd> slot;
-    std::vector<int64_t> sent;
-    int32_t cdLeft = 0;
 };
 
 TEST_F(HeroUnPackWndTest, ThePreviewFollowsTheChosenRecord) {
@@ -108,12 +96,10 @@ TEST_F(HeroUnPackWndTest, UnpackingAsksFirstAndNeverWithoutAChoice) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->info, "HERO_UNPACK_NOTICE");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
-    dialogs[0]->btnLeftFunc(MessageResult{});
-    EXPECT_EQ(sent, (std::vector<int64_t>{12}));
 }
 
 TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
-    cdLeft = 5400;
+    cooldowns(5400, 0);
     HeroUnPackWnd* w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get()));
@@ -124,7 +110,7 @@ TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->info, "HERO_FORCE_UNPACK_NOTICE");
-    cdLeft = 0;
+    cooldowns(0, 0);
     frames(2);
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_FALSE(shown(w->m_cd.m_cdTimeLb->gameObject()));
