@@ -339,17 +339,7 @@ void HeroTransferWnd::init() {
     m_transferEffect = root->findChild("rightNode/RoleCell/bgsp/uieffect");
 
     // The mount section scrolls; its rows are placed by the sides.
-    if (engine::GameObject* content = root->findChild("Ride/contentview/content")) {
-        QVGridList* grid = content->AddComponent<QVGridList>();
-        grid->irregularity = true;
-        grid->m_startX = 0;
-        grid->m_startY = 0;
-        grid->changePageDis = 150;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->setDampenMove(15, 70, 50);
-        grid->init();
-        m_ridegrid = grid;
-    }
+    m_ridegrid = reborn::addScrollList(root->findChild("Ride/contentview/content"));
     engine::Ref<HeroTransferWnd> self(this);
     auto side = [&](const char* node, const char* info) -> HeroTransferCell* {
         engine::GameObject* go = root->findChild(node);

@@ -96,17 +96,7 @@ void ItemTransferCardWnd::init(engine::GameObject* cellgo) {
     }
 
     // The explanation scrolls when it is longer than its view; the owner sizes the content.
-    QVGridList* grid = nullptr;
-    if (engine::GameObject* content = root->findChild("infoview/content")) {
-        grid = content->AddComponent<QVGridList>();
-        grid->irregularity = true;
-        grid->m_startX = 0;
-        grid->m_startY = 0;
-        grid->changePageDis = 150;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->setDampenMove(15, 70, 50);
-        grid->init();
-    }
+    QVGridList* grid = reborn::addScrollList(root->findChild("infoview/content"));
 
     item_popup::onClick<ItemTransferCardWnd>(m_leftArea.get(), this, [](ItemTransferCardWnd& w) { w.onChooseLeft(); });
     item_popup::onClick<ItemTransferCardWnd>(m_rightArea.get(), this,

@@ -6,6 +6,7 @@
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -35,6 +36,21 @@ void show(engine::GameObject* go, bool on) {
 
 void showLabel(UILabel* label, bool on) {
     show(label ? label->gameObject() : nullptr, on);
+}
+
+QVGridList* addScrollList(engine::GameObject* content) {
+    if (!content) {
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    grid->irregularity = true;
+    grid->m_startX = 0;
+    grid->m_startY = 0;
+    grid->changePageDis = 150;
+    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    grid->setDampenMove(15, 70, 50);
+    grid->init();
+    return grid;
 }
 
 void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, int32_t type,

@@ -13,6 +13,8 @@
 
 namespace kt {
 
+class QVGridList;
+
 namespace engine {
 class GameObject;
 } // namespace engine
@@ -35,6 +37,9 @@ template <class C> void showComponent(const engine::Ref<C>& c, bool on) {
 }
 
 // Opens the hero and mount chooser for one record of `type`; `chosen` hears the confirmed ids.
+// A vertical list on `content` whose owner places and sizes its rows; none without the object.
+QVGridList* addScrollList(engine::GameObject* content);
+
 void openChooser(std::vector<World::BaseDataPtr> candidates, int64_t chosenId, int32_t type,
                  std::function<void(std::vector<int64_t>)> chosen);
 
