@@ -12,12 +12,55 @@
 
 namespace kt::peer {
 
+namespace {
+
+constexpr uint32_t KEY_LEVEL = 2002;
+constexpr uint32_t KEY_PROTO = 3014;
+constexpr uint32_t KEY_ADVANCE = 3022;
+
+using HA = HeroAnswers;
+
+qz_net::ho* findHero(PeerHeroWorld& w, int64_t id) {
+    auto it = std::find_if(w.heroes.begin(), w.heroes.end(), [id](const qz_net::ho& h) { return h.objectid == id; });
+    return it == w.heroes.end() ? nullptr : &*it;
+}
+
+qz_net::kvobject* kvOf(qz_net::ho& h, uint32_t key) {
+    auto it = std::find_if(h.attrs.begin(), h.attrs.end(), [key](const qz_net::kvobject& kv) { return kv.key == key; });
+    return it == h.attrs.end() ? nullptr : &*it;
+}
+
+// The hero's own attributes under `keys`, each in the value type the record holds it in (the
+// client reads a level as a 16-bit value, a prototype as a 32-bit one).
+std::shared_ptr<qz_net::hero_update_statu_s2c> pushOf(qz_net::ho& h, std::vector<uint32_t> keys) {
+    auto update = std::make_shared<qz_net::hero_update_statu_s2c>();
+    update->heroid = h.objectid;
+    for (uint32_t key : keys) {
+        if (const qz_net::kvobject* kv = kvOf(h, key)) {
+            update->kvs.push_back(*kv);
+        }
+    }
+    return update;
+}
+
+} // namespace
+
 HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes)
     : m_peerWorld(world), m_heroes(heroes) {
     peer.onRequest(qz_net::hero_unpack_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
         std::lock_guard lock(m_mu);
         m_world.answered.push_back(qz_net::hero_unpack_c2s::MSG_ID);
         return unpack(p);
+    });
+    peer.onRequest(qz_net::hero_transfer_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
+        std::lock_guard lock(m_mu);
+        m_world.answered.push_back(qz_net::hero_transfer_c2s::MSG_ID);
+        return transfer(p);
+    });
+    peer.onRequest(qz_net::hero_transfer_hero_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
+        std::lock_guard lock(m_mu);
+        m_world.answered.push_back(qz_net::hero_transfer_hero_c2s::MSG_ID);
+        return transferByCard(p);
     });
     peer.onRequest(qz_net::hero_reborn_clearcd_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
         std::lock_guard lock(m_mu);
@@ -93,6 +136,68 @@ std::vector<qz_net::MessagePtr> HeroRebornAnswers::clear(const std::vector<uint8
     auto ok = std::make_shared<qz_net::hero_reborn_clearcd_success_s2c>();
     ok->type = m.type;
     return {ok};
+}
+
+std::vector<qz_net::MessagePtr> HeroRebornAnswers::refuseTransfer() const {
+    auto e = std::make_shared<qz_net::hero_transfer_error_s2c>();
+    e->err_no = m_world.transferErrno;
+    return {e};
+}
+
+std::vector<qz_net::MessagePtr> HeroRebornAnswers::transfer(const std::vector<uint8_t>& packet) {
+    qz_net::hero_transfer_c2s m;
+    if (!decodeInto(m, packet) || m.fromid == m.toid) {
+        return refuseTransfer();
+    }
+    std::vector<qz_net::MessagePtr> out;
+    m_heroes.with([&](PeerHeroWorld& w) {
+        qz_net::ho* from = findHero(w, m.fromid);
+        qz_net::ho* to = findHero(w, m.toid);
+        if (!from || !to) {
+            return;
+        }
+        for (uint32_t key : {KEY_LEVEL, KEY_ADVANCE}) {
+            qz_net::kvobject* a = kvOf(*from, key);
+            qz_net::kvobject* b = kvOf(*to, key);
+            if (a && b) {
+                std::swap(a->value, b->value);
+            }
+        }
+        out.push_back(pushOf(*from, {KEY_LEVEL, KEY_ADVANCE}));
+        out.push_back(pushOf(*to, {KEY_LEVEL, KEY_ADVANCE}));
+    });
+    if (out.empty()) {
+        return refuseTransfer();
+    }
+    m_world.transferCD = m_world.transferCooldown;
+    auto done = std::make_shared<qz_net::hero_transfer_success_s2c>();
+    done->transfer_cd = m_world.transferCooldown;
+    out.push_back(done);
+    return out;
+}
+
+std::vector<qz_net::MessagePtr> HeroRebornAnswers::transferByCard(const std::vector<uint8_t>& packet) {
+    qz_net::hero_transfer_hero_c2s m;
+    if (!decodeInto(m, packet)) {
+        return refuseTransfer();
+    }
+    std::vector<qz_net::MessagePtr> out;
+    m_heroes.with([&](PeerHeroWorld& w) {
+        qz_net::ho* hero = findHero(w, m.heroid);
+        if (!hero || HA::attrOf(*hero, KEY_PROTO) == m.target_protoid) {
+            return;
+        }
+        HA::setAttr(*hero, qz_net::kvobject(KEY_PROTO, qz_net::KvValue(m.target_protoid)));
+        out.push_back(pushOf(*hero, {KEY_PROTO}));
+    });
+    if (out.empty()) {
+        return refuseTransfer();
+    }
+    auto done = std::make_shared<qz_net::hero_transfer_hero_success_s2c>();
+    done->heroid = m.heroid;
+    done->target_protoid = m.target_protoid;
+    out.push_back(done);
+    return out;
 }
 
 } // namespace kt::peer

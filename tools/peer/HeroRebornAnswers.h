@@ -2,7 +2,11 @@
 // The peer's answers to the reborn requests: unpacking a hero (the hero leaves the roster, the
 // items of `unpackItems` come back and the unpack cooldown starts) and clearing a cooldown (granted
 // while `clearAllowed`, else refused with `clearErrno`). The world start tells both cooldowns.
-// Unpacking a hero the peer does not know is refused with `unpackErrno`.
+// Unpacking a hero the peer does not know is refused with `unpackErrno`. A transfer between two
+// heroes swaps their level and advance level, pushes both heroes' new values and starts the
+// transfer cooldown; a transfer card turns one hero into another prototype, pushed before the
+// success reply. Heroes the peer does not know, or a transfer of a hero onto itself, are refused
+// with `transferErrno`.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -30,6 +34,9 @@ struct PeerHeroRebornWorld {
     bool clearAllowed = true;
     int32_t clearErrno = 31901;
     int32_t unpackErrno = 31801;
+    // The cooldown a transfer starts.
+    int32_t transferCooldown = 3600;
+    int32_t transferErrno = 10501;
     std::vector<int64_t> unpacked;
     std::vector<uint32_t> answered;
 };
@@ -47,6 +54,9 @@ private:
     std::vector<qz_net::MessagePtr> initMessages();
     std::vector<qz_net::MessagePtr> unpack(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> clear(const std::vector<uint8_t>& packet);
+    std::vector<qz_net::MessagePtr> transfer(const std::vector<uint8_t>& packet);
+    std::vector<qz_net::MessagePtr> transferByCard(const std::vector<uint8_t>& packet);
+    std::vector<qz_net::MessagePtr> refuseTransfer() const;
 
     PeerWorld* m_peerWorld;
     HeroAnswers& m_heroes;

@@ -14,7 +14,6 @@
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/HeroRebornAnswers.h"
-#include "tools/peer/HeroTransferAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
@@ -132,7 +131,6 @@ int main(int argc, char** argv) {
     kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
     // Unpacking and the reborn cooldowns; transfers between heroes and by transfer card.
     kt::peer::HeroRebornAnswers heroReborn(peer, &world, heroes);
-    kt::peer::HeroTransferAnswers heroTransfer(peer, heroes);
     // Hero sales back to the tavern, taken out of the roster.
     kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;

@@ -15,7 +15,6 @@
 #include "features/recruiting/NewBarManager.h"
 #include "protocol/hero_exchange.h"
 #include "tools/peer/HeroRebornAnswers.h"
-#include "tools/peer/HeroTransferAnswers.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -42,7 +41,6 @@ protected:
     void SetUp() override {
         HeroWindowHarness::SetUp();
         reborn = std::make_unique<peer::HeroRebornAnswers>(*peer, &world, *heroes);
-        transfers = std::make_unique<peer::HeroTransferAnswers>(*peer, *heroes);
         addSetUp([] {
             Global::install<NewBarManager>();
             Global::install<RideManager>();
@@ -70,7 +68,6 @@ protected:
     void TearDown() override {
         Services<UIFactories>::get().messageBox = messageBox;
         HeroRebornHooks::reset();
-        transfers.reset();
         reborn.reset();
         HeroWindowHarness::TearDown();
     }
@@ -101,7 +98,7 @@ protected:
             out += " " + t;
         }
         out += "\nanswered:";
-        transfers->with([&](peer::PeerHeroTransferWorld& t) {
+        reborn->with([&](peer::PeerHeroRebornWorld& t) {
             for (uint32_t id : t.answered) {
                 out += " " + std::to_string(id);
             }
@@ -115,7 +112,6 @@ protected:
     }
 
     std::unique_ptr<peer::HeroRebornAnswers> reborn;
-    std::unique_ptr<peer::HeroTransferAnswers> transfers;
     std::function<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
     size_t confirmed = 0;
@@ -156,7 +152,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
 }
 
 TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndStartsItsCooldown) {
-    transfers->with([](peer::PeerHeroTransferWorld& w) { w.transferCd = 7200; });
+    reborn->with([](peer::PeerHeroRebornWorld& w) { w.transferCooldown = 7200; });
     ASSERT_TRUE(boot()) << trace();
     EXPECT_FALSE(heroRebornManager().IsInHeroTransferCD());
     HeroTransferWnd* w = openWnd<HeroTransferWnd>(HeroTransferWnd::WND, {}, &HeroRebornManager::m_transferWnd);
@@ -172,7 +168,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndSt
     EXPECT_GT(heroRebornManager().data().getTransferCDLeftTime(), 7100);
     EXPECT_TRUE(shown(w->m_transferEffect.get())) << "the open window played its success";
     std::vector<uint32_t> answered;
-    transfers->with([&](peer::PeerHeroTransferWorld& t) { answered = t.answered; });
+    reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_c2s::MSG_ID}));
 }
 
@@ -192,7 +188,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, ACardTurnsTheChosenHeroIntoTheTarget) {
     })) << trace();
     ASSERT_TRUE(runUntil([] { return !heroRebornManager().m_itemtransfercardWnd; })) << "the success closes it";
     std::vector<uint32_t> answered;
-    transfers->with([&](peer::PeerHeroTransferWorld& t) { answered = t.answered; });
+    reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_hero_c2s::MSG_ID}));
 }
 
