@@ -116,5 +116,25 @@ TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
     EXPECT_FALSE(shown(w->m_cd.m_cdTimeLb->gameObject()));
 }
 
+TEST_F(HeroUnPackWndTest, TheManagerReachesTheWindowsOnlyWhileTheyAreOpen) {
+    serve(HeroRebornWnd::WND, {"HeroReborn/HeroRebornWnd"});
+    ASSERT_TRUE(openInto<HeroRebornWnd>(HeroRebornWnd::WND, {}, &HeroRebornManager::m_uiwnd));
+    pw->hide(HeroRebornWnd::WND, {});
+    frames(3);
+    EXPECT_FALSE(heroRebornManager().m_uiwnd);
+
+    const auto chosen = [] {
+        return HeroRebornHooks::callOr("reborn windows", &HeroRebornServices::unpackChosenId, std::optional<int64_t>{});
+    };
+    HeroUnPackWnd* w = open();
+    ASSERT_TRUE(w);
+    w->onChooseCallBack({12});
+    EXPECT_EQ(chosen(), std::optional<int64_t>{12});
+    pw->hide(HeroUnPackWnd::WND, {});
+    frames(3);
+    EXPECT_FALSE(heroRebornManager().m_unpackWnd);
+    EXPECT_EQ(chosen(), std::nullopt) << "a closed window has chosen nothing";
+}
+
 } // namespace
 } // namespace kt
