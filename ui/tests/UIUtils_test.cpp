@@ -120,6 +120,8 @@ TEST_F(UIUtilsTest, CostsAndLayoutArithmetic) {
     EXPECT_EQ(UIUtils::GetCostByTime(100, 4, 3601), 50);
     EXPECT_EQ(UIUtils::GetCostByTime(100, 4, 3600), 25);
     EXPECT_EQ(UIUtils::GetCostByTime(100, 0, 3600), 0);
+    // A third of the hours of a cost of 3 is 1, not the 2 that 3 * (1/3 in float) rounds up to.
+    EXPECT_EQ(UIUtils::GetCostByTime(3, 3, 3600), 1);
     EXPECT_EQ(UIUtils::getStartIndexPosx(100, 5, 2), 150);
     EXPECT_EQ(UIUtils::getStartIndexPosx(100, 2, 5), -150);
     EXPECT_EQ(UIUtils::getStartIndexPosx(35, 2, 1), 17);

@@ -7,6 +7,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/EffectDefine.h"
@@ -461,12 +462,7 @@ std::string UIUtils::getItemTimeShow(int32_t seconds) {
 }
 
 int32_t UIUtils::GetCostByTime(int32_t totalCost, int32_t totalTime, int32_t leftTime) {
-    if (totalTime == 0) {
-        return 0;
-    }
-    float hours = std::ceil(static_cast<float>(leftTime) / 3600.0f);
-    float cost = std::ceil(static_cast<float>(totalCost) * (hours / static_cast<float>(totalTime)));
-    return saturate32(static_cast<double>(cost));
+    return TimeUtils::GetCostByTime(totalCost, totalTime, leftTime);
 }
 
 std::string UIUtils::getResShow(int32_t restype) {
