@@ -7,6 +7,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/GameValueDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -19,6 +20,7 @@
 #include "features/mounts/reborn/HeroRebornRules.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/skill_college.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -424,7 +426,43 @@ void HeroTransferWnd::onTransfer() {
 }
 
 void HeroTransferWnd::HeroTransferCallBack() {
+    engine::GameObject* cell = m_lefttransfercell ? m_lefttransfercell->getHeroCellGo() : nullptr;
+    if (!cell || !cell->parent()) {
+        transferShown();
+        return;
+    }
+    // A copy of the left hero slides over to the right before the window shows the result.
+    engine::GameObject* copy = engine::Instantiate(cell, cell->parent());
+    const engine::Vector3 from = cell->transform()->localPosition();
+    copy->transform()->setLocalPosition(from);
+    copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+    auto* move = UIUtils::addpositionTween(copy, from, from + engine::Vector3(288, 0, 0), 0, 0.0f,
+                                           UIUtils::Method::EaseOut, 0.5f);
+    if (!move) {
+        engine::Object::Destroy(copy);
+        transferShown();
+        return;
+    }
+    engine::Ref<HeroTransferWnd> self(this);
+    engine::Ref<engine::GameObject> moved(copy);
+    move->addOnFinished([self, moved] {
+        if (moved) {
+            engine::Object::Destroy(moved.get());
+        }
+        // The window may have closed while the copy moved.
+        if (self) {
+            self->transferShown();
+        }
+    });
+}
+
+void HeroTransferWnd::transferShown() {
     show(m_transferEffect, true);
+    if (m_transferEffect) {
+        if (auto* effect = m_transferEffect->GetComponent<UIEffect>()) {
+            effect->play();
+        }
+    }
     UpdateTransferData();
     UpdateCDUI();
     flyWordManager().showSystemTips(UIUtils::lanStr("HERO_TRANSFER_SUCCESS"));

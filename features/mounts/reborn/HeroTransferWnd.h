@@ -131,6 +131,8 @@ public:
 private:
     void init();
     void UpdateTransferData();
+    // The end of the success animation: the effect, both sides and the cooldown refreshed, the tip.
+    void transferShown();
     void onTransferDataChange(const World::BaseDataPtr& changedata, bool ischangetodata);
 
     engine::Ref<engine::GameObject> m_baseRoleCellGo, m_itemCellGo, m_skillCellGo;

@@ -166,7 +166,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndSt
     EXPECT_EQ(levelOf(501), 10);
     EXPECT_EQ(levelOf(503), 40);
     EXPECT_GT(heroRebornManager().data().getTransferCDLeftTime(), 7100);
-    EXPECT_TRUE(shown(w->m_transferEffect.get())) << "the open window played its success";
+    EXPECT_TRUE(runUntil([w] { return shown(w->m_transferEffect.get()); })) << "the open window plays its success";
     std::vector<uint32_t> answered;
     reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_c2s::MSG_ID}));

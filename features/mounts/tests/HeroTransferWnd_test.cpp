@@ -154,5 +154,32 @@ TEST_F(HeroTransferWndTest, ARunningCooldownOffersTheForcedTransferAtItsPrice) {
     EXPECT_TRUE(shown(w->m_cd.m_btnLb->gameObject()));
 }
 
+TEST_F(HeroTransferWndTest, TheSuccessSlidesTheLeftHeroOverBeforeShowingTheResult) {
+    HeroTransferWnd* w = open();
+    ASSERT_TRUE(w);
+    w->m_lefttransfercell->onChooseLeftHeroCallBack({11});
+    w->m_rightransfercell->onChooseLeftHeroCallBack({12});
+    engine::GameObject* cell = w->m_lefttransfercell->getHeroCellGo();
+    ASSERT_TRUE(cell && cell->parent());
+    const size_t siblings = cell->parent()->childCount();
+    takeTips();
+    w->HeroTransferCallBack();
+    EXPECT_EQ(cell->parent()->childCount(), siblings + 1) << "the moving copy";
+    EXPECT_FALSE(shown(w->m_transferEffect.get())) << "not before the move ends";
+    for (int i = 0; i < 200 && !shown(w->m_transferEffect.get()); ++i) {
+        frame();
+    }
+    EXPECT_TRUE(shown(w->m_transferEffect.get()));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"HERO_TRANSFER_SUCCESS"}));
+    frames(2);
+    EXPECT_EQ(cell->parent()->childCount(), siblings) << "the copy is gone";
+
+    // Closed while the copy moves: the end of the move finds no window and does nothing.
+    w->HeroTransferCallBack();
+    pw->hide(HeroTransferWnd::WND, {});
+    frames(60);
+    EXPECT_TRUE(takeTips().empty());
+}
+
 } // namespace
 } // namespace kt
