@@ -15,13 +15,16 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideManager.h"
+#include "features/mounts/RideSkillPanel.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "features/settings/BaseSkillTips.h"
 #include "tables/skill_college.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -86,6 +89,12 @@ void HeroTransferRideSkillCell::init() {
     m_beforeLb = UIUtils::componentAt<UILabel>(root, "beforeLevelLb");
     m_afterLb = UIUtils::componentAt<UILabel>(root, "afterLevelLb");
     m_otherLock = root->findChild("lucksp");
+    if (m_iconSp) {
+        engine::GameObject* icon = m_iconSp->gameObject();
+        m_skilltip = ride_skill::tipOn(icon);
+        // A drag that starts on the icon still scrolls the list.
+        icon->GetOrAddComponent<QVDragScrollView>();
+    }
     is_init = true;
 }
 
@@ -112,6 +121,9 @@ void HeroTransferRideSkillCell::updateUI() {
         LoggerHelper::ErrorF("skill_proto: no row {}", skillId);
     }
     setText(m_beforeLb, levelText(m_data->getSelfSkillLevel()));
+    if (m_skilltip) {
+        m_skilltip->setSkillData(skillId, m_data->getSelfSkillLevel(), 220, 60);
+    }
     const bool open = self.getIsUnLockSkillByIndex(slot);
     if (open) {
         UIUtils::setSpNormal(m_bgSp.get());

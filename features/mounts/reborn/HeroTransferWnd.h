@@ -38,6 +38,8 @@ struct HeroTransferRideSkillCellData {
 
 // One carried mount skill: this side's level and the other side's, each greyed or locked where
 // the slot is not open on that mount.
+class RideSkillTip;
+
 class HeroTransferRideSkillCell : public QVBaseCell {
 public:
     std::string_view typeName() const override { return "HeroTransferRideSkillCell"; }
@@ -48,6 +50,8 @@ public:
     engine::Ref<engine::ui::UILabel> m_nameLb, m_beforeLb, m_afterLb;
     engine::Ref<engine::ui::UISprite> m_bgSp, m_iconSp;
     engine::Ref<engine::GameObject> m_selfLock, m_otherLock;
+    // The skill's press tip on the icon.
+    engine::Ref<RideSkillTip> m_skilltip;
 
 private:
     void init();

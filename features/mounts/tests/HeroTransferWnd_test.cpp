@@ -4,6 +4,7 @@
 #include "features/heroes/HeroRebornManager.h"
 #include "features/mounts/reborn/HeroTransferWnd.h"
 #include "features/mounts/tests/RebornWindowsTestSupport.h"
+#include "features/settings/BaseSkillTips.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,10 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     const auto& row3 = w->m_lefttransfercell->skillRows()[2];
     EXPECT_EQ(row3->m_nameLb->text(), "Roar");
     EXPECT_EQ(row3->m_beforeLb->text(), "Common_LevelSymbol_Str(4)");
+    ASSERT_TRUE(row3->m_skilltip);
+    EXPECT_EQ(row3->m_skilltip->m_skilllevel, 4) << "the press tip shows this side's level";
+    EXPECT_EQ(row3->m_skilltip->m_posxdis, 220);
+    EXPECT_EQ(row3->m_skilltip->m_posydis, 60);
     EXPECT_FALSE(shown(row3->m_afterLb->gameObject()));
     EXPECT_TRUE(shown(row3->m_otherLock.get()));
     EXPECT_EQ(w->m_lefttransfercell->skillRows()[0]->m_afterLb->text(), "Common_LevelSymbol_Str(1)");
