@@ -63,6 +63,7 @@
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/HeroRebornWiring.h"
 #include "launcher/LineupWiring.h"
 #include "launcher/LoginWiring.h"
 #include "launcher/SettingsWiring.h"
@@ -210,6 +211,7 @@ void wireCoreServices() {
         }
     };
     installMountServices();
+    wireHeroReborn();
     GameHook::setFiller<CreateRoleManager>();
     GameHook::setFiller<BuyIconManager>();
     GameHook::setFiller<ChangeRoleFrameManager>();

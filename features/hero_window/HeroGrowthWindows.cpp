@@ -4,7 +4,9 @@
 #include "defs/WndNameDefine.h"
 #include "features/hero_window/HeroExpItemWnd.h"
 #include "features/hero_window/HeroExpSwapWnd.h"
+#include "features/hero_window/RoleInfoWnd.h"
 #include "features/hero_window/RolePointResetWnd.h"
+#include "features/hero_window/RoleSelectWnd.h"
 
 namespace kt {
 
@@ -23,6 +25,12 @@ void installHeroGrowthWindows() {
     };
     byName[std::string(WndNameDefine::ROLE_POINT_RESET_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RolePointResetWnd>();
+    };
+    byName[std::string(WndNameDefine::SELECT_ROLE_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
+        return go.AddComponent<RoleSelectWnd>();
+    };
+    byName[std::string(WndNameDefine::ROLE_INFO_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
+        return go.AddComponent<RoleInfoWnd>();
     };
     byName[std::string(WndNameDefine::ROLE_RESINFO_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RoleResInfoWnd>();

@@ -115,9 +115,7 @@ void RolePointResetWnd::onClickSell() {
     heroes.send_point_reset_c2s(m_roleId, types);
 }
 
-void RoleResInfoWnd::_Start() {
-    RoleWindow::_Start();
-    GameObject* root = gameObject();
+void fillRoleResources(GameObject* root, bool withContribution) {
     struct Res {
         int32_t type;
         const char* caption;
@@ -135,6 +133,9 @@ void RoleResInfoWnd::_Start() {
     };
     const World::BaseDataPtr& me = mainCharManager().getMainCharData();
     for (const Res& r : RES) {
+        if (!r.icon && !withContribution) {
+            continue;
+        }
         setText(labelAt(root, r.caption), ItemUtil::getItemName(r.type) + lan("Common_ChineseMaohao_STR"));
         if (r.icon) {
             if (GameObject* icon = root->findChild(r.icon)) {
@@ -145,10 +146,16 @@ void RoleResInfoWnd::_Start() {
         try {
             value = me ? me->getValueInt64(r.attr) : 0;
         } catch (const World::ConvertError& e) {
-            LoggerHelper::ErrorF("RoleResInfoWnd: attribute {} is not a number: {}", r.attr, e.what());
+            LoggerHelper::ErrorF("{}: attribute {} is not a number: {}", root->name(), r.attr, e.what());
         }
         setText(labelAt(root, r.value), std::to_string(value));
     }
+}
+
+void RoleResInfoWnd::_Start() {
+    RoleWindow::_Start();
+    GameObject* root = gameObject();
+    fillRoleResources(root, true);
     setText(labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     setText(labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
     onRelease<RoleResInfoWnd>(root->findChild("closebtn"), this,

@@ -45,6 +45,10 @@ private:
     engine::Connections m_subs;
 };
 
+// The resource rows under "middle/" of the player's profile windows: each caption, the press tip
+// on its icon and the amount; the guild contribution row only when asked for.
+void fillRoleResources(engine::GameObject* root, bool withContribution);
+
 class RoleResInfoWnd : public RoleWindow {
 public:
     std::string_view typeName() const override { return "RoleResInfoWnd"; }

@@ -124,6 +124,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> internalQuestInit;
     // The player's own quests of the quest board (the quest answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> questInit;
+    // The reborn cooldowns (the hero reborn answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> rebornInit;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
 

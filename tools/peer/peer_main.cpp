@@ -14,6 +14,7 @@
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/InternalQuestAnswers.h"
+#include "tools/peer/HeroRebornAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     // The heroes and their growth: roster, points, experience rush and star advance.
     kt::peer::HeroAnswers heroes(peer, &world);
     kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
+    // Unpacking and the reborn cooldowns; transfers between heroes and by transfer card.
+    kt::peer::HeroRebornAnswers heroReborn(peer, &world, heroes);
     // Hero sales back to the tavern, taken out of the roster.
     kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;

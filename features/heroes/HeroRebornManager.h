@@ -1,0 +1,175 @@
+#pragma once
+// The reborn operations on heroes and mounts: unpacking one, transferring growth between two, and
+// the direct transfer of a transfer card. The manager mirrors the server's unpack and transfer
+// cooldowns, builds the candidate lists its windows offer, sends the requests and hands the replies
+// to the windows that are open.
+#include "core/BaseManager.h"
+#include "core/Services.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qz_net {
+struct hero_reborn_init_s2c;
+struct hero_reborn_reinit_s2c;
+struct hero_unpack_success_s2c;
+struct hero_unpack_error_s2c;
+struct hero_reborn_clearcd_success_s2c;
+struct hero_reborn_clearcd_error_s2c;
+struct hero_transfer_error_s2c;
+struct hero_transfer_success_s2c;
+struct hero_attr_exchange_error_s2c;
+struct hero_transfer_hero_success_s2c;
+struct hero_transfer_horse_success_s2c;
+struct rw;
+} // namespace qz_net
+
+namespace kt {
+
+class HeroRebornManager;
+
+using HeroRecordList = std::vector<World::BaseDataPtr>;
+
+// A server countdown mirrored on the device clock: the seconds left as received and the device
+// second they arrived; the time left is max(0, arrival + seconds - now).
+class CooldownClock {
+public:
+    void sync(int32_t leftTime);
+    int32_t leftTime() const;
+    int32_t received() const { return m_time; }
+
+private:
+    int32_t m_time = 0;
+    int32_t m_stamp = 0;
+};
+
+class HeroRebornData {
+public:
+    void SyncUnpackCDTime(int32_t leftTime) { m_unpack.sync(leftTime); }
+    void SyncTransferCDTime(int32_t leftTime) { m_transfer.sync(leftTime); }
+    int32_t getUnPackCDLeftTime() const { return m_unpack.leftTime(); }
+    int32_t getTransferCDLeftTime() const { return m_transfer.leftTime(); }
+    int32_t getUnpackCDTime() const { return m_unpack.received(); }
+    int32_t getTransferCDTime() const { return m_transfer.received(); }
+    void doClean() {}
+
+private:
+    CooldownClock m_unpack;
+    CooldownClock m_transfer;
+};
+
+class HeroRebornPacket {
+public:
+    explicit HeroRebornPacket(HeroRebornManager* mgr);
+    void hero_unpack_c2s(int64_t heroid);
+    void hero_transfer_c2s(int64_t fromid, int64_t toid);
+    void hero_reborn_clearcd_c2s(uint8_t type);
+    void send_hero_transfer_hero_c2s(int64_t heroid, int32_t target_protoid);
+    void send_hero_transfer_horse_c2s(int64_t horseid, int32_t target_protoid);
+
+private:
+    HeroRebornManager* m_mgr;
+    engine::Connections m_subs;
+};
+
+// What the manager asks of the features above the roster: the player's mounts and the tavern's
+// hero lists, and the reborn windows it refreshes. Installed at set-up by those features; until
+// then the lists are empty and the refreshes do nothing (logged once).
+struct HeroRebornServices {
+    // The player's mount with that id, or none.
+    std::function<World::BaseDataPtr(int64_t rideId)> getOneRideData;
+    // Unridden mounts (mounts' order); with a mount to compare, only others of its star count.
+    std::function<HeroRecordList(const World::BaseDataPtr& comparedata)> getAllCanTransferRideBaseData;
+    // Mounts that can be unpacked and mounts that can take a transfer card, mounts' order.
+    std::function<HeroRecordList()> getAllCanUnPackRideBaseData;
+    std::function<HeroRecordList()> getAllCanDirectTransferRideBaseData;
+    // The tavern's hero lists for unpacking (hero order) and for a transfer card (transfer order).
+    std::function<HeroRecordList()> GetAllCanUnPackHeros;
+    std::function<HeroRecordList()> GetAllCanDirectTransferData;
+    // Roster records outside the line-up but for the one excluded, in transfer order.
+    std::function<HeroRecordList(std::optional<int64_t> except)> GetAllUnBattleHerosExpectOne;
+
+    // Registers the four reborn windows with the window framework; the window owner fills it.
+    std::function<void()> registerWindows;
+    // The open unpack window's chosen id; none while that window is closed.
+    std::function<std::optional<int64_t>()> unpackChosenId;
+    // Refreshes of the open windows; each does nothing while its window is closed.
+    std::function<void()> unpackUpdateResultUI;
+    std::function<void()> unpackUpdateCDUI;
+    std::function<void()> transferUpdateCDUI;
+    std::function<void()> transferCallBack;
+};
+using HeroRebornHooks = Services<HeroRebornServices>;
+
+class HeroRebornManager : public BaseManager<HeroRebornManager> {
+public:
+    static constexpr int32_t REWARD_TYPE_HERO = 8;
+    static constexpr uint8_t CD_UNPACK = 1;
+    static constexpr uint8_t CD_TRANSFER = 2;
+
+    HeroRebornManager();
+
+    // The advance level an unpacked hero of that prototype keeps; 0 without a row.
+    static int32_t getUnpackLimitLevel(const std::string& protoid);
+    bool IsInHeroUnpackCD() const { return m_data.getUnPackCDLeftTime() > 0; }
+    bool IsInHeroTransferCD() const { return m_data.getTransferCDLeftTime() > 0; }
+    bool IsInUnpackCD() const { return m_data.getUnpackCDTime() > 0; }
+
+    static World::BaseDataPtr getHeroOrRideBaseDataById(int64_t id);
+    static HeroRecordList getAllCanChooseUnPackData();
+    static HeroRecordList getAllCanChooseTransferData(const World::BaseDataPtr& choosedata);
+    static HeroRecordList getAllCanChooseDirectTransferData(int32_t creaturetype);
+    static std::vector<int32_t> getAllCanChooseDirectTransferProtoData(int32_t protoId);
+
+    // Whether an unpacked hero or mount stays as it is (grown or awakened) beside its fresh copies,
+    // rather than coming back as one more fresh copy.
+    static bool unpackKeepsRecord(const World::BaseData& r);
+    // The records the reward window shows after unpacking `unpacked` (none: nothing shown).
+    static HeroRecordList unpackRewardHeroes(const World::BaseDataPtr& unpacked, int32_t heroCount);
+
+    void heroUnpack(int64_t heroId) { m_packet.hero_unpack_c2s(heroId); }
+    void heroTransfer(int64_t leftId, int64_t rightId) { m_packet.hero_transfer_c2s(leftId, rightId); }
+    void clearHeroRebornCD(uint8_t type) { m_packet.hero_reborn_clearcd_c2s(type); }
+    void send_hero_transfer_hero_c2s(int64_t heroid, int32_t target) {
+        m_packet.send_hero_transfer_hero_c2s(heroid, target);
+    }
+    void send_hero_transfer_horse_c2s(int64_t horseid, int32_t target) {
+        m_packet.send_hero_transfer_horse_c2s(horseid, target);
+    }
+
+    void recv_hero_reborn_init_s2c(const qz_net::hero_reborn_init_s2c& msg);
+    void recv_hero_reborn_reinit_s2c(const qz_net::hero_reborn_reinit_s2c& msg);
+    void recv_hero_unpack_success_s2c(const qz_net::hero_unpack_success_s2c& msg);
+    void recv_hero_unpack_error_s2c(const qz_net::hero_unpack_error_s2c& msg);
+    void recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_reborn_clearcd_success_s2c& msg);
+    void recv_hero_reborn_clearcd_error_s2c(const qz_net::hero_reborn_clearcd_error_s2c& msg);
+    void recv_hero_transfer_error_s2c(const qz_net::hero_transfer_error_s2c& msg);
+    void recv_hero_transfer_success_s2c(const qz_net::hero_transfer_success_s2c& msg);
+    void recv_hero_attr_exchange_error_s2c(const qz_net::hero_attr_exchange_error_s2c& msg);
+    void recv_hero_transfer_hero_success_s2c(const qz_net::hero_transfer_hero_success_s2c& msg);
+    void recv_hero_transfer_horse_success_s2c(const qz_net::hero_transfer_horse_success_s2c& msg);
+
+    HeroRebornData& data() { return m_data; }
+
+    // The open windows, kept by their open handlers and emptied by their close handlers.
+    engine::Ref<BaseWnd> m_uiwnd;
+    engine::Ref<BaseWnd> m_unpackWnd;
+    engine::Ref<BaseWnd> m_transferWnd;
+    engine::Ref<BaseWnd> m_itemtransfercardWnd;
+
+private:
+    HeroRebornPacket m_packet;
+    HeroRebornData m_data;
+};
+
+// The registry's manager when set, else the singleton.
+HeroRebornManager& heroRebornManager();
+
+} // namespace kt
