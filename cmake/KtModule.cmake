@@ -1,5 +1,5 @@
 # kt_module(<name> [DEPS <targets>...])
-#   One static library per module folder: every .cpp below the folder except tests/ folders.
+#   One library per module folder (static, or shared with KT_SHARED_MODULES): every .cpp below the folder except tests/ folders.
 #   A folder without sources yet becomes an interface library, so its dependants link unchanged.
 # kt_module_tests(<name> [DEPS <targets>...])
 #   One GoogleTest executable per module: every *_test.cpp in a tests/ folder below the module.
@@ -25,7 +25,7 @@ function(kt_module name)
   list(APPEND srcs ${KM_SOURCES})
   set(target kt_${name})
   if(srcs)
-    add_library(${target} STATIC ${srcs})
+    add_library(${target} ${KT_MODULE_LIBRARY_TYPE} ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gen)
     target_link_libraries(${target} PUBLIC ${KM_DEPS})
   else()

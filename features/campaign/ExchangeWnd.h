@@ -2,10 +2,10 @@
 // The exchange ladder's main window: the colleges six to a page on a 3D stage that a camera draws
 // into the window, a slide across the stage by dragging, the chosen college's name, power, cost,
 // challenges left and rewards, and the challenge, buy and strategy actions.
-#include "features/campaign/FieldResReward.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "engine/ui/Texture.h"
+#include "features/campaign/FieldResReward.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/model/BaseModel.h"

@@ -2,11 +2,11 @@
 // The tower: the progress of each tower as the server keeps it, the floors of a tower counted along
 // its outpost chain, the tower's own 3D scene with a range of floor models and a camera that steps
 // between fixed points, the challenge of a floor and the result of its battle.
-#include "features/campaign/FieldResReward.h"
 #include "core/BaseManager.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/campaign/FieldResReward.h"
 #include "features/campaign/TowerWindows.h"
 
 #include <cstdint>

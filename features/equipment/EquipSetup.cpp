@@ -87,9 +87,12 @@ void installEquipWindows() {
             return nullptr;
         }
         switch (kind) {
-        case RoleDefine::RoleEquipType::SOUL: return go->AddComponent<RoleSoulEquipCell>();
-        case RoleDefine::RoleEquipType::TREASURE: return go->AddComponent<RoleTreasureEquipCell>();
-        default: return nullptr;
+        case RoleDefine::RoleEquipType::SOUL:
+            return go->AddComponent<RoleSoulEquipCell>();
+        case RoleDefine::RoleEquipType::TREASURE:
+            return go->AddComponent<RoleTreasureEquipCell>();
+        default:
+            return nullptr;
         }
     };
     guideTarget() = GuideTargets::add(GuideTargets::AreaType::ROLE_SELECT_EQUIP, selectEquipWidget);

@@ -22,6 +22,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -318,6 +319,23 @@ void RoleCell::setSelected(bool flag) {
 
 bool RoleCell::selected() const {
     return m_selectSp && m_selectSp->gameObject()->activeSelf();
+}
+
+QVGridList* addRecordStripGrid(engine::GameObject& go) {
+    auto* grid = go.AddComponent<QVGridList>();
+    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
+    grid->cellW = 110;
+    grid->cellH = 120;
+    grid->colNum = 1;
+    grid->rowNum = 1;
+    grid->m_startX = 60;
+    grid->m_startY = -102;
+    grid->changePageDis = 200;
+    grid->m_height = 820;
+    grid->m_width = 160;
+    grid->totaladd = false;
+    grid->setDampenMove(15, 70, 50);
+    return grid;
 }
 
 void RoleCell::OnChooseCell(bool isclick) {

@@ -19,6 +19,12 @@ class UISprite;
 } // namespace engine::ui
 
 class RoleWnd;
+class QVGridList;
+
+// The strip of record cells along the bottom of the hero and mount windows: one row of 110 × 120
+// cells scrolling sideways in an 820 × 160 view, with the windows' dampened drag. The caller sets
+// the cell template and its cell hook, then initialises the grid.
+QVGridList* addRecordStripGrid(engine::GameObject& go);
 
 // A row of six stars: the first under its node, five copies beside it.
 struct RoleStarRow {

@@ -190,20 +190,8 @@ void RoleWnd::buildStrip() {
         LoggerHelper::Error("RoleWnd: the layout has no hero strip");
         return;
     }
-    auto* grid = m_roleWd->AddComponent<QVGridList>();
-    grid->cellW = 110;
-    grid->cellH = 120;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 60;
-    grid->m_startY = -102;
-    grid->m_height = 820;
-    grid->m_width = 160;
-    grid->changePageDis = 200;
-    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-    grid->totaladd = false;
+    QVGridList* grid = addRecordStripGrid(*m_roleWd);
     grid->cellPrefabObj = m_rolecellgo;
-    grid->setDampenMove(15, 70, 50);
     engine::Ref<RoleWnd> self(this);
     m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
         if (!self || !go || go->GetComponent<RoleCell>()) {

@@ -9,10 +9,11 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/RoleListCell.h"
 #include "features/items/ItemPopupSupport.h"
+#include "features/mounts/RideAdvancePanel.h"
 #include "features/mounts/RideCell.h"
 #include "features/mounts/RideInfoPanel.h"
-#include "features/mounts/RideAdvancePanel.h"
 #include "features/mounts/RideLevelupPanel.h"
 #include "features/mounts/RideManager.h"
 #include "features/mounts/RidePanelSupport.h"
@@ -383,20 +384,8 @@ void RideWnd::initRow() {
         LoggerHelper::Error("RideWnd: no mount row or no \"RideCell\" template; the row stays empty");
         return;
     }
-    auto* grid = rowGo->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-    grid->cellW = 110;
-    grid->cellH = 120;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 60;
-    grid->m_startY = -102;
-    grid->changePageDis = 200;
-    grid->m_height = 820;
-    grid->m_width = 160;
-    grid->totaladd = false;
+    QVGridList* grid = addRecordStripGrid(*rowGo);
     grid->cellPrefabObj = m_cellTmpl;
-    grid->setDampenMove(15, 70, 50);
     engine::Ref<RideWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* go) {
         if (!self || !go) {

@@ -1,9 +1,9 @@
 #pragma once
 // The mounts on the tavern's test set-up: the mount manager in the registry, and makers of the
 // server's mount records.
-#include "ui/fly/FlyWordManager.h"
 #include "features/mounts/RideManager.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/fly/FlyWordManager.h"
 
 #include "protocol/mount.h"
 
