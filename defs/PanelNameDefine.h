@@ -8,6 +8,7 @@ class PanelNameDefine {
 public:
     static constexpr std::string_view ROLE_ATTR_PANEL = "Attribute";
     static constexpr std::string_view ROLE_MAGIC_PANEL = "MainMagic";
+    static constexpr std::string_view ROLE_SKILL_PANEL = "RoleSkillPanel";
     static constexpr std::string_view ROLE_ADDPOINT_PANEL = "AddPoint";
     static constexpr std::string_view ROLE_ADVANCE_PANEL = "Advance";
     static constexpr std::string_view ROLE_TREASURE_PANEL = "Treasure";

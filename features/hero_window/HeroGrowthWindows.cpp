@@ -5,6 +5,7 @@
 #include "features/hero_window/HeroExpItemWnd.h"
 #include "features/hero_window/HeroExpSwapWnd.h"
 #include "features/hero_window/RolePointResetWnd.h"
+#include "features/hero_window/RoleSelectWnd.h"
 
 namespace kt {
 
@@ -23,6 +24,9 @@ void installHeroGrowthWindows() {
     };
     byName[std::string(WndNameDefine::ROLE_POINT_RESET_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RolePointResetWnd>();
+    };
+    byName[std::string(WndNameDefine::SELECT_ROLE_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
+        return go.AddComponent<RoleSelectWnd>();
     };
     byName[std::string(WndNameDefine::ROLE_RESINFO_WND_NAME)] = [](GameObject& go) -> RoleWindow* {
         return go.AddComponent<RoleResInfoWnd>();

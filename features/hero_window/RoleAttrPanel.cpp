@@ -8,6 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/hero_window/RoleSkillText.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
@@ -56,15 +57,8 @@ void setHeight(engine::ui::UISprite* sp, int32_t h) {
     }
 }
 
-// "name: description", or in right-to-left text "description name:".
-std::string skillLine(const skills::BaseSkillData* skill, const std::string& name, bool reversed) {
-    const std::string desc = skill ? skill->m_skillEffectDesc : std::string();
-    return reversed ? desc + "  " + name : name + "  " + desc;
-}
-
-std::string colonName(const skills::BaseSkillData* skill) {
-    return (skill ? skill->m_skillname : std::string()) + lan("Common_EnglishMaohao_STR");
-}
+using role_skill_text::colonName;
+using role_skill_text::skillLine;
 
 } // namespace
 

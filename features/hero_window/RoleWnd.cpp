@@ -1,5 +1,6 @@
 #include "features/hero_window/RoleWnd.h"
 #include "features/hero_window/RoleMagicAndBookPanel.h"
+#include "features/hero_window/RoleSkillPanel.h"
 #include "features/hero_window/RoleSlotPanels.h"
 
 #include "battle/flow/lineup/EmBattleManager.h"
@@ -80,6 +81,7 @@ void installRoleWnd() {
     addRoleTabPanel<RoleAddPointPanel>(PanelNameDefine::ROLE_ADDPOINT_PANEL);
     addRoleTabPanel<RoleAdvancePanel>(PanelNameDefine::ROLE_ADVANCE_PANEL);
     addRoleTabPanel<RoleMagicAndBookPanel>(PanelNameDefine::ROLE_MAGIC_PANEL);
+    addRoleTabPanel<RoleSkillPanel>(PanelNameDefine::ROLE_SKILL_PANEL);
     addRoleTabPanel<RoleTreasurePanel>(PanelNameDefine::ROLE_TREASURE_PANEL);
     addRoleTabPanel<RoleSoulPanel>(PanelNameDefine::ROLE_SOUL_PANEL);
 }

@@ -13,6 +13,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
+#include "tools/peer/HeroTransferAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     // The heroes and their growth: roster, points, experience rush and star advance.
     kt::peer::HeroAnswers heroes(peer, &world);
     kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
+    kt::peer::HeroTransferAnswers heroTransfer(peer, heroes);
     // Hero sales back to the tavern, taken out of the roster.
     kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;
