@@ -12,6 +12,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
+#include "tools/peer/HeroExchangeAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/HeroTransferAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
     kt::peer::HeroAnswers heroes(peer, &world);
     kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
     kt::peer::HeroTransferAnswers heroTransfer(peer, heroes);
+    // Five heroes given for one of the player's choice.
+    kt::peer::HeroExchangeAnswers heroExchange(peer, &world, heroes);
     // Hero sales back to the tavern, taken out of the roster.
     kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;
