@@ -33,9 +33,9 @@ void send(const qz_net::base_message& m, bool isLock) {
     Global::netWorkMgr->SendMsg(m, isLock, true);
 }
 
-void refresh(const std::function<void()>& update) {
-    if (update) {
-        update();
+void refresh(const engine::Ref<HeroExchangeView>& wnd) {
+    if (wnd) {
+        wnd->UpdateUI();
     }
 }
 
@@ -164,7 +164,7 @@ void HeroExchangeManager::recv_hero_exchange_success_s2c(const qz_net::hero_exch
     const std::vector<World::BaseDataPtr> heroes{HeroExchangeRules::tableOnlyHero(msg.protoid)};
     popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, nullptr, Args{}, heroes});
     m_data.SyncExchangeTime(msg.exchange_cd);
-    refresh(m_wndUpdate);
+    refresh(m_wnd);
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_update_s2c(const qz_net::hero_attr_exchange_update_s2c& msg) {
@@ -172,12 +172,12 @@ void HeroExchangeManager::recv_hero_attr_exchange_update_s2c(const qz_net::hero_
         flyWordManager().showSystemTipsWithLanguageKey("REFRESH_SUCCESS_NOTICE");
     }
     m_data.SyncHeroAttrExchange(msg.attr_exchange_list, msg.attr_left_sec, msg.attr_refresh_times);
-    refresh(m_attrWndUpdate);
+    refresh(m_attrWnd);
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_success_s2c(const qz_net::hero_attr_exchange_success_s2c& msg) {
     popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.items, Args{}});
-    refresh(m_attrWndUpdate);
+    refresh(m_attrWnd);
 }
 
 } // namespace kt

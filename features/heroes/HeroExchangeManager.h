@@ -3,9 +3,11 @@
 // and the attribute exchange (sets of named heroes for items, from a list the server renews on a
 // timer or on a paid refresh): the mirrored state, the requests and the replies.
 #include "core/BaseManager.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/heroes/HeroRebornManager.h"
 #include "protocol/records.h"
+#include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -71,6 +73,13 @@ struct HeroExchangeRules {
     static int32_t freeRefreshesLeft(int32_t dailyTimes, int32_t used);
 };
 
+// An exchange window as the manager refreshes it on a reply; the windows themselves are built
+// above the heroes, beside the city buildings they belong to.
+class HeroExchangeView : public BaseWnd {
+public:
+    virtual void UpdateUI() {}
+};
+
 class HeroExchangeManager : public BaseManager<HeroExchangeManager> {
 public:
     static constexpr int32_t REWARD_TYPE = 8;
@@ -94,9 +103,10 @@ public:
 
     HeroExchangeData& data() { return m_data; }
 
-    // Refreshes of the open exchange windows, set by the windows while they are open.
-    std::function<void()> m_wndUpdate;
-    std::function<void()> m_attrWndUpdate;
+    // The open building, exchange and attribute exchange windows, kept by their registrations.
+    engine::Ref<BaseWnd> m_mainwnd;
+    engine::Ref<HeroExchangeView> m_wnd;
+    engine::Ref<HeroExchangeView> m_attrWnd;
 
 private:
     HeroExchangePacket m_packet;

@@ -400,7 +400,7 @@ void LoginServices::install(GameServerPeer& peer) {
              {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit, &m_world.cityUnlockInit,
               &m_world.cityQueueInit, &m_world.techInit, &m_world.campaignInit, &m_world.towerInit, &m_world.worldInit,
               &m_world.alchemyInit, &m_world.lordInit, &m_world.internalQuestInit, &m_world.questInit,
-              &m_world.mineInit, &m_world.rebornInit}) {
+              &m_world.mineInit, &m_world.rebornInit, &m_world.exchangeInit}) {
             if (*init) {
                 for (auto& m : (*init)()) {
                     out.push_back(std::move(m));

@@ -126,6 +126,8 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> questInit;
     // The reborn cooldowns (the hero reborn answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> rebornInit;
+    // The hero exchange cooldown and attribute exchange list (the hero exchange answers install them).
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> exchangeInit;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
 

@@ -12,6 +12,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
+#include "tools/peer/HeroExchangeAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/HeroRebornAnswers.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     kt::peer::HeroGrowthAnswers heroGrowth(peer, heroes);
     // Unpacking and the reborn cooldowns; transfers between heroes and by transfer card.
     kt::peer::HeroRebornAnswers heroReborn(peer, &world, heroes);
+    // Five heroes given for one of the player's choice.
+    kt::peer::HeroExchangeAnswers heroExchange(peer, &world, heroes);
     // Hero sales back to the tavern, taken out of the roster.
     kt::peer::HeroCollectionAnswers heroCollection(peer, &heroes);
     kt::peer::VoiceAnswers voice;

@@ -45,6 +45,14 @@ protected:
     std::vector<Args> boxArgs;
 };
 
+// Counts the refreshes the manager asks of an open exchange window.
+class CountingView : public HeroExchangeView {
+public:
+    std::string_view typeName() const override { return "CountingView"; }
+    void UpdateUI() override { ++updates; }
+    int updates = 0;
+};
+
 TEST_F(HeroExchangeTest, CooldownsCountDownOnTheDeviceClockFromTheirArrival) {
     struct Case {
         int64_t now;
@@ -131,8 +139,8 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     at(1100);
     EXPECT_EQ(d.getAttrExchangeRefreshLeftTime(), 500);
 
-    int refreshed = 0;
-    heroExchangeManager().m_attrWndUpdate = [&refreshed] { ++refreshed; };
+    auto* attrWnd = engine::GameObject::Create("attrWnd")->AddComponent<CountingView>();
+    heroExchangeManager().m_attrWnd = attrWnd;
     qz_net::hero_attr_exchange_update_s2c timer;
     timer.attr_left_sec = 900;
     timer.is_manually = 0;
@@ -143,18 +151,23 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     manual.is_manually = 1;
     receive(manual);
     EXPECT_EQ(lastTip(), "REFRESH_SUCCESS_NOTICE");
-    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(attrWnd->updates, 2);
 
-    int exchanged = 0;
-    heroExchangeManager().m_wndUpdate = [&exchanged] { ++exchanged; };
+    auto* wnd = engine::GameObject::Create("wnd")->AddComponent<CountingView>();
+    heroExchangeManager().m_wnd = wnd;
     qz_net::hero_exchange_success_s2c done;
     done.protoid = 103;
     done.exchange_cd = 120;
     receive(done);
-    EXPECT_EQ(exchanged, 1);
+    EXPECT_EQ(wnd->updates, 1);
     EXPECT_EQ(d.getExchangeCDLeftTime(), 120);
     // The reward window shows the received prototype from its table row alone, at level 1.
-    const std::vector<World::BaseDataPtr> heroes{HeroExchangeRules::tableOnlyHero(103)};
+    const WndStruct* box = pw->queued("BoxSuccessWnd");
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->parames.size(), 4u);
+    EXPECT_EQ(argAt<int32_t>(box->parames, 0, 0), HeroExchangeManager::REWARD_TYPE);
+    const auto heroes = argAt<std::vector<World::BaseDataPtr>>(box->parames, 3, {});
+    ASSERT_EQ(heroes.size(), 1u);
     EXPECT_EQ(heroes[0]->getValueInt32(A::ATTR_PROTOID), 103);
     EXPECT_EQ(heroes[0]->getValueInt64(A::ATTR_ID), 103);
     EXPECT_EQ(heroes[0]->getValueInt32(A::ATTR_LEVEL), 1);
