@@ -105,12 +105,12 @@ TEST_F(HeroRebornRulesTest, TheForcedPriceCountsStartedHoursAndAZeroCooldownIsFr
         int64_t left;
         int32_t expected;
     } cases[] = {
-        {100, 24, 5400, 9},                      // 2 started hours of 24
-        {100, 24, 86400, 100},                   // the full cooldown costs the full price
-        {100, 24, 1, 5},                         // one second starts an hour
-        {100, 0, 5400, 0},                       // no full cooldown to divide by
-        {100, 24, -30, 0},                       // a clock past its end
-        {100, 24, int64_t{1} << 40, 2485517},    // far beyond 32 bits: read as the longest 32-bit time
+        {100, 24, 5400, 9},                   // 2 started hours of 24
+        {100, 24, 86400, 100},                // the full cooldown costs the full price
+        {100, 24, 1, 5},                      // one second starts an hour
+        {100, 0, 5400, 0},                    // no full cooldown to divide by
+        {100, 24, -30, 0},                    // a clock past its end
+        {100, 24, int64_t{1} << 40, 2485517}, // far beyond 32 bits: read as the longest 32-bit time
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forcedCost(c.cost, c.hours, c.left), c.expected) << c.left;
