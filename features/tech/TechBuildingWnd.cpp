@@ -8,9 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
-#include "features/city/BuildingWndTitle.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/city/windows/BuildingNodes.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/tech/TechWindows.h"
@@ -32,12 +30,6 @@ using item_popup::setText;
 using item_popup::show;
 using namespace tech_wnd;
 using CT = ConstructQueueDefine::ConstructType;
-
-namespace {
-
-constexpr int32_t LEVELUP_NODE_COMMON = 1;
-
-} // namespace
 
 // ---------------------------------------------------------------- type cell
 
@@ -111,11 +103,7 @@ void TechTypeCell::onClickChoose() {
 
 void TechBuildingWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLayout, GameObject* leftLayout,
                               GameObject* infoLayout, GameObject* queueBarLayout) {
-    m_data = record;
-    m_levelUpNodeGo = levelUpLayout;
-    m_leftNodeGo = leftLayout;
-    m_infoNodeGo = infoLayout;
-    m_ishavedata = true;
+    keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
     if (!m_isinit) {
         init(queueBarLayout);
     }
@@ -124,16 +112,7 @@ void TechBuildingWnd::setData(const BaseBuildingVoPtr& record, GameObject* level
 
 void TechBuildingWnd::init(GameObject* queueBarLayout) {
     GameObject* root = gameObject();
-    m_topTitleGo = root->findChild("topTitleGo");
-    const WndTitleParts title = attachWndTitle(m_topTitleGo.get(), 3, 4, 0);
-    m_basewndtitle = title.bar;
-    m_titleLb = title.title;
-    m_closeBtn = title.close;
-    m_infoNodePosGo = root->findChild("infoNodePosGo");
-    if (m_data) {
-        attachBuildingNodes(root, m_infoNodePosGo.get(), m_data, m_levelUpNodeGo.get(), m_leftNodeGo.get(),
-                            m_infoNodeGo.get(), LEVELUP_NODE_COMMON);
-    }
+    bindBuildingFrame();
     m_emptyform = root->findChild("emptyqueue");
     m_tipsLb = labelAt(root, "emptyqueue/tipsLb");
     m_queueform = root->findChild("queue");

@@ -4,6 +4,7 @@
 // type; the hero type opens the technology tree, the others answer that they are not open.
 #include "engine/Ref.h"
 #include "features/city/BuildingData.h"
+#include "features/city/windows/BuildingFrameWnd.h"
 #include "features/tech/TechCells.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -42,7 +43,7 @@ private:
     void updateUI();
 };
 
-class TechBuildingWnd : public BaseWnd {
+class TechBuildingWnd : public BuildingFrameWnd {
 public:
     std::string_view typeName() const override { return "TechBuildingWnd"; }
 
@@ -55,16 +56,11 @@ public:
     void onCloseWnd(bool pressed);
     void toDestory() override;
 
-    engine::Ref<engine::GameObject> m_infoNodePosGo, m_infoNodeGo, m_topTitleGo, m_levelUpNodeGo, m_leftNodeGo;
-    engine::Ref<BaseWndTitle> m_basewndtitle;
-    engine::Ref<engine::ui::UILabel> m_titleLb, m_tipsLb;
-    engine::Ref<engine::GameObject> m_closeBtn, m_emptyform, m_queueform, m_contentwd, m_techtypecellgo;
+    engine::Ref<engine::ui::UILabel> m_tipsLb;
+    engine::Ref<engine::GameObject> m_emptyform, m_queueform, m_contentwd, m_techtypecellgo;
     engine::Ref<engine::GameObject> m_guideArowGo;
     engine::Ref<TechQueueBar> m_techqueuebar;
     engine::Ref<QVGridList> m_grid;
-    BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     int32_t m_queueaddhandler = 0;
     int32_t m_queuedeletehandller = 0;
 

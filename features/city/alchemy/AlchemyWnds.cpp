@@ -10,8 +10,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
-#include "features/city/BuildingWndTitle.h"
-#include "features/city/windows/BuildingNodes.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -36,7 +34,6 @@ using W = WndNameDefine;
 
 namespace {
 
-constexpr int32_t LEVELUP_NODE_COMMON = 1;
 constexpr int32_t SPEEDUP_DRUG = 6;
 
 int32_t clamp32(int64_t v) {
@@ -57,11 +54,7 @@ void AlchemyWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLay
         LoggerHelper::Error("AlchemyWnd: opened without the building's record; nothing shown");
         return;
     }
-    m_data = record;
-    m_levelUpNodeGo = levelUpLayout;
-    m_leftNodeGo = leftLayout;
-    m_infoNodeGo = infoLayout;
-    m_ishavedata = true;
+    keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
     if (!m_isinit) {
         init();
     }
@@ -70,14 +63,7 @@ void AlchemyWnd::setData(const BaseBuildingVoPtr& record, GameObject* levelUpLay
 
 void AlchemyWnd::init() {
     GameObject* root = gameObject();
-    m_topTitleGo = root->findChild("topTitleGo");
-    const WndTitleParts title = attachWndTitle(m_topTitleGo.get(), 3, 4, 0);
-    m_basewndtitle = title.bar;
-    m_titleLb = title.title;
-    m_closeBtn = title.close;
-    m_infoNodePosGo = root->findChild("infoNodePosGo");
-    attachBuildingNodes(root, m_infoNodePosGo.get(), m_data, m_levelUpNodeGo.get(), m_leftNodeGo.get(),
-                        m_infoNodeGo.get(), LEVELUP_NODE_COMMON);
+    bindBuildingFrame();
     m_alchemyBtn = root->findChild("alchemyBtn");
     m_alchemyNameLb = labelAt(root, "alchemyBtn/nameLb");
     m_drugBadgeSp = root->findChild("alchemyBtn/badgeSp");

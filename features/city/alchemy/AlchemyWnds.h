@@ -4,6 +4,7 @@
 // "AlchemyMultiUseWnd" (several speed-up items of one kind at once).
 #include "engine/Ref.h"
 #include "features/city/alchemy/AlchemyManager.h"
+#include "features/city/windows/BuildingFrameWnd.h"
 #include "features/items/ItemVo.h"
 #include "tables/building_cost.h"
 #include "ui/grid/QVBaseCell.h"
@@ -28,20 +29,15 @@ struct AlchemyBatchUseData {
 };
 using AlchemyBatchUseDataPtr = std::shared_ptr<AlchemyBatchUseData>;
 
-class AlchemyWnd : public BaseWnd {
+class AlchemyWnd : public BuildingFrameWnd {
 public:
     std::string_view typeName() const override { return "AlchemyWnd"; }
     void setData(const BaseBuildingVoPtr& record, engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
                  engine::GameObject* infoLayout);
     void UpdateUI();
 
-    engine::Ref<engine::GameObject> m_infoNodePosGo, m_infoNodeGo, m_closeBtn, m_alchemyBtn, m_topTitleGo;
-    engine::Ref<engine::GameObject> m_levelUpNodeGo, m_leftNodeGo, m_enhanceBtn, m_drugBadgeSp;
-    engine::Ref<engine::ui::UILabel> m_titleLb, m_alchemyNameLb, m_tipsLb, m_enhanceLb;
-    engine::Ref<BaseWndTitle> m_basewndtitle;
-    BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    engine::Ref<engine::GameObject> m_alchemyBtn, m_enhanceBtn, m_drugBadgeSp;
+    engine::Ref<engine::ui::UILabel> m_alchemyNameLb, m_tipsLb, m_enhanceLb;
 
 private:
     void init();

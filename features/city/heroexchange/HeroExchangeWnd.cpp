@@ -11,8 +11,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/city/BuildingUtil.h"
-#include "features/city/BuildingWndTitle.h"
-#include "features/city/windows/BuildingNodes.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemChooseWnd.h"
@@ -50,7 +48,6 @@ using W = WndNameDefine;
 
 namespace {
 
-constexpr int32_t LEVELUP_NODE_COMMON = 1;
 constexpr int32_t MAX_CHOOSE = HeroExchangeDefine::HERO_EXCHANGE_MAX_CHOOSE_NUM;
 constexpr engine::Color COUNT_MET{0, 1, 0, 1};
 constexpr engine::Color COUNT_SHORT{1, 0, 0, 1};
@@ -108,11 +105,7 @@ void HeroExchangeMainWnd::setData(const BaseBuildingVoPtr& record, GameObject* l
         LoggerHelper::Error("HeroExchangeMainWnd: opened without the building's record; nothing shown");
         return;
     }
-    m_data = record;
-    m_levelUpNodeGo = levelUpLayout;
-    m_leftNodeGo = leftLayout;
-    m_infoNodeGo = infoLayout;
-    m_ishavedata = true;
+    keepBuildingLayouts(record, levelUpLayout, leftLayout, infoLayout);
     if (!m_isinit) {
         init();
     }
@@ -120,14 +113,7 @@ void HeroExchangeMainWnd::setData(const BaseBuildingVoPtr& record, GameObject* l
 
 void HeroExchangeMainWnd::init() {
     GameObject* root = gameObject();
-    m_topTitleGo = root->findChild("topTitleGo");
-    const WndTitleParts title = attachWndTitle(m_topTitleGo.get(), 3, 4, 0);
-    m_basewndtitle = title.bar;
-    m_titleLb = title.title;
-    m_closeBtn = title.close;
-    m_infoNodePosGo = root->findChild("infoNodePosGo");
-    attachBuildingNodes(root, m_infoNodePosGo.get(), m_data, m_levelUpNodeGo.get(), m_leftNodeGo.get(),
-                        m_infoNodeGo.get(), LEVELUP_NODE_COMMON);
+    bindBuildingFrame();
     m_heroExchangeBtn = root->findChild("heroExchangeBtn");
     m_heroExchangeLb = labelAt(root, "heroExchangeBtn/nameLb");
     m_attrExchangeBtn = root->findChild("attrExchangeBtn");

@@ -5,6 +5,7 @@
 // items, from a list the server renews) with its entry cell.
 #include "engine/Ref.h"
 #include "features/city/BuildingData.h"
+#include "features/city/windows/BuildingFrameWnd.h"
 #include "features/heroes/HeroExchangeManager.h"
 #include "protocol/records.h"
 #include "ui/grid/QVBaseCell.h"
@@ -27,20 +28,15 @@ class BaseWndTitle;
 class NewBarRoleCell;
 class QVGridList;
 
-class HeroExchangeMainWnd : public BaseWnd {
+class HeroExchangeMainWnd : public BuildingFrameWnd {
 public:
     std::string_view typeName() const override { return "HeroExchangeMainWnd"; }
     // The building's record (required) and the three building node layouts.
     void setData(const BaseBuildingVoPtr& record, engine::GameObject* levelUpLayout, engine::GameObject* leftLayout,
                  engine::GameObject* infoLayout);
 
-    engine::Ref<engine::GameObject> m_levelUpNodeGo, m_leftNodeGo, m_infoNodeGo, m_infoNodePosGo, m_topTitleGo;
-    engine::Ref<BaseWndTitle> m_basewndtitle;
-    engine::Ref<engine::GameObject> m_closeBtn, m_heroExchangeBtn, m_attrExchangeBtn;
-    engine::Ref<engine::ui::UILabel> m_titleLb, m_heroExchangeLb, m_attrExchangeLb, m_tipsLb;
-    BaseBuildingVoPtr m_data;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+    engine::Ref<engine::GameObject> m_heroExchangeBtn, m_attrExchangeBtn;
+    engine::Ref<engine::ui::UILabel> m_heroExchangeLb, m_attrExchangeLb, m_tipsLb;
 
 private:
     void init();

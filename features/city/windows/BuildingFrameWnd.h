@@ -1,0 +1,33 @@
+#pragma once
+// The frame every window of a single building shares: the building's record, the title bar with
+// its close button, and copies of the three building nodes bound to the record.
+#include "engine/Ref.h"
+#include "features/city/BuildingData.h"
+#include "ui/windows/BaseWnd.h"
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+
+class BuildingFrameWnd : public BaseWnd {
+public:
+    engine::Ref<engine::GameObject> m_levelUpNodeGo, m_leftNodeGo, m_infoNodeGo, m_infoNodePosGo, m_topTitleGo;
+    engine::Ref<engine::GameObject> m_closeBtn;
+    engine::Ref<BaseWndTitle> m_basewndtitle;
+    engine::Ref<engine::ui::UILabel> m_titleLb;
+    BaseBuildingVoPtr m_data;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+protected:
+    // Keeps the record and the node layouts the first binding copies.
+    void keepBuildingLayouts(const BaseBuildingVoPtr& record, engine::GameObject* levelUpLayout,
+                             engine::GameObject* leftLayout, engine::GameObject* infoLayout);
+    // The title bar ("topTitleGo") and, with a record, the three nodes ("infoNodePosGo" holds the
+    // info node).
+    void bindBuildingFrame();
+};
+
+} // namespace kt
