@@ -319,7 +319,8 @@ template <class W> bool sameWord(const char* a, const char* b) {
     return x == y;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
+// Met once per member of every row: kept inline, so the length test folds into the caller's.
+[[gnu::always_inline]] inline bool sameName(std::string_view a, std::string_view b) {
     const size_t n = a.size();
     if (n != b.size()) {
         return false;
