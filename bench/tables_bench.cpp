@@ -35,7 +35,9 @@
 // (more under the heaviest load), shipped EN 3.2-3.8, shipped AR 3.8-5.0. With rows and overlays
 // read from the parser's first stage and right-to-left lines shaped from the library's tables
 // (cpu_ratio): generated EN 1.7-1.8, generated AR 2.7-2.9, shipped EN 3.5, shipped AR 4.4; the
-// document reader alone, in the same run: generated EN 2.4, AR 3.8.
+// document reader alone, in the same run: generated EN 2.4, AR 3.8. With short integers read from
+// one load, member starts compared whole, rows read in column order without bookkeeping and the
+// highest id worked out when first asked (cpu_ratio): generated EN 1.37-1.43, generated AR 2.24-2.33.
 #include "bench/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"

@@ -363,16 +363,14 @@ public:
 
     // A string without escapes at `i`, as its bytes.
     bool rawString(uint32_t i, std::string_view& out) { return quoted(i, out) && !escapedIn(out); }
-    // Whether the string at `i` is the key `name` itself, followed straight by its colon (the
-    // usual way a column's member starts).
-    bool isKey(uint32_t i, std::string_view name) const {
+    // Whether the string at `i` is a member's key followed straight by its colon, as `member`
+    // spells it (the key in quotes and the colon: the usual way a column's member starts).
+    bool isKey(uint32_t i, std::string_view member) const {
         if (i + 1 >= m_n) {
             return false;
         }
         const size_t b = m_idx[i];
-        const size_t n = name.size();
-        return m_idx[i + 1] == b + n + 2 && m_p[b] == '"' && m_p[b + n + 1] == '"' && m_p[b + n + 2] == ':' &&
-               sameName(std::string_view(m_p + b + 1, n), name);
+        return m_idx[i + 1] == b + member.size() - 1 && sameName(std::string_view(m_p + b, member.size()), member);
     }
 
     // The text of the string at `i`; `lasting`: it lies in the text itself (an escaped one is
@@ -576,6 +574,44 @@ private:
         return numberSlow(i, out);
     }
 
+    // An integer of one to eight digits running straight into the next structural (most cells),
+    // read from one load; false leaves every other form (and "-0") to numberAt.
+    [[gnu::always_inline]] bool shortIntAt(uint32_t i, int32_t& out) const {
+        if (i + 1 >= m_n) {
+            return false;
+        }
+        const char* p = m_p + m_idx[i];
+        const char* const next = m_p + m_idx[i + 1];
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        const auto n = static_cast<size_t>(next - p);
+        if (n - 1 >= 8 || (n > 1 && *p == '0')) {
+            return false;
+        }
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w); // the text is padded
+        // The n bytes up to the next structural, moved to the top (a borrow of a byte only reaches
+        // the bytes after it, which the shift drops); each must be a digit.
+        const uint64_t t = (w - 0x3030303030303030ULL) << (8 * (8 - n));
+        if (((t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL) != 0) {
+            return false;
+        }
+        const uint64_t v = eightDigits(t);
+        if (negative && v == 0) {
+            return false;
+        }
+        out = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+        return true;
+    }
+
+    // The value of eight digits (each byte 0-9, the first digit in the lowest byte).
+    static uint64_t eightDigits(uint64_t d) {
+        d = (d * 10) + (d >> 8);
+        return (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+               32;
+    }
+
     // Powers of ten up to 10^15: exact as doubles too.
     static constexpr std::array<uint64_t, 16> kTens = [] {
         std::array<uint64_t, 16> t{};
@@ -603,12 +639,7 @@ private:
                 return p;
             }
             // The n digits, as the low end of an eight-digit number.
-            uint64_t d = t << (8 * (8 - n));
-            d = (d * 10) + (d >> 8);
-            d = (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-                 (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-                32;
-            v = v * kTens[n] + d;
+            v = v * kTens[n] + eightDigits(t << (8 * (8 - n)));
             p += n;
             if (n < 8) {
                 return p;
@@ -673,6 +704,11 @@ private:
             out = m_store.text(text);
             return true;
         } else {
+            if constexpr (std::is_same_v<T, int32_t>) {
+                if (shortIntAt(i, out)) {
+                    return true;
+                }
+            }
             Number n;
             if (!numberAt(i, n)) {
                 return false;
@@ -705,19 +741,9 @@ private:
             close = j;
             return true;
         }
+        // The items themselves are checked as they are read: a structural or a container is
+        // no item of any list.
         for (uint32_t k = 1;; ++k, j += 2) {
-            switch (at(j)) {
-            case '[':
-            case '{':
-            case ']':
-            case '}':
-            case ',':
-            case ':':
-            case '\0':
-                return false;
-            default:
-                break;
-            }
             const char sep = at(j + 1);
             if (sep == ']') {
                 count = k;
@@ -929,29 +955,13 @@ private:
     std::vector<Block> m_blocks;
 };
 
-namespace {
-
-// A new row of the arena under `id`, listed with its id's hash; answers its bytes.
-template <class Arena>
-char* startRow(Arena& arena, const TableDesc& desc, std::string_view id, std::vector<void*>& rows,
-               std::vector<uint32_t>& hashes) {
-    void* row = arena.make();
-    auto& rowId = *reinterpret_cast<TableText*>(static_cast<char*>(row) + desc.idOffset);
-    rowId = arena.cells.text(id);
-    rows.push_back(row);
-    hashes.push_back(RowIndex::hashOf(rowId));
-    return static_cast<char*>(row);
-}
-
-} // namespace
-
 // RowIndex
 
 namespace {
 
 // The first `n` (at most eight) bytes at `p` as a little-endian word, zero above them; the loads
 // overlap rather than loop.
-uint64_t loadShort(const char* p, size_t n) {
+[[gnu::always_inline]] inline uint64_t loadShort(const char* p, size_t n) {
     if (n >= 4) {
         uint32_t lo;
         uint32_t hi;
@@ -966,9 +976,8 @@ uint64_t loadShort(const char* p, size_t n) {
     return b(0) | (b(n / 2) << (8 * (n / 2))) | (b(n - 1) << (8 * (n - 1)));
 }
 
-} // namespace
-
-uint32_t RowIndex::hashOf(std::string_view key) {
+// Kept inline: a parse hashes every row's id and compares it within the slot.
+[[gnu::always_inline]] inline uint32_t keyHash(std::string_view key) {
     uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
     const char* p = key.data();
     size_t n = key.size();
@@ -987,8 +996,34 @@ uint32_t RowIndex::hashOf(std::string_view key) {
     return static_cast<uint32_t>(h);
 }
 
-uint64_t RowIndex::wordOf(std::string_view key) {
+[[gnu::always_inline]] inline uint64_t keyWord(std::string_view key) {
     return key.size() <= 8 ? loadShort(key.data(), key.size()) : 0;
+}
+
+} // namespace
+
+namespace {
+
+// A new row of the arena under `id`, listed with its id's hash; answers its bytes.
+template <class Arena>
+char* startRow(Arena& arena, const TableDesc& desc, std::string_view id, std::vector<void*>& rows,
+               std::vector<uint32_t>& hashes) {
+    void* row = arena.make();
+    auto& rowId = *reinterpret_cast<TableText*>(static_cast<char*>(row) + desc.idOffset);
+    rowId = arena.cells.text(id);
+    rows.push_back(row);
+    hashes.push_back(keyHash(rowId));
+    return static_cast<char*>(row);
+}
+
+} // namespace
+
+uint32_t RowIndex::hashOf(std::string_view key) {
+    return keyHash(key);
+}
+
+uint64_t RowIndex::wordOf(std::string_view key) {
+    return keyWord(key);
 }
 
 void RowIndex::reset(size_t rows) {
@@ -1007,7 +1042,7 @@ bool RowIndex::matches(const Slot& s, std::string_view key, uint32_t hash) const
         return false;
     }
     if (key.size() <= 8) {
-        return s.word == wordOf(key);
+        return s.word == keyWord(key);
     }
     const auto& id = *reinterpret_cast<const TableText*>(static_cast<const char*>(s.row) + m_idOffset);
     return std::memcmp(id.data(), key.data(), key.size()) == 0;
@@ -1015,7 +1050,7 @@ bool RowIndex::matches(const Slot& s, std::string_view key, uint32_t hash) const
 
 void* RowIndex::findHashed(std::string_view key, uint32_t hash) const {
     // The short id's word is made once for the whole probe, as in findOrInsert.
-    const uint64_t word = wordOf(key);
+    const uint64_t word = keyWord(key);
     const auto length = static_cast<uint32_t>(key.size());
     for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
         const Slot& s = m_slots[i];
@@ -1036,7 +1071,7 @@ void RowIndex::insertNew(std::string_view key, uint32_t hash, void* row) {
     while (m_slots[i].row != nullptr) {
         i = (i + 1) & m_mask;
     }
-    m_slots[i] = Slot{wordOf(key), row, hash, static_cast<uint32_t>(key.size())};
+    m_slots[i] = Slot{keyWord(key), row, hash, static_cast<uint32_t>(key.size())};
     ++m_count;
 }
 
@@ -1044,7 +1079,7 @@ void* RowIndex::findOrInsert(std::string_view key, uint32_t hash, void* row) {
     if (m_slots.empty() || (m_count + 1) * 3 > m_slots.size() * 2) {
         grow();
     }
-    const uint64_t word = wordOf(key);
+    const uint64_t word = keyWord(key);
     const auto length = static_cast<uint32_t>(key.size());
     size_t i = hash & m_mask;
     for (;; i = (i + 1) & m_mask) {
@@ -1080,7 +1115,7 @@ void* RowIndex::erase(std::string_view key) {
     if (m_slots.empty()) {
         return nullptr;
     }
-    const uint32_t hash = hashOf(key);
+    const uint32_t hash = keyHash(key);
     size_t i = hash & m_mask;
     while (!matches(m_slots[i], key, hash)) {
         if (m_slots[i].row == nullptr) {
@@ -1196,7 +1231,19 @@ uint32_t& TableBase::shapedMask(void* row) const {
     return RowArena::header(row);
 }
 
-void TableBase::hitMax(std::string_view id) {
+int32_t TableBase::MaxItemKey() const {
+    if (!m_maxKnown) {
+        // Worked out when first asked: most tables never are.
+        m_maxItemKey = 0;
+        for (void* row : m_rows) {
+            hitMax(idOf(row));
+        }
+        m_maxKnown = true;
+    }
+    return m_maxItemKey;
+}
+
+void TableBase::hitMax(std::string_view id) const {
     // Up to nine digits cannot leave the 32-bit range: read at once.
     if (!id.empty() && id.size() <= 9) {
         uint32_t v = 0;
@@ -1278,6 +1325,7 @@ bool TableBase::parseRows() {
     std::vector<uint32_t> hashes;
     hashes.reserve(expected);
     m_maxItemKey = 0;
+    m_maxKnown = true;
 
     // The members of one row by column, and in which row each was last seen.
     std::vector<Element> cells(columns.size());
@@ -1364,7 +1412,14 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
         hashes.reserve(expected);
     }
     m_maxItemKey = 0;
+    m_maxKnown = true;
     const auto columns = m_desc.columns;
+    // How each column's member starts in the text.
+    std::vector<std::string> members;
+    members.reserve(columns.size());
+    for (const ColumnDesc& col : columns) {
+        members.push_back(fmt::format("\"{}\":", col.name));
+    }
     // In which row each column was last seen.
     std::vector<uint32_t> seen(columns.size(), 0);
     uint32_t stamp = 0;
@@ -1378,11 +1433,13 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
         size_t found = 0; // columns seen in this row
         // Members usually come in column order; a repeated member's last value counts.
         size_t next = 0;
+        // While every member is the column after the one before, none can have come twice.
+        bool inOrder = true;
         uint32_t j = i + 3;
         if (t.at(j) != '}') {
             for (;;) {
                 size_t c = next;
-                if (c >= columns.size() || !t.isKey(j, columns[c].name)) {
+                if (c >= columns.size() || !t.isKey(j, members[c])) {
                     std::string_view key;
                     if (!t.rawString(j, key) || t.at(j + 1) != ':') {
                         return false;
@@ -1391,6 +1448,11 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
                         std::find_if(columns.begin(), columns.end(),
                                      [&](const ColumnDesc& col) { return sameName(col.name, key); }) -
                         columns.begin());
+                    if (inOrder) {
+                        // From here on each column's row is noted, the ones met so far too.
+                        std::fill(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(next), stamp);
+                        inOrder = false;
+                    }
                 }
                 uint32_t after = 0;
                 if (c == columns.size()) {
@@ -1401,8 +1463,12 @@ bool TableBase::readPlainRows(std::string_view text, RowArena& arena, std::vecto
                     if (!t.cellAt(columns[c].type, j + 2, base + columns[c].offset, after)) {
                         return false;
                     }
-                    found += seen[c] != stamp ? 1U : 0U;
-                    seen[c] = stamp;
+                    if (inOrder) {
+                        ++found;
+                    } else {
+                        found += seen[c] != stamp ? 1U : 0U;
+                        seen[c] = stamp;
+                    }
                     next = c + 1;
                 }
                 if (t.at(after) == '}') {
@@ -1450,7 +1516,6 @@ void TableBase::commitRows(std::unique_ptr<RowArena> arena, std::vector<void*> r
         } else {
             RowArena::place(row) = static_cast<uint32_t>(kept);
             rows[kept++] = row;
-            hitMax(id);
         }
     }
     rows.resize(kept);
@@ -1461,6 +1526,7 @@ void TableBase::commitRows(std::unique_ptr<RowArena> arena, std::vector<void*> r
     m_arena = std::move(arena);
     m_rows = std::move(rows);
     m_index = std::move(index);
+    m_maxKnown = false;
 }
 
 void TableBase::loadLanData() {
@@ -1619,7 +1685,7 @@ bool TableBase::applyOverlay() {
     ShapedTexts shapedBefore(shapeNow ? std::min<size_t>(changes.capacity(), 4096) : 0);
     std::string shaped;
     auto shapedText = [&](std::string_view source, bool remember) {
-        const uint32_t hash = RowIndex::hashOf(source);
+        const uint32_t hash = keyHash(source);
         if (const TableText* known = shapedBefore.find(source, hash)) {
             return *known;
         }
@@ -1672,7 +1738,7 @@ bool TableBase::applyOverlay() {
         std::vector<Member> members;
         members.reserve(doc.size());
         for (simdjson::dom::key_value_pair member : doc) {
-            members.push_back({member, RowIndex::hashOf(member.key)});
+            members.push_back({member, keyHash(member.key)});
         }
         constexpr size_t kAhead = 8;
         for (size_t m = 0; m < members.size(); ++m) {
@@ -1761,7 +1827,7 @@ void TableBase::process_ar() {
                 continue;
             }
             auto& text = *reinterpret_cast<TableText*>(static_cast<char*>(row) + rtl[k]->offset);
-            const uint32_t hash = RowIndex::hashOf(text);
+            const uint32_t hash = keyHash(text);
             if (const TableText* known = done.find(text, hash)) {
                 text = *known;
             } else {
@@ -1782,7 +1848,7 @@ void* TableBase::addNewRaw() {
         m_arena = std::make_unique<RowArena>(m_desc, 0);
     }
     // 32-bit wrap, through unsigned arithmetic.
-    auto next = static_cast<int32_t>(static_cast<uint32_t>(m_maxItemKey) + 1U);
+    auto next = static_cast<int32_t>(static_cast<uint32_t>(MaxItemKey()) + 1U);
     void* row = m_arena->make();
     TableText& id = idOf(row);
     id = m_arena->cells.text(std::to_string(next));
@@ -1790,7 +1856,7 @@ void* TableBase::addNewRaw() {
         // The index holds one row per id; the older row leaves the list with it.
         std::erase(m_rows, older);
     }
-    m_index.insertNew(id, RowIndex::hashOf(id), row);
+    m_index.insertNew(id, keyHash(id), row);
     RowArena::place(row) = static_cast<uint32_t>(m_rows.size());
     m_rows.push_back(row);
     m_maxItemKey = next;
@@ -1801,6 +1867,8 @@ void TableBase::delRaw(std::string_view key) {
     if (key.empty()) {
         return;
     }
+    // The highest id counts the rows of the parse, a deleted one too.
+    MaxItemKey();
     void* row = m_index.erase(key);
     if (row == nullptr) {
         return;

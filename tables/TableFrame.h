@@ -208,7 +208,8 @@ public:
     bool isInitLan() const { return m_isInitLan; }
     const std::string& jsonData() const { return m_jsonData; }
     const std::string& lanData() const { return m_lanData; }
-    int32_t MaxItemKey() const { return m_maxItemKey; }
+    // The highest numeric id among the rows of the last parse (and the rows added since).
+    int32_t MaxItemKey() const;
     // The last text failed to parse (logged); the table answers no rows until a new text.
     bool parseFailed() const { return m_parseFailed; }
     bool overlayFailed() const { return m_overlayFailed; }
@@ -257,7 +258,7 @@ private:
     // parsed document; false for an overlay of another shape (nothing is to be kept then).
     template <class Change> bool readPlainOverlay(const std::vector<uint16_t>& overlayColumns, Change&& change);
     void updateSettled();
-    void hitMax(std::string_view id);
+    void hitMax(std::string_view id) const;
     TableText& idOf(void* row) const;
     std::string mainFileName() const;
     std::string overlayFileName() const;
@@ -273,7 +274,8 @@ private:
     std::string m_lanData;
     std::string m_parseError;
     std::string m_overlayError;
-    int32_t m_maxItemKey = 0;
+    mutable int32_t m_maxItemKey = 0;
+    mutable bool m_maxKnown = true; // else worked out from the rows when asked
     uint32_t m_parseCount = 0;
     uint64_t m_loadId = 0;
 

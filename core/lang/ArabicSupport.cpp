@@ -120,9 +120,20 @@ public:
 
     // The same for characters already known to be on the quick way.
     void shapeQuick(const FriBidiChar* in, size_t len, FriBidiChar* out, uint8_t* states) const {
-        join(in, len, states);
+        shapeBy(in, len, out, states, [this, in](size_t i) -> const Char& { return *find(in[i]); });
+    }
+    // The same with each character's entry found already, so no character is looked up again.
+    void shapeQuick(const FriBidiChar* in, const Char* const* chars, size_t len, FriBidiChar* out,
+                    uint8_t* states) const {
+        shapeBy(in, len, out, states, [chars](size_t i) -> const Char& { return *chars[i]; });
+    }
+
+private:
+    template <class At>
+    void shapeBy(const FriBidiChar* in, size_t len, FriBidiChar* out, uint8_t* states, At at) const {
+        joinBy(len, states, at);
         for (size_t i = 0; i < len; ++i) {
-            const Char& c = *find(static_cast<char32_t>(in[i]));
+            const Char& c = at(i);
             out[i] = c.form[states[i]];
             if (c.ligatureFirst && i + 1 < len) {
                 for (const Ligature& l : m_ligatures) {
@@ -138,7 +149,6 @@ public:
         }
     }
 
-private:
     struct Ligature {
         char32_t first;
         char32_t second;
@@ -150,11 +160,14 @@ private:
     // The join state (joins the previous character: right; the next: left) of each character,
     // as the library joins a run at one right-to-left level without skipped characters.
     void join(const FriBidiChar* in, size_t len, uint8_t* states) const {
+        joinBy(len, states, [this, in](size_t i) -> const Char& { return *find(in[i]); });
+    }
+    template <class At> void joinBy(size_t len, uint8_t* states, At at) const {
         bool joins = false;
         bool savedShapes = false;
         size_t saved = 0;
         for (size_t i = 0; i < len; ++i) {
-            FriBidiArabicProp p = find(static_cast<char32_t>(in[i]))->joining;
+            FriBidiArabicProp p = at(i).joining;
             const bool shapes = FRIBIDI_ARAB_SHAPES(p) != 0;
             bool disjoin = false;
             if (!joins) {
@@ -418,6 +431,7 @@ public:
     bool quickLine(std::string_view text, bool showVowels, std::string& out) {
         const ArabicQuick& quick = ArabicQuick::get();
         m_logical.resize(text.size());
+        m_quickChars.resize(text.size());
         size_t len = 0;
         bool anyRtl = false;
         const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -438,11 +452,12 @@ public:
             } else {
                 return false;
             }
-            const ArabicQuick::Char& q = *quick.find(c);
-            if (!q.quick) {
+            const ArabicQuick::Char* q = quick.find(c);
+            if (!q->quick) {
                 return false;
             }
-            anyRtl = anyRtl || q.rtl;
+            anyRtl = anyRtl || q->rtl;
+            m_quickChars[len] = q;
             m_logical[len++] = static_cast<FriBidiChar>(c);
         }
         if (!anyRtl) {
@@ -450,7 +465,7 @@ public:
         }
         m_shaped.resize(len);
         m_states.resize(len);
-        quick.shapeQuick(m_logical.data(), len, m_shaped.data(), m_states.data());
+        quick.shapeQuick(m_logical.data(), m_quickChars.data(), len, m_shaped.data(), m_states.data());
         Utf8Out o(out);
         for (size_t v = len; v-- > 0;) {
             if (const auto ch = static_cast<char32_t>(m_shaped[v]); ch != kFill) {
@@ -709,6 +724,8 @@ private:
     std::vector<uint32_t> m_open;
     std::vector<uint32_t> m_emitted;
     std::vector<FriBidiChar> m_logical;
+    // The quick way's entry of each character of m_logical.
+    std::vector<const ArabicQuick::Char*> m_quickChars;
     std::vector<FriBidiChar> m_visual;
     std::vector<FriBidiStrIndex> m_v2l;
     std::vector<FriBidiCharType> m_types;

@@ -246,6 +246,15 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
         one("a_long_row_identifier", plain),
         one("1", plain + R"(,"level":12345678,"hp":-123456789012345678,"scale":1234567.12345678,)"
                          R"("list":[0,10,99999999,123456789],"floats":[0.000000001,99999999.5])"),
+        // Integers around the short form's edges: one to nine digits, signs, spaces before the
+        // next structural.
+        one("1", plain + R"(,"level":-12345678,"list":[0,-1,9,-99999999,100000000,-2147483648,2147483647])"),
+        one("1", plain + R"(,"level" : 7 ,"list":[ 1 , 22 ,333 ])"),
+        // Members out of column order, and a column repeated after that (its last value counts).
+        one("1", R"("floats":[0.5,2],"tags":["a","b"],"rewards":[[1,2],[]],"list":[1,2],"scale":1.25,)"
+                 R"("hp":-4,"level":3,"des":"d","name":"n","level":4,"name":"again")"),
+        one("1", R"("name":"n","des":"d","level":3,"name":"twice","hp":-4,"scale":1.25,"list":[1,2],)"
+                 R"("rewards":[[1,2],[]],"tags":["a","b"],"floats":[0.5,2],"hp":5)"),
     };
     const std::string throughTheDocument[] = {
         one("1", plain + R"(,"level":"12","scale":"1.5","list":["1",2])"),
@@ -297,7 +306,10 @@ TEST_F(RowReaderTest, UnusualAndBrokenTextsReadTheSameBothWays) {
     };
     // Either way, as long as both agree.
     for (const std::string& text :
-         {one("1", plain + R"(,"x":"\ud800")"), one("1", plain + R"(,"name":"\ud83d\ude00")")}) {
+         {one("1", plain + R"(,"x":"\ud800")"), one("1", plain + R"(,"name":"\ud83d\ude00")"),
+          one("1", plain + R"(,"list":[1,[]])"), one("1", plain + R"(,"list":[1,{}])"),
+          one("1", plain + R"(,"tags":["a",[]])"), one("1", plain + R"(,"rewards":[[1,[]],[2]])"),
+          one("1", plain + R"(,"list":[1,"2"])")}) {
         sameBothWays(&RowReaderTest::makeReader, text);
     }
     for (const auto& text : plainly) {

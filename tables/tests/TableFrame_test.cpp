@@ -395,6 +395,10 @@ TEST_F(TableFrameTest, NewKeysFollowTheHighestNumericId) {
 
     feedTest(doc({row("9", "a", 1), row("10", "a", 1)}));
     EXPECT_EQ(test_proto::Instance().MaxItemKey(), 10); // numbers, not texts
+    // The highest id of the parse counts even when its row is deleted before anyone asks.
+    feedTest(doc({row("1", "a", 1), row("8", "a", 1), row("3", "a", 1)}));
+    test_proto::Instance().Del("8");
+    EXPECT_EQ(test_proto::Instance().AddNew()->id, "9");
     feedTest("{}");
     EXPECT_EQ(test_proto::Instance().AddNew()->id, "1");
 }
