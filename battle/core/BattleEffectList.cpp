@@ -480,20 +480,36 @@ void BattleEffectManager::apply_beattack_effect(BattleBuff& buff, SpellResult& r
     apply_beattack_effect(buff.effects(), r);
 }
 
+// Marks a walk of the list for its whole extent, an exception included.
+class BattleEffectManager::WalkScope {
+public:
+    explicit WalkScope(BattleEffectManager& list) : m_list(list) { ++m_list.m_walkDepth; }
+    ~WalkScope() {
+        if (--m_list.m_walkDepth == 0 && !m_list.m_leftDuringWalk.empty()) {
+            m_list.m_leftDuringWalk.clear();
+        }
+    }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    BattleEffectManager& m_list;
+};
+
 // From the last entry down. A hook may add or remove entries: entries added sit above the index
 // and are not called; when the list has shrunk below the index, the index drops by two, so the
 // entry just below is not visited in this walk. The battle's outcome depends on this exact rule.
 template <class Fn> void BattleEffectManager::reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn) {
+    // The hook may remove its own effect: the scope keeps it alive.
+    const WalkScope scope(*this);
     auto index = static_cast<int64_t>(m_effectList.size()) - 1;
     while (index >= 0) {
         if (index > static_cast<int64_t>(m_effectList.size()) - 1) {
             index -= 2;
             continue;
         }
-        const BattleEffectPtr& entry = m_effectList[static_cast<size_t>(index)];
-        if (entry && entry->takesPartIn(hook)) {
-            // Held for the call: the hook may remove its own effect.
-            BattleEffectPtr e = entry;
+        BattleBaseEffect* e = m_effectList[static_cast<size_t>(index)].get();
+        if (e && e->takesPartIn(hook)) {
             fn(*e);
         }
         --index;
@@ -502,12 +518,13 @@ template <class Fn> void BattleEffectManager::reverseWalk(BattleBaseEffect::Walk
 
 template <class Fn>
 void BattleEffectManager::forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn) {
+    const WalkScope scope(*this);
     const uint64_t version = m_version;
     for (size_t i = 0; i < m_effectList.size(); ++i) {
-        if (!m_effectList[i]->takesPartIn(hook)) {
+        BattleBaseEffect* e = m_effectList[i].get();
+        if (!e->takesPartIn(hook)) {
             continue;
         }
-        BattleEffectPtr e = m_effectList[i];
         fn(*e);
         if (m_version != version) {
             throw BattleSimError(
@@ -594,6 +611,9 @@ void BattleEffectManager::remove_effects_passive_attrs(const BattleEffectPlaces&
 void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
     auto it = std::find(m_effectList.begin(), m_effectList.end(), delEffect);
     if (it != m_effectList.end()) {
+        if (m_walkDepth > 0) {
+            m_leftDuringWalk.push_back(*it);
+        }
         m_types.erase(m_types.begin() + (it - m_effectList.begin()));
         m_effectList.erase(it);
         ++m_version;

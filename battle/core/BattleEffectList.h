@@ -81,6 +81,7 @@ public:
     BattleBaseController& owner() { return m_owner; }
 
 private:
+    class WalkScope;
     template <class Fn> void reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn);
     template <class Fn> void forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn);
 
@@ -92,6 +93,11 @@ private:
     int32_t m_losedefenceaddlevel = 0;
     // Grows with every change of the list; a forward walk that sees it move raises.
     uint64_t m_version = 0;
+    // While a walk runs, an effect that leaves the list is kept alive here until the outermost
+    // walk ends, so a hook that removes its own effect finishes on a live object. The walks then
+    // need no reference of their own per entry, which costs two atomic counts per visit.
+    std::vector<BattleEffectPtr> m_leftDuringWalk;
+    int32_t m_walkDepth = 0;
 };
 
 // The name the unit's rules use for it.

@@ -330,6 +330,51 @@ TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
     b.battle->context().setDisplay(nullptr);
 }
 
+// A buff only the list owns, cleared away while it ticks (its text's display clears the list),
+// stays alive until the walk is over and is freed then.
+TEST(BattleBuffs, ABuffClearedDuringItsOwnTickLivesUntilTheWalkEnds) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    struct Clearer final : IBattleDisplay {
+        explicit Clearer(BattleDeferred& d) : deferred(d) {}
+        void createModel(BattleCreature&, float, std::function<void()> done) override {
+            deferred.post(std::move(done));
+        }
+        void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
+            if (kind == 2 && onText) {
+                onText();
+            }
+        }
+        BattleDeferred& deferred;
+        std::function<void()> onText;
+    } display(b.battle->context().deferred());
+    b.battle->context().setDisplay(&display);
+    b.startFight();
+    BattleBaseController& u = b.unit(201);
+    SkillBuffData d;
+    d.m_buffId = 77;
+    d.m_duration_type = 1;
+    d.m_duration_time = 100000;
+    d.fly_name = "x";
+    std::weak_ptr<BattleBuff> seen;
+    {
+        auto buff = std::make_shared<BattleBuff>(u, &b.unit(101), d, true);
+        seen = buff;
+        u.buffMgr().addBuff(buff, nullptr);
+    }
+    ASSERT_FALSE(seen.expired());
+    bool aliveAfterClear = false;
+    display.onText = [&] {
+        u.buffMgr().clearAll();
+        aliveAfterClear = !seen.expired();
+    };
+    EXPECT_NO_THROW(u.buffMgr().onUpdate(30));
+    EXPECT_TRUE(aliveAfterClear);
+    EXPECT_TRUE(seen.expired());
+    EXPECT_EQ(u.buffMgr().count(), 0);
+    display.onText = nullptr;
+    b.battle->context().setDisplay(nullptr);
+}
+
 TEST(BattleBuffs, DeathClearsTheListAndTheWaveChangeCleansesDebuffs) {
     BuffFight f;
     BattleBuffManager& m = f.unit(201).buffMgr();
