@@ -1,5 +1,6 @@
 // The attribute calculator (its chain of base values, per-mille changes and final additions, and
 // what it writes) and the buff list (combine types, ticks, time-outs, levels, removals and walks).
+#include "BattleEffectFight.h"
 #include "BattleTestSupport.h"
 
 #include "battle/core/BattleAttrsManager.h"
@@ -96,6 +97,28 @@ TEST(BattleAttrs, WritesOnlyChangesAndRaisesHpWithMaxHp) {
     c.mgr.add_buff_effects("hp", {Attr{1005, 4.0}});
     c.mgr.apply_changed(false);
     EXPECT_EQ(c.get(A::ATTR_HP), 5004); // +1.5 rounds to 2
+}
+
+// A carrier may bring an attribute the unit's bag has never held (a revive copies attributes the
+// server did not send): it is created and written, and its listeners see the write, without the
+// bag's report of a write to a key it does not hold.
+TEST(BattleAttrs, AKeyTheBagLacksIsCreatedWithoutTheUninitialisedWriteReport) {
+    LogCapture log;
+    Calc c({kv32(3001, 1000)});
+    c.mgr.apply_changed(true);
+    ASSERT_FALSE(c.bag->has(A::ATTR_ENDURANCE));
+    int writes = 0;
+    c.bag->addUpdateListener(
+        A::ATTR_ENDURANCE,
+        World::AttrListener(&writes, [&writes](int32_t, const World::AttrValue& old, const World::AttrValue&) {
+            EXPECT_TRUE(old.isNull());
+            ++writes;
+        }));
+    c.mgr.add_effect_attr("r", {Attr{8, 70}});
+    c.mgr.apply_changed(false);
+    EXPECT_EQ(c.get(A::ATTR_ENDURANCE), 70);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(engine::Console::contains("update but not init"));
 }
 
 TEST(BattleAttrs, RefilingTheSameChangeWritesNothingAndEveryRealChangeStillApplies) {
