@@ -557,7 +557,17 @@ void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, Battl
 }
 
 void BattleEffectManager::onUpdate() {
-    forwardWalk(BattleBaseEffect::WALK_UPDATE, "onUpdate", [](BattleBaseEffect& e) { e.onUpdate(); });
+    // The forward walk over the entries that take part in it only: the same calls in the same
+    // order, refused in the same way when the list changes.
+    const WalkScope scope(*this);
+    const uint64_t version = m_version;
+    for (size_t i = 0; i < m_updating.size(); ++i) {
+        BattleBaseEffect* e = m_updating[i];
+        e->onUpdate();
+        if (m_version != version) {
+            throw BattleSimError(fmt::format("effect list changed during onUpdate (effect type {})", e->EffectType));
+        }
+    }
 }
 
 void BattleEffectManager::on_goto_next_wave() {
@@ -596,6 +606,12 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
     }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);
+    if (counted(addEffect->EffectType)) {
+        ++m_typeCounts[static_cast<size_t>(addEffect->EffectType)];
+    }
+    if (addEffect->takesPartIn(BattleBaseEffect::WALK_UPDATE)) {
+        m_updating.push_back(addEffect.get());
+    }
     ++m_version;
     return addEffect->on_passtive_attrs();
 }
@@ -614,7 +630,18 @@ void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
         if (m_walkDepth > 0) {
             m_leftDuringWalk.push_back(*it);
         }
-        m_types.erase(m_types.begin() + (it - m_effectList.begin()));
+        if ((*it)->takesPartIn(BattleBaseEffect::WALK_UPDATE)) {
+            // The first of its places, as in the list itself: the order of the rest is kept.
+            auto place = std::find(m_updating.begin(), m_updating.end(), it->get());
+            if (place != m_updating.end()) {
+                m_updating.erase(place);
+            }
+        }
+        const auto at = it - m_effectList.begin();
+        if (counted(m_types[static_cast<size_t>(at)])) {
+            --m_typeCounts[static_cast<size_t>(m_types[static_cast<size_t>(at)])];
+        }
+        m_types.erase(m_types.begin() + at);
         m_effectList.erase(it);
         ++m_version;
     }
@@ -644,6 +671,9 @@ void BattleEffectManager::remove_effects_passive_attrs(BattleBuff& buff) {
 // Queries.
 
 bool BattleEffectManager::hasEffect(int32_t type) const {
+    if (counted(type)) {
+        return m_typeCounts[static_cast<size_t>(type)] != 0;
+    }
     return std::find(m_types.begin(), m_types.end(), type) != m_types.end();
 }
 
@@ -652,6 +682,9 @@ bool BattleEffectManager::hasEffect(int32_t type, const BattleEffectPlaces& list
 }
 
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
+    if (counted(type) && m_typeCounts[static_cast<size_t>(type)] == 0) {
+        return nullptr;
+    }
     auto it = std::find(m_types.begin(), m_types.end(), type);
     return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())];
 }

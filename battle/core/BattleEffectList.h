@@ -6,6 +6,7 @@
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSpell.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,6 +91,14 @@ private:
     // The type of each entry of the list, in its order: queries by type scan these packed numbers
     // instead of visiting every effect.
     std::vector<int32_t> m_types;
+    // How many entries of each type below TYPE_SLOTS the list holds: most questions by type find
+    // none, and answer so without a scan. Other types are scanned for.
+    static constexpr int32_t TYPE_SLOTS = 512;
+    std::array<uint32_t, TYPE_SLOTS> m_typeCounts{};
+    static bool counted(int32_t type) { return type >= 0 && type < TYPE_SLOTS; }
+    // The entries that take part in the step's walk, in the list's order: most effects do not,
+    // and the walk runs for every unit on every step.
+    std::vector<BattleBaseEffect*> m_updating;
     int32_t m_losedefenceaddlevel = 0;
     // Grows with every change of the list; a forward walk that sees it move raises.
     uint64_t m_version = 0;

@@ -232,6 +232,30 @@ TEST(BattleEffectList, ForwardWalksRefuseAChangedListAndTheStartCatchesPerEffect
     }
 }
 
+// Questions by type follow every entry and leaving, for two effects of one type and for types the
+// list counts and those it scans for (negative and large ids).
+TEST(BattleEffectList, TypeQueriesFollowEnteringAndLeaving) {
+    for (const int32_t type : {3, 0, -7, 511, 512, 90001}) {
+        EffectFight f;
+        BattleEffectManager& l = f.list();
+        EXPECT_FALSE(l.hasEffect(type)) << type;
+        auto first = f.probe("A", type);
+        auto second = f.probe("B", type);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), first) << type;
+        l.delete_effect(first);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), second) << type;
+        // Leaving twice changes nothing more.
+        l.delete_effect(first);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        l.delete_effect(second);
+        EXPECT_FALSE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), nullptr) << type;
+        EXPECT_FALSE(l.hasEffect(type == 3 ? 4 : 3)) << type;
+    }
+}
+
 // An effect only the list owns may remove itself from its own hook: it stays alive until the walk
 // is over (the forward walk still names it when it refuses the changed list), then it is freed.
 TEST(BattleEffectList, AnEffectRemovingItselfInAHookLivesUntilTheWalkEnds) {
