@@ -305,37 +305,48 @@ TEST(BattleBuffs, TicksTimeOutsAndDeferredRemoval) {
     EXPECT_EQ(ticking->p_durationTime, 100000);
 }
 
-TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
-    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
-    struct Adder final : IBattleDisplay {
-        explicit Adder(BattleDeferred& d) : deferred(d) {}
-        void createModel(BattleCreature&, float, std::function<void()> done) override {
-            deferred.post(std::move(done));
+namespace {
+
+// A display that feeds the simulation back: a buff's text runs `onText` while the unit's buff list
+// is being walked.
+struct BuffTextHook final : IBattleDisplay {
+    explicit BuffTextHook(BattleDeferred& d) : deferred(d) {}
+    void createModel(BattleCreature&, float, std::function<void()> done) override { deferred.post(std::move(done)); }
+    void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
+        if (kind == 2 && onText) {
+            onText();
         }
-        // A display that feeds the simulation back: a buff's text adds a buff to the list being walked.
-        void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
-            if (kind == 2 && add) {
-                add();
-            }
-        }
-        BattleDeferred& deferred;
-        std::function<void()> add;
-    } display(b.battle->context().deferred());
-    b.battle->context().setDisplay(&display);
-    b.startFight();
-    BattleBaseController& u = b.unit(201);
+    }
+    BattleDeferred& deferred;
+    std::function<void()> onText;
+};
+
+// A long buff that shows its text on every tick.
+SkillBuffData textBuff(int32_t id) {
     SkillBuffData d;
-    d.m_buffId = 77;
+    d.m_buffId = id;
     d.m_combintype = 2;
     d.m_duration_type = 1;
     d.m_duration_time = 100000;
     d.fly_name = "x";
+    return d;
+}
+
+} // namespace
+
+TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    BuffTextHook display(b.battle->context().deferred());
+    b.battle->context().setDisplay(&display);
+    b.startFight();
+    BattleBaseController& u = b.unit(201);
+    const SkillBuffData d = textBuff(77);
     SkillBuffData other = d;
     other.m_buffId = 78;
     other.fly_name.clear();
     u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &b.unit(101), d, true), nullptr);
     int adds = 0;
-    display.add = [&] {
+    display.onText = [&] {
         if (adds++ == 0) {
             u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &b.unit(101), other, true), nullptr);
         }
@@ -349,7 +360,7 @@ TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
     EXPECT_NO_THROW(b.battle->step());
     EXPECT_NO_THROW(b.battle->step());
     EXPECT_EQ(b.core().BattleTime(), before + 60);
-    display.add = nullptr;
+    display.onText = nullptr;
     b.battle->context().setDisplay(nullptr);
 }
 
@@ -357,30 +368,13 @@ TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
 // stays alive until the walk is over and is freed then.
 TEST(BattleBuffs, ABuffClearedDuringItsOwnTickLivesUntilTheWalkEnds) {
     TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
-    struct Clearer final : IBattleDisplay {
-        explicit Clearer(BattleDeferred& d) : deferred(d) {}
-        void createModel(BattleCreature&, float, std::function<void()> done) override {
-            deferred.post(std::move(done));
-        }
-        void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
-            if (kind == 2 && onText) {
-                onText();
-            }
-        }
-        BattleDeferred& deferred;
-        std::function<void()> onText;
-    } display(b.battle->context().deferred());
+    BuffTextHook display(b.battle->context().deferred());
     b.battle->context().setDisplay(&display);
     b.startFight();
     BattleBaseController& u = b.unit(201);
-    SkillBuffData d;
-    d.m_buffId = 77;
-    d.m_duration_type = 1;
-    d.m_duration_time = 100000;
-    d.fly_name = "x";
     std::weak_ptr<BattleBuff> seen;
     {
-        auto buff = std::make_shared<BattleBuff>(u, &b.unit(101), d, true);
+        auto buff = std::make_shared<BattleBuff>(u, &b.unit(101), textBuff(77), true);
         seen = buff;
         u.buffMgr().addBuff(buff, nullptr);
     }
