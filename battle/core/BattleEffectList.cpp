@@ -360,6 +360,9 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
         return std::nullopt;
     }
     BattleEffectPlaces list;
+    // One allocation for the places, where growing one by one would take one per doubling.
+    list.reserve(static_cast<size_t>(
+        std::count_if(effectData.m_types.begin(), effectData.m_types.end(), [](int32_t t) { return t != 0; })));
     for (size_t i = 0; i < effectData.m_types.size(); ++i) {
         const int32_t type = effectData.m_types[i];
         if (type == 0) {
