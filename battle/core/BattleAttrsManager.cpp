@@ -367,7 +367,8 @@ void BattleAttrsManager::apply_changed(bool isInit) {
         if (isInit) {
             bag.init(id, std::move(value));
         } else {
-            bag.update(id, std::move(value));
+            // A carrier may bring a key the bag never held: it is created, not reported.
+            BattleBag::write(bag, id, std::move(value));
         }
     }
     if (hpMaxDelta != 0.0 && !isInit) {

@@ -13,31 +13,18 @@ int64_t int64Of(const World::BaseData& bag, int32_t key) {
     return int64At(bag.find(key), key);
 }
 
-int32_t int32At(const World::AttrValue* v, int32_t key) {
-    // The kind the battle stores its numbers with is read straight; every other kind converts.
-    if (!v) {
-        return 0;
-    }
-    if (const int32_t* i = v->get_if<int32_t>()) {
-        return *i;
-    }
+int32_t int32Converted(const World::AttrValue& v, int32_t key) {
     try {
-        return v->toInt32();
+        return v.toInt32();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a 32-bit number ({}); 0 is used", key, e.what());
         return 0;
     }
 }
 
-int64_t int64At(const World::AttrValue* v, int32_t key) {
-    if (!v) {
-        return 0;
-    }
-    if (const int64_t* i = v->get_if<int64_t>()) {
-        return *i;
-    }
+int64_t int64Converted(const World::AttrValue& v, int32_t key) {
     try {
-        return v->toInt64();
+        return v.toInt64();
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("battle unit: attribute {} is not a whole number ({}); 0 is used", key, e.what());
         return 0;

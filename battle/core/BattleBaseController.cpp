@@ -167,6 +167,10 @@ int64_t BattleBaseController::hp() const {
     return BattleBag::int64At(hotAttr(HotAttr::HP, A::ATTR_HP), A::ATTR_HP);
 }
 
+int64_t BattleBaseController::hpMax() const {
+    return BattleBag::int64At(hotAttr(HotAttr::HP_MAX, A::ATTR_HPMAX), A::ATTR_HPMAX);
+}
+
 int32_t BattleBaseController::ap() const {
     return BattleBag::int32At(hotAttr(HotAttr::AP, A::ATTR_AP), A::ATTR_AP);
 }

@@ -107,8 +107,9 @@ public:
     int32_t buffCount() const { return p_buffMgr.count(); }
     int64_t id() const { return p_creature->Id; }
     int32_t statu() const { return Statu.getStatu(); }
-    // The bag's HP (64-bit) and AP; 0 when absent.
+    // The bag's HP and maximum HP (64-bit) and AP; 0 when absent.
     int64_t hp() const;
+    int64_t hpMax() const;
     int32_t ap() const;
     const std::vector<int32_t>& aiSkills() const { return m_aiSkills; }
     const std::vector<std::shared_ptr<BattleActiveSkillData>>& skills() const { return m_skillDatas; }
@@ -343,7 +344,7 @@ private:
     int32_t attrInt32(int32_t key) const;
     // Places in the unit's bag of the attributes read every step, found once each: a bag never
     // drops a stored key. A different bag (a unit given a new one) starts them afresh.
-    enum class HotAttr : uint8_t { HP, AP, ATTACK_CD, ATTACK_SPEED, FIRST_ATTACK_CD, COUNT };
+    enum class HotAttr : uint8_t { HP, HP_MAX, AP, ATTACK_CD, ATTACK_SPEED, FIRST_ATTACK_CD, COUNT };
     struct HotAttrs {
         const World::BaseData* bag = nullptr;
         std::array<const World::AttrValue*, static_cast<size_t>(HotAttr::COUNT)> at{};

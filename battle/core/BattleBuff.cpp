@@ -205,6 +205,21 @@ void BattleBuffManager::addBuffFromServer(BattleBuffPtr n, BattleBaseController*
     }
 }
 
+BattleBuffPtr BattleBuffManager::owning(const BattleBuff* buff, size_t i, uint64_t version) const {
+    if (m_version == version) {
+        // The list is as it was: the buff is still at its place.
+        return m_buffs[i];
+    }
+    for (const std::vector<BattleBuffPtr>* list : {&m_buffs, &m_leftDuringUpdate}) {
+        for (const BattleBuffPtr& b : *list) {
+            if (b.get() == buff) {
+                return b;
+            }
+        }
+    }
+    return nullptr;
+}
+
 BattleBuffPtr BattleBuffManager::getBuffByKey(const std::string& key) const {
     for (const auto& b : m_buffs) {
         if (b->getKey() == key) {
@@ -274,6 +289,9 @@ void BattleBuffManager::remove_buff_without_compute(const BattleBuffPtr& buff, b
     auto it = std::find(m_buffs.begin(), m_buffs.end(), buff);
     if (it == m_buffs.end()) {
         return;
+    }
+    if (m_updateDepth > 0) {
+        m_leftDuringUpdate.push_back(*it);
     }
     m_buffs.erase(it);
     ++m_version;
@@ -348,26 +366,52 @@ void BattleBuffManager::removeBuffByEffectType(int32_t type) {
     removeWhere([type](const BattleBuff& b) { return b.hasEffectOfType(type); });
 }
 
-void BattleBuffManager::onUpdate(int32_t interval) {
-    m_isUpdating = true;
-    // An index walk that stops with the simulation's error when the list changed under it, where
-    // an enumerator over the list would.
-    const uint64_t version = m_version;
-    for (size_t i = 0; i < m_buffs.size(); ++i) {
-        BattleBuffPtr buff = m_buffs[i];
-        buff->onUpdate(interval);
-        if (buff->IsRubbish || buff->isTimeout()) {
-            m_delBuffs.push_back(buff);
-        }
-        if (!m_isUpdating) {
-            m_delBuffs.clear();
-            return;
-        }
-        if (m_version != version) {
-            // As an enumerator would: the walk stops where it is, still marked as running.
-            throw BattleSimError("Collection was modified; enumeration operation may not execute.");
+namespace {
+
+// The update walk's extent, an exception included: the outermost one to end releases the buffs
+// that left the list during it.
+class UpdateScope {
+public:
+    UpdateScope(int32_t& depth, std::vector<BattleBuffPtr>& left) : m_depth(depth), m_left(left) { ++m_depth; }
+    ~UpdateScope() {
+        if (--m_depth == 0 && !m_left.empty()) {
+            m_left.clear();
         }
     }
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+
+private:
+    int32_t& m_depth;
+    std::vector<BattleBuffPtr>& m_left;
+};
+
+} // namespace
+
+void BattleBuffManager::onUpdate(int32_t interval) {
+    m_isUpdating = true;
+    {
+        const UpdateScope scope(m_updateDepth, m_leftDuringUpdate);
+        // An index walk that stops with the simulation's error when the list changed under it,
+        // where an enumerator over the list would.
+        const uint64_t version = m_version;
+        for (size_t i = 0; i < m_buffs.size(); ++i) {
+            BattleBuff* buff = m_buffs[i].get();
+            buff->onUpdate(interval);
+            if (buff->IsRubbish || buff->isTimeout()) {
+                m_delBuffs.push_back(owning(buff, i, version));
+            }
+            if (!m_isUpdating) {
+                m_delBuffs.clear();
+                return;
+            }
+            if (m_version != version) {
+                // As an enumerator would: the walk stops where it is, still marked as running.
+                throw BattleSimError("Collection was modified; enumeration operation may not execute.");
+            }
+        }
+    }
+    // The buffs to remove are held by the removal list itself.
     m_isUpdating = false;
     if (!m_delBuffs.empty()) {
         for (const auto& b : m_delBuffs) {

@@ -137,6 +137,8 @@ private:
     void remove_buff_without_compute(const BattleBuffPtr& buff, bool isreUseDisplay);
     void computeAttrs();
     template <class Pred> void removeWhere(Pred&& pred);
+    // The update walk's reference to the buff it visited at `i` when the list had `version`.
+    BattleBuffPtr owning(const BattleBuff* buff, size_t i, uint64_t version) const;
 
     BattleBaseController& m_creature;
     std::vector<BattleBuffPtr> m_buffs;
@@ -144,6 +146,10 @@ private:
     bool m_isUpdating = false;
     // Grows with every change of the list; a walk that sees it move raises the simulation's error.
     uint64_t m_version = 0;
+    // While the update walk runs, a buff that leaves the list is kept alive here until the walk
+    // ends, so the walk needs no reference of its own per buff (two atomic counts per visit).
+    std::vector<BattleBuffPtr> m_leftDuringUpdate;
+    int32_t m_updateDepth = 0;
 };
 
 } // namespace kt

@@ -7,44 +7,45 @@
 namespace kt {
 
 namespace {
-constexpr uint64_t FNV_PRIME = 1099511628211ULL;
+// An odd multiplier whose bits are spread evenly, so one multiply carries every bit of a word
+// into the upper half of the running value; the shift then brings the upper half down.
+constexpr uint64_t MIX = 0x9e3779b97f4a7c15ULL;
 // Written in place of a logic position a unit does not have yet.
 constexpr uint32_t NO_POSITION = 0x80000000u;
 
-// The running value with the four bytes of `v` folded in, lowest byte first.
-inline uint64_t fold32(uint64_t h, uint32_t v) {
-    h = (h ^ (v & 0xffu)) * FNV_PRIME;
-    h = (h ^ ((v >> 8) & 0xffu)) * FNV_PRIME;
-    h = (h ^ ((v >> 16) & 0xffu)) * FNV_PRIME;
-    return (h ^ (v >> 24)) * FNV_PRIME;
+// The running value with one 64-bit word folded in. The serial chain is one multiply and a
+// shift per word, where a byte-wise fold needs eight multiplies: the digest runs every step.
+inline uint64_t fold(uint64_t h, uint64_t v) {
+    h = (h ^ v) * MIX;
+    return h ^ (h >> 32);
 }
 
-inline uint64_t fold64(uint64_t h, uint64_t v) {
-    return fold32(fold32(h, static_cast<uint32_t>(v)), static_cast<uint32_t>(v >> 32));
+// Two 32-bit fields as one word, `lo` in the lower half.
+inline uint64_t pair(uint32_t lo, uint32_t hi) {
+    return static_cast<uint64_t>(lo) | (static_cast<uint64_t>(hi) << 32);
 }
 
 } // namespace
 
 void BattleDigest::addStep(const BattleCore& core) {
     // Folded in a local, which stays in a register over the walk.
-    uint64_t h = fold32(m_value, static_cast<uint32_t>(core.BattleTime()));
+    uint64_t h = fold(m_value, static_cast<uint32_t>(core.BattleTime()));
     core.unitsInStepOrder([&h](const BattleBaseController& u) {
-        h = fold64(h, static_cast<uint64_t>(u.id()));
-        h = fold64(h, static_cast<uint64_t>(u.hp()));
-        h = fold32(h, static_cast<uint32_t>(u.ap()));
+        uint32_t x = NO_POSITION;
+        uint32_t y = NO_POSITION;
+        uint32_t z = NO_POSITION;
         if (const auto& p = u.p_creature->getLogicLocation()) {
-            h = fold32(h, static_cast<uint32_t>(p->x));
-            h = fold32(h, static_cast<uint32_t>(p->y));
-            h = fold32(h, static_cast<uint32_t>(p->z));
-        } else {
-            h = fold32(h, NO_POSITION);
-            h = fold32(h, NO_POSITION);
-            h = fold32(h, NO_POSITION);
+            x = static_cast<uint32_t>(p->x);
+            y = static_cast<uint32_t>(p->y);
+            z = static_cast<uint32_t>(p->z);
         }
-        h = fold32(h, static_cast<uint32_t>(u.statu()));
-        h = fold32(h, static_cast<uint32_t>(u.buffCount()));
+        h = fold(h, static_cast<uint64_t>(u.id()));
+        h = fold(h, static_cast<uint64_t>(u.hp()));
+        h = fold(h, pair(static_cast<uint32_t>(u.ap()), x));
+        h = fold(h, pair(y, z));
+        h = fold(h, pair(static_cast<uint32_t>(u.statu()), static_cast<uint32_t>(u.buffCount())));
     });
-    m_value = fold32(h, static_cast<uint32_t>(core.WinFaction));
+    m_value = fold(h, static_cast<uint32_t>(core.WinFaction));
     ++m_steps;
     if (m_keepTrace) {
         m_trace.push_back(m_value);

@@ -1,7 +1,8 @@
 #pragma once
 // A fingerprint of a battle's course: after every step, the battle time and, per unit in the
 // order of the fighting step, its id, HP, AP, logic position, state and buff count, then the
-// outcome, hashed (64-bit FNV-1a over little-endian fixed-width fields) into a running value.
+// outcome, folded into a running 64-bit value one word at a time (a multiply and an xor-shift per
+// word; the id and HP are a word each, the 32-bit fields go two to a word).
 // Two runs of the same battle data give the same digest on every build and machine, or the
 // simulation is not deterministic.
 #include <cstdint>

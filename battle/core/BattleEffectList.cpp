@@ -360,6 +360,9 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
         return std::nullopt;
     }
     BattleEffectPlaces list;
+    // One allocation for the places, where growing one by one would take one per doubling.
+    list.reserve(static_cast<size_t>(
+        std::count_if(effectData.m_types.begin(), effectData.m_types.end(), [](int32_t t) { return t != 0; })));
     for (size_t i = 0; i < effectData.m_types.size(); ++i) {
         const int32_t type = effectData.m_types[i];
         if (type == 0) {
@@ -480,20 +483,36 @@ void BattleEffectManager::apply_beattack_effect(BattleBuff& buff, SpellResult& r
     apply_beattack_effect(buff.effects(), r);
 }
 
+// Marks a walk of the list for its whole extent, an exception included.
+class BattleEffectManager::WalkScope {
+public:
+    explicit WalkScope(BattleEffectManager& list) : m_list(list) { ++m_list.m_walkDepth; }
+    ~WalkScope() {
+        if (--m_list.m_walkDepth == 0 && !m_list.m_leftDuringWalk.empty()) {
+            m_list.m_leftDuringWalk.clear();
+        }
+    }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    BattleEffectManager& m_list;
+};
+
 // From the last entry down. A hook may add or remove entries: entries added sit above the index
 // and are not called; when the list has shrunk below the index, the index drops by two, so the
 // entry just below is not visited in this walk. The battle's outcome depends on this exact rule.
 template <class Fn> void BattleEffectManager::reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn) {
+    // The hook may remove its own effect: the scope keeps it alive.
+    const WalkScope scope(*this);
     auto index = static_cast<int64_t>(m_effectList.size()) - 1;
     while (index >= 0) {
         if (index > static_cast<int64_t>(m_effectList.size()) - 1) {
             index -= 2;
             continue;
         }
-        const BattleEffectPtr& entry = m_effectList[static_cast<size_t>(index)];
-        if (entry && entry->takesPartIn(hook)) {
-            // Held for the call: the hook may remove its own effect.
-            BattleEffectPtr e = entry;
+        BattleBaseEffect* e = m_effectList[static_cast<size_t>(index)].get();
+        if (e && e->takesPartIn(hook)) {
             fn(*e);
         }
         --index;
@@ -502,12 +521,13 @@ template <class Fn> void BattleEffectManager::reverseWalk(BattleBaseEffect::Walk
 
 template <class Fn>
 void BattleEffectManager::forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn) {
+    const WalkScope scope(*this);
     const uint64_t version = m_version;
     for (size_t i = 0; i < m_effectList.size(); ++i) {
-        if (!m_effectList[i]->takesPartIn(hook)) {
+        BattleBaseEffect* e = m_effectList[i].get();
+        if (!e->takesPartIn(hook)) {
             continue;
         }
-        BattleEffectPtr e = m_effectList[i];
         fn(*e);
         if (m_version != version) {
             throw BattleSimError(
@@ -540,7 +560,17 @@ void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, Battl
 }
 
 void BattleEffectManager::onUpdate() {
-    forwardWalk(BattleBaseEffect::WALK_UPDATE, "onUpdate", [](BattleBaseEffect& e) { e.onUpdate(); });
+    // The forward walk over the entries that take part in it only: the same calls in the same
+    // order, refused in the same way when the list changes.
+    const WalkScope scope(*this);
+    const uint64_t version = m_version;
+    for (size_t i = 0; i < m_updating.size(); ++i) {
+        BattleBaseEffect* e = m_updating[i];
+        e->onUpdate();
+        if (m_version != version) {
+            throw BattleSimError(fmt::format("effect list changed during onUpdate (effect type {})", e->EffectType));
+        }
+    }
 }
 
 void BattleEffectManager::on_goto_next_wave() {
@@ -579,6 +609,12 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
     }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);
+    if (counted(addEffect->EffectType)) {
+        ++m_typeCounts[static_cast<size_t>(addEffect->EffectType)];
+    }
+    if (addEffect->takesPartIn(BattleBaseEffect::WALK_UPDATE)) {
+        m_updating.push_back(addEffect.get());
+    }
     ++m_version;
     return addEffect->on_passtive_attrs();
 }
@@ -594,7 +630,21 @@ void BattleEffectManager::remove_effects_passive_attrs(const BattleEffectPlaces&
 void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
     auto it = std::find(m_effectList.begin(), m_effectList.end(), delEffect);
     if (it != m_effectList.end()) {
-        m_types.erase(m_types.begin() + (it - m_effectList.begin()));
+        if (m_walkDepth > 0) {
+            m_leftDuringWalk.push_back(*it);
+        }
+        if ((*it)->takesPartIn(BattleBaseEffect::WALK_UPDATE)) {
+            // The first of its places, as in the list itself: the order of the rest is kept.
+            auto place = std::find(m_updating.begin(), m_updating.end(), it->get());
+            if (place != m_updating.end()) {
+                m_updating.erase(place);
+            }
+        }
+        const auto at = it - m_effectList.begin();
+        if (counted(m_types[static_cast<size_t>(at)])) {
+            --m_typeCounts[static_cast<size_t>(m_types[static_cast<size_t>(at)])];
+        }
+        m_types.erase(m_types.begin() + at);
         m_effectList.erase(it);
         ++m_version;
     }
@@ -624,6 +674,9 @@ void BattleEffectManager::remove_effects_passive_attrs(BattleBuff& buff) {
 // Queries.
 
 bool BattleEffectManager::hasEffect(int32_t type) const {
+    if (counted(type)) {
+        return m_typeCounts[static_cast<size_t>(type)] != 0;
+    }
     return std::find(m_types.begin(), m_types.end(), type) != m_types.end();
 }
 
@@ -632,6 +685,9 @@ bool BattleEffectManager::hasEffect(int32_t type, const BattleEffectPlaces& list
 }
 
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
+    if (counted(type) && m_typeCounts[static_cast<size_t>(type)] == 0) {
+        return nullptr;
+    }
     auto it = std::find(m_types.begin(), m_types.end(), type);
     return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())];
 }

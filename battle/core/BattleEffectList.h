@@ -6,6 +6,7 @@
 #include "battle/core/BattleEffect.h"
 #include "battle/core/BattleSpell.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,7 @@ public:
     BattleBaseController& owner() { return m_owner; }
 
 private:
+    class WalkScope;
     template <class Fn> void reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn);
     template <class Fn> void forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn);
 
@@ -89,9 +91,22 @@ private:
     // The type of each entry of the list, in its order: queries by type scan these packed numbers
     // instead of visiting every effect.
     std::vector<int32_t> m_types;
+    // How many entries of each type below TYPE_SLOTS the list holds: most questions by type find
+    // none, and answer so without a scan. Other types are scanned for.
+    static constexpr int32_t TYPE_SLOTS = 512;
+    std::array<uint32_t, TYPE_SLOTS> m_typeCounts{};
+    static bool counted(int32_t type) { return type >= 0 && type < TYPE_SLOTS; }
+    // The entries that take part in the step's walk, in the list's order: most effects do not,
+    // and the walk runs for every unit on every step.
+    std::vector<BattleBaseEffect*> m_updating;
     int32_t m_losedefenceaddlevel = 0;
     // Grows with every change of the list; a forward walk that sees it move raises.
     uint64_t m_version = 0;
+    // While a walk runs, an effect that leaves the list is kept alive here until the outermost
+    // walk ends, so a hook that removes its own effect finishes on a live object. The walks then
+    // need no reference of their own per entry, which costs two atomic counts per visit.
+    std::vector<BattleEffectPtr> m_leftDuringWalk;
+    int32_t m_walkDepth = 0;
 };
 
 // The name the unit's rules use for it.

@@ -5,6 +5,7 @@
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectsControl.h"
+#include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleTables.h"
@@ -62,7 +63,7 @@ int32_t EffectRules::attr32(const BattleBaseController& u, int32_t key) {
 }
 
 int64_t EffectRules::attr64(const BattleBaseController& u, int32_t key) {
-    return BattleBag::int64Of(*u.p_creature->p_Data, key);
+    return attr64Of(u, key);
 }
 
 int64_t EffectRules::scale(int64_t x, int32_t p) {

@@ -57,11 +57,19 @@ int32_t attrOf(const BattleBaseController& unit, int32_t key) {
 }
 
 int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
-    return BattleBag::int64Of(*unit.p_creature->p_Data, key);
+    // HP and its maximum are read on most steps: the unit keeps their places in its bag.
+    switch (key) {
+    case AttrKeyDefine::ATTR_HP:
+        return unit.hp();
+    case AttrKeyDefine::ATTR_HPMAX:
+        return unit.hpMax();
+    default:
+        return BattleBag::int64Of(*unit.p_creature->p_Data, key);
+    }
 }
 
 int64_t hpMaxOf(const BattleBaseController& unit) {
-    return attr64Of(unit, AttrKeyDefine::ATTR_HPMAX);
+    return unit.hpMax();
 }
 
 int64_t hpPerMille(const BattleBaseController& unit) {

@@ -44,12 +44,12 @@ int64_t scale(int64_t x, int32_t perMille) {
 }
 
 int64_t hpOf(const BattleBaseController& u) {
-    return BattleBag::int64Of(*u.p_creature->p_Data, A::ATTR_HP);
+    return u.hp();
 }
 
 // HP per mille of maximum HP; 0 without a maximum.
 int64_t hpShare(const BattleBaseController& u) {
-    return N::divOrZero(hpOf(u) * 1000, BattleBag::int64Of(*u.p_creature->p_Data, A::ATTR_HPMAX));
+    return N::divOrZero(hpOf(u) * 1000, u.hpMax());
 }
 
 void queueBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from) {

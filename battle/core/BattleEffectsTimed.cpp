@@ -120,7 +120,9 @@ void BattleEffectAnyDeadAddBuff::on_someone_dead(BattleBaseController& dead, Bat
 void BattleEffectAllHpLoseChangeOtherEffect::onUpdate() {
     int64_t full = 0;
     int64_t lost = 0;
-    p_creature->core().teamMembersForeach([&](BattleBaseController& m) {
+    // Every team's units, read only: the sums do not depend on the order of the walk, and the
+    // read-only walk takes no reference per unit.
+    p_creature->core().unitsInStepOrder([&](const BattleBaseController& m) {
         if (m.p_position >= 1 && m.p_position <= 5) {
             const int64_t max = hpMaxOf(m);
             full = N::wrapAdd64(full, max);

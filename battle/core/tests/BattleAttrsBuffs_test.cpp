@@ -1,5 +1,6 @@
 // The attribute calculator (its chain of base values, per-mille changes and final additions, and
 // what it writes) and the buff list (combine types, ticks, time-outs, levels, removals and walks).
+#include "BattleEffectFight.h"
 #include "BattleTestSupport.h"
 
 #include "battle/core/BattleAttrsManager.h"
@@ -96,6 +97,28 @@ TEST(BattleAttrs, WritesOnlyChangesAndRaisesHpWithMaxHp) {
     c.mgr.add_buff_effects("hp", {Attr{1005, 4.0}});
     c.mgr.apply_changed(false);
     EXPECT_EQ(c.get(A::ATTR_HP), 5004); // +1.5 rounds to 2
+}
+
+// A carrier may bring an attribute the unit's bag has never held (a revive copies attributes the
+// server did not send): it is created and written, and its listeners see the write, without the
+// bag's report of a write to a key it does not hold.
+TEST(BattleAttrs, AKeyTheBagLacksIsCreatedWithoutTheUninitialisedWriteReport) {
+    LogCapture log;
+    Calc c({kv32(3001, 1000)});
+    c.mgr.apply_changed(true);
+    ASSERT_FALSE(c.bag->has(A::ATTR_ENDURANCE));
+    int writes = 0;
+    c.bag->addUpdateListener(
+        A::ATTR_ENDURANCE,
+        World::AttrListener(&writes, [&writes](int32_t, const World::AttrValue& old, const World::AttrValue&) {
+            EXPECT_TRUE(old.isNull());
+            ++writes;
+        }));
+    c.mgr.add_effect_attr("r", {Attr{8, 70}});
+    c.mgr.apply_changed(false);
+    EXPECT_EQ(c.get(A::ATTR_ENDURANCE), 70);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(engine::Console::contains("update but not init"));
 }
 
 TEST(BattleAttrs, RefilingTheSameChangeWritesNothingAndEveryRealChangeStillApplies) {
@@ -282,37 +305,48 @@ TEST(BattleBuffs, TicksTimeOutsAndDeferredRemoval) {
     EXPECT_EQ(ticking->p_durationTime, 100000);
 }
 
-TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
-    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
-    struct Adder final : IBattleDisplay {
-        explicit Adder(BattleDeferred& d) : deferred(d) {}
-        void createModel(BattleCreature&, float, std::function<void()> done) override {
-            deferred.post(std::move(done));
+namespace {
+
+// A display that feeds the simulation back: a buff's text runs `onText` while the unit's buff list
+// is being walked.
+struct BuffTextHook final : IBattleDisplay {
+    explicit BuffTextHook(BattleDeferred& d) : deferred(d) {}
+    void createModel(BattleCreature&, float, std::function<void()> done) override { deferred.post(std::move(done)); }
+    void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
+        if (kind == 2 && onText) {
+            onText();
         }
-        // A display that feeds the simulation back: a buff's text adds a buff to the list being walked.
-        void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
-            if (kind == 2 && add) {
-                add();
-            }
-        }
-        BattleDeferred& deferred;
-        std::function<void()> add;
-    } display(b.battle->context().deferred());
-    b.battle->context().setDisplay(&display);
-    b.startFight();
-    BattleBaseController& u = b.unit(201);
+    }
+    BattleDeferred& deferred;
+    std::function<void()> onText;
+};
+
+// A long buff that shows its text on every tick.
+SkillBuffData textBuff(int32_t id) {
     SkillBuffData d;
-    d.m_buffId = 77;
+    d.m_buffId = id;
     d.m_combintype = 2;
     d.m_duration_type = 1;
     d.m_duration_time = 100000;
     d.fly_name = "x";
+    return d;
+}
+
+} // namespace
+
+TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    BuffTextHook display(b.battle->context().deferred());
+    b.battle->context().setDisplay(&display);
+    b.startFight();
+    BattleBaseController& u = b.unit(201);
+    const SkillBuffData d = textBuff(77);
     SkillBuffData other = d;
     other.m_buffId = 78;
     other.fly_name.clear();
     u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &b.unit(101), d, true), nullptr);
     int adds = 0;
-    display.add = [&] {
+    display.onText = [&] {
         if (adds++ == 0) {
             u.buffMgr().addBuff(std::make_shared<BattleBuff>(u, &b.unit(101), other, true), nullptr);
         }
@@ -326,7 +360,35 @@ TEST(BattleBuffs, AListThatGrowsDuringItsWalkRaisesTheSimulationsError) {
     EXPECT_NO_THROW(b.battle->step());
     EXPECT_NO_THROW(b.battle->step());
     EXPECT_EQ(b.core().BattleTime(), before + 60);
-    display.add = nullptr;
+    display.onText = nullptr;
+    b.battle->context().setDisplay(nullptr);
+}
+
+// A buff only the list owns, cleared away while it ticks (its text's display clears the list),
+// stays alive until the walk is over and is freed then.
+TEST(BattleBuffs, ABuffClearedDuringItsOwnTickLivesUntilTheWalkEnds) {
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}));
+    BuffTextHook display(b.battle->context().deferred());
+    b.battle->context().setDisplay(&display);
+    b.startFight();
+    BattleBaseController& u = b.unit(201);
+    std::weak_ptr<BattleBuff> seen;
+    {
+        auto buff = std::make_shared<BattleBuff>(u, &b.unit(101), textBuff(77), true);
+        seen = buff;
+        u.buffMgr().addBuff(buff, nullptr);
+    }
+    ASSERT_FALSE(seen.expired());
+    bool aliveAfterClear = false;
+    display.onText = [&] {
+        u.buffMgr().clearAll();
+        aliveAfterClear = !seen.expired();
+    };
+    EXPECT_NO_THROW(u.buffMgr().onUpdate(30));
+    EXPECT_TRUE(aliveAfterClear);
+    EXPECT_TRUE(seen.expired());
+    EXPECT_EQ(u.buffMgr().count(), 0);
+    display.onText = nullptr;
     b.battle->context().setDisplay(nullptr);
 }
 

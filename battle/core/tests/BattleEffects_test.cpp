@@ -232,6 +232,65 @@ TEST(BattleEffectList, ForwardWalksRefuseAChangedListAndTheStartCatchesPerEffect
     }
 }
 
+// Questions by type follow every entry and leaving, for two effects of one type and for types the
+// list counts and those it scans for (negative and large ids).
+TEST(BattleEffectList, TypeQueriesFollowEnteringAndLeaving) {
+    for (const int32_t type : {3, 0, -7, 511, 512, 90001}) {
+        EffectFight f;
+        BattleEffectManager& l = f.list();
+        EXPECT_FALSE(l.hasEffect(type)) << type;
+        auto first = f.probe("A", type);
+        auto second = f.probe("B", type);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), first) << type;
+        l.delete_effect(first);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), second) << type;
+        // Leaving twice changes nothing more.
+        l.delete_effect(first);
+        EXPECT_TRUE(l.hasEffect(type)) << type;
+        l.delete_effect(second);
+        EXPECT_FALSE(l.hasEffect(type)) << type;
+        EXPECT_EQ(l.getEffect(type), nullptr) << type;
+        EXPECT_FALSE(l.hasEffect(type == 3 ? 4 : 3)) << type;
+    }
+}
+
+// An effect only the list owns may remove itself from its own hook: it stays alive until the walk
+// is over (the forward walk still names it when it refuses the changed list), then it is freed.
+TEST(BattleEffectList, AnEffectRemovingItselfInAHookLivesUntilTheWalkEnds) {
+    for (const bool forward : {true, false}) {
+        EffectFight f;
+        std::weak_ptr<ProbeEffect> seen;
+        bool aliveAfterRemoval = false;
+        {
+            auto v = f.five();
+            seen = v[2];
+            v[2]->onHit = [&f, &seen, &aliveAfterRemoval] {
+                BattleEffectPtr self = seen.lock();
+                f.list().delete_effect(self);
+                self.reset();
+                aliveAfterRemoval = !seen.expired();
+            };
+        }
+        if (forward) {
+            try {
+                f.list().onUpdate();
+                ADD_FAILURE() << "the changed list was not refused";
+            } catch (const BattleSimError& e) {
+                EXPECT_NE(std::string(e.what()).find("effect type 3"), std::string::npos) << e.what();
+            }
+        } else {
+            SpellResult r;
+            f.list().apply_damage_effect(r);
+            EXPECT_EQ(without(f.calls, "off "), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
+        }
+        EXPECT_TRUE(aliveAfterRemoval) << (forward ? "forward" : "reverse");
+        EXPECT_TRUE(seen.expired()) << (forward ? "forward" : "reverse");
+        EXPECT_EQ(f.list().effects().size(), 4u);
+    }
+}
+
 TEST(BattleEffectValues, PairMergesAndAdditionRouting) {
     std::vector<int32_t> kv;
     BattleBaseEffect::addKV(kv, 7, 10);
