@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/core/WalkKeepAlive.h"
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
@@ -366,32 +367,11 @@ void BattleBuffManager::removeBuffByEffectType(int32_t type) {
     removeWhere([type](const BattleBuff& b) { return b.hasEffectOfType(type); });
 }
 
-namespace {
-
-// The update walk's extent, an exception included: the outermost one to end releases the buffs
-// that left the list during it.
-class UpdateScope {
-public:
-    UpdateScope(int32_t& depth, std::vector<BattleBuffPtr>& left) : m_depth(depth), m_left(left) { ++m_depth; }
-    ~UpdateScope() {
-        if (--m_depth == 0 && !m_left.empty()) {
-            m_left.clear();
-        }
-    }
-    UpdateScope(const UpdateScope&) = delete;
-    UpdateScope& operator=(const UpdateScope&) = delete;
-
-private:
-    int32_t& m_depth;
-    std::vector<BattleBuffPtr>& m_left;
-};
-
-} // namespace
-
 void BattleBuffManager::onUpdate(int32_t interval) {
     m_isUpdating = true;
     {
-        const UpdateScope scope(m_updateDepth, m_leftDuringUpdate);
+        // A buff that leaves the list during the walk is kept until the walk ends.
+        const KeepAliveScope<BattleBuffPtr> scope(m_updateDepth, m_leftDuringUpdate);
         // An index walk that stops with the simulation's error when the list changed under it,
         // where an enumerator over the list would.
         const uint64_t version = m_version;

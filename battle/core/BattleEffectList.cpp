@@ -16,6 +16,7 @@
 #include "battle/core/BattleEffectsTimed.h"
 #include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
+#include "battle/core/WalkKeepAlive.h"
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
@@ -484,19 +485,9 @@ void BattleEffectManager::apply_beattack_effect(BattleBuff& buff, SpellResult& r
 }
 
 // Marks a walk of the list for its whole extent, an exception included.
-class BattleEffectManager::WalkScope {
+class BattleEffectManager::WalkScope : public KeepAliveScope<BattleEffectPtr> {
 public:
-    explicit WalkScope(BattleEffectManager& list) : m_list(list) { ++m_list.m_walkDepth; }
-    ~WalkScope() {
-        if (--m_list.m_walkDepth == 0 && !m_list.m_leftDuringWalk.empty()) {
-            m_list.m_leftDuringWalk.clear();
-        }
-    }
-    WalkScope(const WalkScope&) = delete;
-    WalkScope& operator=(const WalkScope&) = delete;
-
-private:
-    BattleEffectManager& m_list;
+    explicit WalkScope(BattleEffectManager& list) : KeepAliveScope(list.m_walkDepth, list.m_leftDuringWalk) {}
 };
 
 // From the last entry down. A hook may add or remove entries: entries added sit above the index
