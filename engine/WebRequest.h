@@ -170,11 +170,11 @@ class FakeWebTransport : public WebTransport {
 public:
     struct Response {
         int32_t status = 200;
-        std::vector<uint8_t> body;
-        std::optional<std::string> error; // a transport error instead of an answer
+        std::vector<uint8_t> body{};
+        std::optional<std::string> error{}; // a transport error instead of an answer
         int32_t afterPolls = 1;           // polls before the answer (progress rises meanwhile)
         bool never = false;               // never finishes
-        WebHeaders headers;               // response headers
+        WebHeaders headers{};             // response headers
         // Streamed requests: body bytes handed over per poll after the answer starts (0: all at
         // once); the error, if any, comes after the whole body.
         size_t chunkBytes = 0;
