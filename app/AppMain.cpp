@@ -3,6 +3,7 @@
 #include "app/ContentCheck.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/tables/GameProtoManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -210,6 +211,7 @@ static int runGame(const Options& options, const std::string& content) {
     using clock = std::chrono::steady_clock;
     engine::Engine& eng = engine::Engine::instance();
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
+    RoadReport::reset();
     // The launcher reads the configuration, starts the channel and attaches the game start.
     startLauncher();
 
@@ -217,6 +219,9 @@ static int runGame(const Options& options, const std::string& content) {
     auto last = started;
     uint64_t frames = 0;
     std::vector<std::string> failedTables;
+    // Without an end set, a stop is told the moment it happens; the run goes on (the player may
+    // still retry), and the closing line tells it again.
+    uint32_t toldStops = 0;
     while (!g_stop.load() && !engine::Application::quitRequested()) {
         auto now = clock::now();
         if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) {
@@ -233,6 +238,12 @@ static int runGame(const Options& options, const std::string& content) {
             failedTables = Global::gameProtoMgr->failedFileNames();
             break;
         }
+        if (!options.seconds) {
+            if (const RoadReport::State road = RoadReport::state(); road.stop && road.stops != toldStops) {
+                toldStops = road.stops;
+                std::fprintf(stderr, "ketravo: stopped %s\n", road.stop->c_str());
+            }
+        }
         auto next =
             now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double, std::milli>(kFrameMs));
         std::this_thread::sleep_until(next);
@@ -240,6 +251,8 @@ static int runGame(const Options& options, const std::string& content) {
 
     double ran = std::chrono::duration<double>(clock::now() - started).count();
     LoggerHelper::InfoF("stopping after {} frames in {:.1f} s", frames, ran);
+    bool roadOk = false;
+    const std::string road = RoadReport::summary(&roadOk);
     if (GameStart* gs = GameStart::Instance()) {
         gs->OnApplicationQuit();
     }
@@ -250,20 +263,41 @@ static int runGame(const Options& options, const std::string& content) {
         reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
         return EXIT_FAULT;
     }
-    return 0;
+    // Where the road got to: a screen that waits for the player is a good end, anything else not.
+    std::fprintf(stderr, "ketravo: %s\n", road.c_str());
+    if (roadOk) {
+        LoggerHelper::Info(road);
+        return 0;
+    }
+    LoggerHelper::Error(road);
+    return EXIT_FAULT;
 }
 
 int run(const Options& options) {
     namespace fs = std::filesystem;
 
-    std::string base = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    // Folders given relative are taken from the working folder: the content folder is later read
+    // through file URLs, which must be absolute.
+    auto absolute = [](const std::string& dir) {
+        std::error_code e;
+        fs::path p = fs::absolute(dir, e);
+        if (e) {
+            return dir;
+        }
+        std::string out = p.lexically_normal().string();
+        while (out.size() > 1 && out.back() == '/') {
+            out.pop_back();
+        }
+        return out;
+    };
+    std::string base = absolute(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
     std::error_code ec;
     fs::create_directories(fs::path(base) / "files", ec);
     if (ec) {
         std::fprintf(stderr, "ketravo: cannot create the data folder %s: %s\n", base.c_str(), ec.message().c_str());
         return EXIT_FAULT;
     }
-    const std::string content = options.contentDir.empty() ? findContentDir() : options.contentDir;
+    const std::string content = absolute(options.contentDir.empty() ? findContentDir() : options.contentDir);
     engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
     engine::Application::setResourcesPath(content);
     engine::Application::setStreamingAssetsPath(content);

@@ -6,6 +6,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/dev/DebugUtil.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -26,6 +27,7 @@
 #include "launcher/StringRes.h"
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HostUtil.h"
+#include "net/NetSettings.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <map>
 
 namespace kt {
@@ -377,6 +380,7 @@ void GameLauncher::onClickCancel() {
 }
 
 void GameLauncher::showRetryAlert(const std::string& info, Callback retry) {
+    RoadReport::stopped("the start", info);
     // One button: a quit button would quit if a later alert replaced this one.
     showAlertOneBtn(info, kRetry, "", std::move(retry), nullptr);
 }
@@ -479,6 +483,7 @@ void GameLauncher::setState(LauncherState s) {
     }
     m_curState = s;
     LoggerHelper::InfoF("launcher: state {} ({})", launcherStateName(s), static_cast<int32_t>(s));
+    RoadReport::reached(fmt::format("at the launcher ({})", launcherStateName(s)));
 }
 
 void GameLauncher::Update() {
@@ -636,6 +641,8 @@ void GameLauncher::onLanguageConfig(const std::string& text, const std::string& 
 }
 
 void GameLauncher::cfgFileParserComplete() {
+    // Developer mode is the package's own setting: both files read so far are packaged ones.
+    NetSettings::adoptPackagedDebugMode();
     HostUtilInternal::parserHost();
     checkMutilLanguage();
     configureDebugCheck();
@@ -705,6 +712,7 @@ void GameLauncher::onReviewFailed(const std::string& url, const std::string& err
     ++m_reviewAttempt;
     LoggerHelper::WarningF("launcher: review check {} failed ({}), try {} of {}", withoutQuery(url), error,
                            m_reviewAttempt, REVIEW_ATTEMPTS);
+    RoadReport::noteCause(withoutQuery(url) + ": " + error);
     if (m_reviewAttempt < REVIEW_ATTEMPTS) {
         // The next try goes to the next host of the list, after a pause that doubles each time.
         const float delay =

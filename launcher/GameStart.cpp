@@ -148,8 +148,8 @@ void GameStart::preload() {
             },
             [self, url](const std::string& error) {
                 // A package without bundles serves its resources loose: the index stays empty.
-                LoggerHelper::WarningF("game start: {} not loaded ({}); resources are read from the folder",
-                                       engine::redactUrl(url), error.empty() ? "time-out" : error);
+                LoggerHelper::InfoF("game start: {} not loaded ({}); resources are read from the folder",
+                                    engine::redactUrl(url), error.empty() ? "time-out" : error);
                 if (auto* g = self.get()) {
                     g->preloadDone(false);
                 }

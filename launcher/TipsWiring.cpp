@@ -8,6 +8,7 @@
 #include "features/settings/TipsServices.h"
 #include "features/settings/TranslatManager.h"
 #include "launcher/GameHook.h"
+#include "net/NetSettings.h"
 
 namespace kt {
 
@@ -15,10 +16,12 @@ void wireTipsAndTranslation() {
     GameHook::setFiller<TipsManager>();
     GameHook::setFiller<TranslatManager>();
     GameHook::setFiller<SimpleWndManager>();
-#ifndef NDEBUG
-    // Developer test code exists in debug builds only.
-    GameHook::setFiller<Testmanager>();
-#endif
+    // Developer test code joins the game only in the package's developer mode.
+    GameHook::setFiller(Global::fieldOf<Testmanager>(), [] {
+        if (NetSettings::isDebugMode()) {
+            Global::install<Testmanager>();
+        }
+    });
 
     auto& items = ItemHooks::get();
     items.openItemTip = [](int32_t protoId, engine::GameObject* anchor, int32_t offset) {

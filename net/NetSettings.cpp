@@ -2,6 +2,12 @@
 
 #include "net/NetBuildSettings.h"
 
+#include "core/config/ConfigFileParser.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <curl/curl.h>
 #include <mutex>
 
 namespace kt {
@@ -14,11 +20,7 @@ struct Values {
     std::string signSalt = KT_NET_SIGN_SALT;
     std::string loginSignSalt = KT_NET_LOGIN_SIGN_SALT;
     std::string gateHost = KT_NET_GATE_HOST;
-#ifdef NDEBUG
-    bool debugBuild = false;
-#else
-    bool debugBuild = true;
-#endif
+    bool debugMode = false;
 };
 
 Values& values() {
@@ -60,13 +62,60 @@ void NetSettings::setDefaultGateHost(std::string host) {
     std::lock_guard lock(values().mu);
     values().gateHost = std::move(host);
 }
-bool NetSettings::isDebugBuild() {
+bool NetSettings::isDebugMode() {
     std::lock_guard lock(values().mu);
-    return values().debugBuild;
+    return values().debugMode;
 }
-void NetSettings::setDebugBuild(bool debug) {
+void NetSettings::setDebugMode(bool debug) {
     std::lock_guard lock(values().mu);
-    values().debugBuild = debug;
+    values().debugMode = debug;
+}
+
+void NetSettings::adoptPackagedDebugMode() {
+    setDebugMode(ConfigFileParser::Instance().getValue("SETTING", "IS_DEBUG") == "1");
+}
+
+bool NetSettings::isLoopbackUrl(std::string_view url) {
+    // The URL parser decides what the host is, so that a user part or an odd spelling cannot
+    // pass another host off as this machine.
+    CURLU* u = curl_url();
+    if (!u) {
+        return false;
+    }
+    const std::string text(url);
+    char* host = nullptr;
+    bool loopback = false;
+    if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        std::string h(host);
+        for (char& ch : h) {
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        in_addr v4{};
+        if (h == "localhost" || h == "[::1]") {
+            loopback = true;
+        } else if (inet_pton(AF_INET, h.c_str(), &v4) == 1) {
+            loopback = (ntohl(v4.s_addr) >> 24) == 127;
+        }
+    }
+    curl_free(host);
+    curl_url_cleanup(u);
+    return loopback;
+}
+
+bool NetSettings::acceptableUrl(std::string_view url) {
+    auto scheme = [url](std::string_view prefix) {
+        return url.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    if (scheme("https://")) {
+        return true;
+    }
+    if (!scheme("http://")) {
+        return false;
+    }
+    return isDebugMode() || isLoopbackUrl(url);
 }
 void NetSettings::reset() {
     std::lock_guard lock(values().mu);
@@ -74,11 +123,7 @@ void NetSettings::reset() {
     values().signSalt = KT_NET_SIGN_SALT;
     values().loginSignSalt = KT_NET_LOGIN_SIGN_SALT;
     values().gateHost = KT_NET_GATE_HOST;
-#ifdef NDEBUG
-    values().debugBuild = false;
-#else
-    values().debugBuild = true;
-#endif
+    values().debugMode = false;
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 // signing salt) are never logged; the defaults come from the build's configuration and can be
 // replaced at start-up.
 #include <string>
+#include <string_view>
 
 namespace kt {
 
@@ -22,11 +23,20 @@ public:
     // The host of the built-in gate, used while no gate list has been fetched.
     static std::string defaultGateHost();
     static void setDefaultGateHost(std::string host);
-    // Debug builds may use plain-http gates; other builds accept only https ones.
-    static bool isDebugBuild();
-    static void setDebugBuild(bool debug);
+    // Developer mode of the package (its configuration's IS_DEBUG, set by the launcher once it
+    // has read the packaged file): plain-http endpoints anywhere. Off until then.
+    static bool isDebugMode();
+    static void setDebugMode(bool debug);
+    // Takes developer mode from the configuration read so far: call it once the package's own
+    // configuration files are in, before any downloaded content.
+    static void adoptPackagedDebugMode();
+    // An address the client may send to: https anywhere; plain http to this machine (nothing
+    // leaves it) and, in developer mode, to any host.
+    static bool acceptableUrl(std::string_view url);
+    // Whether the URL's host is a loopback address (127.0.0.0/8, ::1 or localhost).
+    static bool isLoopbackUrl(std::string_view url);
 
-    // Restores the build's defaults (tests).
+    // Restores the defaults (tests).
     static void reset();
 };
 

@@ -25,12 +25,6 @@ constexpr float GATE_PROBE_TIMEOUT_S = 5.0f;
 constexpr int32_t GATE_FAST_ENOUGH_MS = 3001;
 constexpr int32_t DEFAULT_GATE_PORT = 8008;
 
-bool startsWith(const std::string& s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
 std::string withoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
 }
@@ -81,10 +75,7 @@ void ServerGateMgr::reset() {
 }
 
 bool ServerGateMgr::acceptableGateUrl(const std::string& url) {
-    if (startsWith(url, "https://")) {
-        return true;
-    }
-    return NetSettings::isDebugBuild() && startsWith(url, "http://");
+    return NetSettings::acceptableUrl(url);
 }
 
 void ServerGateMgr::get(const std::string& url, float timeout, std::function<void(const std::string&)> onText,

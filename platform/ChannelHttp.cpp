@@ -1,6 +1,7 @@
 #include "platform/ChannelHttp.h"
 
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Files.h"
@@ -13,10 +14,6 @@
 namespace kt {
 
 namespace {
-
-bool startsWith(std::string_view s, std::string_view p) {
-    return s.size() >= p.size() && s.substr(0, p.size()) == p;
-}
 
 // Hands the body over and releases the request under its key.
 WWWLoader::OnSuccess textOf(const std::shared_ptr<std::string>& key, ChannelHttp::OnText onText) {
@@ -44,7 +41,7 @@ void refuse(const std::string& url, const std::string& why, ChannelHttp::OnError
 } // namespace
 
 bool ChannelHttp::acceptable(const std::string& url) {
-    return startsWith(url, "https://") || (NetSettings::isDebugBuild() && startsWith(url, "http://"));
+    return NetSettings::acceptableUrl(url);
 }
 
 std::string ChannelHttp::forLog(const std::string& url) {
@@ -55,6 +52,13 @@ void ChannelHttp::send(
     const std::string& url, OnText onText, OnError onError,
     const std::function<std::string(WWWLoader&, std::function<void(const std::shared_ptr<engine::WWW>&)>, OnError)>&
         start) {
+    // A failed channel request is the likely reason of whatever stop its caller reports next.
+    onError = [where = forLog(url), onError = std::move(onError)](const std::string& why) {
+        RoadReport::noteCause("channel request " + where + ": " + why);
+        if (onError) {
+            onError(why);
+        }
+    };
     if (!acceptable(url)) {
         refuse(url, "not an https address", std::move(onError));
         return;

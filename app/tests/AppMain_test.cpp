@@ -64,7 +64,8 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     Options o;
     o.dataDir = dir;
     o.seconds = 3.0;
-    EXPECT_EQ(run(o), 0);
+    // No game server answers here, so the road never reaches a screen that waits for the player.
+    EXPECT_EQ(run(o), EXIT_FAULT);
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
     size_t at = 0;
@@ -90,7 +91,7 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     });
     int code = run(o);
     killer.join();
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, EXIT_FAULT); // stopped on the way: nothing waits for the player yet
     EXPECT_NE(logOf(dir).find("stopping after"), std::string::npos);
 }
 

@@ -12,6 +12,8 @@
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
@@ -20,6 +22,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +40,12 @@ void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+constexpr const char* IN_CITY = "world: in the main city";
 
 struct JobRun {
     int status = -1;
@@ -74,7 +83,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    JobRun ketravo(std::vector<std::string> args) {
+    // Runs the client; with `until`, it is sent SIGTERM as a user would once that text is in its
+    // log (the --seconds given are then only the limit).
+    JobRun ketravo(std::vector<std::string> args, const std::string& until = {}) {
         args.insert(args.begin(), {KT_KETRAVO_EXE, "--data-dir", data.string()});
         const fs::path out = tempDir() / "stdout.txt";
         const fs::path err = tempDir() / "stderr.txt";
@@ -93,21 +104,37 @@ protected:
             ::_exit(127);
         }
         int wstatus = 0;
+        if (!until.empty()) {
+            while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
+                if (has(logOf(), until)) {
+                    ::kill(pid, SIGTERM);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
         ::waitpid(pid, &wstatus, 0);
         JobRun r;
         r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
         r.out = readFile(out);
         r.err = readFile(err);
+        r.log = logOf();
+        return r;
+    }
+
+    // Every log file of the data folder, in name order.
+    std::string logOf() const {
         std::error_code ec;
         std::vector<fs::path> logs;
         for (const auto& e : fs::directory_iterator(data / "files" / "log", ec)) {
             logs.push_back(e.path());
         }
         std::sort(logs.begin(), logs.end());
+        std::string text;
         for (const auto& p : logs) {
-            r.log += readFile(p);
+            text += readFile(p);
         }
-        return r;
+        return text;
     }
 
     fs::path store() const { return data / "shared_prefs" / "prefs.sqlite"; }
@@ -123,10 +150,6 @@ protected:
     fs::path data;
     fs::path content;
 };
-
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 // The layouts a content folder ships: every .prefab file outside hidden folders.
 size_t prefabCount(const fs::path& root) {
@@ -233,7 +256,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
 TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     // A file where the log folder should be: no log file, said with the path and the reason.
     writeFile(data / "files" / "log", "the user's own file");
-    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "4"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "running; no log file")) << r.out;
     EXPECT_FALSE(has(r.out, "log in"));
@@ -241,22 +264,24 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_TRUE(has(r.err, "cannot create the log folder " + (data / "files" / "log").string() +
                                "/: a file of that name is in the way"))
         << r.err;
-    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
-    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: finished with problems: no log file ("));
+    // The road's own line, then the problem that makes the status 1.
+    ASSERT_EQ(reports(r.err).size(), 2u) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: in the main city after ")) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[1], "ketravo: finished with problems: no log file ("));
     EXPECT_EQ(readFile(data / "files" / "log"), "the user's own file");
     fs::remove(data / "files" / "log");
 
     // A file where the settings folder should be: the values stay in memory for the run.
     fs::remove_all(data / "shared_prefs");
     writeFile(data / "shared_prefs", "also the user's");
-    r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "log in " + (data / "files" / "log").string()));
     EXPECT_TRUE(has(r.err, "key-value store: cannot create the settings folder " + (data / "shared_prefs").string() +
                                ": Not a directory; settings stay in memory for this run"))
         << r.err;
-    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
-    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: finished with problems: settings are not stored ("));
+    ASSERT_EQ(reports(r.err).size(), 2u) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[1], "ketravo: finished with problems: settings are not stored ("));
     EXPECT_TRUE(has(r.log, "[ERROR]: settings are not stored in this run: cannot create the settings folder"));
     EXPECT_TRUE(has(r.log, "stopping after"));
     EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
@@ -265,9 +290,10 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
 TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
     const std::string damaged = "not a database, but the user's bytes all the same";
     writeFile(store(), damaged);
-    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(reports(r.err).empty()) << r.err;
+    ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
+    EXPECT_TRUE(has(reports(r.err)[0], "ketravo: in the main city after ")) << r.err;
     EXPECT_TRUE(has(r.err, "key-value store: " + store().string() +
                                " is damaged (file is not a database); moved "
                                "aside to " +
@@ -302,8 +328,8 @@ TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
         &keys, nullptr);
     sqlite3_close(db);
     EXPECT_EQ(keys, 1);
-    r = ketravo({"--content-dir", content.string(), "--seconds", "0.3"});
-    EXPECT_EQ(r.status, 0);
+    r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "login: login screen");
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(has(r.err, "damaged")) << r.err;
 }
 
@@ -311,8 +337,11 @@ TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
     writeFile(data / "files" / "Data" / "ui" / "a.bundle.dtmp", "half a bundle");
     writeFile(data / "files" / "Data" / "files.xml.tmp123456", "half a manifest");
     writeFile(data / "files" / "Data" / "files.xml", "<fs/>");
+    // A fifth of a second: the clean-up is done before the version check could rewrite the
+    // manifest, and the road has reached no screen that waits for the player yet.
     JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "0.2"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(has(r.err, "ketravo: stopped ")) << r.err;
     EXPECT_FALSE(fs::exists(data / "files" / "Data" / "ui" / "a.bundle.dtmp"));
     EXPECT_FALSE(fs::exists(data / "files" / "Data" / "files.xml.tmp123456"));
     EXPECT_EQ(readFile(data / "files" / "Data" / "files.xml"), "<fs/>");
@@ -320,8 +349,9 @@ TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
 }
 
 TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWithItsRole) {
-    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(reports(r.err).size(), 1u) << r.err;
     size_t at = 0;
     for (const char* step :
          {"game start: the login begins", "login: channel login", "login: automatic login to server 1",
@@ -344,8 +374,9 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
     EXPECT_FALSE(has(r.log, peer.session()));
 
     // The device has entered the game: the next run stops at the login screen.
-    r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "login: login screen");
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.err, "ketravo: at the login screen after ")) << r.err;
     EXPECT_TRUE(has(r.log.substr(r.log.rfind("game start: the login begins")), "login: login screen")) << r.log;
     std::lock_guard lock(world.mu);
     EXPECT_EQ(world.authUids.size(), 1u);

@@ -7,11 +7,23 @@
 #include "engine/Prefab.h"
 
 #include <fmt/format.h>
+#include <mutex>
+#include <unordered_set>
 
 namespace kt {
 namespace {
 ResourceManager& index() {
     return *ResourceManager::Instance();
+}
+
+// A resource the content lacks is told once per path, however often it is asked for.
+void warnMissingOnce(const std::string& path) {
+    static std::mutex mu;
+    static std::unordered_set<std::string> told;
+    std::lock_guard lock(mu);
+    if (told.insert(path).second) {
+        LoggerHelper::WarningF("resource {} is not in the content; its load ends without an asset", path);
+    }
 }
 } // namespace
 
@@ -131,7 +143,9 @@ void AssetBundleResource::startLoad() {
     BaseResource::startLoad();
     if (!m_isHoldBundle) {
         m_bundles.clear();
-        index().getBundleByResName(m_path, m_bundles);
+        if (!index().servesLooseFiles()) {
+            index().getBundleByResName(m_path, m_bundles);
+        }
         m_hasBundleList = !m_bundles.empty();
         for (BundleInfo* b : m_bundles) {
             b->obtBundle();
@@ -147,13 +161,23 @@ void AssetBundleResource::Update() {
         return;
     }
     if (m_bundles.empty()) {
-        // A path with no bundle list ends its load at once, with a blank stand-in in blank mode
-        // and otherwise with no object, so the request finishes instead of waiting for ever.
-        AssetObject blank = blankAssetFor(m_path);
-        if (!blank && !m_isSelfDone) {
-            LoggerHelper::Error("no bundle holds " + m_path + ": its load ends without an asset");
+        // A path with no bundle list ends its load at once (the loose file of a package without
+        // bundles, else a blank stand-in in blank mode, else no object), so the request finishes
+        // instead of waiting for ever.
+        const bool loose = index().servesLooseFiles();
+        AssetObject obj = loose && !m_isSelfDone ? ResourceManager::loadLoose(m_path) : AssetObject();
+        if (!obj) {
+            // A blank prefab says so itself; for other kinds the missing file is told here.
+            obj = blankAssetFor(m_path);
+            if (!obj && !m_isSelfDone) {
+                if (loose) {
+                    warnMissingOnce(m_path);
+                } else {
+                    LoggerHelper::Error("no bundle holds " + m_path + ": its load ends without an asset");
+                }
+            }
         }
-        onLoaded(std::move(blank));
+        onLoaded(std::move(obj));
         BaseResource::Update();
         return;
     }

@@ -37,7 +37,7 @@ bool writeWhole(std::string_view filePath, const void* data, size_t size, bool b
     std::string path = slashes(filePath);
     size_t slash = path.find_last_of('/');
     if (bytes) {
-        engine::Console::error("Save Path = " + path);
+        LoggerHelper::DebugF("save {}", path);
     }
     Status written = slash == std::string::npos ? fail(ErrorKind::Refused, "no folder in the path " + path)
                                                 : engine::writeFileAtomic(path, data, size);

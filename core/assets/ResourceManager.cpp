@@ -4,6 +4,8 @@
 #include "core/assets/BaseResource.h"
 #include "core/assets/FileUtils.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Console.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -202,6 +204,32 @@ std::string ResourceManager::getResourceLoadUrl(std::string_view path) const {
         return std::string(AppConfig::ASSET_FILE_HEAD) + saved;
     }
     return FileUtils::getAppFilePath(path);
+}
+
+AssetObject ResourceManager::loadLoose(std::string_view path) {
+    if (!engine::isSafeRelativePath(path)) {
+        LoggerHelper::ErrorF("resource path refused: {}", path);
+        return {};
+    }
+    std::error_code ec;
+    std::string file = FileUtils::getSaveFilePath() + std::string(path);
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        file = (std::filesystem::path(engine::Application::resourcesPath()) / std::string(path)).string();
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            return {};
+        }
+    }
+    auto bytes = engine::readWholeFile(file, engine::AssetBundle::MAX_ENTRY_BYTES);
+    if (!bytes) {
+        LoggerHelper::ErrorF("resource {} could not be read: {}", path, bytes.error().message);
+        return {};
+    }
+    auto asset = engine::AssetStore::fromBytes(std::string(path), std::move(*bytes));
+    if (!asset) {
+        LoggerHelper::ErrorF("resource {} could not be loaded: {}", path, asset.error().message);
+        return {};
+    }
+    return *asset;
 }
 
 bool ResourceManager::checkBundleExistByResName(std::string_view resName) const {

@@ -85,6 +85,11 @@ public:
     void getBundleByResName(std::string_view resName, std::vector<BundleInfo*>& bundles) const;
     BundleInfo* getBundle(std::string_view bundleName) const;
     size_t bundleCount() const { return m_bundles.size(); }
+    // A package without bundles (no bundle index) keeps every resource as a loose file.
+    bool servesLooseFiles() const { return m_bundles.empty() && m_resource2Bundles.empty(); }
+    // A loose resource: the save folder's copy (an installed update) when there is one, else the
+    // content folder's; none when neither holds a safe relative `path`.
+    static AssetObject loadLoose(std::string_view path);
     size_t resourceCount() const { return m_resource2Bundles.size(); }
 
     static bool isDisposable(std::string_view path);

@@ -217,7 +217,9 @@ void LoggerHelper::Warning(std::string_view message, bool isShowStack, SourceLoc
 
 void LoggerHelper::Error(std::string_view message, bool isShowStack, SourceLocation) {
     if (enabled(LogLevel::ERROR)) {
-        Log(" [ERROR]: " + std::string(message) + "\n" + stackPart(isShowStack), LogLevel::ERROR, true, false);
+        // The stack trace, when there is one, follows on lines of its own; no stack, no blank line.
+        const std::string stack = stackPart(isShowStack);
+        Log(" [ERROR]: " + std::string(message) + (stack.empty() ? "" : "\n" + stack), LogLevel::ERROR, true, false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/testing/CoreFixture.h"
 
+#include "core/road/RoadReport.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,7 @@ void CoreTest::SetUp() {
     EngineTest::SetUp();
     Global::clearAll();
     LoggerHelper::resetForTests();
+    RoadReport::reset();
 }
 
 void CoreTest::TearDown() {

@@ -39,7 +39,7 @@ TEST_F(LoggerTest, EntriesHaveTheStampLevelCallerAndDebugIndex) {
         "2024-01-31 09:05:07,042 [INFO]: LoggerTest_EntriesHaveTheStampLevelCallerAndDebugIndex_Test.TestBody(): "
         "info\n"
         "2024-01-31 09:05:07,042 [WARNING]: warn\n"
-        "2024-01-31 09:05:07,042 [ERROR]: bad thing\n\n"
+        "2024-01-31 09:05:07,042 [ERROR]: bad thing\n"
         "2024-01-31 09:05:07,042 [INFO]: LoggerTest_EntriesHaveTheStampLevelCallerAndDebugIndex_Test.TestBody(): "
         "3 apples\n";
     EXPECT_EQ(text, expected);

@@ -46,8 +46,9 @@ TEST_F(WWWLoaderTest, KeysCallbacksAndTheRequestLeftForItsOwner) {
     EXPECT_EQ(k0, "0");
     EXPECT_EQ(k1, "1");
     EXPECT_EQ(successes, 0); // never inside the call
-    EXPECT_TRUE(engine::Console::contains("load https://api.test/other"));
-    EXPECT_FALSE(engine::Console::contains("secret"));
+    EXPECT_NE(logText().find("load https://api.test/other"), std::string::npos);
+    EXPECT_EQ(logText().find("secret"), std::string::npos);
+    EXPECT_FALSE(engine::Console::contains("load ")); // an ordinary load is no console line
     stepsUntil([&] { return successes > 0; });
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(body, "ok");

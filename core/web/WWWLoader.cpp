@@ -47,7 +47,7 @@ void WWWLoader::_Awake() {
 }
 
 std::string WWWLoader::load(const std::string& url, OnSuccess onSuccess, OnError onError, float waitTime) {
-    engine::Console::error("load " + engine::redactUrl(url));
+    LoggerHelper::DebugF("load {}", engine::redactUrl(url));
     auto job = std::make_shared<Job>();
     job->kind = Kind::Get;
     job->url = url;

@@ -297,7 +297,10 @@ ItemList ItemUtil::bagByKeys(const std::vector<std::pair<int32_t, int32_t>>& key
     std::vector<ItemFindCondition> conds;
     conds.reserve(keys.size());
     for (const auto& [k, v] : keys) {
-        conds.push_back({k, ItemValue(v)});
+        // Built in place: a moved-in temporary of the value's variant trips g++'s flow analysis.
+        ItemFindCondition& c = conds.emplace_back();
+        c.key = k;
+        c.value = ItemValue(v);
     }
     auto found = itemManager().getItemByKeys(conds);
     if (!found) {

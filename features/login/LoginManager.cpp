@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "defs/LoginDefine.h"
@@ -55,6 +56,9 @@ KetravoBehaviour* gameStartBehaviour() {
 }
 
 void openWnd(std::string_view name, const Args& args = {}) {
+    if (name == WndNameDefine::LOGINBG) {
+        RoadReport::reached("at the login screen", true);
+    }
     if (Global::popWndMgr) {
         popWindowManager().open(name, args);
     } else {
@@ -107,6 +111,13 @@ LoginManager::~LoginManager() = default;
 
 void LoginManager::step(const std::string& what) {
     LoggerHelper::InfoF("login: {}", what);
+    RoadReport::reached("at the login (" + what + ")");
+    onStep.emit(what);
+}
+
+void LoginManager::stop(const std::string& what) {
+    LoggerHelper::InfoF("login: {}", what);
+    RoadReport::stopped("the login", what);
     onStep.emit(what);
 }
 
@@ -149,7 +160,7 @@ void LoginManager::autoLogin() {
                                       engine::whileAlive(this, [this] {
                                           // autoLoginFaild: tried again every second.
                                           loadingManager().HideLoading(LT::CONNECT_SERVER);
-                                          step("channel login failed; trying again");
+                                          stop("channel login failed; trying again");
                                           delayCall(1.0f, [this] { autoLogin(); });
                                       }));
 }
@@ -466,7 +477,7 @@ void LoginManager::tormel_login(KetravoBehaviour* behaviour) {
                                               LoginError err) {
             loadingManager().HideLoading(LT::MSG);
             if (err != LoginError::Ok || !list || list->size() < 3) {
-                step("account centre login refused");
+                stop("account centre login refused");
                 LoginRegistWnd::procErrorCode(err == LoginError::Ok ? LoginError::ServerError : err,
                                               LoginType::ACCOUNT_LOGIN);
                 return;
@@ -647,7 +658,7 @@ void LoginManager::startLogin(const std::string& uid, const std::string& time, c
 }
 
 void LoginManager::onAuthFailed(const qz_net::user_auth_fail_s2c& msg) {
-    step("authentication refused: " + std::to_string(msg.reasonid));
+    stop("authentication refused: " + std::to_string(msg.reasonid));
     flyWordManager().showSystemError(msg.reasonid);
 }
 
@@ -687,7 +698,7 @@ void LoginManager::joinGame(int64_t roleId) {
 }
 
 void LoginManager::onJoinGameFailed(const qz_net::role_join_game_failed_s2c& msg) {
-    step("join refused: " + std::to_string(msg.err_no));
+    stop("join refused: " + std::to_string(msg.err_no));
     loadingManager().HideLoading(LT::JOIN_GAME);
     flyWordManager().showSystemError(msg.err_no);
 }

@@ -142,6 +142,8 @@ public:
 
 private:
     void step(const std::string& what);
+    // A step that leaves the login stuck until the player or a retry gets it going again.
+    void stop(const std::string& what);
     void delayCall(float seconds, std::function<void()> fn);
     void channelBookkeeping(AccountData& record, const std::string& uid);
     // The current record after the channel-account bookkeeping; none (and, when asked, the login

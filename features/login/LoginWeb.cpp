@@ -85,14 +85,14 @@ std::optional<std::string> jsonText(const engine::JsonValue* v) {
 }
 
 bool isDebug() {
-    return NetSettings::isDebugBuild() && ConfigFileParser::Instance().getValue("SETTING", "IS_DEBUG") == "1";
+    return NetSettings::isDebugMode();
 }
 
 bool acceptableAccountUrl(const std::string& url) {
-    if (url.rfind("https://", 0) == 0 || (isDebug() && url.rfind("http://", 0) == 0)) {
+    if (NetSettings::acceptableUrl(url)) {
         return true;
     }
-    LoggerHelper::ErrorF("account service address refused (https is required): {}", forLog(url));
+    LoggerHelper::ErrorF("account service address refused (https is required off this machine): {}", forLog(url));
     return false;
 }
 

@@ -30,11 +30,11 @@ std::string forLog(std::string_view url);
 // A JSON value read as text: a text as it is, a number in its decimal form; none for anything else.
 std::optional<std::string> jsonText(const engine::JsonValue* v);
 
-// "IS_DEBUG" of the configuration counts only in a debug build: a configuration that arrived
-// with downloaded content cannot turn transport security off in a release build.
+// The package's developer mode (its packaged configuration's IS_DEBUG, never a downloaded one).
 bool isDebug();
-// Account and last-server addresses carry password digests and account names: outside debug
-// they must be https (refused and logged otherwise).
+// Account and last-server addresses carry password digests and account names: they must be
+// https unless they stay on this machine or the package is in developer mode (refused and logged
+// otherwise).
 bool acceptableAccountUrl(const std::string& url);
 
 } // namespace kt::login

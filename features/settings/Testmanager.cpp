@@ -1,6 +1,5 @@
 #include "features/settings/Testmanager.h"
 
-#ifndef NDEBUG
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -78,4 +77,3 @@ void TestWnd::_Awake() {
 }
 
 } // namespace kt
-#endif

@@ -1,7 +1,7 @@
 #pragma once
-// Developer test code, present in debug builds only: a manager that registers no window, a test
-// window with its cells that nothing opens, and a reader of packed 3-vectors that nothing calls.
-#ifndef NDEBUG
+// Developer test code, made only in the package's developer mode: a manager that registers no
+// window, a test window with its cells that nothing opens, and a reader of packed 3-vectors that
+// nothing calls.
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
@@ -55,4 +55,3 @@ public:
 };
 
 } // namespace kt
-#endif

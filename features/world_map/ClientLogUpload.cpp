@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "features/login/LoginWeb.h"
 #include "features/player/MainLordManager.h"
+#include "net/NetSettings.h"
 
 #include <fstream>
 #include <system_error>
@@ -111,8 +112,8 @@ std::shared_ptr<engine::WWW> ClientLogUpload::push(const std::string& logTag) {
     }
     const std::string url = uploadUrl();
     LoggerHelper::DebugF("log upload to {}", login::forLog(url));
-    if (!(url.rfind("https://", 0) == 0 || (login::isDebug() && url.rfind("http://", 0) == 0))) {
-        LoggerHelper::ErrorF("log upload address refused (https is required): {}", login::forLog(url));
+    if (!NetSettings::acceptableUrl(url)) {
+        LoggerHelper::ErrorF("log upload address refused (https is required off this machine): {}", login::forLog(url));
         return nullptr;
     }
     WWWLoader* loader = WWWLoader::Instance();

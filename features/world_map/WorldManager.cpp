@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/sound/SoundManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/LoadingDefine.h"
@@ -286,6 +287,7 @@ void WorldManager::callBackAndFinishShowCity(bool) {
     }
     m_showing = false;
     LoggerHelper::Info("world: in the main city");
+    RoadReport::reached("in the main city", true);
     WorldMapHooks::call("local prices", &WorldMapServices::initLocalItemPrice);
 }
 

@@ -1,3 +1,4 @@
+#include "core/road/RoadReport.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -161,6 +162,11 @@ TEST_F(GameLauncherTest, ReviewRetriesRotateHostsWithGrowingPausesThenOfferARetr
     EXPECT_GE(times[4] - times[3], 2.0);
     EXPECT_EQ(alertText(), "The server could not be reached.");
     EXPECT_FALSE(loadScreen("Alert/cancelBtn")->activeSelf());
+    // The road is stopped there, with the last failure as its reason.
+    ASSERT_TRUE(RoadReport::state().stop);
+    EXPECT_EQ(
+        RoadReport::summary(),
+        "stopped at the start: The server could not be reached. (https://b.test/review/flag: connection refused)");
     // It waits for the player: no more requests.
     frames(100, 100);
     EXPECT_EQ(web->requests().size(), 5u);
@@ -171,7 +177,26 @@ TEST_F(GameLauncherTest, ReviewRetriesRotateHostsWithGrowingPausesThenOfferARetr
     ASSERT_TRUE(runUntilState(LauncherState::EVersionUpdate));
     EXPECT_EQ(requested().back(), "https://c.test/review/flag");
     EXPECT_TRUE(GameLauncher::isIOSReview);
+    EXPECT_FALSE(RoadReport::state().stop); // the road went on
 }
+
+class DeveloperModeTest : public GameLauncherTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeveloperModeTest, ThePackagedSettingAloneDecidesDeveloperMode) {
+    const bool on = GetParam();
+    configure(std::string("IS_DEBUG = ") + (on ? "1" : "0") + ";\nCONFIG_OF_REVIEW_FLAG_URL = " + kReviewUrl + ";\n");
+    web->respondText(kReviewUrl, "0");
+    holdVersionCheck();
+    NetSettings::setDebugMode(!on); // whatever it was before
+    boot();
+    ASSERT_TRUE(runUntilState(LauncherState::EVersionUpdate));
+    EXPECT_EQ(NetSettings::isDebugMode(), on);
+    // Plain http off this machine follows it; this machine is always reachable.
+    EXPECT_EQ(NetSettings::acceptableUrl("http://cdn.test/res"), on);
+    EXPECT_TRUE(NetSettings::acceptableUrl("http://127.0.0.1:18480/cdn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, DeveloperModeTest, ::testing::Bool());
 
 TEST_F(GameLauncherTest, AnUnreadableConfigurationOffersARetry) {
     holdVersionCheck();

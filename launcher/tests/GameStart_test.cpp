@@ -30,6 +30,7 @@
 #include "launcher/GameStart.h"
 #include "net/MessagePump.h"
 #include "net/NetMsgDispatch.h"
+#include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/AsynPanelManager.h"
@@ -101,6 +102,7 @@ protected:
         }
         dropSingletons();
         AppConfig::IS_NEED_UPDATE = true;
+        NetSettings::reset();
         CoreTest::TearDown();
     }
     GameStart* makeGameStart() { return engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); }
@@ -146,17 +148,22 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);
     EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
-#ifndef NDEBUG
-    // The developer test manager, in debug builds only, comes last.
-    EXPECT_EQ(at(as(Global::testMgr)), order.back() + 1);
-    EXPECT_EQ(static_cast<int>(list.size()), order.back() + 2);
-#else
+    // Outside developer mode there is no developer test manager.
+    EXPECT_FALSE(Global::testMgr);
     EXPECT_EQ(static_cast<int>(list.size()), order.back() + 1);
-#endif
     // a second start reuses the scheduler
     auto* before = Global::schedulerMgr.get();
     gs->StartGame(true);
     EXPECT_EQ(Global::schedulerMgr.get(), before);
+}
+
+TEST_F(GameStartTest, InDeveloperModeTheDeveloperTestManagerComesLast) {
+    NetSettings::setDebugMode(true);
+    makeGameStart()->StartGame(false);
+    ASSERT_TRUE(Global::m_managerList);
+    const auto& list = *Global::m_managerList;
+    ASSERT_TRUE(Global::testMgr);
+    EXPECT_EQ(list.back(), std::static_pointer_cast<IBaseManager>(Global::testMgr));
 }
 
 // The battle flow is live after the start: its managers are in the registry, and what the flow and

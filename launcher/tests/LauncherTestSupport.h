@@ -16,6 +16,7 @@
 #include "launcher/update/BundleDownloader.h"
 #include "launcher/update/VersionManager.h"
 #include "net/HostUtil.h"
+#include "net/NetSettings.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
@@ -59,6 +60,7 @@ protected:
         AppConfig::IS_NEED_UPDATE = true;
         VersionManager::resetInstance();
         BundleDownloader::resetForTests();
+        NetSettings::reset();
     }
 
     // A file of the package folder.

@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
@@ -60,6 +61,8 @@ std::string messageText(const std::string& key) {
 }
 
 void alert(const std::string& key, std::function<void()> left, std::function<void()> right) {
+    // Every alert of the update is a failure the player must answer.
+    RoadReport::stopped("the update", messageText(key));
     GameLauncher* l = GameLauncher::Instance();
     if (!l) {
         LoggerHelper::ErrorF("version check: no loading screen for the alert {}", key);
@@ -215,6 +218,22 @@ VersionManager::VersionManager() {
 void VersionManager::enter(VersionUpState s) {
     if (s != m_state) {
         LoggerHelper::InfoF("version check: {}", stateName(s));
+        switch (s) {
+        case VersionUpState::FAILED_ON_SAVE:
+            RoadReport::stopped("the update", "the update could not be saved");
+            break;
+        case VersionUpState::FAILED_ON_UNZIP:
+            RoadReport::stopped("the update", "the update could not be unpacked");
+            break;
+        case VersionUpState::DOWN_VER_FILE_ERR:
+        case VersionUpState::DOWN_FILES_XML_ERR:
+        case VersionUpState::FAILED:
+            RoadReport::stopped("the update", stateName(s));
+            break;
+        default:
+            RoadReport::reached(fmt::format("at the update ({})", stateName(s)));
+            break;
+        }
     }
     m_state = s;
     m_trail.push_back(s);
@@ -706,6 +725,7 @@ void VersionManager::onUpdating() {
         if (job->lastFailureWasArchive()) {
             retryJob(*job, "the archive was refused");
         } else {
+            RoadReport::noteCause("unpack failed for " + path);
             onVersionUpFailOp(false, VersionUpState::FAILED_ON_UNZIP);
         }
         break;
@@ -771,6 +791,7 @@ void VersionManager::onFileDownloadFinish(FileDownloadJob& job) {
 
 void VersionManager::onFileDownloadFailed(FileDownloadJob& job, const std::string& error) {
     LoggerHelper::WarningF("update: {} could not be fetched: {}", job.filePath(), error);
+    RoadReport::noteCause(job.filePath() + " could not be fetched: " + error);
     std::erase(m_loadingJobs, job.filePath());
     job.setState(LoadingState::WAITLOAD);
     m_waitLoadJobs.insert(m_waitLoadJobs.begin(), job.filePath());
@@ -796,6 +817,7 @@ void VersionManager::retryJob(FileDownloadJob& job, const std::string& why) {
     m_loadedSize -= std::min(m_loadedSize, job.size());
     if (++job.attempts >= MAX_ATTEMPTS) {
         LoggerHelper::ErrorF("update: {}: {}, and again after {} downloads", job.filePath(), why, job.attempts);
+        RoadReport::noteCause(fmt::format("{}: {}", job.filePath(), why));
         onVersionUpFailOp(false, VersionUpState::FAILED_ON_UNZIP);
         return;
     }

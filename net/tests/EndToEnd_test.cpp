@@ -115,7 +115,7 @@ TEST_F(EndToEndTest, EveryFaultOfThePostedChannelEndsInARetryThatGetsThrough) {
 TEST_F(EndToEndTest, RequestsGoThroughTheFastestGateAndMoveOnWhenItIsMarkedDown) {
     ConfigFileParser::Instance().clear();
     ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHECK_SERVER_GATE", peer->baseUrl() + "/getgatev2");
-    NetSettings::setDebugBuild(true); // the peer's gates are plain http
+    // The peer's gates are plain http on this machine, accepted outside developer mode too.
     bool listed = false;
     ServerGateMgr::Instance().init([&] { listed = true; });
     ASSERT_TRUE(runRealTime([&] { return listed; }));

@@ -35,6 +35,35 @@ TEST_F(HostsTest, AlternativeHostsAreWalkedInFileOrderAndComeBackToTheFirst) {
     EXPECT_EQ(HostUtil::switchUrl(onA), "https://b.example.com:443/list?from=b.example.com");
 }
 
+TEST_F(HostsTest, PlainHttpIsAcceptedForThisMachineInEveryModeAndForOthersInDeveloperModeOnly) {
+    struct Case {
+        const char* url;
+        bool normal;
+        bool developer;
+    } cases[] = {
+        {"https://acc.example/x", true, true},
+        {"http://127.0.0.1:18480/account/devicelogin", true, true},
+        {"http://127.9.8.7/x", true, true},
+        {"http://localhost/x", true, true},
+        {"http://LOCALHOST:80/x", true, true},
+        {"http://[::1]:18480/x", true, true},
+        {"http://acc.example/x", false, true},
+        {"http://127.0.0.1.acc.example/x", false, true},
+        {"http://127.0.0.1@acc.example/x", false, true}, // the user part is not the host
+        {"http://128.0.0.1/x", false, true},
+        {"ftp://127.0.0.1/x", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        NetSettings::setDebugMode(false);
+        EXPECT_EQ(NetSettings::acceptableUrl(c.url), c.normal) << c.url;
+        NetSettings::setDebugMode(true);
+        EXPECT_EQ(NetSettings::acceptableUrl(c.url), c.developer) << c.url;
+    }
+    NetSettings::reset();
+    EXPECT_FALSE(NetSettings::isDebugMode());
+}
+
 TEST_F(HostsTest, TheSignOfWebServiceParametersIsASaltedDigest) {
     EXPECT_EQ(HttpUtils::make_sign({"a", "b", "c"}), UtilsGame::MD5Encrypt("a@b@c" + NetSettings::signSalt()));
     NetSettings::setSignSalt("012345678901234567");
@@ -142,8 +171,8 @@ TEST_F(GatesTest, DebugAndChannelsAndTheListAddressDecideWhetherAnythingIsFetche
     EXPECT_TRUE(fetched.empty());
 }
 
-TEST_F(GatesTest, PlainHttpGatesAreRefusedOutsideDebugBuilds) {
-    NetSettings::setDebugBuild(false);
+TEST_F(GatesTest, PlainHttpGatesAreRefusedOutsideDeveloperMode) {
+    NetSettings::setDebugMode(false);
     initWith(R"({"isopen":"1","gates":[{"host":"http://plain.example:1"},{"host":"https://tls.example:2"}]})");
     EXPECT_TRUE(gates().isOpen());
     EXPECT_EQ(addresses(), (std::vector<std::string>{"https://tls.example:2=99999999"}));
@@ -156,7 +185,7 @@ TEST_F(GatesTest, PlainHttpGatesAreRefusedOutsideDebugBuilds) {
     EXPECT_FALSE(gates().isOpen());
     EXPECT_TRUE(fetched.empty());
 
-    NetSettings::setDebugBuild(true);
+    NetSettings::setDebugMode(true);
     gates().reset();
     SetUp_gets();
     answers["http://list.example/g"] = R"({"isopen":"1","gates":[{"host":"http://plain.example:1"}]})";

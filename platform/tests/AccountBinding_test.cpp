@@ -193,8 +193,8 @@ TEST_F(BindAccountInfoTest, TheOldDeviceIsMarkedOnceAndReportedUntilAnswered) {
     EXPECT_TRUE(BindAccountInfo().isOldDevice);
 }
 
-TEST_F(BindAccountInfoTest, PlainHttpIsRefusedOutsideADebugBuild) {
-    NetSettings::setDebugBuild(false);
+TEST_F(BindAccountInfoTest, PlainHttpIsRefusedOutsideDeveloperMode) {
+    NetSettings::setDebugMode(false);
     configure("SETTING", "CONFIG_OF_ACCOUNT_SERVER", "http://acc.test");
     std::optional<int32_t> code;
     info.newGame(nullptr, [&](int32_t c) { code = c; });
@@ -206,7 +206,6 @@ TEST_F(BindAccountInfoTest, PlainHttpIsRefusedOutsideADebugBuild) {
 
 // The account server on the loopback peer, over real sockets.
 TEST_F(BindAccountInfoTest, TheLoopbackAccountServerChecksSignsAndKeepsBindings) {
-    NetSettings::setDebugBuild(true);
     peer::GameServerPeer server("channel-test-key");
     peer::ChannelServices channels(NetSettings::signSalt());
     channels.install(server);

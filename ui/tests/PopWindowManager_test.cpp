@@ -239,6 +239,8 @@ TEST_F(PopWindowManagerTest, AWindowDestroyedOutsideTheManagerCountsAsClosedAndO
     TestWnd* role = openShown("RoleWnd");
     TestWnd* charge = openShown("ChargeWnd");
     TestWnd* a = openShown(A);
+    // Instance ids are never handed out twice, unlike addresses.
+    const int32_t destroyedId = a->GetInstanceID();
     ASSERT_FALSE(role->gameObject()->activeSelf());
     engine::Object::Destroy(charge->gameObject());
     engine::Object::Destroy(a->gameObject());
@@ -256,7 +258,9 @@ TEST_F(PopWindowManagerTest, AWindowDestroyedOutsideTheManagerCountsAsClosedAndO
 
     TestWnd* again = openShown(A);
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, a);
+    // The manager's record is the new window, not the destroyed one.
+    EXPECT_EQ(pw->getWndByname(A), again);
+    EXPECT_NE(again->GetInstanceID(), destroyedId);
     EXPECT_EQ(openArgs[A].size(), 2u);
     EXPECT_EQ(panelDepth(again), 41);
 }

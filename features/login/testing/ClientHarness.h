@@ -127,6 +127,8 @@ protected:
         for (const auto& [k, v] : values) {
             cfg.addValue("SETTING", k, v);
         }
+        // As the launcher does once the package's configuration is read.
+        NetSettings::adoptPackagedDebugMode();
         peer->setGateList(R"({"isopen":"0","gates":[]})");
     }
 

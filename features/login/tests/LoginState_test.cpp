@@ -278,31 +278,28 @@ TEST_F(LoginStateTest, AnnouncementAnswersKeepTheirOrderAndDigestOnlyTheTexts) {
     }
 }
 
-TEST_F(LoginStateTest, AccountAddressesMustBeHttpsUnlessTheDebugSwitchOfADebugBuildIsOn) {
+TEST_F(LoginStateTest, AccountAddressesMustBeHttpsUnlessOnThisMachineOrInDeveloperMode) {
     auto& cfg = ConfigFileParser::Instance();
     struct Case {
-        const char* isDebug;
-        bool debugBuild;
+        bool debugMode;
         const char* url;
         bool ok;
     } cases[] = {
-        {"0", true, "http://acc.test/login/client", false},
-        {"0", true, "https://acc.test/login/client", true},
-        {"1", true, "http://acc.test/login/client", true},
-        {"1", false, "http://acc.test/login/client", false}, // a release build ignores the switch
-        {"1", true, "ftp://acc.test/x", false},
-        {"1", true, "", false},
+        {false, "http://acc.test/login/client", false},
+        {false, "https://acc.test/login/client", true},
+        {false, "http://127.0.0.1:18480/login/client", true},
+        {false, "http://127.0.0.1@acc.test/login/client", false}, // a user part is no host
+        {true, "http://acc.test/login/client", true},
+        {true, "ftp://acc.test/x", false},
+        {true, "", false},
     };
     for (const auto& c : cases) {
-        cfg.clear();
-        cfg.addValue("SETTING", "IS_DEBUG", c.isDebug);
-        NetSettings::setDebugBuild(c.debugBuild);
-        EXPECT_EQ(login::acceptableAccountUrl(c.url), c.ok) << c.isDebug << " " << c.debugBuild << " " << c.url;
+        NetSettings::setDebugMode(c.debugMode);
+        EXPECT_EQ(login::acceptableAccountUrl(c.url), c.ok) << c.debugMode << " " << c.url;
     }
     NetSettings::reset();
     cfg.clear();
     // Refused addresses are logged without their query.
-    cfg.addValue("SETTING", "IS_DEBUG", "0");
     login::acceptableAccountUrl("http://acc.test/serverlist/last?from=client&account=secret-name");
     EXPECT_EQ(logText().find("secret-name"), std::string::npos);
     cfg.clear();

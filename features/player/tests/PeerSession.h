@@ -32,7 +32,8 @@ public:
         NetSettings::reset();
         ServerGateMgr::Instance().reset();
         ConfigFileParser::Instance().clear();
-        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
+        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1"); // as the package says
+        NetSettings::adoptPackagedDebugMode();
         ServerGateMgr::Instance().init({}); // debug: gates off
         host->AddComponent<WWWLoader>();
         Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 
-#ifndef NDEBUG
 namespace kt {
 namespace {
 
@@ -41,4 +40,3 @@ TEST(Testmanager, ReadsWholeVectorsAndStopsShortOfAPartialOne) {
 
 } // namespace
 } // namespace kt
-#endif

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""The main job's road as a user runs it: the built ketravo-peer (with its demo update) and ketravo
+as two processes, on a copy of the packaged content pointed at the peer's port and a fresh data
+folder, the packaged configuration otherwise untouched.
+
+Usage: main_road.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
+
+1. A first run: the launcher's states, each file of the update installed, the login's
+   authentication and role, "world: in the main city" in that order; stopped by SIGTERM once in
+   the city, it says where it got to on stderr and exits 0, and its log holds no ERROR line.
+2. A second run on the same data folder waits at the login screen and exits 0 the same way.
+3. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
+"""
+
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import time
+
+FIRST_RUN_MILESTONES = [
+    "launcher: state EIdle",
+    "launcher: state ECfgFileParser",
+    "launcher: state EWaitReviewCheck",
+    "launcher: review flag off",
+    "launcher: state ECheckVersion",
+    "launcher: state EVersionUpdate",
+    "version check: UPDATING",
+    "update: notice/welcome.txt installed",
+    "update: notice/rules.txt installed",
+    "update: data/patch_note.json installed",
+    "version check: FINISN",
+    "launcher: state EGameStart",
+    "launcher: state EGameRunning",
+    "game start: the login begins",
+    "login: channel login",
+    "login: authenticating user",
+    "login: authenticated",
+    "login: joining with role",
+    "login: joined; asking for the world initialisation",
+    "world: showScene 10002",
+    "world: showScene success",
+    "world: in the main city",
+]
+
+failures = []
+
+
+def fail(what):
+    failures.append(what)
+    print("FAIL: " + what, flush=True)
+
+
+def free_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def log_text(data_dir):
+    folder = os.path.join(data_dir, "files", "log")
+    text = ""
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                text += f.read()
+    return text
+
+
+def run_client(ketravo, content, data, until, seconds, grace=60):
+    """Runs the client until `until` appears in its log (then SIGTERM) or it ends by itself."""
+    err_path = data + ".stderr"
+    with open(err_path, "wb") as err:
+        proc = subprocess.Popen(
+            [ketravo, "--content-dir", content, "--data-dir", data, "--seconds", str(seconds)],
+            stdout=subprocess.DEVNULL, stderr=err)
+        started = time.monotonic()
+        while proc.poll() is None:
+            if until and until in log_text(data):
+                proc.send_signal(signal.SIGTERM)
+                break
+            if time.monotonic() - started > seconds + grace:
+                proc.kill()
+                fail(f"the client did not end within {seconds + grace} s")
+                break
+            time.sleep(0.1)
+        status = proc.wait()
+        took = time.monotonic() - started
+    with open(err_path, encoding="utf-8", errors="replace") as f:
+        stderr = f.read()
+    return status, stderr, log_text(data), took
+
+
+def reports(stderr):
+    return [line for line in stderr.splitlines() if line.startswith("ketravo: ")]
+
+
+def check_clean(name, stderr, log):
+    errors = [line for line in log.splitlines() if "[ERROR]" in line or "[EXCEPT]" in line]
+    if errors:
+        fail(f"{name}: the log has {len(errors)} ERROR line(s), the first: {errors[0]}")
+    engine = [line for line in stderr.splitlines() if line.startswith("[engine error]")]
+    if engine:
+        fail(f"{name}: the console has {len(engine)} engine error(s), the first: {engine[0]}")
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__)
+        return 2
+    ketravo, peer_exe, packaged, scratch = sys.argv[1:]
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    content = os.path.join(scratch, "content")
+    shutil.copytree(packaged, content)
+    port = free_port()
+    config = os.path.join(content, "config.ini")
+    with open(config, encoding="utf-8") as f:
+        text = f.read()
+    with open(config, "w", encoding="utf-8") as f:
+        f.write(text.replace("http://127.0.0.1:18480", f"http://127.0.0.1:{port}"))
+
+    peer_log = os.path.join(scratch, "peer.log")
+    with open(peer_log, "wb") as out:
+        peer = subprocess.Popen(
+            [peer_exe, "--port", str(port), "--update", content, os.path.join(scratch, "cdn")],
+            stdout=out, stderr=subprocess.STDOUT)
+    try:
+        for _ in range(100):
+            with open(peer_log, encoding="utf-8", errors="replace") as f:
+                if "listening" in f.read():
+                    break
+            if peer.poll() is not None:
+                print(open(peer_log).read())
+                fail("the peer did not start")
+                return 1
+            time.sleep(0.1)
+
+        data = os.path.join(scratch, "data")
+        status, stderr, log, took = run_client(ketravo, content, data, "world: in the main city", 60)
+        at = 0
+        for milestone in FIRST_RUN_MILESTONES:
+            found = log.find(milestone, at)
+            if found < 0:
+                fail(f"first run: no '{milestone}' after the milestones before it")
+                break
+            at = found
+        if status != 0:
+            fail(f"first run: status {status}, not 0")
+        if not any(r.startswith("ketravo: in the main city after ") for r in reports(stderr)):
+            fail(f"first run: no 'ketravo: in the main city after ...' line; stderr was:\n{stderr}")
+        check_clean("first run", stderr, log)
+        if log.count("login: entered the game with role") > 1:
+            fail("first run: the game entry is logged more than once")
+        print(f"first run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
+
+        before = len(log)
+        status, stderr, log, took = run_client(ketravo, content, data, "login: login screen", 60)
+        later = log[before:]
+        if "login: login screen" not in later:
+            fail("second run: it did not stop at the login screen")
+        if status != 0:
+            fail(f"second run: status {status}, not 0")
+        if not any(r.startswith("ketravo: at the login screen after ") for r in reports(stderr)):
+            fail(f"second run: no 'ketravo: at the login screen after ...' line; stderr was:\n{stderr}")
+        check_clean("second run", stderr, later)
+        print(f"second run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
+    finally:
+        peer.terminate()
+        peer.wait()
+
+    status, stderr, log, took = run_client(ketravo, content, os.path.join(scratch, "alone"), None, 25, grace=5)
+    if status != 1:
+        fail(f"without a peer: status {status}, not 1")
+    if took > 30:
+        fail(f"without a peer: it took {took:.1f} s")
+    if not any(r.startswith("ketravo: stopped ") for r in reports(stderr)):
+        fail(f"without a peer: no 'ketravo: stopped ...' line; stderr was:\n{stderr}")
+    print(f"without a peer: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
+
+    print("main road: all checks passed" if not failures else f"main road: {len(failures)} check(s) failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,93 @@
+#include "core/road/RoadReport.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Time.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+namespace kt {
+namespace {
+
+struct Road {
+    std::mutex mu;
+    RoadReport::State state;
+    std::string cause;
+    // The milestone the road was at when it stopped: a retry that comes back to it has not gone on.
+    std::string stopAt;
+};
+
+Road& road() {
+    static Road r;
+    return r;
+}
+
+} // namespace
+
+void RoadReport::reached(const std::string& where, bool waits) {
+    Road& r = road();
+    std::lock_guard lock(r.mu);
+    if (r.state.stop && where == r.stopAt) {
+        return;
+    }
+    r.state.where = where;
+    r.state.waits = waits;
+    r.state.reachedAfter = engine::Time::realtimeSinceStartup();
+    r.state.stop.reset();
+    r.cause.clear();
+}
+
+void RoadReport::stopped(const std::string& stage, const std::string& what) {
+    std::string line;
+    {
+        Road& r = road();
+        std::lock_guard lock(r.mu);
+        line = "at " + stage + ": " + what + (r.cause.empty() ? "" : " (" + r.cause + ")");
+        if (r.state.stop == line) {
+            return; // the same stop again: a retry loop going round
+        }
+        r.state.stop = line;
+        r.stopAt = r.state.where;
+        ++r.state.stops;
+    }
+    LoggerHelper::WarningF("road stopped {}", line);
+}
+
+void RoadReport::noteCause(const std::string& why) {
+    Road& r = road();
+    std::lock_guard lock(r.mu);
+    r.cause = why;
+}
+
+RoadReport::State RoadReport::state() {
+    Road& r = road();
+    std::lock_guard lock(r.mu);
+    return r.state;
+}
+
+std::string RoadReport::summary(bool* ok) {
+    const State s = state();
+    const bool good = !s.stop && s.waits;
+    if (ok) {
+        *ok = good;
+    }
+    if (s.stop) {
+        return "stopped " + *s.stop;
+    }
+    if (s.waits) {
+        return fmt::format("{} after {:.1f} s", s.where, s.reachedAfter);
+    }
+    return s.where.empty() ? std::string("stopped before the launcher started")
+                           : fmt::format("stopped on the way, last {} after {:.1f} s", s.where, s.reachedAfter);
+}
+
+void RoadReport::reset() {
+    Road& r = road();
+    std::lock_guard lock(r.mu);
+    r.state = State{};
+    r.cause.clear();
+    r.stopAt.clear();
+}
+
+} // namespace kt
