@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 
 namespace kt::testing {
 
@@ -438,6 +439,71 @@ TEST(BattleCore, AWaveWithoutDefendersEndsTheBattleForTheDefence) {
     EXPECT_EQ(b.core().WinFaction, Win::FACTION_DEFENCE);
     EXPECT_EQ(b.core().p_defensewaveindex, 2);
     EXPECT_LT(b.core().BattleTime(), 1000);
+}
+
+} // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleCore, AScriptedSceneHidesTheDefendersButTheLeaderUntilItShowsThem) {
+    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)}, 13001, BattleType::SCENARIO);
+    // A final boss away from the leader's place hides too, but comes back without a name plate.
+    in.data.p_defense[0].members[2].hero_info.attrs[0] = {A::ATTR_TYPE, uint8_t{CreatureDefine::TYPE_FINALBOSS}};
+    TestBattle b(std::move(in));
+    BattleCore& core = b.core();
+    ASSERT_TRUE(core.prepareBattle(BattleCoreEnums::CombatType::TYPE_1v1, false));
+    b.battle->context().deferred().flush();
+    core.initTeamBornPos();
+    core.ScenarioHide();
+
+    const std::vector<int64_t> hiddenIds = {201, 202, 203, 204};
+    std::vector<BattleUnitPtr> hidden = core.scenarioHides();
+    std::vector<int64_t> ids;
+    for (const BattleUnitPtr& u : hidden) {
+        ids.push_back(u->id());
+        EXPECT_FALSE(core.getCreatureById(u->id())) << u->id();
+        EXPECT_FALSE(core.getCreatureInPos(2, u->p_position)) << u->id();
+        EXPECT_FALSE(b.display->modelActive.at(u->id())) << u->id();
+    }
+    EXPECT_EQ(ids, hiddenIds);
+    EXPECT_EQ(b.display->headsDisposed, hiddenIds);
+    std::vector<int64_t> walked;
+    core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
+    EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 205}));
+
+    // Three seconds of fighting touch none of them: the heroes can reach only the leader.
+    core.startWorld();
+    b.battle->context().deferred().flush();
+    b.steps(100);
+    for (const BattleUnitPtr& u : hidden) {
+        EXPECT_FALSE(u->isDead()) << u->id();
+        EXPECT_EQ(u->hp(), u->p_creature->p_Data->getValueInt64(A::ATTR_HPMAX)) << u->id();
+    }
+
+    core.ScenarioShow();
+    EXPECT_TRUE(core.scenarioHides().empty());
+    for (const BattleUnitPtr& u : hidden) {
+        EXPECT_EQ(core.getCreatureById(u->id()), u);
+        EXPECT_EQ(core.getCreatureInPos(2, u->p_position), u);
+        EXPECT_TRUE(b.display->modelActive.at(u->id())) << u->id();
+        const auto point = core.getTeamMemberWorldPos(2, u->p_position);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(u->p_creature->getLocation(), *point) << u->id();
+    }
+    EXPECT_EQ(b.display->headsCreated, (std::vector<int64_t>{201, 202, 204}));
+    walked.clear();
+    core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
+    EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 201, 202, 203, 204, 205}));
+
+    // Back in the fight, they are hit and act like the others.
+    for (int i = 0; i < 3000 && !b.battle->ended(); ++i) {
+        b.battle->step();
+    }
+    bool hit = false;
+    for (const BattleUnitPtr& u : hidden) {
+        hit = hit || u->isDead() || u->hp() < u->p_creature->p_Data->getValueInt64(A::ATTR_HPMAX);
+    }
+    EXPECT_TRUE(hit);
 }
 
 } // namespace kt::testing
