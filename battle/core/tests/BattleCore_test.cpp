@@ -446,13 +446,15 @@ TEST(BattleCore, AWaveWithoutDefendersEndsTheBattleForTheDefence) {
 namespace kt::testing {
 
 TEST(BattleCore, AScriptedSceneHidesTheDefendersButTheLeaderUntilItShowsThem) {
-    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)}, 13001, BattleType::SCENARIO);
+    // The core's part does not depend on the battle type; a field battle marches the heroes in.
+    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200, 1)});
     // A final boss away from the leader's place hides too, but comes back without a name plate.
     in.data.p_defense[0].members[2].hero_info.attrs[0] = {A::ATTR_TYPE, uint8_t{CreatureDefine::TYPE_FINALBOSS}};
     TestBattle b(std::move(in));
     BattleCore& core = b.core();
     ASSERT_TRUE(core.prepareBattle(BattleCoreEnums::CombatType::TYPE_1v1, false));
     b.battle->context().deferred().flush();
+    ASSERT_EQ(core.updateInitPercent(), 100);
     core.initTeamBornPos();
     core.ScenarioHide();
 
@@ -471,15 +473,27 @@ TEST(BattleCore, AScriptedSceneHidesTheDefendersButTheLeaderUntilItShowsThem) {
     core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
     EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 205}));
 
-    // Three seconds of fighting touch none of them: the heroes can reach only the leader.
+    // While the others fight they stand still, and nobody takes them for a target.
+    std::vector<engine::Vector3> placed;
+    std::vector<int32_t> states;
+    for (const BattleUnitPtr& u : hidden) {
+        placed.push_back(u->p_creature->getLocation());
+        states.push_back(u->Statu.getStatu());
+    }
     core.startWorld();
     b.battle->context().deferred().flush();
-    b.steps(100);
-    for (const BattleUnitPtr& u : hidden) {
-        EXPECT_FALSE(u->isDead()) << u->id();
-        EXPECT_EQ(u->hp(), u->p_creature->p_Data->getValueInt64(A::ATTR_HPMAX)) << u->id();
+    b.steps(300);
+    ASSERT_EQ(core.Statu(), Statu::BATTLE);
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        EXPECT_FALSE(hidden[i]->isDead()) << hidden[i]->id();
+        EXPECT_EQ(hidden[i]->p_creature->getLocation(), placed[i]) << hidden[i]->id();
+        EXPECT_EQ(hidden[i]->Statu.getStatu(), states[i]) << hidden[i]->id();
     }
-
+    for (int64_t id : {101, 102, 103, 104, 105}) {
+        const BattleUnitPtr& target = core.getCreatureById(id)->m_defaultTarget;
+        EXPECT_EQ(target ? target->id() : 0, 205) << id;
+    }
+    ASSERT_FALSE(b.battle->ended());
     core.ScenarioShow();
     EXPECT_TRUE(core.scenarioHides().empty());
     for (const BattleUnitPtr& u : hidden) {
@@ -495,15 +509,12 @@ TEST(BattleCore, AScriptedSceneHidesTheDefendersButTheLeaderUntilItShowsThem) {
     core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
     EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 201, 202, 203, 204, 205}));
 
-    // Back in the fight, they are hit and act like the others.
-    for (int i = 0; i < 3000 && !b.battle->ended(); ++i) {
-        b.battle->step();
+    // Back in the fight, they choose their targets and act like the others.
+    b.steps(100);
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        EXPECT_TRUE(hidden[i]->m_defaultTarget) << hidden[i]->id();
+        EXPECT_NE(hidden[i]->Statu.getStatu(), states[i]) << hidden[i]->id();
     }
-    bool hit = false;
-    for (const BattleUnitPtr& u : hidden) {
-        hit = hit || u->isDead() || u->hp() < u->p_creature->p_Data->getValueInt64(A::ATTR_HPMAX);
-    }
-    EXPECT_TRUE(hit);
 }
 
 } // namespace kt::testing
