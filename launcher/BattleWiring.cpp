@@ -3,6 +3,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleLayout.h"
 #include "battle/core/BattleTables.h"
+#include "battle/core/BattleTipHooks.h"
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
@@ -26,6 +27,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
@@ -115,6 +117,11 @@ void installScenarioHooks() {
         }
         creature->setAction(action, std::move(fin), 1.0f, false, ActionController::NO_DURATION, 1.0f);
     };
+    h.scenarioShow = [] {
+        if (Global::battleMgr) {
+            Global::battleMgr->scenarioShow();
+        }
+    };
     h.playUnitSound = [](const BattleBaseController& unit, const std::string& sound) {
         if (auto object = worldObjectOf(unit)) {
             object->playSkillSound(sound, false);
@@ -130,6 +137,14 @@ void installScenarioHooks() {
         }
         Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::Scenario, std::move(finish), Args{arg});
     };
+}
+
+// Skill tips name attributes and write their changes as the item texts do.
+void installBattleTips() {
+    auto& t = Services<BattleTipHooks>::get();
+    t.getAttrOnlyStr = [](int32_t key) { return ItemUtil::getAttrOnlyStr(key); };
+    t.isPercentEffectKey = [](int32_t key) { return ItemUtil::isPercentEffectKey(key); };
+    t.getAttrEffectStr = [](int32_t key, int64_t value) { return ItemUtil::getAttrEffectStr(key, value); };
 }
 
 void installFlowServices() {
@@ -400,6 +415,7 @@ void wireBattleFlow() {
     GameHook::setFiller<BattleManager>();
     installBattlePreloadWiring();
     installScenarioHooks();
+    installBattleTips();
     installFlowServices();
     installBattleScreen();
     GameStart::addStartStep([](bool) { loadBattleLayouts(); });

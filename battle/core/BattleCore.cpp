@@ -38,6 +38,9 @@ BattleCore::~BattleCore() {
     for (const BattleUnitPtr& u : m_replaced) {
         u->dropReferences();
     }
+    for (const BattleUnitPtr& u : m_scenarioHides) {
+        u->dropReferences();
+    }
     m_teams.forEach([](const int32_t&, std::unique_ptr<TeamInfo>& t) {
         for (const BattleUnitPtr& u : t->getMembersWithNull()) {
             if (u) {
@@ -445,6 +448,12 @@ void BattleCore::destroyAll() {
             u.p_creature->onDestroy();
         }
     });
+    // Units a scripted scene still hides have world objects too.
+    for (const BattleUnitPtr& u : m_scenarioHides) {
+        if (!u->p_creature->isDesTroyed()) {
+            u->p_creature->onDestroy();
+        }
+    }
 }
 
 void BattleCore::pauseBattle(bool gamePause) {
@@ -489,6 +498,51 @@ void BattleCore::updateCameraFollower() {
         m_ctx.display().cameraFollow(*leader->p_creature);
     } else {
         m_ctx.display().cameraStopFollow();
+    }
+}
+
+// Scripted scenes.
+
+void BattleCore::ScenarioHide() {
+    m_scenarioHides.clear();
+    teamsForeachByFaction(
+        [this](TeamInfo& team) {
+            for (int32_t p = 1; p <= 7; ++p) {
+                const BattleUnitPtr& u = team.getMember(p);
+                if (u && !u->p_isLeader) {
+                    m_scenarioHides.push_back(u);
+                }
+            }
+        },
+        Faction::DEFENCE);
+    for (const BattleUnitPtr& u : m_scenarioHides) {
+        if (TeamInfo* team = getTeamInfo(u->p_teamIndex)) {
+            team->setMember(u->p_position, nullptr);
+        }
+        m_creatures.erase(u->id());
+        u->p_creature->disPoseHead();
+        u->p_creature->setModelActive(false);
+    }
+}
+
+void BattleCore::ScenarioShow() {
+    std::vector<BattleUnitPtr> hidden;
+    hidden.swap(m_scenarioHides);
+    for (const BattleUnitPtr& u : hidden) {
+        if (TeamInfo* team = getTeamInfo(u->p_teamIndex)) {
+            team->setMember(u->p_position, u);
+        }
+        // A unit that joined under the same id meanwhile keeps its hits and flying objects valid.
+        if (const BattleUnitPtr* other = m_creatures.find(u->id()); other && *other != u) {
+            m_replaced.push_back(*other);
+        }
+        m_creatures.put(u->id(), u);
+        u->onStartBattle();
+        u->p_creature->setModelActive(true);
+        setCreaturePos(*u->p_creature);
+        if (BattleBag::int32Of(*u->p_creature->p_Data, A::ATTR_TYPE) != CreatureDefine::TYPE_FINALBOSS) {
+            u->p_creature->createHead();
+        }
     }
 }
 

@@ -156,6 +156,13 @@ public:
     // The core's part of the camera follow; the display decides whom it follows.
     void updateCameraFollower();
 
+    // Scripted scenes: the defence's units other than its leaders leave their team slots and the
+    // id table (their heads gone, their models hidden) until ScenarioShow puts them back, in the
+    // order they left, and starts them; in between they neither act, nor die, nor are targeted.
+    void ScenarioHide();
+    void ScenarioShow();
+    const std::vector<BattleUnitPtr>& scenarioHides() const { return m_scenarioHides; }
+
     // Walks: team-table order; within a team, positions 7 to 1 or 1 to 7; empty slots skipped.
     template <class F> void teamMembersForeach(F&& action, int32_t teamIndex = TEAM_INDEX_NULL) {
         m_teams.forEach([&](const int32_t& index, std::unique_ptr<TeamInfo>& team) {
@@ -262,6 +269,7 @@ private:
     // Units a later unit with the same id took the place of (a summon where an earlier one stood):
     // kept to the end of the battle, since hits and flying objects under way still name them.
     std::vector<BattleUnitPtr> m_replaced;
+    std::vector<BattleUnitPtr> m_scenarioHides;
     BattleType m_battletype = BattleType::FEILD_1V1;
     std::vector<DynamicCall> m_dynamicCreating;
     BattleUnitPtr m_playerController;

@@ -205,6 +205,18 @@ void BattleCreature::disPoseHead() {
     m_display.disposeHead(*this);
 }
 
+void BattleCreature::createHead() {
+    if (!m_isDestroyed) {
+        m_display.createHead(*this);
+    }
+}
+
+void BattleCreature::setModelActive(bool active) {
+    if (!m_isDestroyed) {
+        m_display.setModelActive(*this, active);
+    }
+}
+
 void BattleCreature::createEffect(int32_t effectId) {
     if (!m_isDestroyed) {
         m_display.createEffect(*this, effectId);

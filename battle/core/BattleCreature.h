@@ -72,6 +72,8 @@ public:
 
     void setShadow(bool shadow);
     void disPoseHead();
+    void createHead();
+    void setModelActive(bool active);
     void createEffect(int32_t effectId);
     // The death fade: after `seconds` of battle steps, `end` runs once.
     void startDeathFade(float seconds, EndCall end);

@@ -420,6 +420,126 @@ Expected<std::vector<qz_net::team_bdata>> teamsOf(const JsonValue* v, const std:
     return out;
 }
 
+// The shape of battle data, checked whole before any of it is read: each list or object member
+// must be what it is named for, so the readers below never walk a value as what it is not.
+enum class Shape { List, Object, Flag };
+
+const char* shapeName(Shape s) {
+    switch (s) {
+    case Shape::List:
+        return "a list";
+    case Shape::Object:
+        return "an object";
+    default:
+        return "true or false";
+    }
+}
+
+const char* jsonTypeName(const JsonValue& v) {
+    switch (v.type()) {
+    case JsonValue::Type::Null:
+        return "null";
+    case JsonValue::Type::Bool:
+        return "true or false";
+    case JsonValue::Type::String:
+        return "a text";
+    case JsonValue::Type::Array:
+        return "a list";
+    case JsonValue::Type::Object:
+        return "an object";
+    default:
+        return "a number";
+    }
+}
+
+bool hasShape(const JsonValue& v, Shape s) {
+    switch (s) {
+    case Shape::List:
+        return v.isArray();
+    case Shape::Object:
+        return v.isObject();
+    default:
+        return v.isBool();
+    }
+}
+
+Status shapeOf(const JsonValue& v, Shape s, const std::string& path) {
+    if (hasShape(v, s)) {
+        return {};
+    }
+    return fail(ErrorKind::Format,
+                fmt::format("battle data: \"{}\" must be {}, not {}", path, shapeName(s), jsonTypeName(v)));
+}
+
+// A member that may be left out; when present it must have its shape.
+Status memberShape(const JsonValue& o, std::string_view key, Shape s, const std::string& path) {
+    const JsonValue* v = o.get(key);
+    return v ? shapeOf(*v, s, path.empty() ? std::string(key) : path + "." + std::string(key)) : Status{};
+}
+
+// Every element of a list member must be an object; each is then checked by `inner`.
+template <class Inner>
+Status objectsIn(const JsonValue& o, std::string_view key, const std::string& path, Inner&& inner) {
+    const std::string where = path.empty() ? std::string(key) : path + "." + std::string(key);
+    if (auto s = memberShape(o, key, Shape::List, path); !s) {
+        return s;
+    }
+    const JsonValue* list = o.get(key);
+    for (size_t i = 0; list && i < list->size(); ++i) {
+        const std::string at = fmt::format("{}[{}]", where, i);
+        if (auto s = shapeOf(*list->at(i), Shape::Object, at); !s) {
+            return s;
+        }
+        if (auto s = inner(*list->at(i), at); !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+Status memberBattleShape(const JsonValue& m, const std::string& path) {
+    for (const char* key : {"skillids", "skill_adds"}) {
+        if (auto s = memberShape(m, key, Shape::List, path); !s) {
+            return s;
+        }
+    }
+    for (const char* key : {"attrs", "effect_attrs"}) {
+        if (auto s = memberShape(m, key, Shape::Object, path); !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+Status teamShape(const JsonValue& t, const std::string& path) {
+    if (auto s = memberShape(t, "add_effect_ids", Shape::List, path); !s) {
+        return s;
+    }
+    if (auto s = objectsIn(t, "dis_skills", path, [](const JsonValue&, const std::string&) { return Status{}; }); !s) {
+        return s;
+    }
+    return objectsIn(t, "members", path, memberBattleShape);
+}
+
+Status battleShape(const JsonValue& d) {
+    if (!d.isObject()) {
+        return fail(ErrorKind::Format,
+                    fmt::format("battle data: the document must be an object, not {}", jsonTypeName(d)));
+    }
+    if (auto s = memberShape(d, "key", Shape::List, ""); !s) {
+        return s;
+    }
+    if (auto s = memberShape(d, "lookOnly", Shape::Flag, ""); !s) {
+        return s;
+    }
+    for (const char* side : {"attack", "defense"}) {
+        if (auto s = objectsIn(d, side, "", teamShape); !s) {
+            return s;
+        }
+    }
+    return objectsIn(d, "actions", "", [](const JsonValue&, const std::string&) { return Status{}; });
+}
+
 } // namespace
 
 Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables& tables) {
@@ -428,8 +548,8 @@ Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables&
         return fail(ErrorKind::Format, "battle data: " + doc.error().message);
     }
     const JsonValue& d = *doc;
-    if (!d.isObject()) {
-        return fail(ErrorKind::Format, "battle data: an object is needed");
+    if (auto s = battleShape(d); !s) {
+        return fail(s.error());
     }
     BattleInput in;
     auto type = optionalOf<int32_t>(d, "type", 0, "battle data");

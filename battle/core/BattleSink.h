@@ -86,6 +86,9 @@ public:
     virtual void resumeAction(BattleCreature&) {}
     virtual void setShadow(BattleCreature&, bool /*shadow*/) {}
     virtual void disposeHead(BattleCreature&) {}
+    virtual void createHead(BattleCreature&) {}
+    // The model node shown or hidden (a scripted scene hides units it brings in later).
+    virtual void setModelActive(BattleCreature&, bool /*active*/) {}
     // The death fade of the creature started (or was dropped, with a length of 0).
     virtual void deathFade(BattleCreature&, float /*seconds*/) {}
     virtual void createEffect(BattleCreature&, int32_t /*effectId*/) {}

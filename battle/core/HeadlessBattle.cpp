@@ -124,8 +124,9 @@ Expected<HeadlessResult> HeadlessBattle::run() {
     return result();
 }
 
-Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
-                                           std::string_view battleJson, bool showsMoveLogic) {
+Expected<std::unique_ptr<HeadlessBattle>> loadHeadlessBattle(std::shared_ptr<const BattleTables> tables,
+                                                             const BattleLayouts& layouts, std::string_view battleJson,
+                                                             bool showsMoveLogic) {
     auto input = readBattleInput(battleJson, *tables);
     if (!input) {
         return fail(input.error());
@@ -139,8 +140,16 @@ Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> t
     if (auto s = validateBattleData(input->data, *tables, *layout, combatTypeOf(input->type)); !s) {
         return fail(s.error());
     }
-    auto battle = std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(*input));
-    return battle->run();
+    return std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(*input));
+}
+
+Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
+                                           std::string_view battleJson, bool showsMoveLogic) {
+    auto battle = loadHeadlessBattle(std::move(tables), layouts, battleJson, showsMoveLogic);
+    if (!battle) {
+        return fail(battle.error());
+    }
+    return (*battle)->run();
 }
 
 } // namespace kt

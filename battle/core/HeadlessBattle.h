@@ -69,8 +69,14 @@ private:
     bool m_nextWave = false;
 };
 
-// Reads the battle (see BattleInput), finds its map's layout and runs it; `showsMoveLogic` as
+// Reads the battle (see BattleInput), finds its map's layout and checks the data against the
+// tables and the layout; nothing is built for data that is refused. `showsMoveLogic` as
 // BattleSettings has it (the client's rule when true).
+Expected<std::unique_ptr<HeadlessBattle>> loadHeadlessBattle(std::shared_ptr<const BattleTables> tables,
+                                                             const BattleLayouts& layouts, std::string_view battleJson,
+                                                             bool showsMoveLogic = false);
+
+// loadHeadlessBattle, then the battle run to its end.
 Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
                                            std::string_view battleJson, bool showsMoveLogic = false);
 

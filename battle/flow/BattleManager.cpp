@@ -85,6 +85,7 @@ public:
         m_null.createModel(creature, delaySec, std::move(done));
     }
     void disposeHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::disposeHead, c); }
+    void createHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::createHead, c); }
     void playLoopSound(BattleCreature& c, const std::string& name) override {
         FS::call("battle sounds", &BattleFlowServices::playLoopSound, c, name);
     }
@@ -366,6 +367,15 @@ void BattleManager::onNotifyLoading(int32_t percent) {
     }
 }
 
+void BattleManager::scenarioShow() {
+    if (!p_BattleCore) {
+        LoggerHelper::Warning("battle: no battle runs; the scenario's hidden units are not shown");
+        return;
+    }
+    p_BattleCore->ScenarioShow();
+    flushDisplay();
+}
+
 void BattleManager::flushDisplay() {
     m_display->flush();
 }
@@ -447,6 +457,7 @@ void BattleManager::startBattle() {
     if (p_battleType == BattleType::SCENARIO) {
         m_statu = Statu::SCENARIOPLAYING;
         p_ScenarioMgr->trigger(ScenarioManager::ScenarioStart, 0);
+        p_BattleCore->ScenarioHide();
         p_BattleCore->unitsInStepOrder([](const BattleBaseController& u) { u.p_creature->disPoseHead(); });
     } else {
         startFighting();

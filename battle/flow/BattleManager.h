@@ -90,6 +90,9 @@ public:
     void onNotifyLoading(int32_t percent);
     void startBattle();
     void startFighting();
+    // The script's cue: the units hidden for the opening scene return and start; nothing without a
+    // running battle.
+    void scenarioShow();
     void startTimer();
     void stopTimer();
     // One run of the clock job.

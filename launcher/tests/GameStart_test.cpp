@@ -1,3 +1,5 @@
+#include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleTipHooks.h"
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
@@ -20,6 +22,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/items/ItemUtil.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -187,7 +190,30 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     bool finished = false;
     ScenarioHooks::call("guide", &ScenarioHost::triggerGuide, 1, [&] { finished = true; });
     EXPECT_TRUE(finished);
-    EXPECT_FALSE(ScenarioHooks::has(&ScenarioHost::scenarioShow));
+    // The script's cue to bring back the hidden units is the battle manager's; without a battle it
+    // only logs.
+    ASSERT_TRUE(ScenarioHooks::has(&ScenarioHost::scenarioShow));
+    ScenarioHooks::call("hidden units", &ScenarioHost::scenarioShow);
+
+    // The tips of attribute effects (type 1) read the item rules' texts, not the stand-ins.
+    ASSERT_TRUE(Services<BattleTipHooks>::has(&BattleTipHooks::getAttrEffectStr));
+    struct Tip {
+        int32_t type;
+        std::vector<int32_t> args;
+        int32_t argIndex;
+        std::string expected;
+    };
+    for (const Tip& t : {Tip{1,
+                             {12, -25, 105, 30},
+                             -1,
+                             ItemUtil::getAttrEffectStr(12, -25) + "," + ItemUtil::getAttrEffectStr(105, 30)},
+                         Tip{1, {12, -25}, 0, ItemUtil::getAttrOnlyStr(12)},
+                         Tip{1, {12, 125}, 1, "+12.5%"}, // a percentage key of the item rules
+                         Tip{1, {11, 125}, 1, "+125"}}) {
+        EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.argIndex), t.expected)
+            << t.type << " " << t.argIndex;
+    }
+    EXPECT_NE(BattleEffectManager::getEffectArgDesc(1, {12, -25}, -1), "12 -25");
 
     // The battle's scene-change overlay is the loading manager's scene-change job, map id and all.
     using Flow = Services<BattleFlowServices>;

@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CreatureDefine.h"
 
 namespace kt::testing {
 
@@ -438,6 +439,82 @@ TEST(BattleCore, AWaveWithoutDefendersEndsTheBattleForTheDefence) {
     EXPECT_EQ(b.core().WinFaction, Win::FACTION_DEFENCE);
     EXPECT_EQ(b.core().p_defensewaveindex, 2);
     EXPECT_LT(b.core().BattleTime(), 1000);
+}
+
+} // namespace kt::testing
+
+namespace kt::testing {
+
+TEST(BattleCore, AScriptedSceneHidesTheDefendersButTheLeaderUntilItShowsThem) {
+    // The core's part does not depend on the battle type; a field battle marches the heroes in.
+    BattleInput in = input({heroes(1, 100)}, {monsters(2, 200, 1)});
+    // A final boss away from the leader's place hides too, but comes back without a name plate.
+    in.data.p_defense[0].members[2].hero_info.attrs[0] = {A::ATTR_TYPE, uint8_t{CreatureDefine::TYPE_FINALBOSS}};
+    TestBattle b(std::move(in));
+    BattleCore& core = b.core();
+    ASSERT_TRUE(core.prepareBattle(BattleCoreEnums::CombatType::TYPE_1v1, false));
+    b.battle->context().deferred().flush();
+    ASSERT_EQ(core.updateInitPercent(), 100);
+    core.initTeamBornPos();
+    core.ScenarioHide();
+
+    const std::vector<int64_t> hiddenIds = {201, 202, 203, 204};
+    std::vector<BattleUnitPtr> hidden = core.scenarioHides();
+    std::vector<int64_t> ids;
+    for (const BattleUnitPtr& u : hidden) {
+        ids.push_back(u->id());
+        EXPECT_FALSE(core.getCreatureById(u->id())) << u->id();
+        EXPECT_FALSE(core.getCreatureInPos(2, u->p_position)) << u->id();
+        EXPECT_FALSE(b.display->modelActive.at(u->id())) << u->id();
+    }
+    EXPECT_EQ(ids, hiddenIds);
+    EXPECT_EQ(b.display->headsDisposed, hiddenIds);
+    std::vector<int64_t> walked;
+    core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
+    EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 205}));
+
+    // While the others fight they stand still, and nobody takes them for a target.
+    std::vector<engine::Vector3> placed;
+    std::vector<int32_t> states;
+    for (const BattleUnitPtr& u : hidden) {
+        placed.push_back(u->p_creature->getLocation());
+        states.push_back(u->Statu.getStatu());
+    }
+    core.startWorld();
+    b.battle->context().deferred().flush();
+    b.steps(300);
+    ASSERT_EQ(core.Statu(), Statu::BATTLE);
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        EXPECT_FALSE(hidden[i]->isDead()) << hidden[i]->id();
+        EXPECT_EQ(hidden[i]->p_creature->getLocation(), placed[i]) << hidden[i]->id();
+        EXPECT_EQ(hidden[i]->Statu.getStatu(), states[i]) << hidden[i]->id();
+    }
+    for (int64_t id : {101, 102, 103, 104, 105}) {
+        const BattleUnitPtr& target = core.getCreatureById(id)->m_defaultTarget;
+        EXPECT_EQ(target ? target->id() : 0, 205) << id;
+    }
+    ASSERT_FALSE(b.battle->ended());
+    core.ScenarioShow();
+    EXPECT_TRUE(core.scenarioHides().empty());
+    for (const BattleUnitPtr& u : hidden) {
+        EXPECT_EQ(core.getCreatureById(u->id()), u);
+        EXPECT_EQ(core.getCreatureInPos(2, u->p_position), u);
+        EXPECT_TRUE(b.display->modelActive.at(u->id())) << u->id();
+        const auto point = core.getTeamMemberWorldPos(2, u->p_position);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(u->p_creature->getLocation(), *point) << u->id();
+    }
+    EXPECT_EQ(b.display->headsCreated, (std::vector<int64_t>{201, 202, 204}));
+    walked.clear();
+    core.unitsInStepOrder([&](const BattleBaseController& u) { walked.push_back(u.id()); });
+    EXPECT_EQ(walked, (std::vector<int64_t>{101, 102, 103, 104, 105, 201, 202, 203, 204, 205}));
+
+    // Back in the fight, they choose their targets and act like the others.
+    b.steps(100);
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        EXPECT_TRUE(hidden[i]->m_defaultTarget) << hidden[i]->id();
+        EXPECT_NE(hidden[i]->Statu.getStatu(), states[i]) << hidden[i]->id();
+    }
 }
 
 } // namespace kt::testing

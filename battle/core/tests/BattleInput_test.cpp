@@ -122,6 +122,52 @@ TEST(BattleInput, RefusesBadDataNamingWhatIsWrong) {
     }
 }
 
+TEST(BattleInput, RefusesListsAndObjectsOfTheWrongTypeNamingThem) {
+    auto team = [](JsonValue& d, const char* side) -> JsonValue& { return field(d, side).mutableItems()[0]; };
+    auto actions = [](JsonValue& d, JsonValue a) { d.set("actions", std::move(a)); };
+    JsonValue anObject = JsonValue::object();
+    anObject.set("time", 30);
+    const std::vector<Refusal> cases = {
+        {"whole document", [](JsonValue& d) { d = list({1}); }, "the document must be an object, not a list"},
+        {"actions as an object", [&](JsonValue& d) { actions(d, anObject); },
+         "\"actions\" must be a list, not an object"},
+        {"an action as a number", [&](JsonValue& d) { actions(d, list({3})); },
+         "\"actions[0]\" must be an object, not a number"},
+        {"key as a text", [](JsonValue& d) { d.set("key", "abc"); }, "\"key\" must be a list, not a text"},
+        {"lookOnly as a number", [](JsonValue& d) { d.set("lookOnly", 1); },
+         "\"lookOnly\" must be true or false, not a number"},
+        {"attack as an object", [](JsonValue& d) { d.set("attack", JsonValue::object()); },
+         "\"attack\" must be a list, not an object"},
+        {"a team as a list", [](JsonValue& d) { field(d, "defense").mutableItems()[0] = list({}); },
+         "\"defense[0]\" must be an object, not a list"},
+        {"members as an object", [&](JsonValue& d) { team(d, "attack").set("members", JsonValue::object()); },
+         "\"attack[0].members\" must be a list"},
+        {"a member as null", [](JsonValue& d) { member(d, "defense", 0, 2) = JsonValue(); },
+         "\"defense[0].members[2]\" must be an object, not null"},
+        {"add_effect_ids as a number", [&](JsonValue& d) { team(d, "attack").set("add_effect_ids", 5); },
+         "\"attack[0].add_effect_ids\" must be a list"},
+        {"dis_skills as an object", [&](JsonValue& d) { team(d, "attack").set("dis_skills", JsonValue::object()); },
+         "\"attack[0].dis_skills\" must be a list"},
+        {"a dis_skill as a list", [&](JsonValue& d) { team(d, "attack").set("dis_skills", list({1})); },
+         "\"attack[0].dis_skills[0]\" must be an object"},
+        {"skillids as an object", [](JsonValue& d) { member(d, "attack", 0, 1).set("skillids", JsonValue::object()); },
+         "\"attack[0].members[1].skillids\" must be a list"},
+        {"skill_adds as a text", [](JsonValue& d) { member(d, "attack", 0, 1).set("skill_adds", "x"); },
+         "\"attack[0].members[1].skill_adds\" must be a list"},
+        {"attrs as a list", [](JsonValue& d) { member(d, "defense", 0, 4).set("attrs", list({1})); },
+         "\"defense[0].members[4].attrs\" must be an object, not a list"},
+        {"effect_attrs as a list", [](JsonValue& d) { member(d, "attack", 0, 0).set("effect_attrs", list({})); },
+         "\"attack[0].members[0].effect_attrs\" must be an object"},
+    };
+    for (const Refusal& c : cases) {
+        const std::string text = changed(c.change);
+        auto r = runHeadlessBattle(contentTables(), contentLayouts(), text);
+        ASSERT_FALSE(r) << c.name;
+        EXPECT_EQ(r.error().kind, ErrorKind::Format) << c.name;
+        EXPECT_NE(r.error().message.find(c.says), std::string::npos) << c.name << ": " << r.error().message;
+    }
+}
+
 TEST(BattleInput, ARefusedBattleBuildsNothing) {
     BattleInput in = input({heroes(1, 100)}, {monsters(2, 200)});
     in.data.p_defense[0].members[2].hero_info.objectid = 103; // a hero's id

@@ -238,6 +238,9 @@ public:
     }
     void createEffect(BattleCreature& c, int32_t effectId) override { effects.emplace_back(c.Id, effectId); }
     void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
+    void disposeHead(BattleCreature& c) override { headsDisposed.push_back(c.Id); }
+    void createHead(BattleCreature& c) override { headsCreated.push_back(c.Id); }
+    void setModelActive(BattleCreature& c, bool active) override { modelActive[c.Id] = active; }
     void disableSkill(bool isForever) override { disabled += isForever ? 1 : 0; }
     void placeWorldCamera(engine::Vector3 p, engine::Vector3) override { camera = p; }
     void cameraFollow(BattleCreature& c) override { follows.push_back(c.Id); }
@@ -279,6 +282,10 @@ public:
     std::map<int64_t, std::function<void()>> held;
     std::vector<std::pair<int64_t, int32_t>> effects;
     std::vector<int64_t> destroyed;
+    std::vector<int64_t> headsDisposed;
+    std::vector<int64_t> headsCreated;
+    // Models hidden or shown again, by unit id.
+    std::map<int64_t, bool> modelActive;
     int disabled = 0;
     engine::Vector3 camera;
 

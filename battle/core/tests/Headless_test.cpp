@@ -1,7 +1,10 @@
 // Whole battles without a screen: their outcome and digest against golden files (the same files
 // for the Debug build with sanitizers and for the optimised build), and battles that share a
 // process.
+#include "BattleBenchFixtures.h"
 #include "BattleTestSupport.h"
+
+#include <set>
 
 #include <thread>
 
@@ -74,6 +77,35 @@ TEST(HeadlessBattle, FullBattlesMatchTheirGoldenFiles) {
     EXPECT_EQ(stall.winFaction, Win::FACTION_DEFENCE);
     EXPECT_EQ(stall.battleTime, 180000);
     expectGolden(stall, "battle_stall.golden");
+}
+
+TEST(HeadlessBattle, SkillsThatLaunchFlyingObjectsMatchTheirGoldenFile) {
+    // Arrows that fly, a beam and a still object that lands three times, on rows of the test's own.
+    auto rows = benchdata::contentWithRows("battle_vitro_tables.json");
+    ASSERT_TRUE(rows) << rows.error().message;
+    auto tables = std::make_shared<const BattleTables>(std::move(*rows));
+    auto in = readBattleInput(fixtureText("battle_vitro.json"), *tables);
+    ASSERT_TRUE(in) << in.error().message;
+    TestBattle b(std::move(*in), tables);
+    ASSERT_TRUE(b.battle->start());
+    size_t mostInFlight = 0;
+    while (!b.battle->ended() && b.battle->stepCount() < HeadlessBattle::MAX_STEPS) {
+        b.battle->step();
+        mostInFlight = std::max(mostInFlight, b.core().vitros().size());
+    }
+    std::set<int32_t> launched;
+    for (const BattleVitroLook& look : b.display->vitroLooks) {
+        launched.insert(look.vitroId);
+    }
+    EXPECT_EQ(launched, (std::set<int32_t>{9101, 9102, 9103}));
+    EXPECT_GT(mostInFlight, 1u);
+    const HeadlessResult r = b.battle->result();
+    EXPECT_LT(r.battleTime, 180000);
+    expectGolden(r, "battle_vitro.golden");
+    // Without a display the battle is the same.
+    auto headless = runHeadlessBattle(tables, contentLayouts(), fixtureText("battle_vitro.json"));
+    ASSERT_TRUE(headless) << headless.error().message;
+    EXPECT_EQ(headless->digest, r.digest);
 }
 
 TEST(HeadlessBattle, TheDrawsOfAShortBattleMatchTheirGoldenList) {

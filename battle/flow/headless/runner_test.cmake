@@ -1,6 +1,6 @@
 # Runs ketravo-battle on a battle and checks its report against the golden digests (as the client
 # plays it, and with the shows keeping logic positions), and that battle data with a duplicate
-# object id is refused with exit code 2.
+# object id, or with a list member that is an object, is refused with exit code 2.
 cmake_policy(SET CMP0054 NEW)
 foreach(run client keep)
   set(extra "")
@@ -24,4 +24,15 @@ execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${BAD} OUTPUT_VARIABLE ou
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "object id")
   message(FATAL_ERROR "duplicate ids were not refused (${rc}): ${err}")
+endif()
+
+# The plain battle with its recorded casts given as an object instead of a list.
+file(READ ${BATTLE} plain)
+string(REPLACE "\"type\": 0," "\"type\": 0, \"actions\": {\"time\": 30}," shaped "${plain}")
+set(shapedPath ${WORK}/battle_actions_object.json)
+file(WRITE ${shapedPath} "${shaped}")
+execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${shapedPath} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "\"actions\" must be a list")
+  message(FATAL_ERROR "actions given as an object were not refused (${rc}): ${err}")
 endif()

@@ -1,4 +1,5 @@
 #include "battle/core/HeadlessBattle.h"
+#include "battle/flow/scenario/ScenarioHost.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "protocol/arena.h"
 #include "protocol/city_area.h"
@@ -7,6 +8,7 @@
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/team_instance.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/tests/FedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,42 @@ TEST_F(BattleManagerTest, AScenarioBattleHasNoTimeLimitAndStepsWhileNoActionRuns
     EXPECT_EQ(mgr->p_BattleCore->BattleTime() - before, 3000);
     // The full time shown once at the start, never counted down.
     EXPECT_EQ(leftTimes.size(), 1u);
+}
+
+TEST_F(BattleManagerTest, AScriptedBattleFightsItsLeaderAloneUntilTheScriptShowsTheRest) {
+    // The script brings the defence's other units back at 3 s of battle time.
+    Proto::testing::FedTables script;
+    script.feed(fixtureText("scenario_hide_show.json"));
+    ScenarioHooks::reset();
+    ScenarioHooks::get().scenarioShow = [this] { mgr->scenarioShow(); };
+    startLive("battle_normal5v5.json", BattleType::SCENARIO);
+    ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::FIGHTING; }));
+    BattleCore& core = *mgr->p_BattleCore;
+    auto defenders = [&] {
+        std::vector<int64_t> ids;
+        core.teamMembersForeachByFaction([&](BattleBaseController& u) { ids.push_back(u.id()); },
+                                         BattleCoreEnums::Faction::DEFENCE);
+        return ids;
+    };
+    ASSERT_EQ(core.scenarioHides().size(), 4u);
+    const std::vector<int64_t> leaderOnly = defenders();
+    ASSERT_EQ(leaderOnly.size(), 1u);
+    EXPECT_TRUE(core.getCreatureById(leaderOnly[0])->p_isLeader);
+    ASSERT_TRUE(runUntil([&] { return core.BattleTime() >= 2970; }));
+    EXPECT_EQ(defenders(), leaderOnly);
+    frame(30.0);
+    EXPECT_EQ(core.BattleTime(), 3000);
+    EXPECT_TRUE(core.scenarioHides().empty());
+    EXPECT_EQ(defenders().size(), 5u);
+
+    ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::ENDSHOW; }, 12000));
+    HeadlessResult r;
+    r.winFaction = core.WinFaction;
+    r.battleTime = core.BattleTime();
+    r.steps = mgr->digest().steps();
+    r.digest = mgr->digest().hex();
+    expectGolden(r, "battle_scenario_hide_show.golden");
+    ScenarioHooks::reset();
 }
 
 TEST_F(BattleManagerTest, AServerReplayMakesTheResultOfItsType) {
