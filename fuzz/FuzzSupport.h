@@ -67,8 +67,8 @@ inline void checkFenced(std::string_view name, std::initializer_list<std::string
         const std::string rel = it->path().lexically_relative(dir).generic_string();
         bool inside = false;
         for (std::string_view a : allowed) {
-            inside = inside || rel == a || (rel.size() > a.size() && rel.compare(0, a.size(), a) == 0 &&
-                                            rel[a.size()] == '/') ||
+            inside = inside || rel == a ||
+                     (rel.size() > a.size() && rel.compare(0, a.size(), a) == 0 && rel[a.size()] == '/') ||
                      (a.size() > rel.size() && a.compare(0, rel.size(), rel) == 0 && a[rel.size()] == '/');
         }
         check(inside);

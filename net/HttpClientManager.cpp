@@ -221,7 +221,8 @@ void HttpClientManager::onPostDone() {
         return;
     }
     if (m_wwwTime > TIME_OUT || error) {
-        LoggerHelper::WarningF("post to {} failed: {}", engine::redactUrl(m_url), error ? *error : std::string("no answer"));
+        LoggerHelper::WarningF("post to {} failed: {}", engine::redactUrl(m_url),
+                               error ? *error : std::string("no answer"));
         // Forgotten, not aborted.
         keepRunning(std::move(m_curWWW));
         m_curWWW.reset();

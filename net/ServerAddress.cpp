@@ -100,7 +100,8 @@ std::optional<std::string> ServerAddress::hostProblem(std::string_view host) {
     size_t start = 0;
     for (;;) {
         size_t dot = host.find('.', start);
-        std::string_view label = host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view label =
+            host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (label.empty() || label.size() > MAX_LABEL_LENGTH || label.front() == '-' || label.back() == '-') {
             return "the host is not a well-formed host name";
         }

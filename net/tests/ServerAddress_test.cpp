@@ -13,23 +13,23 @@ TEST(ServerAddressTest, OnlyBareHostNamesAndIpLiteralsAreHosts) {
     }
     const char* bad[] = {
         "",
-        "127.0.0.1:18752",           // a port
-        "127.0.0.1:18752/evil?",     // a port, a path and a query
-        "127.0.0.1/evil",            // a path
-        "example.com?x=1",           // a query
-        "user@example.com",          // a user part
-        "user:pw@example.com",       // a user part with a password
-        "example.com#frag",          // a fragment
-        "exa mple.com",              // a space
-        "example..com",              // an empty label
-        "-example.com",              // a label that starts with a hyphen
-        "999.1.1.1",                 // no IPv4 literal
-        "127.1",                     // a parser's shorthand for 127.0.0.1
-        "0x7f.0.0.1",                // a hexadecimal shorthand
-        "[127.0.0.1]",               // brackets around no IPv6 literal
-        "[::1",                      // unclosed brackets
-        "http://example.com",        // a whole address
-        "exa\nmple.com",             // a control character
+        "127.0.0.1:18752",       // a port
+        "127.0.0.1:18752/evil?", // a port, a path and a query
+        "127.0.0.1/evil",        // a path
+        "example.com?x=1",       // a query
+        "user@example.com",      // a user part
+        "user:pw@example.com",   // a user part with a password
+        "example.com#frag",      // a fragment
+        "exa mple.com",          // a space
+        "example..com",          // an empty label
+        "-example.com",          // a label that starts with a hyphen
+        "999.1.1.1",             // no IPv4 literal
+        "127.1",                 // a parser's shorthand for 127.0.0.1
+        "0x7f.0.0.1",            // a hexadecimal shorthand
+        "[127.0.0.1]",           // brackets around no IPv6 literal
+        "[::1",                  // unclosed brackets
+        "http://example.com",    // a whole address
+        "exa\nmple.com",         // a control character
     };
     for (const char* host : bad) {
         EXPECT_TRUE(ServerAddress::hostProblem(host)) << host;
