@@ -60,8 +60,8 @@ TEST(ServerAddressTest, QueryValuesArePercentEncodedOntoAWebAddress) {
     auto odd = ServerAddress::withQuery("https://gate.example/r?x=1", {{"host", "a&b=c#d"}});
     ASSERT_TRUE(odd);
     EXPECT_EQ(*odd, "https://gate.example/r?x=1&host=a%26b%3dc%23d");
-    for (const char* base : {"ftp://gate.example/r", "https://u:p@gate.example/r", "gate.example/r", "https:///r",
-                             "https://gate.example:1:2/r"}) {
+    for (const char* base : {"ftp://gate.example/r", "https://u:p@gate.example/r", "gate.example/r",
+                             "https://gate.example:99999/r", "https://gate.example:1:2/r"}) {
         EXPECT_FALSE(ServerAddress::withQuery(base, {{"host", "1.2.3.4"}})) << base;
     }
 }
