@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -23,15 +24,55 @@ inline void quiet() {
     (void)once;
 }
 
+// This process's folder under the system's temporary folder; it holds the scratch folders and an
+// empty working folder, nothing else.
+inline const std::filesystem::path& fuzzRoot() {
+    static const std::filesystem::path root = [] {
+        std::filesystem::path r =
+            std::filesystem::temp_directory_path() / ("ketravo-fuzz-" + std::to_string(::getpid()));
+        std::error_code ec;
+        std::filesystem::create_directories(r / "cwd", ec);
+        // Relative paths land here, where the fence sees them.
+        std::filesystem::current_path(r / "cwd", ec);
+        return r;
+    }();
+    return root;
+}
+
 // A folder of this process under the system's temporary folder, emptied on every call.
 inline std::filesystem::path scratch(std::string_view name) {
-    static const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("ketravo-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::path dir = root / name;
+    std::filesystem::path dir = fuzzRoot() / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
     return dir;
+}
+
+inline void check(bool ok);
+
+// Nothing was written outside the scratch folder `name`: this process's folder holds only its
+// scratch folders and the working folder, and the working folder is empty. Within the scratch
+// folder every entry lies under one of `allowed` (relative to it).
+inline void checkFenced(std::string_view name, std::initializer_list<std::string_view> allowed) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fuzzRoot(), ec)) {
+        const std::string n = entry.path().filename().string();
+        check(n == "cwd" || n == "zip" || n == "update");
+    }
+    check(fs::is_empty(fuzzRoot() / "cwd", ec));
+    const fs::path dir = fuzzRoot() / name;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = it->path().lexically_relative(dir).generic_string();
+        bool inside = false;
+        for (std::string_view a : allowed) {
+            inside = inside || rel == a ||
+                     (rel.size() > a.size() && rel.compare(0, a.size(), a) == 0 && rel[a.size()] == '/') ||
+                     (a.size() > rel.size() && a.compare(0, rel.size(), rel) == 0 && a[rel.size()] == '/');
+        }
+        check(inside);
+    }
 }
 
 inline void check(bool ok) {

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kt::fuzz::quiet();
     const fs::path root = kt::fuzz::scratch("update");
-    const fs::path target = root / "save";
+    // Deep enough that a climb out of the target by a few steps still lands where the fence looks.
+    const fs::path target = root / "a" / "b" / "c" / "save";
     const fs::path archive = root / "in.zip";
     {
         std::FILE* f = std::fopen(archive.c_str(), "wb");
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     kt::fuzz::check(total <= (1u << 20) + (1u << 16));
+    kt::fuzz::checkFenced("update", {"in.zip", "a/b/c/save"});
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string fixed = R"(<fs v="1" md5="m"><d u="a" v="A" s="1"/><d u="b" v="B" s="2" z="3" p="1"/></fs>)";

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kt::UtilsGame::maxUnzipTotalBytes = 4 << 20;
     const std::vector<uint8_t> bytes(data, data + size);
     const fs::path root = kt::fuzz::scratch("zip");
-    const fs::path target = root / "unpacked";
+    // Deep enough that a climb out of the target by a few steps still lands where the fence looks.
+    const fs::path target = root / "a" / "b" / "c" / "unpacked";
     (void)kt::UtilsGame::DecompressToDirectory(bytes, target.string());
     uint64_t total = 0;
     std::error_code ec;
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     kt::fuzz::check(total <= kt::UtilsGame::maxUnzipTotalBytes);
+    kt::fuzz::checkFenced("zip", {"a/b/c/unpacked"});
 
     const fs::path bundle = root / "save" / "ui" / "a.bundle";
     const uint64_t cap = 1 << 20;
@@ -41,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         kt::fuzz::check(!fs::exists(bundle));
     }
+    kt::fuzz::checkFenced("zip", {"a/b/c/unpacked", "save/ui/a.bundle"});
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "net/NetHooks.h"
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
+#include "net/ServerAddress.h"
 #include "net/ServerGateMgr.h"
 #include "protocol/login_request_info.h"
 
@@ -11,6 +12,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
+#include "engine/Files.h"
 #include "engine/Time.h"
 
 #include <cmath>
@@ -43,11 +45,6 @@ void keepRunning(std::shared_ptr<engine::WWW> www) {
     lastPosts().push_back({std::move(www), engine::Time::realtimeSinceStartup()});
 }
 
-// The address without its query, which may carry what the gate forwards.
-std::string withoutQuery(const std::string& url) {
-    return url.substr(0, url.find('?'));
-}
-
 } // namespace
 
 HttpClientManager::HttpClientManager() : CMD_KEY(NetSettings::commandKey()) {}
@@ -61,13 +58,24 @@ void HttpClientManager::SetHttpServer(const std::string& serverIp, const std::st
     m_serverPort = serverPort;
     ServerGateMgr& gates = ServerGateMgr::Instance();
     std::optional<std::string> best = gates.isOpen() ? gates.getBestDomain() : std::nullopt;
-    if (best) {
-        m_url = fmt::format("{}?host={}&port={}", *best, UtilsGame::UrlEscapeQueryValue(serverIp),
-                            UtilsGame::UrlEscapeQueryValue(serverPort));
+    Expected<std::string> url = fail(ErrorKind::Refused, "no address");
+    if (auto why = ServerAddress::hostProblem(serverIp)) {
+        url = fail(ErrorKind::Refused, *why);
+    } else if (auto bad = ServerAddress::portProblem(serverPort)) {
+        url = fail(ErrorKind::Refused, *bad);
+    } else if (best) {
+        url = ServerAddress::withQuery(*best, {{"host", serverIp}, {"port", serverPort}});
     } else {
         bool debug = ConfigFileParser::Instance().getValue("SETTING", "IS_DEBUG") == "1";
-        m_url = fmt::format("{}{}:{}/web_cmd", debug ? "http://" : "https://", serverIp, serverPort);
+        url = ServerAddress::serverUrl(!debug, serverIp, serverPort, "/web_cmd");
     }
+    if (!url) {
+        // Nothing goes out until a sound address is set: the posts fail as to an absent server.
+        LoggerHelper::ErrorF("game server address refused: {}", url.error().message);
+        m_url.clear();
+        return;
+    }
+    m_url = std::move(*url);
 }
 
 void HttpClientManager::SetServerInfo(const std::string& serverId, const std::string& roleId) {
@@ -155,8 +163,8 @@ bool HttpClientManager::updateSend() {
         m_delaySendTime -= engine::Time::deltaTime();
         return false;
     }
-    if (m_msgSendList.empty() || m_curWWW) {
-        return false;
+    if (m_msgSendList.empty() || m_curWWW || m_url.empty()) {
+        return false; // without a sound address the requests wait for one
     }
     MSG_SEND& head = m_msgSendList.front();
     if (!head.p_sendTag) {
@@ -213,7 +221,8 @@ void HttpClientManager::onPostDone() {
         return;
     }
     if (m_wwwTime > TIME_OUT || error) {
-        LoggerHelper::WarningF("post to {} failed: {}", withoutQuery(m_url), error ? *error : std::string("no answer"));
+        LoggerHelper::WarningF("post to {} failed: {}", engine::redactUrl(m_url),
+                               error ? *error : std::string("no answer"));
         // Forgotten, not aborted.
         keepRunning(std::move(m_curWWW));
         m_curWWW.reset();

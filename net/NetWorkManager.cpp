@@ -3,6 +3,7 @@
 #include "net/HttpClientManager.h"
 #include "net/NetHooks.h"
 #include "net/NetSettings.h"
+#include "net/ServerAddress.h"
 #include "net/ServerGateMgr.h"
 
 #include "core/Global.h"
@@ -288,6 +289,14 @@ void NetWorkManager::trySendTcpConnect() {
 
 void NetWorkManager::recv_tcp_connect_s2c(const qz_net::tcp_connect_s2c& msg) {
     if (msg.conn_type != 1 || !m_nor_socket) {
+        return;
+    }
+    if (auto why = ServerAddress::hostProblem(msg.server_ip)) {
+        LoggerHelper::ErrorF("push connection address refused: {}", *why);
+        return;
+    }
+    if (msg.server_port == 0) {
+        LoggerHelper::Error("push connection address refused: the port is 0");
         return;
     }
     m_nor_socket->StartConnect(msg.server_ip, msg.server_port);

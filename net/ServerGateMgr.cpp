@@ -2,6 +2,7 @@
 
 #include "net/NetHooks.h"
 #include "net/NetSettings.h"
+#include "net/ServerAddress.h"
 
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
@@ -10,6 +11,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -25,10 +27,6 @@ constexpr float GATE_PROBE_TIMEOUT_S = 5.0f;
 constexpr int32_t GATE_FAST_ENOUGH_MS = 3001;
 constexpr int32_t DEFAULT_GATE_PORT = 8008;
 
-std::string withoutQuery(const std::string& url) {
-    return url.substr(0, url.find('?'));
-}
-
 // The engine's GET polled by a routine on the game-start object, while there is no web loader.
 void engineWebGet(const std::string& url, float timeout, std::function<void(const std::string&)> onText,
                   std::function<void(const std::string&)> onError) {
@@ -37,7 +35,7 @@ void engineWebGet(const std::string& url, float timeout, std::function<void(cons
         host = Global::schedulerMgr.get();
     }
     if (!host || !host->isActiveAndEnabled()) {
-        LoggerHelper::ErrorF("no object to poll the request to {} on", withoutQuery(url));
+        LoggerHelper::ErrorF("no object to poll the request to {} on", engine::redactUrl(url));
         onError("no object to poll the request on");
         return;
     }
@@ -138,7 +136,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
         listUrl = cdn.substr(0, slash) + "/getgatev2";
     }
     if (!acceptableGateUrl(listUrl)) {
-        LoggerHelper::WarningF("gate list address {} is not https; gates are not used", withoutQuery(listUrl));
+        LoggerHelper::WarningF("gate list address {} is not https; gates are not used", engine::redactUrl(listUrl));
         _isOpen = false;
         done();
         return;
@@ -165,7 +163,7 @@ void ServerGateMgr::init(const std::function<void()>& callback) {
             done();
         },
         [this, done, listUrl](const std::string& error) {
-            LoggerHelper::WarningF("gate list from {} not fetched: {}", withoutQuery(listUrl),
+            LoggerHelper::WarningF("gate list from {} not fetched: {}", engine::redactUrl(listUrl),
                                    error.empty() ? std::string("timed out") : error);
             _isOpen = false;
             done();
@@ -198,7 +196,11 @@ ServerGateMgr::GateList ServerGateMgr::readGateList(const std::string& text) {
                 continue;
             }
             if (!acceptableGateUrl(host->asString())) {
-                LoggerHelper::WarningF("gate {} is not https; skipped", withoutQuery(host->asString()));
+                LoggerHelper::WarningF("gate {} is not https; skipped", engine::redactUrl(host->asString()));
+                continue;
+            }
+            if (auto why = ServerAddress::webUrlProblem(host->asString())) {
+                LoggerHelper::WarningF("gate {} refused: {}", engine::redactUrl(host->asString()), *why);
                 continue;
             }
             list.hosts.push_back(host->asString());
@@ -258,7 +260,7 @@ void ServerGateMgr::checkServerConnected(const std::string& host,
             callback(host, text == "ok" ? ms : GateDomain::timeout);
         },
         [host, url, callback](const std::string& error) {
-            LoggerHelper::WarningF("url:{} error:{}", withoutQuery(url), error);
+            LoggerHelper::WarningF("url:{} error:{}", engine::redactUrl(url), error);
             callback(host, GateDomain::timeout);
         });
 }

@@ -370,6 +370,11 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
         EXPECT_EQ(world.worldInits, 1);
     }
     EXPECT_EQ(worldEntry.mapCompletes(), 1);
+    // A clean run: no error and so no stack trace, and the game entry reported once.
+    EXPECT_FALSE(has(r.log, "[ERROR]")) << r.log;
+    EXPECT_FALSE(has(r.log, "[EXCEPT]")) << r.log;
+    const size_t entry = r.log.find("entered the game with role");
+    EXPECT_EQ(r.log.find("entered the game with role", entry + 1), std::string::npos) << r.log;
     // Neither the session nor a sign reaches the log.
     EXPECT_FALSE(has(r.log, peer.session()));
 

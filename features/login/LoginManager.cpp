@@ -10,6 +10,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/LoginDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Files.h"
 #include "engine/Time.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginBgAnimationWnd.h"
@@ -22,6 +23,7 @@
 #include "net/HttpClientManager.h"
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
+#include "net/ServerAddress.h"
 #include "net/ServerGateMgr.h"
 #include "platform/ADManager.h"
 #include "platform/AnalyticsEvents.h"
@@ -514,7 +516,13 @@ void LoginManager::checkServerConnected(const std::string& address, const std::s
         callback(address, ServerDomain::timeout);
         return;
     }
-    const std::string url = fmt::format("{}{}:{}/web_cmd", login::isDebug() ? "http://" : "https://", address, port);
+    Expected<std::string> built = ServerAddress::serverUrl(!login::isDebug(), address, port, "/web_cmd");
+    if (!built) {
+        LoggerHelper::ErrorF("login: server address refused: {}", built.error().message);
+        callback(address, ServerDomain::timeout);
+        return;
+    }
+    const std::string url = std::move(*built);
     const int64_t start = engine::Time::realtimeMicros() / 1000;
     login::webGet(
         url, 10.0f,
@@ -526,7 +534,7 @@ void LoginManager::checkServerConnected(const std::string& address, const std::s
             }
         },
         [url, address, callback](const std::string& error) {
-            LoggerHelper::WarningF("url:{} error:{}", url, error);
+            LoggerHelper::WarningF("url:{} error:{}", engine::redactUrl(url), error);
             callback(address, ServerDomain::timeout);
         });
 }

@@ -10,6 +10,7 @@
 #include "features/login/LoginServices.h"
 #include "features/login/LoginWeb.h"
 #include "net/HostUtil.h"
+#include "net/ServerAddress.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -142,9 +143,22 @@ bool ServerListData::setZoneData(const std::string& content) {
                 zone->maintained_str = textOf(s.get("maintained_str"), "maintained_str");
                 zone->serverPort = textOf(s.get("game_port"), "game_port");
                 for (const char* extra : {"domain2", "domain3"}) {
-                    if (const auto* d = s.get(extra); d && d->isString()) {
+                    if (const auto* d = s.get(extra); d && d->isString() && !d->asString().empty()) {
+                        if (auto why = ServerAddress::hostProblem(d->asString())) {
+                            LoggerHelper::WarningF("server list: server {}'s {} skipped: {}", zone->uniqueServerid,
+                                                   extra, *why);
+                            continue;
+                        }
                         zone->addDomain(d->asString());
                     }
+                }
+                // A server whose address is not a plain host and port is never contacted.
+                const auto badHost = zone->domains.empty() ? std::optional<std::string>("the host is empty")
+                                                           : ServerAddress::hostProblem(zone->domains.front().ip);
+                const auto why = badHost ? badHost : ServerAddress::portProblem(zone->serverPort);
+                if (why) {
+                    LoggerHelper::ErrorF("server list: server {} refused: {}", zone->uniqueServerid, *why);
+                    continue;
                 }
                 group->zoneVoList.push_back(std::move(zone));
             }

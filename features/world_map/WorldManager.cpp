@@ -299,7 +299,10 @@ void WorldManager::onFirstJoinGame() {
         Global::loginMgr->closeLoginMainWnd();
     }
     loadingManager().HideLoading(LT::JOIN_GAME);
-    LoggerHelper::InfoF("world: entered the game with role {}", LoginData::Instance().roleId);
+    if (!m_entered) {
+        m_entered = true;
+        LoggerHelper::InfoF("world: entered the game with role {}", LoginData::Instance().roleId);
+    }
 }
 
 void WorldManager::backToMainCity(bool isChangeMainUI) {
@@ -510,6 +513,7 @@ void WorldManager::StopGame() {
 
 void WorldManager::recv_init_role_finish_s2c(const qz_net::init_role_finish_s2c& msg) {
     Global::gameState = GameState::GAMING;
+    m_entered = false;
     NotificationManager::Instance().InitRoleCompleteHook();
     ElvaChatManager::login();
     const bool isFirst =

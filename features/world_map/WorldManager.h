@@ -129,6 +129,9 @@ private:
     std::optional<SceneCall> m_sceneFunc;
     uint64_t m_showSerial = 0;
     bool m_showing = false;
+    // The first entry is reached by the city show and by the opening scenario's end alike; it is
+    // reported once per world initialisation.
+    bool m_entered = false;
     std::optional<std::string> m_pendingExit;
     ScheduledJob m_exitRetry;
 };

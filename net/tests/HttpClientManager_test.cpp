@@ -213,6 +213,24 @@ TEST_F(HttpChannelTest, ThePostAddressFollowsTheDebugSettingAndTheBestGate) {
     }
 }
 
+TEST_F(HttpChannelTest, AnUnsoundServerAddressIsRefusedAndNothingIsPostedToIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.1:18752/evil?", "99"}, {"user@1.2.3.4", "99"}, {"1.2.3.4", "0"}, {"1.2.3.4", "99/evil"}};
+    for (const auto& [host, port] : cases) {
+        net().SetHttpServer(host, port);
+        EXPECT_EQ(http->url(), "") << host << " " << port;
+    }
+    EXPECT_NE(logText().find("game server address refused"), std::string::npos);
+    const size_t before = transport->posts.size();
+    net().SendMsg(&request, true, false);
+    frames(3);
+    EXPECT_EQ(transport->posts.size(), before);
+    net().SetHttpServer("10.1.2.3", "8080"); // a sound address lets the waiting request go
+    frames(3);
+    ASSERT_EQ(transport->posts.size(), before + 1);
+    EXPECT_NE(transport->posts.back().url.find("//10.1.2.3:8080/web_cmd"), std::string::npos);
+}
+
 TEST_F(HttpChannelTest, SignsUseTheBuiltInKeyUntilTheSessionAndAreRepeatedWithoutANewKey) {
     engine::Time::setWallClock(1700000000000, 0);
     http->SetServerInfo("s9", "0");

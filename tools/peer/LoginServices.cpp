@@ -388,6 +388,11 @@ void LoginServices::install(GameServerPeer& peer) {
                                  kv<int32_t>(3009, role->stamina),    kv<int64_t>(4005, role->copper),
                                  kv<int64_t>(4006, role->fightForce), kv<int32_t>(3020, role->icon),
                                  kv<int32_t>(3024, role->frame),      kv<uint8_t>(1008, uint8_t(role->title))};
+        if (m_world.lordAttrs) {
+            for (auto& a : m_world.lordAttrs()) {
+                info->role_attr.attrs.push_back(std::move(a));
+            }
+        }
         out.push_back(info);
         if (m_world.heroInit) {
             for (auto& m : m_world.heroInit(*role)) {

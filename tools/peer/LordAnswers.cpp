@@ -64,6 +64,12 @@ LordAnswers::LordAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
     if (world) {
         std::lock_guard lock(world->mu);
         world->lordInit = [this] { return initMessages(); };
+        world->lordAttrs = [this] {
+            std::lock_guard lordLock(m_mu);
+            return std::vector<qz_net::kvobject>{{ATTR_GENDER, qz_net::KvValue(m_world.gender)},
+                                                 {ATTR_CREDIT, qz_net::KvValue(m_world.credit)},
+                                                 {ATTR_GOLD, qz_net::KvValue(m_world.gold)}};
+        };
     }
 }
 
@@ -71,6 +77,7 @@ LordAnswers::~LordAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->lordInit = nullptr;
+        m_peerWorld->lordAttrs = nullptr;
     }
 }
 
@@ -89,11 +96,7 @@ std::vector<qz_net::MessagePtr> LordAnswers::initMessages() {
     tag->name_gender_modify_tag = m_world.renameTag;
     auto books = make<qz_net::library_init_s2c>();
     books->bookids = m_world.books;
-    auto purse = make<qz_net::object_update_s2c>();
-    purse->attrs = {{ATTR_GENDER, qz_net::KvValue(m_world.gender)},
-                    {ATTR_CREDIT, qz_net::KvValue(m_world.credit)},
-                    {ATTR_GOLD, qz_net::KvValue(m_world.gold)}};
-    return {icons, frames, tag, books, purse};
+    return {icons, frames, tag, books};
 }
 
 LordAnswers::Replies LordAnswers::onCreate(const std::vector<uint8_t>& packet) {

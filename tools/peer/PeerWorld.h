@@ -3,6 +3,8 @@
 // centre, the roles of each user and their attributes to begin with, announcements, and the
 // switches tests use to steer the login answers. Plain structs under one lock; tests arrange
 // them before or while the client runs and read what the peer recorded.
+#include "protocol/kvobject.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -120,6 +122,9 @@ struct PeerWorld {
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mineInit;
     // The lord profile's start-up messages: icons, frames, the rename tag, books (the lord answers install them).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
+    // The lord's own attributes (gender, credit, gold), part of the role's attribute record at the
+    // world initialisation, as the server sends every attribute a role has (the lord answers install it).
+    std::function<std::vector<qz_net::kvobject>()> lordAttrs;
     // The internal quests offered to the role (the internal quest answers install it).
     std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> internalQuestInit;
     // The player's own quests of the quest board (the quest answers install them).

@@ -124,6 +124,31 @@ TEST_F(LoginRoadTest, AProbeThatTimesOutFallsBackToTheFullCheckAndStillEnters) {
     EXPECT_NE(logText().find("url:http://127.0.0.1:"), std::string::npos);
 }
 
+// A server list entry whose domain is not a plain host ("PORT" stands for the peer's own port).
+class UnsoundDomainTest : public LoginRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnsoundDomainTest, TheServerIsRefusedAndNothingIsSentToIt) {
+    std::string domain = GetParam();
+    if (size_t at = domain.find("PORT"); at != std::string::npos) {
+        domain.replace(at, 4, std::to_string(peer->httpPort()));
+    }
+    {
+        std::lock_guard lock(world.mu);
+        world.servers[0].domains = {domain};
+    }
+    boot();
+    ASSERT_TRUE(runUntil([this] { return hasStep("no default server"); })) << trace();
+    frames(20, 50.0);
+    EXPECT_NE(logText().find("server list: server 1 refused"), std::string::npos);
+    EXPECT_TRUE(serverListManager().data().allZones().empty());
+    EXPECT_EQ(world.probes, 0);
+    EXPECT_TRUE(peer->requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Domains, UnsoundDomainTest,
+                         ::testing::Values("127.0.0.1/evil", "127.0.0.1?to=evil", "player@127.0.0.1", "127.0.0.1:PORT",
+                                           "127.0.0.1:PORT/evil?"));
+
 TEST_F(LoginRoadTest, AnUnreadableServerListIsAskedForAgainABoundedNumberOfTimesThenFails) {
     world.serverListGarbage = 100;
     boot();
