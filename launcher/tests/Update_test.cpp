@@ -246,8 +246,8 @@ TEST_F(UpdateTest, ACorruptPatchArchiveIsRefusedRetriedAndLeavesTheInstalledCont
     corrupt.body = std::make_shared<const std::string>(*zipped);
     server->setFaultsFor(target("ui/main.bundle"), corrupt);
     boot();
-    ASSERT_TRUE(pump([&] { return ended(); }));
-    EXPECT_EQ(vm().state(), S::FAILED_ON_UNZIP);
+    ASSERT_TRUE(pump([&] { return (GameLauncher::Instance() && GameLauncher::Instance()->isAlertShow()) || ended(); }));
+    EXPECT_EQ(vm().state(), S::UPDATING); // held for the player's answer
     EXPECT_EQ(served().size(), size_t(VersionManager::MAX_ATTEMPTS));
     EXPECT_FALSE(fs::exists(save("ui/main.bundle")));
     EXPECT_FALSE(fs::exists(save("ui/main.bundle.zip")));
