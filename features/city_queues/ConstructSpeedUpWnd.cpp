@@ -52,8 +52,8 @@ std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<
     std::vector<std::tuple<int32_t, int32_t, int32_t>> key;
     key.reserve(offers.size());
     for (const auto& o : offers) {
-        key.emplace_back(static_cast<int32_t>(o->p_mothod), o->p_itemdata ? o->p_itemdata->int32Or(K::ITEM_ATTR_SLOT) : 0,
-                         o->p_goodsId);
+        key.emplace_back(static_cast<int32_t>(o->p_mothod),
+                         o->p_itemdata ? o->p_itemdata->int32Or(K::ITEM_ATTR_SLOT) : 0, o->p_goodsId);
     }
     return key;
 }

@@ -280,7 +280,7 @@ TEST_F(UpdateTest, TheBytesOfAFileCountWhileItDownloads) {
 
 TEST_F(UpdateTest, ARefusedArchiveBacksOffLikeAFailedDownloadAndEndsInTheRetryDialog) {
     // A second file, fetched first and installed, whose bytes must stay counted.
-    content.files.insert(content.files.begin() + 1, {"ui/icons.bundle", noise(200000, 5), true});
+    content.files.insert(content.files.begin() + 1, UpdateFile{"ui/icons.bundle", noise(200000, 5), true});
     prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
     const uint64_t iconsSize = fs::file_size(cdn + target("ui/icons.bundle"));
     // Bytes of the right size that are no archive at all.

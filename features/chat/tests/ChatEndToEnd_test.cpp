@@ -1,8 +1,8 @@
 // Chat against the loopback game-server peer: the real transport, the push connection opened by
 // the log-in, the dispatcher and the chat store.
 #include "features/chat/BroadCastManager.h"
-#include "features/chat/VoiceChatInput.h"
 #include "features/chat/ChatWnd.h"
+#include "features/chat/VoiceChatInput.h"
 #include "features/chat/tests/ChatViewTestSupport.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/LoginData.h"

@@ -227,7 +227,6 @@ TEST_F(ConstructSpeedUpTest, TheBatchWindowShowsTheTotalAndTheTimeBeyondTheFreeT
     EXPECT_FALSE(shown(at(w, "Node"), "freetimeLeftLb"));
 }
 
-
 size_t countOf(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {

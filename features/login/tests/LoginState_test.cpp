@@ -15,8 +15,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace kt {
@@ -62,8 +62,8 @@ TEST_F(LoginStateTest, RecordTextsAreReadOnlyWhenWholeAndClearPasswordsAreTakenA
     for (const auto& c : cases) {
         AccountData d;
         d.account = "unchanged";
-        bool clear = false;
-        EXPECT_EQ(d.readDataFromStr(c.text, &clear), c.readable) << c.text;
+        StoredPassword how = StoredPassword::SEALED;
+        EXPECT_EQ(d.readDataFromStr(c.text, &how), c.readable) << c.text;
         if (!c.readable) {
             EXPECT_EQ(d.account, "unchanged") << c.text;
             continue;
@@ -71,7 +71,7 @@ TEST_F(LoginStateTest, RecordTextsAreReadOnlyWhenWholeAndClearPasswordsAreTakenA
         EXPECT_EQ(d.password, c.password) << c.text;
         EXPECT_EQ(d.isvisit, c.visit) << c.text;
         EXPECT_EQ(d.lasttime, c.time) << c.text;
-        EXPECT_EQ(clear, c.clear) << c.text;
+        EXPECT_EQ(how == StoredPassword::CLEAR, c.clear) << c.text;
     }
 }
 
