@@ -122,6 +122,21 @@ protected:
         EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
         EXPECT_FALSE(fs::exists(save("update.tmp")));
     }
+    // Skipping the bundle: the priority files are in with their bytes, the others wait for use.
+    void expectPriorityInstalled() const {
+        for (const UpdateFile& f : content.files) {
+            if (f.path == "base.bundle") {
+                continue;
+            }
+            if (f.priority) {
+                EXPECT_TRUE(read(save(f.path)) == f.bytes) << f.path;
+            } else {
+                EXPECT_FALSE(fs::exists(save(f.path))) << f.path;
+            }
+        }
+        EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
+        EXPECT_FALSE(fs::exists(save("update.tmp")));
+    }
 
     std::string cdn;
     std::string m_descriptor = VersionManager::targetDescriptor;
@@ -275,7 +290,7 @@ TEST_F(UpdateTest, TheBytesOfAFileCountWhileItDownloads) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](uint64_t n) { return n > 0 && n < zipSize; }))
         << "the count stood still while the file came in";
-    expectInstalled();
+    expectPriorityInstalled();
 }
 
 TEST_F(UpdateTest, ARefusedArchiveBacksOffLikeAFailedDownloadAndEndsInTheRetryDialog) {
@@ -319,7 +334,7 @@ TEST_F(UpdateTest, ARefusedArchiveBacksOffLikeAFailedDownloadAndEndsInTheRetryDi
     ASSERT_TRUE(pump([&] { return ended(); }));
     EXPECT_EQ(state(), LauncherState::EGameRunning);
     EXPECT_EQ(fetchesOfMain(), size_t(VersionManager::MAX_ATTEMPTS) + 1);
-    expectInstalled();
+    expectPriorityInstalled();
 }
 
 TEST_F(UpdateTest, TooLittleSpaceStopsBeforeAnyDownload) {

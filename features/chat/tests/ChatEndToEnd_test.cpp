@@ -1,5 +1,6 @@
 // Chat against the loopback game-server peer: the real transport, the push connection opened by
 // the log-in, the dispatcher and the chat store.
+#include "engine/ui/UIInput.h"
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatWnd.h"
 #include "features/chat/VoiceChatInput.h"
