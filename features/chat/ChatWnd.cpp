@@ -1,7 +1,6 @@
 #include "features/chat/ChatWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -61,13 +60,11 @@ void show(GameObject* go, bool on) {
     }
 }
 
-// Typed text as it is sent: markup symbols stripped, Arabic shaped once for right-to-left display.
+// Typed text as it is sent: markup symbols stripped, nothing else. Arabic is sent as typed, not
+// shaped: the server compares names byte for byte with the unshaped names it keeps, and shaping
+// (presentation forms in visual order) is for display only.
 std::string typedText(const eui::UIInput* input) {
-    std::string text = eui::text::stripMarkup(input ? input->value() : std::string());
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text, false, false);
-    }
-    return text;
+    return eui::text::stripMarkup(input ? input->value() : std::string());
 }
 
 void playBack() {

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <curl/curl.h>
+#include <memory>
+#include <optional>
 
 namespace kt {
 
@@ -31,31 +34,53 @@ std::string lower(std::string s) {
     return s;
 }
 
-// "scheme://authority/...": the scheme and the authority (host and port) in lower case; empty
-// when the text has no such form or the authority carries a user part.
-std::pair<std::string, std::string> schemeAndHost(const std::string& url) {
-    const size_t sep = url.find("://");
-    if (sep == std::string::npos || sep == 0) {
-        return {};
+struct UrlParts {
+    std::string scheme; // lower case
+    std::string host;   // lower case
+    std::string port;   // the scheme's default when none is written
+};
+
+// The scheme, host and port of an absolute URL, read by libcurl's URL parser (the same one that
+// fetches it); none when it does not parse or carries a user part, which could make one host
+// look like another.
+std::optional<UrlParts> urlParts(const std::string& url) {
+    if (url.empty() || url.find('\\') != std::string::npos) {
+        return std::nullopt;
     }
-    const size_t start = sep + 3;
-    const size_t end = url.find_first_of("/?#", start);
-    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (host.empty() || host.find('@') != std::string::npos || host.find('\\') != std::string::npos) {
-        return {};
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> h(curl_url(), &curl_url_cleanup);
+    if (!h || curl_url_set(h.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
     }
-    return {lower(url.substr(0, sep)), lower(host)};
+    auto part = [&h](CURLUPart what, unsigned int flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(h.get(), what, &text, flags) != CURLUE_OK || !text) {
+            return std::nullopt;
+        }
+        std::string out(text);
+        curl_free(text);
+        return out;
+    };
+    if (part(CURLUPART_USER, 0) || part(CURLUPART_PASSWORD, 0)) {
+        return std::nullopt;
+    }
+    auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || host->empty() || !port) {
+        return std::nullopt;
+    }
+    return UrlParts{lower(*scheme), lower(*host), *port};
 }
 
 } // namespace
 
 bool isAcceptedVoiceUrl(const std::string& url) {
-    const auto [scheme, host] = schemeAndHost(url);
-    if (scheme != "https" || host.empty()) {
+    const auto got = urlParts(url);
+    if (!got || got->scheme != "https") {
         return false;
     }
-    const auto [cfgScheme, cfgHost] = schemeAndHost(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
-    return !cfgHost.empty() && host == cfgHost;
+    const auto cfg = urlParts(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
+    return cfg && got->host == cfg->host && got->port == cfg->port;
 }
 
 void VoiceChatInput::_Awake() {

@@ -122,6 +122,13 @@ void ConstructBatchUseTimeWnd::onUse() {
     if (!m_data) {
         return;
     }
+    if (m_willUseCount < 1) {
+        // Nothing is left beyond the free time (or nothing is held): the request needs one item at least.
+        LoggerHelper::WarningF("ConstructMultiUseWnd: no item is useful for queue {}; nothing is sent",
+                               m_data->p_constructdata->p_id);
+        popWindowManager().hide(WND, {});
+        return;
+    }
     constructQueueManager().send_construct_queue_speedup_c2s(
         m_data->p_constructdata->p_id, m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), m_willUseCount);
     popWindowManager().hide(WND, {});
@@ -156,7 +163,15 @@ void ConstructBatchUseTimeWnd::Update() {
     if (!m_isinit || !m_ishavedata) {
         return;
     }
-    if (TimeUtils::GetTime() != m_lasttime) {
+    if (TimeUtils::GetTime() == m_lasttime) {
+        return;
+    }
+    // As the queue runs, fewer items stay useful: the chosen count follows them down.
+    const int32_t most = counts().start();
+    if (m_willUseCount > most) {
+        m_willUseCount = most;
+        refreshCount();
+    } else {
         refreshFreeTime();
     }
 }

@@ -48,6 +48,16 @@ engine::GameObject* childAt(engine::GameObject* root, std::string_view path) {
     return root ? root->findChild(path) : nullptr;
 }
 
+std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<ConstructSpeedUpCellDataPtr>& offers) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> key;
+    key.reserve(offers.size());
+    for (const auto& o : offers) {
+        key.emplace_back(static_cast<int32_t>(o->p_mothod),
+                         o->p_itemdata ? o->p_itemdata->int32Or(K::ITEM_ATTR_SLOT) : 0, o->p_goodsId);
+    }
+    return key;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- time items
@@ -413,12 +423,27 @@ void ConstructSpeedUpWnd::initCells(bool isinit) {
     if (!m_grid) {
         return;
     }
-    GridDataList data = toGridData(buildSpeedUpOffers(m_queuedata));
+    const auto offers = buildSpeedUpOffers(m_queuedata);
+    m_offerKey = offerKeyOf(offers);
+    m_lasttime = TimeUtils::GetTime();
+    GridDataList data = toGridData(offers);
     if (isinit) {
         m_grid->SetData(std::move(data), 0, true, true);
     } else {
         m_grid->SetData(std::move(data), 0, false, false);
         m_grid->Docheckanddobound();
+    }
+}
+
+void ConstructSpeedUpWnd::Update() {
+    if (!m_isinit || !m_ishavedata || !m_queuedata || TimeUtils::GetTime() == m_lasttime) {
+        return;
+    }
+    m_lasttime = TimeUtils::GetTime();
+    // Cells refresh their own times; the list itself changes only when the offers do (an item
+    // that no longer covers, the time left falling within the free time).
+    if (offerKeyOf(buildSpeedUpOffers(m_queuedata)) != m_offerKey) {
+        initCells(false);
     }
 }
 

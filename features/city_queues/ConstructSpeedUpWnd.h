@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kt {
@@ -95,6 +96,7 @@ public:
 
     void setData(const ConstructQueueVoPtr& queue, engine::GameObject* queueBarGo, engine::GameObject* itemCellGo);
     engine::GameObject* getGuideWidget(int32_t itemprotoId) const;
+    void Update() override;
     void _OnDestroy() override;
 
     engine::Ref<ConstructQueueBar> m_constructqueue;
@@ -114,6 +116,10 @@ private:
     void onClose();
 
     bool m_isinit = false;
+    // What the shown offers are (kind, item slot, shop row), to rebuild them when the time left
+    // changes which offers there are; checked once a second.
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> m_offerKey;
+    int32_t m_lasttime = 0;
     // The two queue listeners; cut when the window goes.
     engine::Connections m_events;
 };

@@ -7,6 +7,7 @@
 #include "features/items/ItemCell.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowIds.h"
 #include "tables/soul.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -34,10 +35,8 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
             if (r.suitid != own->suitid) {
                 return;
             }
-            try {
-                out.push_back(std::stoi(std::string(r.id)));
-            } catch (const std::exception&) {
-                LoggerHelper::ErrorF("soul_base_proto: row id '{}' is no number", r.id);
+            if (auto id = Proto::decimalRowId("soul_base_proto", r.id)) {
+                out.push_back(*id);
             }
         });
         return out;

@@ -5,6 +5,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "tables/RowIds.h"
 #include "tables/enchant_stone.h"
 #include "ui/utils/UIUtils.h"
 
@@ -22,13 +23,11 @@ const FragmentTargets& fragmentTargets() {
     return index.get([](const Proto::treasure_compose_proto& t) {
         FragmentTargets out;
         t.ListItem([&](const Proto::treasure_compose_protoItem& row) {
-            int32_t id = 0;
-            try {
-                id = std::stoi(std::string(row.id));
-            } catch (const std::exception&) {
-                LoggerHelper::ErrorF("treasure_compose_proto: row id '{}' is no number", row.id);
+            const auto rowId = Proto::decimalRowId("treasure_compose_proto", row.id);
+            if (!rowId) {
                 return;
             }
+            const int32_t id = *rowId;
             for (int32_t clip : row.fragmentlist) {
                 out.target.emplace(clip, id); // the first row that lists the fragment wins
             }
@@ -42,10 +41,8 @@ const SuitPieces& suitPieces() {
     return index.get([](const Proto::equip_suit_proto& t) {
         SuitPieces out;
         t.ListItem([&](const Proto::equip_suit_protoItem& row) {
-            try {
-                out[row.suitId].push_back(std::stoi(std::string(row.id)));
-            } catch (const std::exception&) {
-                LoggerHelper::ErrorF("equip_suit_proto: row id '{}' is no number", row.id);
+            if (auto id = Proto::decimalRowId("equip_suit_proto", row.id)) {
+                out[row.suitId].push_back(*id);
             }
         });
         return out;
@@ -58,12 +55,11 @@ const GemLevels& gemLevels() {
         GemLevels out;
         const int32_t limit = t.Count();
         t.ListItem([&](const Proto::gem_stone_compose_protoItem& row) {
-            int32_t proto = 0;
-            try {
-                proto = std::stoi(std::string(row.id));
-            } catch (const std::exception&) {
+            const auto rowId = Proto::decimalRowId("gem_stone_compose_proto", row.id);
+            if (!rowId) {
                 return;
             }
+            const int32_t proto = *rowId;
             int32_t level = 1;
             const auto* cur = &row;
             while (cur->preid != 0) {

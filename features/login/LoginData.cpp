@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <memory>
 
 namespace kt {
@@ -59,7 +60,7 @@ std::unique_ptr<LoginData>& holder() {
 
 } // namespace
 
-bool AccountData::readDataFromStr(std::string_view text, bool* wasClear) {
+bool AccountData::readDataFromStr(std::string_view text, StoredPassword* how) {
     auto parts = split(text, '#');
     if (parts.size() != 6) {
         return false;
@@ -72,12 +73,15 @@ bool AccountData::readDataFromStr(std::string_view text, bool* wasClear) {
         return false;
     }
     auto opened = PasswordSeal::open(parts[1]);
-    if (wasClear) {
-        *wasClear = !opened.has_value();
+    const bool sealedForm = !opened && PasswordSeal::looksSealed(parts[1]);
+    if (how) {
+        *how = opened ? StoredPassword::SEALED : (sealedForm ? StoredPassword::UNOPENED : StoredPassword::CLEAR);
     }
     account = std::string(parts[0]);
-    // A value that does not open was stored before sealing: it is the password itself.
-    password = opened ? *opened : std::string(parts[1]);
+    // A sealed value that does not open was sealed under a key that is gone: taking it as the
+    // password would only seal garbage again. Anything else that does not open was stored before
+    // sealing and is the password itself.
+    password = opened ? *opened : (sealedForm ? std::string() : std::string(parts[1]));
     last_serverid = std::string(parts[2]);
     isvisit = *visit;
     lasttime = time;
@@ -115,35 +119,55 @@ LoginData::LoginData() {
 
 void LoginData::load() {
     bool resave = false;
+    std::vector<std::string> unopened;
+    auto rewrite = [&unopened](const AccountData& d, StoredPassword how) {
+        if (how == StoredPassword::UNOPENED) {
+            unopened.push_back(d.account);
+            return true;
+        }
+        return how == StoredPassword::CLEAR && !d.password.empty();
+    };
     if (PlayerPrefs::HasKey(savehistorykey)) {
         const std::string text = PlayerPrefs::GetString(savehistorykey);
         for (auto piece : split(text, '@')) {
             AccountData d;
-            bool clear = false;
-            if (!d.readDataFromStr(piece, &clear)) {
+            StoredPassword how = StoredPassword::SEALED;
+            if (!d.readDataFromStr(piece, &how)) {
                 // The record's text holds its password; only its account name goes to the log.
                 LoggerHelper::ErrorF("read account error ! {}", std::string(piece.substr(0, piece.find('#'))));
                 resave = true;
                 continue;
             }
-            resave = resave || (clear && !d.password.empty());
+            resave = rewrite(d, how) || resave;
             accountHistorylist.push_back(std::move(d));
         }
     }
+    bool resaveTmp = false;
     if (PlayerPrefs::HasKey(savetmpkey)) {
         AccountData d;
-        bool clear = false;
-        if (d.readDataFromStr(PlayerPrefs::GetString(savetmpkey), &clear)) {
+        StoredPassword how = StoredPassword::SEALED;
+        if (d.readDataFromStr(PlayerPrefs::GetString(savetmpkey), &how)) {
+            resaveTmp = rewrite(d, how);
             tmpAccount = std::move(d);
-            if (clear && !tmpAccount->password.empty()) {
-                saveTmpAccountData();
-            }
         }
+    }
+    if (!unopened.empty()) {
+        LoggerHelper::WarningF("remembered accounts: the passwords of {} do not open under this device's key (the key "
+                               "was lost or replaced); they are dropped and asked for at the next login",
+                               fmt::join(unopened, ", "));
+    }
+    // Rewriting without a key would store every password empty.
+    if ((resave || resaveTmp) && !PasswordSeal::haveKey()) {
+        resave = resaveTmp = false;
+    }
+    if (resaveTmp) {
+        saveTmpAccountData();
     }
     if (PlayerPrefs::HasKey(savecurkey)) {
         curAccount = PlayerPrefs::GetString(savecurkey);
     }
-    // Clear passwords stored before sealing are sealed at once; unreadable records go with it.
+    // Clear passwords stored before sealing are sealed at once, and dropped ones are written
+    // without their dead values, so the drop is logged once; unreadable records go with it.
     if (resave && !accountHistorylist.empty()) {
         saveHistoryAccountData();
     }
@@ -232,7 +256,14 @@ std::string LoginData::getTempPassword() {
     if (auto opened = PasswordSeal::open(stored)) {
         return *opened;
     }
-    setTempPassword(stored); // stored before sealing: sealed now
+    if (PasswordSeal::looksSealed(stored)) {
+        LoggerHelper::Warning("login: the remembered password does not open under this device's key; it is dropped");
+        PlayerPrefs::DeleteKey(passwordNameKey);
+        return {};
+    }
+    if (PasswordSeal::haveKey()) {
+        setTempPassword(stored); // stored before sealing: sealed now
+    }
     return stored;
 }
 void LoginData::setTempPassword(const std::string& password) {

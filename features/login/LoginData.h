@@ -12,6 +12,10 @@
 
 namespace kt {
 
+// How a record's password was stored: sealed under the current key, in the clear (written before
+// sealing), or sealed under a key that is gone (the password is dropped and asked for again).
+enum class StoredPassword { SEALED, CLEAR, UNOPENED };
+
 struct AccountData {
     std::string account;
     std::string password; // as typed; sealed only in the store
@@ -21,8 +25,8 @@ struct AccountData {
     std::string uid;
 
     // Fills the record from its stored text; false (record unchanged) when the text is unreadable.
-    // `wasClear` tells that the password was stored unsealed.
-    bool readDataFromStr(std::string_view text, bool* wasClear = nullptr);
+    // `how` tells how its password was stored.
+    bool readDataFromStr(std::string_view text, StoredPassword* how = nullptr);
     std::string saveDataToStr() const;
     // Newer first; equal times by uid, ascending (byte order: uids are digits).
     int CompareTo(const AccountData& other) const;

@@ -465,7 +465,8 @@ void LoginManager::yyb_login() {
 
 void LoginManager::tormel_login(KetravoBehaviour* behaviour) {
     AccountData* d = currentRecord("tormel_login", false);
-    if (!d) {
+    // A remembered account whose password was dropped is asked for it rather than refused.
+    if (!d || d->password.empty()) {
         openWnd(WndNameDefine::LOGINRegist);
         return;
     }

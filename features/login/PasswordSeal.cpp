@@ -58,6 +58,15 @@ bool writeKeyFile(const std::string& path, const std::array<uint8_t, KEY_SIZE>& 
     return true;
 }
 
+// The first free "<key>.bad", "<key>.bad.1", ... beside the key.
+std::string asidePath(const std::string& path) {
+    std::string candidate = path + ".bad";
+    for (int i = 1; i < 1000 && ::access(candidate.c_str(), F_OK) == 0; ++i) {
+        candidate = path + ".bad." + std::to_string(i);
+    }
+    return candidate;
+}
+
 const std::array<uint8_t, KEY_SIZE>* key() {
     KeyState& s = state();
     if (s.key) {
@@ -72,8 +81,16 @@ const std::array<uint8_t, KEY_SIZE>* key() {
         return &*s.key;
     }
     if (bytes) {
-        LoggerHelper::ErrorF("password key: {} has {} bytes, not {}; a new key replaces it", path, bytes->size(),
-                             KEY_SIZE);
+        // A damaged or foreign key is kept beside, never overwritten: it may still open what it sealed.
+        const std::string aside = asidePath(path);
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            LoggerHelper::ErrorF("password key: {} has {} bytes, not {}, and cannot be moved aside: {}", path,
+                                 bytes->size(), KEY_SIZE, std::strerror(errno));
+            return nullptr;
+        }
+        engine::syncParentFolder(path);
+        LoggerHelper::ErrorF("password key: {} has {} bytes, not {}; moved to {}, a new key is made", path,
+                             bytes->size(), KEY_SIZE, aside);
     }
     if (!osRandomBytes(k.data(), k.size()) || !writeKeyFile(path, k)) {
         return nullptr;
@@ -136,6 +153,15 @@ std::string PasswordSeal::seal(std::string_view password) {
                        reinterpret_cast<const uint8_t*>(password.data()));
     gcm_aes256_digest(&ctx, TAG_SIZE, out.data() + NONCE_SIZE + password.size());
     return engine::text::toBase64(out);
+}
+
+bool PasswordSeal::looksSealed(std::string_view value) {
+    auto bytes = engine::text::fromBase64(value);
+    return bytes && bytes->size() > NONCE_SIZE + TAG_SIZE;
+}
+
+bool PasswordSeal::haveKey() {
+    return key() != nullptr;
 }
 
 std::optional<std::string> PasswordSeal::open(std::string_view sealed) {

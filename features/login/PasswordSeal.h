@@ -4,7 +4,8 @@
 // in the persistent data folder, made from the OS random source on first use and written whole.
 // This keeps the passwords out of the settings store itself: a copy of the store alone opens
 // nothing. It does not protect against someone who can read the whole data folder as the same
-// user, since the key file sits beside it.
+// user, since the key file sits beside it. A key file of the wrong size is moved aside to
+// "account_key.bin.bad" (never overwritten) before a new key is made.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ public:
     // The password of a sealed value; none for a value that does not open (a clear value stored
     // before sealing, a damaged one, or one sealed under another key).
     static std::optional<std::string> open(std::string_view sealed);
+    // True for a value of the sealed form (Base64 of more than nonce and tag), whether or not it
+    // opens: no password the login window accepts is that long, so anything else is a clear
+    // password stored before sealing.
+    static bool looksSealed(std::string_view value);
+    // True when the key can be read or made.
+    static bool haveKey();
     // The key file's path (under the persistent data folder unless set).
     static std::string keyPath();
     static void setKeyPathForTests(std::string path);

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -26,8 +27,9 @@
 #include "world/model/ModelCacheManager.h"
 #include "world/model/UIModelShow.h"
 
-#include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <utf8.h>
 
 namespace kt {
 
@@ -116,36 +118,30 @@ void SkillShowWnd2::onCloseWnd() {
 // ---------------------------------------------------------------- typed line
 
 size_t TypewriterEffect::prefixEnd(const std::string& text, size_t units) {
-    auto markEnd = [&text](size_t at) -> size_t {
-        if (text.compare(at, 3, "[-]") == 0) {
-            return at + 3;
-        }
-        if (at + 8 <= text.size() && text[at + 7] == ']') {
-            for (size_t k = at + 1; k < at + 7; ++k) {
-                if (!std::isxdigit(static_cast<unsigned char>(text[k]))) {
-                    return at;
-                }
-            }
-            return at + 8;
-        }
-        return at;
-    };
     size_t at = 0;
     size_t typed = 0;
     while (at < text.size()) {
-        if (text[at] == '[') {
-            if (size_t end = markEnd(at); end != at) {
-                at = end;
-                continue;
+        // Markup codes go out whole and take no time; an escaped "[" is one character shown.
+        bool literal = false;
+        if (const size_t code = eui::text::parseCode(text, at, nullptr, &literal); code > 0) {
+            if (literal) {
+                if (typed == units) {
+                    break;
+                }
+                ++typed;
             }
+            at += code;
+            continue;
         }
         if (typed == units) {
             break;
         }
-        // One character: a lead byte and its continuation bytes.
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
-            ++at;
+        auto it = text.begin() + static_cast<std::ptrdiff_t>(at);
+        try {
+            utf8::next(it, text.end());
+            at = static_cast<size_t>(it - text.begin());
+        } catch (const utf8::exception&) {
+            ++at; // a broken sequence: one byte at a time, never past the end
         }
         ++typed;
     }

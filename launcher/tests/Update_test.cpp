@@ -9,7 +9,9 @@
 #include "core/util/TimeUtils.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
 #include "launcher/update/BundleDownloader.h"
 #include "launcher/update/VersionManager.h"
@@ -18,7 +20,9 @@
 #include "tools/peer/ContentServer.h"
 #include "tools/peer/UpdateContent.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -113,6 +117,21 @@ protected:
         for (const UpdateFile& f : content.files) {
             if (f.path != "base.bundle") {
                 EXPECT_TRUE(read(save(f.path)) == f.bytes) << f.path;
+            }
+        }
+        EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
+        EXPECT_FALSE(fs::exists(save("update.tmp")));
+    }
+    // Skipping the bundle: the priority files are in with their bytes, the others wait for use.
+    void expectPriorityInstalled() const {
+        for (const UpdateFile& f : content.files) {
+            if (f.path == "base.bundle") {
+                continue;
+            }
+            if (f.priority) {
+                EXPECT_TRUE(read(save(f.path)) == f.bytes) << f.path;
+            } else {
+                EXPECT_FALSE(fs::exists(save(f.path))) << f.path;
             }
         }
         EXPECT_EQ(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
@@ -242,8 +261,8 @@ TEST_F(UpdateTest, ACorruptPatchArchiveIsRefusedRetriedAndLeavesTheInstalledCont
     corrupt.body = std::make_shared<const std::string>(*zipped);
     server->setFaultsFor(target("ui/main.bundle"), corrupt);
     boot();
-    ASSERT_TRUE(pump([&] { return ended(); }));
-    EXPECT_EQ(vm().state(), S::FAILED_ON_UNZIP);
+    ASSERT_TRUE(pump([&] { return (GameLauncher::Instance() && GameLauncher::Instance()->isAlertShow()) || ended(); }));
+    EXPECT_EQ(vm().state(), S::UPDATING); // held for the player's answer
     EXPECT_EQ(served().size(), size_t(VersionManager::MAX_ATTEMPTS));
     EXPECT_FALSE(fs::exists(save("ui/main.bundle")));
     EXPECT_FALSE(fs::exists(save("ui/main.bundle.zip")));
@@ -251,6 +270,71 @@ TEST_F(UpdateTest, ACorruptPatchArchiveIsRefusedRetriedAndLeavesTheInstalledCont
     // The installed manifest is still the one before the run, so the next start tries again.
     EXPECT_NE(read(save("files.xml")), UpdateContent::manifest(content.files, content.smallVersion));
     (void)before;
+}
+
+TEST_F(UpdateTest, TheBytesOfAFileCountWhileItDownloads) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    peer::ContentServer::Faults slow;
+    slow.chunkDelayMs = 15; // about a second for the 300 kB archive
+    server->setFaultsFor(target("ui/main.bundle"), slow);
+    const uint64_t zipSize = fs::file_size(cdn + target("ui/main.bundle"));
+    boot();
+    std::vector<uint64_t> seen;
+    ASSERT_TRUE(pump([&] {
+        if (VersionManager::hasInstance() && vm().state() == S::UPDATING) {
+            seen.push_back(vm().getSize()); // only what the window reads, never the share
+        }
+        return ended();
+    }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](uint64_t n) { return n > 0 && n < zipSize; }))
+        << "the count stood still while the file came in";
+    expectPriorityInstalled();
+}
+
+TEST_F(UpdateTest, ARefusedArchiveBacksOffLikeAFailedDownloadAndEndsInTheRetryDialog) {
+    // A second file, fetched first and installed, whose bytes must stay counted.
+    content.files.insert(content.files.begin() + 1, UpdateFile{"ui/icons.bundle", noise(200000, 5), true});
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    const uint64_t iconsSize = fs::file_size(cdn + target("ui/icons.bundle"));
+    // Bytes of the right size that are no archive at all.
+    peer::ContentServer::Faults corrupt;
+    corrupt.body = std::make_shared<const std::string>(fs::file_size(cdn + target("ui/main.bundle")), 'x');
+    server->setFaultsFor(target("ui/main.bundle"), corrupt);
+    boot();
+    std::vector<double> fetchedAt;
+    auto fetchesOfMain = [&] {
+        auto all = served();
+        return static_cast<size_t>(std::count(all.begin(), all.end(), target("ui/main.bundle")));
+    };
+    auto alertShown = [] { return GameLauncher::Instance() && GameLauncher::Instance()->isAlertShow(); };
+    ASSERT_TRUE(pump([&] {
+        if (fetchesOfMain() > fetchedAt.size()) {
+            fetchedAt.push_back(engine::Time::realtimeSinceStartup());
+        }
+        return alertShown() || ended();
+    }));
+    EXPECT_NE(vm().state(), S::FAILED_ON_UNZIP);
+    ASSERT_EQ(fetchedAt.size(), size_t(VersionManager::MAX_ATTEMPTS));
+    for (size_t i = 1; i < fetchedAt.size(); ++i) {
+        const double pause = VersionManager::FIRST_BACKOFF_SECONDS * std::pow(2.0, double(i - 1));
+        EXPECT_GE(fetchedAt[i] - fetchedAt[i - 1], pause - 0.05) << "before fetch " << i + 1;
+    }
+    const std::string configured = ConfigFileParser::Instance().getValue("MESSAGE", "VERSION_MSG_FAILD_TIPS");
+    EXPECT_EQ(loadScreen("Alert/Label")->findComponent<engine::ui::UILabel>()->text(),
+              configured.empty() ? "VERSION_MSG_FAILD_TIPS" : configured);
+    // The installed file is counted once; the refused one not at all.
+    EXPECT_TRUE(fs::exists(save("ui/icons.bundle")));
+    EXPECT_EQ(vm().getSize(), iconsSize);
+
+    // The player asks again once the server is mended: the run goes on and ends in the game.
+    server->clearFaults();
+    loadScreen("Alert/okBtn")->findComponent<engine::ui::UIButton>()->OnClick();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_EQ(fetchesOfMain(), size_t(VersionManager::MAX_ATTEMPTS) + 1);
+    expectPriorityInstalled();
 }
 
 TEST_F(UpdateTest, TooLittleSpaceStopsBeforeAnyDownload) {

@@ -146,13 +146,23 @@ void FileDownloadJob::run(const std::string& address, Done done, Failed failed) 
         [this, failed](const std::string& error) { failed(*this, error.empty() ? "time-out" : error); }, WaitingTime);
 }
 
-float FileDownloadJob::getProcess() {
+void FileDownloadJob::refreshProcess() const {
     if (m_state == LoadingState::LOADING && WWWLoader::Instance() && !m_key.empty()) {
         if (auto www = WWWLoader::Instance()->getWWW(url)) {
-            lastProcess = www->progress();
+            lastProcess = std::clamp(www->progress(), 0.0f, 1.0f);
         }
     }
+}
+
+float FileDownloadJob::getProcess() {
+    refreshProcess();
     return lastProcess * 0.8f;
+}
+
+int32_t FileDownloadJob::getDownloadSize() const {
+    refreshProcess();
+    const double bytes = static_cast<double>(lastProcess) * static_cast<double>(m_size);
+    return static_cast<int32_t>(std::min(bytes, static_cast<double>(INT32_MAX)));
 }
 
 bool FileDownloadJob::initZip(const std::string& zipPath, const std::string& target, ZipHelper::Check check) {
@@ -782,8 +792,7 @@ void VersionManager::onFileDownloadFinish(FileDownloadJob& job) {
     if (!job.initZip(zipPath, FileUtils::getSaveFilePath(),
                      checkFor(m_newFileXmlParser.get(), vf ? vf->spaceSize : 0))) {
         FileUtils::delFile(zipPath);
-        m_loadedSize -= std::min(m_loadedSize, job.size());
-        retryJob(job, "the archive cannot be opened");
+        retryJob(job, "the archive cannot be opened"); // takes its bytes off the count, once
         return;
     }
     m_unzipJobs.push_back(path);
@@ -815,16 +824,9 @@ void VersionManager::onFileDownloadFailed(FileDownloadJob& job, const std::strin
 
 void VersionManager::retryJob(FileDownloadJob& job, const std::string& why) {
     m_loadedSize -= std::min(m_loadedSize, job.size());
-    if (++job.attempts >= MAX_ATTEMPTS) {
-        LoggerHelper::ErrorF("update: {}: {}, and again after {} downloads", job.filePath(), why, job.attempts);
-        RoadReport::noteCause(fmt::format("{}: {}", job.filePath(), why));
-        onVersionUpFailOp(false, VersionUpState::FAILED_ON_UNZIP);
-        return;
-    }
-    LoggerHelper::WarningF("update: {}: {}; it is fetched again", job.filePath(), why);
-    job.setState(LoadingState::WAITLOAD);
-    job.retryAtSeconds = 0;
-    m_waitLoadJobs.insert(m_waitLoadJobs.begin(), job.filePath());
+    // A refused archive is a bad download like any other: fetched again after the same pauses,
+    // and after the last one the player is asked, rather than the run ending.
+    onFileDownloadFailed(job, why);
 }
 
 uint64_t VersionManager::getSize() const {

@@ -76,7 +76,9 @@ public:
     // time limit.
     void run(const std::string& url, Done done, Failed failed);
     float getProcess();
-    int32_t getDownloadSize() const { return static_cast<int32_t>(lastProcess * static_cast<float>(m_size)); }
+    // Bytes in so far, read from the running request each time: the window asks for bytes, not
+    // for the share.
+    int32_t getDownloadSize() const;
     bool initZip(const std::string& zipPath, const std::string& target, ZipHelper::Check check);
     LoadingState unZipLoop();
     float getunZipProcess() const { return m_zipHelper ? 0.2f * m_zipHelper->getProcess() : 0.0f; }
@@ -106,8 +108,10 @@ private:
     std::string m_vmd5;
     std::string url;
     std::string m_key;
-    float lastProcess = 0.0f;
+    // Refreshed from the running request by every reader.
+    mutable float lastProcess = 0.0f;
     int32_t downLoadSize = 0;
+    void refreshProcess() const;
     std::unique_ptr<ZipHelper> m_zipHelper;
     bool m_archiveFault = false;
 };

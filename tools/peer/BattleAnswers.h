@@ -43,7 +43,8 @@ struct PeerBattleWorld {
     // nothing when unset.
     std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won)> afterOutpostResult;
     // The answer to the next battle result in place of the outpost result, set by the feature whose
-    // challenge started the battle (the tower); used once, and dropped by an outpost challenge.
+    // challenge started the battle (the tower, the city's unlocking); used once, and dropped by an
+    // outpost challenge.
     std::function<std::vector<qz_net::MessagePtr>(bool won)> nextResult;
 };
 

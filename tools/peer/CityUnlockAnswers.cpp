@@ -2,13 +2,15 @@
 
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
+#include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerWorld.h"
 
 namespace kt::peer {
 
-CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
+CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
+    : m_peerWorld(world), m_battle(battle) {
     peer.onRequest(qz_net::area_unlock_click_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onClick(p); });
     peer.onRequest(qz_net::area_unlock_challenge_c2s::MSG_ID,
@@ -25,6 +27,9 @@ CityUnlockAnswers::~CityUnlockAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->cityUnlockInit = nullptr;
+    }
+    if (m_battle) {
+        m_battle->with([](PeerBattleWorld& w) { w.nextResult = nullptr; });
     }
 }
 
@@ -73,24 +78,34 @@ CityUnlockAnswers::Replies CityUnlockAnswers::onChallenge(const std::vector<uint
         }
         outpost = req.outpostid;
     }
-    std::lock_guard lock(m_mu);
-    m_world.challenges.push_back(outpost);
-    const PeerUnlockChain& chain = grid ? m_world.grids : m_world.areas;
-    if (outpost == 0 || outpost != chain.next()) {
-        if (grid) {
-            auto e = std::make_shared<qz_net::grid_unlock_error_s2c>();
+    std::shared_ptr<qz_net::battle_data_init_s2c> battle;
+    {
+        std::lock_guard lock(m_mu);
+        m_world.challenges.push_back(outpost);
+        const PeerUnlockChain& chain = grid ? m_world.grids : m_world.areas;
+        if (outpost == 0 || outpost != chain.next()) {
+            if (grid) {
+                auto e = std::make_shared<qz_net::grid_unlock_error_s2c>();
+                e->err_no = ERR_NOT_NEXT;
+                return {e};
+            }
+            auto e = std::make_shared<qz_net::area_unlock_error_s2c>();
             e->err_no = ERR_NOT_NEXT;
             return {e};
         }
-        auto e = std::make_shared<qz_net::area_unlock_error_s2c>();
-        e->err_no = ERR_NOT_NEXT;
-        return {e};
+        m_world.pendingOutpost = outpost;
+        m_world.pendingGrid = grid;
+        battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
+        battle->battle_type = grid ? BATTLE_GRID : BATTLE_AREA;
+        // The battle's map is the outpost's instance row, never the outpost id itself.
+        if (auto it = m_world.instanceOf.find(outpost); it != m_world.instanceOf.end()) {
+            battle->instance_protoid = it->second;
+        }
     }
-    m_world.pendingOutpost = outpost;
-    m_world.pendingGrid = grid;
-    auto battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
-    battle->battle_type = grid ? BATTLE_GRID : BATTLE_AREA;
-    battle->instance_protoid = outpost;
+    if (m_battle) {
+        // Taken outside this world's lock: the battle answers call `settle` unlocked.
+        m_battle->with([this](PeerBattleWorld& w) { w.nextResult = [this](bool won) { return settle(won); }; });
+    }
     return {battle};
 }
 
@@ -101,7 +116,7 @@ std::vector<qz_net::MessagePtr> CityUnlockAnswers::settle(bool win) {
         return {};
     }
     m_world.pendingOutpost = 0;
-    const uint8_t result = win ? 1 : 0;
+    const uint8_t result = win ? 1 : 2;
     Replies out;
     if (m_world.pendingGrid) {
         auto r = std::make_shared<qz_net::grid_unlock_result_s2c>();

@@ -3,7 +3,8 @@
 // click (the last click moves to the outpost), and the area and grid challenges, which start the
 // outpost's battle when it is the next of its chain and are refused with the family's error
 // otherwise. `settle` is the server's side of the battle's end: the result of the outpost, then
-// the chain's new progress, for the battle answers to send.
+// the chain's new progress. With the battle answers given, a started challenge has them answer
+// the battle's result with `settle`, so the battle plays to its end as on the server.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -12,11 +13,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
 namespace kt::peer {
 
+class BattleAnswers;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -34,8 +37,10 @@ struct PeerCityUnlockWorld {
     PeerUnlockChain areas{{7001, 7002}, 0};
     PeerUnlockChain grids{{8001}, 0};
     int32_t lastClick = 0;
-    // The battle a challenge starts; its battle type is set per kind.
+    // The battle a challenge starts; its battle type is set per kind, and its instance is the
+    // outpost's (the battle's own when the outpost has none here).
     qz_net::battle_data_init_s2c live;
+    std::map<int32_t, int32_t> instanceOf{{7001, 1}, {7002, 1}, {8001, 1}};
     // The challenge waiting for its end: the outpost and whether it is a grid's.
     int32_t pendingOutpost = 0;
     bool pendingGrid = false;
@@ -50,7 +55,8 @@ public:
     static constexpr uint8_t BATTLE_GRID = 17;
 
     // With the login's world, its start-up messages join the world initialisation while it lives.
-    explicit CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    // With the battle answers, a challenge's battle result is answered by `settle`.
+    explicit CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, BattleAnswers* battle = nullptr);
     ~CityUnlockAnswers();
     CityUnlockAnswers(const CityUnlockAnswers&) = delete;
     CityUnlockAnswers& operator=(const CityUnlockAnswers&) = delete;
@@ -67,6 +73,7 @@ private:
     Replies onChallenge(const std::vector<uint8_t>& packet, bool grid);
 
     PeerWorld* m_peerWorld;
+    BattleAnswers* m_battle;
     std::mutex m_mu;
     PeerCityUnlockWorld m_world;
 };

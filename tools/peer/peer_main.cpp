@@ -109,13 +109,14 @@ int main(int argc, char** argv) {
     // The city: its buildings, queues and unlocking; a new role owns the two buildings every city
     // starts with.
     kt::peer::CityAnswers city(peer, &world);
-    kt::peer::CityUnlockAnswers cityUnlock(peer, &world);
+    // The battles of the campaign, the tower and the city's unlocking are the battle answers'.
+    kt::peer::BattleAnswers battle(peer);
+    kt::peer::CityUnlockAnswers cityUnlock(peer, &world, &battle);
     kt::peer::CityQueueAnswers cityQueues(peer, &world, &city);
     city.with([](kt::peer::PeerCityWorld& w) { w.buildings = kt::peer::CityAnswers::starterBuildings(); });
     // The alchemy's drugs and the attribute boosts.
     kt::peer::AlchemyAnswers alchemy(peer, &world);
-    // The campaign: the first level of the first field to play; its battles are the battle answers'.
-    kt::peer::BattleAnswers battle(peer);
+    // The campaign: the first level of the first field to play.
     kt::peer::CampaignAnswers campaign(peer, &world, &battle);
     kt::peer::TowerAnswers tower(peer, &world, &battle);
     kt::peer::TeamAnswers team(peer);

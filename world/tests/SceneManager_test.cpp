@@ -13,7 +13,9 @@
 #include "world/scene/SceneModel.h"
 #include "world/tests/World3DSupport.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
+#include <iterator>
 
 namespace kt::testing {
 namespace {
@@ -30,6 +32,12 @@ struct RecordingLoading {
 
 std::string node(const std::string& name, const std::string& rest = "") {
     return R"({"name": ")" + name + "\"" + rest + "}";
+}
+
+// A file of the shipped content, read where the asset pipeline would find it.
+std::string shipped(const std::string& rel) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SceneManagerTest : public World3DTest {
@@ -82,8 +90,9 @@ protected:
             {"Prefabs/Scenes/NewCityXG_yewan/NewCityXG_yewan.prefab", node("NewCityXG_yewan")},
             {"Prefabs/Scenes/NewCityXG_yewan/city_l0.exr", "lm"},
             {"Prefabs/Scenes/NewCity/NewCityPrefab.prefab", node("NewCityPrefab", city)},
-            {"Prefabs/Scenes/Wallmap/Wallmap.prefab", node("Wallmap")},
-            {"Prefabs/Scenes/Wallmap/WallmapPrefab.prefab", node("WallmapPrefab", city)},
+            // The wall map, which the city entry shows, is the content's own.
+            {"Prefabs/Scenes/Wallmap/Wallmap.prefab", shipped("Prefabs/Scenes/Wallmap/Wallmap.prefab")},
+            {"Prefabs/Scenes/Wallmap/WallmapPrefab.prefab", shipped("Prefabs/Scenes/Wallmap/WallmapPrefab.prefab")},
             {"Prefabs/Scenes/Wallmap/city_l0.exr", "lm"},
             {"Prefabs/Scenes/Building01/Building01.prefab", node("Building01")},
             {"Prefabs/Scenes/Building01/Building01Prefab.prefab", node("Building01Prefab")},
@@ -259,10 +268,11 @@ TEST_F(SceneManagerTest, TheMainCityPicksDayNightOrTheWallMapAndDrawsThroughItsI
         bool wall;
         std::string path;
         std::string tpl;
+        std::string camera;
     };
-    for (const Case& c : {Case{5, false, "NewCityXG_baitian/NewCityXG_baitian", "NewCityPrefab"},
-                          Case{9, false, "NewCityXG_yewan/NewCityXG_yewan", "NewCityPrefab"},
-                          Case{13, true, "Wallmap/Wallmap", "WallmapPrefab"}}) {
+    for (const Case& c : {Case{5, false, "NewCityXG_baitian/NewCityXG_baitian", "NewCityPrefab", "cityCam"},
+                          Case{9, false, "NewCityXG_yewan/NewCityXG_yewan", "NewCityPrefab", "cityCam"},
+                          Case{13, true, "Wallmap/Wallmap", "WallmapPrefab", "BuildCamera"}}) {
         hour = c.hour;
         showBuilding = c.wall;
         load(SceneDefine::SCENE_ID_MAINCITY);
@@ -272,12 +282,18 @@ TEST_F(SceneManagerTest, TheMainCityPicksDayNightOrTheWallMapAndDrawsThroughItsI
         EXPECT_EQ(sm.prefabRoot()->name(), c.tpl);
         engine::Camera* cam = current();
         ASSERT_TRUE(cam);
-        EXPECT_EQ(cam->gameObject()->name(), "cityCam") << c.hour;
+        EXPECT_EQ(cam->gameObject()->name(), c.camera) << c.hour;
         EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::Depth);
         EXPECT_EQ(cam->transform()->localPosition(), Vector3(1, 20, -5));
         EXPECT_NEAR(cam->backgroundColor.g, 0.0f, 1e-6f);
         EXPECT_NEAR(cam->backgroundColor.b, 0.2f, 1e-6f);
         EXPECT_FALSE(cameraManager().worldCamera()->enabled());
+        if (c.wall) {
+            // The city map stands on the template's anchors: areas 2 and 3 have their lock markers.
+            for (const char* lock : {"LockPos_2", "LockPos_3"}) {
+                EXPECT_TRUE(sm.prefabRoot()->findChild(std::string("3DUI/BuildPanel/LockPos/") + lock)) << lock;
+            }
+        }
     }
     EXPECT_THAT(logText(), HasSubstr("Global.worldMgr.p_isshowbuilding True"));
     // Leaving the city (a WORLD map) tells the city's buildings.

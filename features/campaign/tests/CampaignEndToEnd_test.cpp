@@ -2,7 +2,8 @@
 // its live battle runs through the battle flow to its result, the result is reported and
 // answered, the player returns to the field the battle started from, and the progress the peer
 // pushes moves the chain on. The tower the same way: a floor is challenged from the tower scene,
-// its battle's result is the tower's, and the tower comes back one floor higher.
+// its battle's result is the tower's, and the tower comes back one floor higher. A city area's
+// outpost as well: its battle's result is the area's, and the area chain moves on.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "features/campaign/CampaignSetup.h"
@@ -10,12 +11,14 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/tests/CampaignBoot.h"
+#include "features/city/map/AreaUnlockManager.h"
 #include "features/login/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 
 #include <algorithm>
@@ -47,7 +50,9 @@ protected:
             "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
             "3001": {"sceneId": 801, "player_type": 4, "per_levelid": 0, "next_levelid": 3002, "model_id": 1},
             "3002": {"sceneId": 801, "player_type": 4, "per_levelid": 3001, "next_levelid": 3003, "model_id": 1},
-            "3003": {"sceneId": 801, "player_type": 4, "per_levelid": 3002, "next_levelid": 0, "model_id": 1}},
+            "3003": {"sceneId": 801, "player_type": 4, "per_levelid": 3002, "next_levelid": 0, "model_id": 1},
+            "7001": {"player_type": 7, "instanceId": 1, "model_id": 1},
+            "7002": {"player_type": 7, "instanceId": 1, "model_id": 1}},
           "outpost_process_proto": {"1": {"star": 3}},
           "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101},
                                "102": {"posx": 6, "posz": 2.5, "scax": 1, "level": 102}}
@@ -69,6 +74,8 @@ protected:
             w.live = testing::initMessage(input);
             w.rewards = {qz_net::rw(3, 40)};
         });
+        unlock = std::make_unique<peer::CityUnlockAnswers>(*peer, &world, battle.get());
+        unlock->with([&](peer::PeerCityUnlockWorld& w) { w.live = testing::initMessage(input); });
         campaign->with([&](peer::PeerCampaignWorld& w) {
             w.progress.next_outpostid = LEVEL;
             w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
@@ -79,18 +86,24 @@ protected:
         testing::FlowRecorder::resetFlowHooks();
         WorldMapHooks::reset();
         ClientHarness::TearDown();
+        unlock.reset();
         tower.reset();
         campaign.reset();
         battle.reset();
     }
     bool enterCity() {
-        return bootToCity(testing::campaignStart([] { Global::install<PataManager>(); }), testing::cityShown);
+        return bootToCity(testing::campaignStart([] {
+                              Global::install<PataManager>();
+                              Global::install<AreaUnlockManager>();
+                          }),
+                          testing::cityShown);
     }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
 
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
     std::unique_ptr<peer::TowerAnswers> tower;
+    std::unique_ptr<peer::CityUnlockAnswers> unlock;
     Proto::testing::FedTables tables;
 };
 
@@ -183,6 +196,33 @@ TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerB
     EXPECT_EQ(pata.getCurrentTowerSceneId(), TOWER);
     EXPECT_EQ(pata.curLevelAtJoin(), 3);
     EXPECT_EQ(pata.posType(), PosType::Top);
+}
+
+TEST_F(CampaignEndToEndTest, ACityAreaBattlePlaysToItsEndAndTheAreaChainMovesOn) {
+    ASSERT_TRUE(enterCity()) << trace();
+    AreaUnlockManager& areas = areaUnlockManager();
+    ASSERT_EQ(areas.getNextoutpostid(), 7001);
+    areas.send_area_unlock_challenge_c2s(7001);
+
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::AREAOPEN);
+    // The battle's result is answered as the area's, not as a campaign outpost's.
+    ASSERT_TRUE(play([&] { return areas.getLastBeatenoutpostid() == 7001; })) << trace();
+    EXPECT_EQ(areas.getNextoutpostid(), 7002);
+    std::vector<qz_net::battle_result_c2s> results;
+    std::vector<int32_t> outpostChallenges;
+    battle->with([&](peer::PeerBattleWorld& w) {
+        results = w.results;
+        outpostChallenges = w.challenges;
+    });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].win_faction, 1);
+    EXPECT_TRUE(outpostChallenges.empty());
+    EXPECT_EQ(outPostManager().data().getNextOutpostId(), LEVEL); // the campaign's chain stays
+
+    flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Chat against the loopback game-server peer: the real transport, the push connection opened by
 // the log-in, the dispatcher and the chat store.
+#include "engine/ui/UIInput.h"
 #include "features/chat/BroadCastManager.h"
+#include "features/chat/ChatWnd.h"
 #include "features/chat/VoiceChatInput.h"
-#include "features/chat/tests/ChatTestSupport.h"
+#include "features/chat/tests/ChatViewTestSupport.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/LoginData.h"
 #include "features/player/tests/PeerSession.h"
@@ -25,10 +27,10 @@ namespace {
 
 using C = ChatChannelType;
 
-class ChatEndToEndTest : public testing::ChatTest {
+class ChatEndToEndTest : public testing::ChatViewTest {
 protected:
     void SetUp() override {
-        ChatTest::SetUp();
+        ChatViewTest::SetUp();
         LoginData::Instance().serverID = "9";
         session.wire(scheduler->gameObject());
         ASSERT_TRUE(session.startPeer([this](peer::GameServerPeer& p) { voiceServer.install(p); }));
@@ -43,7 +45,7 @@ protected:
     }
     void TearDown() override {
         session.tearDown();
-        ChatTest::TearDown();
+        ChatViewTest::TearDown();
     }
     bool runRealTime(const std::function<bool()>& pred) {
         return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
@@ -134,6 +136,42 @@ TEST_F(ChatEndToEndTest, RefusalsNeverReachTheStoreAndNameChecksAnswer) {
     size_t sent = 0;
     answers->with([&](peer::PeerChatWorld& w) { sent = w.received.size(); });
     EXPECT_EQ(sent, 3u);
+}
+
+TEST_F(ChatEndToEndTest, AnArabicRecipientIsFoundAndTheMessageGoesAsTyped) {
+    // "Salim" and "hello" in Arabic letters; shaping would turn them into presentation forms.
+    const std::string name = "\u0633\u0644\u064A\u0645";
+    const std::string text = "\u0645\u0631\u062D\u0628\u0627";
+    answers->with([&](peer::PeerChatWorld& w) {
+        w.roles[name].roleid = 12;
+        w.roles[name].rolename = name;
+        w.echoOverPush = false;
+    });
+    engine::GameObject* cellGo = layout("Chat/NewChatCell");
+    engine::GameObject* wndGo = layout("Chat/NewChatWnd");
+    ASSERT_TRUE(cellGo && wndGo);
+    cellGo->SetActive(false);
+    auto* wnd = wndGo->AddComponent<ChatWnd>();
+    wnd->setData(&store(), C::PRIVATE, false, cellGo, nullptr);
+    frame(16);
+    wnd->chatInput()->onClickInputBg();
+    ChatChoosePrivatePanel* panel = wnd->choosePrivatePanel();
+    ASSERT_TRUE(panel && panel->gameObject()->activeSelf());
+    panel->input()->setValue(name);
+    panel->onClickSure();
+    ASSERT_TRUE(runRealTime([&] { return !store().rolename.empty(); }));
+    EXPECT_EQ(store().rolename, name);
+    EXPECT_TRUE(tips().empty()); // no "not there"
+
+    wnd->chatInput()->input()->setValue("[ff0000]" + text + "[-]");
+    wnd->chatInput()->onSubmit();
+    std::vector<qz_net::chat_c2s> got;
+    ASSERT_TRUE(runRealTime([&] {
+        answers->with([&](peer::PeerChatWorld& w) { got = w.received; });
+        return !got.empty();
+    }));
+    EXPECT_EQ(got[0].rolename, name);
+    EXPECT_EQ(got[0].msginfo, text);
 }
 
 TEST_F(ChatEndToEndTest, ABroadcastRowOfTheContentArrivesInTheWorldChannel) {

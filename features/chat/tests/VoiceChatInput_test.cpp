@@ -119,6 +119,9 @@ TEST_F(VoiceChatInputTest, OnlyHttpsAddressesOfTheVoiceHostArePlayed) {
         {"https://voice.test.evil.test/a.mp3", false},
         {"https://voice.test@evil.test/a.mp3", false},
         {"https://voice.test:8443/a.mp3", false},
+        {"https://voice.test:443/a.mp3", true}, // the default port written out
+        {"https://voice.test:443@evil.test/a.mp3", false},
+        {"https://voice.test\\@evil.test/a.mp3", false},
         {"file:///etc/passwd", false},
         {"voice.test/a.mp3", false},
         {"", false},

@@ -203,8 +203,6 @@ void HeroExchangeWnd::setData(HeroExchangeData* data, GameObject* headLayout) {
     m_data = data;
     m_baseRoleCellGo = headLayout;
     m_ishavedata = true;
-    m_totalCost = reborn::commonValue("102");
-    m_totalCDTime = reborn::commonValue("101");
     if (!m_isinit) {
         init();
     }
@@ -339,7 +337,7 @@ void HeroExchangeWnd::UpdateCDUI() {
 void HeroExchangeWnd::setCDLeftTime() {
     const int32_t left = exchangeCDLeft();
     setText(m_cdTimeLb.get(), reborn::cooldownText("HERO_EXCHANGE_CD_TIPS", left));
-    setText(m_clearCDCostLb.get(), std::to_string(reborn::forcedCost(m_totalCost, m_totalCDTime, left)));
+    setText(m_clearCDCostLb.get(), std::to_string(HeroExchangeRules::clearCDCost(left)));
 }
 
 void HeroExchangeWnd::Update() {

@@ -109,8 +109,6 @@ private:
     std::vector<int64_t> m_chooseHeroIDs;
     int32_t m_resultHeroID = 0;
     int32_t m_chooseHeroIndex = 0;
-    int32_t m_totalCost = 0;
-    int32_t m_totalCDTime = 0;
     int32_t m_lastTime = 0;
     bool m_isinit = false;
     bool m_ishavedata = false;

@@ -227,5 +227,62 @@ TEST_F(ConstructSpeedUpTest, TheBatchWindowShowsTheTotalAndTheTimeBeyondTheFreeT
     EXPECT_FALSE(shown(at(w, "Node"), "freetimeLeftLb"));
 }
 
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(ConstructSpeedUpTest, OffersAndBatchCountsFollowTheTimeLeftAndNoCountBelowOneIsSent) {
+    setEffects({testing::kavOf(12, 0, 300)}); // five minutes free
+    addToBag({bagRec(100, 501, 3, 4), bagRec(101, 502, 10, 6)});
+    setQueues({queueRec(7, 1, 4000, {10}, 8000)});
+    auto* w = open<ConstructSpeedUpWnd>(ConstructSpeedUpWnd::WND, {queue(7)});
+    ASSERT_TRUE(w);
+    auto offersShown = [&] {
+        std::vector<ConstructSpeedUpCellDataPtr> out;
+        for (auto* c : cellsOf<ConstructSpeedUpCell>(w->m_grid.get())) {
+            out.push_back(c->m_data);
+        }
+        return offersOf(out);
+    };
+    const auto first = offersShown();
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 4),
+              (std::vector<std::string>{"gold", "free", "use 501", "use 502"}));
+
+    // A batch of the hour items: 3700 s beyond the free time take two; once the queue has run
+    // down to one hour, one is enough and the count follows.
+    auto batch = std::make_shared<ConstructBatchUseTimeData>();
+    batch->p_itemdata = itemManager().getItemData(101);
+    batch->p_constructdata = queue(7);
+    auto* b = open<ConstructBatchUseTimeWnd>(ConstructBatchUseTimeWnd::WND, {batch});
+    ASSERT_TRUE(b);
+    engine::GameObject* node = at(b, "Node");
+    EXPECT_EQ(textAt(node, "buttonnode/numbgsp/numLb"), "2");
+    advanceClock(500);
+    frames(2);
+    EXPECT_EQ(textAt(node, "buttonnode/numbgsp/numLb"), "1");
+    EXPECT_EQ(textAt(node, "totaltimeLb"), "CONSTRUCT_USE_TIME_TITAL_TIME_STR(60:00)");
+
+    // Within the free time no item is useful: the offers drop them, and the batch window's count
+    // falls to none, which it never sends.
+    advanceClock(3300);
+    frames(2);
+    EXPECT_EQ(offersShown(), (std::vector<std::string>{"gold", "free"}));
+    EXPECT_EQ(textAt(node, "buttonnode/numbgsp/numLb"), "0");
+    click(node->findChild("bottom/usebtn"));
+    EXPECT_EQ(countOf(logText(), "construct queue request 3277"), 0u);
+    frames(20);
+    EXPECT_FALSE(queues().m_batchusetimewnd);
+    // Opened on a stale offer, it sends nothing either.
+    b = open<ConstructBatchUseTimeWnd>(ConstructBatchUseTimeWnd::WND, {batch});
+    ASSERT_TRUE(b);
+    click(at(b, "Node")->findChild("bottom/usebtn"));
+    EXPECT_EQ(countOf(logText(), "construct queue request 3277"), 0u);
+}
+
 } // namespace
 } // namespace kt

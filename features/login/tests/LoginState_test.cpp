@@ -14,7 +14,9 @@
 #include "net/NetSettings.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace kt {
@@ -60,8 +62,8 @@ TEST_F(LoginStateTest, RecordTextsAreReadOnlyWhenWholeAndClearPasswordsAreTakenA
     for (const auto& c : cases) {
         AccountData d;
         d.account = "unchanged";
-        bool clear = false;
-        EXPECT_EQ(d.readDataFromStr(c.text, &clear), c.readable) << c.text;
+        StoredPassword how = StoredPassword::SEALED;
+        EXPECT_EQ(d.readDataFromStr(c.text, &how), c.readable) << c.text;
         if (!c.readable) {
             EXPECT_EQ(d.account, "unchanged") << c.text;
             continue;
@@ -69,7 +71,7 @@ TEST_F(LoginStateTest, RecordTextsAreReadOnlyWhenWholeAndClearPasswordsAreTakenA
         EXPECT_EQ(d.password, c.password) << c.text;
         EXPECT_EQ(d.isvisit, c.visit) << c.text;
         EXPECT_EQ(d.lasttime, c.time) << c.text;
-        EXPECT_EQ(clear, c.clear) << c.text;
+        EXPECT_EQ(how == StoredPassword::CLEAR, c.clear) << c.text;
     }
 }
 
@@ -101,6 +103,71 @@ TEST_F(LoginStateTest, TheKeyFileIsPrivateAndAnotherKeyOpensNothing) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     PasswordSeal::setKeyPathForTests((tempDir() / "other" / "key.bin").string());
     EXPECT_FALSE(PasswordSeal::open(sealed));
+}
+
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(LoginStateTest, PasswordsSealedUnderALostKeyAreDroppedOnceAndTheAccountsStay) {
+    const std::string sealedAnn = PasswordSeal::seal("annpass1");
+    const std::string sealedTmp = PasswordSeal::seal("77777777");
+    PlayerPrefs::SetString(LoginData::savehistorykey,
+                           "ann#" + sealedAnn + "#3#False#20#99@bob#plainpass#2#False#10#88");
+    PlayerPrefs::SetString(LoginData::savetmpkey, "V0123456789ABCDE#" + sealedTmp + "#-1#True#5#6");
+    PlayerPrefs::SetString(LoginData::passwordNameKey, PasswordSeal::seal("typedpw1"));
+    // The key is replaced by another of the right size: nothing sealed before opens.
+    writeBytes(PasswordSeal::keyPath(), std::string(32, 'k'));
+    PasswordSeal::reset();
+    LoginData::reloadForTests();
+    LoginData& ld = LoginData::Instance();
+    ASSERT_EQ(ld.getAccountHistoryData().size(), 2u);
+    EXPECT_EQ(ld.findHistoryData("ann")->password, "");
+    EXPECT_EQ(ld.findHistoryData("ann")->last_serverid, "3");
+    EXPECT_EQ(ld.findHistoryData("bob")->password, "plainpass"); // stored before sealing: still taken
+    ASSERT_TRUE(ld.getTmpAccount());
+    EXPECT_EQ(ld.getTmpAccount()->password, "");
+    EXPECT_EQ(ld.getTempPassword(), "");
+    const std::string log = logText();
+    EXPECT_EQ(countOf(log, "do not open under this device's key"), 1u) << log;
+    EXPECT_NE(log.find("ann, V0123456789ABCDE"), std::string::npos) << log;
+    // The dead values are gone from the store, so the next start neither logs nor reseals them.
+    EXPECT_EQ(PlayerPrefs::GetString(LoginData::savehistorykey).find(sealedAnn), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString(LoginData::savetmpkey).find(sealedTmp), std::string::npos);
+    LoginData::reloadForTests();
+    EXPECT_EQ(LoginData::Instance().findHistoryData("ann")->password, "");
+    EXPECT_EQ(LoginData::Instance().findHistoryData("bob")->password, "plainpass");
+    EXPECT_EQ(countOf(logText(), "do not open under this device's key"), 1u);
+}
+
+TEST_F(LoginStateTest, AKeyFileOfTheWrongSizeIsMovedAsideNotOverwritten) {
+    const std::string path = PasswordSeal::keyPath();
+    for (const std::string& damaged : {std::string(31, 'a'), std::string(33, 'b')}) {
+        writeBytes(path, damaged);
+        PasswordSeal::reset();
+        const std::string sealed = PasswordSeal::seal("hunter22");
+        ASSERT_FALSE(sealed.empty());
+        EXPECT_EQ(readBytes(path).size(), 32u);
+        EXPECT_EQ(PasswordSeal::open(sealed), std::optional<std::string>("hunter22"));
+    }
+    // Each damaged key is kept whole beside the new one.
+    EXPECT_EQ(readBytes(path + ".bad"), std::string(31, 'a'));
+    EXPECT_EQ(readBytes(path + ".bad.1"), std::string(33, 'b'));
+    EXPECT_NE(logText().find("moved to " + path + ".bad"), std::string::npos);
 }
 
 TEST_F(LoginStateTest, RememberedAccountsKeepOneRecordEachNewestLastAndTheVisitorApart) {

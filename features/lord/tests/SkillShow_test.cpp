@@ -153,7 +153,12 @@ TEST_F(SkillShowTest, TheTypedLineKeepsColourMarksWhole) {
     for (const Case& c :
          {Case{"abc", 0, ""}, Case{"abc", 2, "ab"}, Case{"abc", 9, "abc"}, Case{"[ffe898]ab[-]", 0, "[ffe898]"},
           Case{"[ffe898]ab[-]", 2, "[ffe898]ab[-]"}, Case{"[ffe898]a[38efff]b[-][-]", 1, "[ffe898]a[38efff]"},
-          Case{"[zz]ab", 2, "[z"}, Case{"\xC3\xA9x", 1, "\xC3\xA9"}}) {
+          Case{"[zz]ab", 2, "[z"}, Case{"\xC3\xA9x", 1, "\xC3\xA9"},
+          // Every code of the toolkit, not only colours: styles and eight-digit colours.
+          Case{"[b]ab[/b]", 1, "[b]a"}, Case{"[ffe898ff]ab", 0, "[ffe898ff]"}, Case{"[u]a[/u]b", 1, "[u]a[/u]"},
+          Case{"a[i]b", 1, "a[i]"},
+          // An escaped bracket is one character typed; a broken sequence never reads past the end.
+          Case{"[[]ab", 0, ""}, Case{"[[]ab", 1, "[[]"}, Case{"a\xE2", 2, "a\xE2"}}) {
         const std::string text = c.text;
         EXPECT_EQ(text.substr(0, TypewriterEffect::prefixEnd(text, c.units)), c.shown) << c.text << " " << c.units;
     }

@@ -8,7 +8,6 @@
 
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
-#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -44,6 +43,9 @@ std::string contentFile(const std::string& rel) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+// The main city's map template as the content ships it.
+constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";
 
 qz_net::building_data rec(int32_t location, int32_t type, int32_t level) {
     qz_net::building_data d;
@@ -104,14 +106,9 @@ protected:
             testing::cityShown);
     }
     // The harness shows the city without its scene documents: the map stands on the content's
-    // city scene, attached to the building manager as the world's city show would.
+    // city template, attached to the building manager as the world's city show would.
     BuildingMapControl* showMap() {
-        auto parsed = engine::parseJson(contentFile("Scenes/MainCity.scene"));
-        const engine::JsonValue* roots = parsed ? parsed->get("roots") : nullptr;
-        if (!roots || roots->size() != 1) {
-            return nullptr;
-        }
-        auto tmpl = engine::PrefabIO::parse("Scenes/MainCity", engine::toJsonText(*roots->at(0)));
+        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, contentFile(CITY_TEMPLATE));
         if (!tmpl) {
             return nullptr;
         }

@@ -1,11 +1,10 @@
 #pragma once
-// The city map on the demo content: the city tables and the main-city scene document of content/,
+// The city map on the demo content: the city tables and the main city's map template of content/,
 // the unlock manager in the registry, building records kept by the test (location -> type, level),
 // the windows the map opens recorded by name, and the city touch area served to the camera.
 #include "core/EventCenterManager.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
-#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/AreaUnlockManager.h"
@@ -22,6 +21,9 @@
 #include <sstream>
 
 namespace kt::testing {
+
+// The main city's map template as the content ships it, where the scene manager asks for it.
+inline constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";
 
 inline std::string contentFile(const std::string& rel) {
     std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + rel, std::ios::binary);
@@ -80,13 +82,9 @@ protected:
         tables.feed(doc);
     }
 
-    // The main-city scene of the content, with its camera made the world camera and a touch area.
+    // The main city's map template of the content, with its camera made the world camera and a touch area.
     void loadCity(bool attachMap = true) {
-        auto doc = engine::parseJson(contentFile("Scenes/MainCity.scene"));
-        ASSERT_TRUE(doc) << doc.error().message;
-        const engine::JsonValue* roots = doc->get("roots");
-        ASSERT_TRUE(roots && roots->size() == 1);
-        auto tmpl = engine::PrefabIO::parse("Scenes/MainCity", engine::toJsonText(*roots->at(0)));
+        auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, contentFile(CITY_TEMPLATE));
         ASSERT_TRUE(tmpl) << tmpl.error().message;
         cityTemplate = *tmpl;
         city = engine::Ref<engine::GameObject>(engine::Instantiate(cityTemplate.get()));

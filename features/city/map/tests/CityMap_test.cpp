@@ -1,4 +1,4 @@
-// The city map on the content's main-city scene: what it builds, where taps go, re-entering the
+// The city map on the main city's map template of the content: what it builds, where taps go, re-entering the
 // city after area and grid battles, building events and the opening of a cloud.
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/CloudControler.h"
