@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     kt::AccountData record;
-    bool wasClear = false;
-    (void)record.readDataFromStr(text, &wasClear);
+    kt::StoredPassword how = kt::StoredPassword::SEALED;
+    (void)record.readDataFromStr(text, &how);
 
     (void)kt::PasswordSeal::open(text);
     return 0;

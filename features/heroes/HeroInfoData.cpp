@@ -265,7 +265,8 @@ std::vector<int32_t> HeroInfoData::getModelIdsBattle() const {
     std::vector<int32_t> out;
     m_assistants.forEach([&](int64_t id, const BaseDataPtr& d) {
         const int32_t model = saturate32(roleAttr(*d, A::ATTR_CLOTH_DISPLAYID));
-        if (std::find(out.begin(), out.end(), model) != out.end()) {
+        // A hero whose display is not known yet has no model to load.
+        if (model <= 0 || std::find(out.begin(), out.end(), model) != out.end()) {
             return;
         }
         if (ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, id)) {
