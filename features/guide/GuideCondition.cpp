@@ -63,7 +63,11 @@ std::optional<std::optional<int32_t>> slotItemLevel(int64_t heroId, int32_t prot
     const int32_t slot = row->equipslot + ItemUtil::getStartSlotByField(field, RoleDefine::RoleEquipType::EQUIP) - 1;
     ItemVoPtr item = itemManager().getItemDataBySlot(slot);
     if (!item) {
-        return std::optional<int32_t>{};
+        // No item in the slot: a known answer of "no level", built in place (g++ mistakes a
+        // moved-in empty inner value for an uninitialised read).
+        std::optional<std::optional<int32_t>> empty;
+        empty.emplace();
+        return empty;
     }
     return std::optional<int32_t>{item->int32Or(ItemAttrKey::ITEM_ATTR_ENHANCE)};
 }
