@@ -234,11 +234,8 @@ void AssetStore::clear() {
 Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::vector<uint8_t> bytes) {
     std::string ext = toLowerAscii(fileExtension(path));
     if (ext == "prefab") {
-        auto root = PrefabIO::parse(path, asText(bytes));
-        if (!root) {
-            return fail(root.error());
-        }
-        return AssetRef<Object>(root->get());
+        KT_TRY_ASSIGN(auto root, PrefabIO::parse(path, asText(bytes)));
+        return AssetRef<Object>(root.get());
     }
     Asset* made = nullptr;
     if (ext == "mp3" || ext == "wav" || ext == "ogg") {
