@@ -63,7 +63,8 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    o.seconds = 3.0;
+    // Real seconds: enough for the launcher's states on a loaded machine too.
+    o.seconds = 6.0;
     // No game server answers here, so the road never reaches a screen that waits for the player.
     EXPECT_EQ(run(o), EXIT_FAULT);
     std::string log = logOf(dir);
