@@ -4,6 +4,11 @@
 # kt_module_tests(<name> [DEPS <targets>...])
 #   One GoogleTest executable per module: every *_test.cpp in a tests/ folder below the module.
 # A subfolder with a CMakeLists.txt of its own is another module; its files are never taken.
+# How test code names the source tree (see engine/testing/SourcePaths.h): calls, not folders, so
+# that no test object depends on where the tree lies.
+set(KT_TEST_SOURCE_DIR "KT_SOURCE_DIR=::kt::testing::sourceDir()")
+set(KT_TEST_UI_FIXTURES "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"ui/tests/fixtures\")")
+
 function(kt_drop_submodules out_var)
   set(files ${${out_var}})
   file(GLOB_RECURSE sublists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -54,8 +59,10 @@ function(kt_module_tests name)
     list(APPEND testing kt_core_testing)
   endif()
   target_link_libraries(${target} PRIVATE kt_${name} ${testing} ${KT_DEPS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                               KT_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
+  file(RELATIVE_PATH fixtures ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
+  target_compile_definitions(${target} PRIVATE ${KT_TEST_SOURCE_DIR}
+                                               "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"${fixtures}\")")
+  target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
 endfunction()

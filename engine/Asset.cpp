@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,8 +49,7 @@ std::string declaredShaderName(const std::string& text, std::string_view fallbac
 }
 
 std::string asText(const std::vector<uint8_t>& b) {
-    size_t skip = (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) ? 3 : 0;
-    return std::string(reinterpret_cast<const char*>(b.data()) + skip, b.size() - skip);
+    return std::string(text::stripByteOrderMark(b));
 }
 
 } // namespace
@@ -234,11 +234,8 @@ void AssetStore::clear() {
 Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::vector<uint8_t> bytes) {
     std::string ext = toLowerAscii(fileExtension(path));
     if (ext == "prefab") {
-        auto root = PrefabIO::parse(path, asText(bytes));
-        if (!root) {
-            return fail(root.error());
-        }
-        return AssetRef<Object>(root->get());
+        KT_TRY_ASSIGN(auto root, PrefabIO::parse(path, asText(bytes)));
+        return AssetRef<Object>(root.get());
     }
     Asset* made = nullptr;
     if (ext == "mp3" || ext == "wav" || ext == "ogg") {

@@ -58,7 +58,8 @@ public:
     template <class U>
     requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Expected> &&
              !std::is_same_v<std::remove_cvref_t<U>, Unexpected> && !std::is_same_v<std::remove_cvref_t<U>, T>)
-    Expected(U&& v) : m_value(T(std::forward<U>(v))) {}
+        Expected(U&& v)
+        : m_value(T(std::forward<U>(v))) {}
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -118,3 +119,25 @@ private:
 using Status = Expected<void>;
 
 } // namespace kt
+
+// Propagation, each a statement of its own inside a function that returns an Expected or a Status.
+//
+//     KT_TRY(writeAll(path, text));           // returns writeAll's failure, goes on otherwise
+//     KT_TRY_ASSIGN(auto root, parse(text));  // declares root with the value, or returns the failure
+//     KT_TRY_ASSIGN(m_size, readSize(bytes)); // assigns an existing place
+#define KT_TRY(expr)                                                                                                   \
+    do {                                                                                                               \
+        if (auto&& kt_try_result_ = (expr); !kt_try_result_) {                                                         \
+            return ::kt::fail(kt_try_result_.error());                                                                 \
+        }                                                                                                              \
+    } while (false)
+
+#define KT_TRY_ASSIGN(lhs, expr) KT_TRY_ASSIGN_AT_(KT_TRY_JOIN_(kt_try_value_, __LINE__), lhs, expr)
+#define KT_TRY_JOIN_(a, b) KT_TRY_JOIN2_(a, b)
+#define KT_TRY_JOIN2_(a, b) a##b
+#define KT_TRY_ASSIGN_AT_(tmp, lhs, expr)                                                                              \
+    auto tmp = (expr);                                                                                                 \
+    if (!tmp) {                                                                                                        \
+        return ::kt::fail(tmp.error());                                                                                \
+    }                                                                                                                  \
+    lhs = std::move(tmp).value()

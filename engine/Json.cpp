@@ -283,9 +283,7 @@ Document toDocument(const JsonValue& v) {
 } // namespace
 
 kt::Expected<JsonValue> parseJson(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+    text = engine::text::stripByteOrderMark(text);
     simdjson::dom::parser parser;
     simdjson::padded_string padded(text);
     simdjson::dom::element root;
@@ -358,9 +356,7 @@ struct LocatingSax : nlohmann::json_sax<nlohmann::json> {
 } // namespace
 
 std::optional<JsonSyntaxError> locateJsonSyntaxError(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+    text = engine::text::stripByteOrderMark(text);
     LocatingSax sax;
     nlohmann::json::sax_parse(text.begin(), text.end(), &sax, nlohmann::json::input_format_t::json, false);
     if (!sax.errored) {

@@ -24,7 +24,6 @@ public:
     ~Anchored() { m_anchor->alive = false; }
 
     const std::shared_ptr<Anchor>& anchor() const { return m_anchor; }
-    bool lifetimeEnded() const { return !m_anchor->alive; }
 
 protected:
     // Ends the lifetime early (before the destructor runs, for an owner that tears down in steps):
@@ -77,10 +76,6 @@ private:
 // The weak self of an anchored object, typed as the object.
 template <class T> Ref<T> weakSelf(T* self) {
     return Ref<T>(self);
-}
-
-template <class T, class U> Ref<T> refCast(const Ref<U>& r) {
-    return Ref<T>(dynamic_cast<T*>(r.get()));
 }
 
 // Wraps a callback so that it runs only while `owner` lives; afterwards it does nothing. For

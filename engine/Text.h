@@ -50,6 +50,15 @@ size_t codePointCount(std::string_view s);
 // before the first byte.
 size_t lastCodePointStart(std::string_view s);
 
+// The text without a leading UTF-8 byte-order mark (files and answers written by some editors and
+// servers begin with one; it is never part of the content).
+constexpr std::string_view stripByteOrderMark(std::string_view s) {
+    return s.starts_with("\xEF\xBB\xBF") ? s.substr(3) : s;
+}
+inline std::string_view stripByteOrderMark(std::span<const uint8_t> bytes) {
+    return stripByteOrderMark(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 // UTF-16 code units, the unit the client's character counts and limits are in.
 size_t utf16Length(std::string_view s);
 // The longest prefix of at most `maxUnits` UTF-16 units that ends on a code point boundary.

@@ -265,8 +265,7 @@ size_t WWW::bufferedBytes() const {
 
 std::string WWW::text() const {
     const auto& b = bytes();
-    size_t skip = (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) ? 3 : 0;
-    return std::string(reinterpret_cast<const char*>(b.data()) + skip, b.size() - skip);
+    return std::string(text::stripByteOrderMark(b));
 }
 
 std::unique_ptr<AssetBundle> WWW::assetBundle() const {

@@ -439,9 +439,7 @@ void CSocket::startReConnect() {
         }
         self->applyConnect(true);
     };
-    if (m_delayCall) {
-        m_delayCall(static_cast<float>(RECONNECT_DELAY_S), retry);
-    } else if (kt::Global::schedulerMgr) {
+    if (kt::Global::schedulerMgr) {
         kt::Global::schedulerMgr->DelayCall(static_cast<float>(RECONNECT_DELAY_S), retry);
     } else {
         kt::LoggerHelper::Warning("push connection: no game-start object to schedule the reconnection on", false);

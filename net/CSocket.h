@@ -46,10 +46,6 @@ public:
     // The largest batch one send carries.
     static constexpr size_t MAX_BATCH_SIZE = 65534;
 
-    // Runs `action` after `seconds` of game time on the main thread (the game-start object's
-    // delayed call unless set otherwise).
-    using DelayCall = std::function<void(float seconds, std::function<void()> action)>;
-
     explicit CSocket(SocketFunctionType type, std::shared_ptr<MessagePump> pump = nullptr);
     ~CSocket();
     CSocket(const CSocket&) = delete;
@@ -76,8 +72,6 @@ public:
     void onHeartBeatRecv();
     // Main thread: hands the reports left by the connect thread to the listeners.
     void dispatchReports();
-
-    void setDelayCall(DelayCall delay) { m_delayCall = std::move(delay); }
 
     NetWorkState state() const { return m_netWorkState.load(); }
     SocketFunctionType type() const { return m_type; }
@@ -146,7 +140,6 @@ private:
     double m_lastHeartBeatTime = 0;
     double m_lastSendHeartBeatTime = 0;
     double m_startConnectTime = 0;
-    DelayCall m_delayCall;
 
     std::mutex m_reportLocker;
     std::vector<Report> m_reports;

@@ -167,12 +167,9 @@ void GoogleAdPlacement::showStep(float waited, PlayCallback playCallback) {
                 break;
             }
         }
-        std::weak_ptr<bool> alive = m_alive;
-        mgr->DelayCall(wait100ms, [this, alive, waited, playCallback] {
-            if (alive.lock()) {
-                showStep(waited + wait100ms, playCallback);
-            }
-        });
+        mgr->DelayCall(wait100ms, engine::whileAlive(this, [this, waited, playCallback] {
+                           showStep(waited + wait100ms, playCallback);
+                       }));
         return;
     }
     PlatformHooks::call("loading overlay", &PlatformServices::hideLoading, ChannelLoadingType::LOAD_AD);
@@ -194,14 +191,8 @@ std::shared_ptr<RewardedAd> GoogleAdPlacement::CreateAndLoadRewardedAd() {
     if (!ConfigAvaliable()) {
         return nullptr;
     }
-    std::weak_ptr<bool> alive = m_alive;
-    auto ptr = std::make_shared<RewardedAd*>(nullptr);
-    auto bind = [this, alive, ptr](void (GoogleAdPlacement::*fn)(RewardedAd*)) {
-        return [this, alive, ptr, fn] {
-            if (alive.lock() && *ptr) {
-                (this->*fn)(*ptr);
-            }
-        };
+    auto bind = [this](void (GoogleAdPlacement::*fn)(RewardedAd*)) {
+        return engine::whileAlive(this, [this, fn](RewardedAd& sender) { (this->*fn)(&sender); });
     };
     RewardedAd::Events ev;
     ev.loaded = bind(&GoogleAdPlacement::onLoaded);
@@ -214,7 +205,6 @@ std::shared_ptr<RewardedAd> GoogleAdPlacement::CreateAndLoadRewardedAd() {
     if (!ad) {
         return nullptr;
     }
-    *ptr = ad.get();
     ad->setServerSideVerification(std::to_string(playerRoleId()), customData());
     m_PreloadingRewardAds[ad.get()] = ad;
     loadAdTimpStamp = engine::Time::realtimeSinceStartup();

@@ -5,6 +5,7 @@
 // confirmed the view (server-side verification with the role id and the placement's config id);
 // the client only reads the counts again afterwards.
 #include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "platform/ChannelHttp.h"
 #include "platform/PlatformServices.h"
@@ -110,7 +111,8 @@ public:
     void build(const std::vector<int32_t>& configIds);
 };
 
-class GoogleAdPlacement : public IAdplacement {
+// Anchored: the ad network's events and the delayed show steps do nothing once it is gone.
+class GoogleAdPlacement : public IAdplacement, public engine::Anchored {
 public:
     static constexpr size_t CACHED_REWARDAD_NUM = 1;
     static constexpr float LOAD_WAIT_SECONDS = 10.0f;
@@ -142,7 +144,6 @@ private:
     std::string m_extra;
     // The video on screen, kept until the next one opens.
     std::shared_ptr<RewardedAd> m_playing;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class GoogleAdMob : public IAdService {

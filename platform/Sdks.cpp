@@ -140,31 +140,31 @@ void FakeRewardedAd::show() {
 }
 
 namespace {
-void fire(const std::function<void()>& fn) {
+void fire(const std::function<void(RewardedAd&)>& fn, RewardedAd& sender) {
     if (fn) {
-        fn();
+        fn(sender);
     }
 }
 } // namespace
 
 void FakeRewardedAd::fireLoaded() {
     loadedFlag = true;
-    fire(events.loaded);
+    fire(events.loaded, *this);
 }
 void FakeRewardedAd::fireFailedToLoad() {
-    fire(events.failedToLoad);
+    fire(events.failedToLoad, *this);
 }
 void FakeRewardedAd::fireOpening() {
-    fire(events.opening);
+    fire(events.opening, *this);
 }
 void FakeRewardedAd::fireFailedToShow() {
-    fire(events.failedToShow);
+    fire(events.failedToShow, *this);
 }
 void FakeRewardedAd::fireEarned() {
-    fire(events.earnedReward);
+    fire(events.earnedReward, *this);
 }
 void FakeRewardedAd::fireClosed() {
-    fire(events.closed);
+    fire(events.closed, *this);
 }
 
 namespace {

@@ -102,8 +102,9 @@ private:
 
 class RewardedAd {
 public:
+    // Each event names the video it comes from, so that one handler set can serve many videos.
     struct Events {
-        std::function<void()> loaded, failedToLoad, opening, failedToShow, earnedReward, closed;
+        std::function<void(RewardedAd&sender)> loaded, failedToLoad, opening, failedToShow, earnedReward, closed;
     };
     virtual ~RewardedAd() = default;
     virtual void setServerSideVerification(const std::string& userId, const std::string& customData) = 0;

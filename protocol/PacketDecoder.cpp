@@ -92,9 +92,7 @@ kt::Expected<qz_net::MessagePtr> PacketDecoder::decode(std::span<const uint8_t> 
     }
     std::span<const uint8_t> payload = body.subspan(1);
     if (body[0] != 0) {
-        if (kt::Status inflated = inflate(payload, m_inflated); !inflated) {
-            return fail(inflated.error());
-        }
+        KT_TRY(inflate(payload, m_inflated));
         payload = m_inflated;
         if (payload.size() < 2) {
             return fail(ErrorKind::Format, "inflated body is too short for the id");

@@ -5,6 +5,7 @@
 #include "core/tables/MiniJsonHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -32,17 +33,9 @@ simdjson::dom::parser& sharedParser() {
     return parser;
 }
 
-std::string_view withoutBom(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-        text.remove_prefix(3);
-    }
-    return text;
-}
-
 // Parses `text` (kept in `owner`, whose spare capacity may hold the reader's padding).
 simdjson::error_code parseDocument(const std::string& owner, simdjson::dom::element& root) {
-    std::string_view text = withoutBom(owner);
+    std::string_view text = kt::engine::text::stripByteOrderMark(owner);
     const bool padded = owner.capacity() - owner.size() >= simdjson::SIMDJSON_PADDING;
     return sharedParser().parse(text.data(), text.size(), !padded).get(root);
 }
@@ -1292,7 +1285,7 @@ bool TableBase::parseRows() {
     if (!m_jsonData.empty() && g_rowReader.load(std::memory_order_relaxed) == RowReader::Auto) {
         // The reader reads a little past the text's end.
         m_jsonData.reserve(m_jsonData.size() + simdjson::SIMDJSON_PADDING);
-        const std::string_view text = withoutBom(m_jsonData);
+        const std::string_view text = kt::engine::text::stripByteOrderMark(m_jsonData);
         auto arena = std::make_unique<RowArena>(m_desc, m_jsonData.size() / 4);
         std::vector<void*> rows;
         std::vector<uint32_t> hashes;
@@ -1545,7 +1538,7 @@ void TableBase::loadLanData() {
 template <class Change> bool TableBase::readPlainOverlay(const std::vector<uint16_t>& overlayColumns, Change&& change) {
     // The reader reads a little past the text's end.
     m_lanData.reserve(m_lanData.size() + simdjson::SIMDJSON_PADDING);
-    const std::string_view text = withoutBom(m_lanData);
+    const std::string_view text = kt::engine::text::stripByteOrderMark(m_lanData);
     const auto* impl = firstStage(text);
     if (impl == nullptr) {
         return false;

@@ -1014,12 +1014,7 @@ BattleUnitPtr BattleCore::createController(int32_t location, int32_t teamIndex, 
     bag->init(A::ATTR_FIRST_ATTACK_CD, AttrValue(firstAttack));
     auto creature = std::make_shared<BattleCreature>(bag, m_ctx.display());
     createIndex = N::wrapAdd(createIndex, 1);
-    std::weak_ptr<bool> alive = m_alive;
-    auto place = [this, alive](BattleCreature& c) {
-        if (!alive.expired()) {
-            setCreaturePos(c);
-        }
-    };
+    auto place = engine::whileAlive(this, [this](BattleCreature& c) { setCreaturePos(c); });
     if (location >= BattleDefine::TEAM_POSITION_CALL_FRONT) {
         computeFrontFlags(teamIndex);
         m_lastTeamIndex = teamIndex;

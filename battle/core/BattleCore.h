@@ -14,6 +14,7 @@
 #include "battle/core/TeamInfo.h"
 #include "core/OrderedMap.h"
 #include "engine/Expected.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,8 @@
 
 namespace kt {
 
-class BattleCore : public BattleCoreEnums {
+// Anchored: model completions that arrive after the core is gone do nothing.
+class BattleCore : public BattleCoreEnums, public engine::Anchored {
 public:
     static constexpr int32_t DYNAMIC_CREATE_MS = 500;
     static constexpr int32_t TEAM_INDEX_NULL = -1;
@@ -291,8 +293,6 @@ private:
     int32_t m_lastTeamIndex = -99;
     // The faction whose teams the current wave change rebuilt.
     Faction m_newWaveFaction = Faction::DEFENCE;
-    // Model completions that arrive after the core is gone do nothing.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kt

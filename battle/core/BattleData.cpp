@@ -214,11 +214,8 @@ Expected<int64_t> integer(const JsonValue* v, const std::string& where, int64_t 
 }
 
 template <class T> Expected<T> integerOf(const JsonValue* v, const std::string& where) {
-    auto n = integer(v, where, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-    if (!n) {
-        return fail(n.error());
-    }
-    return static_cast<T>(*n);
+    KT_TRY_ASSIGN(auto n, integer(v, where, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return static_cast<T>(n);
 }
 
 // A member that may be left out.
@@ -240,11 +237,8 @@ template <class T> Expected<std::vector<T>> listOf(const JsonValue* v, const std
         return fail(ErrorKind::Format, where + ": a list is needed");
     }
     for (size_t i = 0; i < v->size(); ++i) {
-        auto n = integerOf<T>(v->at(i), fmt::format("{}[{}]", where, i));
-        if (!n) {
-            return fail(n.error());
-        }
-        out.push_back(*n);
+        KT_TRY_ASSIGN(auto n, integerOf<T>(v->at(i), fmt::format("{}[{}]", where, i)));
+        out.push_back(n);
     }
     return out;
 }
@@ -274,35 +268,23 @@ Expected<std::vector<qz_net::kvobject>> attrsOf(const JsonValue* v, const std::s
             kv = value.asBool();
             break;
         case KvConst::KV_INT8: {
-            auto n = integerOf<uint8_t>(&value, w);
-            if (!n) {
-                return fail(n.error());
-            }
-            kv = *n;
+            KT_TRY_ASSIGN(auto n, integerOf<uint8_t>(&value, w));
+            kv = n;
             break;
         }
         case KvConst::KV_INT16: {
-            auto n = integerOf<int16_t>(&value, w);
-            if (!n) {
-                return fail(n.error());
-            }
-            kv = *n;
+            KT_TRY_ASSIGN(auto n, integerOf<int16_t>(&value, w));
+            kv = n;
             break;
         }
         case KvConst::KV_INT32: {
-            auto n = integerOf<int32_t>(&value, w);
-            if (!n) {
-                return fail(n.error());
-            }
-            kv = *n;
+            KT_TRY_ASSIGN(auto n, integerOf<int32_t>(&value, w));
+            kv = n;
             break;
         }
         case KvConst::KV_INT64: {
-            auto n = integerOf<int64_t>(&value, w);
-            if (!n) {
-                return fail(n.error());
-            }
-            kv = *n;
+            KT_TRY_ASSIGN(auto n, integerOf<int64_t>(&value, w));
+            kv = n;
             break;
         }
         case KvConst::KV_STRING:
@@ -312,11 +294,8 @@ Expected<std::vector<qz_net::kvobject>> attrsOf(const JsonValue* v, const std::s
             kv = value.asString();
             break;
         case KvConst::KV_INT32LIST: {
-            auto l = listOf<int32_t>(&value, w);
-            if (!l) {
-                return fail(l.error());
-            }
-            kv = std::move(*l);
+            KT_TRY_ASSIGN(auto l, listOf<int32_t>(&value, w));
+            kv = std::move(l);
             break;
         }
         default:
@@ -367,41 +346,21 @@ Expected<std::vector<qz_net::team_bdata>> teamsOf(const JsonValue* v, const std:
             return fail(ErrorKind::Format, where + ": an object is needed");
         }
         qz_net::team_bdata team;
-        auto index = integerOf<int32_t>(t.get("index"), where + " index");
-        if (!index) {
-            return fail(index.error());
-        }
-        team.index = *index;
-        auto sn = optionalOf<uint8_t>(t, "sn", 1, where);
-        auto roleid = optionalOf<int64_t>(t, "roleid", 0, where);
-        auto effects = listOf<int32_t>(t.get("add_effect_ids"), where + " add_effect_ids");
-        if (!sn) {
-            return fail(sn.error());
-        }
-        if (!roleid) {
-            return fail(roleid.error());
-        }
-        if (!effects) {
-            return fail(effects.error());
-        }
-        team.sn = *sn;
-        team.roleid = *roleid;
-        team.add_effect_ids = std::move(*effects);
+        KT_TRY_ASSIGN(auto index, integerOf<int32_t>(t.get("index"), where + " index"));
+        team.index = index;
+        KT_TRY_ASSIGN(team.sn, optionalOf<uint8_t>(t, "sn", 1, where));
+        KT_TRY_ASSIGN(team.roleid, optionalOf<int64_t>(t, "roleid", 0, where));
+        KT_TRY_ASSIGN(team.add_effect_ids, listOf<int32_t>(t.get("add_effect_ids"), where + " add_effect_ids"));
         if (const JsonValue* dis = t.get("dis_skills")) {
             if (!dis->isArray()) {
                 return fail(ErrorKind::Format, where + " dis_skills: a list is needed");
             }
             for (size_t d = 0; d < dis->size(); ++d) {
                 const std::string dw = fmt::format("{} dis_skills[{}]", where, d);
-                auto skill = integerOf<int32_t>(dis->at(d)->get("skillid"), dw + " skillid");
-                auto times = integerOf<uint8_t>(dis->at(d)->get("spells_times"), dw + " spells_times");
-                if (!skill) {
-                    return fail(skill.error());
-                }
-                if (!times) {
-                    return fail(times.error());
-                }
-                team.dis_skills.emplace_back(*skill, *times);
+                KT_TRY_ASSIGN(const int32_t skill, integerOf<int32_t>(dis->at(d)->get("skillid"), dw + " skillid"));
+                KT_TRY_ASSIGN(const uint8_t times,
+                              integerOf<uint8_t>(dis->at(d)->get("spells_times"), dw + " spells_times"));
+                team.dis_skills.emplace_back(skill, times);
             }
         }
         const JsonValue* members = t.get("members");
@@ -409,11 +368,8 @@ Expected<std::vector<qz_net::team_bdata>> teamsOf(const JsonValue* v, const std:
             return fail(ErrorKind::Format, where + ": \"members\" is missing");
         }
         for (size_t k = 0; k < members->size(); ++k) {
-            auto m = memberOf(*members->at(k), fmt::format("{} member {}", where, k));
-            if (!m) {
-                return fail(m.error());
-            }
-            team.members.push_back(std::move(*m));
+            KT_TRY_ASSIGN(auto m, memberOf(*members->at(k), fmt::format("{} member {}", where, k)));
+            team.members.push_back(std::move(m));
         }
         out.push_back(std::move(team));
     }
@@ -576,11 +532,8 @@ Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables&
     if (const JsonValue* look = d.get("lookOnly")) {
         in.lookOnly = look->asBool();
     }
-    auto lord = optionalOf<int64_t>(d, "lord", 0, "battle data");
-    if (!lord) {
-        return fail(lord.error());
-    }
-    in.lordId = *lord;
+    KT_TRY_ASSIGN(auto lord, optionalOf<int64_t>(d, "lord", 0, "battle data"));
+    in.lordId = lord;
     if (*winfaction > 2) {
         return fail(ErrorKind::Refused, fmt::format("battle data: {} is not a faction", *winfaction));
     }
@@ -599,11 +552,8 @@ Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables&
         }
     }
     if (const JsonValue* map = d.get("map")) {
-        auto m = integerOf<int32_t>(map, "battle data map");
-        if (!m) {
-            return fail(m.error());
-        }
-        in.mapId = *m;
+        KT_TRY_ASSIGN(auto m, integerOf<int32_t>(map, "battle data map"));
+        in.mapId = m;
     } else if (const auto* row = tables.instances().Find(static_cast<int64_t>(in.data.p_protoId))) {
         in.mapId = row->map_id;
     } else {

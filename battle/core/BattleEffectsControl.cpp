@@ -101,12 +101,12 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         u.interrupt_skill();
         u.interrupt_move();
         u.procStatuMotionLess(EffectType);
-        *m_isDispose = false;
+        m_isDispose = false;
         m_avatar = true;
         u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), true);
         break;
     case 24: { // knock-down
-        *m_isDispose = false;
+        m_isDispose = false;
         if (!serverControl(u)) {
             u.interrupt_skill();
             u.interrupt_move();
@@ -114,10 +114,9 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         BattleCreature& c = *u.p_creature;
         if (c.hasAction("crash")) {
             std::weak_ptr<BattleCreature> weak = u.p_creature;
-            std::shared_ptr<bool> disposed = m_isDispose;
-            c.setAction("crash", [weak, disposed](const std::string&) {
+            c.setAction("crash", [weak, self = engine::Ref<BattleEffectControl>(this)](const std::string&) {
                 auto creature = weak.lock();
-                if (creature && !*disposed) {
+                if (creature && self && !self->m_isDispose) {
                     creature->setAction("hang");
                 }
             });
@@ -169,7 +168,7 @@ void BattleEffectControl::off_passtive_attrs() {
         break;
     case 6:
         u.procStatuMotionLessFin(EffectType);
-        *m_isDispose = true;
+        m_isDispose = true;
         if (m_avatar) {
             m_avatar = false;
             u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), false);
@@ -177,7 +176,7 @@ void BattleEffectControl::off_passtive_attrs() {
         break;
     case 24:
         u.procStatuMotionLessFin(EffectType);
-        *m_isDispose = true;
+        m_isDispose = true;
         break;
     case 91:
         u.interrupt_skill();

@@ -3,6 +3,7 @@
 // skills, tint or replace its model, or protect it against such states. Most of them are the state
 // by their presence in the effect list; the unit's rules ask for them by type.
 #include "battle/core/BattleEffect.h"
+#include "engine/Ref.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ struct BattleStateKeys {
 };
 
 // Types 6, 8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 43, 91, 93, 305: entering and leaving.
-class BattleEffectControl : public BattleBaseEffect {
+// Anchored: an action finish that comes after the effect went does nothing.
+class BattleEffectControl : public BattleBaseEffect, public engine::Anchored {
 public:
     using BattleBaseEffect::BattleBaseEffect;
     std::optional<std::vector<Attr>> on_passtive_attrs() override;
@@ -30,7 +32,7 @@ private:
     void tint(bool shown);
     std::string m_displayKey;
     // Sheep and knock-down: a late model build or action finish does nothing once removed.
-    std::shared_ptr<bool> m_isDispose = std::make_shared<bool>(true);
+    bool m_isDispose = true;
     bool m_avatar = false;
     std::vector<int32_t> m_other;
 };

@@ -59,69 +59,39 @@ Expected<MapLayout> parseMap(int32_t mapId, const JsonValue& m) {
         return fail(ErrorKind::Format, where + ": \"teams\" is missing");
     }
     for (const auto& [tk, tv] : teams->members()) {
-        auto index = intKey(tk, where + " teams");
-        if (!index) {
-            return fail(index.error());
-        }
-        const std::string tw = fmt::format("{} team {}", where, *index);
+        KT_TRY_ASSIGN(const int32_t index, intKey(tk, where + " teams"));
+        const std::string tw = fmt::format("{} team {}", where, index);
         FormationLayout f;
-        auto pos = vec3(tv.get("position"), tw + " position");
-        if (!pos) {
-            return fail(pos.error());
-        }
-        f.position = *pos;
+        KT_TRY_ASSIGN(f.position, vec3(tv.get("position"), tw + " position"));
         const JsonValue* points = tv.get("points");
         if (!points || !points->isObject()) {
             return fail(ErrorKind::Format, tw + ": \"points\" is missing");
         }
         for (const auto& [pk, pv] : points->members()) {
-            auto p = intKey(pk, tw + " points");
-            if (!p) {
-                return fail(p.error());
+            KT_TRY_ASSIGN(const int32_t p, intKey(pk, tw + " points"));
+            if (p < 0 || p > 7) {
+                return fail(ErrorKind::Range, fmt::format("{}: point {} is not one of 0 to 7", tw, p));
             }
-            if (*p < 0 || *p > 7) {
-                return fail(ErrorKind::Range, fmt::format("{}: point {} is not one of 0 to 7", tw, *p));
-            }
-            const std::string pw = fmt::format("{} point {}", tw, *p);
-            auto local = vec3(pv.get("position"), pw + " position");
-            if (!local) {
-                return fail(local.error());
-            }
-            FormationPoint fp{*local, {}};
+            const std::string pw = fmt::format("{} point {}", tw, p);
+            FormationPoint fp{};
+            KT_TRY_ASSIGN(fp.local, vec3(pv.get("position"), pw + " position"));
             if (pv.get("euler")) {
-                auto e = vec3(pv.get("euler"), pw + " euler");
-                if (!e) {
-                    return fail(e.error());
-                }
-                fp.euler = *e;
+                KT_TRY_ASSIGN(fp.euler, vec3(pv.get("euler"), pw + " euler"));
             }
-            f.points[*p] = fp;
+            f.points[p] = fp;
         }
-        out.teams[*index] = std::move(f);
+        out.teams[index] = std::move(f);
     }
     if (const JsonValue* born = m.get("born")) {
         for (const auto& [bk, bv] : born->members()) {
-            auto n = intKey(bk, where + " born");
-            if (!n) {
-                return fail(n.error());
-            }
-            auto p = vec3(&bv, fmt::format("{} born point {}", where, *n));
-            if (!p) {
-                return fail(p.error());
-            }
-            out.bornPoints[*n] = *p;
+            KT_TRY_ASSIGN(const int32_t n, intKey(bk, where + " born"));
+            KT_TRY_ASSIGN(out.bornPoints[n], vec3(&bv, fmt::format("{} born point {}", where, n)));
         }
     }
     if (const JsonValue* cam = m.get("camera")) {
-        auto p = vec3(cam->get("position"), where + " camera position");
-        auto e = vec3(cam->get("euler"), where + " camera euler");
-        if (!p) {
-            return fail(p.error());
-        }
-        if (!e) {
-            return fail(e.error());
-        }
-        out.camera = CameraPoint{*p, *e};
+        KT_TRY_ASSIGN(const Vector3 p, vec3(cam->get("position"), where + " camera position"));
+        KT_TRY_ASSIGN(const Vector3 e, vec3(cam->get("euler"), where + " camera euler"));
+        out.camera = CameraPoint{p, e};
     }
     return out;
 }
@@ -163,16 +133,13 @@ Expected<BattleLayouts> BattleLayouts::parse(std::string_view text) {
     }
     BattleLayouts out;
     for (const auto& [k, v] : maps->members()) {
-        auto id = intKey(k, "battle layouts");
-        if (!id) {
-            return fail(id.error());
-        }
-        auto m = parseMap(*id, v);
+        KT_TRY_ASSIGN(const int32_t id, intKey(k, "battle layouts"));
+        auto m = parseMap(id, v);
         if (!m) {
             return fail(m.error().kind, "battle layouts: " + m.error().message);
         }
         warnWideMap(*m);
-        out.m_maps[*id] = std::move(*m);
+        out.m_maps[id] = std::move(*m);
     }
     return out;
 }

@@ -112,9 +112,7 @@ HeadlessResult HeadlessBattle::result() const {
 }
 
 Expected<HeadlessResult> HeadlessBattle::run() {
-    if (auto s = start(); !s) {
-        return fail(s.error());
-    }
+    KT_TRY(start());
     while (!ended()) {
         if (m_steps >= MAX_STEPS) {
             return fail(ErrorKind::Internal, fmt::format("headless battle: still running after {} steps", MAX_STEPS));
@@ -127,29 +125,21 @@ Expected<HeadlessResult> HeadlessBattle::run() {
 Expected<std::unique_ptr<HeadlessBattle>> loadHeadlessBattle(std::shared_ptr<const BattleTables> tables,
                                                              const BattleLayouts& layouts, std::string_view battleJson,
                                                              bool showsMoveLogic) {
-    auto input = readBattleInput(battleJson, *tables);
-    if (!input) {
-        return fail(input.error());
-    }
-    input->showsMoveLogic = showsMoveLogic;
-    const MapLayout* layout = layouts.find(input->mapId);
+    KT_TRY_ASSIGN(auto input, readBattleInput(battleJson, *tables));
+    input.showsMoveLogic = showsMoveLogic;
+    const MapLayout* layout = layouts.find(input.mapId);
     if (!layout) {
-        return fail(ErrorKind::Refused, fmt::format("headless battle: no layout for map {}", input->mapId));
+        return fail(ErrorKind::Refused, fmt::format("headless battle: no layout for map {}", input.mapId));
     }
     // Refused as it is read, before anything is built.
-    if (auto s = validateBattleData(input->data, *tables, *layout, combatTypeOf(input->type)); !s) {
-        return fail(s.error());
-    }
-    return std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(*input));
+    KT_TRY(validateBattleData(input.data, *tables, *layout, combatTypeOf(input.type)));
+    return std::make_unique<HeadlessBattle>(std::move(tables), *layout, std::move(input));
 }
 
 Expected<HeadlessResult> runHeadlessBattle(std::shared_ptr<const BattleTables> tables, const BattleLayouts& layouts,
                                            std::string_view battleJson, bool showsMoveLogic) {
-    auto battle = loadHeadlessBattle(std::move(tables), layouts, battleJson, showsMoveLogic);
-    if (!battle) {
-        return fail(battle.error());
-    }
-    return (*battle)->run();
+    KT_TRY_ASSIGN(auto battle, loadHeadlessBattle(std::move(tables), layouts, battleJson, showsMoveLogic));
+    return battle->run();
 }
 
 } // namespace kt

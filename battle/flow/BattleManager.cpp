@@ -131,30 +131,25 @@ void BattleManager::registPauseWnd() {
         LoggerHelper::Warning("battle: no window manager; the pause window is not registered");
         return;
     }
-    auto self = engine::weakSelf(this);
-    Global::popWndMgr->registFunc(
-        PAUSE_WND,
-        [self](const std::vector<engine::GameObject*>& objs, const Args&) -> BaseWnd* {
-            if (!self) {
-                return nullptr;
-            }
-            engine::GameObject* layout = instantiateWindowLayout(objs, WindowLayer::Wnd, PAUSE_WND);
-            if (!layout) {
-                return nullptr;
-            }
-            BaseWnd* wnd = FS::callOr("battle pause window", &BattleFlowServices::makePauseWnd, nullptr, layout);
-            self->m_pauseWnd = engine::Ref<BaseWnd>(wnd);
-            return wnd;
-        },
-        [self](const Args&) {
-            if (!self) {
-                return;
-            }
-            if (BaseWnd* wnd = self->m_pauseWnd.get()) {
-                engine::Object::Destroy(wnd->gameObject());
-            }
-            self->m_pauseWnd = {};
-        });
+    registerMemberHandlers(*Global::popWndMgr, PAUSE_WND, this, &BattleManager::OpenPauseWnd,
+                           &BattleManager::ClosePauseWnd);
+}
+
+BaseWnd* BattleManager::OpenPauseWnd(const std::vector<engine::GameObject*>& objs, const Args&) {
+    engine::GameObject* layout = instantiateWindowLayout(objs, WindowLayer::Wnd, PAUSE_WND);
+    if (!layout) {
+        return nullptr;
+    }
+    BaseWnd* wnd = FS::callOr("battle pause window", &BattleFlowServices::makePauseWnd, nullptr, layout);
+    m_pauseWnd = engine::Ref<BaseWnd>(wnd);
+    return wnd;
+}
+
+void BattleManager::ClosePauseWnd(const Args&) {
+    if (BaseWnd* wnd = m_pauseWnd.get()) {
+        engine::Object::Destroy(wnd->gameObject());
+    }
+    m_pauseWnd = {};
 }
 
 // Entry points.

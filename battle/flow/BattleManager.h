@@ -14,8 +14,10 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattlePacket.h"
 #include "battle/flow/scenario/ScenarioManager.h"
+#include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kt {
 
@@ -167,6 +170,8 @@ private:
     void clearDisplay();
     void afterLeaving(BattleType type, bool won);
     void registPauseWnd();
+    BaseWnd* OpenPauseWnd(const std::vector<engine::GameObject*>& objs, const Args& args);
+    void ClosePauseWnd(const Args& args);
 
     std::unique_ptr<BattlePacket> m_packet;
     std::unique_ptr<BattleContext> m_ctx;

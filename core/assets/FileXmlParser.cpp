@@ -169,11 +169,8 @@ Status FileXmlParser::mergeXml(const std::string& mainPath, const std::string& p
     auto asText = [](const std::vector<uint8_t>& b) {
         return std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
     };
-    Expected<std::string> merged = mergeXml(asText(*mainBytes), asText(*patchBytes), usePatch);
-    if (!merged) {
-        return fail(merged.error());
-    }
-    return engine::writeFileAtomic(savePath, std::string_view(*merged));
+    KT_TRY_ASSIGN(std::string merged, mergeXml(asText(*mainBytes), asText(*patchBytes), usePatch));
+    return engine::writeFileAtomic(savePath, std::string_view(merged));
 }
 
 const VersionFile* FileXmlParser::getValue(std::string_view key) const {

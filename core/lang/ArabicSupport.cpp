@@ -364,29 +364,11 @@ public:
         if (m_s.size() < m_n + 4) {
             m_s.resize(std::max(m_s.size() * 2, m_n + 64));
         }
-        char* p = m_s.data() + m_n;
         if (c >= 0xD800 && (c <= 0xDFFF || c > 0x10FFFF)) {
             c = engine::text::kReplacementCharacter;
         }
-        if (c < 0x80) {
-            p[0] = static_cast<char>(c);
-            m_n += 1;
-        } else if (c < 0x800) {
-            p[0] = static_cast<char>(0xC0 | (c >> 6));
-            p[1] = static_cast<char>(0x80 | (c & 0x3F));
-            m_n += 2;
-        } else if (c < 0x10000) {
-            p[0] = static_cast<char>(0xE0 | (c >> 12));
-            p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            p[2] = static_cast<char>(0x80 | (c & 0x3F));
-            m_n += 3;
-        } else {
-            p[0] = static_cast<char>(0xF0 | (c >> 18));
-            p[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            p[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            p[3] = static_cast<char>(0x80 | (c & 0x3F));
-            m_n += 4;
-        }
+        char* const p = m_s.data() + m_n;
+        m_n += static_cast<size_t>(utf8::unchecked::append(static_cast<uint32_t>(c), p) - p);
     }
     void put(std::u32string_view text) {
         for (char32_t c : text) {
@@ -434,18 +416,19 @@ public:
         m_quickChars.resize(text.size());
         size_t len = 0;
         bool anyRtl = false;
-        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-        const auto* const end = p + text.size();
+        // Text that is not UTF-8 is left to the general way, which refuses it.
+        if (!utf8::is_valid(text.begin(), text.end())) {
+            return false;
+        }
+        const char* p = text.data();
+        const char* const end = p + text.size();
         while (p != end) {
-            char32_t c = *p;
+            const char32_t c = utf8::unchecked::next(p);
             if (c < 0x80) {
                 if (c == '\n' || c == '[' || c == '{') {
                     return false;
                 }
-                ++p;
-            } else if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-                c = ((c & 0x1FU) << 6) | (p[1] & 0x3FU);
-                p += 2;
+            } else if (c < 0x800) {
                 if (!showVowels && isVowelMark(c)) {
                     continue;
                 }
@@ -740,39 +723,25 @@ Shaper& threadShaper() {
     return shaper;
 }
 
-// The decoded text, in a buffer kept per thread; none for text that is not UTF-8 (the same
-// check as engine::text::isValidUtf8, made while decoding). `anyRtl`: whether it holds a
+// The decoded text, in a buffer kept per thread; none for text that is not UTF-8. `anyRtl`: whether it holds a
 // right-to-left character, which only a multi-byte sequence can be.
 const std::u32string* decodeUtf8(std::string_view text, bool& anyRtl) {
     thread_local std::u32string wide;
     wide.resize(text.size());
     anyRtl = false;
     size_t n = 0;
+    if (!utf8::is_valid(text.begin(), text.end())) {
+        return nullptr;
+    }
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto& rtlBelow = twoByteRightToLeft();
     while (p != end) {
-        const auto b = static_cast<unsigned char>(*p);
-        if (b < 0x80) {
-            wide[n++] = b;
-            ++p;
-            continue;
+        const char32_t c = utf8::unchecked::next(p);
+        if (c >= 0x80) {
+            anyRtl = anyRtl || (c < kTableEnd ? rtlBelow[c] : isRightToLeft(c));
         }
-        // Two-byte sequences (the Arabic block's) are decoded here: a lead byte of C2..DF and a
-        // continuation byte are always valid.
-        if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
-            const char32_t c = (char32_t{b & 0x1FU} << 6) | (static_cast<unsigned char>(p[1]) & 0x3FU);
-            anyRtl = anyRtl || rtlBelow[c];
-            wide[n++] = c;
-            p += 2;
-            continue;
-        }
-        uint32_t cp = 0;
-        if (utf8::internal::validate_next(p, end, cp) != utf8::internal::UTF8_OK) {
-            return nullptr;
-        }
-        anyRtl = anyRtl || isRightToLeft(cp);
-        wide[n++] = cp;
+        wide[n++] = c;
     }
     wide.resize(n);
     return &wide;

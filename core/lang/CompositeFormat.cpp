@@ -2,6 +2,7 @@
 
 #include "core/lang/NumberFormat.h"
 #include "core/log/LoggerHelper.h"
+#include "engine/Text.h"
 
 #include <cstdint>
 #include <mutex>
@@ -148,14 +149,6 @@ bool parseItem(std::string_view p, size_t i, Item& item) {
     return true;
 }
 
-size_t codePoints(std::string_view s) {
-    size_t n = 0;
-    for (char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
-
 } // namespace
 
 std::optional<std::string> CompositeFormat::argumentText(const std::any& arg, std::string_view format) {
@@ -199,7 +192,7 @@ std::string CompositeFormat::format(std::string_view p, const Args& args) {
                 continue;
             }
             const size_t width = static_cast<size_t>(item.width < 0 ? -item.width : item.width);
-            const size_t len = codePoints(*text);
+            const size_t len = engine::text::utf16Length(*text);
             if (item.width > 0 && len < width) {
                 out.append(width - len, ' ');
             }

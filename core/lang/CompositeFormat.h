@@ -1,7 +1,8 @@
 #pragma once
 // Composite formatting of texts that come from content: "{index[,alignment][:format]}" items
 // filled with arguments, "{{" and "}}" for single braces. Numbers take their formats from
-// NumberFormat; texts, booleans and characters ignore the format.
+// NumberFormat; texts, booleans and characters ignore the format. An alignment pads to a width in
+// UTF-16 units, the unit every character count of the client is in.
 //
 // The text is data, so nothing in it can make the formatter fail: an item that does not parse,
 // names an argument that is not there, or has a format its argument cannot take stays in the

@@ -34,6 +34,8 @@ TEST_F(CompositeFormatTest, FillsItemsWithTheirArgumentsFormatsAndWidths) {
         {"{0:'#'0}", {3}, "#3"},
         {"{0,5}|{1,-4}|", {"ab", "cd"}, "   ab|cd  |"},
         {"{0,4}|", {1.5}, " 1.5|"},
+        // Widths count UTF-16 units: one for an accented letter, two for a character beyond the BMP.
+        {"{0,4}|{1,-3}|", {std::string("\xC3\xA9"), std::string("\xF0\x9F\x98\x80")}, "   \xC3\xA9|\xF0\x9F\x98\x80 |"},
         {"{0}", {true}, "True"},
         {"{0}", {std::any()}, ""},
         {"{0:D2}", {std::string("x")}, "x"},

@@ -311,22 +311,17 @@ private:
 Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zipLevel) {
     std::error_code ec;
     const fs::path root = fs::absolute(fs::path(sourcePath), ec).lexically_normal();
-    Expected<PackList> list = listFolder(root);
-    if (!list) {
-        return fail(list.error());
-    }
+    KT_TRY_ASSIGN(PackList list, listFolder(root));
     const int level = std::clamp(zipLevel, 0, 9);
     MemoryArchive archive;
-    if (Status opened = archive.open(); !opened) {
-        return fail(opened.error());
-    }
+    KT_TRY(archive.open());
     zip_t* z = archive.zip;
-    for (const std::string& d : list->folders) {
+    for (const std::string& d : list.folders) {
         if (zip_dir_add(z, d.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
             return fail(ErrorKind::Internal, zip_strerror(z));
         }
     }
-    for (const std::string& file : list->files) {
+    for (const std::string& file : list.files) {
         const std::string full = (root / file).string();
         zip_source_t* fsrc = zip_source_file(z, full.c_str(), 0, -1);
         zip_int64_t idx = fsrc ? zip_file_add(z, file.c_str(), fsrc, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
@@ -337,9 +332,7 @@ Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zi
             }
             return e;
         }
-        if (Status set = archive.compress(idx, level); !set) {
-            return fail(set.error());
-        }
+        KT_TRY(archive.compress(idx, level));
     }
     return archive.finish();
 }
@@ -349,9 +342,7 @@ Expected<std::vector<uint8_t>> packToBytes(const std::string& sourcePath, int zi
 Expected<std::vector<uint8_t>> UtilsGame::CompressEntry(const std::string& entryName, const std::vector<uint8_t>& bytes,
                                                         int zipLevel) {
     MemoryArchive archive;
-    if (Status opened = archive.open(); !opened) {
-        return fail(opened.error());
-    }
+    KT_TRY(archive.open());
     zip_error_t ze;
     zip_error_init(&ze);
     // The archive copies nothing until it closes, and `bytes` outlives that.
@@ -367,18 +358,13 @@ Expected<std::vector<uint8_t>> UtilsGame::CompressEntry(const std::string& entry
         return e;
     }
     zip_file_set_mtime(archive.zip, static_cast<zip_uint64_t>(idx), std::time(nullptr), 0);
-    if (Status set = archive.compress(idx, std::clamp(zipLevel, 0, 9)); !set) {
-        return fail(set.error());
-    }
+    KT_TRY(archive.compress(idx, std::clamp(zipLevel, 0, 9)));
     return archive.finish();
 }
 
 Status UtilsGame::CompressDirectory(const std::string& sourcePath, const std::string& outputFilePath, int zipLevel) {
-    Expected<std::vector<uint8_t>> bytes = CompressDirectory(sourcePath, zipLevel);
-    if (!bytes) {
-        return fail(bytes.error());
-    }
-    Status written = engine::writeFileAtomic(outputFilePath, *bytes);
+    KT_TRY_ASSIGN(std::vector<uint8_t> bytes, CompressDirectory(sourcePath, zipLevel));
+    Status written = engine::writeFileAtomic(outputFilePath, bytes);
     if (!written) {
         LoggerHelper::Error("zip: cannot write " + outputFilePath + ": " + written.error().message);
     }

@@ -42,5 +42,38 @@ TEST(ExpectedTest, CarriesAValueOrAKindedError) {
     EXPECT_EQ(text->size(), 3u);
 }
 
+Expected<int> sumOfPositives(int a, int b, bool stored, int& steps) {
+    KT_TRY_ASSIGN(const int first, parsePositive(a));
+    ++steps;
+    int second = 0;
+    KT_TRY_ASSIGN(second, parsePositive(b));
+    ++steps;
+    KT_TRY(store(stored));
+    ++steps;
+    return first + second;
+}
+
+TEST(ExpectedTest, PropagationReturnsTheFirstFailureAndTakesTheValuesOtherwise) {
+    struct Case {
+        int a, b;
+        bool stored;
+        int steps;
+        const char* error; // none: the sum comes back
+    };
+    for (const Case& c : {Case{1, 2, true, 3, nullptr}, Case{-1, 2, true, 0, "negative: -1"},
+                          Case{1, -2, true, 1, "negative: -2"}, Case{1, 2, false, 2, "disk full"}}) {
+        int steps = 0;
+        const Expected<int> r = sumOfPositives(c.a, c.b, c.stored, steps);
+        EXPECT_EQ(steps, c.steps) << c.a << " " << c.b;
+        if (c.error) {
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.error().message, c.error);
+        } else {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(*r, c.a + c.b);
+        }
+    }
+}
+
 } // namespace
 } // namespace kt

@@ -105,6 +105,19 @@ TEST(Text, Utf16CountsAndCuts) {
     }
 }
 
+TEST(Text, OneLeadingByteOrderMarkIsStripped) {
+    struct Case {
+        std::string_view in, out;
+    };
+    for (const Case& c :
+         {Case{"", ""}, Case{"\xEF\xBB\xBF", ""}, Case{"\xEF\xBB\xBF{}", "{}"}, Case{"\xEF\xBB", "\xEF\xBB"},
+          Case{"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"}, Case{"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"}}) {
+        EXPECT_EQ(text::stripByteOrderMark(c.in), c.out) << text::toHex(c.in);
+    }
+    const std::vector<uint8_t> bytes{0xEF, 0xBB, 0xBF, 'o', 'k'};
+    EXPECT_EQ(text::stripByteOrderMark(bytes), "ok");
+}
+
 TEST(Text, ConversionsWriteAReplacementForWhatHasNoUtf8Form) {
     std::string out;
     for (char32_t c : {char32_t(0x41), char32_t(0x7FF), char32_t(0xFFFF), char32_t(0x10FFFF), char32_t(0xD800),

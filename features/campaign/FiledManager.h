@@ -132,7 +132,6 @@ private:
     void onInitSceneFin();
     bool procSetViewPort(int32_t levelId, std::function<void()> finCall);
     void setViewPortToPosition(engine::Vector3 p);
-    void moveCameraBy(engine::Vector3 delta);
     void initCameraPosSafely(engine::Vector3 position);
     void stopTouchMove();
     void completeFinishScene();

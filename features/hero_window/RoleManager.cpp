@@ -141,74 +141,36 @@ void registerRoleWindows() {
     PopWindowManager& pw = popWindowManager();
     for (const Entry& e : ENTRIES) {
         std::string name(e.name);
-        Slot slot = e.slot;
-        Reader read = e.read;
-        auto open = [name, slot, read](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-            if (!RoleManager::hasInstance()) {
-                return nullptr;
-            }
-            engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
-            if (!go) {
-                return nullptr;
-            }
+        LayoutWindowCalls<RoleWindow> calls;
+        calls.make = [name](engine::GameObject& go) {
             RoleWindow* wnd = nullptr;
             const RoleWindowFactories& makers = Services<RoleWindowFactories>::get();
             if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
-                wnd = it->second(*go);
+                wnd = it->second(go);
             } else if (makers.make) {
-                wnd = makers.make(name, *go);
+                wnd = makers.make(name, go);
             }
-            if (!wnd) {
-                wnd = go->AddComponent<RoleWindow>();
-            }
-            wnd->m_wndName = name;
+            return wnd ? wnd : go.AddComponent<RoleWindow>();
+        };
+        calls.opened = [name, read = e.read](RoleWindow& wnd, const std::vector<engine::GameObject*>& objs,
+                                             const Args& list) {
+            wnd.m_wndName = name;
             for (size_t i = 1; i < objs.size(); ++i) {
-                wnd->m_templates.emplace_back(objs[i]);
+                wnd.m_templates.emplace_back(objs[i]);
             }
-            (*RoleManager::Instance()).*slot = wnd;
-            read(*wnd, name, list);
-            return wnd;
+            read(wnd, name, list);
         };
-        auto close = [slot](const Args&) {
-            if (!RoleManager::hasInstance()) {
-                return;
-            }
-            engine::Ref<RoleWindow>& held = (*RoleManager::Instance()).*slot;
-            if (held) {
-                held->toDestory();
-            }
-            held.reset();
-        };
-        pw.registFunc(name, std::move(open), std::move(close));
+        registerWindow<RoleWindow, RoleWindow>(pw, name, WindowLayer::Wnd, managerSlot(e.slot), std::move(calls));
     }
     // The refund window: its layout, then the item cell's.
-    const std::string refund(W::RETURN_POINT_WND_NAME);
-    auto open = [refund](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-        if (!RoleManager::hasInstance()) {
-            return nullptr;
-        }
-        engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, refund);
-        if (!go) {
-            return nullptr;
-        }
-        auto* wnd = go->AddComponent<ReturnPointWnd>();
-        RoleManager::Instance()->m_returnpointwnd = wnd;
+    LayoutWindowCalls<ReturnPointWnd> refund;
+    refund.opened = [](ReturnPointWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         const auto data = argIs<ReturnPointWndDataPtr>(list, 0) ? argAt<ReturnPointWndDataPtr>(list, 0) : nullptr;
         // setData refuses none, logged.
-        wnd->setData(data, objs.size() > 1 ? objs[1] : nullptr);
-        return wnd;
+        wnd.setData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
-    auto close = [](const Args&) {
-        if (!RoleManager::hasInstance()) {
-            return;
-        }
-        engine::Ref<ReturnPointWnd>& held = RoleManager::Instance()->m_returnpointwnd;
-        if (held) {
-            held->toDestory();
-        }
-        held.reset();
-    };
-    pw.registFunc(refund, std::move(open), std::move(close));
+    registerWindow<ReturnPointWnd, ReturnPointWnd>(pw, W::RETURN_POINT_WND_NAME, WindowLayer::Wnd,
+                                                   managerSlot(&RoleManager::m_returnpointwnd), std::move(refund));
 }
 
 RoleManager::RoleManager() {

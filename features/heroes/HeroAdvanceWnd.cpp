@@ -156,12 +156,10 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
     m_ride = ride;
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
-    std::weak_ptr<AdvanceModelStage*> life = m_life;
     // A completion after the window went, or after a newer model was asked for, places nothing.
-    m_model->asyncCreateModel([life, weak, build, modelId, win] {
-        const auto alive = life.lock();
+    m_model->asyncCreateModel([life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win] {
         World::BaseModelPtr model = weak.lock();
-        AdvanceModelStage* self = alive ? *alive : nullptr;
+        AdvanceModelStage* self = life.get();
         if (!self || !model || build != self->m_build || model != self->m_model || !self->m_modelPlat) {
             return;
         }

@@ -34,8 +34,9 @@ class BaseItem;
 class QVGridList;
 
 // A model shown on a display stage far from the world: built through the model cache, turned by
-// drags, "attack" on a short tap. Shared by both model windows.
-class AdvanceModelStage {
+// drags, "attack" on a short tap. Shared by both model windows. Anchored: the stage goes with its
+// window, and a build that completes afterwards places nothing.
+class AdvanceModelStage : public engine::Anchored {
 public:
     static constexpr float TAP_MS = 500.0f;
 
@@ -74,8 +75,6 @@ private:
     int64_t m_starttime = 0;
     // Counts builds, so that a model built after a newer one was asked for is not placed.
     uint64_t m_build = 0;
-    // Watched by the build completions: the stage goes with its window.
-    std::shared_ptr<AdvanceModelStage*> m_life = std::make_shared<AdvanceModelStage*>(this);
 };
 
 class HeroAdvanceCell : public QVBaseCell {

@@ -33,25 +33,13 @@ template <class W> ItemWindowFactories::Maker maker() {
 // The sources window: its layout, then the source panel's template; arguments [goal id, show go
 // buttons, is a quest goal (true when absent)].
 void registerTaskObtainWnd() {
-    auto open = [](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-        engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, TASK_OBTAIN);
-        if (!go) {
-            return nullptr;
-        }
-        auto* wnd = go->AddComponent<TaskObtainWnd>();
-        taskObtainSlot() = wnd;
-        wnd->setData(objs.size() > 1 ? objs[1] : nullptr, itemArgInt32(list, 0, 0), itemArgBool(list, 1, true),
-                     list.size() > 2 ? itemArgBool(list, 2, true) : true);
-        return wnd;
+    LayoutWindowCalls<TaskObtainWnd> calls;
+    calls.opened = [](TaskObtainWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, itemArgInt32(list, 0, 0), itemArgBool(list, 1, true),
+                    list.size() > 2 ? itemArgBool(list, 2, true) : true);
     };
-    auto close = [](const Args&) {
-        engine::Ref<TaskObtainWnd>& slot = taskObtainSlot();
-        if (slot) {
-            slot->toDestory();
-        }
-        slot.reset();
-    };
-    popWindowManager().registFunc(TASK_OBTAIN, std::move(open), std::move(close));
+    registerWindow<TaskObtainWnd, TaskObtainWnd>(
+        popWindowManager(), TASK_OBTAIN, WindowLayer::Wnd, [] { return &taskObtainSlot(); }, std::move(calls));
 }
 
 TaskObtainWnd* openTaskObtainWnd() {

@@ -104,14 +104,11 @@ Expected<int64_t> ItemValue::toInt64() const {
 }
 
 Expected<int32_t> ItemValue::toInt32() const {
-    auto v = toInt64();
-    if (!v) {
-        return fail(v.error());
+    KT_TRY_ASSIGN(auto v, toInt64());
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        return fail(ErrorKind::Range, "value " + std::to_string(v) + " does not fit 32 bits");
     }
-    if (*v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max()) {
-        return fail(ErrorKind::Range, "value " + std::to_string(*v) + " does not fit 32 bits");
-    }
-    return static_cast<int32_t>(*v);
+    return static_cast<int32_t>(v);
 }
 
 std::optional<std::string> ItemValue::toString() const {
@@ -250,15 +247,12 @@ Status ItemVo::update(int32_t key, ItemValue value) {
     }
     if (key == K::ITEM_ATTR_PROTO) {
         // Check the new prototype before anything changes, so a bad one leaves the item whole.
-        auto proto = value.toInt32();
-        if (!proto) {
-            return fail(proto.error());
-        }
-        if (!Proto::item_proto::Instance().Find(int64_t{*proto})) {
-            return fail(ErrorKind::Unavailable, "item_proto has no row " + std::to_string(*proto));
+        KT_TRY_ASSIGN(auto proto, value.toInt32());
+        if (!Proto::item_proto::Instance().Find(int64_t{proto})) {
+            return fail(ErrorKind::Unavailable, "item_proto has no row " + std::to_string(proto));
         }
         it->second = std::move(value);
-        return intProtoData(*proto, false, true);
+        return intProtoData(proto, false, true);
     }
     it->second = std::move(value);
     return {};

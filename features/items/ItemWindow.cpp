@@ -133,48 +133,29 @@ void registerItemWindows() {
     PopWindowManager& pw = popWindowManager();
     for (const Entry& e : ENTRIES) {
         std::string name = e.name;
-        auto slot = e.slot;
-        auto read = e.read;
-        auto open = [name, slot, read](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-            if (!ItemManager::hasInstance()) {
-                return nullptr;
-            }
-            engine::GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
-            if (!go) {
-                return nullptr;
-            }
+        LayoutWindowCalls<ItemWindow> calls;
+        calls.make = [name](engine::GameObject& go) {
             ItemWindow* wnd = nullptr;
             const ItemWindowFactories& makers = Services<ItemWindowFactories>::get();
             if (auto it = makers.byName.find(name); it != makers.byName.end() && it->second) {
-                wnd = it->second(*go);
+                wnd = it->second(go);
             } else if (makers.make) {
-                wnd = makers.make(name, *go);
+                wnd = makers.make(name, go);
             }
-            if (!wnd) {
-                wnd = go->AddComponent<ItemWindow>();
-            }
-            wnd->m_wndName = name;
-            wnd->m_open.args = list;
+            return wnd ? wnd : go.AddComponent<ItemWindow>();
+        };
+        // An open always builds a new window and replaces the stored one.
+        calls.opened = [name, read = e.read](ItemWindow& wnd, const std::vector<engine::GameObject*>& objs,
+                                             const Args& list) {
+            wnd.m_wndName = name;
+            wnd.m_open.args = list;
             for (size_t i = 1; i < objs.size(); ++i) {
-                wnd->m_open.templates.emplace_back(objs[i]);
+                wnd.m_open.templates.emplace_back(objs[i]);
             }
-            read(wnd->m_open, list);
-            // An open always builds a new window and replaces the stored one.
-            (*ItemManager::Instance()).*slot = wnd;
-            wnd->onOpened();
-            return wnd;
+            read(wnd.m_open, list);
+            wnd.onOpened();
         };
-        auto close = [slot](const Args&) {
-            if (!ItemManager::hasInstance()) {
-                return;
-            }
-            engine::Ref<ItemWindow>& held = (*ItemManager::Instance()).*slot;
-            if (held) {
-                held->toDestory();
-            }
-            held.reset();
-        };
-        pw.registFunc(name, std::move(open), std::move(close));
+        registerWindow<ItemWindow, ItemWindow>(pw, name, WindowLayer::Wnd, managerSlot(e.slot), std::move(calls));
     }
 }
 

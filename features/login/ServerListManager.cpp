@@ -5,6 +5,7 @@
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ServerStateDefine.h"
+#include "engine/Expected.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "features/login/LoginServices.h"
@@ -15,27 +16,104 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
+#include <optional>
 
 namespace kt {
 namespace {
 
 // A value read through its text form; a missing, null or composite value cannot be read.
-std::string textOf(const engine::JsonValue* v, const char* key) {
+Expected<std::string> textOf(const engine::JsonValue* v, const char* key) {
     auto t = login::jsonText(v);
     if (!t) {
-        throw std::runtime_error(fmt::format("\"{}\" is missing or not a value", key));
+        return fail(ErrorKind::Format, fmt::format("\"{}\" is missing or not a value", key));
     }
     return *t;
 }
 
-template <class T> T numberOf(const std::string& s, const char* key) {
+template <class T> Expected<T> numberOf(const std::string& s, const char* key) {
     T out{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        throw std::runtime_error(fmt::format("\"{}\" is not a number: {}", key, s));
+        return fail(ErrorKind::Format, fmt::format("\"{}\" is not a number: {}", key, s));
     }
     return out;
+}
+
+template <class T> Expected<T> numberAt(const engine::JsonValue* v, const char* key) {
+    KT_TRY_ASSIGN(const std::string text, textOf(v, key));
+    return numberOf<T>(text, key);
+}
+
+Expected<ServerZonePtr> readZone(const engine::JsonValue& s) {
+    auto zone = std::make_shared<ServerZoneVO>();
+    KT_TRY_ASSIGN(zone->serverPlatform, textOf(s.get("platform"), "platform"));
+    KT_TRY_ASSIGN(const std::string domain, textOf(s.get("domain"), "domain"));
+    zone->addDomain(domain);
+    KT_TRY_ASSIGN(zone->serverID, textOf(s.get("server"), "server"));
+    KT_TRY_ASSIGN(zone->serverName, textOf(s.get("servername"), "servername"));
+    KT_TRY_ASSIGN(zone->uniqueServerid, textOf(s.get("uniqueserverid"), "uniqueserverid"));
+    KT_TRY_ASSIGN(zone->index, numberOf<int32_t>(zone->uniqueServerid, "uniqueserverid"));
+    KT_TRY_ASSIGN(zone->serverState, numberAt<uint32_t>(s.get("state"), "state"));
+    KT_TRY_ASSIGN(zone->maintained_str, textOf(s.get("maintained_str"), "maintained_str"));
+    KT_TRY_ASSIGN(zone->serverPort, textOf(s.get("game_port"), "game_port"));
+    for (const char* extra : {"domain2", "domain3"}) {
+        if (const auto* d = s.get(extra); d && d->isString() && !d->asString().empty()) {
+            if (auto why = ServerAddress::hostProblem(d->asString())) {
+                LoggerHelper::WarningF("server list: server {}'s {} skipped: {}", zone->uniqueServerid, extra, *why);
+                continue;
+            }
+            zone->addDomain(d->asString());
+        }
+    }
+    return zone;
+}
+
+// A server whose address is not a plain host and port is never contacted.
+std::optional<std::string> addressProblem(const ServerZoneVO& zone) {
+    if (zone.domains.empty()) {
+        return "the host is empty";
+    }
+    if (auto why = ServerAddress::hostProblem(zone.domains.front().ip)) {
+        return why;
+    }
+    return ServerAddress::portProblem(zone.serverPort);
+}
+
+Expected<ServerListPtr> readGroup(const engine::JsonValue& g) {
+    auto group = std::make_shared<ServerListVo>();
+    KT_TRY_ASSIGN(group->m_groupName, textOf(g.get("groupname"), "groupname"));
+    KT_TRY_ASSIGN(group->m_groupID, numberAt<int32_t>(g.get("index"), "index"));
+    group->index = group->m_groupID;
+    const auto* list = g.get("serverlist");
+    if (!list || !list->isArray()) {
+        return fail(ErrorKind::Format, "\"serverlist\" is missing or not a list");
+    }
+    for (const auto& s : list->items()) {
+        KT_TRY_ASSIGN(ServerZonePtr zone, readZone(s));
+        if (auto why = addressProblem(*zone)) {
+            LoggerHelper::ErrorF("server list: server {} refused: {}", zone->uniqueServerid, *why);
+            continue;
+        }
+        group->zoneVoList.push_back(std::move(zone));
+    }
+    return group;
+}
+
+Expected<std::vector<ServerListPtr>> readGroups(const std::string& content) {
+    KT_TRY_ASSIGN(const engine::JsonValue doc, engine::parseJson(content));
+    if (!doc.isObject()) {
+        return fail(ErrorKind::Format, "not an object");
+    }
+    const auto* server = doc.get("server");
+    if (!server || !server->isArray()) {
+        return fail(ErrorKind::Format, "\"server\" is missing or not a list");
+    }
+    std::vector<ServerListPtr> groups;
+    for (const auto& g : server->items()) {
+        KT_TRY_ASSIGN(ServerListPtr group, readGroup(g));
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }
 
 } // namespace
@@ -112,63 +190,12 @@ const std::vector<ServerZonePtr>& ServerListVo::getZoneVoArr() {
 // ---- ServerListData ----
 
 bool ServerListData::setZoneData(const std::string& content) {
-    std::vector<ServerListPtr> groups;
-    try {
-        auto doc = engine::parseJson(content);
-        if (!doc || !doc->isObject()) {
-            throw std::runtime_error(doc ? "not an object" : doc.error().message);
-        }
-        const auto* server = doc->get("server");
-        if (!server || !server->isArray()) {
-            throw std::runtime_error("\"server\" is missing or not a list");
-        }
-        for (const auto& g : server->items()) {
-            auto group = std::make_shared<ServerListVo>();
-            group->m_groupName = textOf(g.get("groupname"), "groupname");
-            group->m_groupID = numberOf<int32_t>(textOf(g.get("index"), "index"), "index");
-            group->index = group->m_groupID;
-            const auto* list = g.get("serverlist");
-            if (!list || !list->isArray()) {
-                throw std::runtime_error("\"serverlist\" is missing or not a list");
-            }
-            for (const auto& s : list->items()) {
-                auto zone = std::make_shared<ServerZoneVO>();
-                zone->serverPlatform = textOf(s.get("platform"), "platform");
-                zone->addDomain(textOf(s.get("domain"), "domain"));
-                zone->serverID = textOf(s.get("server"), "server");
-                zone->serverName = textOf(s.get("servername"), "servername");
-                zone->uniqueServerid = textOf(s.get("uniqueserverid"), "uniqueserverid");
-                zone->index = numberOf<int32_t>(zone->uniqueServerid, "uniqueserverid");
-                zone->serverState = numberOf<uint32_t>(textOf(s.get("state"), "state"), "state");
-                zone->maintained_str = textOf(s.get("maintained_str"), "maintained_str");
-                zone->serverPort = textOf(s.get("game_port"), "game_port");
-                for (const char* extra : {"domain2", "domain3"}) {
-                    if (const auto* d = s.get(extra); d && d->isString() && !d->asString().empty()) {
-                        if (auto why = ServerAddress::hostProblem(d->asString())) {
-                            LoggerHelper::WarningF("server list: server {}'s {} skipped: {}", zone->uniqueServerid,
-                                                   extra, *why);
-                            continue;
-                        }
-                        zone->addDomain(d->asString());
-                    }
-                }
-                // A server whose address is not a plain host and port is never contacted.
-                const auto badHost = zone->domains.empty() ? std::optional<std::string>("the host is empty")
-                                                           : ServerAddress::hostProblem(zone->domains.front().ip);
-                const auto why = badHost ? badHost : ServerAddress::portProblem(zone->serverPort);
-                if (why) {
-                    LoggerHelper::ErrorF("server list: server {} refused: {}", zone->uniqueServerid, *why);
-                    continue;
-                }
-                group->zoneVoList.push_back(std::move(zone));
-            }
-            groups.push_back(std::move(group));
-        }
-    } catch (const std::exception& e) {
-        LoggerHelper::ErrorF("server list: unreadable answer: {}", e.what());
+    Expected<std::vector<ServerListPtr>> groups = readGroups(content);
+    if (!groups) {
+        LoggerHelper::ErrorF("server list: unreadable answer: {}", groups.error().message);
         return false;
     }
-    m_serverList = std::move(groups);
+    m_serverList = *std::move(groups);
     m_newServer.reset();
     computeNewServer();
     computeDefaultServer();

@@ -84,9 +84,9 @@ public:
     }
 };
 
-// Registers a checked window under the window layer: the open function names it, keeps the later
-// layouts and hands it the arguments; `closed` runs after a close.
-// The same with a window class of its own in a slot of its base class.
+// Registers a checked window under the window layer, kept in a slot of its own class or of a base
+// class: the open function names it, keeps the later layouts and hands it the arguments; `closed`
+// runs after a close.
 template <class WndT, class Mgr, class SlotT>
 bool registerCheckedWindowAs(std::string_view name, engine::Ref<SlotT> Mgr::*slot,
                              std::function<void(const Args&)> closed = nullptr) {
@@ -101,12 +101,6 @@ bool registerCheckedWindowAs(std::string_view name, engine::Ref<SlotT> Mgr::*slo
     };
     calls.closed = std::move(closed);
     return registerWindow<WndT>(name, WindowLayer::Wnd, slot, std::move(calls));
-}
-
-template <class WndT, class Mgr>
-bool registerCheckedWindow(std::string_view name, engine::Ref<WndT> Mgr::*slot,
-                           std::function<void(const Args&)> closed = nullptr) {
-    return registerCheckedWindowAs<WndT>(name, slot, std::move(closed));
 }
 
 class NewBarWindow : public CheckedWindow<NewBarWindow, NewBarOpenData> {

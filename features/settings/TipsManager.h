@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <cstdint>
 #include <string_view>
@@ -102,25 +103,5 @@ private:
 
 // The registry's tooltip manager when set, else the singleton.
 TipsManager& tipsManager();
-
-// A manager's own open and close members as the window handlers of a name, for windows whose open
-// needs more than the typed registration gives (several layouts, a component made elsewhere, a
-// tip replaced first). The handlers do nothing once the manager is gone.
-template <class Mgr, class WndT>
-bool registerMemberHandlers(std::string_view wndName, Mgr* mgr,
-                            WndT* (Mgr::*open)(const std::vector<engine::GameObject*>&, const Args&),
-                            void (Mgr::*close)(const Args&)) {
-    const engine::Ref<Mgr> self(mgr);
-    return popWindowManager().registFunc(
-        wndName,
-        [self, open](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
-            return self ? (self.get()->*open)(objs, list) : nullptr;
-        },
-        [self, close](const Args& list) {
-            if (self) {
-                (self.get()->*close)(list);
-            }
-        });
-}
 
 } // namespace kt

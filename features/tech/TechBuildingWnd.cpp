@@ -166,10 +166,13 @@ void TechBuildingWnd::registEvent() {
             }
         };
     }
-    listen<TechBuildingWnd>(m_queueaddhandler, EventType::CONSTRUCT_QUEUE_ADD, this,
-                            [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueAdd(a); });
-    listen<TechBuildingWnd>(m_queuedeletehandller, EventType::CONSTRUCT_QUEUE_DELETE, this,
-                            [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueDeleteSuccess(a); });
+    if (m_events.empty()) {
+        m_events += cityListen<TechBuildingWnd>(EventType::CONSTRUCT_QUEUE_ADD, this,
+                                                [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueAdd(a); });
+        m_events +=
+            cityListen<TechBuildingWnd>(EventType::CONSTRUCT_QUEUE_DELETE, this,
+                                        [](TechBuildingWnd& w, const Args& a) { w.onConstructQueueDeleteSuccess(a); });
+    }
 }
 
 void TechBuildingWnd::initWnd() {
@@ -236,7 +239,7 @@ void TechBuildingWnd::onCloseWnd(bool pressed) {
 }
 
 void TechBuildingWnd::toDestory() {
-    releaseWnd({&m_queueaddhandler, &m_queuedeletehandller});
+    releaseWnd(m_events);
     BaseWnd::toDestory();
 }
 

@@ -3,6 +3,7 @@
 // shows the research that finishes first (or a tip when none runs) and one cell per technology
 // type; the hero type opens the technology tree, the others answer that they are not open.
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/BuildingFrameWnd.h"
 #include "features/tech/TechCells.h"
@@ -61,8 +62,7 @@ public:
     engine::Ref<engine::GameObject> m_guideArowGo;
     engine::Ref<TechQueueBar> m_techqueuebar;
     engine::Ref<QVGridList> m_grid;
-    int32_t m_queueaddhandler = 0;
-    int32_t m_queuedeletehandller = 0;
+    engine::Connections m_events;
 
 private:
     void init(engine::GameObject* queueBarLayout);

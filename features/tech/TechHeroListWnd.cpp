@@ -95,12 +95,14 @@ void TechHeroListWnd::initGrid() {
 
 void TechHeroListWnd::registEvent() {
     item_popup::onRelease<TechHeroListWnd>(m_closeBtn.get(), this, [](TechHeroListWnd& w) { w.onCloseWnd(false); });
-    listen<TechHeroListWnd>(m_techstarthandler, EventType::TECH_START_GRADE, this,
-                            [](TechHeroListWnd& w, const Args& a) { w.onStartTechGrade(a); });
-    listen<TechHeroListWnd>(m_techendhandler, EventType::TECH_FINISH_GRADE, this,
-                            [](TechHeroListWnd& w, const Args& a) { w.onFinsihTechGrade(a); });
-    listen<TechHeroListWnd>(m_queuequithandler, EventType::CONSTRUCT_QUEUE_QUIT, this,
-                            [](TechHeroListWnd& w, const Args& a) { w.onQueueQuit(a); });
+    if (m_events.empty()) {
+        m_events += cityListen<TechHeroListWnd>(EventType::TECH_START_GRADE, this,
+                                                [](TechHeroListWnd& w, const Args& a) { w.onStartTechGrade(a); });
+        m_events += cityListen<TechHeroListWnd>(EventType::TECH_FINISH_GRADE, this,
+                                                [](TechHeroListWnd& w, const Args& a) { w.onFinsihTechGrade(a); });
+        m_events += cityListen<TechHeroListWnd>(EventType::CONSTRUCT_QUEUE_QUIT, this,
+                                                [](TechHeroListWnd& w, const Args& a) { w.onQueueQuit(a); });
+    }
 }
 
 void TechHeroListWnd::initWnd() {
@@ -285,7 +287,7 @@ void TechHeroListWnd::onCloseWnd(bool pressed) {
 }
 
 void TechHeroListWnd::toDestory() {
-    releaseWnd({&m_techstarthandler, &m_techendhandler, &m_queuequithandler});
+    releaseWnd(m_events);
     BaseWnd::toDestory();
 }
 

@@ -4,6 +4,7 @@
 // research starts, ends and cancels so that only the nodes concerned change, and scrolls to the
 // technology the achievement guide names.
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/tech/TechCells.h"
 #include "tables/talent_tech.h"
 #include "ui/windows/BaseWnd.h"
@@ -50,7 +51,7 @@ public:
     bool m_ishavedata = false;
     int32_t m_height = ROW_HEIGHT;
     int32_t m_width = COLUMN_STEP;
-    int32_t m_techstarthandler = 0, m_techendhandler = 0, m_queuequithandler = 0;
+    engine::Connections m_events;
 
 private:
     void init();

@@ -131,14 +131,16 @@ void TechInfoWnd::initGrid() {
 void TechInfoWnd::registEvent() {
     item_popup::onClick<TechInfoWnd>(m_explainBtn.get(), this, [](TechInfoWnd& w) { w.onClickExplain(); });
     item_popup::onClick<TechInfoWnd>(m_gradeBtn.get(), this, [](TechInfoWnd& w) { w.onClickGrade(); });
-    listen<TechInfoWnd>(m_techstarthandler, EventType::TECH_START_GRADE, this,
-                        [](TechInfoWnd& w, const Args& a) { w.onStartTechGrade(a); });
-    listen<TechInfoWnd>(m_techfinishhandler, EventType::TECH_FINISH_GRADE, this,
-                        [](TechInfoWnd& w, const Args& a) { w.onTechEndGrade(a); });
-    listen<TechInfoWnd>(m_queuedeletehandler, EventType::CONSTRUCT_QUEUE_DELETE, this,
-                        [](TechInfoWnd& w, const Args& a) { w.onDeleteQueue(a); });
-    listen<TechInfoWnd>(m_queuequithandler, EventType::CONSTRUCT_QUEUE_QUIT, this,
-                        [](TechInfoWnd& w, const Args& a) { w.onQueueQuit(a); });
+    if (m_events.empty()) {
+        m_events += cityListen<TechInfoWnd>(EventType::TECH_START_GRADE, this,
+                                            [](TechInfoWnd& w, const Args& a) { w.onStartTechGrade(a); });
+        m_events += cityListen<TechInfoWnd>(EventType::TECH_FINISH_GRADE, this,
+                                            [](TechInfoWnd& w, const Args& a) { w.onTechEndGrade(a); });
+        m_events += cityListen<TechInfoWnd>(EventType::CONSTRUCT_QUEUE_DELETE, this,
+                                            [](TechInfoWnd& w, const Args& a) { w.onDeleteQueue(a); });
+        m_events += cityListen<TechInfoWnd>(EventType::CONSTRUCT_QUEUE_QUIT, this,
+                                            [](TechInfoWnd& w, const Args& a) { w.onQueueQuit(a); });
+    }
 }
 
 void TechInfoWnd::initWnd() {
@@ -241,7 +243,7 @@ void TechInfoWnd::onQueueQuit(const Args& a) {
 }
 
 void TechInfoWnd::toDestory() {
-    releaseWnd({&m_techstarthandler, &m_techfinishhandler, &m_queuedeletehandler, &m_queuequithandler});
+    releaseWnd(m_events);
     BaseWnd::toDestory();
 }
 

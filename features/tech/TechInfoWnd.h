@@ -3,6 +3,7 @@
 // shows the running research, or that the maximum is reached); "TechDetailWnd" lists what every
 // level of the technology gives, the current one highlighted.
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/tech/TechCells.h"
 #include "features/tech/TechUtils.h"
 #include "features/tech/TechVo.h"
@@ -72,7 +73,7 @@ public:
     TechVoPtr m_techdata;
     bool m_isinit = false;
     bool m_ishavedata = false;
-    int32_t m_techstarthandler = 0, m_techfinishhandler = 0, m_queuedeletehandler = 0, m_queuequithandler = 0;
+    engine::Connections m_events;
 
 private:
     void init(engine::GameObject* effectCellLayout, engine::GameObject* queueBarLayout);

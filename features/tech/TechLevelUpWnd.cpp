@@ -393,12 +393,14 @@ void TechLevelUpWnd::registEvent() {
             }
         };
     }
-    listen<TechLevelUpWnd>(m_queuedeletehandler, EventType::CONSTRUCT_QUEUE_DELETE, this,
-                           [](TechLevelUpWnd& w, const Args& a) { w.onQueueDelete(a); });
-    listen<TechLevelUpWnd>(m_techstarthandler, EventType::TECH_START_GRADE, this,
-                           [](TechLevelUpWnd& w, const Args& a) { w.onTechStart(a); });
-    listen<TechLevelUpWnd>(m_techendhandler, EventType::TECH_FINISH_GRADE, this,
-                           [](TechLevelUpWnd& w, const Args& a) { w.onTechEnd(a); });
+    if (m_events.empty()) {
+        m_events += cityListen<TechLevelUpWnd>(EventType::CONSTRUCT_QUEUE_DELETE, this,
+                                               [](TechLevelUpWnd& w, const Args& a) { w.onQueueDelete(a); });
+        m_events += cityListen<TechLevelUpWnd>(EventType::TECH_START_GRADE, this,
+                                               [](TechLevelUpWnd& w, const Args& a) { w.onTechStart(a); });
+        m_events += cityListen<TechLevelUpWnd>(EventType::TECH_FINISH_GRADE, this,
+                                               [](TechLevelUpWnd& w, const Args& a) { w.onTechEnd(a); });
+    }
 }
 
 void TechLevelUpWnd::initCondition() {
@@ -569,7 +571,7 @@ void TechLevelUpWnd::onQueueDelete(const Args&) {
 }
 
 void TechLevelUpWnd::toDestory() {
-    releaseWnd({&m_techstarthandler, &m_techendhandler, &m_queuedeletehandler});
+    releaseWnd(m_events);
     BaseWnd::toDestory();
 }
 

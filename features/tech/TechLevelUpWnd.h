@@ -6,6 +6,7 @@
 // actions.
 #include "defs/TechDefine.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/player/MainCharManager.h"
 #include "features/tech/TechCells.h"
 #include "features/tech/TechVo.h"
@@ -134,7 +135,7 @@ public:
     bool m_isinit = false;
     bool m_ishavedata = false;
     TechVoPtr m_techdata;
-    int32_t m_techstarthandler = 0, m_techendhandler = 0, m_queuedeletehandler = 0;
+    engine::Connections m_events;
 
 private:
     void init(engine::GameObject* techCellLayout);

@@ -1,11 +1,11 @@
 #pragma once
-// What the technology windows share: event-bus listeners held by handle (registered only while the
-// handle is 0, dropped with the handle set back to 0), the guide flags of the internal quests, and
-// the arguments of the queue events.
+// What the technology windows share: the release of their event-bus listeners, the guide flags of
+// the internal quests, and the arguments of the queue events.
 #include "core/Args.h"
 #include "core/EventCenterManager.h"
 #include "defs/TechDefine.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/city/CityEvents.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,26 +57,6 @@ inline QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cel
     return grid;
 }
 
-template <class Owner>
-void listen(int32_t& handle, EventType type, Owner* owner, std::function<void(Owner&, const Args&)> fn) {
-    if (handle != 0) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    handle = cityEventCenter().register_(type, [self, fn = std::move(fn)](const Args& a) {
-        if (Owner* o = self.get()) {
-            fn(*o, a);
-        }
-    });
-}
-
-inline void unlisten(int32_t& handle) {
-    if (handle != 0) {
-        cityEventCenter().unregister(handle);
-        handle = 0;
-    }
-}
-
 inline bool techLevelUpGuideOn() {
     return TechHooks::callOr("internal quest guide", &TechServices::getIsTechLevelUpGuide, false);
 }
@@ -86,11 +65,9 @@ inline void resetAchieveTaskGuide() {
     TechHooks::call("internal quest guide", &TechServices::resetAchieveTaskGuide);
 }
 
-// A window going: its event-bus listeners dropped and the achievement guide's flags cleared.
-inline void releaseWnd(std::initializer_list<int32_t*> handles) {
-    for (int32_t* h : handles) {
-        unlisten(*h);
-    }
+// A window going: its event-bus listeners cut and the achievement guide's flags cleared.
+inline void releaseWnd(engine::Connections& events) {
+    events.clear();
     resetAchieveTaskGuide();
 }
 

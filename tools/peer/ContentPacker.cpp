@@ -152,24 +152,19 @@ Expected<ContentPacker::Packed> ContentPacker::pack(const std::string& contentDi
         if (!engine::isSafeRelativePath(rel)) {
             return fail(ErrorKind::Refused, "unsafe content path " + rel);
         }
-        auto bytes = engine::readWholeFile(it->path().string());
-        if (!bytes) {
-            return fail(bytes.error());
-        }
+        KT_TRY_ASSIGN(auto bytes, engine::readWholeFile(it->path().string()));
         Status copied;
         if (rel.find('/') == std::string::npos) {
-            copied = engine::writeFileAtomic((streaming / rel).string(), *bytes);
+            copied = engine::writeFileAtomic((streaming / rel).string(), bytes);
         } else if (rel.rfind("Resources/", 0) == 0) {
-            copied = engine::writeFileAtomic((resources / rel.substr(10)).string(), *bytes);
+            copied = engine::writeFileAtomic((resources / rel.substr(10)).string(), bytes);
         } else if (rel.rfind("Scenes/", 0) == 0) {
-            copied = engine::writeFileAtomic((resources / rel).string(), *bytes);
+            copied = engine::writeFileAtomic((resources / rel).string(), bytes);
         } else {
-            bundles[bundleNameFor(rel)].emplace_back(rel, std::move(*bytes));
+            bundles[bundleNameFor(rel)].emplace_back(rel, std::move(bytes));
             resourcePaths.push_back(rel);
         }
-        if (!copied) {
-            return fail(copied.error());
-        }
+        KT_TRY(copied);
     }
     if (ec) {
         return fail(ErrorKind::Io, "cannot walk " + contentDir + ": " + ec.message());
@@ -218,9 +213,7 @@ Expected<ContentPacker::Packed> ContentPacker::pack(const std::string& contentDi
                                                                  {cdn / "files.xml", &filesXml},
                                                                  {cdn / "bundle.xml", &bundleXml}};
     for (const auto& [path, text] : manifests) {
-        if (Status s = engine::writeFileAtomic(path.string(), std::string_view(*text)); !s) {
-            return fail(s.error());
-        }
+        KT_TRY(engine::writeFileAtomic(path.string(), std::string_view(*text)));
     }
     packed.resources = resourcePaths.size();
     return packed;

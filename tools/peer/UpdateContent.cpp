@@ -40,11 +40,8 @@ Expected<std::string> UpdateContent::zip(const std::vector<std::pair<std::string
     for (size_t i = 0; i < entries.size(); ++i) {
         list.emplace_back(entries[i].first, &data[i]);
     }
-    Expected<std::vector<uint8_t>> z = ContentPacker::zipEntries(list, links);
-    if (!z) {
-        return fail(z.error());
-    }
-    return std::string(z->begin(), z->end());
+    KT_TRY_ASSIGN(std::vector<uint8_t> z, ContentPacker::zipEntries(list, links));
+    return std::string(z.begin(), z.end());
 }
 
 Status UpdateContent::writePackage(const std::string& packageDir) const {
@@ -63,11 +60,8 @@ Status UpdateContent::writeServer(const std::string& cdnDir) const {
     const std::string base = cdnDir + "/" + smallVersion + "/";
     // Zips of the same bytes come out the same, so each archive matches its manifest's size.
     for (const auto& f : files) {
-        Expected<std::string> z = zip({{f.path, f.bytes}});
-        if (!z) {
-            return fail(z.error());
-        }
-        if (Status s = engine::writeFileAtomic(base + f.path, std::string_view(*z)); !s) {
+        KT_TRY_ASSIGN(std::string z, zip({{f.path, f.bytes}}));
+        if (Status s = engine::writeFileAtomic(base + f.path, std::string_view(z)); !s) {
             return s;
         }
     }
@@ -75,11 +69,8 @@ Status UpdateContent::writeServer(const std::string& cdnDir) const {
     for (const auto& f : bundle) {
         entries.emplace_back(f.path, f.bytes);
     }
-    Expected<std::string> z = zip(entries);
-    if (!z) {
-        return fail(z.error());
-    }
-    return engine::writeFileAtomic(base + smallVersion + "_bundle.zip", std::string_view(*z));
+    KT_TRY_ASSIGN(std::string z, zip(entries));
+    return engine::writeFileAtomic(base + smallVersion + "_bundle.zip", std::string_view(z));
 }
 
 UpdateContent UpdateContent::demo() {

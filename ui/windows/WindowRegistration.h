@@ -37,10 +37,13 @@ template <class WndT> struct WindowCalls {
 };
 
 // The same for windows that keep the layouts loaded after their own (templates they copy):
-// `opened` also gets every loaded layout, the window's own first.
+// `opened` also gets every loaded layout, the window's own first. `make` adds the window's
+// component to the copied layout when a name's window is of a kind chosen at set-up (none: the
+// registered kind itself); a make that adds nothing opens nothing.
 template <class WndT> struct LayoutWindowCalls {
     std::function<void(WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list)> opened;
     std::function<void(const Args& list)> closed;
+    std::function<WndT*(engine::GameObject& go)> make;
 };
 
 // The general form: `slotOf` finds the slot that holds the open window, or none once the slot's
@@ -51,8 +54,8 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
     static_assert(std::is_base_of_v<BaseWnd, WndT> && std::is_base_of_v<SlotT, WndT>,
                   "the window is a window, and the slot can hold it");
     std::string name(wndName);
-    auto open = [name, layer, slotOf, opened = std::move(calls.opened)](const std::vector<engine::GameObject*>& objs,
-                                                                        const Args& list) -> BaseWnd* {
+    auto open = [name, layer, slotOf, opened = std::move(calls.opened), make = std::move(calls.make)](
+                    const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
         engine::Ref<SlotT>* slot = slotOf();
         if (!slot) {
             return nullptr;
@@ -61,7 +64,10 @@ bool registerWindow(PopWindowManager& pw, std::string_view wndName, WindowLayer 
         if (!go) {
             return nullptr;
         }
-        WndT* wnd = go->AddComponent<WndT>();
+        WndT* wnd = make ? make(*go) : go->AddComponent<WndT>();
+        if (!wnd) {
+            return nullptr;
+        }
         *slot = wnd;
         if (opened) {
             opened(*wnd, objs, list);
@@ -109,6 +115,32 @@ template <class WndT, class Mgr, class SlotT>
 bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
                     LayoutWindowCalls<WndT> calls) {
     return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, managerSlot(slot), std::move(calls));
+}
+
+// A manager's own open and close members as the window handlers of a name, for windows whose open
+// needs more than the typed registration gives (several layouts, a component made elsewhere, a
+// tip replaced first). The handlers do nothing once the manager is gone.
+template <class Mgr, class WndT>
+bool registerMemberHandlers(PopWindowManager& pw, std::string_view wndName, Mgr* mgr,
+                            WndT* (Mgr::*open)(const std::vector<engine::GameObject*>&, const Args&),
+                            void (Mgr::*close)(const Args&)) {
+    const engine::Ref<Mgr> self(mgr);
+    return pw.registFunc(
+        wndName,
+        [self, open](const std::vector<engine::GameObject*>& objs, const Args& list) -> BaseWnd* {
+            return self ? (self.get()->*open)(objs, list) : nullptr;
+        },
+        [self, close](const Args& list) {
+            if (self) {
+                (self.get()->*close)(list);
+            }
+        });
+}
+template <class Mgr, class WndT>
+bool registerMemberHandlers(std::string_view wndName, Mgr* mgr,
+                            WndT* (Mgr::*open)(const std::vector<engine::GameObject*>&, const Args&),
+                            void (Mgr::*close)(const Args&)) {
+    return registerMemberHandlers(popWindowManager(), wndName, mgr, open, close);
 }
 
 } // namespace kt

@@ -126,9 +126,7 @@ void CameraShakeEffect::StopShake() {
 
 CameraBlackEffect::CameraBlackEffect(CameraManager* owner) : m_owner(owner) {}
 
-CameraBlackEffect::~CameraBlackEffect() {
-    *m_alive = false;
-}
+CameraBlackEffect::~CameraBlackEffect() = default;
 
 engine::Camera* CameraBlackEffect::camera() const {
     return m_owner ? m_owner->GetWorldCamera() : nullptr;
@@ -259,12 +257,10 @@ void CameraBlackEffect::LoadBlackBoard() {
         return;
     }
     m_boardLoading = true;
-    std::weak_ptr<bool> alive = m_alive;
     mgr->getResource(
         BLACK_BG_PATH,
-        [this, alive](const engine::AssetRef<engine::Object>& obj) {
-            auto on = alive.lock();
-            if (!on || !*on) {
+        [this, self = engine::Ref<CameraBlackEffect>(this)](const engine::AssetRef<engine::Object>& obj) {
+            if (!self) {
                 if (AssetManager* m = World::assetManager(); m && obj) {
                     m->release(obj.get());
                 }

@@ -65,7 +65,8 @@ public:
     std::function<void()> callback;
 };
 
-class CameraBlackEffect {
+// Anchored: a board that arrives after the controller went is only released.
+class CameraBlackEffect : public engine::Anchored {
 public:
     static constexpr const char* BLACK_BG_PATH = "Prefabs/UI/BlackEffect.prefab";
     static constexpr const char* BLACK_CAMERA_NAME = "BlackCamera";
@@ -106,8 +107,6 @@ private:
     std::vector<std::shared_ptr<BlackScreenEffect>> m_deleteblackeffect;
     ScheduledJob m_blackhandler;
     bool m_boardLoading = false;
-    // Cut when the controller goes, so a board that arrives late is only released.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kt

@@ -6,6 +6,8 @@
 #include "protocol/records.h"
 #include "tables/servant_hero.h"
 
+#include <algorithm>
+
 namespace kt::World {
 
 using A = AttrKeyDefine;
@@ -102,25 +104,40 @@ void BaseData::callListeners(int32_t key, const AttrValue& oldValue, const AttrV
     if (it == m_listenerDict.end()) {
         return;
     }
-    // Held for the walk: a listener may drop the key's last registration.
+    // Only the list is touched once the walk has begun: a listener may drop the key's last
+    // registration, or the bag itself.
     std::shared_ptr<ListenerList> list = it->second;
-    const uint64_t version = list->version;
-    for (size_t i = 0; i < list->items.size(); ++i) {
-        const std::shared_ptr<const AttrListener> listener = list->items[i];
+    const size_t registered = list->items.size();
+    ++list->depth;
+    for (size_t i = 0; i < registered; ++i) {
+        const std::shared_ptr<ListenerList::Entry> entry = list->items[i];
+        if (!entry->live) {
+            continue;
+        }
         try {
-            (*listener)(key, oldValue, newValue);
+            entry->listener(key, oldValue, newValue);
         } catch (const std::exception& e) {
             LoggerHelper::Except(e, "BaseData listener of key " + std::to_string(key));
         } catch (...) {
             LoggerHelper::Error("BaseData listener of key " + std::to_string(key) + " failed");
         }
-        if (list->version != version) {
-            LoggerHelper::Error("BaseData: the listeners of key " + std::to_string(key) +
-                                    " changed during their notification; the later ones are not called",
-                                true);
-            return;
-        }
     }
+    --list->depth;
+    list->compact();
+}
+
+void BaseData::ListenerList::compact() {
+    if (depth > 0 || !dirty) {
+        return;
+    }
+    // The removed ones are destroyed after the list is whole again: their captures may reach it.
+    std::vector<std::shared_ptr<Entry>> gone;
+    std::vector<std::shared_ptr<Entry>> kept;
+    for (auto& e : items) {
+        (e->live ? kept : gone).push_back(std::move(e));
+    }
+    items.swap(kept);
+    dirty = false;
 }
 
 void BaseData::addUpdateListener(int32_t key, AttrListener listener) {
@@ -128,8 +145,7 @@ void BaseData::addUpdateListener(int32_t key, AttrListener listener) {
     if (!list) {
         list = std::make_shared<ListenerList>();
     }
-    list->items.push_back(std::make_shared<const AttrListener>(std::move(listener)));
-    ++list->version;
+    list->items.push_back(std::make_shared<ListenerList::Entry>(ListenerList::Entry{std::move(listener)}));
 }
 
 void BaseData::removeUpdateListener(int32_t key, const AttrListener& listener) {
@@ -137,22 +153,30 @@ void BaseData::removeUpdateListener(int32_t key, const AttrListener& listener) {
     if (it == m_listenerDict.end()) {
         return;
     }
-    ListenerList& list = *it->second;
-    for (auto li = list.items.begin(); li != list.items.end(); ++li) {
-        if (**li == listener) {
-            list.items.erase(li);
-            ++list.version;
+    std::shared_ptr<ListenerList> list = it->second;
+    for (const auto& e : list->items) {
+        if (e->live && e->listener == listener) {
+            e->live = false;
+            list->dirty = true;
             break;
         }
     }
-    if (list.items.empty()) {
-        m_listenerDict.erase(it);
+    list->compact();
+    if (list->depth == 0 && list->items.empty()) {
+        // Found again: what the compaction destroyed may have changed the bag's lists.
+        if (auto again = m_listenerDict.find(key); again != m_listenerDict.end() && again->second == list) {
+            m_listenerDict.erase(again);
+        }
     }
 }
 
 size_t BaseData::listenerCount(int32_t key) const {
     auto it = m_listenerDict.find(key);
-    return it == m_listenerDict.end() ? 0 : it->second->items.size();
+    if (it == m_listenerDict.end()) {
+        return 0;
+    }
+    const auto& items = it->second->items;
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(), [](const auto& e) { return e->live; }));
 }
 
 AttrValue BaseData::getValueByKeyFromKVObject(int32_t key, const std::vector<qz_net::kvobject>& kvs) {

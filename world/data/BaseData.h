@@ -10,13 +10,13 @@
 //
 // Listeners run inside `update`, and a failing one must not stop what called it (a display
 // listener may sit on a battle unit's bag), so the bag is their boundary: a listener that throws
-// is logged and the next one still runs; the value stays stored. A listener that adds or removes
-// a listener of the key being notified ends that walk, logged; listeners of other keys may change.
+// is logged and the next one still runs; the value stays stored. Listeners may add and remove
+// listeners while they run, of any key: every listener registered when the change began and still
+// registered when its turn comes is told; one added during the change first hears the next one.
 #include "world/data/AttrValue.h"
 
-#include <array>
+#include <any>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,14 +40,15 @@ public:
     using Fn = std::function<void(int32_t key, const AttrValue& oldValue, const AttrValue& newValue)>;
 
     AttrListener(const void* identity, Fn fn) : m_target(identity), m_fn(std::move(fn)) {}
-    template <class T>
-    static AttrListener of(T* target, void (T::*method)(int32_t, const AttrValue&, const AttrValue&)) {
+    template <class T> using Method = void (T::*)(int32_t, const AttrValue&, const AttrValue&);
+
+    template <class T> static AttrListener of(T* target, Method<T> method) {
         AttrListener l(target, [target, method](int32_t k, const AttrValue& o, const AttrValue& n) {
             (target->*method)(k, o, n);
         });
         l.m_type = std::type_index(typeid(T));
-        static_assert(sizeof(method) <= sizeof(l.m_method));
-        std::memcpy(l.m_method.data(), &method, sizeof(method));
+        l.m_method = method;
+        l.m_sameMethod = &sameMethod<T>;
         return l;
     }
 
@@ -57,14 +58,25 @@ public:
         }
     }
     friend bool operator==(const AttrListener& a, const AttrListener& b) {
-        return a.m_target == b.m_target && a.m_type == b.m_type && a.m_method == b.m_method;
+        if (a.m_target != b.m_target || a.m_type != b.m_type) {
+            return false;
+        }
+        // The same target type on both sides, so both hold a member pointer of that type or none.
+        return !a.m_sameMethod || a.m_sameMethod(a.m_method, b.m_method);
     }
 
 private:
     struct NoType {};
+    template <class T> static bool sameMethod(const std::any& a, const std::any& b) {
+        const auto* x = std::any_cast<Method<T>>(&a);
+        const auto* y = std::any_cast<Method<T>>(&b);
+        return x && y && *x == *y;
+    }
+
     const void* m_target;
     std::type_index m_type = std::type_index(typeid(NoType));
-    std::array<unsigned char, 2 * sizeof(void*)> m_method{};
+    std::any m_method;
+    bool (*m_sameMethod)(const std::any&, const std::any&) = nullptr;
     Fn m_fn;
 };
 
@@ -113,10 +125,17 @@ public:
 
 private:
     struct ListenerList {
-        // Each listener is held apart so that a walk can keep the one it calls alive without
-        // copying its callable, while that listener adds or removes others.
-        std::vector<std::shared_ptr<const AttrListener>> items;
-        uint64_t version = 0;
+        struct Entry {
+            AttrListener listener;
+            bool live = true;
+        };
+        // Each listener is held apart so that a walk keeps the one it calls alive, while that
+        // listener adds or removes others. A removal during a walk only marks its entry; the
+        // marked ones go once no walk of the key is running, so the walks' places stay put.
+        std::vector<std::shared_ptr<Entry>> items;
+        int depth = 0;
+        bool dirty = false;
+        void compact();
     };
     void callListeners(int32_t key, const AttrValue& oldValue, const AttrValue& newValue);
 

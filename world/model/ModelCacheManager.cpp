@@ -64,8 +64,8 @@ BaseModelPtr ModelCacheManager::loadFromCacheOrCreate(int32_t modelId, float fix
     const int32_t rideModel = RoleUtil::rideResIdFromTables(rideprotoid, ridegradelevel);
     if (m_modelList) {
         for (ModelCatch& e : *m_modelList) {
-            if (!e.isUse && e.model && e.model->p_modelId == modelId && e.model->getModelType() == modelType &&
-                e.model->p_ridemodelId == rideModel) {
+            if (!e.isUse && e.model && !e.model->IsDestroyed && e.model->p_modelId == modelId &&
+                e.model->getModelType() == modelType && e.model->p_ridemodelId == rideModel) {
                 e.isUse = true;
                 if (!std::isnan(fixedScale)) {
                     e.model->setScale(fixedScale);
@@ -83,6 +83,12 @@ void ModelCacheManager::release(const BaseModelPtr& model) {
     }
     if (!m_modelList) {
         model->onDestroy();
+        return;
+    }
+    // A model the scene change destroyed while its user still held it can never be built again:
+    // parked, it would be handed to the next user as a model that never completes.
+    if (model->IsDestroyed) {
+        std::erase_if(*m_modelList, [&](const ModelCatch& e) { return e.model == model; });
         return;
     }
     auto it =

@@ -1,5 +1,6 @@
 // The attribute bag: quiet init and loud update, listener order and identity, re-entrant updates,
-// failing listeners kept at the bag's boundary, the constructors, and the value conversions.
+// listeners that change the listeners, failing listeners kept at the bag's boundary, the constructors, and the value
+// conversions.
 #include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "protocol/kvobject.h"
@@ -119,29 +120,64 @@ TEST_F(BaseDataTest, AFailingListenerIsLoggedTheOthersStillRunAndTheValueStays) 
     EXPECT_NE(logText().find("head display broke"), std::string::npos);
 }
 
-TEST_F(BaseDataTest, ChangingTheListenersOfTheKeyBeingNotifiedEndsThatWalk) {
+TEST_F(BaseDataTest, EveryListenerRegisteredBeforeAChangeHearsItWhateverTheOthersDo) {
+    // One that adds listeners (of this key and another) and one that removes itself, each ahead
+    // of a listener that must still hear the change.
     BaseData bag;
     bag.init(9, AttrValue(int32_t{0}));
     bag.init(10, AttrValue(int32_t{0}));
+    bool added = false;
     bag.addUpdateListener(9, AttrListener("adder", [&](int32_t, const AttrValue&, const AttrValue&) {
-                              bag.addUpdateListener(10, recorder("other-key")); // allowed
-                              bag.addUpdateListener(9, recorder("same-key"));   // ends the walk
+                              if (!added) {
+                                  added = true;
+                                  bag.addUpdateListener(10, recorder("other-key"));
+                                  bag.addUpdateListener(9, recorder("same-key"));
+                              }
                           }));
+    static const char token = 0;
+    AttrListener self(&token, nullptr);
+    self = AttrListener(&token, [&](int32_t, const AttrValue&, const AttrValue&) {
+        calls.push_back("self");
+        bag.removeUpdateListener(9, self);
+    });
+    bag.addUpdateListener(9, self);
     bag.addUpdateListener(9, recorder("after"));
+
     bag.update(9, AttrValue(int32_t{1}));
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(bag.getValueInt32(9), 1);
-    EXPECT_NE(logText().find("changed during their notification"), std::string::npos);
+    EXPECT_THAT(calls, ElementsAre("self", "after:9:0->1")); // the one added hears the next change
+    EXPECT_EQ(bag.listenerCount(9), 3u);
+    calls.clear();
+    bag.update(9, AttrValue(int32_t{2}));
+    bag.update(10, AttrValue(int32_t{3}));
+    EXPECT_THAT(calls, ElementsAre("after:9:1->2", "same-key:9:1->2", "other-key:10:0->3"));
+
     // A listener that removes the key's last registration ends the walk without harm.
     BaseData one;
     one.init(1, AttrValue(int32_t{0}));
-    static const char token = 0;
-    AttrListener self(&token, nullptr);
-    self =
-        AttrListener(&token, [&](int32_t, const AttrValue&, const AttrValue&) { one.removeUpdateListener(1, self); });
-    one.addUpdateListener(1, self);
+    AttrListener last(&token, nullptr);
+    last =
+        AttrListener(&token, [&](int32_t, const AttrValue&, const AttrValue&) { one.removeUpdateListener(1, last); });
+    one.addUpdateListener(1, last);
     one.update(1, AttrValue(int32_t{1}));
     EXPECT_EQ(one.listenerCount(1), 0u);
+    one.update(1, AttrValue(int32_t{2}));
+}
+
+TEST_F(BaseDataTest, AListenerRemovedByAnEarlierOneIsNotCalledAfterItsRemoval) {
+    // Its target may be gone with it (a window closed by the change).
+    BaseData bag;
+    bag.init(4, AttrValue(int32_t{0}));
+    Watcher w;
+    const auto watcher = AttrListener::of(&w, &Watcher::onChange);
+    bag.addUpdateListener(4, AttrListener("closer", [&](int32_t, const AttrValue&, const AttrValue&) {
+                              bag.removeUpdateListener(4, watcher);
+                          }));
+    bag.addUpdateListener(4, watcher);
+    bag.addUpdateListener(4, recorder("after"));
+    bag.update(4, AttrValue(int32_t{1}));
+    EXPECT_EQ(w.calls, 0);
+    EXPECT_THAT(calls, ElementsAre("after:4:0->1"));
+    EXPECT_EQ(bag.listenerCount(4), 2u);
 }
 
 TEST_F(BaseDataTest, ConstructorsFillTheBagQuietly) {

@@ -177,6 +177,21 @@ TEST_F(ModelCacheTest, SceneChangesQuitsAndPausesTakeWhatTheyMay) {
     EXPECT_TRUE(late->IsDestroyed);
 }
 
+TEST_F(ModelCacheTest, AModelTheSceneChangeTookFromItsUserIsDroppedWhenGivenBack) {
+    BaseModelPtr held = take(1001);
+    cache->release(held);
+    ASSERT_EQ(cache->loadFromCacheOrCreate(1001, BaseModel::NO_SCALE, Type::BATTLE, 0, 0), held);
+    cache->clearAll();
+    ASSERT_TRUE(held->IsDestroyed);
+
+    cache->release(held); // the user lets go only after the scene change
+    EXPECT_TRUE(cache->entries()->empty());
+    BaseModelPtr next = take(1001);
+    EXPECT_NE(next, held);
+    EXPECT_FALSE(next->IsLoadingModel);
+    ASSERT_TRUE(next->p_ModelNode());
+}
+
 TEST_F(ModelCacheTest, SceneModelsNeverEnterTheCache) {
     engine::GameObject* shown = nullptr;
     cache->createForSceneModel(

@@ -140,17 +140,8 @@ void EmBattleManager::registWnd() {
         LoggerHelper::Warning("line-up: no window manager; the line-up window is not registered");
         return;
     }
-    auto self = engine::weakSelf(this);
-    Global::popWndMgr->registFunc(
-        WND_NAME,
-        [self](const std::vector<engine::GameObject*>& objs, const Args& args) -> BaseWnd* {
-            return self ? self->OpenEmBattleWnd(objs, args) : nullptr;
-        },
-        [self](const Args& args) {
-            if (self) {
-                self->CloseEmBattleWnd(args);
-            }
-        });
+    registerMemberHandlers(*Global::popWndMgr, WND_NAME, this, &EmBattleManager::OpenEmBattleWnd,
+                           &EmBattleManager::CloseEmBattleWnd);
 }
 
 BaseWnd* EmBattleManager::OpenEmBattleWnd(const std::vector<engine::GameObject*>& layouts, const Args& args) {

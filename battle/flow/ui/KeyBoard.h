@@ -11,9 +11,7 @@
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace kt {
 
@@ -78,10 +76,6 @@ public:
     engine::GameObject* waitNode() const { return m_waitNode.get(); }
     engine::GameObject* leftCountForm() const { return m_leftcountform.get(); }
     engine::ui::UILabel* leftCountLb() const { return m_leftcountLb.get(); }
-
-    // Declared listener lists; nothing adds to them yet.
-    std::vector<std::function<void(int32_t)>> m_clickcallBack;
-    std::vector<std::function<void(int32_t)>> m_cdfinishcallBack;
 
 private:
     void _init();

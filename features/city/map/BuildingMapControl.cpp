@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "features/city/CityEvents.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/CityMapServices.h"
@@ -667,48 +668,38 @@ void BuildingMapControl::registEvent() {
         LoggerHelper::ErrorF("city map: no event centre; the map will not follow building events");
         return;
     }
-    engine::Ref<BuildingMapControl> self(this);
-    auto on = [&](size_t slot, ET type, std::function<void(BuildingMapControl&, const Args&)> fn) {
-        if (m_eventHandles[slot] != 0) {
-            return;
-        }
-        m_eventHandles[slot] = Global::eventcenterMgr->register_(type, [self, fn](const Args& a) {
-            if (BuildingMapControl* me = self.get()) {
-                fn(*me, a);
-            }
-        });
+    if (!m_events.empty()) {
+        return;
+    }
+    auto on = [this](ET type, std::function<void(BuildingMapControl&, const Args&)> fn) {
+        m_events += cityListen<BuildingMapControl>(type, this, std::move(fn));
     };
     using B = BaseBuildingObject;
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };
-    on(0, ET::START_CREATE_BUILDING,
+    on(ET::START_CREATE_BUILDING,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onStartCreateBuilding, true); });
-    on(1, ET::CREATE_BUILDING_FINISH,
+    on(ET::CREATE_BUILDING_FINISH,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onCreateBuildingFinish, true); });
-    on(2, ET::START_LEVEL_UP_BUILDING,
+    on(ET::START_LEVEL_UP_BUILDING,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onStartLevelingUp, true); });
-    on(3, ET::LEVEL_UP_BUILDING_FINISH,
+    on(ET::LEVEL_UP_BUILDING_FINISH,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onLevelingUpFinish, true); });
-    on(4, ET::START_REMOVE_BUILDING,
+    on(ET::START_REMOVE_BUILDING,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onStartRemoveBuilding, false); });
-    on(5, ET::REMOVE_BUILDING_FINISH,
+    on(ET::REMOVE_BUILDING_FINISH,
        [loc](BuildingMapControl& m, const Args& a) { m.onBuildingEvent(loc(a), &B::onRemoveBuildingFinish, false); });
-    on(6, ET::CONSTRUCT_QUEUE_QUIT, [](BuildingMapControl& m, const Args& a) {
+    on(ET::CONSTRUCT_QUEUE_QUIT, [](BuildingMapControl& m, const Args& a) {
         // Only a building queue stands on a location.
         if (argAt<int32_t>(a, 0, 0) == 1) {
             m.onBuildingEvent(argAt<int32_t>(a, 1, 0), &B::onQuitBuilding, false);
         }
     });
-    on(7, ET::CONSTRUCT_QUEUE_REINIT,
+    on(ET::CONSTRUCT_QUEUE_REINIT,
        [](BuildingMapControl& m, const Args&) { m.forEachBuilding([](B& b) { b.onBuildingReinit(); }); });
 }
 
 void BuildingMapControl::unregistEvent() {
-    for (int32_t& h : m_eventHandles) {
-        if (h != 0 && Global::eventcenterMgr) {
-            Global::eventcenterMgr->unregister(h);
-        }
-        h = 0;
-    }
+    m_events.clear();
 }
 
 // ---------------------------------------------------------------- frame and tear-down

@@ -9,10 +9,10 @@
 #include "defs/BuildingDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/city/BuildingMapView.h"
 #include "features/city/map/BuildingMapCameraControl.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -157,7 +157,7 @@ private:
     float m_buildingscale = 1.0f;
     std::unique_ptr<CloudControler> m_cloudcontroler;
     std::unique_ptr<BuildingMapCameraControl> m_cameracontroler;
-    std::array<int32_t, 8> m_eventHandles{};
+    engine::Connections m_events;
     int32_t m_loadFinCount = 0;
     std::function<void()> m_finishfunc;
     std::function<void(float)> m_progressfunc;

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/CityEvents.h"
 #include "features/city/CityServices.h"
 #include "features/city/CitySetup.h"
 #include "features/city/queues/ConstructQueueManager.h"
@@ -354,11 +355,11 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
 
     auto loc = [](const Args& a) { return argAt<int32_t>(a, 0, 0); };
-    m_handles.on<W>(0, E::START_CREATE_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
-    m_handles.on<W>(1, E::CREATE_BUILDING_FINISH, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
-    m_handles.on<W>(2, E::START_LEVEL_UP_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
-    m_handles.on<W>(3, E::LEVEL_UP_BUILDING_FINISH, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
-    m_handles.on<W>(4, E::CONSTRUCT_QUEUE_DELETE, this, [](W& w, const Args&) {
+    m_events += cityListen<W>(E::START_CREATE_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
+    m_events += cityListen<W>(E::CREATE_BUILDING_FINISH, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
+    m_events += cityListen<W>(E::START_LEVEL_UP_BUILDING, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
+    m_events += cityListen<W>(E::LEVEL_UP_BUILDING_FINISH, this, [loc](W& w, const Args& a) { w.closeAt(loc(a)); });
+    m_events += cityListen<W>(E::CONSTRUCT_QUEUE_DELETE, this, [](W& w, const Args&) {
         if (w.m_ishavedata) {
             w.initConditions();
             w.initActionForm();
@@ -490,7 +491,7 @@ void BuildingLevelUpWnd::closeAt(int32_t location) {
 
 void BuildingLevelUpWnd::_OnDestroy() {
     resetAchieveTaskGuide();
-    m_handles.clear();
+    m_events.clear();
     BaseWnd::_OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 // shown, not enforced: the build button always sends its request and the server decides.
 #include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "ui/grid/QVBaseCell.h"
@@ -126,7 +127,6 @@ public:
     const BaseBuildingVoPtr& data() const { return m_buildingdata; }
     QVGridList* conditionGrid() const { return m_conditiongrid.get(); }
     QVGridList* effectGrid() const { return m_leveleffectgrid.get(); }
-    int32_t handle(size_t slot) const { return m_handles.handle(slot); }
 
     engine::Ref<engine::GameObject> m_topform, m_wndtitleform;
     engine::Ref<BaseWndTitle> m_basewndtitle;
@@ -171,7 +171,7 @@ private:
     bool m_ishavedata = false;
     BaseBuildingVoPtr m_buildingdata;
     // Start building, building finish, start level-up, level-up finish, queue deleted.
-    citywnd::EventHandles<5> m_handles;
+    engine::Connections m_events;
 };
 
 } // namespace kt

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
+#include "features/city/CityEvents.h"
 #include "features/city/CityServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/windows/CityBuildingBrief.h"
@@ -114,15 +115,17 @@ void BuildingLevelUpNode::init() {
     setText(m_maxLevelLb.get(), UIUtils::lanStr("BUILDING_MAXLEVEL_TIP_STR"));
     setText(m_helpBtnLb.get(), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
 
-    m_handles.on<N>(0, E::START_LEVEL_UP_BUILDING, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
-    m_handles.on<N>(1, E::CREATE_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
-    m_handles.on<N>(2, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
-    m_handles.on<N>(3, E::CONSTRUCT_QUEUE_QUIT, this, [](N& n, const Args& a) {
+    m_events +=
+        cityListen<N>(E::START_LEVEL_UP_BUILDING, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_events += cityListen<N>(E::CREATE_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_events +=
+        cityListen<N>(E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
+    m_events += cityListen<N>(E::CONSTRUCT_QUEUE_QUIT, this, [](N& n, const Args& a) {
         if (argAt<int32_t>(a, 0, 0) == static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD)) {
             n.refreshAt(argAt<int32_t>(a, 1, 0));
         }
     });
-    m_handles.on<N>(4, E::GUILD_HELP_APPLY_SUCCESS, this, [](N& n, const Args&) {
+    m_events += cityListen<N>(E::GUILD_HELP_APPLY_SUCCESS, this, [](N& n, const Args&) {
         if (n.m_ishavedata) {
             n.UpdateUI();
         }
@@ -253,7 +256,7 @@ void BuildingLevelUpNode::onCancelLevelUp() {
 }
 
 void BuildingLevelUpNode::_OnDestroy() {
-    m_handles.clear();
+    m_events.clear();
     resetAchieveTaskGuide();
     KetravoBehaviour::_OnDestroy();
 }
@@ -281,7 +284,7 @@ void BuildingPictureNode::init() {
     initParts(go);
     using N = BuildingPictureNode;
     item_popup::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
-    m_handles.on<N>(0, E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
+    m_events += cityListen<N>(E::LEVEL_UP_BUILDING_FINISH, this, [](N& n, const Args& a) {
         const int32_t location = locationOf(a);
         if (!n.m_data || n.m_data->p_locationId != location) {
             return;
@@ -309,7 +312,7 @@ void BuildingPictureNode::onClickDetail() {
 }
 
 void BuildingPictureNode::_OnDestroy() {
-    m_handles.clear();
+    m_events.clear();
     KetravoBehaviour::_OnDestroy();
 }
 

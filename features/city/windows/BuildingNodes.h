@@ -7,6 +7,7 @@
 // most once a second while the building is busy.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/city/BuildingData.h"
 #include "features/city/windows/CityWndSupport.h"
 
@@ -62,7 +63,6 @@ public:
 
     const BaseBuildingVoPtr& data() const { return m_data; }
     int32_t nodeType() const { return m_type; }
-    int32_t handle(size_t slot) const { return m_handles.handle(slot); }
 
     engine::Ref<engine::ui::UIProgressBar> m_curlevelUpBar;
     engine::Ref<engine::ui::UISprite> m_progresstopSp;
@@ -86,7 +86,7 @@ private:
     bool m_isinit = false;
     bool m_ishavedata = false;
     // Start level-up, construct finish, level-up finish, queue quit, guild help.
-    citywnd::EventHandles<5> m_handles;
+    engine::Connections m_events;
     int32_t m_type = 0;
     int32_t m_lasttime = 0;
     // The last refresh found a queue on the location.
@@ -103,7 +103,6 @@ public:
     void _OnDestroy() override;
 
     const BaseBuildingVoPtr& data() const { return m_data; }
-    int32_t handle() const { return m_handles.handle(0); }
 
     engine::Ref<engine::ui::UISprite> m_buildingSp;
     engine::Ref<engine::GameObject> m_detailBtn;
@@ -119,7 +118,7 @@ private:
     BaseBuildingVoPtr m_data;
     bool m_isinit = false;
     bool m_ishavedata = false;
-    citywnd::EventHandles<1> m_handles;
+    engine::Connections m_events;
 };
 
 // The picture, a bar of the level against the type's maximum, a detail button.

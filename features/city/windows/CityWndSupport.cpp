@@ -24,14 +24,4 @@ void playBackSound() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
 }
 
-int32_t registerListener(EventCenterDefine::EventCenterType type, std::function<void(const Args&)> fn) {
-    return cityEventCenter().register_(type, std::move(fn));
-}
-
-void unregisterListener(int32_t handle) {
-    if (handle != 0) {
-        cityEventCenter().unregister(handle);
-    }
-}
-
 } // namespace kt::citywnd

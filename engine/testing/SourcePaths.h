@@ -1,0 +1,15 @@
+#pragma once
+// Where test binaries find the files of the source tree. Test code names them through
+// KT_SOURCE_DIR and KT_FIXTURES_DIR, which the build defines as calls of these functions: a test's
+// object code then does not depend on the folder the tree was cloned into, so the compiler cache
+// serves every clone, CI's included. Only this library's own object holds the folder.
+#include <string>
+
+namespace kt::testing {
+
+// The top of the source tree.
+std::string sourceDir();
+// A path below the top of the source tree.
+std::string sourcePath(const char* relative);
+
+} // namespace kt::testing
