@@ -10,7 +10,7 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
-#include "launcher/CoreWiring.h"
+#include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 
@@ -193,7 +193,7 @@ static std::string joined(const std::vector<std::string>& parts, std::string_vie
 
 static int runContentCheck(const std::string& content) {
     // Prefabs load with every component type the game registers.
-    wireCoreServices();
+    wireClient();
     ContentReport report = checkContent(content);
     for (const ContentFault& f : report.faults) {
         reportFault("bad content: " + f.file + ": " + f.what);

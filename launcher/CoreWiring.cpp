@@ -1,5 +1,7 @@
 #include "launcher/CoreWiring.h"
 
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/AppServices.h"
 #include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "core/dev/DebugGUIWnd.h"
@@ -10,65 +12,11 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
-#include "features/chat/BroadCastManager.h"
-#include "features/chat/ChatManager.h"
-#include "features/chat/ChatMiniPanel.h"
-#include "features/chat/ChatWnd.h"
-#include "features/chat/VoiceChatInput.h"
-#include "features/city/BuildingManager.h"
-#include "features/city/CitySetup.h"
-#include "features/city/SlgEffectManager.h"
-#include "features/city/alchemy/AlchemyManager.h"
-#include "features/city/alchemy/AttrAddManager.h"
-#include "features/city/map/AreaUnlockManager.h"
-#include "features/city/map/CityMapServices.h"
-#include "features/city/queues/ConstructQueueManager.h"
-#include "features/city_queues/BuildingResManager.h"
-#include "features/city_queues/CityQueueSetup.h"
-#include "features/equipment/EquipSetup.h"
-#include "features/guide/GuideManager.h"
-#include "features/guide/GuideSetup.h"
-#include "features/hero_window/RoleManager.h"
-#include "features/heroes/HeroAdvanceManager.h"
-#include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/HeroSetup.h"
-#include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
-#include "features/items/ItemManager.h"
-#include "features/items/ItemPanelSetup.h"
-#include "features/login/LoadingManager.h"
-#include "features/login/LoginSetup.h"
-#include "features/login/ServerDataTimeManager.h"
-#include "features/lord/BuyIconManager.h"
-#include "features/lord/ChangeRoleFrameManager.h"
-#include "features/lord/CollegeManager.h"
-#include "features/lord/CreateRoleManager.h"
-#include "features/lord/LibraryManager.h"
-#include "features/lord/LordSetup.h"
-#include "features/mainui/CommonBoxRewardWnd.h"
-#include "features/mainui/MainUIServices.h"
-#include "features/mainui/MainUISetup.h"
-#include "features/mainui/UICenterManager.h"
-#include "features/mounts/MountsSetup.h"
-#include "features/mounts/RideManager.h"
-#include "features/player/FunctionOpenManager.h"
-#include "features/player/MainCharManager.h"
-#include "features/player/MainLordManager.h"
-#include "features/player/PlayerSetup.h"
-#include "features/recruiting/NewBarManager.h"
-#include "features/recruiting/NewBarRoleCell.h"
-#include "features/recruiting/NewBarServices.h"
-#include "features/recruiting/RecruitingSetup.h"
-#include "features/world_map/WorldManager.h"
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
+#include "launcher/GameLauncher.h"
+#include "launcher/GamePerformance.h"
 #include "launcher/GameStart.h"
-#include "launcher/HeroRebornWiring.h"
-#include "launcher/LineupWiring.h"
-#include "launcher/LoginWiring.h"
-#include "launcher/SettingsWiring.h"
-#include "launcher/TipsWiring.h"
-#include "launcher/WorldMapWiring.h"
 #include "net/NetWorkManager.h"
 #include "platform/VoiceDevice.h"
 #include "tables/TableRegistry.h"
@@ -96,6 +44,38 @@
 #include "world/scene/SceneManager.h"
 
 namespace kt {
+namespace {
+
+// What the application offers the features: they reach the game start, the launcher and the
+// performance level only through these.
+void installAppServices() {
+    auto& app = Services<AppServices>::get();
+    app.restartGame = [](bool kickedOut) {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->restartGame(kickedOut);
+        }
+    };
+    app.exitGame = [](bool proactive) {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->exit(proactive);
+        }
+    };
+    app.showRestartGameTips = [] {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->showRestartGameTips();
+        }
+    };
+    app.isIOSReview = [] { return GameLauncher::isIOSReview; };
+    app.destroyLoadWnd = [] {
+        if (GameLauncher* l = GameLauncher::Instance()) {
+            l->destroyLoadWnd();
+        }
+    };
+    app.setPerformanceLevel = [](int32_t level) { GamePerformance::Instance().setLevel(level, false); };
+    app.resetPerformance = [] { GamePerformance::Instance().reset(); };
+}
+
+} // namespace
 
 void wireCoreServices() {
     static bool wired = false;
@@ -152,100 +132,8 @@ void wireCoreServices() {
     GameHook::setFiller<LanguageManager>();
     GameHook::setFiller<ModelCacheManager>();
     GameHook::setFiller<ModelViewManager>();
-    // The features' managers and what they install into the layers below.
-    GameHook::setFiller<LoadingManager>();
-    GameHook::setFiller<ServerDataTimeManager>();
-    GameHook::setFiller<MainCharManager>();
-    GameHook::setFiller<MainLordManager>();
-    GameHook::setFiller<FunctionOpenManager>();
-    wireSettings();
-    GameHook::setFiller<ItemManager>();
-    GameHook::setFiller<CheckOtherManager>();
-    GameHook::setFiller<UICenterManager>();
-    installItemPopupWindows();
-    GameStart::addStartStep([](bool) { registerTaskObtainWnd(); });
-    GameHook::setFiller<GuideManager>();
-    GameHook::setFiller<ChatManager>();
-    // The headless client records voice with the stand-in recogniser; the start node carries the
-    // one voice input.
+    // The headless client records voice with the stand-in recogniser.
     StandInVoiceDevice::install();
-    GameHook::setFiller(GlobalField::voiceChatInput, [] {
-        if (GameStart* start = GameStart::Instance()) {
-            Global::install(start->gameObject()->GetOrAddComponent<VoiceChatInput>());
-        }
-    });
-    GameHook::setFiller<BroadCastManager>();
-    GameStart::addStartStep([](bool) { installChatWindows(); });
-    GameHook::setFiller<HeroInfoManager>();
-    GameHook::setFiller<SkillManager>();
-    GameHook::setFiller<RoleManager>();
-    GameHook::setFiller<HeroAdvanceManager>();
-    installHeroServices();
-    installHeroWindowServices();
-    installEquipWindows();
-    GameStart::addStartStep([](bool) { registerEquipWindows(); });
-    GameHook::setFiller<NewBarManager>();
-    GameHook::setFiller<RideManager>();
-    installRecruitingServices();
-    // The advance window's list shows the tavern's head cell, which comes after the heroes.
-    auto& heads = HeroHeadCellHooks::get();
-    heads.attach = [](engine::GameObject& go, std::function<void(const World::BaseDataPtr&)> onClick) {
-        auto* cell = go.GetOrAddComponent<NewBarRoleCell>();
-        cell->p_isshowLevel = true;
-        cell->p_isshowTag = true;
-        cell->onClick = std::move(onClick);
-    };
-    heads.setData = [](engine::GameObject& go, const World::BaseDataPtr& hero) {
-        if (auto* cell = go.GetComponent<NewBarRoleCell>(); cell && hero) {
-            cell->SetData(hero);
-        }
-    };
-    heads.setSelect = [](engine::GameObject& go, bool selected) {
-        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
-            cell->setSelect(selected);
-        }
-    };
-    heads.setBottomPos = [](engine::GameObject& go, int32_t x, int32_t y) {
-        if (auto* cell = go.GetComponent<NewBarRoleCell>()) {
-            cell->SetBottomPos(x, y);
-        }
-    };
-    installMountServices();
-    wireHeroReborn();
-    GameHook::setFiller<CreateRoleManager>();
-    GameHook::setFiller<BuyIconManager>();
-    GameHook::setFiller<ChangeRoleFrameManager>();
-    GameHook::setFiller<CollegeManager>();
-    GameHook::setFiller<LibraryManager>();
-    installLordServices();
-    GameHook::setFiller<SlgEffectManager>();
-    GameHook::setFiller<BuildingManager>();
-    GameHook::setFiller<ConstructQueueManager>();
-    GameHook::setFiller<AreaUnlockManager>();
-    GameHook::setFiller<AttrAddManager>();
-    GameHook::setFiller<AlchemyManager>();
-    installCityServices();
-    installAlchemyServices();
-    installAttrAddServices();
-    // The construct queues' poll runs from every game start, also after a restart.
-    GameStart::addStartStep([](bool) { constructQueueManager().start(); });
-    GameHook::setFiller<BuildingResManager>();
-    // The queue and resource windows, with each start's window manager.
-    GameStart::addStartStep([](bool) { registerCityQueueWindows(); });
-    wireTipsAndTranslation();
-    wireLoginRoad();
-    installLoginServices();
-    installPlayerServices();
-    installMainUIServices();
-    installBoxRewardWindows();
-    installChatMiniPanelHooks();
-    installItemPanelWindows();
-    installGuideServices();
-    // After the tutorial's: the city adds its touch handler to the main screen's.
-    installCityMapServices();
-    // After the city map's: resource buildings collect on a tap.
-    installCityQueueServices();
-    GameStart::addStartStep([](bool) { createLoadingOverlay(); });
     // The model cache parks its models under the game-start node once, at the first start.
     GameStart::addStartStep([](bool restart) {
         if (!restart) {
@@ -256,25 +144,7 @@ void wireCoreServices() {
     // interface camera once the interface root is in.
     World::installWorldWiring();
     wireBattleFlow();
-    // After the login road and the battle flow: the world manager takes over their first entry
-    // and their way back to the main city.
-    wireWorldMap();
-    // The tavern's windows turn the city camera onto the tavern building's content and back.
-    NewBarHooks::get().getBuilding = [](int32_t type) -> engine::GameObject* {
-        WorldCityBuilding* b = worldManager().getBuilding(static_cast<MainCityCameraType>(type));
-        return b ? b->CityThingGo.get() : nullptr;
-    };
-    NewBarHooks::get().setShowBuilding = [](int32_t type, std::function<void()> arrived) {
-        worldManager().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
-    };
-    NewBarHooks::get().backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
-    // Plates and titles over buildings and characters follow them through the cameras' lenses.
-    NewBarHooks::get().cameraToUI = [](engine::Behaviour* camera, engine::Vector3 world) {
-        auto* lens = dynamic_cast<engine::Camera*>(camera);
-        return lens ? cameraManager().worldToUI(world, lens) : std::nullopt;
-    };
-    MainUIHooks::get().worldToUI = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
-    wireLineup();
+    GameHook::setFiller<EmBattleManager>();
     GameHook::setFiller<SceneManager>();
     GameHook::setFiller<EffectManager>();
     GameHook::setFiller<CameraManager>();
@@ -294,11 +164,8 @@ void wireCoreServices() {
     installLowerLayerHooks();
     Services<UIFactories>::get().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
 
-    Services<TableLoadServices>::get().restartGame = [] {
-        if (GameStart* gs = GameStart::Instance()) {
-            gs->restartGame(false);
-        }
-    };
+    Services<TableLoadServices>::get().restartGame = [] { restartGame(false); };
+    installAppServices();
 }
 
 } // namespace kt

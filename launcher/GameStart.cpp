@@ -19,7 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
-#include "launcher/CoreWiring.h"
+#include "launcher/ClientWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/update/VersionManager.h"
@@ -56,7 +56,7 @@ void GameStart::clearStartSteps() {
 }
 
 void GameStart::_Awake() {
-    wireCoreServices();
+    wireClient();
     s_instance = engine::Ref<GameStart>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
     // The web loader and the asset manager live on this object across every restart; the asset
@@ -90,12 +90,6 @@ std::string messageValue(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
 }
 } // namespace
-
-GameStartServices GameStartServices::standIns() {
-    GameStartServices s;
-    s.checkServerGates = [](std::function<void()> done) { ServerGateMgr::Instance().init(done); };
-    return s;
-}
 
 void GameStart::readInstalledManifest() {
     const std::string path = FileUtils::getSaveFilePath() + "files.xml";

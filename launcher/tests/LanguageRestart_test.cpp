@@ -12,7 +12,7 @@
 #include "features/settings/LanguageSettingWnd.h"
 #include "features/settings/SettingManager.h"
 #include "launcher/GameStart.h"
-#include "launcher/SettingsWiring.h"
+#include "launcher/ClientWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         GameLanguageManager::resetForTests();
         AppConfig::IS_NEED_UPDATE = false;
-        wireSettings();
+        wireClient();
         // A manager another test of this program left behind would be taken for this start's.
         if (SettingManager::hasInstance()) {
             SettingManager::Instance()->doClean();

@@ -7,13 +7,17 @@
 //   NoticeBoardManager   owns the data, subscribes to its messages, raises its event, refreshes
 //                        the window it holds open
 //   NoticeBoardWnd       its window: listens to the event, shows the data, checks its arguments
-//   installNoticeBoard   the set-up: a few typed lines
+//   registerFeature      the feature's set-up entry: what it brings, declared in a few typed lines
 //
-// In the product the manager also has a field in core/GlobalFields.inc and the launcher's set-up
-// calls `Global::install<NoticeBoardManager>()`; a made-up feature has no field there.
+// In the product the entry lives in features/<name>/Feature.{h,cpp} as
+// kt::features::<name>::registerFeature, the feature's folder joins the one list in
+// features/CMakeLists.txt (the launcher calls the entries in that order), and the manager has a
+// field in core/GlobalFields.inc, declared with `setup.manager<NoticeBoardManager>()`; a made-up
+// feature has no field there, so this one makes its manager itself.
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/EventCenterManager.h"
+#include "core/FeatureSetup.h"
 #include "core/Services.h"
 #include "engine/Signal.h"
 #include "net/NetMsgDispatch.h"
@@ -102,18 +106,29 @@ private:
     engine::Connections m_subs; // cut when the window goes, so no event reaches a closed window
 };
 
-void installNoticeBoard() {
-    WindowCalls<NoticeBoardWnd> calls;
-    calls.opened = [](NoticeBoardWnd& w, const Args& list) { w.setData(list); };
-    registerWindow<NoticeBoardWnd>(NoticeBoardDefine::WND, WindowLayer::Wnd, &NoticeBoardManager::m_wnd, calls);
-    NoticeBoardManager::Instance()->setUp();
+void registerFeature(FeatureSetup& setup) {
+    // Windows join each start's window manager.
+    setup.windows([] {
+        WindowCalls<NoticeBoardWnd> calls;
+        calls.opened = [](NoticeBoardWnd& w, const Args& list) { w.setData(list); };
+        registerWindow<NoticeBoardWnd>(NoticeBoardDefine::WND, WindowLayer::Wnd, &NoticeBoardManager::m_wnd, calls);
+    });
+    setup.onGameStart([](bool) { NoticeBoardManager::Instance()->setUp(); });
 }
+
+// What the launcher's set-up does with an entry: start steps run at every game start.
+class StartNowSetup final : public FeatureSetup {
+public:
+    void managerField(GlobalField, std::function<void()> make) override { make(); }
+    void onGameStart(std::function<void(bool)> step) override { step(false); }
+};
 
 class ReferenceFeatureTest : public testing::WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        installNoticeBoard();
+        StartNowSetup setup;
+        registerFeature(setup);
     }
     void TearDown() override {
         Services<NoticeBoardServices>::reset();

@@ -1,0 +1,67 @@
+#include "features/heroes/Feature.h"
+
+#include "battle/flow/lineup/LineupServices.h"
+#include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "defs/RoleUtil.h"
+#include "features/heroes/HeroAdvanceManager.h"
+#include "features/heroes/HeroExchangeManager.h"
+#include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroRebornManager.h"
+#include "features/heroes/HeroSetup.h"
+#include "features/heroes/SkillManager.h"
+
+#include <vector>
+
+namespace kt::features::heroes {
+namespace {
+
+std::vector<int32_t> idsOf(const std::vector<SkillManager::SkillPtr>& skills) {
+    std::vector<int32_t> ids;
+    ids.reserve(skills.size());
+    for (const auto& s : skills) {
+        if (s) {
+            ids.push_back(s->m_skillId);
+        }
+    }
+    return ids;
+}
+
+// The line-up shows the player's heroes and the lord's active skills.
+void installLineupHooks() {
+    auto& h = LineupHooks::get();
+    h.heroData = [](int64_t id) -> World::BaseDataPtr {
+        return Global::heroInfoMgr ? Global::heroInfoMgr->getHeroDataById(id) : nullptr;
+    };
+    h.lordData = []() -> World::BaseDataPtr {
+        return Global::heroInfoMgr ? Global::heroInfoMgr->getLordData() : nullptr;
+    };
+    h.lordActiveSkills = [] {
+        return Global::skillMgr ? idsOf(Global::skillMgr->getAllLordRoleActiveSkill()) : std::vector<int32_t>{};
+    };
+    h.lordActiveSkillsByLevel = [](int32_t level) {
+        return Global::skillMgr ? idsOf(Global::skillMgr->getLordRoleActiveSkillByLevel(level))
+                                : std::vector<int32_t>{};
+    };
+    h.hasLordActiveSkill = [](int32_t level) {
+        return Global::skillMgr && Global::skillMgr->getIshaveLordRoleActiveSkill(level);
+    };
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<HeroInfoManager>();
+    setup.manager<SkillManager>();
+    setup.manager<HeroAdvanceManager>();
+    setup.manager<HeroRebornManager>();
+    setup.manager<HeroExchangeManager>();
+    setup.provides([] {
+        installHeroServices();
+        installLineupHooks();
+        // The unpack return counter of the role rules asks the reborn manager for the floor grade.
+        Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
+    });
+}
+
+} // namespace kt::features::heroes

@@ -1,0 +1,107 @@
+#include "features/items/Feature.h"
+
+#include "battle/core/BattleTipHooks.h"
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "battle/flow/ui/BattleScreenView.h"
+#include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "features/items/BaseItem.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemPanelSetup.h"
+#include "features/items/ItemServices.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/items/ItemWindow.h"
+#include "features/settings/SettingServices.h"
+#include "features/settings/SimpleWndManager.h"
+#include "features/settings/TipsManager.h"
+#include "features/settings/TipsServices.h"
+
+#include <memory>
+
+namespace kt::features::items {
+namespace {
+
+// The settings' tips show items, and item windows open the settings' tips.
+void installTipHooks() {
+    auto& items = ItemHooks::get();
+    items.openItemTip = [](int32_t protoId, engine::GameObject* anchor, int32_t offset) {
+        tipsManager().DirectOpenItemTip(protoId, anchor, offset);
+    };
+    items.openSkillTip = [](int32_t skillId, engine::GameObject* anchor, int32_t offset, bool self) {
+        tipsManager().DirectOpenSkillTip(skillId, anchor, offset, self);
+    };
+    items.closeItemTip = [] { tipsManager().DirectCloseItemTip(); };
+    items.closeSkillTip = [] { tipsManager().DirectCloseSkillTip(); };
+
+    auto& tips = TipsHooks::get();
+    tips.setEquipQualityCorol = [](engine::ui::UILabel* label, int32_t quality) {
+        ItemUtil::setEquipQualityCorol(label, quality);
+    };
+    tips.getIsAttrAddItem = [](int32_t protoId) { return ItemUtil::getIsAttrAddItem(protoId); };
+    SimpleWndHooks::get().getIconPath = [](int32_t resType) { return ItemUtil::getIconPath(resType); };
+
+    // The rename window counts the player's rename cards.
+    SettingHooks::get().changeNameCardNum = []() -> int32_t {
+        using Detail = ItemDefine::Item_Cost_DetailType;
+        const int32_t cost = static_cast<int32_t>(ItemDefine::ItemType::COST);
+        const int32_t card = static_cast<int32_t>(Detail::CHANGE_NAME_CARD);
+        auto cards = itemManager().getItemByKeys(
+            {{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(cost)}, {ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(card)}});
+        return cards ? static_cast<int32_t>(cards->size()) : 0;
+    };
+}
+
+void installBattleHooks() {
+    // Skill tips name attributes and write their changes as the item texts do.
+    auto& t = Services<BattleTipHooks>::get();
+    t.getAttrOnlyStr = [](int32_t key) { return ItemUtil::getAttrOnlyStr(key); };
+    t.isPercentEffectKey = [](int32_t key) { return ItemUtil::isPercentEffectKey(key); };
+    t.getAttrEffectStr = [](int32_t key, int64_t value) { return ItemUtil::getAttrEffectStr(key, value); };
+
+    // The inspection service remembers the field a fight against another player started from.
+    auto& ls = Services<BattleLeaveServices>::get();
+    ls.checkOtherFieldId = [] { return Global::checkotherMgr ? Global::checkotherMgr->getFiledId() : 0; };
+    ls.onPKBack = [] {
+        if (Global::checkotherMgr) {
+            Global::checkotherMgr->onPKBack();
+        }
+    };
+
+    BattleScreenHooks::get().makeItemCell = [](engine::GameObject& cell, int32_t protoId) {
+        auto* item = cell.GetOrAddComponent<BaseItem>();
+        item->is_needShowCount = false;
+        item->is_needShowName = false;
+        item->is_needAction = false;
+        auto vo = std::make_shared<ItemVo>();
+        if (auto st = vo->initDataByProtoId(protoId, 0, 0); !st) {
+            LoggerHelper::ErrorF("battle boost: item {} cannot be shown: {}", protoId, st.error().message);
+        }
+        item->SetData(vo);
+    };
+
+    // Item rules ask whether a hero stands in the line-up.
+    auto& items = ItemHooks::get();
+    items.isInBattleRole = [](int64_t id) { return Global::embattleMgr && Global::embattleMgr->isInBattleRole(id); };
+    items.getHeroIndex = [](int64_t id) { return Global::embattleMgr ? Global::embattleMgr->getHeroIndex(id) : 0; };
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<ItemManager>();
+    setup.manager<CheckOtherManager>();
+    setup.provides([] {
+        installItemPopupWindows();
+        installItemPanelWindows();
+        installTipHooks();
+        installBattleHooks();
+    });
+    setup.windows([] { registerTaskObtainWnd(); });
+}
+
+} // namespace kt::features::items

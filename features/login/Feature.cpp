@@ -1,0 +1,103 @@
+#include "features/login/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/AppServices.h"
+#include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "defs/LoadingDefine.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoadingWnd.h"
+#include "features/login/LoginManager.h"
+#include "features/login/LoginRegistGiftManager.h"
+#include "features/login/LoginServices.h"
+#include "features/login/LoginSetup.h"
+#include "features/login/NoticeManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/login/ServerListManager.h"
+#include "net/GameStartServices.h"
+
+namespace kt::features::login {
+namespace {
+
+using LT = Module::LoadingDefine::LoadingType;
+
+void installGameStartSteps() {
+    auto& start = Services<GameStartServices>::get();
+    start.startLoadServer = [](std::function<void()> ok, std::function<void()> failed) {
+        serverListManager().startLoadServer(std::move(ok), std::move(failed));
+    };
+    start.startLoadLoop = [] { serverListManager().startLoadLoop(); };
+    start.autoLogin = [] { loginManager().autoLogin(); };
+}
+
+// What the login asks of the application itself.
+void installAppHooks() {
+    auto& hooks = Services<LoginHooks>::get();
+    hooks.isIOSReview = [] { return Services<AppServices>::callOr("review build", &AppServices::isIOSReview, false); };
+    hooks.exitGame = [](bool proactive) { Services<AppServices>::call("exit", &AppServices::exitGame, proactive); };
+    hooks.showRestartGameTips = [] {
+        Services<AppServices>::call("restart question", &AppServices::showRestartGameTips);
+    };
+    hooks.restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+    hooks.destroyLoadWnd = [] { Services<AppServices>::call("launch window", &AppServices::destroyLoadWnd); };
+}
+
+// A battle's loading screens are the login's loading overlay.
+void installBattleLoading() {
+    auto& fs = Services<BattleFlowServices>::get();
+    fs.showLoading = [](int32_t type, int32_t arg) {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->ShowLoading(static_cast<LT>(type), Args{arg});
+        }
+    };
+    fs.setLoadingPercent = [](int32_t percent) {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->setPercent(percent);
+        }
+    };
+    fs.showLoadingBar = [](bool shown) {
+        if (LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr) {
+            wnd->showPar(shown);
+        }
+    };
+    fs.hideLoading = [](int32_t type) {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->HideLoading(static_cast<LT>(type));
+        }
+    };
+    fs.showLoadTransfer = [] {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->ShowLoadTransfer();
+        }
+    };
+    fs.hideLoadingTransfer = [] {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->HideLoadingTransfer();
+        }
+    };
+    fs.removeLoadingTransfer = [] {
+        if (Global::loadingMgr) {
+            Global::loadingMgr->removeLoadingTransfer();
+        }
+    };
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<LoadingManager>();
+    setup.manager<ServerDataTimeManager>();
+    setup.manager<LoginManager>();
+    setup.manager<ServerListManager>();
+    setup.manager<NoticeManager>();
+    setup.manager<LoginRegistGiftManager>();
+    setup.provides([] {
+        installGameStartSteps();
+        installAppHooks();
+        installLoginServices();
+        installBattleLoading();
+    });
+    setup.onGameStart([](bool) { createLoadingOverlay(); });
+}
+
+} // namespace kt::features::login

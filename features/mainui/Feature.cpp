@@ -1,0 +1,171 @@
+#include "features/mainui/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/ui/BattleScreenView.h"
+#include "battle/flow/ui/BattleUIWnd.h"
+#include "battle/flow/ui/KeyBoard.h"
+#include "core/FeatureSetup.h"
+#include "defs/UIDefine.h"
+#include "features/login/LoginServices.h"
+#include "features/mainui/CommonBoxRewardWnd.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUISetup.h"
+#include "features/mainui/UICenterManager.h"
+#include "world/camera/CameraManager.h"
+
+#include <cmath>
+
+namespace kt::features::mainui {
+namespace {
+
+// The coordinator's battle display: the battle screen added to the same copy of the layout, every
+// call passed on to it.
+class BattleScreenHud final : public BattleHud {
+public:
+    void _Awake() override { m_wnd = engine::Ref<BattleUIWnd>(gameObject()->AddComponent<BattleUIWnd>()); }
+    void setHelperWnd(engine::GameObject* itemCell, engine::GameObject* panel, engine::GameObject* chat) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setHelperWnd(itemCell, panel, chat);
+        }
+    }
+    void logicInit(bool isBoss, int32_t wave, int32_t waveCount) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->logicInit(isBoss, wave, waveCount);
+        }
+    }
+    void playSkillCd(int32_t skillId, float cd) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->playSkillCd(skillId, ms(cd));
+        }
+    }
+    void onGameStart(float cd) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->onGameStart(ms(cd));
+        }
+    }
+    void setMultiOffLine(int32_t teamIndex) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setMultiOffLine(teamIndex);
+        }
+    }
+    void addGuildBossDamage(int64_t damage) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->addGuildBossDamage(damage);
+        }
+    }
+    void onCastSkill(int32_t skillId) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->onCastSkill(skillId);
+        }
+    }
+    void disableSkill(bool forRest) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->disableSkill(forRest);
+        }
+    }
+    void clearWaitCast(int32_t skillId) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->clearWaitCast(skillId);
+        }
+    }
+    engine::GameObject* getKeyBoardBySkillId(int32_t skillId) override {
+        BattleUIWnd* w = wnd();
+        KeyBoard* k = w ? w->getKeyBoardBySkillId(skillId) : nullptr;
+        return k ? k->gameObject() : nullptr;
+    }
+    void hideAllBattleUIEffect() override {
+        if (BattleUIWnd* w = wnd()) {
+            w->hideAllBattleUIEffect();
+        }
+    }
+    engine::GameObject* getSkillWidgetByIndex(int32_t index) override {
+        BattleUIWnd* w = wnd();
+        return w ? w->getSkillWidgetByIndex(index) : nullptr;
+    }
+    void setBattleLeftTime(int32_t seconds) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setBattleLeftTime(seconds);
+        }
+    }
+    void setBattleWave(int32_t wave) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->setBattleWave(wave);
+        }
+    }
+    void FlyBattleWave(int32_t wave) override {
+        if (BattleUIWnd* w = wnd()) {
+            w->FlyBattleWave(wave);
+        }
+    }
+    void toDestory() override {
+        if (BattleUIWnd* w = wnd()) {
+            w->toDestory();
+        } else {
+            BattleHud::toDestory();
+        }
+    }
+
+private:
+    BattleUIWnd* wnd() const { return m_wnd.get(); }
+    // The coordinator passes cooldowns as floats; they are whole milliseconds.
+    static int32_t ms(float cd) { return std::isfinite(cd) ? static_cast<int32_t>(cd) : 0; }
+    engine::Ref<BattleUIWnd> m_wnd;
+};
+
+// The battle screen lives in the main screen's battle look.
+void installBattleScreen() {
+    auto& fs = Services<BattleFlowServices>::get();
+    fs.changeMainUI = [](int32_t type, std::function<void()> done) {
+        uiCenterManager().changeMainUI(type, std::move(done));
+    };
+    fs.initBattleUI = [](bool isBoss, int32_t wave, int32_t maxWave) {
+        uiCenterManager().InitBattle(isBoss, wave, maxWave);
+    };
+    fs.setBattleLeftTime = [](int32_t s) { uiCenterManager().setBattleLeftTime(s); };
+    fs.setBattleWave = [](int32_t wave) { uiCenterManager().setBattleWave(wave); };
+    fs.flyBattleWave = [](int32_t wave) { uiCenterManager().FlyBattleWave(wave); };
+    fs.setMultiOffLine = [](int32_t team) { uiCenterManager().setMultiOffLine(team); };
+    fs.hideAllBattleUIEffect = [] { uiCenterManager().hideAllBattleUIEffect(); };
+    fs.closeBattleWnd = [] { uiCenterManager().closeBattleWnd(); };
+    fs.onCastSkill = [](int32_t id) { uiCenterManager().onCastSkill(id); };
+    fs.playSkillCd = [](int32_t id, int32_t cd) { uiCenterManager().playSkillCd(id, static_cast<float>(cd)); };
+    fs.clearWaitCast = [](int32_t id) { uiCenterManager().clearWaitCast(id); };
+    fs.disableSkill = [](bool forever) { uiCenterManager().disableSkill(forever); };
+    fs.firstplaySkillCd = [](int32_t cd) { uiCenterManager().firstplaySkillCd(static_cast<float>(cd)); };
+    fs.addGuildBossDamage = [](int64_t damage) { uiCenterManager().addGuildBossDamage(damage); };
+
+    auto& mh = MainUIHooks::get();
+    mh.attachBattleHud = [](engine::GameObject& go) -> BattleHud* { return go.AddComponent<BattleScreenHud>(); };
+    mh.battleType = [] { return static_cast<int32_t>(battleScreen().battleType()); };
+    // Plates and tips over the world follow the main camera's lens.
+    mh.worldToUI = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
+}
+
+// Until the world manager enters the city scene, the login's first entry opens the main screen in
+// its city look at once.
+void installLoginHooks() {
+    auto& hooks = Services<LoginHooks>::get();
+    hooks.showMainCity = [](bool) { uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY); };
+    hooks.updateBtnVisible = [](const std::string& tipKey) { uiCenterManager().UpdateBtnVisible(tipKey); };
+    LineupHooks::get().refreshMainTip = [](const std::string& key) {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->UpdataTips(key, false);
+        }
+    };
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<UICenterManager>();
+    setup.provides([] {
+        installMainUIServices();
+        installBoxRewardWindows();
+        installBattleScreen();
+        installLoginHooks();
+    });
+}
+
+} // namespace kt::features::mainui

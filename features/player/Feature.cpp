@@ -1,0 +1,72 @@
+#include "features/player/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "battle/flow/lineup/EmBattleWnd.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/ui/BattleScreenView.h"
+#include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/MainUIDefine.h"
+#include "engine/ui/UIWidget.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/player/PlayerSetup.h"
+#include "features/player/TipSources.h"
+
+#include <charconv>
+#include <string>
+
+namespace kt::features::player {
+namespace {
+
+void installBattleHooks() {
+    Services<BattleFlowServices>::get().playerRoleId = []() -> int64_t {
+        return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    };
+    Services<PlayerServices>::get().isInbattleScene = [] {
+        return Global::battleMgr && Global::battleMgr->IsInbattleScene();
+    };
+    auto& sh = BattleScreenHooks::get();
+    sh.getFuncIsopen = [](int32_t id) { return functionOpenManager().getFuncIsopen(id); };
+    sh.checkandFlyTip = [](int32_t id) { return functionOpenManager().checkandFlyTip(id); };
+}
+
+// The main screen's red dot of its line-up button, and the learned skill a tutorial step points at
+// in the open line-up window (its parameter is the skill id), registered anew by every start.
+void addLineupTargets() {
+    static engine::Connection tip;
+    static engine::Connection target;
+    tip = TipSources::add(MainUIDefine::EMBATTLEBTN,
+                          [] { return Global::embattleMgr && Global::embattleMgr->getTipVisible(); });
+    target = GuideTargets::add(GuideTargets::AreaType::EMBATTLE_SKILL_AREA,
+                               [](const std::string& param) -> engine::GameObject* {
+                                   EmBattleWnd* wnd = Global::embattleMgr ? Global::embattleMgr->getWnd() : nullptr;
+                                   int32_t skillId = 0;
+                                   std::from_chars(param.data(), param.data() + param.size(), skillId);
+                                   engine::ui::UIWidget* w = wnd ? wnd->getSkillWidgetBySkill(skillId) : nullptr;
+                                   return w ? w->gameObject() : nullptr;
+                               });
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<MainCharManager>();
+    setup.manager<MainLordManager>();
+    setup.manager<FunctionOpenManager>();
+    setup.provides([] {
+        installPlayerServices();
+        installBattleHooks();
+        Services<LineupServices>::get().lordId = [] {
+            return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+        };
+    });
+    setup.onGameStart([](bool) { addLineupTargets(); });
+}
+
+} // namespace kt::features::player

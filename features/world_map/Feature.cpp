@@ -1,0 +1,41 @@
+#include "features/world_map/Feature.h"
+
+#include "core/AppServices.h"
+#include "core/FeatureSetup.h"
+#include "features/recruiting/NewBarServices.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/WorldManager.h"
+#include "features/world_map/WorldMapServices.h"
+#include "features/world_map/WorldMapSetup.h"
+
+namespace kt::features::world_map {
+namespace {
+
+// The tavern's windows turn the city camera onto the tavern building's content and back.
+void installTavernCamera() {
+    auto& bar = NewBarHooks::get();
+    bar.getBuilding = [](int32_t type) -> engine::GameObject* {
+        WorldCityBuilding* b = worldManager().getBuilding(static_cast<MainCityCameraType>(type));
+        return b ? b->CityThingGo.get() : nullptr;
+    };
+    bar.setShowBuilding = [](int32_t type, std::function<void()> arrived) {
+        worldManager().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
+    };
+    bar.backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<WorldManager>();
+    setup.manager<HeadManager>();
+    // After the login's and the battle flow's: the world manager takes over their first entry and
+    // their way back to the main city.
+    setup.provides([] {
+        installWorldMapServices();
+        installTavernCamera();
+        WorldMapHooks::get().restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+    });
+}
+
+} // namespace kt::features::world_map
