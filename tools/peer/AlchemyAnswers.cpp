@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ qz_net::MessagePtr alchemyError(int32_t code) {
 
 } // namespace
 
+constinit const PeerFamily AlchemyAnswers::family{
+    .name = "alchemy",
+    .install = [](PeerFamilies& f) { f.make<AlchemyAnswers>(f.peer(), &f.world()); },
+};
+
 AlchemyAnswers::AlchemyAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     using R = PeerRequest;
     using P = std::vector<uint8_t>;
@@ -26,14 +32,14 @@ AlchemyAnswers::AlchemyAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerW
     peer.onRequest(qz_net::building_alchemy_speedup_c2s::MSG_ID, [this](const R&, const P& p) { return onSpeedUp(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->alchemyInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 AlchemyAnswers::~AlchemyAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->alchemyInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

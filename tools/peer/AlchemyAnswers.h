@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -41,6 +42,9 @@ struct PeerAlchemyWorld {
 
 class AlchemyAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NOT_READY = 33301;
     static constexpr int32_t ERR_NO_OFFER = 33302;
 

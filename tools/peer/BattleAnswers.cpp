@@ -3,6 +3,7 @@
 #include "protocol/instance_map_join.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <memory>
 #include <utility>
@@ -19,6 +20,11 @@ constexpr uint32_t HINT_TEST = 802;
 constexpr uint32_t HINT_LIST_TEST = 804;
 constexpr uint8_t ATTACKERS = 1;
 } // namespace
+
+constinit const PeerFamily BattleAnswers::family{
+    .name = "battle",
+    .install = [](PeerFamilies& f) { f.make<BattleAnswers>(f.peer()); },
+};
 
 BattleAnswers::BattleAnswers(GameServerPeer& peer) : m_peer(peer) {
     peer.onRequest(OUTPOST_CHALLENGE,

@@ -18,6 +18,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct PeerBattleWorld {
@@ -50,6 +51,9 @@ struct PeerBattleWorld {
 
 class BattleAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the battle answers on `peer`.
     explicit BattleAnswers(GameServerPeer& peer);
 

@@ -3,12 +3,32 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace kt::peer {
+
+namespace {
+
+// The program's campaign: the first level of the first field to play.
+void startingWorld(PeerFamilies& f) {
+    f.get<CampaignAnswers>().with([](PeerCampaignWorld& w) {
+        w.progress.next_outpostid = 101;
+        w.sceneOf = {{101, 2}, {102, 2}};
+        w.nextOf = {{101, 102}};
+    });
+}
+
+} // namespace
+
+constinit const PeerFamily CampaignAnswers::family{
+    .name = "campaign",
+    .install = [](PeerFamilies& f) { f.make<CampaignAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+    .startingWorld = &startingWorld,
+};
 
 CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
     : m_peerWorld(world), m_battle(battle) {
@@ -30,7 +50,7 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
     }
     if (world) {
         std::lock_guard lock(world->mu);
-        world->campaignInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
@@ -40,7 +60,7 @@ CampaignAnswers::~CampaignAnswers() {
     }
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->campaignInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -21,6 +21,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class BattleAnswers;
 class GameServerPeer;
 struct PeerWorld;
@@ -47,6 +48,9 @@ struct PeerCampaignWorld {
 
 class CampaignAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // With the login's world, the progress comes with the world initialisation while it lives;
     // with the battle answers, the progress follows their outpost results.
     explicit CampaignAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, BattleAnswers* battle = nullptr);

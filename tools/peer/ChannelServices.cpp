@@ -3,6 +3,7 @@
 #include "core/util/UtilsGame.h"
 #include "engine/Json.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
 
 #include <fmt/format.h>
@@ -48,6 +49,11 @@ std::string loginCheckAnswer(const std::string& account, bool withToken = false)
 }
 
 } // namespace
+
+constinit const PeerFamily ChannelServices::family{
+    .name = "channel",
+    .install = [](PeerFamilies& f) { f.make<ChannelServices>(f.keys().signSalt).install(f.peer()); },
+};
 
 ChannelServices::ChannelServices(std::string signSalt) : m_salt(std::move(signSalt)) {}
 

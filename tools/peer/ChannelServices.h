@@ -15,6 +15,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct ChannelRequest {
@@ -27,6 +28,9 @@ struct ChannelRequest {
 
 class ChannelServices {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     explicit ChannelServices(std::string signSalt);
 
     // Adds the routes to the peer; call before the peer starts.

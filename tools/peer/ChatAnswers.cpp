@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
 
 #include <httplib.h>
@@ -18,6 +19,11 @@ std::shared_ptr<qz_net::base_message> refusal(int32_t code) {
     return m;
 }
 } // namespace
+
+constinit const PeerFamily ChatAnswers::family{
+    .name = "chat",
+    .install = [](PeerFamilies& f) { f.make<ChatAnswers>(f.peer()); },
+};
 
 ChatAnswers::ChatAnswers(GameServerPeer& peer) : m_peer(peer) {
     peer.onRequest(101, [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onChat(packet); });
@@ -138,6 +144,11 @@ ChatAnswers::Replies ChatAnswers::onCheckName(const std::vector<uint8_t>& packet
 }
 
 // ---------------------------------------------------------------- voice
+
+constinit const PeerFamily VoiceAnswers::family{
+    .name = "voice",
+    .install = [](PeerFamilies& f) { f.make<VoiceAnswers>().install(f.peer()); },
+};
 
 void VoiceAnswers::with(const std::function<void(PeerVoiceWorld&)>& fn) {
     std::lock_guard lock(m_mu);

@@ -23,6 +23,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct PeerChatWorld {
@@ -61,6 +62,9 @@ struct PeerChatWorld {
 
 class ChatAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the chat answers on `peer`.
     explicit ChatAnswers(GameServerPeer& peer);
 
@@ -102,6 +106,9 @@ struct PeerVoiceWorld {
 // the address of the stored recording as text; "GET <base>/voice/<name>" gives its bytes back.
 class VoiceAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr const char* UPLOAD_PATH = "/voice/upload";
     static constexpr const char* FILES_PATH = "/voice/";
 

@@ -4,6 +4,7 @@
 #include "protocol/technology.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -36,7 +37,18 @@ qz_net::MessagePtr updateOf(const qz_net::building_data& d) {
     return m;
 }
 
+// The program's city: a new role owns the two buildings every city starts with.
+void startingWorld(PeerFamilies& f) {
+    f.get<CityAnswers>().with([](PeerCityWorld& w) { w.buildings = CityAnswers::starterBuildings(); });
+}
+
 } // namespace
+
+constinit const PeerFamily CityAnswers::family{
+    .name = "city",
+    .install = [](PeerFamilies& f) { f.make<CityAnswers>(f.peer(), &f.world()); },
+    .startingWorld = &startingWorld,
+};
 
 CityAnswers::CityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world), m_peer(peer) {
     using R = PeerRequest;
@@ -52,7 +64,7 @@ CityAnswers::CityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
     peer.onPoll(this, [this](const R&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->cityInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
@@ -60,7 +72,7 @@ CityAnswers::~CityAnswers() {
     m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->cityInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

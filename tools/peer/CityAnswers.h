@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -45,6 +46,9 @@ struct PeerCityWorld {
 
 class CityAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_BUILDING = 32001;
     static constexpr int32_t ERR_NO_QUEUE = 32002;
 

@@ -7,6 +7,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -45,6 +46,11 @@ int64_t cityNow(const PeerCityWorld& w) {
 
 } // namespace
 
+constinit const PeerFamily CityQueueAnswers::family{
+    .name = "cityQueue",
+    .install = [](PeerFamilies& f) { f.make<CityQueueAnswers>(f.peer(), &f.world(), f.find<CityAnswers>()); },
+};
+
 CityQueueAnswers::CityQueueAnswers(GameServerPeer& peer, PeerWorld* world, CityAnswers* city)
     : m_peerWorld(world), m_city(city) {
     using R = PeerRequest;
@@ -58,14 +64,14 @@ CityQueueAnswers::CityQueueAnswers(GameServerPeer& peer, PeerWorld* world, CityA
                    [this](const R&, const P& p) { return onResBuyAndUse(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->cityQueueInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 CityQueueAnswers::~CityQueueAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->cityQueueInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -17,6 +17,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class CityAnswers;
 class GameServerPeer;
 struct PeerWorld;
@@ -42,6 +43,9 @@ struct PeerCityQueueWorld {
 
 class CityQueueAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_GOOD = 32101;
     static constexpr int32_t ERR_NOTHING_TO_COLLECT = 32102;
 

@@ -5,9 +5,15 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 namespace kt::peer {
+
+constinit const PeerFamily CityUnlockAnswers::family{
+    .name = "cityUnlock",
+    .install = [](PeerFamilies& f) { f.make<CityUnlockAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+};
 
 CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
     : m_peerWorld(world), m_battle(battle) {
@@ -19,14 +25,14 @@ CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world, Bat
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onChallenge(p, true); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->cityUnlockInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 CityUnlockAnswers::~CityUnlockAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->cityUnlockInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
     if (m_battle) {
         m_battle->with([](PeerBattleWorld& w) { w.nextResult = nullptr; });

@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class BattleAnswers;
 class GameServerPeer;
 struct PeerWorld;
@@ -50,6 +51,9 @@ struct PeerCityUnlockWorld {
 
 class CityUnlockAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NOT_NEXT = 33001;
     static constexpr uint8_t BATTLE_AREA = 16;
     static constexpr uint8_t BATTLE_GRID = 17;

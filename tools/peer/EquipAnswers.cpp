@@ -9,6 +9,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 
@@ -96,6 +97,12 @@ std::shared_ptr<qz_net::item_update_gem_stone_info_s2c> stonesOf(const PeerItem&
 }
 
 } // namespace
+
+constinit const PeerFamily EquipAnswers::family{
+    .name = "equip",
+    .install = [](PeerFamilies& f) { f.make<EquipAnswers>(f.peer(), f.get<ItemAnswers>()); },
+    .inProgram = false,
+};
 
 EquipAnswers::EquipAnswers(GameServerPeer& peer, ItemAnswers& items) : m_items(items) {
     for (uint32_t id : {2802u, 2806u, 3132u, 3136u, 3472u, 3475u}) {

@@ -13,6 +13,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class ItemAnswers;
 
@@ -25,6 +26,9 @@ struct PeerEquipWorld {
 
 class EquipAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_ITEM = 1;
 
     EquipAnswers(GameServerPeer& peer, ItemAnswers& items);

@@ -9,6 +9,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 
@@ -45,6 +46,12 @@ int64_t wearerOf(int32_t slot, const PeerItemWorld& items, int64_t lordId) {
 }
 
 } // namespace
+
+constinit const PeerFamily EquipStrengthAnswers::family{
+    .name = "equipStrength",
+    .install = [](PeerFamilies& f) { f.make<EquipStrengthAnswers>(f.peer(), f.get<ItemAnswers>()); },
+    .inProgram = false,
+};
 
 EquipStrengthAnswers::EquipStrengthAnswers(GameServerPeer& peer, ItemAnswers& items) : m_items(items) {
     peer.onRequest(ENHANCE, [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return enhance(packet); });

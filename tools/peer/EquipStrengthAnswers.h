@@ -16,6 +16,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class ItemAnswers;
 
@@ -37,6 +38,9 @@ struct PeerEquipStrengthWorld {
 
 class EquipStrengthAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_PIECE = 1;
     static constexpr int32_t ERR_NO_MONEY = 10032;
 

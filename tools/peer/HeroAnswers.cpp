@@ -6,6 +6,7 @@
 #include "protocol/skill.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -28,6 +29,13 @@ qz_net::ho lordRecord(const PeerRole& role) {
 
 } // namespace
 
+constinit const PeerFamily HeroAnswers::family{
+    .name = "hero",
+    .install = [](PeerFamilies& f) { f.make<HeroAnswers>(f.peer(), &f.world()); },
+    // The server sends a roster at every world initialisation: the lord alone, at least.
+    .absent = [](const PeerRole& role) { return std::vector<qz_net::MessagePtr>{lordOnlyRoster(role)}; },
+};
+
 qz_net::MessagePtr HeroAnswers::lordOnlyRoster(const PeerRole& role) {
     auto m = make<qz_net::hero_init_s2c>();
     m->heros.push_back(lordRecord(role));
@@ -45,14 +53,14 @@ HeroAnswers::HeroAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
     }
     if (world) {
         std::lock_guard lock(world->mu);
-        world->heroInit = [this](const PeerRole& role) { return initMessages(role); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
     }
 }
 
 HeroAnswers::~HeroAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->heroInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

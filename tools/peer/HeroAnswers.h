@@ -17,6 +17,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerRole;
 struct PeerWorld;
@@ -47,6 +48,9 @@ struct PeerHeroWorld {
 
 class HeroAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the hero answers on `peer`, and the world initialisation's hero state on `world`
     // when given.
     explicit HeroAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);

@@ -7,6 +7,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ constexpr uint32_t STONE_KEY = 3011;
 constexpr int32_t STONE_RES = 7;
 
 } // namespace
+
+constinit const PeerFamily HeroCollectionAnswers::family{
+    .name = "heroCollection",
+    .install = [](PeerFamilies& f) { f.make<HeroCollectionAnswers>(f.peer(), f.find<HeroAnswers>()); },
+};
 
 HeroCollectionAnswers::HeroCollectionAnswers(GameServerPeer& peer, HeroAnswers* heroes) : m_heroes(heroes) {
     peer.onRequest(qz_net::recruit_sell_hero_c2s::MSG_ID,

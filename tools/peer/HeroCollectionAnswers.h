@@ -16,6 +16,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class HeroAnswers;
 
@@ -30,6 +31,9 @@ struct PeerHeroCollectionWorld {
 
 class HeroCollectionAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Without hero answers the roster is the lord alone, so every sale is refused.
     explicit HeroCollectionAnswers(GameServerPeer& peer, HeroAnswers* heroes = nullptr);
     HeroCollectionAnswers(const HeroCollectionAnswers&) = delete;

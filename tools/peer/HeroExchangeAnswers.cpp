@@ -5,6 +5,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ constexpr uint32_t KEY_LEVEL = 2002;
 constexpr uint32_t KEY_PROTOID = 3014;
 } // namespace
 
+constinit const PeerFamily HeroExchangeAnswers::family{
+    .name = "heroExchange",
+    .install = [](PeerFamilies& f) { f.make<HeroExchangeAnswers>(f.peer(), &f.world(), f.get<HeroAnswers>()); },
+};
+
 HeroExchangeAnswers::HeroExchangeAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes)
     : m_peerWorld(world), m_heroes(heroes) {
     peer.onRequest(qz_net::hero_exchange_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
@@ -26,14 +32,14 @@ HeroExchangeAnswers::HeroExchangeAnswers(GameServerPeer& peer, PeerWorld* world,
     });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->exchangeInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 HeroExchangeAnswers::~HeroExchangeAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->exchangeInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -16,6 +16,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class HeroAnswers;
 struct PeerWorld;
@@ -35,6 +36,9 @@ struct PeerHeroExchangeWorld {
 
 class HeroExchangeAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr size_t GIVEN = 5;
 
     HeroExchangeAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes);

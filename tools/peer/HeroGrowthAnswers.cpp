@@ -4,6 +4,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 
@@ -17,6 +18,11 @@ constexpr uint32_t KEY_ADVANCE = 3022;
 using HA = HeroAnswers;
 
 } // namespace
+
+constinit const PeerFamily HeroGrowthAnswers::family{
+    .name = "heroGrowth",
+    .install = [](PeerFamilies& f) { f.make<HeroGrowthAnswers>(f.peer(), f.get<HeroAnswers>()); },
+};
 
 HeroGrowthAnswers::HeroGrowthAnswers(GameServerPeer& peer, HeroAnswers& heroes) : m_heroes(heroes) {
     peer.onRequest(qz_net::hero_upgrade_exe_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {

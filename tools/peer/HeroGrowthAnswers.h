@@ -18,6 +18,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class HeroAnswers;
 
@@ -35,6 +36,9 @@ struct PeerHeroGrowthWorld {
 
 class HeroGrowthAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the answers on `peer`; the heroes are those of `heroes`' world.
     HeroGrowthAnswers(GameServerPeer& peer, HeroAnswers& heroes);
     HeroGrowthAnswers(const HeroGrowthAnswers&) = delete;

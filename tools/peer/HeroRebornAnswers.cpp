@@ -5,6 +5,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -45,6 +46,11 @@ std::shared_ptr<qz_net::hero_update_statu_s2c> pushOf(qz_net::ho& h, std::vector
 
 } // namespace
 
+constinit const PeerFamily HeroRebornAnswers::family{
+    .name = "heroReborn",
+    .install = [](PeerFamilies& f) { f.make<HeroRebornAnswers>(f.peer(), &f.world(), f.get<HeroAnswers>()); },
+};
+
 HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes)
     : m_peerWorld(world), m_heroes(heroes) {
     peer.onRequest(qz_net::hero_unpack_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
@@ -69,14 +75,14 @@ HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, Her
     });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->rebornInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 HeroRebornAnswers::~HeroRebornAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->rebornInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

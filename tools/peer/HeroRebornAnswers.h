@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class HeroAnswers;
 struct PeerWorld;
@@ -43,6 +44,9 @@ struct PeerHeroRebornWorld {
 
 class HeroRebornAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes);
     ~HeroRebornAnswers();
     HeroRebornAnswers(const HeroRebornAnswers&) = delete;

@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ constexpr int32_t TASK_QUEUE = 2;
 
 } // namespace
 
+constinit const PeerFamily InternalQuestAnswers::family{
+    .name = "internalQuest",
+    .install = [](PeerFamilies& f) { f.make<InternalQuestAnswers>(f.peer(), &f.world()); },
+};
+
 InternalQuestAnswers::InternalQuestAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
     peer.onRequest(qz_net::internal_quest_accept_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onAccept(p); });
@@ -27,7 +33,7 @@ InternalQuestAnswers::InternalQuestAnswers(GameServerPeer& peer, PeerWorld* worl
                    [this](const PeerRequest&, const std::vector<uint8_t>&) { return onRefresh(); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->internalQuestInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
 }
@@ -36,7 +42,7 @@ InternalQuestAnswers::~InternalQuestAnswers() {
     m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->internalQuestInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

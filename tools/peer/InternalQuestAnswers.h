@@ -21,6 +21,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -46,6 +47,9 @@ struct PeerInternalQuestWorld {
 
 class InternalQuestAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_QUEST_STATE = 33501;
 
     explicit InternalQuestAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);

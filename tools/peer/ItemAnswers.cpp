@@ -11,6 +11,7 @@
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 
@@ -62,6 +63,12 @@ int32_t startSlot(int32_t field) {
 }
 
 } // namespace
+
+constinit const PeerFamily ItemAnswers::family{
+    .name = "item",
+    .install = [](PeerFamilies& f) { f.make<ItemAnswers>(f.peer()); },
+    .inProgram = false,
+};
 
 ItemAnswers::ItemAnswers(GameServerPeer& peer) {
     for (uint32_t id : {162u, 163u, 165u, 175u, 158u, 169u, 932u, 171u, 3422u, 3424u, 3842u, 401u, 409u}) {

@@ -24,6 +24,7 @@ struct inspect_role_base_s2c;
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 // One item of the peer's bag: the server record and the few table facts the peer answers by.
@@ -52,6 +53,9 @@ struct PeerItemWorld {
 
 class ItemAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the item and inspection answers on `peer`.
     explicit ItemAnswers(GameServerPeer& peer);
 

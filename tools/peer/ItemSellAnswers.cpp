@@ -10,6 +10,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,12 @@ std::vector<qz_net::MessagePtr> ordered(bool bagFirst, std::vector<qz_net::Messa
 }
 
 } // namespace
+
+constinit const PeerFamily ItemSellAnswers::family{
+    .name = "itemSell",
+    .install = [](PeerFamilies& f) { f.make<ItemSellAnswers>(f.peer(), f.get<ItemAnswers>()); },
+    .inProgram = false,
+};
 
 ItemSellAnswers::ItemSellAnswers(GameServerPeer& peer, ItemAnswers& items) : m_items(items) {
     peer.onRequest(SELL, [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return sell(packet); });

@@ -14,11 +14,15 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 class ItemAnswers;
 
 class ItemSellAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the two answers on `peer`, over those of `items`.
     ItemSellAnswers(GameServerPeer& peer, ItemAnswers& items);
 

@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <memory>
@@ -32,6 +33,12 @@ template <class E> std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
 
 } // namespace
 
+constinit const PeerFamily LineupAnswers::family{
+    .name = "lineup",
+    .install = [](PeerFamilies& f) { f.make<LineupAnswers>(f.peer(), &f.world()); },
+    .inProgram = false,
+};
+
 LineupAnswers::LineupAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     auto route = [&](uint32_t id, Replies (LineupAnswers::*fn)(const std::vector<uint8_t>&)) {
         peer.onRequest(id, [this, fn](const PeerRequest&, const std::vector<uint8_t>& p) { return (this->*fn)(p); });
@@ -45,14 +52,14 @@ LineupAnswers::LineupAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWor
     route(qz_net::defense_skill_update_c2s::MSG_ID, &LineupAnswers::onDefenceSkill);
     if (world) {
         std::lock_guard lock(world->mu);
-        world->lineupInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 LineupAnswers::~LineupAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->lineupInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

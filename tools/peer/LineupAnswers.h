@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -40,6 +41,9 @@ struct PeerLineupWorld {
 
 class LineupAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_BAD_FIELD = 7401;
     static constexpr int32_t ERR_BAD_SLOT = 7601;
 

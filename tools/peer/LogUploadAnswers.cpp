@@ -2,11 +2,17 @@
 
 #include "protocol/role_client_state.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <httplib.h>
 #include <memory>
 
 namespace kt::peer {
+
+constinit const PeerFamily LogUploadAnswers::family{
+    .name = "logUpload",
+    .install = [](PeerFamilies& f) { f.make<LogUploadAnswers>().install(f.peer()); },
+};
 
 void LogUploadAnswers::install(GameServerPeer& peer) {
     peer.addRoutes([this](httplib::Server& srv) {

@@ -10,6 +10,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct LogUpload {
@@ -22,6 +23,9 @@ struct LogUpload {
 
 class LogUploadAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr const char* PATH = "/api/channel/upload/log";
 
     // Adds the route to the peer; call before the peer starts.

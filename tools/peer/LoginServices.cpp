@@ -6,14 +6,13 @@
 #include "protocol/embedded_records.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/heartbeat_world_init.h"
-#include "protocol/hero_roster.h"
 #include "protocol/login_request_info.h"
 #include "protocol/registration_gift.h"
 #include "protocol/role_entry.h"
 #include "protocol/role_stamina.h"
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
-#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
 
 #include <charconv>
@@ -54,20 +53,10 @@ template <class T> qz_net::kvobject kv(uint32_t key, T v) {
 
 } // namespace
 
-std::vector<PeerRole>& PeerWorld::rolesOf(const std::string& uid) {
-    auto it = roles.find(uid);
-    if (it == roles.end()) {
-        if (newUsersWithoutRole) {
-            return roles[uid];
-        }
-        PeerRole r;
-        r.roleid = nextRoleId++;
-        r.name = "Lord " + uid;
-        it = roles.emplace(uid, std::vector<PeerRole>{r}).first;
-        serversWithRoles[uid].push_back(servers.empty() ? "s1" : servers.front().serverId);
-    }
-    return it->second;
-}
+constinit const PeerFamily LoginServices::family{
+    .name = "login",
+    .install = [](PeerFamilies& f) { f.make<LoginServices>(f.world(), f.keys().loginSignSalt).install(f.peer()); },
+};
 
 LoginServices::LoginServices(PeerWorld& world, std::string loginSignSalt)
     : m_world(world), m_salt(std::move(loginSignSalt)) {}
@@ -388,29 +377,13 @@ void LoginServices::install(GameServerPeer& peer) {
                                  kv<int32_t>(3009, role->stamina),    kv<int64_t>(4005, role->copper),
                                  kv<int64_t>(4006, role->fightForce), kv<int32_t>(3020, role->icon),
                                  kv<int32_t>(3024, role->frame),      kv<uint8_t>(1008, uint8_t(role->title))};
-        if (m_world.lordAttrs) {
-            for (auto& a : m_world.lordAttrs()) {
-                info->role_attr.attrs.push_back(std::move(a));
-            }
+        for (auto& a : m_world.loginAttrs()) {
+            info->role_attr.attrs.push_back(std::move(a));
         }
         out.push_back(info);
-        if (m_world.heroInit) {
-            for (auto& m : m_world.heroInit(*role)) {
-                out.push_back(std::move(m));
-            }
-        } else {
-            out.push_back(HeroAnswers::lordOnlyRoster(*role));
-        }
-        for (const auto* init :
-             {&m_world.tavernInit, &m_world.mountInit, &m_world.lineupInit, &m_world.cityInit, &m_world.cityUnlockInit,
-              &m_world.cityQueueInit, &m_world.techInit, &m_world.campaignInit, &m_world.towerInit, &m_world.worldInit,
-              &m_world.alchemyInit, &m_world.lordInit, &m_world.internalQuestInit, &m_world.questInit,
-              &m_world.mineInit, &m_world.rebornInit, &m_world.exchangeInit}) {
-            if (*init) {
-                for (auto& m : (*init)()) {
-                    out.push_back(std::move(m));
-                }
-            }
+        // Every family's part (the hero roster first), in the family list's order.
+        for (auto& m : m_world.loginMessages(*role)) {
+            out.push_back(std::move(m));
         }
         out.push_back(std::make_shared<qz_net::server_day_init_s2c>(static_cast<int32_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

@@ -4,6 +4,10 @@
 // server's GET probe, the account centre (login, registration, visitor registration, binding)
 // and, on the game side, authentication, the role list, joining and the world initialisation.
 //
+// The world initialisation is the role's record (with the attributes the families add), every
+// answer family's part in the order of the family list (PeerFamilyList.cpp), then the server
+// day, the feature switches, the empty bag and chat, the registration gift and the end.
+//
 // Authentication checks the sign: for device and store accounts the MD5 of user id, time and the
 // login-sign salt; for account-centre users the time and sign the account centre issued.
 #include "tools/peer/PeerWorld.h"
@@ -12,10 +16,14 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 class LoginServices {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     LoginServices(PeerWorld& world, std::string loginSignSalt);
     // Adds the routes and request handlers to the peer; call before the peer starts.
     void install(GameServerPeer& peer);

@@ -13,6 +13,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -48,6 +49,11 @@ bool contains(const std::vector<int32_t>& v, int32_t x) {
 
 } // namespace
 
+constinit const PeerFamily LordAnswers::family{
+    .name = "lord",
+    .install = [](PeerFamilies& f) { f.make<LordAnswers>(f.peer(), &f.world()); },
+};
+
 LordAnswers::LordAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     for (uint32_t id :
          {qz_net::random_create_role_c2s::MSG_ID, qz_net::modify_name_gender_c2s::MSG_ID,
@@ -63,21 +69,24 @@ LordAnswers::LordAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
                    [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onCreate(packet); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->lordInit = [this] { return initMessages(); };
-        world->lordAttrs = [this] {
+        // The lord's own attributes (gender, credit, gold) are part of the role's record, as the
+        // server sends every attribute a role has.
+        PeerLoginPart part;
+        part.attrs = [this] {
             std::lock_guard lordLock(m_mu);
             return std::vector<qz_net::kvobject>{{ATTR_GENDER, qz_net::KvValue(m_world.gender)},
                                                  {ATTR_CREDIT, qz_net::KvValue(m_world.credit)},
                                                  {ATTR_GOLD, qz_net::KvValue(m_world.gold)}};
         };
+        part.messages = [this](const PeerRole&) { return initMessages(); };
+        world->setLoginPart(family.name, std::move(part));
     }
 }
 
 LordAnswers::~LordAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->lordInit = nullptr;
-        m_peerWorld->lordAttrs = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -48,6 +49,9 @@ struct PeerLordWorld {
 
 class LordAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NAME = 10101;
     static constexpr int32_t ERR_ICON = 13201;
     static constexpr int32_t ERR_FRAME = 16801;

@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ constexpr uint8_t WON = 1;
 constexpr uint8_t SERVER_CHALLENGE = 1;
 constexpr uint8_t SERVER_REPLAY = 0;
 } // namespace
+
+constinit const PeerFamily MineAnswers::family{
+    .name = "mine",
+    .install = [](PeerFamilies& f) { f.make<MineAnswers>(f.peer(), &f.world()); },
+};
 
 MineAnswers::MineAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     using P = std::vector<uint8_t>;
@@ -35,14 +41,14 @@ MineAnswers::MineAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(w
                    [this](const PeerRequest&, const P& packet) { return onHint(packet); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->mineInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 MineAnswers::~MineAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->mineInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

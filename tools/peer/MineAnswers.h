@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -47,6 +48,9 @@ struct PeerMineWorld {
 
 class MineAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t NO_TIMES_LEFT = 17501;
     static constexpr int32_t MINE_HELD = 17502;
     static constexpr int32_t NOT_THE_OWNER = 17503;

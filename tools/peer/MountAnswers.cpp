@@ -4,6 +4,7 @@
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -83,6 +84,12 @@ std::shared_ptr<qz_net::horse_update_s2c> flagUpdate(int64_t id, uint8_t value) 
 
 } // namespace
 
+constinit const PeerFamily MountAnswers::family{
+    .name = "mount",
+    .install = [](PeerFamilies& f) { f.make<MountAnswers>(f.peer(), &f.world()); },
+    .inProgram = false,
+};
+
 MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     peer.onRequest(qz_net::horse_ride_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onRide(p, true); });
@@ -104,14 +111,14 @@ MountAnswers::MountAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onAdvance(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->mountInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 MountAnswers::~MountAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->mountInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -33,6 +34,9 @@ struct PeerMountWorld {
 
 class MountAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_HORSE = 24001;
 
     // With the login's world, its start-up messages join the world initialisation while it lives.

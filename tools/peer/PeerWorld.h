@@ -1,8 +1,10 @@
 #pragma once
 // The loopback peer's small world: game servers of the server list, accounts of the account
 // centre, the roles of each user and their attributes to begin with, announcements, and the
-// switches tests use to steer the login answers. Plain structs under one lock; tests arrange
-// them before or while the client runs and read what the peer recorded.
+// switches tests use to steer the login answers, and each answer family's part of the world
+// initialisation (the families keep the rest of their world in their answers). Plain structs
+// under one lock; tests arrange them before or while the client runs and read what the peer
+// recorded.
 #include "protocol/kvobject.h"
 
 #include <condition_variable>
@@ -13,6 +15,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qz_net {
@@ -63,6 +67,16 @@ struct PeerAnnouncement {
     int32_t order = 1;
 };
 
+// A family's part of the world initialisation, which its answers set while they live.
+struct PeerLoginPart {
+    // Messages after the role's record, before the end of the initialisation.
+    std::function<std::vector<std::shared_ptr<qz_net::base_message>>(const PeerRole& role)> messages{};
+    // Attributes of the role's record (the server sends every attribute a role has).
+    std::function<std::vector<qz_net::kvobject>()> attrs{};
+
+    bool empty() const { return !attrs && !messages; }
+};
+
 // One account-centre or login-service request as the peer saw it (form or query decoded).
 struct LoginRequest {
     std::string method;
@@ -95,44 +109,9 @@ struct PeerWorld {
     int announcementStatus = 0; // non-zero: the announcement service answers this status
     bool registerGiftOnInit = true;
     uint8_t registerGiftTag = 0;
-    // The hero state of the world initialisation for a role (the hero answers install it); unset,
-    // the roster is the lord alone.
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>(const PeerRole& role)> heroInit;
-    // The tavern's and the mounts' start-up messages, after the heroes' (their answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> tavernInit;
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mountInit;
-    // The line-up's start-up messages (its answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lineupInit;
-    // The technologies' start-up message and the map the role joins (their answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> techInit;
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> worldInit;
-    // The city's start-up messages: buildings, construct queues, city effects (the city answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityInit;
-    // The city's area and grid unlocking progress (the city unlock answers install it).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityUnlockInit;
-    // The resource buildings' output (the city queue answers install it).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> cityQueueInit;
-    // The alchemy's drug countdowns and the attribute boosts (the alchemy answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> alchemyInit;
-    // The campaign's progress and today's records (the campaign answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> campaignInit;
-    // The towers' progress (the tower answers install it).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> towerInit;
-    // The mine seizing's rob times and reminders (the mine answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> mineInit;
-    // The lord profile's start-up messages: icons, frames, the rename tag, books (the lord answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> lordInit;
-    // The lord's own attributes (gender, credit, gold), part of the role's attribute record at the
-    // world initialisation, as the server sends every attribute a role has (the lord answers install it).
-    std::function<std::vector<qz_net::kvobject>()> lordAttrs;
-    // The internal quests offered to the role (the internal quest answers install it).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> internalQuestInit;
-    // The player's own quests of the quest board (the quest answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> questInit;
-    // The reborn cooldowns (the hero reborn answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> rebornInit;
-    // The hero exchange cooldown and attribute exchange list (the hero exchange answers install them).
-    std::function<std::vector<std::shared_ptr<qz_net::base_message>>()> exchangeInit;
+    // Each family's part of the world initialisation, by family name (PeerFamily.h): set and
+    // taken away by the family's answers under `mu`.
+    std::vector<std::pair<std::string, PeerLoginPart>> loginParts;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
 
@@ -147,6 +126,14 @@ struct PeerWorld {
 
     // A user's roles, made with one role to begin with (the name from the user id).
     std::vector<PeerRole>& rolesOf(const std::string& uid);
+
+    // Under `mu`. Sets a family's part of the world initialisation; an empty part takes it away.
+    void setLoginPart(std::string_view family, PeerLoginPart part);
+    // Under `mu`. The role record's attributes and the messages after it of every family's part,
+    // in the order of the family list: a family without a part gives what the list says it gives
+    // then; parts of families not in the list follow, in the order they were set.
+    std::vector<qz_net::kvobject> loginAttrs();
+    std::vector<std::shared_ptr<qz_net::base_message>> loginMessages(const PeerRole& role);
 };
 
 } // namespace kt::peer

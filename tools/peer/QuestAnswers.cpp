@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -36,6 +37,11 @@ bool PeerQuestWorld::finish(int64_t questId, std::vector<int32_t> values) {
     return true;
 }
 
+constinit const PeerFamily QuestAnswers::family{
+    .name = "quest",
+    .install = [](PeerFamilies& f) { f.make<QuestAnswers>(f.peer(), &f.world()); },
+};
+
 QuestAnswers::QuestAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
     peer.onRequest(qz_net::quest_query_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>&) { return onQuery(); });
@@ -52,7 +58,7 @@ QuestAnswers::QuestAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer
     });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->questInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
 }
@@ -61,7 +67,7 @@ QuestAnswers::~QuestAnswers() {
     m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->questInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -43,6 +44,9 @@ struct PeerQuestWorld {
 
 class QuestAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_NO_QUEST = 10321;
     static constexpr int32_t ERR_ALREADY_HELD = 10323;
     static constexpr int32_t ERR_NOT_FINISHED = 10325;

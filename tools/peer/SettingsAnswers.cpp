@@ -6,6 +6,7 @@
 #include "protocol/role_stamina.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 namespace kt::peer {
 
@@ -20,6 +21,12 @@ qz_net::MessagePtr refusal(int32_t code) {
 }
 
 } // namespace
+
+constinit const PeerFamily SettingsAnswers::family{
+    .name = "settings",
+    .install = [](PeerFamilies& f) { f.make<SettingsAnswers>(f.peer()); },
+    .inProgram = false,
+};
 
 SettingsAnswers::SettingsAnswers(GameServerPeer& peer) {
     peer.onRequest(qz_net::giftcard_get_c2s::MSG_ID,

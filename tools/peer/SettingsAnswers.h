@@ -21,6 +21,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct PeerSettingsWorld {
@@ -43,6 +44,9 @@ struct PeerSettingsWorld {
 
 class SettingsAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // Installs the gift-code and renaming answers on `peer`.
     explicit SettingsAnswers(GameServerPeer& peer);
 

@@ -3,6 +3,7 @@
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -23,6 +24,12 @@ int32_t typeKey(int32_t type) {
 
 } // namespace
 
+constinit const PeerFamily TavernAnswers::family{
+    .name = "tavern",
+    .install = [](PeerFamilies& f) { f.make<TavernAnswers>(f.peer(), &f.world()); },
+    .inProgram = false,
+};
+
 TavernAnswers::TavernAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     peer.onRequest(qz_net::recruit_draw_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onDraw(p); });
@@ -35,14 +42,14 @@ TavernAnswers::TavernAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWor
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onDiscountBuy(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->tavernInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 TavernAnswers::~TavernAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->tavernInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -45,6 +46,9 @@ struct PeerTavernWorld {
 
 class TavernAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     // With the login's world, its start-up messages join the world initialisation while it lives.
     explicit TavernAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~TavernAnswers();

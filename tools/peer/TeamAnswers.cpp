@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,11 @@ namespace {
 constexpr uint16_t LEADER = 1;
 constexpr uint16_t READY = 1;
 } // namespace
+
+constinit const PeerFamily TeamAnswers::family{
+    .name = "team",
+    .install = [](PeerFamilies& f) { f.make<TeamAnswers>(f.peer()); },
+};
 
 TeamAnswers::TeamAnswers(GameServerPeer& peer) {
     using V = std::vector<qz_net::MessagePtr>;

@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct PeerTeamWorld {
@@ -44,6 +45,9 @@ struct PeerTeamWorld {
 
 class TeamAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr uint8_t TEAM_BATTLE = 2;
     static constexpr int32_t NOT_ALL_READY = 10441;
     static constexpr int64_t FIRST_GROUP = 900;

@@ -2,6 +2,7 @@
 
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <chrono>
@@ -16,12 +17,17 @@ constexpr int32_t RESEARCH_QUEUE = 3;
 
 } // namespace
 
+constinit const PeerFamily TechAnswers::family{
+    .name = "tech",
+    .install = [](PeerFamilies& f) { f.make<TechAnswers>(f.peer(), &f.world()); },
+};
+
 TechAnswers::TechAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
     peer.onRequest(qz_net::tech_upgrade_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& p) { return onUpgrade(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->techInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
 }
@@ -30,7 +36,7 @@ TechAnswers::~TechAnswers() {
     m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->techInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

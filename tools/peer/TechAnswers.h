@@ -20,6 +20,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
@@ -40,6 +41,9 @@ struct PeerTechWorld {
 
 class TechAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t ERR_RESEARCHING = 33601;
 
     explicit TechAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);

@@ -3,6 +3,7 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -15,20 +16,25 @@ constexpr uint8_t WON = 1;
 constexpr uint8_t LOST = 2;
 } // namespace
 
+constinit const PeerFamily TowerAnswers::family{
+    .name = "tower",
+    .install = [](PeerFamilies& f) { f.make<TowerAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+};
+
 TowerAnswers::TowerAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
     : m_peerWorld(world), m_battle(battle) {
     peer.onRequest(qz_net::tower_challenge_c2s::MSG_ID,
                    [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onChallenge(packet); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->towerInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 TowerAnswers::~TowerAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->towerInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
     if (m_battle) {
         m_battle->with([](PeerBattleWorld& w) { w.nextResult = nullptr; });

@@ -19,6 +19,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class BattleAnswers;
 class GameServerPeer;
 struct PeerWorld;
@@ -37,6 +38,9 @@ struct PeerTowerWorld {
 
 class TowerAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr uint8_t PATA_BATTLE = 9;
     static constexpr int32_t NOT_THE_NEXT_FLOOR = 19001;
 

@@ -2,11 +2,17 @@
 
 #include "engine/Json.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
 
 #include <httplib.h>
 
 namespace kt::peer {
+
+constinit const PeerFamily TranslateAnswers::family{
+    .name = "translate",
+    .install = [](PeerFamilies& f) { f.make<TranslateAnswers>(f.keys().signSalt).install(f.peer()); },
+};
 
 TranslateAnswers::TranslateAnswers(std::string signSalt) : m_salt(std::move(signSalt)) {}
 

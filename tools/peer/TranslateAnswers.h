@@ -15,6 +15,7 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 
 struct TranslateRequest {
@@ -33,6 +34,9 @@ struct PeerTranslateWorld {
 
 class TranslateAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr const char* PATH = "/translate/index";
 
     explicit TranslateAnswers(std::string signSalt);

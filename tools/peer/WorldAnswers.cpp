@@ -3,11 +3,17 @@
 #include "protocol/player_state.h"
 #include "protocol/role_entry.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <mutex>
 
 namespace kt::peer {
+
+constinit const PeerFamily WorldAnswers::family{
+    .name = "world",
+    .install = [](PeerFamilies& f) { f.make<WorldAnswers>(f.peer(), &f.world()); },
+};
 
 WorldAnswers::WorldAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     peer.onRequest(qz_net::map_complete_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>&) {
@@ -16,14 +22,14 @@ WorldAnswers::WorldAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld
     });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->worldInit = [this] { return initMessages(); };
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
     }
 }
 
 WorldAnswers::~WorldAnswers() {
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
-        m_peerWorld->worldInit = nullptr;
+        m_peerWorld->setLoginPart(family.name, {});
     }
 }
 

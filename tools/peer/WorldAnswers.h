@@ -11,11 +11,15 @@
 
 namespace kt::peer {
 
+struct PeerFamily;
 class GameServerPeer;
 struct PeerWorld;
 
 class WorldAnswers {
 public:
+    // The family's entry in the peer's list (PeerFamilyList.cpp).
+    static const PeerFamily family;
+
     static constexpr int32_t MAP_ID = 10002;
 
     // With the login's world, the map joined comes with the world initialisation while it lives.
