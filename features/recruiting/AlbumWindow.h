@@ -20,14 +20,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-class UIProgressBar;
-} // namespace engine::ui
-
-class NewBarRoleCell;
-
 class AlbumCell : public QVBaseCell {
 public:
     // Only a prototype id is shown; other data leaves the cell as it was (logged).
