@@ -1,6 +1,5 @@
 #include "core/tables/MiniJsonHelper.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>

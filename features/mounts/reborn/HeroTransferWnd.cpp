@@ -27,8 +27,6 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
 

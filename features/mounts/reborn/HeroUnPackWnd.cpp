@@ -20,9 +20,7 @@
 #include "features/mounts/reborn/HeroTransferWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
