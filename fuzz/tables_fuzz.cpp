@@ -49,33 +49,24 @@ const Proto::TableDesc fuzz_proto::s_desc =
 
 template <class V> void everyConverter(const V* v) {
     using kt::MiniJsonHelper;
-    kt::JsonError err;
-    int32_t i = 0;
-    int64_t l = 0;
-    float f = 0;
-    std::string s;
-    std::vector<int32_t> il;
-    std::vector<float> fl;
-    std::vector<std::string> sl;
-    MiniJsonHelper::IntListList ill;
-    MiniJsonHelper::StringListList sll;
-    MiniJsonHelper::ToInt(v, i, err);
-    MiniJsonHelper::ToInt64(v, l, err);
-    MiniJsonHelper::ToFloat(v, f, err);
-    if (MiniJsonHelper::ToString(v, s, err)) {
-        kt::ArabicSupport::shape(s);
-        kt::ArabicSupport::shape(s, true, true);
-        Proto::ListFieldHelper::ToIntList(s, il, err);
-        Proto::ListFieldHelper::ToFloatList(s, fl, err);
-        Proto::ListFieldHelper::ToIntListList(s, ill, err);
-        Proto::ListFieldHelper::ToStringListList(s);
+    // Only that no conversion crashes or reads past its input counts here, not what it answers.
+    (void)MiniJsonHelper::ToInt(v);
+    (void)MiniJsonHelper::ToInt64(v);
+    (void)MiniJsonHelper::ToFloat(v);
+    if (const kt::Expected<std::string> s = MiniJsonHelper::ToString(v)) {
+        kt::ArabicSupport::shape(*s);
+        kt::ArabicSupport::shape(*s, true, true);
+        (void)Proto::ListFieldHelper::ToIntList(*s);
+        (void)Proto::ListFieldHelper::ToFloatList(*s);
+        (void)Proto::ListFieldHelper::ToIntListList(*s);
+        Proto::ListFieldHelper::ToStringListList(*s);
     }
     MiniJsonHelper::ToVector2(v);
-    MiniJsonHelper::ToIntList(v, il, err);
-    MiniJsonHelper::ToFloatList(v, fl, err);
-    MiniJsonHelper::ToStringList(v, sl, err);
-    MiniJsonHelper::ToIntListList(v, ill, err);
-    MiniJsonHelper::ToStringListList(v, sll, err);
+    (void)MiniJsonHelper::ToIntList(v);
+    (void)MiniJsonHelper::ToFloatList(v);
+    (void)MiniJsonHelper::ToStringList(v);
+    (void)MiniJsonHelper::ToIntListList(v);
+    (void)MiniJsonHelper::ToStringListList(v);
 }
 
 bool quietLog() {

@@ -6,9 +6,10 @@
 
 namespace Proto {
 
-using kt::JsonError;
-using kt::JsonErrorKind;
+using kt::ErrorKind;
+using kt::Expected;
 using kt::MiniJsonHelper;
+using kt::Status;
 
 namespace {
 
@@ -16,6 +17,32 @@ std::string floatText(float f) {
     std::array<char, 32> buf{};
     int n = std::snprintf(buf.data(), buf.size(), "%.7G", static_cast<double>(f));
     return n > 0 ? std::string(buf.data(), static_cast<size_t>(n)) : std::string("0");
+}
+
+// The elements of a bracketed text, each piece read by `parse`; the first piece that fails ends it.
+template <class T>
+Expected<std::vector<T>> parsedPieces(const std::vector<std::string_view>& pieces,
+                                      Expected<T> (*parse)(std::string_view)) {
+    std::vector<T> out;
+    out.reserve(pieces.size());
+    for (std::string_view p : pieces) {
+        KT_TRY_ASSIGN(T v, parse(p));
+        out.push_back(v);
+    }
+    return out;
+}
+
+// "[" the lists' texts, comma-separated, "]"; an absent entry fails.
+template <class L, class F> Expected<std::string> bracketedLists(const std::vector<std::optional<L>>& lists, F&& text) {
+    std::string out = "[";
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (!lists[i]) {
+            return kt::fail(ErrorKind::Unavailable, fmt::format("entry {} is absent", i));
+        }
+        out += (i > 0 ? "," : "") + text(lists[i]->list);
+    }
+    out += ']';
+    return out;
 }
 
 template <class T, class F> std::string bracketed(const std::vector<T>& items, F&& text) {
@@ -69,32 +96,16 @@ std::string ListFieldHelper::FromIntList(const std::vector<int32_t>& intList) {
     return bracketed(intList, [](int32_t v) { return std::to_string(v); });
 }
 
-bool ListFieldHelper::ToIntList(std::string_view intList, std::vector<int32_t>& out, JsonError& err) {
-    out.clear();
-    for (std::string_view p : pieces(intList)) {
-        int32_t v = 0;
-        if (!MiniJsonHelper::parseInt32(p, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-    }
-    return true;
+Expected<std::vector<int32_t>> ListFieldHelper::ToIntList(std::string_view intList) {
+    return parsedPieces<int32_t>(pieces(intList), MiniJsonHelper::parseInt32);
 }
 
 std::string ListFieldHelper::FromFloatList(const std::vector<float>& floatList) {
     return bracketed(floatList, floatText);
 }
 
-bool ListFieldHelper::ToFloatList(std::string_view floatList, std::vector<float>& out, JsonError& err) {
-    out.clear();
-    for (std::string_view p : pieces(floatList)) {
-        float v = 0;
-        if (!MiniJsonHelper::parseFloat(p, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-    }
-    return true;
+Expected<std::vector<float>> ListFieldHelper::ToFloatList(std::string_view floatList) {
+    return parsedPieces<float>(pieces(floatList), MiniJsonHelper::parseFloat);
 }
 
 std::string ListFieldHelper::FromStringList(const std::vector<std::string>& strList) {
@@ -109,48 +120,25 @@ std::vector<std::string> ListFieldHelper::ToStringList(std::string_view strList)
     return out;
 }
 
-bool ListFieldHelper::FromIntListList(const IntListList& intListList, std::string& out, JsonError& err) {
-    out = "[";
-    for (size_t i = 0; i < intListList.size(); ++i) {
-        if (!intListList[i]) {
-            err.kind = JsonErrorKind::NullObject;
-            err.message = fmt::format("entry {} is absent", i);
-            return false;
-        }
-        out += (i > 0 ? "," : "") + FromIntList(intListList[i]->list);
-    }
-    out += ']';
-    return true;
+Expected<std::string> ListFieldHelper::FromIntListList(const IntListList& intListList) {
+    return bracketedLists(intListList, FromIntList);
 }
 
-bool ListFieldHelper::ToIntListList(std::string_view intListList, IntListList& out, JsonError& err) {
-    out.clear();
+Expected<ListFieldHelper::IntListList> ListFieldHelper::ToIntListList(std::string_view intListList) {
+    IntListList out;
     auto parts = SplitStringList(intListList, "],[");
     if (parts.size() == 1 && parts[0] == "[]") {
-        return true;
+        return out;
     }
     for (std::string_view p : parts) {
-        std::vector<int32_t> inner;
-        if (!ToIntList(p, inner, err)) {
-            return false;
-        }
+        KT_TRY_ASSIGN(std::vector<int32_t> inner, ToIntList(p));
         out.emplace_back(IntegerList::WrapIntegerList(std::move(inner)));
     }
-    return true;
+    return out;
 }
 
-bool ListFieldHelper::FromStringListList(const StrListList& strListList, std::string& out, JsonError& err) {
-    out = "[";
-    for (size_t i = 0; i < strListList.size(); ++i) {
-        if (!strListList[i]) {
-            err.kind = JsonErrorKind::NullObject;
-            err.message = fmt::format("entry {} is absent", i);
-            return false;
-        }
-        out += (i > 0 ? "," : "") + FromStringList(strListList[i]->list);
-    }
-    out += ']';
-    return true;
+Expected<std::string> ListFieldHelper::FromStringListList(const StrListList& strListList) {
+    return bracketedLists(strListList, FromStringList);
 }
 
 ListFieldHelper::StrListList ListFieldHelper::ToStringListList(std::string_view strList) {
@@ -167,16 +155,16 @@ ListFieldHelper::StrListList ListFieldHelper::ToStringListList(std::string_view 
 
 // JSON document tree nodes
 
-bool JsonFieldHelper::ToInt(const Node* intobj, int32_t& out, JsonError& err) {
-    return MiniJsonHelper::ToInt(intobj, out, err);
+Expected<int32_t> JsonFieldHelper::ToInt(const Node* intobj) {
+    return MiniJsonHelper::ToInt(intobj);
 }
 
-bool JsonFieldHelper::ToFloat(const Node* fltobj, float& out, JsonError& err) {
-    return MiniJsonHelper::ToFloat(fltobj, out, err);
+Expected<float> JsonFieldHelper::ToFloat(const Node* fltobj) {
+    return MiniJsonHelper::ToFloat(fltobj);
 }
 
-bool JsonFieldHelper::ToString(const Node* strobj, std::string& out, JsonError& err) {
-    return MiniJsonHelper::ToString(strobj, out, err);
+Expected<std::string> JsonFieldHelper::ToString(const Node* strobj) {
+    return MiniJsonHelper::ToString(strobj);
 }
 
 kt::engine::Vector2 JsonFieldHelper::ToVector2(const Node* pointobj) {
@@ -185,133 +173,83 @@ kt::engine::Vector2 JsonFieldHelper::ToVector2(const Node* pointobj) {
 
 namespace {
 
-// Walks a node by index: an array's items, or an object's member values in order; a scalar of
-// another kind cannot be walked.
-template <class F> bool walkItems(const JsonFieldHelper::Node& n, JsonError& err, F&& f) {
-    if (n.isArray()) {
-        for (const auto& item : n.items()) {
-            if (!f(&item)) {
-                return false;
-            }
-        }
-        return true;
+// A flat list of a node: none for an absent node, one element for a lone value of the list's own
+// kind (`isLone`), else one element per item of an array or member value of an object in order;
+// a scalar of another kind cannot be walked.
+template <class T>
+Expected<std::vector<T>> nodeList(const JsonFieldHelper::Node* n, bool (*isLone)(const JsonFieldHelper::Node&),
+                                  Expected<T> (*conv)(const JsonFieldHelper::Node*)) {
+    std::vector<T> out;
+    if (n == nullptr || n->isNull()) {
+        return out;
     }
-    if (n.isObject()) {
-        for (const auto& m : n.members()) {
-            if (!f(&m.second)) {
-                return false;
-            }
+    auto add = [&](const JsonFieldHelper::Node* item) -> Status {
+        KT_TRY_ASSIGN(T v, conv(item));
+        out.push_back(std::move(v));
+        return {};
+    };
+    if (isLone(*n)) {
+        KT_TRY(add(n));
+    } else if (n->isArray()) {
+        for (const auto& item : n->items()) {
+            KT_TRY(add(&item));
         }
-        return true;
+    } else if (n->isObject()) {
+        for (const auto& m : n->members()) {
+            KT_TRY(add(&m.second));
+        }
+    } else {
+        return kt::fail(ErrorKind::Refused, "a scalar cannot be walked by index");
     }
-    err.kind = JsonErrorKind::Type;
-    err.message = "a scalar cannot be walked by index";
-    return false;
+    return out;
+}
+
+// A list of lists of a node: none unless it is an array; an item that is not a list (`isList`)
+// gives an absent entry.
+template <class T, class L>
+Expected<std::vector<std::optional<L>>>
+nodeListOfLists(const JsonFieldHelper::Node* n, bool (*isList)(const JsonFieldHelper::Node&),
+                Expected<std::vector<T>> (*inner)(const JsonFieldHelper::Node*), L (*wrap)(std::vector<T>)) {
+    std::vector<std::optional<L>> out;
+    if (n == nullptr || !n->isArray()) {
+        return out;
+    }
+    for (const auto& item : n->items()) {
+        if (!isList(item)) {
+            out.emplace_back(std::nullopt);
+            continue;
+        }
+        KT_TRY_ASSIGN(std::vector<T> list, inner(&item));
+        out.emplace_back(wrap(std::move(list)));
+    }
+    return out;
 }
 
 } // namespace
 
-bool JsonFieldHelper::ToIntList(const Node* intList, std::vector<int32_t>& out, JsonError& err) {
-    out.clear();
-    if (intList == nullptr || intList->isNull()) {
-        return true;
-    }
-    if (intList->isIntegral()) {
-        int32_t v = 0;
-        if (!ToInt(intList, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-        return true;
-    }
-    return walkItems(*intList, err, [&](const Node* item) {
-        int32_t v = 0;
-        if (!ToInt(item, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-        return true;
-    });
+Expected<std::vector<int32_t>> JsonFieldHelper::ToIntList(const Node* intList) {
+    return nodeList<int32_t>(
+        intList, [](const Node& n) { return n.isIntegral(); }, ToInt);
 }
 
-bool JsonFieldHelper::ToFloatList(const Node* floatList, std::vector<float>& out, JsonError& err) {
-    out.clear();
-    if (floatList == nullptr || floatList->isNull()) {
-        return true;
-    }
-    if (floatList->type() == Node::Type::Double) {
-        float v = 0;
-        if (!ToFloat(floatList, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-        return true;
-    }
-    return walkItems(*floatList, err, [&](const Node* item) {
-        float v = 0;
-        if (!ToFloat(item, v, err)) {
-            return false;
-        }
-        out.push_back(v);
-        return true;
-    });
+Expected<std::vector<float>> JsonFieldHelper::ToFloatList(const Node* floatList) {
+    return nodeList<float>(
+        floatList, [](const Node& n) { return n.type() == Node::Type::Double; }, ToFloat);
 }
 
-bool JsonFieldHelper::ToStringList(const Node* strList, std::vector<std::string>& out, JsonError& err) {
-    out.clear();
-    if (strList == nullptr || strList->isNull()) {
-        return true;
-    }
-    if (strList->isString()) {
-        out.push_back(strList->asString());
-        return true;
-    }
-    return walkItems(*strList, err, [&](const Node* item) {
-        std::string v;
-        if (!ToString(item, v, err)) {
-            return false;
-        }
-        out.push_back(std::move(v));
-        return true;
-    });
+Expected<std::vector<std::string>> JsonFieldHelper::ToStringList(const Node* strList) {
+    return nodeList<std::string>(
+        strList, [](const Node& n) { return n.isString(); }, ToString);
 }
 
-bool JsonFieldHelper::ToIntListList(const Node* intListList, IntListList& out, JsonError& err) {
-    out.clear();
-    if (intListList == nullptr || !intListList->isArray()) {
-        return true;
-    }
-    for (const auto& item : intListList->items()) {
-        if (!item.isArray()) {
-            out.emplace_back(std::nullopt);
-            continue;
-        }
-        std::vector<int32_t> inner;
-        if (!ToIntList(&item, inner, err)) {
-            return false;
-        }
-        out.emplace_back(IntegerList::WrapIntegerList(std::move(inner)));
-    }
-    return true;
+Expected<JsonFieldHelper::IntListList> JsonFieldHelper::ToIntListList(const Node* intListList) {
+    return nodeListOfLists<int32_t, IntegerList>(
+        intListList, [](const Node& n) { return n.isArray(); }, ToIntList, IntegerList::WrapIntegerList);
 }
 
-bool JsonFieldHelper::ToStringListList(const Node* strListList, StrListList& out, JsonError& err) {
-    out.clear();
-    if (strListList == nullptr || !strListList->isArray()) {
-        return true;
-    }
-    for (const auto& item : strListList->items()) {
-        if (item.isNull()) {
-            out.emplace_back(std::nullopt);
-            continue;
-        }
-        std::vector<std::string> inner;
-        if (!ToStringList(&item, inner, err)) {
-            return false;
-        }
-        out.emplace_back(StringList::WrapStringList(std::move(inner)));
-    }
-    return true;
+Expected<JsonFieldHelper::StrListList> JsonFieldHelper::ToStringListList(const Node* strListList) {
+    return nodeListOfLists<std::string, StringList>(
+        strListList, [](const Node& n) { return !n.isNull(); }, ToStringList, StringList::WrapStringList);
 }
 
 } // namespace Proto

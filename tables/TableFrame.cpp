@@ -19,9 +19,10 @@
 
 namespace Proto {
 
-using kt::JsonError;
+using kt::Expected;
 using kt::LoggerHelper;
 using kt::MiniJsonHelper;
+using kt::Status;
 using Tables = kt::Services<TableServices>;
 
 namespace {
@@ -50,86 +51,75 @@ using simdjson::dom::element_type;
 // The fast forms are inlined into the row loop; the rest is out of line.
 #define KT_CELL_INLINE [[gnu::always_inline]] inline
 
-KT_CELL_INLINE bool toInt32(const Element& el, int32_t& out, JsonError& err) {
+KT_CELL_INLINE Expected<int32_t> toInt32(const Element& el) {
     if (el.type() == element_type::INT64) {
         const int64_t v = el.get_int64().value_unsafe();
         if (v >= INT32_MIN && v <= INT32_MAX) {
-            out = static_cast<int32_t>(v);
-            return true;
+            return static_cast<int32_t>(v);
         }
     }
-    return MiniJsonHelper::ToInt(&el, out, err);
+    return MiniJsonHelper::ToInt(&el);
 }
 
-KT_CELL_INLINE bool toInt64(const Element& el, int64_t& out, JsonError& err) {
+KT_CELL_INLINE Expected<int64_t> toInt64(const Element& el) {
     if (el.type() == element_type::INT64) {
-        out = el.get_int64().value_unsafe();
-        return true;
+        return el.get_int64().value_unsafe();
     }
-    return MiniJsonHelper::ToInt64(&el, out, err);
+    return MiniJsonHelper::ToInt64(&el);
 }
 
-KT_CELL_INLINE bool toFloat(const Element& el, float& out, JsonError& err) {
+KT_CELL_INLINE Expected<float> toFloat(const Element& el) {
     switch (el.type()) {
     case element_type::INT64:
-        out = MiniJsonHelper::narrowToFloat(static_cast<double>(el.get_int64().value_unsafe()));
-        return true;
+        return MiniJsonHelper::narrowToFloat(static_cast<double>(el.get_int64().value_unsafe()));
     case element_type::DOUBLE:
         if (const double d = el.get_double().value_unsafe(); MiniJsonHelper::fitsFifteenDigits(d)) {
-            out = MiniJsonHelper::narrowToFloat(d);
-            return true;
+            return MiniJsonHelper::narrowToFloat(d);
         }
         break;
     default:
         break;
     }
-    return MiniJsonHelper::ToFloat(&el, out, err);
+    return MiniJsonHelper::ToFloat(&el);
 }
 
-[[gnu::noinline]] bool toTextSlow(const Element& el, TableText& out, CellStore& store, JsonError& err) {
-    std::string text;
-    if (!MiniJsonHelper::ToString(&el, text, err)) {
-        return false;
-    }
-    out = store.text(text);
-    return true;
+[[gnu::noinline]] Expected<TableText> toTextSlow(const Element& el, CellStore& store) {
+    KT_TRY_ASSIGN(const std::string text, MiniJsonHelper::ToString(&el));
+    return store.text(text);
 }
 
-KT_CELL_INLINE bool toText(const Element& el, TableText& out, CellStore& store, JsonError& err) {
+KT_CELL_INLINE Expected<TableText> toText(const Element& el, CellStore& store) {
     if (el.type() == element_type::STRING) {
-        out = store.text(el.get_string().value_unsafe());
-        return true;
+        return store.text(el.get_string().value_unsafe());
     }
-    return toTextSlow(el, out, store, err);
+    return toTextSlow(el, store);
 }
 
-template <class T> KT_CELL_INLINE bool toItem(const Element& el, T& out, CellStore& store, JsonError& err) {
+template <class T> KT_CELL_INLINE Expected<T> toItem(const Element& el, CellStore& store) {
     if constexpr (std::is_same_v<T, int32_t>) {
         (void)store;
-        return toInt32(el, out, err);
+        return toInt32(el);
     } else if constexpr (std::is_same_v<T, float>) {
         (void)store;
-        return toFloat(el, out, err);
+        return toFloat(el);
     } else {
-        return toText(el, out, store, err);
+        return toText(el, store);
     }
 }
 
 // An item's failure, prefixed with its place as the helper's list readers do.
-bool failItem(size_t i, JsonError& err) {
-    err.message = fmt::format("element {}: {}", i, err.message);
-    return false;
+kt::Unexpected failItem(size_t i, const kt::Error& err) {
+    return kt::fail(err.kind, fmt::format("element {}: {}", i, err.message));
 }
 
-template <class T> bool toListSlow(const Element& el, TableList<T>& out, CellStore& store, JsonError& err);
+template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStore& store);
 
 // A flat list: absent gives an empty list, an array one element per item, any other single
 // value a one-element list.
-template <class T> bool toList(const Element& el, TableList<T>& out, CellStore& store, JsonError& err) {
+template <class T> Expected<TableList<T>> toList(const Element& el, CellStore& store) {
     switch (el.type()) {
     case element_type::NULL_VALUE:
-        out = {};
-        return true;
+        return TableList<T>{};
     case element_type::ARRAY: {
         const simdjson::dom::array items = el.get_array().value_unsafe();
         const size_t n = items.size();
@@ -138,55 +128,50 @@ template <class T> bool toList(const Element& el, TableList<T>& out, CellStore& 
         for (Element item : items) {
             // The count of a very long array is saturated: never write past the room taken.
             if (i == n) {
-                return toListSlow(el, out, store, err);
+                return toListSlow<T>(el, store);
             }
-            new (p + i) T{};
-            if (!toItem(item, p[i], store, err)) {
-                return failItem(i, err);
+            Expected<T> v = toItem<T>(item, store);
+            if (!v) {
+                return failItem(i, v.error());
             }
+            new (p + i) T(*v);
             ++i;
         }
-        out = CellStore::list<T>(p, i);
-        return true;
+        return CellStore::list<T>(p, i);
     }
     default: {
         T* p = store.room<T>(1);
-        new (p) T{};
-        if (!toItem(el, *p, store, err)) {
-            return false;
-        }
-        out = CellStore::list<T>(p, 1);
-        return true;
+        KT_TRY_ASSIGN(const T v, toItem<T>(el, store));
+        new (p) T(v);
+        return CellStore::list<T>(p, 1);
     }
     }
 }
 
 // The same for an array too long for its count: its items are gathered first.
-template <class T> bool toListSlow(const Element& el, TableList<T>& out, CellStore& store, JsonError& err) {
+template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStore& store) {
     std::vector<T> items;
     size_t i = 0;
     const simdjson::dom::array all = el.get_array().value_unsafe();
     for (Element item : all) {
-        T v{};
-        if (!toItem(item, v, store, err)) {
-            return failItem(i, err);
+        Expected<T> v = toItem<T>(item, store);
+        if (!v) {
+            return failItem(i, v.error());
         }
-        items.push_back(v);
+        items.push_back(*v);
         ++i;
     }
     T* p = store.room<T>(items.size());
     std::copy(items.begin(), items.end(), p);
-    out = CellStore::list<T>(p, items.size());
-    return true;
+    return CellStore::list<T>(p, items.size());
 }
 
 // Lists of lists: anything but an array gives no entries; each item gives one entry, none for an
 // item that is not an array, else its flat list.
-bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, JsonError& err) {
+Expected<IntegerListList> toIntListList(const Element& el, CellStore& store) {
     using Entry = IntegerListList::value_type;
     if (el.type() != element_type::ARRAY) {
-        out = {};
-        return true;
+        return IntegerListList{};
     }
     const simdjson::dom::array items = el.get_array().value_unsafe();
     std::vector<Entry> longer; // for an array past the saturated count
@@ -196,10 +181,12 @@ bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, Js
     for (Element item : items) {
         Entry e;
         if (item.type() == element_type::ARRAY) {
-            e.emplace();
-            if (!toList(item, e->list, store, err)) {
-                return failItem(i, err);
+            Expected<TableList<int32_t>> list = toList<int32_t>(item, store);
+            if (!list) {
+                return failItem(i, list.error());
             }
+            e.emplace();
+            e->list = *list;
         }
         if (i < n) {
             new (p + i) Entry(e);
@@ -214,34 +201,37 @@ bool toIntListList(const Element& el, IntegerListList& out, CellStore& store, Js
         std::copy(longer.begin(), longer.end(), all + n);
         p = all;
     }
-    out = CellStore::list<Entry>(p, i);
-    return true;
+    return CellStore::list<Entry>(p, i);
 }
 
 #undef KT_CELL_INLINE
 
-bool convertCell(ColumnType type, const Element& el, char* field, CellStore& store, JsonError& err) {
+// Converts a cell into the field of its column's type.
+template <class T> Status putCell(Expected<T> value, char* field) {
+    KT_TRY_ASSIGN(*reinterpret_cast<T*>(field), std::move(value));
+    return {};
+}
+
+Status convertCell(ColumnType type, const Element& el, char* field, CellStore& store) {
     switch (type) {
     case ColumnType::Int32:
-        return toInt32(el, *reinterpret_cast<int32_t*>(field), err);
+        return putCell(toInt32(el), field);
     case ColumnType::Int64:
-        return toInt64(el, *reinterpret_cast<int64_t*>(field), err);
+        return putCell(toInt64(el), field);
     case ColumnType::Float:
-        return toFloat(el, *reinterpret_cast<float*>(field), err);
+        return putCell(toFloat(el), field);
     case ColumnType::String:
-        return toText(el, *reinterpret_cast<TableText*>(field), store, err);
+        return putCell(toText(el, store), field);
     case ColumnType::IntList:
-        return toList(el, *reinterpret_cast<TableList<int32_t>*>(field), store, err);
+        return putCell(toList<int32_t>(el, store), field);
     case ColumnType::FloatList:
-        return toList(el, *reinterpret_cast<TableList<float>*>(field), store, err);
+        return putCell(toList<float>(el, store), field);
     case ColumnType::StringList:
-        return toList(el, *reinterpret_cast<TableList<TableText>*>(field), store, err);
+        return putCell(toList<TableText>(el, store), field);
     case ColumnType::IntListList:
-        return toIntListList(el, *reinterpret_cast<IntegerListList*>(field), store, err);
+        return putCell(toIntListList(el, store), field);
     }
-    err.kind = kt::JsonErrorKind::Type;
-    err.message = "unknown column type";
-    return false;
+    return kt::fail(kt::ErrorKind::Refused, "unknown column type");
 }
 
 // Rows of one parse live here, each behind a small header (the shaped-cell bits), in blocks
@@ -1251,10 +1241,8 @@ void TableBase::hitMax(std::string_view id) const {
             return;
         }
     }
-    int32_t v = 0;
-    JsonError ignored;
-    if (MiniJsonHelper::parseInt32(id, v, ignored) && v >= m_maxItemKey) {
-        m_maxItemKey = v;
+    if (const Expected<int32_t> v = MiniJsonHelper::parseInt32(id); v && *v >= m_maxItemKey) {
+        m_maxItemKey = *v;
     }
 }
 
@@ -1324,7 +1312,6 @@ bool TableBase::parseRows() {
     std::vector<Element> cells(columns.size());
     std::vector<uint32_t> seen(columns.size(), 0);
     uint32_t stamp = 0;
-    JsonError err;
 
     for (simdjson::dom::key_value_pair member : doc) {
         const std::string_view id = member.key;
@@ -1360,8 +1347,8 @@ bool TableBase::parseRows() {
             if (seen[c] != stamp) {
                 return fail(fmt::format("row '{}' has no column '{}'", id, col.name));
             }
-            if (!convertCell(col.type, cells[c], base + col.offset, store, err)) {
-                return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
+            if (Status st = convertCell(col.type, cells[c], base + col.offset, store); !st) {
+                return fail(fmt::format("row '{}' column '{}': {}", id, col.name, st.error().message));
             }
         }
     }
@@ -1671,7 +1658,6 @@ bool TableBase::applyOverlay() {
     };
     std::vector<Change> changes;
     changes.reserve(m_rows.size() * overlayColumns.size());
-    JsonError err;
     // In Arabic the right-to-left texts are shaped as they come in (each distinct text once), so
     // only their display form is kept; the pass after the overlay finds them shaped.
     const bool shapeNow = kt::TableLanguage::isArabic() && m_desc.shapeArabic;
@@ -1720,7 +1706,6 @@ bool TableBase::applyOverlay() {
         }
         std::vector<Element> found(overlayColumns.size());
         std::vector<bool> present(overlayColumns.size());
-        std::string converted;
 
         // The rows are looked up a few members ahead of their use, so their slots are loaded
         // meanwhile.
@@ -1768,11 +1753,11 @@ bool TableBase::applyOverlay() {
                 // The document's texts outlive the pass; a converted value's text does not.
                 if (found[k].type() == element_type::STRING) {
                     change(row, k, found[k].get_string().value_unsafe(), true);
-                } else if (MiniJsonHelper::ToString(&found[k], converted, err)) {
-                    change(row, k, converted, false);
+                } else if (Expected<std::string> converted = MiniJsonHelper::ToString(&found[k])) {
+                    change(row, k, *converted, false);
                 } else {
                     const ColumnDesc& col = m_desc.columns[overlayColumns[k]];
-                    return fail(fmt::format("row '{}' column '{}': {}", id, col.name, err.message));
+                    return fail(fmt::format("row '{}' column '{}': {}", id, col.name, converted.error().message));
                 }
             }
         }

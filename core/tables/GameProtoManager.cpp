@@ -178,13 +178,13 @@ std::optional<int32_t> GameProtoManager::readLanguageAnswer(const std::string& t
     if (!obj) {
         return std::nullopt;
     }
-    std::string result;
-    JsonError err;
+    const Expected<std::string> result = MiniJsonHelper::ToString(obj->get("result"));
     const auto* lanValue = obj->get("lan");
-    int32_t lan = 0;
-    if (MiniJsonHelper::ToString(obj->get("result"), result, err) && result == "ok" && lanValue != nullptr &&
-        MiniJsonHelper::ToInt(lanValue, lan, err)) {
-        return lan;
+    if (!result || *result != "ok" || lanValue == nullptr) {
+        return std::nullopt;
+    }
+    if (const Expected<int32_t> lan = MiniJsonHelper::ToInt(lanValue)) {
+        return *lan;
     }
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "core/tables/MiniJsonHelper.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -90,27 +89,26 @@ Scalar scalarOf(Input v) {
 
 // Calls f(item) for each item of an array; the first item that fails ends the walk, its error
 // prefixed with the item's place.
-template <class F> bool forEachItem(Input v, JsonError& err, F&& f) {
+template <class F> Status forEachItem(Input v, F&& f) {
     size_t i = 0;
-    auto one = [&](Input item) {
-        if (!f(item)) {
-            err.message = fmt::format("element {}: {}", i, err.message);
-            return false;
+    auto one = [&](Input item) -> Status {
+        if (Status st = f(item); !st) {
+            return fail(st.error().kind, fmt::format("element {}: {}", i, st.error().message));
         }
         ++i;
-        return true;
+        return {};
     };
     if (v.tree() != nullptr) {
-        const auto& items = v.tree()->items();
-        return std::all_of(items.begin(), items.end(), [&](const engine::JsonValue& item) { return one(&item); });
+        for (const engine::JsonValue& item : v.tree()->items()) {
+            KT_TRY(one(&item));
+        }
+        return {};
     }
     const simdjson::dom::array items = v.element()->get_array().value_unsafe();
     for (simdjson::dom::element item : items) {
-        if (!one(&item)) {
-            return false;
-        }
+        KT_TRY(one(&item));
     }
-    return true;
+    return {};
 }
 
 // An object's member; a repeated key gives its last value, in the document as in the tree.
@@ -127,11 +125,6 @@ Input member(Input v, std::string_view key, simdjson::dom::element& slot) {
         }
     }
     return found;
-}
-
-void fail(JsonError& err, JsonErrorKind kind, std::string message) {
-    err.kind = kind;
-    err.message = std::move(message);
 }
 
 bool isWhite(char c) {
@@ -248,7 +241,7 @@ bool MiniJsonHelper::fitsFifteenDigits(double d) {
 
 namespace {
 
-template <class T> bool parseInteger(std::string_view text, T& out, JsonError& err, const char* width) {
+template <class T> Expected<T> parseInteger(std::string_view text, const char* width) {
     std::string_view s = trimWhite(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -256,8 +249,7 @@ template <class T> bool parseInteger(std::string_view text, T& out, JsonError& e
         s.remove_prefix(1);
     }
     if (s.empty()) {
-        fail(err, JsonErrorKind::Format, fmt::format("'{}' is not an integer", text));
-        return false;
+        return fail(ErrorKind::Format, fmt::format("'{}' is not an integer", text));
     }
     using U = std::make_unsigned_t<T>;
     const U limit = negative ? U(U(std::numeric_limits<T>::max()) + 1U) : U(std::numeric_limits<T>::max());
@@ -265,8 +257,7 @@ template <class T> bool parseInteger(std::string_view text, T& out, JsonError& e
     bool overflow = false;
     for (char c : s) {
         if (c < '0' || c > '9') {
-            fail(err, JsonErrorKind::Format, fmt::format("'{}' is not an integer", text));
-            return false;
+            return fail(ErrorKind::Format, fmt::format("'{}' is not an integer", text));
         }
         U digit = U(c - '0');
         if (!overflow && (acc > (limit - digit) / 10U)) {
@@ -277,128 +268,117 @@ template <class T> bool parseInteger(std::string_view text, T& out, JsonError& e
         }
     }
     if (overflow) {
-        fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the {} range", text, width));
-        return false;
+        return fail(ErrorKind::Range, fmt::format("'{}' is outside the {} range", text, width));
     }
     // Negation through unsigned arithmetic keeps the most negative value defined.
-    out = negative ? T(U(U(0) - acc)) : T(acc);
-    return true;
+    return negative ? T(U(U(0) - acc)) : T(acc);
 }
 
 // The text form of a scalar: the base of every conversion.
-bool toText(const Scalar& v, std::string& out, JsonError& err) {
+Expected<std::string> toText(const Scalar& v) {
     switch (v.type) {
     case Type::Null:
-        fail(err, JsonErrorKind::NullObject, "null value");
-        return false;
+        return fail(ErrorKind::Unavailable, "null value");
     case Type::Bool:
-        out = v.b ? "True" : "False";
-        return true;
+        return std::string(v.b ? "True" : "False");
     case Type::Int:
-        out = std::to_string(v.i);
-        return true;
+        return std::to_string(v.i);
     case Type::UInt:
-        out = std::to_string(v.u);
-        return true;
+        return std::to_string(v.u);
     case Type::Double:
-        out = MiniJsonHelper::doubleText(v.d);
-        return true;
+        return MiniJsonHelper::doubleText(v.d);
     case Type::String:
-        out.assign(v.s);
-        return true;
+        return std::string(v.s);
     case Type::Array:
-        fail(err, JsonErrorKind::Type, "an array has no text form");
-        return false;
+        return fail(ErrorKind::Refused, "an array has no text form");
     case Type::Object:
         break;
     }
-    fail(err, JsonErrorKind::Type, "an object has no text form");
-    return false;
+    return fail(ErrorKind::Refused, "an object has no text form");
 }
 
 // Integers and floats skip the text where it cannot change the outcome: a JSON integer, a whole
 // double below 1e15 (it prints exactly), a double whose shortest digits fit in 15.
-template <class T> bool toInteger(const Scalar& v, T& out, JsonError& err, const char* width) {
+template <class T> Expected<T> toInteger(const Scalar& v, const char* width) {
     const bool exact =
         v.type == Type::Int || (v.type == Type::Double && v.d == std::floor(v.d) && std::fabs(v.d) < 1e15);
     if (exact) {
         const int64_t i = v.type == Type::Int ? v.i : static_cast<int64_t>(v.d);
         if (i < int64_t(std::numeric_limits<T>::min()) || i > int64_t(std::numeric_limits<T>::max())) {
-            fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the {} range", i, width));
-            return false;
+            return fail(ErrorKind::Range, fmt::format("'{}' is outside the {} range", i, width));
         }
-        out = static_cast<T>(i);
-        return true;
+        return static_cast<T>(i);
     }
     if (v.type == Type::String) {
-        return parseInteger<T>(v.s, out, err, width);
+        return parseInteger<T>(v.s, width);
     }
-    std::string text;
-    return toText(v, text, err) && parseInteger<T>(text, out, err, width);
+    KT_TRY_ASSIGN(const std::string text, toText(v));
+    return parseInteger<T>(text, width);
 }
 
-bool toInt32(const Scalar& v, int32_t& out, JsonError& err) {
-    return toInteger(v, out, err, "32-bit");
+Expected<int32_t> toInt32(const Scalar& v) {
+    return toInteger<int32_t>(v, "32-bit");
 }
 
-bool toFloat(const Scalar& v, float& out, JsonError& err) {
+Expected<float> toFloat(const Scalar& v) {
     if (v.type == Type::Int || v.type == Type::UInt ||
         (v.type == Type::Double && MiniJsonHelper::fitsFifteenDigits(v.d))) {
         const double d = v.type == Type::Int    ? static_cast<double>(v.i)
                          : v.type == Type::UInt ? static_cast<double>(v.u)
                                                 : v.d;
-        out = MiniJsonHelper::narrowToFloat(d);
-        return true;
+        return MiniJsonHelper::narrowToFloat(d);
     }
     if (v.type == Type::String) {
-        return MiniJsonHelper::parseFloat(v.s, out, err);
+        return MiniJsonHelper::parseFloat(v.s);
     }
-    std::string text;
-    return toText(v, text, err) && MiniJsonHelper::parseFloat(text, out, err);
+    KT_TRY_ASSIGN(const std::string text, toText(v));
+    return MiniJsonHelper::parseFloat(text);
 }
 
-template <class T> using Converter = bool (*)(const Scalar&, T&, JsonError&);
+template <class T> using Converter = Expected<T> (*)(const Scalar&);
 
 // Flat lists: absent gives an empty list, an array one element per item, any other single value
 // a one-element list.
-template <class T> bool toList(Input v, std::vector<T>& out, JsonError& err, Converter<T> conv) {
-    out.clear();
-    auto add = [&](Input item) {
-        T one{};
-        if (!conv(scalarOf(item), one, err)) {
-            return false;
-        }
+template <class T> Expected<std::vector<T>> toList(Input v, Converter<T> conv) {
+    std::vector<T> out;
+    auto add = [&](Input item) -> Status {
+        KT_TRY_ASSIGN(T one, conv(scalarOf(item)));
         out.push_back(std::move(one));
-        return true;
+        return {};
     };
     switch (typeOf(v)) {
     case Type::Null:
-        return true;
+        break;
     case Type::Array:
-        return forEachItem(v, err, add);
+        KT_TRY(forEachItem(v, add));
+        break;
     default:
-        return add(v);
+        KT_TRY(add(v));
+        break;
     }
+    return out;
 }
 
 // Lists of lists: anything but an array gives no entries; each item gives one entry, none for an
 // item without a list (`hasList`), else its flat list.
 template <class T, class L>
-bool toListOfLists(Input v, std::vector<std::optional<L>>& out, JsonError& err, bool (*hasList)(Type),
-                   Converter<T> conv, L (*wrap)(std::vector<T>)) {
-    out.clear();
-    return typeOf(v) != Type::Array || forEachItem(v, err, [&](Input item) {
-               if (!hasList(typeOf(item))) {
-                   out.emplace_back(std::nullopt);
-                   return true;
-               }
-               std::vector<T> inner;
-               if (!toList(item, inner, err, conv)) {
-                   return false;
-               }
-               out.emplace_back(wrap(std::move(inner)));
-               return true;
-           });
+Expected<std::vector<std::optional<L>>> toListOfLists(Input v, bool (*hasList)(Type), Converter<T> conv,
+                                                      L (*wrap)(std::vector<T>)) {
+    std::vector<std::optional<L>> out;
+    if (typeOf(v) != Type::Array) {
+        return out;
+    }
+    auto add = [&](Input item) -> Status {
+        if (!hasList(typeOf(item))) {
+            out.emplace_back(std::nullopt);
+            return {};
+        }
+        KT_TRY_ASSIGN(std::vector<T> inner, toList(item, conv));
+        out.emplace_back(wrap(std::move(inner)));
+        return {};
+    };
+    KT_TRY(forEachItem(v, add));
+    return out;
 }
 
 float vectorComponent(Input obj, std::string_view key) {
@@ -406,9 +386,7 @@ float vectorComponent(Input obj, std::string_view key) {
         return 0.0f;
     }
     simdjson::dom::element slot;
-    float f = 0.0f;
-    JsonError err;
-    return toFloat(scalarOf(member(obj, key, slot)), f, err) ? f : 0.0f;
+    return toFloat(scalarOf(member(obj, key, slot))).valueOr(0.0f);
 }
 
 } // namespace
@@ -422,12 +400,12 @@ std::string MiniJsonHelper::doubleText(double d) {
     return {buf.data(), static_cast<size_t>(n)};
 }
 
-bool MiniJsonHelper::parseInt32(std::string_view text, int32_t& out, JsonError& err) {
-    return parseInteger<int32_t>(text, out, err, "32-bit");
+Expected<int32_t> MiniJsonHelper::parseInt32(std::string_view text) {
+    return parseInteger<int32_t>(text, "32-bit");
 }
 
-bool MiniJsonHelper::parseInt64(std::string_view text, int64_t& out, JsonError& err) {
-    return parseInteger<int64_t>(text, out, err, "64-bit");
+Expected<int64_t> MiniJsonHelper::parseInt64(std::string_view text) {
+    return parseInteger<int64_t>(text, "64-bit");
 }
 
 float MiniJsonHelper::narrowToFloat(double d) {
@@ -447,7 +425,7 @@ float MiniJsonHelper::narrowToFloat(double d) {
     return static_cast<float>(d);
 }
 
-bool MiniJsonHelper::parseFloat(std::string_view text, float& out, JsonError& err) {
+Expected<float> MiniJsonHelper::parseFloat(std::string_view text) {
     std::string_view s = trimWhite(text);
     // Grammar check first: sign, digits with an optional point, an optional exponent.
     size_t i = 0;
@@ -483,8 +461,7 @@ bool MiniJsonHelper::parseFloat(std::string_view text, float& out, JsonError& er
         ok = expDigits > 0;
     }
     if (!ok || i != s.size()) {
-        fail(err, JsonErrorKind::Format, fmt::format("'{}' is not a number", text));
-        return false;
+        return fail(ErrorKind::Format, fmt::format("'{}' is not a number", text));
     }
     std::string_view number = s.substr(numberStart);
     double d = 0.0;
@@ -495,66 +472,57 @@ bool MiniJsonHelper::parseFloat(std::string_view text, float& out, JsonError& er
         errno = 0;
         d = std::strtod(copy.c_str(), nullptr);
         if (std::isinf(d)) {
-            fail(err, JsonErrorKind::Overflow, fmt::format("'{}' is outside the range of a number", text));
-            return false;
+            return fail(ErrorKind::Range, fmt::format("'{}' is outside the range of a number", text));
         }
     } else if (r.ec != std::errc() || r.ptr != number.data() + number.size()) {
-        fail(err, JsonErrorKind::Format, fmt::format("'{}' is not a number", text));
-        return false;
+        return fail(ErrorKind::Format, fmt::format("'{}' is not a number", text));
     }
-    out = narrowToFloat(negative ? -d : d);
-    return true;
+    return narrowToFloat(negative ? -d : d);
 }
 
-std::optional<engine::JsonValue> MiniJsonHelper::ToObject(std::string_view json, JsonError* err) {
+Expected<engine::JsonValue> MiniJsonHelper::ToObject(std::string_view json) {
     auto r = engine::parseJson(json);
     if (!r) {
-        if (err != nullptr) {
-            fail(*err, JsonErrorKind::Parse, r.error().message);
-        }
-        return std::nullopt;
+        return fail(ErrorKind::Format, r.error().message);
     }
     if (!r->isObject()) {
-        if (err != nullptr) {
-            fail(*err, JsonErrorKind::Type, "the top level is not an object");
-        }
-        return std::nullopt;
+        return fail(ErrorKind::Refused, "the top level is not an object");
     }
-    return std::move(*r);
+    return std::move(r).value();
 }
 
-bool MiniJsonHelper::ToInt(Input v, int32_t& out, JsonError& err) {
-    return toInt32(scalarOf(v), out, err);
+Expected<int32_t> MiniJsonHelper::ToInt(Input v) {
+    return toInt32(scalarOf(v));
 }
-bool MiniJsonHelper::ToInt64(Input v, int64_t& out, JsonError& err) {
-    return toInteger(scalarOf(v), out, err, "64-bit");
+Expected<int64_t> MiniJsonHelper::ToInt64(Input v) {
+    return toInteger<int64_t>(scalarOf(v), "64-bit");
 }
-bool MiniJsonHelper::ToFloat(Input v, float& out, JsonError& err) {
-    return toFloat(scalarOf(v), out, err);
+Expected<float> MiniJsonHelper::ToFloat(Input v) {
+    return toFloat(scalarOf(v));
 }
-bool MiniJsonHelper::ToString(Input v, std::string& out, JsonError& err) {
-    return toText(scalarOf(v), out, err);
+Expected<std::string> MiniJsonHelper::ToString(Input v) {
+    return toText(scalarOf(v));
 }
 engine::Vector2 MiniJsonHelper::ToVector2(Input obj) {
     return {vectorComponent(obj, "x"), vectorComponent(obj, "y")};
 }
-bool MiniJsonHelper::ToIntList(Input v, std::vector<int32_t>& out, JsonError& err) {
-    return toList(v, out, err, toInt32);
+Expected<std::vector<int32_t>> MiniJsonHelper::ToIntList(Input v) {
+    return toList<int32_t>(v, toInt32);
 }
-bool MiniJsonHelper::ToFloatList(Input v, std::vector<float>& out, JsonError& err) {
-    return toList(v, out, err, toFloat);
+Expected<std::vector<float>> MiniJsonHelper::ToFloatList(Input v) {
+    return toList<float>(v, toFloat);
 }
-bool MiniJsonHelper::ToStringList(Input v, std::vector<std::string>& out, JsonError& err) {
-    return toList(v, out, err, toText);
+Expected<std::vector<std::string>> MiniJsonHelper::ToStringList(Input v) {
+    return toList<std::string>(v, toText);
 }
 // An item that is not an array has no int list; only an absent item has no string list.
-bool MiniJsonHelper::ToIntListList(Input v, IntListList& out, JsonError& err) {
-    return toListOfLists(
-        v, out, err, [](Type t) { return t == Type::Array; }, toInt32, Proto::IntegerList::WrapIntegerList);
+Expected<MiniJsonHelper::IntListList> MiniJsonHelper::ToIntListList(Input v) {
+    return toListOfLists<int32_t, Proto::IntegerList>(
+        v, [](Type t) { return t == Type::Array; }, toInt32, Proto::IntegerList::WrapIntegerList);
 }
-bool MiniJsonHelper::ToStringListList(Input v, StringListList& out, JsonError& err) {
-    return toListOfLists(
-        v, out, err, [](Type t) { return t != Type::Null; }, toText, Proto::StringList::WrapStringList);
+Expected<MiniJsonHelper::StringListList> MiniJsonHelper::ToStringListList(Input v) {
+    return toListOfLists<std::string, Proto::StringList>(
+        v, [](Type t) { return t != Type::Null; }, toText, Proto::StringList::WrapStringList);
 }
 
 } // namespace kt

@@ -4,9 +4,15 @@
 // significant digits, true and false as "True" and "False"), so 12, "12" and 12.0 all read as 12.
 //
 // Values come either as engine JSON trees or straight from the table reader's simdjson
-// document; a null pointer and a JSON null both stand for an absent value. Conversions report
-// failure through their result and an error, never by throwing.
+// document; a null pointer and a JSON null both stand for an absent value. Conversions answer
+// their value or an error, never throw. The error's kind tells the failures apart:
+//   Unavailable  an absent value (a null pointer or a JSON null) where one is needed
+//   Format       text that is not a number of the asked kind, or JSON text that does not parse
+//   Range        a number outside the asked type's range
+//   Refused      a value of a kind that has no such form (an array or object for a scalar, a
+//                top level that is not an object)
 #include "core/tables/ListTypes.h"
+#include "engine/Expected.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 
@@ -22,14 +28,6 @@ class element;
 }
 
 namespace kt {
-
-enum class JsonErrorKind { None, NullObject, Format, Overflow, Type, Parse };
-
-struct JsonError {
-    JsonErrorKind kind = JsonErrorKind::None;
-    std::string message;
-    explicit operator bool() const { return kind != JsonErrorKind::None; }
-};
 
 class MiniJsonHelper {
 public:
@@ -55,28 +53,28 @@ public:
 
     // The top-level object of a JSON text (byte-order mark stripped); none for malformed text or
     // another top-level value.
-    static std::optional<Value> ToObject(std::string_view json, JsonError* err = nullptr);
+    static Expected<Value> ToObject(std::string_view json);
 
-    static bool ToInt(Input v, int32_t& out, JsonError& err);
-    static bool ToInt64(Input v, int64_t& out, JsonError& err);
-    static bool ToFloat(Input v, float& out, JsonError& err);
-    static bool ToString(Input v, std::string& out, JsonError& err);
+    static Expected<int32_t> ToInt(Input v);
+    static Expected<int64_t> ToInt64(Input v);
+    static Expected<float> ToFloat(Input v);
+    static Expected<std::string> ToString(Input v);
     static engine::Vector2 ToVector2(Input obj);
-    static bool ToIntList(Input v, std::vector<int32_t>& out, JsonError& err);
-    static bool ToFloatList(Input v, std::vector<float>& out, JsonError& err);
-    static bool ToStringList(Input v, std::vector<std::string>& out, JsonError& err);
-    static bool ToIntListList(Input v, IntListList& out, JsonError& err);
-    static bool ToStringListList(Input v, StringListList& out, JsonError& err);
+    static Expected<std::vector<int32_t>> ToIntList(Input v);
+    static Expected<std::vector<float>> ToFloatList(Input v);
+    static Expected<std::vector<std::string>> ToStringList(Input v);
+    static Expected<IntListList> ToIntListList(Input v);
+    static Expected<StringListList> ToStringListList(Input v);
 
     // Text-form helpers, shared with the table reader.
     // A double written with at most 15 significant digits, no trailing zeros ("3", "2.5", "1E+20").
     static std::string doubleText(double d);
-    // White space, an optional sign, decimal digits, white space; false (kind Format or Overflow)
-    // otherwise.
-    static bool parseInt32(std::string_view text, int32_t& out, JsonError& err);
-    static bool parseInt64(std::string_view text, int64_t& out, JsonError& err);
+    // White space, an optional sign, decimal digits, white space; a failure of kind Format or
+    // Range otherwise.
+    static Expected<int32_t> parseInt32(std::string_view text);
+    static Expected<int64_t> parseInt64(std::string_view text);
     // A decimal number with optional fraction and exponent, narrowed to float.
-    static bool parseFloat(std::string_view text, float& out, JsonError& err);
+    static Expected<float> parseFloat(std::string_view text);
     // Narrows a double to the nearest float, out-of-range values to infinity, without the
     // undefined behaviour of a plain cast.
     static float narrowToFloat(double d);

@@ -14,7 +14,7 @@
 namespace kt {
 namespace {
 
-using Kind = JsonErrorKind;
+using Kind = ErrorKind;
 
 // Every case runs on both value representations: the engine tree and the simdjson document.
 struct Both {
@@ -33,24 +33,22 @@ struct Both {
 
 template <class T, class F> void expectBoth(const std::string& json, F conv, std::variant<T, Kind> want) {
     Both b(json);
-    T fromTree{}, fromDoc{};
-    JsonError e1, e2;
-    bool ok1 = conv(&b.tree, fromTree, e1);
-    bool ok2 = conv(&b.element, fromDoc, e2);
-    EXPECT_EQ(ok1, ok2) << json;
+    const Expected<T> fromTree = conv(&b.tree);
+    const Expected<T> fromDoc = conv(&b.element);
+    EXPECT_EQ(fromTree.ok(), fromDoc.ok()) << json;
     if (std::holds_alternative<Kind>(want)) {
-        EXPECT_FALSE(ok1) << json;
-        EXPECT_EQ(e1.kind, std::get<Kind>(want)) << json << ": " << e1.message;
-        EXPECT_EQ(e2.kind, std::get<Kind>(want)) << json << ": " << e2.message;
-        EXPECT_FALSE(e1.message.empty());
+        EXPECT_FALSE(fromTree.ok()) << json;
+        EXPECT_EQ(fromTree.error().kind, std::get<Kind>(want)) << json << ": " << fromTree.error().message;
+        EXPECT_EQ(fromDoc.error().kind, std::get<Kind>(want)) << json << ": " << fromDoc.error().message;
+        EXPECT_FALSE(fromTree.error().message.empty());
     } else {
-        ASSERT_TRUE(ok1) << json << ": " << e1.message;
-        EXPECT_EQ(fromTree, std::get<T>(want)) << json;
-        EXPECT_EQ(fromDoc, std::get<T>(want)) << json;
+        ASSERT_TRUE(fromTree.ok()) << json << ": " << fromTree.error().message;
+        EXPECT_EQ(*fromTree, std::get<T>(want)) << json;
+        EXPECT_EQ(fromDoc.valueOr(T{}), std::get<T>(want)) << json;
     }
 }
 
-#define CONV(fn) [](const auto* v, auto& out, JsonError& e) { return MiniJsonHelper::fn(v, out, e); }
+#define CONV(fn) [](const auto* v) { return MiniJsonHelper::fn(v); }
 
 TEST(MiniJsonHelper, IntegersGoThroughTheTextForm) {
     struct Case {
@@ -72,19 +70,19 @@ TEST(MiniJsonHelper, IntegersGoThroughTheTextForm) {
         {"\"1 2\"", Kind::Format},
         {"true", Kind::Format},
         {"1e15", Kind::Format}, // written "1E+15"
-        {"null", Kind::NullObject},
-        {"2147483648", Kind::Overflow},
-        {"\"-2147483649\"", Kind::Overflow},
-        {"18446744073709551615", Kind::Overflow},
-        {"[1]", Kind::Type},
-        {"{}", Kind::Type},
+        {"null", Kind::Unavailable},
+        {"2147483648", Kind::Range},
+        {"\"-2147483649\"", Kind::Range},
+        {"18446744073709551615", Kind::Range},
+        {"[1]", Kind::Refused},
+        {"{}", Kind::Refused},
     };
     for (const auto& c : cases) {
         expectBoth<int32_t>(c.json, CONV(ToInt), c.want);
     }
     expectBoth<int64_t>("2147483648", CONV(ToInt64), int64_t{2147483648});
     expectBoth<int64_t>("\"-9223372036854775808\"", CONV(ToInt64), INT64_MIN);
-    expectBoth<int64_t>("9223372036854775808", CONV(ToInt64), Kind::Overflow);
+    expectBoth<int64_t>("9223372036854775808", CONV(ToInt64), Kind::Range);
     expectBoth<int64_t>("123456789012345.0", CONV(ToInt64), int64_t{123456789012345});
 }
 
@@ -105,10 +103,10 @@ TEST(MiniJsonHelper, FloatsAndTexts) {
         {"\"--1\"", Kind::Format},
         {"\"1e\"", Kind::Format},
         {"true", Kind::Format},
-        {"null", Kind::NullObject},
-        {"\"1e400\"", Kind::Overflow},
+        {"null", Kind::Unavailable},
+        {"\"1e400\"", Kind::Range},
         {"\"1e-400\"", 0.0f},
-        {"[]", Kind::Type},
+        {"[]", Kind::Refused},
     };
     for (const auto& c : floats) {
         expectBoth<float>(c.json, CONV(ToFloat), c.want);
@@ -121,20 +119,11 @@ TEST(MiniJsonHelper, FloatsAndTexts) {
         std::variant<std::string, Kind> want;
     };
     const SCase texts[] = {
-        {"\"a\"", std::string("a")},
-        {"1", std::string("1")},
-        {"-7", std::string("-7")},
-        {"3.0", std::string("3")},
-        {"2.5", std::string("2.5")},
-        {"0.1", std::string("0.1")},
-        {"1e20", std::string("1E+20")},
-        {"1e-5", std::string("1E-05")},
-        {"0.30000000000000004", std::string("0.3")},
-        {"true", std::string("True")},
-        {"false", std::string("False")},
-        {"null", Kind::NullObject},
-        {"[]", Kind::Type},
-        {"{}", Kind::Type},
+        {"\"a\"", std::string("a")},    {"1", std::string("1")},         {"-7", std::string("-7")},
+        {"3.0", std::string("3")},      {"2.5", std::string("2.5")},     {"0.1", std::string("0.1")},
+        {"1e20", std::string("1E+20")}, {"1e-5", std::string("1E-05")},  {"0.30000000000000004", std::string("0.3")},
+        {"true", std::string("True")},  {"false", std::string("False")}, {"null", Kind::Unavailable},
+        {"[]", Kind::Refused},          {"{}", Kind::Refused},
     };
     for (const auto& c : texts) {
         expectBoth<std::string>(c.json, CONV(ToString), c.want);
@@ -148,26 +137,26 @@ TEST(MiniJsonHelper, FlatListsTakeALoneValueAsOneElement) {
     expectBoth<IL>("\"5\"", CONV(ToIntList), IL{5});
     expectBoth<IL>("null", CONV(ToIntList), IL{});
     expectBoth<IL>("[]", CONV(ToIntList), IL{});
-    expectBoth<IL>("[1,null]", CONV(ToIntList), Kind::NullObject);
+    expectBoth<IL>("[1,null]", CONV(ToIntList), Kind::Unavailable);
     expectBoth<IL>("[1,\"x\"]", CONV(ToIntList), Kind::Format);
-    expectBoth<IL>("[[1]]", CONV(ToIntList), Kind::Type);
+    expectBoth<IL>("[[1]]", CONV(ToIntList), Kind::Refused);
     expectBoth<IL>("true", CONV(ToIntList), Kind::Format);
-    expectBoth<IL>("{}", CONV(ToIntList), Kind::Type);
+    expectBoth<IL>("{}", CONV(ToIntList), Kind::Refused);
 
     using FL = std::vector<float>;
     expectBoth<FL>("2", CONV(ToFloatList), FL{2.0f});
     expectBoth<FL>("2.5", CONV(ToFloatList), FL{2.5f});
     expectBoth<FL>("[1,\"2.5\"]", CONV(ToFloatList), FL{1.0f, 2.5f});
     expectBoth<FL>("null", CONV(ToFloatList), FL{});
-    expectBoth<FL>("[null]", CONV(ToFloatList), Kind::NullObject);
+    expectBoth<FL>("[null]", CONV(ToFloatList), Kind::Unavailable);
 
     using SL = std::vector<std::string>;
     expectBoth<SL>("\"a\"", CONV(ToStringList), SL{"a"});
     expectBoth<SL>("[1,\"b\"]", CONV(ToStringList), SL{"1", "b"});
     expectBoth<SL>("7", CONV(ToStringList), SL{"7"});
     expectBoth<SL>("null", CONV(ToStringList), SL{});
-    expectBoth<SL>("[null]", CONV(ToStringList), Kind::NullObject);
-    expectBoth<SL>("{}", CONV(ToStringList), Kind::Type);
+    expectBoth<SL>("[null]", CONV(ToStringList), Kind::Unavailable);
+    expectBoth<SL>("{}", CONV(ToStringList), Kind::Refused);
 }
 
 TEST(MiniJsonHelper, ListsOfListsKeepOneEntryPerItem) {
@@ -261,13 +250,15 @@ TEST(MiniJsonHelper, ToObjectAnswersOnlyAnObject) {
     ASSERT_TRUE(obj);
     ASSERT_EQ(obj->members().size(), 2u);
     EXPECT_EQ(obj->members()[0].first, "b");
-    JsonError err;
-    EXPECT_FALSE(MiniJsonHelper::ToObject("[1]", &err));
-    EXPECT_EQ(err.kind, Kind::Type);
-    EXPECT_FALSE(MiniJsonHelper::ToObject("{", &err));
-    EXPECT_EQ(err.kind, Kind::Parse);
-    EXPECT_FALSE(MiniJsonHelper::ToObject("{\"a\":\"\xC3\x28\"}", &err));
-    EXPECT_EQ(err.kind, Kind::Parse);
+    auto bad = MiniJsonHelper::ToObject("[1]");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.error().kind, Kind::Refused);
+    bad = MiniJsonHelper::ToObject("{");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.error().kind, Kind::Format);
+    bad = MiniJsonHelper::ToObject("{\"a\":\"\xC3\x28\"}");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.error().kind, Kind::Format);
 }
 
 } // namespace

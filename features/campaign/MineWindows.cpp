@@ -19,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
+#include "features/campaign/RecordList.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/ChatVo.h"
 #include "features/chat/RichTextView.h"
@@ -633,28 +634,12 @@ void RobMineRecordWnd::bind() {
     if (!content) {
         return;
     }
-    auto* grid = content->AddComponent<QVGridList>();
-    grid->cellW = 90;
-    grid->cellH = 105;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->changePageDis = 100;
-    grid->m_startX = 8;
-    grid->m_startY = -67;
-    grid->m_riskdis = -10;
-    grid->m_height = 400.0f;
-    grid->m_width = 940.0f;
-    grid->totaladd = false;
-    grid->cellPrefabObj = root->findChild("contentnode/RobCell");
-    grid->setDampenMove(15.0f, 70.0f, 50.0f);
-    m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
-        if (go && !go->GetComponent<RobMineRecordCell>()) {
-            go->AddComponent<RobMineRecordCell>();
-        }
-    });
-    grid->init(nullptr, nullptr);
-    m_grid = grid;
+    m_grid = campaign::addRecordList(content, root->findChild("contentnode/RobCell"), 105, 8, *this, m_subs,
+                                     [](GameObject* go) {
+                                         if (go && !go->GetComponent<RobMineRecordCell>()) {
+                                             go->AddComponent<RobMineRecordCell>();
+                                         }
+                                     });
 }
 
 void RobMineRecordWnd::initWnd() {

@@ -16,6 +16,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/PataTouch.h"
+#include "features/campaign/RecordList.h"
 #include "features/campaign/RowId.h"
 #include "features/campaign/TowerServices.h"
 #include "features/items/BaseItem.h"
@@ -463,32 +464,12 @@ void PataRewardPreWnd::bind() {
     });
     GameObject* content = root->findChild("bode/contentview/content");
     GameObject* cell = root->findChild("bode/RewardCell");
-    if (!content) {
-        return;
-    }
-    auto* grid = content->AddComponent<QVGridList>();
-    grid->cellW = 90;
-    grid->cellH = 110;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->changePageDis = 100;
-    grid->m_startX = 427;
-    grid->m_startY = -67;
-    grid->m_riskdis = -10;
-    grid->m_height = 400.0f;
-    grid->m_width = 940.0f;
-    grid->totaladd = false;
-    grid->cellPrefabObj = cell;
-    grid->setDampenMove(15.0f, 70.0f, 50.0f);
-    m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+    m_grid = campaign::addRecordList(content, cell, 110, 427, *this, m_subs, [self](GameObject* go) {
         if (!self || !go || go->GetComponent<PataRewardCell>()) {
             return;
         }
         go->AddComponent<PataRewardCell>()->initCellGo(self->m_cellgo.get());
     });
-    grid->init(nullptr, nullptr);
-    m_grid = grid;
 }
 
 void PataRewardPreWnd::initWnd() {

@@ -27,8 +27,6 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
 
@@ -327,26 +325,25 @@ void HeroTransferCell::updateSkillRows() {
 
 // ---------------------------------------------------------------- the window
 
-void HeroTransferWnd::setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo) {
-    m_baseRoleCellGo = cellgo;
-    m_itemCellGo = itemcellgo;
-    m_ishavedata = true;
-    m_cd.setPrice(reborn::commonValue(CommonValueDefine::COMMON_HERO_TRANSFER_FORCE_COST),
-                  reborn::commonValue(CommonValueDefine::COMMON_HERO_TRANSFER_CD_TIME));
-    init();
+const RebornActionWnd::Action& HeroTransferWnd::action() const {
+    static const Action transfer{WND,
+                                 "HERO_TRANSFER_NAME",
+                                 "HERO_TRANSFER_BTN_NAME",
+                                 "HERO_UNTRANSFER_CD_TIPS",
+                                 "HERO_FORCE_TRANSFER_NAME",
+                                 CommonValueDefine::COMMON_HERO_TRANSFER_FORCE_COST,
+                                 CommonValueDefine::COMMON_HERO_TRANSFER_CD_TIME,
+                                 "HERO_TRANSFER_NOTICE",
+                                 "HERO_FORCE_TRANSFER_NOTICE",
+                                 ExplainDefine::ExplainType::HERO_TRANSFER};
+    return transfer;
 }
 
-void HeroTransferWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    engine::GameObject* root = gameObject();
-    m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
-    m_detailBtn = root->findChild("detailBtn");
-    m_detailLb = UIUtils::componentAt<UILabel>(root, "detailBtn/btnLb");
-    m_closeBtn = root->findChild("btnClose");
-    m_transferBtn = root->findChild("unpackBtn");
-    m_cd.find(root, "HERO_UNTRANSFER_CD_TIPS", "HERO_FORCE_TRANSFER_NAME");
+int32_t HeroTransferWnd::cooldownLeft() const {
+    return transferLeft();
+}
+
+void HeroTransferWnd::build(engine::GameObject* root) {
     m_skillCellGo = root->findChild("SkillCell");
     show(m_skillCellGo, false);
     m_rideNode = root->findChild("Ride");
@@ -373,21 +370,6 @@ void HeroTransferWnd::init() {
     m_lefttransfercell = side("leftNode", "Ride/contentview/content/leftinfonode");
     m_rightransfercell = side("rightNode", "Ride/contentview/content/rightinfonode");
     show(m_transferEffect, false);
-
-    item_popup::onClick<HeroTransferWnd>(m_detailBtn.get(), this, [](HeroTransferWnd& w) { w.onDetail(); });
-    item_popup::onRelease<HeroTransferWnd>(m_closeBtn.get(), this, [](HeroTransferWnd& w) { w.onClose(); });
-    item_popup::onClick<HeroTransferWnd>(m_transferBtn.get(), this, [](HeroTransferWnd& w) { w.onTransfer(); });
-    setText(m_titleLb, UIUtils::lanStr("HERO_TRANSFER_NAME"));
-    setText(m_cd.m_btnLb, UIUtils::lanStr("HERO_TRANSFER_BTN_NAME"));
-    setText(m_detailLb, UIUtils::lanStr("Common_Explain_STR"));
-    UpdateTransferData();
-    UpdateCDUI();
-    m_isinit = true;
-}
-
-void HeroTransferWnd::UpdateUI() {
-    UpdateTransferData();
-    UpdateCDUI();
 }
 
 void HeroTransferWnd::UpdateTransferData() {
@@ -409,32 +391,13 @@ void HeroTransferWnd::onTransferDataChange(const World::BaseDataPtr& changedata,
     UpdateTransferData();
 }
 
-void HeroTransferWnd::UpdateCDUI() {
-    m_cd.update(transferLeft());
-}
-
-void HeroTransferWnd::Update() {
-    if (m_isinit) {
-        m_cd.tick(transferLeft());
-    }
-}
-
 void HeroTransferWnd::onTransfer() {
-    if (!m_chooseLeftData || !m_chooseRightData) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHOOSE_HERO_NOTICE"));
-        return;
-    }
-    const bool running = transferLeft() > 0;
-    engine::Ref<HeroTransferWnd> self(this);
-    dialogManager().showDialog(
-        UIUtils::lanStr(running ? "HERO_FORCE_TRANSFER_NOTICE" : "HERO_TRANSFER_NOTICE"),
-        [self](MessageResult) {
-            // The sides as they are when the player confirms.
-            if (self && self->m_chooseLeftData && self->m_chooseRightData) {
-                heroRebornManager().heroTransfer(idOf(self->m_chooseLeftData), idOf(self->m_chooseRightData));
-            }
-        },
-        nullptr);
+    confirm<HeroTransferWnd>(*this, m_chooseLeftData && m_chooseRightData, [](HeroTransferWnd& w) {
+        // The sides as they are when the player confirms.
+        if (w.m_chooseLeftData && w.m_chooseRightData) {
+            heroRebornManager().heroTransfer(idOf(w.m_chooseLeftData), idOf(w.m_chooseRightData));
+        }
+    });
 }
 
 void HeroTransferWnd::HeroTransferCallBack() {
@@ -478,14 +441,6 @@ void HeroTransferWnd::transferShown() {
     UpdateTransferData();
     UpdateCDUI();
     flyWordManager().showSystemTips(UIUtils::lanStr("HERO_TRANSFER_SUCCESS"));
-}
-
-void HeroTransferWnd::onDetail() {
-    popWindowManager().open("ExplainWnd", {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_TRANSFER)});
-}
-
-void HeroTransferWnd::onClose() {
-    item_popup::closeWithSound(WND);
 }
 
 } // namespace kt

@@ -6,9 +6,9 @@
 // forced transfer with its price.
 #include "engine/Ref.h"
 #include "features/mounts/RideVo.h"
+#include "features/mounts/reborn/RebornActionWnd.h"
 #include "features/mounts/reborn/RebornWidgets.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -105,45 +105,40 @@ private:
     std::vector<engine::Ref<HeroTransferRideSkillCell>> m_recycleskillCells;
 };
 
-class HeroTransferWnd : public BaseWnd {
+class HeroTransferWnd : public RebornActionWnd {
 public:
     static constexpr std::string_view WND = "HeroTransferWnd";
 
     std::string_view typeName() const override { return "HeroTransferWnd"; }
     std::string getWndName() override { return std::string(WND); }
 
-    // The hero cell template (the item template is not used); the first call builds the window.
-    void setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo);
-    void UpdateUI();
-    void UpdateCDUI();
     // The server's success: both sides show their records as they are now.
     void HeroTransferCallBack();
     void onTransfer();
-    void onDetail();
-    void onClose();
-    void Update() override;
 
     const World::BaseDataPtr& left() const { return m_chooseLeftData; }
     const World::BaseDataPtr& right() const { return m_chooseRightData; }
 
-    engine::Ref<engine::ui::UILabel> m_titleLb, m_detailLb;
-    engine::Ref<engine::GameObject> m_detailBtn, m_closeBtn, m_transferBtn, m_rideNode, m_transferEffect;
-    reborn::CooldownBlock m_cd;
+    engine::Ref<engine::GameObject> m_rideNode, m_transferEffect;
     engine::Ref<HeroTransferCell> m_lefttransfercell, m_rightransfercell;
     engine::Ref<QVGridList> m_ridegrid;
 
+protected:
+    const Action& action() const override;
+    int32_t cooldownLeft() const override;
+    void build(engine::GameObject* root) override;
+    void refresh() override { UpdateTransferData(); }
+    void onAction() override { onTransfer(); }
+
 private:
-    void init();
     void UpdateTransferData();
     // The end of the success animation: the effect, both sides and the cooldown refreshed, the tip.
     void transferShown();
     void onTransferDataChange(const World::BaseDataPtr& changedata, bool ischangetodata);
 
-    engine::Ref<engine::GameObject> m_baseRoleCellGo, m_itemCellGo, m_skillCellGo;
+    engine::Ref<engine::GameObject> m_skillCellGo;
     World::BaseDataPtr m_chooseLeftData;
     World::BaseDataPtr m_chooseRightData;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 };
 
 } // namespace kt

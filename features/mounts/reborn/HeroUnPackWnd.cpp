@@ -20,9 +20,7 @@
 #include "features/mounts/reborn/HeroTransferWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
-#include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -101,27 +99,26 @@ void HeroRebornWnd::onClose() {
 
 // ---------------------------------------------------------------- the unpack window
 
-void HeroUnPackWnd::setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo) {
-    m_baseRoleCellGo = cellgo;
-    m_itemCellGo = itemcellgo;
-    m_ishavedata = true;
-    m_cd.setPrice(reborn::commonValue(CommonValueDefine::COMMON_HERO_UNPACK_FORCE_COST),
-                  reborn::commonValue(CommonValueDefine::COMMON_HERO_UNPACK_CD_TIME));
-    init();
+const RebornActionWnd::Action& HeroUnPackWnd::action() const {
+    static const Action unpack{WND,
+                               "HERO_UNPACK_NAME",
+                               "HERO_UNPACK_BTN_NAME",
+                               "HERO_UNPACK_CD_TIPS",
+                               "HERO_FORCE_UNPACK_NAME",
+                               CommonValueDefine::COMMON_HERO_UNPACK_FORCE_COST,
+                               CommonValueDefine::COMMON_HERO_UNPACK_CD_TIME,
+                               "HERO_UNPACK_NOTICE",
+                               "HERO_FORCE_UNPACK_NOTICE",
+                               ExplainDefine::ExplainType::HERO_UNPACK};
+    return unpack;
 }
 
-void HeroUnPackWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    engine::GameObject* root = gameObject();
-    m_titleLb = UIUtils::componentAt<UILabel>(root, "titleLb");
+int32_t HeroUnPackWnd::cooldownLeft() const {
+    return unpackLeft();
+}
+
+void HeroUnPackWnd::build(engine::GameObject* root) {
     m_desLb = UIUtils::componentAt<UILabel>(root, "desLb");
-    m_closeBtn = root->findChild("btnClose");
-    m_detailBtn = root->findChild("detailBtn");
-    m_detailLb = UIUtils::componentAt<UILabel>(root, "detailBtn/btnLb");
-    m_unpackBtn = root->findChild("unpackBtn");
-    m_cd.find(root, "HERO_UNPACK_CD_TIPS", "HERO_FORCE_UNPACK_NAME");
     m_chooseArea = root->findChild("SelectRoleCell/bgsp");
     m_resultNode = root->findChild("ResultNode");
     m_oriNode = root->findChild("ResultNode/oriHeroNode");
@@ -130,15 +127,8 @@ void HeroUnPackWnd::init() {
     m_itemNode = root->findChild("ResultNode/itemNode");
     m_addSp2 = root->findChild("ResultNode/addSp2");
     m_itemNode1 = root->findChild("ResultNode/itemNode1");
-
-    item_popup::onClick<HeroUnPackWnd>(m_detailBtn.get(), this, [](HeroUnPackWnd& w) { w.onDetail(); });
-    item_popup::onRelease<HeroUnPackWnd>(m_closeBtn.get(), this, [](HeroUnPackWnd& w) { w.onClose(); });
     item_popup::onClick<HeroUnPackWnd>(m_chooseArea.get(), this, [](HeroUnPackWnd& w) { w.onChoose(); });
-    item_popup::onClick<HeroUnPackWnd>(m_unpackBtn.get(), this, [](HeroUnPackWnd& w) { w.onUnpack(); });
-    setText(m_titleLb, UIUtils::lanStr("HERO_UNPACK_NAME"));
     setText(m_desLb, UIUtils::lanStr("HERO_UNPACK_DES_TIPS"));
-    setText(m_cd.m_btnLb, UIUtils::lanStr("HERO_UNPACK_BTN_NAME"));
-    setText(m_detailLb, UIUtils::lanStr("Common_Explain_STR"));
 
     engine::GameObject* tmpl = m_baseRoleCellGo.get();
     m_selectedHeroCell = makeCell(tmpl, root->findChild("SelectRoleCell/bgsp/rolepos"));
@@ -148,14 +138,6 @@ void HeroUnPackWnd::init() {
     if (!m_selectedHeroCell || !m_oriHeroCell || !m_protoHeroCell) {
         LoggerHelper::Error("HeroUnPackWnd: no hero cell template or a missing cell position");
     }
-    UpdateResultUI();
-    UpdateCDUI();
-    m_isinit = true;
-}
-
-void HeroUnPackWnd::UpdateUI() {
-    UpdateResultUI();
-    UpdateCDUI();
 }
 
 void HeroUnPackWnd::UpdateResultUI() {
@@ -234,38 +216,12 @@ void HeroUnPackWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
 }
 
 void HeroUnPackWnd::onUnpack() {
-    if (m_chooseHeroID == 0) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHOOSE_HERO_NOTICE"));
-        return;
-    }
-    engine::Ref<HeroUnPackWnd> self(this);
-    dialogManager().showDialog(
-        UIUtils::lanStr(unpackLeft() > 0 ? "HERO_FORCE_UNPACK_NOTICE" : "HERO_UNPACK_NOTICE"),
-        [self](MessageResult) {
-            // The choice at the moment of confirming.
-            if (self && self->m_chooseHeroID != 0) {
-                heroRebornManager().heroUnpack(self->m_chooseHeroID);
-            }
-        },
-        nullptr);
-}
-
-void HeroUnPackWnd::UpdateCDUI() {
-    m_cd.update(unpackLeft());
-}
-
-void HeroUnPackWnd::Update() {
-    if (m_isinit) {
-        m_cd.tick(unpackLeft());
-    }
-}
-
-void HeroUnPackWnd::onDetail() {
-    popWindowManager().open("ExplainWnd", {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_UNPACK)});
-}
-
-void HeroUnPackWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    confirm<HeroUnPackWnd>(*this, m_chooseHeroID != 0, [](HeroUnPackWnd& w) {
+        // The choice at the moment of confirming.
+        if (w.m_chooseHeroID != 0) {
+            heroRebornManager().heroUnpack(w.m_chooseHeroID);
+        }
+    });
 }
 
 } // namespace kt

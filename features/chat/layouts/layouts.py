@@ -1,34 +1,15 @@
-#!/usr/bin/env python3
-"""Writes the chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab) and the role
-inspection window's (content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). The node names are the
-ones the windows bind; positions and sizes are ours.
-
-Usage: make_layouts.py [--root CONTENT_PREFABS_UI]
+"""The chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab) and the role inspection
+window's (content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). Written by
+tools/layouts/make_layouts.py.
 """
 
-import argparse
-import json
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The node and component writers are the main screen's.
-sys.path.insert(0, os.path.join(HERE, "..", "..", "mainui", "layouts"))
-from make_layouts import collider, label, node, sprite, widget  # noqa: E402
-
-
-def panel(depth, clip=None):
-    c = {"type": "UIPanel", "depth": depth}
-    if clip:
-        c["clipping"] = "SoftClip"
-        c["baseClipRegion"] = [0, 0, clip[0], clip[1]]
-    return c
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 
 def button(name, pos, w, h, spr="btn_common", text=True, extra=None, active=True):
     kids = [node("btnLb", None, [label(size=20, depth=3)])] if text else []
     kids += extra or []
-    return node(name, pos, [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}], kids, active)
+    return node(name, pos, tap(w, h, spr), kids, active)
 
 
 def chat_wnd():
@@ -41,8 +22,8 @@ def chat_wnd():
         if i == 1:
             kids.append(node("tipsp", (56, 22), [sprite("tip_red", 24, 24, 6)], active=False))
         tabs.append(node("tab%d" % i, (-420 + 140 * (i % 4), 0),
-                         [sprite("jiugongge_touming_di", 130, 60), collider(130, 60), {"type": "UIButton"}], kids))
-    send = node("sendBtn", (440, 0), [sprite("btn_send", 120, 60), collider(120, 60), {"type": "UIButton"}], [
+                         tap(130, 60, "jiugongge_touming_di"), kids))
+    send = node("sendBtn", (440, 0), tap(120, 60, "btn_send"), [
         node("sendIcon", None, [sprite("chat_send_icon", 40, 40, 3)]),
         node("freeTimes", None, [widget(100, 30)], [node("freeLb", None, [label(size=18)])], active=False),
         node("cost", None, [widget(100, 30)], [
@@ -142,18 +123,5 @@ def role_info_check_wnd():
     ])
 
 
-def main():
-    default_root = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "Prefabs", "UI"))
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=default_root)
-    args = ap.parse_args()
-    for folder, name, tree in (("Chat", "NewChatWnd", chat_wnd()), ("Friend", "RoleInfoCheckWnd", role_info_check_wnd())):
-        out = os.path.join(args.root, folder)
-        os.makedirs(out, exist_ok=True)
-        with open(os.path.join(out, name + ".prefab"), "w") as f:
-            json.dump(tree, f, indent=2)
-            f.write("\n")
-
-
-if __name__ == "__main__":
-    main()
+def layouts(_ui_root):
+    return {"Chat/NewChatWnd": chat_wnd(), "Friend/RoleInfoCheckWnd": role_info_check_wnd()}

@@ -1,75 +1,20 @@
-#!/usr/bin/env python3
-"""Writes the main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"),
-its mini-chat placeholder ("MiniChat") and the city panel with the name-plate template
-("MainPanel"); the main screen also carries the quest tip's node. The node names are the ones
-the main screen and those components bind; positions and sizes are ours.
-
-Usage: make_layouts.py [--out DIR]
+"""The main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"), its
+mini-chat placeholder ("MiniChat") and the city panel with the name-plate template ("MainPanel");
+the main screen also carries the quest tip's node. Written by tools/layouts/make_layouts.py.
 """
 
-import argparse
-import json
-import os
-
-LAYER = 5
+from prefab import collider, label, node, prefab_children, sprite, tap, widget
 
 
-def node(name, pos=None, comps=None, children=None, active=True):
-    n = {"name": name, "layer": LAYER}
-    if not active:
-        n["active"] = False
-    if pos:
-        n["position"] = [pos[0], pos[1], 0]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def prefab_children(*parts):
-    """The children of another feature's layout, so that the HUD's node carries what that
-    feature's component binds."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", *parts)
-    with open(os.path.normpath(path)) as f:
-        return json.load(f).get("children", [])
-
-
-def mini_chat_children():
+def mini_chat_children(ui_root):
     """The chat mini panel's own children (its background, red dot, scroll view, grid and line
     template)."""
-    return prefab_children("Chat", "ChatMiniPanel.prefab")
+    return prefab_children(ui_root, "Chat", "ChatMiniPanel.prefab")
 
 
-def quest_tip_children():
+def quest_tip_children(ui_root):
     """The quest tip's two name labels, red dot and tap areas."""
-    return prefab_children("Task", "TaskMainUITip.prefab")
-
-
-def widget(w, h, depth=0):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
-
-
-def sprite(name, w, h, depth=1, **extra):
-    c = {"type": "UISprite", "atlas": "Common", "spriteName": name, "width": w, "height": h, "depth": depth}
-    c.update(extra)
-    return c
-
-
-def label(text="", size=20, depth=4, w=100, h=30, **extra):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h,
-         "overflow": "ResizeFreely"}
-    c.update(extra)
-    return c
-
-
-def collider(w, h):
-    return {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}
-
-
-def tap(w, h, spr):
-    return [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}]
+    return prefab_children(ui_root, "Task", "TaskMainUITip.prefab")
 
 
 def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, spr="btn_round"):
@@ -146,7 +91,7 @@ def construct_bar():
     ])
 
 
-def top_left():
+def top_left(ui_root):
     lord = node("maincity", None, None, [
         node("iconBgSp", None, [sprite("head_bg", 96, 96), collider(96, 96)], [
             node("icondisp", None, None, [node("iconSp", None, [sprite("head_1", 84, 84, 2)])]),
@@ -165,11 +110,15 @@ def top_left():
         ]),
         button("rechargeBtn", (560, 20)),
     ])
+    scroll_bar = {"type": "UIScrollBar", "fillDirection": "TopToBottom"}
     return node("TopLeft", (-520, 280), None, [
         lord,
         construct_bar(),
-        node("MiniChat", (0, -420), [widget(360, 60)], mini_chat_children()),
-        node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children()),
+        # On the main screen the mini chat has a scroll bar of its own, which the panel binds when
+        # it finds one.
+        node("MiniChat", (0, -420), [widget(360, 60)],
+             mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
+        node("TaskMainUITip", (120, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -248,15 +197,15 @@ def bottom_strip():
     ])
 
 
-def main_ui():
+def main_ui(ui_root):
     return node("MainUI", None, [widget(1136, 640)], [
         node("touchArea", None, [widget(1136, 640), collider(1136, 640)]),
-        top_right(), top_left(), bottom_right(), bottom_left(), bottom_strip(),
+        top_right(), top_left(ui_root), bottom_right(), bottom_left(), bottom_strip(),
     ])
 
 
-def mini_chat():
-    return node("MiniChat", None, [widget(360, 60)], mini_chat_children())
+def mini_chat(ui_root):
+    return node("MiniChat", None, [widget(360, 60)], mini_chat_children(ui_root))
 
 
 def main_panel():
@@ -269,18 +218,9 @@ def main_panel():
     return node("MainPanel", None, [widget(1136, 640)], [plate])
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "..", "content", "Prefabs", "UI", "MainUI"))
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--out", default=default_out)
-    args = ap.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, tree in (("MainUI", main_ui()), ("MiniChat", mini_chat()), ("MainPanel", main_panel())):
-        with open(os.path.join(args.out, name + ".prefab"), "w") as f:
-            json.dump(tree, f, indent=2)
-            f.write("\n")
-
-
-if __name__ == "__main__":
-    main()
+def layouts(ui_root):
+    return {
+        "MainUI/MainUI": main_ui(ui_root),
+        "MainUI/MiniChat": mini_chat(ui_root),
+        "MainUI/MainPanel": main_panel(),
+    }

@@ -1,50 +1,12 @@
-#!/usr/bin/env python3
-"""Writes the technology windows' layouts under content/Prefabs/UI/Tech/ and the alchemy windows'
-under content/Prefabs/UI/Alchemy/. The node names are the ones the windows bind; positions and
-sizes are ours.
-
-Usage: make_layouts.py [--root DIR]
+"""The technology windows' layouts under content/Prefabs/UI/Tech/ and the alchemy windows' under
+content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
-import argparse
-import json
-import os
-
-LAYER = 5
-
-
-def node(name, pos=None, comps=None, children=None, active=True):
-    n = {"name": name, "layer": LAYER}
-    if not active:
-        n["active"] = False
-    if pos:
-        n["position"] = [pos[0], pos[1], 0]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def widget(w, h, depth=0):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
-
-
-def panel(depth=0):
-    return {"type": "UIPanel", "depth": depth}
-
-
-def sprite(name, w, h, depth=1):
-    return {"type": "UISprite", "atlas": "Common", "spriteName": name, "width": w, "height": h, "depth": depth}
-
-
-def label(size=20, depth=4, w=100, h=30):
-    return {"type": "UILabel", "text": "", "fontSize": size, "depth": depth, "width": w, "height": h,
-            "overflow": "ResizeFreely"}
+from prefab import label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size)])
+    return node(name, pos, [label(size=size)])
 
 
 def sp(name, spr, w, h, pos=None, children=None, active=True):
@@ -52,9 +14,7 @@ def sp(name, spr, w, h, pos=None, children=None, active=True):
 
 
 def button(name, spr, w, h, pos=None, children=None, active=True):
-    comps = [sprite(spr, w, h), {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]},
-             {"type": "UIButton"}]
-    return node(name, pos, comps, children, active)
+    return node(name, pos, tap(w, h, spr), children, active)
 
 
 def bar(name, pos=None):
@@ -249,32 +209,17 @@ def alchemy_multi_use_wnd():
     ])
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..", "..", "content",
-                                                                          "Prefabs", "UI")))
-    args = parser.parse_args()
-    files = {
-        "Tech/TechHeroListWnd.prefab": tech_hero_list_wnd(),
-        "Tech/TechWithStateCell.prefab": tech_with_state_cell(),
-        "Tech/TechWithEffectCell.prefab": tech_with_effect_cell(),
-        "Tech/TechCell.prefab": tech_cell(),
-        "Tech/TechLevelUpWnd.prefab": tech_level_up_wnd(),
-        "Tech/TechInfoWnd.prefab": tech_info_wnd(),
-        "Tech/TechDetailWnd.prefab": tech_detail_wnd(),
-        "Tech/TechBuildingWnd.prefab": tech_building_wnd(),
-        "Alchemy/AlchemyDrugWnd.prefab": alchemy_drug_wnd(),
-        "Alchemy/BuildingAlchemyWnd.prefab": alchemy_wnd(),
-        "Alchemy/AlchemyMultiUseWnd.prefab": alchemy_multi_use_wnd(),
+def layouts(_ui_root):
+    return {
+        "Tech/TechHeroListWnd": tech_hero_list_wnd(),
+        "Tech/TechWithStateCell": tech_with_state_cell(),
+        "Tech/TechWithEffectCell": tech_with_effect_cell(),
+        "Tech/TechCell": tech_cell(),
+        "Tech/TechLevelUpWnd": tech_level_up_wnd(),
+        "Tech/TechInfoWnd": tech_info_wnd(),
+        "Tech/TechDetailWnd": tech_detail_wnd(),
+        "Tech/TechBuildingWnd": tech_building_wnd(),
+        "Alchemy/AlchemyDrugWnd": alchemy_drug_wnd(),
+        "Alchemy/BuildingAlchemyWnd": alchemy_wnd(),
+        "Alchemy/AlchemyMultiUseWnd": alchemy_multi_use_wnd(),
     }
-    for rel, doc in files.items():
-        path = os.path.join(args.root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            json.dump(doc, f, indent=2)
-            f.write("\n")
-
-
-if __name__ == "__main__":
-    main()

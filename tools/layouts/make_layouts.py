@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the window layouts (prefabs) under content/Prefabs/UI/ from the features' layout
+descriptions: features/<name>/layouts/layouts.py, each with a function layouts(ui_root) that
+answers {path under the UI folder without ".prefab": tree}, built from the pieces in prefab.py.
+The node names are the ones the windows bind; positions and sizes are ours.
+
+Usage: make_layouts.py [--root CONTENT_PREFABS_UI] [--check] [FEATURE ...]
+  FEATURE  a feature folder name (mainui, chat, tech, world_map); none: every feature with a
+           description
+  --check  writes nothing; lists the layouts whose file differs from a regeneration, status 1
+"""
+
+import argparse
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+import prefab  # noqa: E402
+
+# The features with a layout description.
+FEATURES = ("mainui", "chat", "tech", "world_map")
+
+
+def description(feature):
+    path = os.path.join(REPO, "features", feature, "layouts", "layouts.py")
+    if not os.path.isfile(path):
+        raise SystemExit("make_layouts: %s has no layout description (%s)" % (feature, path))
+    spec = importlib.util.spec_from_file_location("layouts_" + feature, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def stale(ui_root, layouts):
+    """The layouts whose file is missing or differs from its tree."""
+    out = []
+    for rel, tree in layouts.items():
+        path = os.path.join(ui_root, rel + ".prefab")
+        try:
+            with open(path) as f:
+                same = f.read() == prefab.dumps(tree)
+        except OSError:
+            same = False
+        if not same:
+            out.append(rel)
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--root", default=os.path.join(REPO, "content", "Prefabs", "UI"))
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("features", nargs="*", metavar="FEATURE")
+    args = ap.parse_args()
+    differing = []
+    for feature in args.features or FEATURES:
+        layouts = description(feature).layouts(args.root)
+        if args.check:
+            differing += stale(args.root, layouts)
+        else:
+            prefab.write(args.root, layouts)
+    for rel in differing:
+        print("make_layouts: %s.prefab differs from its description" % rel, file=sys.stderr)
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

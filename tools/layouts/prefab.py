@@ -1,0 +1,82 @@
+"""The pieces of a window layout (prefab): the JSON documents the headless engine loads, a tree
+of named objects with their components. Each feature's layout description builds its windows
+from these, so every layout is written the same way and reads back the same way.
+
+Key order is part of the output: the files in content/ are compared byte for byte after a
+regeneration, so a piece keeps its keys in the order it writes them here.
+"""
+
+import json
+import os
+
+LAYER = 5
+
+
+def node(name, pos=None, comps=None, children=None, active=True):
+    """An object on the UI layer; `pos` an (x, y) in the parent's space, inactive when told."""
+    n = {"name": name, "layer": LAYER}
+    if not active:
+        n["active"] = False
+    if pos:
+        n["position"] = [pos[0], pos[1], 0]
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def widget(w, h, depth=0):
+    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+
+
+def panel(depth=0, clip=None):
+    """A panel; with `clip` (width, height) a soft-clipped one of that region."""
+    c = {"type": "UIPanel", "depth": depth}
+    if clip:
+        c["clipping"] = "SoftClip"
+        c["baseClipRegion"] = [0, 0, clip[0], clip[1]]
+    return c
+
+
+def sprite(name, w, h, depth=1, atlas="Common", **extra):
+    c = {"type": "UISprite", "atlas": atlas, "spriteName": name, "width": w, "height": h, "depth": depth}
+    c.update(extra)
+    return c
+
+
+def label(text="", size=20, depth=4, w=100, h=30, **extra):
+    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h,
+         "overflow": "ResizeFreely"}
+    c.update(extra)
+    return c
+
+
+def collider(w, h):
+    return {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}
+
+
+def tap(w, h, spr):
+    """The components of a button: its sprite, a collider of its size and the button."""
+    return [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}]
+
+
+def prefab_children(ui_root, *parts):
+    """The children of a layout already in `ui_root`, for a node that carries what another
+    feature's component binds."""
+    with open(os.path.join(ui_root, *parts)) as f:
+        return json.load(f).get("children", [])
+
+
+def dumps(tree):
+    """A layout's file text."""
+    return json.dumps(tree, indent=2) + "\n"
+
+
+def write(ui_root, layouts):
+    """Writes each layout of `layouts` (a path under `ui_root` without ".prefab", and its tree)."""
+    for rel, tree in layouts.items():
+        path = os.path.join(ui_root, rel + ".prefab")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(dumps(tree))
