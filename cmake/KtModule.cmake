@@ -62,7 +62,25 @@ function(kt_module_tests name)
   file(RELATIVE_PATH fixtures ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   target_compile_definitions(${target} PRIVATE ${KT_TEST_SOURCE_DIR}
                                                "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"${fixtures}\")")
-  target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)
+  target_compile_options(${target} PRIVATE ${KT_TEST_OPTIMIZATION})
+  if(KT_TEST_PCH)
+    # What nearly every test source includes: the test framework, the engine's and (above the
+    # interface layer) the window framework's fixtures, and for the features and the launcher the
+    # client harness with the loopback peer. The path helpers come with them.
+    set(pch <gtest/gtest.h> <gmock/gmock.h> [["engine/testing/SourcePaths.h"]] [["engine/testing/EngineFixture.h"]])
+    if(TARGET kt_core_testing)
+      list(APPEND pch [["core/testing/CoreFixture.h"]])
+    endif()
+    if(name MATCHES "^(ui|world|battle|platform|feature_|launcher|app)")
+      list(APPEND pch [["ui/tests/UiTestSupport.h"]])
+    endif()
+    if(name MATCHES "^(feature_|launcher)")
+      list(APPEND pch [["features/login/testing/ClientHarness.h"]])
+    endif()
+    target_precompile_headers(${target} PRIVATE ${pch})
+  else()
+    target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
 endfunction()
