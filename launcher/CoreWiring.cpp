@@ -34,6 +34,7 @@
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemHooksForEarlierFeatures.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
 #include "features/login/LoadingManager.h"
@@ -160,6 +161,7 @@ void wireCoreServices() {
     GameHook::setFiller<FunctionOpenManager>();
     wireSettings();
     GameHook::setFiller<ItemManager>();
+    installItemHooksForEarlierFeatures();
     GameHook::setFiller<CheckOtherManager>();
     GameHook::setFiller<UICenterManager>();
     installItemPopupWindows();
