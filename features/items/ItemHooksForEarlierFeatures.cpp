@@ -57,9 +57,7 @@ void installItemHooksForEarlierFeatures() {
     };
 
     // The tutorial serves its next step to every layer; the item manager's hook goes there.
-    ItemHooks::get().execuitNextGuide = [] {
-        Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-    };
+    ItemHooks::get().execuitNextGuide = [] { Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide); };
 }
 
 } // namespace kt

@@ -202,8 +202,7 @@ void BoxRewardWndBase::bindCommon(GameObject* getBtn) {
         get->setText(lan("Common_Receive_Str"));
     }
     onClick<BoxRewardWndBase>(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
-    onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this,
-                                [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
+    onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this, [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
 }
 
 // ---------------------------------------------------------------- box preview
@@ -384,7 +383,7 @@ void CommonBoxRewardWithRandomWnd::init() {
     m_hadgetLb = labelAt(go, "bode/hadgetLb");
     bindCommon(m_getBtn.get());
     onClick<CommonBoxRewardWithRandomWnd>(go->findChild("bode/random/randombtn"), this,
-                                      [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
+                                          [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
 }
 
 GridDataList CommonBoxRewardWithRandomWnd::getShowItemdata() const {

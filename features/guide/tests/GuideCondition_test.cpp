@@ -118,12 +118,12 @@ TEST_F(GuideConditionTest, ItemKindsAskTheItemFeatureThroughItsHooks) {
         bool holds;
     };
     const Case cases[] = {
-        {"7(2001,1)", true},     {"7(2002,1)", false},      {"7(2002,0)", true},     // held at all
-        {"14(2001,2,5)", true},  {"14(2001,3,5)", false},                            // held within
-        {"10(2001,1)", true},    {"10(2003,1)", false},                              // the lord wears
-        {"16(1,2003,1)", true},  {"16(1,2001,1)", false},   {"16(2,2003,0)", false}, // hero n wears
-        {"9(2001,7,7)", true},   {"9(2003,5,10)", true},    {"9(2001,8,10)", false}, // the slot's level
-        {"9(2002,0,10)", false},                                                     // nothing in that slot
+        {"7(2001,1)", true},      {"7(2002,1)", false},      {"7(2002,0)", true},        // held at all
+        {"14(2001,2,5)", true},   {"14(2001,3,5)", false},                               // held within
+        {"10(2001,1)", true},     {"10(2003,1)", false},                                 // the lord wears
+        {"16(1,2003,1)", true},   {"16(1,2001,1)", false},   {"16(2,2003,0)", false},    // hero n wears
+        {"9(2001,7,7)", true},    {"9(2003,5,10)", true},    {"9(2001,8,10)", false},    // the slot's level
+        {"9(2002,0,10)", false},                                                         // nothing in that slot
         {"17(1,2001,1,2)", true}, {"17(1,2001,3,9)", false}, {"17(2,2001,0,99)", false}, // no second hero
         {"9(9999,0,10)", false}, // no prototype row: a content error
     };

@@ -83,8 +83,9 @@ TEST_F(EarlierFeatureHooksTest, ARewardBoxShowsTheItemCellsOfTheRewardsThatAreIt
     box->p_id = 9;
     box->p_number = 10;
     box->p_rewards = {{31, 5}, {999, 1}, {32, 2}};
-    auto* w = dynamic_cast<CommonBoxRewardWnd*>(openWnd(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
-                                                        {int32_t{2}, Args{box, int32_t{0}, std::make_shared<ScoreTableSeqprotoVo>()}}));
+    auto* w = dynamic_cast<CommonBoxRewardWnd*>(
+        openWnd(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
+                {int32_t{2}, Args{box, int32_t{0}, std::make_shared<ScoreTableSeqprotoVo>()}}));
     ASSERT_TRUE(w);
     std::vector<std::pair<int32_t, int32_t>> shown;
     std::vector<float> xs;
@@ -123,12 +124,18 @@ TEST_F(EarlierFeatureHooksTest, EnhancementKindsReadTheSlotThePrototypeNames) {
         bool holds;
     };
     const Case cases[] = {
-        {"9(2001,5,10)", true},   {"9(2001,7,7)", true},     {"9(2001,8,10)", false},
-        {"9(2002,0,10)", false},                                                         // nothing in that slot
-        {"17(1,2001,1,2)", true}, {"17(1,2001,3,9)", false}, {"17(2,2001,0,99)", false}, // no second hero
-        {"9(9999,0,10)", false}, // no prototype row: a content error
+        {"9(2001,5,10)", true},
+        {"9(2001,7,7)", true},
+        {"9(2001,8,10)", false},
+        {"9(2002,0,10)", false}, // nothing in that slot
+        {"17(1,2001,1,2)", true},
+        {"17(1,2001,3,9)", false},
+        {"17(2,2001,0,99)", false}, // no second hero
+        {"9(9999,0,10)", false},    // no prototype row: a content error
         // What is worn: the slot the prototype names holds an item.
-        {"10(2003,1)", true},     {"10(2002,1)", false},     {"16(1,2001,1)", true},
+        {"10(2003,1)", true},
+        {"10(2002,1)", false},
+        {"16(1,2001,1)", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GuideCondition().Decide(c.text), c.holds) << c.text;

@@ -5,10 +5,10 @@
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
-#include "tables/item.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUIItemServices.h"
+#include "tables/item.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <gtest/gtest.h>
