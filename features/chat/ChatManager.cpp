@@ -3,8 +3,8 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/FriendDefine.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
-#include "features/items/ItemServices.h"
 #include "features/login/LoginData.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -161,7 +161,7 @@ void ChatManager::setTeamId(int64_t teamId) {
 }
 
 bool ChatManager::inLeagueWarScene() {
-    return ItemHooks::callOr("league-war scene", &ItemServices::getIsInLeagueWarScene, false);
+    return ChatItemHooks::callOr("league-war scene", &ChatItemServices::isInLeagueWarScene, false);
 }
 
 ChatChannelType ChatManager::currentspeakChannel() const {

@@ -10,8 +10,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatUtils.h"
-#include "features/items/ItemServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/grid/ChatGrid.h"
 #include "ui/text/HtmlUtils.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kLineColor = "FFE5C6"; // ColorDefine.NORMALYELLOWWHITE_COLOR
 
 bool inLeagueWarScene() {
-    return ItemHooks::callOr("league-war scene", &ItemServices::getIsInLeagueWarScene, false);
+    return ChatItemHooks::callOr("league-war scene", &ChatItemServices::isInLeagueWarScene, false);
 }
 
 std::string channelText(ChatChannelType type) {

@@ -12,12 +12,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/chat/NewChatCell.h"
 #include "features/chat/VoiceChatInput.h"
-#include "features/items/ItemServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/settings/SettingWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
@@ -655,7 +655,7 @@ void installChatWindows() {
     LayoutWindowCalls<ChatWnd> chat;
     chat.opened = [](ChatWnd& w, const std::vector<GameObject*>& objs, const Args& list) {
         w.setMyWndname(std::string(WndNameDefine::CHAT_WND));
-        const bool war = ItemHooks::callOr("league-war scene", &ItemServices::getIsInLeagueWarScene, false);
+        const bool war = ChatItemHooks::callOr("league-war scene", &ChatItemServices::isInLeagueWarScene, false);
         w.setData(&chatManager().data(), chatManager().chooseOpenChannel(list), war,
                   objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };

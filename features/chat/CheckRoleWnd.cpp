@@ -11,10 +11,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/ChatVo.h"
-#include "features/items/ItemUtil.h"
 #include "features/settings/SettingWndSupport.h"
 #include "protocol/inspection.h"
 #include "tables/field_outpost.h"
@@ -171,7 +171,8 @@ void CheckRoleWnd::initFixLb() {
             value->transform()->setLocalPosition(Vector3(c.x + static_cast<float>(cap->width()) + 6.0f, v.y, v.z));
         }
     };
-    caption("camp/medalCaptionLb", "camp/medalLb", ItemUtil::getItemName(RES_MEDAL));
+    caption("camp/medalCaptionLb", "camp/medalLb",
+            ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_MEDAL));
     caption("camp/campCaptionLb", "camp/campLb", lan("CAMP_LANGUAGE_STR"));
     caption("camp/campPosCaptionLb", "camp/campPosLb", lan("CAMP_POSITION_LANGUAGE_STR"));
     caption("camp/leagueCaptionLb", "camp/leagueLb", lan("LEAGUE_LANGUAGE_STR"));
@@ -179,7 +180,8 @@ void CheckRoleWnd::initFixLb() {
     caption("normal/guildCaptionLb", "normal/guildLb", lan("CITY_MAIN_BUILDING_xueshenghui"));
     caption("normal/titleCaptionLb", "normal/titleValueLb", lan("Common_Title_Str"));
     caption("levelCaptionLb", "levelLb", lan("Common_Level_Str"));
-    caption("normal/legendCaptionLb", "normal/legendLb", ItemUtil::getItemName(RES_LEGEND));
+    caption("normal/legendCaptionLb", "normal/legendLb",
+            ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_LEGEND));
     caption("normal/rankCaptionLb", "normal/rankLb", lan("Common_Arena_Rank_STR"));
     auto* legendCap = at<eui::UILabel>(root, "normal/legendCaptionLb");
     auto* legendSp = at<eui::UISprite>(root, "normal/legendSp");

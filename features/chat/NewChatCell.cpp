@@ -11,11 +11,11 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/VoiceChatInput.h"
-#include "features/items/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
@@ -420,7 +420,7 @@ void NewChatCell::onNameClick() {
         return;
     }
     if (m_data && !m_data->issystem) {
-        checkOtherManager().send_inspect_role(m_data->roleid, 0);
+        ChatItemHooks::call("inspection", &ChatItemServices::inspectRole, m_data->roleid, 0);
     }
 }
 

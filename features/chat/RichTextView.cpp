@@ -8,8 +8,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
-#include "features/items/CheckOtherManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -136,7 +136,7 @@ void runLinkAction(const JsonValue& data) {
     switch (type.value_or(0)) {
     case 1:
         if (auto role = need("ROLEID")) {
-            checkOtherManager().send_inspect_role(*role, 0);
+            ChatItemHooks::call("inspection", &ChatItemServices::inspectRole, *role, 0);
         }
         break;
     case 4:

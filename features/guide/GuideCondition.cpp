@@ -2,14 +2,10 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RoleDefine.h"
 #include "features/guide/GuideArgs.h"
+#include "features/guide/GuideItemServices.h"
 #include "features/guide/GuideServices.h"
-#include "features/items/ItemManager.h"
-#include "features/items/ItemServices.h"
-#include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
@@ -50,6 +46,12 @@ int64_t lordId() {
 std::optional<int64_t> heroAt(int64_t n) {
     return ask("hero order", &GuideServices::getHeroIdByShowOrder, i32(n));
 }
+int32_t itemNum(int32_t protoId) {
+    return GuideItemHooks::call("bag", &GuideItemServices::itemNumByProto, protoId);
+}
+bool isEquiped(int64_t roleId, int32_t protoId) {
+    return GuideItemHooks::call("worn items", &GuideItemServices::isEquipedProto, roleId, protoId);
+}
 
 // The level of the item in the hero's equipment slot that the prototype names; none for no item,
 // and a content error (logged) without the prototype's row.
@@ -59,17 +61,16 @@ std::optional<std::optional<int32_t>> slotItemLevel(int64_t heroId, int32_t prot
         LoggerHelper::ErrorF("tutorial condition: item_proto has no row {}", protoId);
         return std::nullopt;
     }
-    const int32_t field = ItemHooks::call("line-up position", &ItemServices::getHeroIndex, heroId);
-    const int32_t slot = row->equipslot + ItemUtil::getStartSlotByField(field, RoleDefine::RoleEquipType::EQUIP) - 1;
-    ItemVoPtr item = itemManager().getItemDataBySlot(slot);
-    if (!item) {
+    const std::optional<int32_t> level =
+        GuideItemHooks::call("worn items", &GuideItemServices::equipEnhanceLevel, heroId, row->equipslot);
+    if (!level) {
         // No item in the slot: a known answer of "no level", built in place (g++ mistakes a
         // moved-in empty inner value for an uninitialised read).
         std::optional<std::optional<int32_t>> empty;
         empty.emplace();
         return empty;
     }
-    return std::optional<int32_t>{item->int32Or(ItemAttrKey::ITEM_ATTR_ENHANCE)};
+    return std::optional<int32_t>{*level};
 }
 
 R enhanceWithin(int64_t heroId, int64_t proto, int64_t lo, int64_t hi) {
@@ -133,24 +134,24 @@ const GuideCondition::Kind KINDS[] = {
     {6, "IsPassFieldId", 2, none, [](Args a) -> R {
         return flag(ask("campaign", &GuideServices::getLevelIsOpen, i32(a[0])), a[1]); }},
     {7, "IsHaveEquip", 2, none, [](Args a) -> R {
-        return flag(itemManager().getItemNumByProto(i32(a[0])) > 0, a[1]); }},
+        return flag(itemNum(i32(a[0])) > 0, a[1]); }},
     {8, "FirstKill", 2, none, [](Args a) -> R {
         return within(ask("campaign", &GuideServices::firstKillNum), a[0], a[1]); }},
     {9, "EquipEnhance", 3, none, [](Args a) -> R { return enhanceWithin(lordId(), a[0], a[1], a[2]); }},
     {10, "IsHaveEquiped", 2, none, [](Args a) -> R {
-        return flag(ItemUtil::getIsHaveEquipedProtoId(lordId(), i32(a[0])), a[1]); }},
+        return flag(isEquiped(lordId(), i32(a[0])), a[1]); }},
     {11, "IsHaveFollower", 3, none, [](Args a) -> R {
         return within(ask("heroes", &GuideServices::heroCountByProto, i32(a[0])), a[1], a[2]); }},
     {12, "ResNum", 2, size_t{1}, [](Args a) -> R {
         return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(i32(a[0]))) >= a[1]; }},
     {13, "IsHaveTask", 2, none, [](Args a) -> R { return flag(ask("quests", &GuideServices::hasTask, i32(a[0])), a[1]); }},
     {14, "ItemNum", 3, none, [](Args a) -> R {
-        return within(itemManager().getItemNumByProto(i32(a[0])), a[1], a[2]); }},
+        return within(itemNum(i32(a[0])), a[1], a[2]); }},
     {15, "IsHaveListTask", 2, none, [](Args a) -> R {
         return flag(ask("quest board", &GuideServices::hasListTask, i32(a[0])), a[1]); }},
     {16, "IsAssisWear", 3, none, [](Args a) -> R {
         auto hero = heroAt(a[0]);
-        return hero && flag(ItemUtil::getIsHaveEquipedProtoId(*hero, i32(a[1])), a[2]); }},
+        return hero && flag(isEquiped(*hero, i32(a[1])), a[2]); }},
     {17, "AssisEquipEnhance", 4, none, [](Args a) -> R {
         auto hero = heroAt(a[0]);
         if (!hero) {

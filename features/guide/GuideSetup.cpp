@@ -6,7 +6,6 @@
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
 #include "features/guide/MainUITouch.h"
-#include "features/items/ItemServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -51,7 +50,6 @@ void installGuideServices() {
 
     World::WorldHooks::get().onBeforeChangeScene = onGuide([](GuideManager& g) { g.onBeforeChangeScene(); });
     Services<BattleFlowServices>::get().getIsGuiding = ui.getIsGuiding;
-    ItemHooks::get().execuitNextGuide = ui.execuitNextGuide;
     // The boss card's grey picture of the world camera, which the card then owns.
     GuideHooks::get().captureGrayScene = [] {
         return Module::CaptureBG::Instance()->CaptureGrayTexture(cameraManager().GetWorldCamera());

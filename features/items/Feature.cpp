@@ -10,6 +10,7 @@
 #include "defs/ItemDefine.h"
 #include "features/items/BaseItem.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemHooksForEarlierFeatures.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
 #include "features/items/ItemServices.h"
@@ -100,6 +101,7 @@ void registerFeature(FeatureSetup& setup) {
         installItemPanelWindows();
         installTipHooks();
         installBattleHooks();
+        installItemHooksForEarlierFeatures();
     });
     setup.windows([] { registerTaskObtainWnd(); });
 }

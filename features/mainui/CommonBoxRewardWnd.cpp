@@ -3,13 +3,15 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/BaseItem.h"
-#include "features/items/ItemPopupSupport.h"
 #include "features/mainui/BoxRewardServices.h"
+#include "features/mainui/MainUIItemServices.h"
 #include "tables/boss_activity.h"
 #include "tables/dungeon.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -75,25 +77,70 @@ Pairs pairsOf(const Proto::IntegerListList& column, std::string_view what, int32
     return out;
 }
 
-ItemList itemsOf(const Pairs& pairs) {
-    ItemList out;
+// The rewards the item feature can make an item of (it logs the others), in order.
+GridDataList itemsOf(const Pairs& pairs) {
+    GridDataList out;
     for (const auto& [proto, count] : pairs) {
-        if (ItemVoPtr item = item_popup::tableItem(proto, count, 0)) {
+        if (GridData item = MainUIItemHooks::call("reward items", &MainUIItemServices::rewardItem, proto, count)) {
             out.push_back(std::move(item));
         }
     }
     return out;
 }
 
+QVBaseCell* itemCell(GameObject& go) {
+    return MainUIItemHooks::call("item cells", &MainUIItemServices::itemCell, go);
+}
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+engine::ui::UILabel* labelAt(GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
+}
+
 void setLabel(const engine::Ref<engine::ui::UILabel>& lb, const std::string& key,
               const std::vector<std::string>& params = {}) {
     if (lb) {
-        lb->setText(item_popup::lan(key, params));
+        lb->setText(lan(key, params));
     }
 }
 
 void show(const engine::Ref<GameObject>& go, bool on) {
-    item_popup::show(go.get(), on);
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+// A click on `go` calls `fn` on the window while the window lives.
+template <class W> void onClick(GameObject* go, W* owner, void (*fn)(W&)) {
+    if (!go) {
+        return;
+    }
+    engine::ui::UIEventListener::get(go)->onClick = [self = engine::Ref<W>(owner), fn](GameObject*) {
+        if (W* w = self.get()) {
+            fn(*w);
+        }
+    };
+}
+
+// Close buttons act on release only: a press (and a drag off the button) does nothing.
+template <class W> void onRelease(GameObject* go, W* owner, void (*fn)(W&)) {
+    if (!go) {
+        return;
+    }
+    engine::ui::UIEventListener::get(go)->onPress = [self = engine::Ref<W>(owner), fn](GameObject*, bool pressed) {
+        if (W* w = self.get(); w && !pressed) {
+            fn(*w);
+        }
+    };
+}
+
+// Plays "back.mp3", then hides the window by name.
+void closeWithSound(std::string_view wndName) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    popWindowManager().hide(wndName, {});
 }
 
 void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
@@ -103,7 +150,7 @@ void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
 }
 
 // One copy of the item cell per item under the row parent, at y 0 from `layout`.
-void layRow(GameObject* parent, GameObject* itemcell, const ItemList& items, BoxRowLayout layout) {
+void layRow(GameObject* parent, GameObject* itemcell, const GridDataList& items, BoxRowLayout layout) {
     if (!parent || !itemcell) {
         LoggerHelper::Error("reward box: no row parent or no item cell template");
         return;
@@ -116,8 +163,9 @@ void layRow(GameObject* parent, GameObject* itemcell, const ItemList& items, Box
         go->SetActive(true);
         const float x = static_cast<float>(layout.first + static_cast<int32_t>(i) * layout.step);
         go->transform()->setLocalPosition({x, 0.0f, 0.0f});
-        auto* cell = go->GetComponent<BaseItem>();
-        (cell ? cell : go->AddComponent<BaseItem>())->SetData(items[i]);
+        if (QVBaseCell* cell = itemCell(*go)) {
+            cell->SetData(items[i]);
+        }
     }
 }
 
@@ -147,11 +195,14 @@ void BoxRewardWndBase::initWnd() {
 
 void BoxRewardWndBase::bindCommon(GameObject* getBtn) {
     GameObject* go = gameObject();
-    item_popup::setText(item_popup::labelAt(go, "bode/titleLb"), item_popup::lan("Common_Reward_Str"));
-    item_popup::setText(item_popup::labelAt(go, "bode/getBtn/btnLb"), item_popup::lan("Common_Receive_Str"));
-    item_popup::onClick<BoxRewardWndBase>(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
-    item_popup::onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this,
-                                            [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
+    if (auto* title = labelAt(go, "bode/titleLb")) {
+        title->setText(lan("Common_Reward_Str"));
+    }
+    if (auto* get = labelAt(go, "bode/getBtn/btnLb")) {
+        get->setText(lan("Common_Receive_Str"));
+    }
+    onClick<BoxRewardWndBase>(getBtn, this, [](BoxRewardWndBase& w) { w.onGetReward(); });
+    onRelease<BoxRewardWndBase>(go->findChild("bode/closeBtn"), this, [](BoxRewardWndBase& w) { w.onPressCloseWnd(); });
 }
 
 // ---------------------------------------------------------------- box preview
@@ -159,7 +210,7 @@ void BoxRewardWndBase::bindCommon(GameObject* getBtn) {
 void CommonBoxRewardWnd::init() {
     GameObject* go = gameObject();
     m_getBtn = go->findChild("bode/getBtn");
-    m_conditionLb = item_popup::labelAt(go, "bode/conditionLb");
+    m_conditionLb = labelAt(go, "bode/conditionLb");
     m_itemform = go->findChild("bode/itemform");
     m_gridGo = go->findChild("bode/contentview");
     bindCommon(m_getBtn.get());
@@ -181,8 +232,8 @@ void CommonBoxRewardWnd::init() {
     grid->totaladd = true;
     grid->cellPrefabObj = m_itemcell.get();
     grid->OnCreateCell.add([](GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<BaseItem>()) {
-            cellGo->AddComponent<BaseItem>();
+        if (cellGo) {
+            itemCell(*cellGo);
         }
     });
     grid->setDampenMove(15.0f, 70.0f, 50.0f);
@@ -190,7 +241,7 @@ void CommonBoxRewardWnd::init() {
     m_grid = grid;
 }
 
-ItemList CommonBoxRewardWnd::getShowItemdata() const {
+GridDataList CommonBoxRewardWnd::getShowItemdata() const {
     Pairs pairs;
     if (m_type == BEAT_BOSS_BOX) {
         const int32_t n = intAt(m_typeparam, 0);
@@ -241,11 +292,11 @@ BoxRowLayout CommonBoxRewardWnd::rowLayout(size_t count) {
 }
 
 void CommonBoxRewardWnd::initRewardCells() {
-    const ItemList items = getShowItemdata();
+    const GridDataList items = getShowItemdata();
     if (items.size() > ROW_MAX) {
         show(m_gridGo, true);
         if (m_grid) {
-            m_grid->SetData(toGridData(items));
+            m_grid->SetData(items);
         }
         return;
     }
@@ -318,7 +369,7 @@ void CommonBoxRewardWnd::onGetReward() {
 }
 
 void CommonBoxRewardWnd::onPressCloseWnd() {
-    item_popup::closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_NAME);
+    closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_NAME);
 }
 
 // ---------------------------------------------------------------- dungeon box with its random rewards
@@ -328,20 +379,20 @@ void CommonBoxRewardWithRandomWnd::init() {
     m_itemform = go->findChild("bode/itemform");
     m_random = go->findChild("bode/random");
     m_getBtn = go->findChild("bode/getBtn");
-    m_tipsLb = item_popup::labelAt(go, "bode/tipsLb");
-    m_hadgetLb = item_popup::labelAt(go, "bode/hadgetLb");
+    m_tipsLb = labelAt(go, "bode/tipsLb");
+    m_hadgetLb = labelAt(go, "bode/hadgetLb");
     bindCommon(m_getBtn.get());
-    item_popup::onClick<CommonBoxRewardWithRandomWnd>(go->findChild("bode/random/randombtn"), this,
-                                                      [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
+    onClick<CommonBoxRewardWithRandomWnd>(go->findChild("bode/random/randombtn"), this,
+                                          [](CommonBoxRewardWithRandomWnd& w) { w.onClickRandom(); });
 }
 
-ItemList CommonBoxRewardWithRandomWnd::getShowItemdata() const {
+GridDataList CommonBoxRewardWithRandomWnd::getShowItemdata() const {
     if (m_type != DUNGEON_BOX) {
         return {};
     }
     const int32_t id = intAt(m_typeparam, 0);
     const auto* row = dungeonBox(id);
-    return row ? itemsOf(pairsOf(row->fix_rewards, "dungeon_box_proto fix_rewards", id)) : ItemList{};
+    return row ? itemsOf(pairsOf(row->fix_rewards, "dungeon_box_proto fix_rewards", id)) : GridDataList{};
 }
 
 bool CommonBoxRewardWithRandomWnd::getIsHaveRandomReward() const {
@@ -363,7 +414,7 @@ BoxRowLayout CommonBoxRewardWithRandomWnd::rowLayout(size_t count, bool hasRando
 }
 
 void CommonBoxRewardWithRandomWnd::initRewardCells() {
-    const ItemList items = getShowItemdata();
+    const GridDataList items = getShowItemdata();
     const bool random = getIsHaveRandomReward();
     show(m_random, random);
     layRow(m_itemform.get(), m_itemcell.get(), items, rowLayout(items.size(), random));
@@ -404,7 +455,7 @@ void CommonBoxRewardWithRandomWnd::onClickRandom() {
 }
 
 void CommonBoxRewardWithRandomWnd::onPressCloseWnd() {
-    item_popup::closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME);
+    closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME);
 }
 
 // ---------------------------------------------------------------- set-up

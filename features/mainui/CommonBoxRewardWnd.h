@@ -5,13 +5,13 @@
 // fixed rewards with a button to preview its random ones. Neither closes itself after asking:
 // the box's owner hides it when its reward reply arrives.
 //
-// Open arguments: [kind (int), parameters (list)]; the item cell is the window's second template.
+// Open arguments: [kind (int), parameters (list)]; the item cell is the window's second template,
+// made the common item cell through the item feature's hooks (MainUIItemServices.h).
 //   CommonRewardBoxWnd 1: [accumulated number]; 2: [ScoreTableSeqnoBoxVo, current number,
 //   ScoreTableSeqprotoVo]; 3: [dungeon box id]. CommonRewardBoxWithRandomWnd 2: [dungeon box id].
 #include "core/Args.h"
 #include "engine/Ref.h"
-#include "features/items/ItemUtil.h"
-#include "features/items/ItemVo.h"
+#include "ui/grid/GridData.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -38,7 +38,8 @@ public:
     // Stores the data, builds the widgets on the first call, then fills the items and the bottom.
     void SetData(engine::GameObject* itemTemplate, int32_t type, const Args& typeparams);
     void initWnd();
-    virtual ItemList getShowItemdata() const = 0;
+    // The items shown, as the common item cell's data, in the order of the box's rewards.
+    virtual GridDataList getShowItemdata() const = 0;
     virtual void onGetReward() = 0;
     virtual void onPressCloseWnd() = 0;
 
@@ -69,7 +70,7 @@ public:
 
     std::string_view typeName() const override { return "CommonBoxRewardWnd"; }
 
-    ItemList getShowItemdata() const override;
+    GridDataList getShowItemdata() const override;
     static BoxRowLayout rowLayout(size_t count);
     void onGetReward() override;
     void onPressCloseWnd() override;
@@ -96,7 +97,7 @@ public:
 
     std::string_view typeName() const override { return "CommonBoxRewardWithRandomWnd"; }
 
-    ItemList getShowItemdata() const override;
+    GridDataList getShowItemdata() const override;
     bool getIsHaveRandomReward() const;
     static BoxRowLayout rowLayout(size_t count, bool hasRandom);
     void onGetReward() override;

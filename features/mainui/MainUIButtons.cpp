@@ -9,11 +9,11 @@
 #include "defs/MainUIDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/CheckOtherManager.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainCityUI.h"
+#include "features/mainui/MainUIItemServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/MainUIWnd.h"
@@ -152,7 +152,8 @@ const ButtonDef OTHER_BUTTONS[] = {
     {H::LordCard, "iconBgSp", nullptr,
      [](MainUIWnd&) {
          if (MainUIHooks::callOr("league war", &MainUIServices::isInLeagueWarScene, false)) {
-             checkOtherManager().send_inspect_role(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
+             MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole,
+                                   mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
          } else {
              hud::openWnd("RoleInfoWnd");
          }

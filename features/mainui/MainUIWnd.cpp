@@ -14,10 +14,10 @@
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/items/ItemUtil.h"
 #include "features/mainui/ConstructQueueBar.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainCityUI.h"
+#include "features/mainui/MainUIItemServices.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/QuestTipServices.h"
@@ -41,6 +41,11 @@ using engine::ui::UISprite;
 using R = ResourceTypeDefine;
 
 namespace {
+
+// Resources fly to their bar, items to the bag button; the item feature tells them apart.
+bool isResProto(int32_t id) {
+    return MainUIItemHooks::call("reward kinds", &MainUIItemServices::isResProto, id);
+}
 
 constexpr int32_t CITY = UIDefine::UITYPE_MAINUI_MAIN_CITY;
 constexpr int32_t WORLD_MAP = UIDefine::UITYPE_MAINUI_WORLD_MAP;
@@ -551,7 +556,7 @@ GameObject* MainUIWnd::getProgressBoxGuideArea(int32_t boxId) const {
 }
 
 GameObject* MainUIWnd::getItemFlyTransform(int32_t id) const {
-    if (!ItemUtil::getIsResProto(id)) {
+    if (!isResProto(id)) {
         return button(HudNode::BottomRow, "packBtn");
     }
     if (R::IsBuildingRes(id)) {
@@ -570,7 +575,7 @@ GameObject* MainUIWnd::getItemFlyTransform(int32_t id) const {
 
 void MainUIWnd::flyResCallBack(int32_t id) {
     GameObject* target = nullptr;
-    if (!ItemUtil::getIsResProto(id)) {
+    if (!isResProto(id)) {
         target = button(HudNode::BottomRow, "packBtn");
     } else if (R::IsBuildingRes(id)) {
         target = m_resUI ? m_resUI->getResCellGo(id) : nullptr;

@@ -13,12 +13,21 @@ Usage: check_layers.py [--root DIR] [--generated DIR]
 Exits 0 when the tree is clean, 1 with one line per fault otherwise (file:line: what is wrong).
 
 The picture: engine < engine/ui < core < {protocol, tables} < defs < net < ui < {world < battle,
-platform} < features (in their build order) < launcher < app. Inside battle: core < effects < flow.
+platform} < features < launcher < app. Inside battle: core < effects < flow.
+
+The features are read from the tree: features/CMakeLists.txt lists them in build order (the
+KT_FEATURES list), and each feature's CMakeLists.txt declares the earlier features it uses (the
+kt_feature_<name> targets in the DEPS of its kt_module). A feature includes only the features it
+declares (not the ones those declare in turn: a feature says what it uses), and declares only
+features that come before it in the list. A feature folder missing from the list is a fault, so a
+new feature joins by its line in the list.
+
 Test code (tests/ and testing/ folders, tools/peer, bench, fuzz) may also include the test code
-of its own layer and those below, and any test code may include the loopback peer. Of the rest,
-only app may include the loopback peer (not its tests): the main job starts the embedded peer
-when no server is configured. The files a layer holds directly are its base; its folders may use
-them and one another, but never in a cycle (test code aside).
+of its own layer and those below (a feature's tests: its own and that of the features it
+declares), and any test code may include the loopback peer. Of the rest, only app may include the
+loopback peer (not its tests): the main job starts the embedded peer when no server is
+configured. The files a layer holds directly are its base; its folders may use them and one
+another, but never in a cycle (test code aside).
 """
 
 import argparse
@@ -27,58 +36,156 @@ import re
 import subprocess
 import sys
 
-# The features, in build order: each may include only the ones before it.
-FEATURES = [
-    "login", "player", "settings", "items", "mainui", "guide", "chat", "heroes", "hero_window", "equipment",
-    "recruiting",
-    "mounts", "lord", "city", "city_queues", "tech", "world_map", "campaign", "quests", "treasures", "arena_dungeon", "league",
-    "league_war", "guild", "guild_war", "guild_events", "social", "shops", "charging", "activity_hub",
-    "activity_panels", "events", "account",
-]  # fmt: skip
+# Where the features' order and dependencies are written.
+FEATURE_LIST = "features/CMakeLists.txt"
+LIST_NAME = "KT_FEATURES"
+FEATURE_TARGET = "kt_feature_"
+# The keywords of kt_module that end its DEPS.
+MODULE_KEYWORDS = {"DEPS", "SOURCES", "EXCLUDE"}
+
+# The layers below the features, each with the layers right below it. A layer may include itself
+# and everything it reaches downwards; nothing else (protocol and tables, or ui's row, never
+# include sideways).
+FIXED_BELOW = {
+    "engine": [],
+    "engine/ui": ["engine"],
+    "core": ["engine/ui"],
+    "protocol": ["core"],
+    "tables": ["core"],
+    "defs": ["protocol", "tables"],
+    "net": ["defs"],
+    "ui": ["net"],
+    "world": ["ui"],
+    "battle/core": ["world"],
+    "battle/effects": ["battle/core"],
+    "battle/flow": ["battle/effects"],
+    "platform": ["ui"],
+}
+BELOW_FEATURES = ["battle/flow", "platform"]
+# Beside app: the loopback peer, the benchmarks and the fuzz targets.
+BESIDE_APP = ("tools/peer", "bench", "fuzz")
 
 
-def _picture():
-    """Each layer with the layers right below it. A layer may include itself and everything it
-    reaches downwards; nothing else (protocol and tables, or ui's row, never include sideways)."""
-    below = {
-        "engine": [],
-        "engine/ui": ["engine"],
-        "core": ["engine/ui"],
-        "protocol": ["core"],
-        "tables": ["core"],
-        "defs": ["protocol", "tables"],
-        "net": ["defs"],
-        "ui": ["net"],
-        "world": ["ui"],
-        "battle/core": ["world"],
-        "battle/effects": ["battle/core"],
-        "battle/flow": ["battle/effects"],
-        "platform": ["ui"],
-    }
-    previous = ["battle/flow", "platform"]
-    for name in FEATURES:
-        below["features/" + name] = previous
-        previous = ["features/" + name]
-    below["launcher"] = previous  # the composition root sees every feature
-    below["app"] = ["launcher"]
-    # Beside app: the loopback peer, the benchmarks and the fuzz targets.
-    for beside_app in ("tools/peer", "bench", "fuzz"):
-        below[beside_app] = ["launcher"]
-    return below
+def cmake_words(text):
+    """(line number, word) of each word of a CMake text, comments dropped and quotes taken off;
+    parentheses are words of their own."""
+    words = []
+    for number, line in enumerate(text.splitlines(), 1):
+        line = re.sub(r"#.*", "", line)
+        for w in re.findall(r'"[^"]*"|[()]|[^\s()]+', line):
+            words.append((number, w.strip('"')))
+    return words
 
 
-BELOW = _picture()
+def call_arguments(words, command):
+    """The arguments, as (line number, word) lists, of each call of a CMake command."""
+    calls, i = [], 0
+    while i < len(words):
+        if words[i][1].lower() == command and i + 1 < len(words) and words[i + 1][1] == "(":
+            j = i + 2
+            while j < len(words) and words[j][1] != ")":
+                j += 1
+            calls.append(words[i + 2 : j])
+            i = j
+        i += 1
+    return calls
 
-# Reachable layers below each layer (itself excluded).
-REACHES = {}
-for _layer in BELOW:
-    seen, todo = set(), list(BELOW[_layer])
-    while todo:
-        lower = todo.pop()
-        if lower not in seen:
-            seen.add(lower)
-            todo.extend(BELOW[lower])
-    REACHES[_layer] = seen
+
+def read_cmake(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as fh:
+            return cmake_words(fh.read())
+    except OSError:
+        return None
+
+
+def feature_order(root):
+    """The features in build order as features/CMakeLists.txt lists them; none without the file."""
+    words = read_cmake(os.path.join(root, FEATURE_LIST))
+    for args in call_arguments(words or [], "set"):
+        if args and args[0][1] == LIST_NAME:
+            return [w for _, w in args[1:]]
+    return []
+
+
+def declared_features(root, feature):
+    """(line number, name) of each feature a feature's kt_module names in its DEPS."""
+    declared = []
+    for args in call_arguments(read_cmake(os.path.join(root, "features", feature, "CMakeLists.txt")) or [], "kt_module"):
+        in_deps = False
+        for number, word in args[1:]:
+            if word in MODULE_KEYWORDS:
+                in_deps = word == "DEPS"
+            elif in_deps and word.startswith(FEATURE_TARGET):
+                declared.append((number, word[len(FEATURE_TARGET) :]))
+    return declared
+
+
+class Picture:
+    """The layers of one tree: the fixed ones and the features, in the order and with the
+    dependencies the tree's CMake files give them."""
+
+    def __init__(self, root):
+        self.features = feature_order(root)
+        self.faults = []
+        # feature layer -> the feature layers it declares
+        self.declares = {}
+        position = {name: i for i, name in enumerate(self.features)}
+        for name in self.features:
+            shown = "features/%s/CMakeLists.txt" % name
+            self.declares["features/" + name] = set()
+            for number, dep in declared_features(root, name):
+                if dep not in position:
+                    fault = "a feature not in the build order"
+                elif position[dep] >= position[name]:
+                    fault = "which does not come before features/%s in the build order" % name
+                else:
+                    self.declares["features/" + name].add("features/" + dep)
+                    continue
+                self.faults.append("%s:%d: declares kt_feature_%s, %s" % (shown, number, dep, fault))
+
+        below = dict(FIXED_BELOW)
+        for layer, declared in self.declares.items():
+            below[layer] = BELOW_FEATURES + sorted(declared)
+        below["launcher"] = BELOW_FEATURES + sorted(self.declares)  # the composition root sees every feature
+        below["app"] = ["launcher"]
+        for beside_app in BESIDE_APP:
+            below[beside_app] = ["launcher"]
+        self.below = below
+
+        # Reachable layers below each layer (itself excluded).
+        self.reaches = {}
+        for layer in below:
+            seen, todo = set(), list(below[layer])
+            while todo:
+                lower = todo.pop()
+                if lower not in seen:
+                    seen.add(lower)
+                    todo.extend(below[lower])
+            self.reaches[layer] = seen
+
+    def layer_of(self, path):
+        """The layer a path (relative to the tree) belongs to, or None when it is in none."""
+        best = None
+        for layer in self.below:
+            if path.startswith(layer + "/") and (best is None or len(layer) > len(best)):
+                best = layer
+        return best
+
+    def feature_fault(self, layer, to):
+        """Why a feature may not include another feature; None when it may."""
+        if to in self.declares[layer]:
+            return None
+        name, other = layer[len("features/") :], to[len("features/") :]
+        if self.features.index(other) > self.features.index(name):
+            return "which is above its layer (%s is below %s)" % (layer, to)
+        return "which %s does not declare (no %s%s in the DEPS of %s/CMakeLists.txt)" % (
+            layer,
+            FEATURE_TARGET,
+            other,
+            layer,
+        )
+
 
 # Layers that are test code as a whole, beside the tests/ and testing/ folders of every layer.
 TEST_LAYERS = {"tools/peer", "bench", "fuzz"}
@@ -91,17 +198,8 @@ DOUBLE_USERS = {"app"}
 SKIPPED = ("tools/layers/tests/fixtures/",)
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc", ".ipp", ".h.in")
-TOP_FOLDERS = {layer.split("/")[0] for layer in BELOW}
+TOP_FOLDERS = {layer.split("/")[0] for layer in list(FIXED_BELOW) + ["features", "launcher", "app", *BESIDE_APP]}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-
-
-def layer_of(path):
-    """The layer a path (relative to the tree) belongs to, or None when it is in none."""
-    best = None
-    for layer in BELOW:
-        if path.startswith(layer + "/") and (best is None or len(layer) > len(best)):
-            best = layer
-    return best
 
 
 def in_test_folder(path, layer):
@@ -180,13 +278,14 @@ def resolve(rel, included, known):
 
 
 class Report:
-    def __init__(self):
-        self.faults = []
+    def __init__(self, picture):
+        self.picture = picture
+        self.faults = list(picture.faults)
         # layer -> {(from folder, to folder): [(file, line, included)]}
         self.folder_edges = {}
 
     def check_file(self, shown, rel, includes, known):
-        layer = layer_of(rel)
+        layer = self.picture.layer_of(rel)
         if layer is None:
             self.faults.append("%s: %s" % (shown, unplaced(rel)))
             return
@@ -195,19 +294,19 @@ class Report:
             target = resolve(rel, included, known)
             if target is None:
                 continue
-            fault = self.check_include(rel, layer, testing, target)
+            fault = self.check_include(layer, testing, target)
             if fault:
                 self.faults.append("%s:%d: includes %s, %s" % (shown, number, included, fault))
-            elif layer_of(target) == layer and not testing:
+            elif self.picture.layer_of(target) == layer and not testing:
                 # Tests of a layer may use all of its folders, and a folder's tests the layer's
                 # shared test support: only the product's own folders must not form a cycle.
                 edge = (folder_of(rel, layer), folder_of(target, layer))
                 if None not in edge and edge[0] != edge[1]:
                     self.folder_edges.setdefault(layer, {}).setdefault(edge, []).append((shown, number, included))
 
-    @staticmethod
-    def check_include(rel, layer, testing, target):
-        to = layer_of(target)
+    def check_include(self, layer, testing, target):
+        picture = self.picture
+        to = picture.layer_of(target)
         if to is None:
             return "which " + unplaced(target)
         if to in TEST_DOUBLES and layer in DOUBLE_USERS and not in_test_folder(target, to):
@@ -217,9 +316,13 @@ class Report:
             return "which is test code (only tests may include it)"
         if testing and to in TEST_DOUBLES:
             return None
-        if to == layer or to in REACHES[layer]:
+        if to == layer:
             return None
-        if layer in REACHES[to]:
+        if layer in picture.declares and to in picture.declares:
+            return picture.feature_fault(layer, to)
+        if to in picture.reaches[layer]:
+            return None
+        if layer in picture.reaches[to]:
             return "which is above its layer (%s is below %s)" % (layer, to)
         return "which is beside its layer (%s does not include %s)" % (layer, to)
 
@@ -289,7 +392,7 @@ def main(argv):
                 sources.append((args.generated, rel, "gen/" + rel))
     known = {rel for _, rel, _ in sources}
 
-    report = Report()
+    report = Report(Picture(args.root))
     for base, rel, shown in sources:
         report.check_file(shown, rel, read_includes(base, rel), known)
     report.check_folder_cycles()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include-layer checker: a tree that keeps to the picture passes, a tree with one fault
-of each kind fails naming each at its file and line, and folder cycles are found whatever their
-length, but not through a layer's own files."""
+of each kind fails naming each at its file and line, folder cycles are found whatever their
+length, but not through a layer's own files, and the features keep to the order and the
+dependencies their CMake files declare."""
 
 import os
 import subprocess
@@ -20,13 +21,17 @@ def run(root):
 
 
 def run_tree(files):
-    """Runs the checker on a tree of {path: [included paths]}."""
+    """Runs the checker on a tree of {path: [included paths]}; a path given a text instead (a CMake
+    file) is written as that text."""
     with tempfile.TemporaryDirectory() as d:
         for path, includes in files.items():
             full = os.path.join(d, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as fh:
-                fh.write("".join('#include "%s"\n' % i for i in includes))
+                if isinstance(includes, str):
+                    fh.write(includes)
+                else:
+                    fh.write("".join('#include "%s"\n' % i for i in includes))
         return run(d)
 
 
@@ -112,6 +117,114 @@ class FolderCycles(unittest.TestCase):
             code, faults = run_tree(tree)
             headlines = [f for f in faults if not f.startswith("  ")]
             self.assertEqual(headlines, expected, what)
+            self.assertEqual(code, 1 if expected else 0, what)
+
+
+# Four features: player uses login, chat uses player, items uses player and chat.
+FEATURE_TREE = {
+    "features/CMakeLists.txt": "set(KT_FEATURES\n    login\n    player # the player state\n    chat\n    items\n)\n",
+    "features/login/CMakeLists.txt": "kt_module(feature_login DEPS kt_battle kt_world kt_platform)\n",
+    "features/player/CMakeLists.txt": "kt_module(feature_player DEPS kt_feature_login)\nkt_module_tests(feature_player DEPS kt_peer)\n",
+    "features/chat/CMakeLists.txt": "kt_module(feature_chat DEPS kt_feature_player)\n",
+    "features/items/CMakeLists.txt": "kt_module(feature_items\n          DEPS kt_feature_player # the bag's owner\n"
+    "               kt_feature_chat\n          EXCLUDE \"Old.cpp$\")\n",
+    "features/login/Login.h": ["battle/flow/Flow.h", "platform/Bridge.h"],
+    "features/login/tests/LoginSupport.h": ["features/login/Login.h"],
+    "features/player/Player.h": ["features/login/Login.h"],
+    "features/player/tests/PlayerSupport.h": ["features/login/tests/LoginSupport.h"],
+    "features/chat/Chat.h": ["features/player/Player.h"],
+    "features/items/Items.h": ["features/chat/Chat.h", "features/player/Player.h", "ui/Window.h"],
+    "launcher/Start.h": ["features/items/Items.h", "features/login/Login.h"],
+    "tools/peer/Peer.h": [],
+}
+
+
+class FeatureDependencies(unittest.TestCase):
+    def test_a_feature_includes_only_the_earlier_features_it_declares(self):
+        cases = [
+            ("the tree as declared", {}, []),
+            (
+                "a feature reached only through a declared one's declaration",
+                {"features/chat/Chat.h": ["features/player/Player.h", "features/login/Login.h"]},
+                [
+                    "features/chat/Chat.h:2: includes features/login/Login.h, which features/chat does not declare "
+                    "(no kt_feature_login in the DEPS of features/chat/CMakeLists.txt)"
+                ],
+            ),
+            (
+                "a later feature, declared or not",
+                {"features/player/Player.h": ["features/chat/Chat.h"]},
+                [
+                    "features/player/Player.h:1: includes features/chat/Chat.h, which is above its layer "
+                    "(features/player is below features/chat)"
+                ],
+            ),
+            (
+                "tests include their feature's declared features and those features' test support",
+                {"features/chat/tests/Chat_test.cpp": ["features/player/tests/PlayerSupport.h", "tools/peer/Peer.h"]},
+                [],
+            ),
+            (
+                "tests include no test support of an undeclared feature",
+                {"features/chat/tests/Chat_test.cpp": ["features/login/tests/LoginSupport.h"]},
+                [
+                    "features/chat/tests/Chat_test.cpp:1: includes features/login/tests/LoginSupport.h, which "
+                    "features/chat does not declare (no kt_feature_login in the DEPS of features/chat/CMakeLists.txt)"
+                ],
+            ),
+            (
+                "product code includes no test support of a declared feature",
+                {"features/chat/Chat.h": ["features/player/tests/PlayerSupport.h"]},
+                [
+                    "features/chat/Chat.h:1: includes features/player/tests/PlayerSupport.h, which is test code "
+                    "(only tests may include it)"
+                ],
+            ),
+            (
+                "a declaration of a later or unknown feature",
+                {
+                    "features/player/CMakeLists.txt": "kt_module(feature_player DEPS kt_feature_login\n"
+                    "    kt_feature_items kt_feature_guild)\n"
+                },
+                [
+                    "features/player/CMakeLists.txt:2: declares kt_feature_items, which does not come before "
+                    "features/player in the build order",
+                    "features/player/CMakeLists.txt:2: declares kt_feature_guild, a feature not in the build order",
+                ],
+            ),
+            (
+                "only kt_module's DEPS declare (a test executable's do not)",
+                {
+                    "features/chat/CMakeLists.txt": "# kt_feature_login\nkt_module(feature_chat DEPS kt_feature_player)\n"
+                    "kt_module_tests(feature_chat DEPS kt_feature_login kt_peer)\n",
+                    "features/chat/tests/Chat_test.cpp": ["features/login/Login.h"],
+                },
+                [
+                    "features/chat/tests/Chat_test.cpp:1: includes features/login/Login.h, which features/chat does "
+                    "not declare (no kt_feature_login in the DEPS of features/chat/CMakeLists.txt)"
+                ],
+            ),
+            (
+                "the order is the list's: chat moved before player",
+                {"features/CMakeLists.txt": "set(KT_FEATURES login chat player items)\n"},
+                [
+                    "features/chat/CMakeLists.txt:1: declares kt_feature_player, which does not come before "
+                    "features/chat in the build order",
+                    "features/chat/Chat.h:1: includes features/player/Player.h, which is above its layer "
+                    "(features/chat is below features/player)",
+                ],
+            ),
+            (
+                "a feature folder joins by its line in the list",
+                {"features/guild/Guild.h": ["features/items/Items.h"]},
+                ["features/guild/Guild.h: is in features/guild, a feature not in the build order"],
+            ),
+        ]
+        for what, change, expected in cases:
+            tree = dict(FEATURE_TREE)
+            tree.update(change)
+            code, faults = run_tree(tree)
+            self.assertEqual(faults, expected, what)
             self.assertEqual(code, 1 if expected else 0, what)
 
 

@@ -4,15 +4,13 @@
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatWnd.h"
 #include "features/chat/VoiceChatInput.h"
-#include "features/chat/tests/ChatViewTestSupport.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/chat/tests/ChatPeerTestSupport.h"
 #include "features/login/LoginData.h"
 #include "features/player/tests/PeerSession.h"
 
 #include "core/config/ConfigFileParser.h"
 #include "core/web/WWWLoader.h"
 #include "platform/VoiceDevice.h"
-#include "protocol/battle_duel.h"
 
 #include "protocol/connection.h"
 #include "protocol/login_request_info.h"
@@ -27,57 +25,7 @@ namespace {
 
 using C = ChatChannelType;
 
-class ChatEndToEndTest : public testing::ChatViewTest {
-protected:
-    void SetUp() override {
-        ChatViewTest::SetUp();
-        LoginData::Instance().serverID = "9";
-        session.wire(scheduler->gameObject());
-        ASSERT_TRUE(session.startPeer([this](peer::GameServerPeer& p) { voiceServer.install(p); }));
-        answers = std::make_unique<peer::ChatAnswers>(*session.peer);
-        answers->with([](peer::PeerChatWorld& w) {
-            w.self.roleid = testing::kSelfId;
-            w.self.rolename = "Me";
-            w.roles["Bob"].roleid = 9;
-            w.roles["Bob"].rolename = "Bob";
-            w.refusedWords = {"spam"};
-        });
-    }
-    void TearDown() override {
-        session.tearDown();
-        ChatViewTest::TearDown();
-    }
-    bool runRealTime(const std::function<bool()>& pred) {
-        return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
-    }
-    void logIn() {
-        Global::netWorkMgr->AddHandler(15, QZNetLib::NetMsgHandler([](const qz_net::base_message& m) {
-                                           Global::httpClietnMgr->SetSession(
-                                               static_cast<const qz_net::user_auth_succese_s2c&>(m).session);
-                                       }));
-        session.peer->setAnnounceTcpOnAuth(true);
-        qz_net::user_auth_c2s auth(
-            {qz_net::kvobject(5001, std::string("uid-42")), qz_net::kvobject(5012, std::string("s9"))});
-        Global::httpClietnMgr->SetServerInfo("s9", "0");
-        Global::netWorkMgr->SendMsg(&auth, true, false);
-    }
-    ChatVo outgoing(C type, const std::string& text, const std::string& to = "") {
-        ChatVo vo;
-        vo.type = type;
-        vo.content = text;
-        vo.rolename = to;
-        return vo;
-    }
-
-    void connectPush() {
-        logIn();
-        ASSERT_TRUE(runRealTime([&] { return !session.peer->tcpConnects().empty() && session.peer->hasTcpClient(); }));
-    }
-
-    testing::PeerSession session;
-    peer::VoiceAnswers voiceServer;
-    std::unique_ptr<peer::ChatAnswers> answers;
-};
+class ChatEndToEndTest : public testing::ChatPeerTest {};
 
 TEST_F(ChatEndToEndTest, WorldAndPrivateMessagesComeBackOverThePushConnection) {
     logIn();
@@ -196,37 +144,6 @@ TEST_F(ChatEndToEndTest, ABroadcastRowOfTheContentArrivesInTheWorldChannel) {
     const ChatVoPtr vo = store().getChatData(C::WORLD)->back();
     EXPECT_TRUE(vo->issystem);
     EXPECT_EQ(engine::ui::text::stripMarkup(vo->content), "Bob has recruited a dragon!");
-}
-
-TEST_F(ChatEndToEndTest, InspectingAPlayerKeepsTheProfileAndADuelAnswers) {
-    Global::install<CheckOtherManager>();
-    answers->with([](peer::PeerChatWorld& w) {
-        qz_net::inspect_role_base_s2c p;
-        p.d_role.roleid = 9;
-        p.d_role.rolename = "Bob";
-        p.guildname = "Owls";
-        w.profiles[9] = p;
-    });
-    checkOtherManager().send_inspect_role(9, 0);
-    ASSERT_TRUE(runRealTime([&] { return checkOtherManager().otherData() != nullptr; }));
-    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
-    EXPECT_EQ(checkOtherManager().otherData()->guildname, "Owls");
-    checkOtherManager().send_inspect_role_base_c2s("Bob", 0);
-    checkOtherManager().send_inspect_role(404, 0); // unknown: an error, the profile stays
-    std::vector<peer::PeerChatWorld::Inspection> seen;
-    ASSERT_TRUE(runRealTime([&] {
-        answers->with([&](peer::PeerChatWorld& w) { seen = w.inspections; });
-        return seen.size() == 3;
-    }));
-    EXPECT_EQ(seen[1].name, "Bob");
-    EXPECT_EQ(seen[2].roleid, 404);
-    frame(100);
-    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
-
-    int results = 0;
-    ItemHooks::get().onBattleResultRecv = [&](const qz_net::duel_battle_result_s2c&, bool) { ++results; };
-    checkOtherManager().send_duel_challenge_c2s(9);
-    ASSERT_TRUE(runRealTime([&] { return results == 1; }));
 }
 
 TEST_F(ChatEndToEndTest, AVoiceMessageIsUploadedSentAndFetchedBack) {

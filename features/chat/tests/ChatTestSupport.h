@@ -1,9 +1,9 @@
 #pragma once
 // The chat feature on the window framework's blank layouts: the chat manager in the registry, the
 // player's own role id set, the upward calls of the chat recorded, and small makers of messages.
+#include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
-#include "features/items/ItemServices.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "protocol/chat.h"
@@ -37,11 +37,11 @@ protected:
         h.friendAddChatCell = [this](const ChatVoPtr& vo) { record("friend chat " + std::to_string(vo->roleid)); };
         h.friendUpdateTipVisible = [this](int32_t t) { record("friend tip " + std::to_string(t)); };
         h.isHaveGuild = [this] { return inGuild; };
-        ItemHooks::get().getIsInLeagueWarScene = [this] { return inLeagueWar; };
+        ChatItemHooks::get().isInLeagueWarScene = [this] { return inLeagueWar; };
     }
     void TearDown() override {
         ChatHooks::reset();
-        ItemHooks::reset();
+        ChatItemHooks::reset();
         PlayerTest::TearDown();
     }
     ChatManager& chat() { return *Global::chatMgr; }

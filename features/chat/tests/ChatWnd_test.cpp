@@ -4,7 +4,6 @@
 #include "features/chat/CheckRoleWnd.h"
 #include "features/chat/NewChatCell.h"
 #include "features/chat/tests/ChatViewTestSupport.h"
-#include "features/items/CheckOtherManager.h"
 #include "protocol/inspection.h"
 
 #include "engine/ui/UIButton.h"
@@ -185,7 +184,7 @@ TEST_F(ChatWndTest, ClosingStopsListeningToTheStore) {
 }
 
 // Both windows open by name: the chat window from a mini panel with its channel, the inspection
-// window from an inspection reply.
+// window with an inspection reply, as the item feature's inspection opens it.
 TEST_F(ChatWndTest, TheWindowsOpenByName) {
     installChatWindows();
     auto* chatWnd = dynamic_cast<ChatWnd*>(openWnd("ChatWnd", {C::PRIVATE}));
@@ -196,11 +195,10 @@ TEST_F(ChatWndTest, TheWindowsOpenByName) {
     frame();
     EXPECT_EQ(chat().chatWnd(), nullptr);
 
-    Global::install<CheckOtherManager>();
-    qz_net::inspect_role_base_s2c reply;
-    reply.d_role.roleid = 9;
-    reply.d_role.rolename = "Bob";
-    receive(reply);
+    auto reply = std::make_shared<qz_net::inspect_role_base_s2c>();
+    reply->d_role.roleid = 9;
+    reply->d_role.rolename = "Bob";
+    pw->open("CheckRoleWnd", {std::shared_ptr<const qz_net::inspect_role_base_s2c>(reply)});
     for (int i = 0; i < 10 && !openCheckRoleWnd(); ++i) {
         frame();
     }

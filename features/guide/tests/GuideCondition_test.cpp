@@ -1,13 +1,14 @@
 // Step conditions: the joiners, flags and ranges, the 64-bit amount, the kinds that read tables
-// and the bag, and malformed text.
+// and ask the item feature, and malformed text.
 #include "features/guide/tests/GuideTestSupport.h"
 
 #include "defs/GuideDefine.h"
-#include "features/items/ItemUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <utility>
 
 namespace kt {
 namespace {
@@ -91,26 +92,37 @@ TEST_F(GuideConditionTest, OutpostKindFollowsThePlayerTypeOfItsRow) {
     EXPECT_NE(logText().find("wild_outpost_proto has no row 9"), std::string::npos);
 }
 
-TEST_F(GuideConditionTest, EnhancementKindsReadTheSlotThePrototypeNames) {
-    // Prototype 2001 sits in equipment slot 3; prototype 2002 in slot 4, which stays empty.
+// The item kinds ask the item feature (built after the tutorial) through its hooks: the bag's
+// counts, what a role wears, and the enhancement of the item in the slot a prototype names.
+TEST_F(GuideConditionTest, ItemKindsAskTheItemFeatureThroughItsHooks) {
+    // Prototypes 2001 and 2003 sit in equipment slot 3; 2002 in slot 4, which stays empty.
     tables.feed(R"({"item_proto": {"2001": {"type": 1, "equipslot": 3}, "2002": {"type": 1, "equipslot": 4},
                                    "2003": {"type": 1, "equipslot": 3}}})");
     constexpr int64_t lord = 77, hero = 88;
     mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
-    positions = {{lord, 5}, {hero, 1}};
     GuideHooks::get().getHeroIdByShowOrder = [](int32_t n) -> std::optional<int64_t> {
         return n == 1 ? std::optional<int64_t>(88) : std::nullopt;
     };
-    const int32_t lordSlot = 3 + ItemUtil::getStartSlotByField(5, RoleDefine::RoleEquipType::EQUIP) - 1;
-    const int32_t heroSlot = 3 + ItemUtil::getStartSlotByField(1, RoleDefine::RoleEquipType::EQUIP) - 1;
-    // The lord wears a 2003 at level 7 in slot 3: the prototype only names the slot.
-    addToBag({testing::itemRec(1, 2003, 1, lordSlot, 7), testing::itemRec(2, 2001, 1, heroSlot, 2)});
+    const std::map<int32_t, int32_t> bag = {{2001, 2}};
+    const std::set<std::pair<int64_t, int32_t>> worn = {{lord, 2001}, {hero, 2003}};
+    const std::map<std::pair<int64_t, int32_t>, int32_t> levels = {{{lord, 3}, 7}, {{hero, 3}, 2}};
+    auto& items = GuideItemHooks::get();
+    items.itemNumByProto = [&](int32_t proto) { return bag.count(proto) ? bag.at(proto) : 0; };
+    items.isEquipedProto = [&](int64_t role, int32_t proto) { return worn.count({role, proto}) > 0; };
+    items.equipEnhanceLevel = [&](int64_t role, int32_t slot) -> std::optional<int32_t> {
+        auto it = levels.find({role, slot});
+        return it == levels.end() ? std::nullopt : std::optional<int32_t>(it->second);
+    };
     struct Case {
         const char* text;
         bool holds;
     };
     const Case cases[] = {
-        {"9(2001,5,10)", true},   {"9(2001,7,7)", true},     {"9(2001,8,10)", false},
+        {"7(2001,1)", true},      {"7(2002,1)", false},      {"7(2002,0)", true},        // held at all
+        {"14(2001,2,5)", true},   {"14(2001,3,5)", false},                               // held within
+        {"10(2001,1)", true},     {"10(2003,1)", false},                                 // the lord wears
+        {"16(1,2003,1)", true},   {"16(1,2001,1)", false},   {"16(2,2003,0)", false},    // hero n wears
+        {"9(2001,7,7)", true},    {"9(2003,5,10)", true},    {"9(2001,8,10)", false},    // the slot's level
         {"9(2002,0,10)", false},                                                         // nothing in that slot
         {"17(1,2001,1,2)", true}, {"17(1,2001,3,9)", false}, {"17(2,2001,0,99)", false}, // no second hero
         {"9(9999,0,10)", false}, // no prototype row: a content error
@@ -119,6 +131,13 @@ TEST_F(GuideConditionTest, EnhancementKindsReadTheSlotThePrototypeNames) {
         EXPECT_EQ(decide(c.text), c.holds) << c.text;
     }
     EXPECT_NE(logText().find("item_proto has no row 9999"), std::string::npos);
+
+    // Without the item feature the bag is empty and nothing is worn, logged once.
+    GuideItemHooks::reset();
+    EXPECT_FALSE(decide("7(2001,1)"));
+    EXPECT_FALSE(decide("14(2001,1,5)"));
+    EXPECT_FALSE(decide("9(2001,0,10)"));
+    EXPECT_NE(logText().find("bag: not available"), std::string::npos);
 }
 
 TEST_F(GuideConditionTest, EveryKindHasItsNumberOnce) {

@@ -201,8 +201,6 @@ TEST_F(GuideManagerTest, TheLowerLayersReachTheTutorialThroughTheirHooks) {
     EXPECT_TRUE(Services<UIServices>::call("guide", &UIServices::getIsGuiding));
     Services<UIServices>::call("guide", &UIServices::execuitNextGuide);
     EXPECT_EQ(guide().currentGuideId(), 2);
-    ItemHooks::call("guide", &ItemServices::execuitNextGuide);
-    EXPECT_FALSE(guide().getIsGuiding());
 }
 
 } // namespace

@@ -1,20 +1,22 @@
 #pragma once
-// The item feature's test set-up (the player state and the bag) with the tutorial in the registry, the tutorial's
-// hooks installed, and the tutorial's upward calls answered from plain fields of the test.
+// The player state's test set-up with the tutorial in the registry, the tutorial's hooks
+// installed, and the tutorial's upward calls answered from plain fields of the test. The item
+// feature is built after the tutorial: its hooks stay empty unless a test answers them.
+#include "features/guide/GuideItemServices.h"
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuideServices.h"
 #include "features/guide/GuideSetup.h"
-#include "features/items/tests/ItemTestSupport.h"
+#include "features/player/tests/PlayerTestSupport.h"
 
 #include <set>
 #include <string>
 
 namespace kt::testing {
 
-class GuideTest : public ItemTest {
+class GuideTest : public PlayerTest {
 protected:
     void SetUp() override {
-        ItemTest::SetUp();
+        PlayerTest::SetUp();
         Global::install<GuideManager>();
         installGuideServices();
         auto& g = GuideHooks::get();
@@ -23,7 +25,8 @@ protected:
     }
     void TearDown() override {
         GuideHooks::reset();
-        ItemTest::TearDown();
+        GuideItemHooks::reset();
+        PlayerTest::TearDown();
     }
     GuideManager& guide() { return guideManager(); }
 

@@ -1,12 +1,15 @@
 // The reward box previews: where the items sit, which boxes offer their get button and with what
-// condition otherwise, and that asking for a box leaves the window to its owner's reply.
+// condition otherwise, and that asking for a box leaves the window to its owner's reply. The item
+// feature, built after the main screen, is stood in for by a cell that keeps what it shows.
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/BaseItem.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
+#include "features/mainui/MainUIItemServices.h"
+#include "tables/item.h"
+#include "ui/grid/QVBaseCell.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,20 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
+
+// What the item feature's reward items hold, as far as the box reads them.
+struct RewardItem {
+    int32_t proto = 0;
+    int32_t count = 0;
+};
+
+// The item feature's common item cell: it keeps the item it shows.
+class StandInItemCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "StandInItemCell"; }
+    void SetData(const GridData& data) override { item = data.as<RewardItem>(); }
+    std::shared_ptr<RewardItem> item;
+};
 
 constexpr const char* TABLES = R"({
   "item_proto": {
@@ -37,6 +54,15 @@ protected:
         PlayerTest::SetUp();
         tables.feed(TABLES);
         installBoxRewardWindows();
+        auto& items = MainUIItemHooks::get();
+        // The item feature makes no item of a prototype without its row.
+        items.rewardItem = [](int32_t proto, int32_t count) -> GridData {
+            if (!Proto::item_proto::Instance().Find(int64_t{proto})) {
+                return {};
+            }
+            return std::make_shared<RewardItem>(RewardItem{proto, count});
+        };
+        items.itemCell = [](GameObject& go) -> QVBaseCell* { return go.GetOrAddComponent<StandInItemCell>(); };
         auto& h = BoxRewardHooks::get();
         h.getScoreTableSeqBoxRewardIsGot = [this](int32_t id) { return id == gotBox; };
         h.getScoreTableSeqIsActive = [](const ScoreTableSeqprotoVo& s) { return s.p_isActive; };
@@ -49,6 +75,7 @@ protected:
     }
     void TearDown() override {
         BoxRewardHooks::reset();
+        MainUIItemHooks::reset();
         PlayerTest::TearDown();
     }
     template <class W> W* open(std::string_view name, int32_t kind, Args params) {
@@ -58,7 +85,7 @@ protected:
         std::vector<float> xs;
         for (size_t i = 0; row && i < row->childCount(); ++i) {
             GameObject* c = row->transform()->GetChild(i)->gameObject();
-            if (c->GetComponent<BaseItem>()) {
+            if (c->GetComponent<StandInItemCell>()) {
                 xs.push_back(c->transform()->localPosition().x);
             }
         }

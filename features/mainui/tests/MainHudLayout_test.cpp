@@ -236,6 +236,8 @@ TEST_F(MainHudLayoutTest, TheClockBlinksItsColonEveryHalfSecond) {
 }
 
 TEST_F(MainHudLayoutTest, FlyingIconsLandOnTheirCounters) {
+    // The item feature, built after the main screen, tells resources (ids up to 30) from items.
+    MainUIItemHooks::get().isResProto = [](int32_t id) { return id <= 30; };
     ASSERT_TRUE(showMode(1));
     GameObject* head = hud::node(node(H::LordCard), "iconBgSp/icondisp/iconSp");
     const struct {

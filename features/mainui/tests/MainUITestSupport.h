@@ -4,6 +4,7 @@
 // upward calls recorded.
 #include "engine/Prefab.h"
 #include "features/mainui/HudUtil.h"
+#include "features/mainui/MainUIItemServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/MainUIWnd.h"
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override {
         MainUIHooks::reset();
+        MainUIItemHooks::reset();
         PlayerTest::TearDown();
     }
 

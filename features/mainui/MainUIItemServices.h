@@ -1,0 +1,34 @@
+#pragma once
+// What the main screen asks of the item feature, which is built after it: the common item cell
+// and the items a reward box shows, whether a reward is a resource, and inspecting a player.
+// Installed by the item feature at set-up as Services<MainUIItemServices>; until then a box shows
+// no items, every reward counts as an item (it flies to the bag button) and an inspection does
+// nothing, each logged once.
+#include "core/Services.h"
+#include "ui/grid/GridData.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+class QVBaseCell;
+
+struct MainUIItemServices {
+    // `count` of a prototype as the data of the common item cell; empty when no item can be made
+    // of the prototype (the item feature logs why).
+    std::function<GridData(int32_t protoId, int32_t count)> rewardItem;
+    // The common item cell of a cell object: the one it has, else a new one.
+    std::function<QVBaseCell*(engine::GameObject& cellObject)> itemCell;
+    // The prototype is a resource (counted in the resource bars) rather than an item of the bag.
+    std::function<bool(int32_t protoId)> isResProto;
+    // Asks the server for a player's public profile; the answer opens the inspection window.
+    std::function<void(int64_t roleId, int32_t type)> inspectRole;
+};
+
+using MainUIItemHooks = Services<MainUIItemServices>;
+
+} // namespace kt
