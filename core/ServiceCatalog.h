@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -198,7 +199,7 @@ std::string_view fieldNameIn(std::string_view spelled);
 #endif
 template <class T>
 inline constexpr auto kFieldAddresses =
-    withFields(kNamed<T>.value, [](const auto&... f) { return std::array<const void*, sizeof...(f)>{&f...}; });
+    fields::withFields(kNamed<T>.value, [](const auto&... f) { return std::array<const void*, sizeof...(f)>{std::addressof(f)...}; });
 
 template <class T, std::size_t I> std::string_view fieldName() {
     return fieldNameIn(spelledAddress<addressOf(kFieldAddresses<T>[I])>());
@@ -222,10 +223,12 @@ void addHook(std::vector<ServiceCatalog::Hook>& out, const F& live, const F& sta
 template <class T> std::vector<ServiceCatalog::Hook> hooksOf(const T& live, const T& standIns) {
     std::vector<ServiceCatalog::Hook> out;
     if constexpr (std::is_aggregate_v<T>) {
-        withFields(live, [&](const auto&... l) {
-            withFields(standIns, [&](const auto&... s) {
+        // Qualified calls (and std::addressof): an argument-dependent look-up would complete every
+        // type that a hook's signature names, and some are only declared where the hooks are used.
+        fields::withFields(live, [&](const auto&... l) {
+            fields::withFields(standIns, [&](const auto&... s) {
                 [&]<std::size_t... I>(std::index_sequence<I...>) {
-                    (addHook<T, I>(out, l, s), ...);
+                    (fields::addHook<T, I>(out, l, s), ...);
                 }(std::make_index_sequence<sizeof...(l)>{});
             });
         });
