@@ -22,6 +22,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "protocol/connection.h"
+#include "ui/fly/FlyWordManager.h"
 #include "tools/peer/HeroAnswers.h"
 
 #include <memory>
@@ -65,6 +66,11 @@ protected:
             reset();
         }
         ClientHarness::TearDown();
+        // Tips flown while the client went down make a floating-text manager outside the
+        // registry's list, which no clean-up reaches; it goes here, with its tips.
+        if (FlyWordManager::hasInstance()) {
+            FlyWordManager::Instance()->doClean();
+        }
     }
 
     std::unique_ptr<peer::HeroAnswers> heroes;
