@@ -14,6 +14,10 @@
 // `static S standIns()`: a hook left empty (or emptied again) is then answered by its stand-in,
 // quietly, since nothing is missing. `reset` empties every hook and makes the stand-ins afresh,
 // so stand-ins that keep state start over.
+//
+// Every struct is listed in the ServiceCatalog the first time its Services are used, with a way to
+// tell which of its hooks nothing answers.
+#include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
 
 #include <functional>
@@ -77,9 +81,14 @@ private:
     static constexpr bool kHasStandIns = requires { S::standIns(); };
 
     static S& instance() {
+        static_cast<void>(&m_listed); // instantiates the listing with the first use
         static S s;
         return s;
     }
+    static std::vector<ServiceCatalog::Hook> hooks() {
+        return detail::fields::hooksOf(instance(), standInSlot());
+    }
+    static inline const bool m_listed = ServiceCatalog::add(typeid(S), &Services::hooks);
     static S& standInSlot() {
         static S s = [] {
             if constexpr (kHasStandIns) {

@@ -17,6 +17,8 @@
 #include "features/city/CityServices.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/guide/GuideServices.h"
+#include "features/hero_window/RoleAddPointPanel.h"
+#include "features/items/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
@@ -63,6 +65,22 @@ void installCampaignServices() {
         }
         return before ? before(mode, touchArea) : nullptr;
     };
+
+    // The hero window's super points lead to the real-mode campaign.
+    RolePointHooks::get().onGotoRealLevel = [] { outPostManager().onGotoRealLevel(); };
+
+    // The items' sources: whether a level or a world-map scene is open, and the way to a field,
+    // one of its levels or its limited shop.
+    auto& sources = ItemSourceHooks::get();
+    sources.getLevelIsUnlock = [](int32_t levelId) { return outPostManager().getLevelIsUnlock(levelId); };
+    sources.getIsSingleFieldType = [](int32_t playerType) { return OutPostManager::getIsSingleFieldType(playerType); };
+    sources.getWorldMapIsOpen = [](int32_t sceneId) { return outPostManager().getWorldMapIsOpen(sceneId); };
+    sources.showField = [](int32_t sceneId, int32_t levelId) { filedManager().showField(sceneId, levelId); };
+    sources.setViewPortTo = [](int32_t levelId, std::function<void()> done) {
+        filedManager().setViewPortTo(levelId, std::move(done));
+    };
+    sources.setViewPoartToShop = [](int32_t sceneId) { filedManager().setViewPoartToShop(sceneId); };
+    sources.onChooseLimitShop = [] { filedManager().onChooseLimitShop(); };
 
     Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
         outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));

@@ -1,6 +1,7 @@
 #include "features/guide/GuideSetup.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "defs/UIDefine.h"
 #include "features/guide/GuideManager.h"
@@ -75,6 +76,14 @@ void installGuideServices() {
     };
     PlayerHooks::get().TriggerEvent = onGuide(
         [](GuideManager& g, GuideTriggerType type, const std::string& param) { g.TriggerEvent(type, Args{param}); });
+}
+
+void installGuideLineupServices() {
+    auto& guide = GuideHooks::get();
+    guide.getFieldFollowerNum = [] { return Global::embattleMgr ? Global::embattleMgr->getFieldFollowerNum() : 0; };
+    guide.getHeroIdByfieldId = [](int32_t fieldId) {
+        return Global::embattleMgr ? Global::embattleMgr->getHeroIdByfieldId(fieldId) : int64_t{0};
+    };
 }
 
 } // namespace kt

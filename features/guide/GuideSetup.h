@@ -8,5 +8,7 @@
 namespace kt {
 
 void installGuideServices();
+// The step conditions' questions to the battle flow's line-up, installed once at set-up.
+void installGuideLineupServices();
 
 } // namespace kt

@@ -1,9 +1,15 @@
 #include "features/items/ItemPanelSetup.h"
 
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
+#include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemBagWnd.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemPopupServices.h"
+#include "features/items/ItemServices.h"
 #include "features/items/ItemSuitWnd.h"
+#include "features/items/TaskObtainWnd.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -23,6 +29,21 @@ void installItemPanelWindows() {
             panel->setData(item);
         }
     };
+}
+
+void installItemLayerServices() {
+    // The line-up of the battle flow: who stands where. The equipment change panel of a position
+    // edits the kit of the hero placed there.
+    auto& items = ItemHooks::get();
+    items.isInBattleRole = [](int64_t id) { return Global::embattleMgr && Global::embattleMgr->isInBattleRole(id); };
+    items.getHeroIndex = [](int64_t id) { return Global::embattleMgr ? Global::embattleMgr->getHeroIndex(id) : 0; };
+    items.getFieldHeroIdByIndex = [](int32_t index) {
+        return Global::embattleMgr ? Global::embattleMgr->getHeroIdByfieldId(index) : int64_t{0};
+    };
+    // The scene the player is in: in-city items and sources act only in the main city.
+    const auto sceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
+    ItemPanelHooks::get().currentSceneId = sceneId;
+    ItemSourceHooks::get().currentSceneId = sceneId;
 }
 
 } // namespace kt

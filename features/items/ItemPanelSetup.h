@@ -3,5 +3,8 @@
 namespace kt {
 
 void installItemPanelWindows();
+// What the item rules and windows ask of the layers below the features: the battle flow's
+// line-up and the scene manager. Installed once at set-up.
+void installItemLayerServices();
 
 } // namespace kt

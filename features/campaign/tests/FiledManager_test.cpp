@@ -2,12 +2,26 @@
 // sees, and what happens to a model whose outpost left the range while it was built.
 #include "features/campaign/tests/CampaignTestSupport.h"
 
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "core/assets/AssetManager.h"
 #include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FieldHudServices.h"
+#include "features/chat/ChatServices.h"
+#include "features/city/CityServices.h"
+#include "features/city/map/CityMapServices.h"
+#include "features/guide/GuideServices.h"
+#include "features/hero_window/RoleAddPointPanel.h"
+#include "features/items/TaskObtainWnd.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/world_map/HeadServices.h"
 #include "features/world_map/SceneHeads.h"
+#include "features/world_map/WorldMapServices.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 #include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
@@ -316,6 +330,55 @@ TEST_F(FiledManagerTest, ATreasureFieldGivesItsMinesMinePlatesAndNoPointers) {
     EXPECT_EQ(joined, 1);
     EXPECT_TRUE(fieldJoins.empty());
     EXPECT_EQ(trail->ShowIndex, 0);
+}
+
+// The items' sources and the hero window's real-mode trip reach the campaign through the hooks
+// its set-up installs.
+class CampaignHooksTest : public FiledManagerTest {
+protected:
+    void SetUp() override {
+        FiledManagerTest::SetUp();
+        installCampaignServices();
+    }
+    void TearDown() override {
+        for (auto reset : {&ItemSourceHooks::reset, &RolePointHooks::reset, &Services<BattleLeaveServices>::reset,
+                           &WorldMapHooks::reset, &World::WorldHooks::reset, &MainUIHooks::reset, &HeadHooks::reset,
+                           &CityHooks::reset, &CityMapHooks::reset, &GuideHooks::reset, &LineupHooks::reset,
+                           &Services<FlyWordHooks>::reset, &ChatHooks::reset, &Services<BattleFlowServices>::reset}) {
+            reset();
+        }
+        FiledManagerTest::TearDown();
+    }
+};
+
+TEST_F(CampaignHooksTest, TheSourcesReadTheCampaignsLocksAndTakeThePlayerToAField) {
+    initProgress();
+    setLordLevel(5);
+    using Sources = ItemSourceHooks;
+    struct Case {
+        int32_t level;
+        bool unlocked;
+    };
+    for (const Case& c : {Case{101, true}, Case{102, true}, Case{103, false}, Case{302, false}}) {
+        EXPECT_EQ(Sources::callOr("level unlock", &ItemSourceServices::getLevelIsUnlock, !c.unlocked, c.level),
+                  c.unlocked)
+            << c.level;
+    }
+    EXPECT_TRUE(Sources::callOr("field type", &ItemSourceServices::getIsSingleFieldType, false, 1));
+    EXPECT_FALSE(Sources::callOr("field type", &ItemSourceServices::getIsSingleFieldType, true, 2));
+    EXPECT_TRUE(Sources::callOr("world map", &ItemSourceServices::getWorldMapIsOpen, false, 1));
+    EXPECT_FALSE(Sources::callOr("world map", &ItemSourceServices::getWorldMapIsOpen, true, 3)); // closed scene
+
+    Sources::call("field", &ItemSourceServices::showField, 1, 102);
+    EXPECT_EQ(field().FieldId(), 1);
+    EXPECT_EQ(logText().find("not available"), std::string::npos);
+}
+
+TEST_F(CampaignHooksTest, TheHeroWindowsRealModeTripShowsTheCurrentRealField) {
+    initProgress();
+    data().p_next_real_outpostid = 201;
+    RolePointHooks::call("campaign", &RolePointServices::onGotoRealLevel);
+    EXPECT_EQ(field().FieldId(), 2);
 }
 
 } // namespace

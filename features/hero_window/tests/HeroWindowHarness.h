@@ -3,18 +3,26 @@
 // hero managers and the coordinator, the peer's heroes arranged by each test.
 #include "features/login/testing/ClientHarness.h"
 
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroServices.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemDetailPanels.h"
+#include "features/items/ItemPanelSetup.h"
+#include "features/items/ItemPopupServices.h"
+#include "features/items/ItemServices.h"
+#include "features/items/TaskObtainWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "protocol/connection.h"
+#include "ui/fly/FlyWordManager.h"
 #include "tools/peer/HeroAnswers.h"
 
 #include <memory>
@@ -38,8 +46,12 @@ protected:
             Global::install<ItemManager>();
             Global::install<HeroInfoManager>();
             Global::install<RoleManager>();
+            // The line-up of the battle flow answers which heroes stand in it.
+            Global::install<EmBattleManager>();
             installPlayerServices();
+            installItemLayerServices();
             installHeroServices();
+            installHeroLineupServices();
             installHeroWindowServices();
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
@@ -48,7 +60,17 @@ protected:
         heroes.reset();
         Services<RoleWindowFactories>::reset();
         Services<RoleTabPanels>::reset();
+        // What the set-up above installed goes with the test.
+        for (auto reset : {&ItemHooks::reset, &ItemPopupHooks::reset, &ItemPanelHooks::reset, &ItemSourceHooks::reset,
+                           &HeroHooks::reset}) {
+            reset();
+        }
         ClientHarness::TearDown();
+        // Tips flown while the client went down make a floating-text manager outside the
+        // registry's list, which no clean-up reaches; it goes here, with its tips.
+        if (FlyWordManager::hasInstance()) {
+            FlyWordManager::Instance()->doClean();
+        }
     }
 
     std::unique_ptr<peer::HeroAnswers> heroes;

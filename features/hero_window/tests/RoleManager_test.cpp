@@ -3,9 +3,11 @@
 #include "features/hero_window/RoleBasePanel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroSetup.h"
 #include "features/heroes/tests/HeroTestSupport.h"
 #include "features/mainui/UICenterManager.h"
 
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -77,13 +79,9 @@ protected:
         Services<RoleWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> RoleWindow* {
             return go.AddComponent<RecordingWnd>();
         };
-        HeroHooks::get().getAllFieldRoleIds = [this] {
-            std::vector<int64_t> ids;
-            for (const auto& [id, pos] : positions) {
-                ids.push_back(id);
-            }
-            return ids;
-        };
+        // The placed heroes come from the battle flow's line-up, as in the client.
+        Global::install<EmBattleManager>();
+        installHeroLineupServices();
     }
     void TearDown() override {
         Services<RoleWindowFactories>::reset();
@@ -130,6 +128,9 @@ TEST_F(RoleManagerTest, RedDotsLookAtTheLineUpOnly) {
     EXPECT_FALSE(roles().getTipVisible());
     EXPECT_FALSE(TipSources::getTipVisible("RoleBtnTip"));
     positions = {{7, 1}};
+    qz_net::field_init_s2c placed;
+    placed.fields = {lineupField(1, 7)};
+    Global::embattleMgr->on_field_init_s2c(placed);
     EXPECT_TRUE(roles().getIshavepoint());
     EXPECT_TRUE(TipSources::getTipVisible("RoleBtnTip"));
     EXPECT_FALSE(roles().getIsHaveNeedTipEquip());

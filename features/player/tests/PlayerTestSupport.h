@@ -54,6 +54,11 @@ protected:
         GuideTargets::clear();
         tables.clear();
         WndTest::TearDown();
+        // A floating-text manager made after the clean-up above (a tip flown by a window that
+        // closed with the test) is outside the registry's list; it goes too, with its tips.
+        if (FlyWordManager::hasInstance()) {
+            FlyWordManager::Instance()->doClean();
+        }
     }
 
     template <class M> void receive(const M& msg) { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg); }

@@ -1,0 +1,175 @@
+#include "core/ServiceCatalog.h"
+#include "core/Services.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace catalog_test {
+
+// Hooks mixed with fields that are no hooks (a window-name table, a plain value), as some
+// structs carry them.
+struct MixedHooks {
+    std::function<int(int)> first;
+    int notAHook = 0;
+    std::map<std::string, std::function<void()>, std::less<>> byName;
+    std::function<void(const std::string&, std::vector<int>)> second;
+    std::optional<std::string> alsoNotAHook;
+    std::function<bool()> third_with_underscore;
+};
+
+struct WithStandIns {
+    std::function<int()> answered;
+    std::function<int()> missing;
+    static inline int made = 0;
+    static WithStandIns standIns() {
+        ++made;
+        WithStandIns s;
+        s.answered = [] { return 7; };
+        return s;
+    }
+};
+
+// More fields than most hook structs, to reach deep into the bindings.
+#define KT_TEST_HOOK(i) std::function<void()> h##i;
+struct Wide {
+    KT_TEST_HOOK(0) KT_TEST_HOOK(1) KT_TEST_HOOK(2) KT_TEST_HOOK(3) KT_TEST_HOOK(4) KT_TEST_HOOK(5)
+    KT_TEST_HOOK(6) KT_TEST_HOOK(7) KT_TEST_HOOK(8) KT_TEST_HOOK(9) KT_TEST_HOOK(10) KT_TEST_HOOK(11)
+    KT_TEST_HOOK(12) KT_TEST_HOOK(13) KT_TEST_HOOK(14) KT_TEST_HOOK(15) KT_TEST_HOOK(16) KT_TEST_HOOK(17)
+    KT_TEST_HOOK(18) KT_TEST_HOOK(19) KT_TEST_HOOK(20) KT_TEST_HOOK(21) KT_TEST_HOOK(22) KT_TEST_HOOK(23)
+    KT_TEST_HOOK(24) KT_TEST_HOOK(25) KT_TEST_HOOK(26) KT_TEST_HOOK(27) KT_TEST_HOOK(28) KT_TEST_HOOK(29)
+    KT_TEST_HOOK(30) KT_TEST_HOOK(31) KT_TEST_HOOK(32) KT_TEST_HOOK(33) KT_TEST_HOOK(34) KT_TEST_HOOK(35)
+    KT_TEST_HOOK(36) KT_TEST_HOOK(37) KT_TEST_HOOK(38) KT_TEST_HOOK(39) KT_TEST_HOOK(40) KT_TEST_HOOK(41)
+    KT_TEST_HOOK(42) KT_TEST_HOOK(43) KT_TEST_HOOK(44) KT_TEST_HOOK(45) KT_TEST_HOOK(46) KT_TEST_HOOK(47)
+    KT_TEST_HOOK(48) KT_TEST_HOOK(49) KT_TEST_HOOK(50) KT_TEST_HOOK(51) KT_TEST_HOOK(52) KT_TEST_HOOK(53)
+    KT_TEST_HOOK(54) KT_TEST_HOOK(55) KT_TEST_HOOK(56) KT_TEST_HOOK(57) KT_TEST_HOOK(58) KT_TEST_HOOK(59)
+    KT_TEST_HOOK(60) KT_TEST_HOOK(61) KT_TEST_HOOK(62) KT_TEST_HOOK(63)
+};
+#undef KT_TEST_HOOK
+
+// Never used through Services: it must not be listed.
+struct NeverUsed {
+    std::function<void()> hook;
+};
+
+std::vector<std::string> names(const std::vector<ServiceCatalog::Hook>& hooks) {
+    std::vector<std::string> out;
+    for (const auto& h : hooks) {
+        out.emplace_back(h.name);
+    }
+    return out;
+}
+
+std::optional<ServiceCatalog::Entry> entryOf(const std::string& type) {
+    for (const auto& e : ServiceCatalog::entries()) {
+        if (e.type == type) {
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+bool listedEmpty(const std::string& hook) {
+    const auto empty = ServiceCatalog::emptyHooks();
+    return std::find(empty.begin(), empty.end(), hook) != empty.end();
+}
+
+class ServiceCatalogTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Services<MixedHooks>::reset();
+        Services<WithStandIns>::reset();
+        Services<Wide>::reset();
+    }
+};
+
+TEST_F(ServiceCatalogTest, EveryFunctionMemberIsListedByNameInOrderAndOtherFieldsAreLeftOut) {
+    Services<MixedHooks>::get().second = [](const std::string&, std::vector<int>) {};
+    const auto entry = entryOf("kt::catalog_test::MixedHooks");
+    ASSERT_TRUE(entry);
+    const auto hooks = entry->hooks();
+    EXPECT_EQ(names(hooks), (std::vector<std::string>{"first", "second", "third_with_underscore"}));
+    ASSERT_EQ(hooks.size(), 3u);
+    EXPECT_TRUE(hooks[0].empty());
+    EXPECT_TRUE(hooks[1].installed);
+    EXPECT_FALSE(hooks[1].empty());
+    EXPECT_TRUE(hooks[2].empty());
+}
+
+TEST_F(ServiceCatalogTest, EmptyHooksNameTheStructAndGoOnceInstalledAndComeBackAfterAReset) {
+    static_cast<void>(Services<MixedHooks>::get());
+    EXPECT_TRUE(listedEmpty("kt::catalog_test::MixedHooks::first"));
+    Services<MixedHooks>::get().first = [](int v) { return v; };
+    EXPECT_FALSE(listedEmpty("kt::catalog_test::MixedHooks::first"));
+    EXPECT_TRUE(listedEmpty("kt::catalog_test::MixedHooks::third_with_underscore"));
+    Services<MixedHooks>::reset();
+    EXPECT_TRUE(listedEmpty("kt::catalog_test::MixedHooks::first"));
+}
+
+TEST_F(ServiceCatalogTest, AHookAnsweredByItsStandInIsNotEmpty) {
+    static_cast<void>(Services<WithStandIns>::get());
+    const auto entry = entryOf("kt::catalog_test::WithStandIns");
+    ASSERT_TRUE(entry);
+    const auto hooks = entry->hooks();
+    ASSERT_EQ(names(hooks), (std::vector<std::string>{"answered", "missing"}));
+    EXPECT_TRUE(hooks[0].standIn);
+    EXPECT_FALSE(hooks[0].installed);
+    EXPECT_FALSE(hooks[0].empty());
+    EXPECT_TRUE(hooks[1].empty());
+    EXPECT_FALSE(listedEmpty("kt::catalog_test::WithStandIns::answered"));
+    EXPECT_TRUE(listedEmpty("kt::catalog_test::WithStandIns::missing"));
+}
+
+TEST_F(ServiceCatalogTest, AWideStructIsBoundToItsLastField) {
+    Services<Wide>::get().h63 = [] {};
+    const auto entry = entryOf("kt::catalog_test::Wide");
+    ASSERT_TRUE(entry);
+    const auto hooks = entry->hooks();
+    ASSERT_EQ(hooks.size(), 64u);
+    EXPECT_EQ(hooks.front().name, "h0");
+    EXPECT_EQ(hooks[37].name, "h37");
+    EXPECT_EQ(hooks.back().name, "h63");
+    EXPECT_TRUE(hooks.back().installed);
+    EXPECT_TRUE(hooks[62].empty());
+}
+
+TEST_F(ServiceCatalogTest, EachStructIsListedOnceAndOnlyWhenItsServicesAreUsed) {
+    static_cast<void>(Services<MixedHooks>::get());
+    const auto entries = ServiceCatalog::entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& e) { return e.type == "kt::catalog_test::MixedHooks"; }),
+              1);
+    EXPECT_FALSE(entryOf("kt::catalog_test::NeverUsed"));
+    // A second registration of a listed type (the same struct seen from another library) is ignored.
+    EXPECT_FALSE(ServiceCatalog::add(typeid(MixedHooks), nullptr));
+    EXPECT_TRUE(entryOf("kt::catalog_test::MixedHooks")->hooks);
+    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                               [](const auto& a, const auto& b) { return a.type < b.type; }));
+}
+
+// How each compiler spells the address of a field in a function's name.
+TEST(ServiceCatalogNames, TheFieldNameIsReadFromEitherCompilersSpelling) {
+    struct Case {
+        const char* spelled;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"std::string_view kt::detail::fields::spelledAddress() [with auto A = Address<const void*>{((const void*)(& "
+         "kNamed<kt::UIServices>.Named<kt::UIServices>::value.kt::UIServices::getIsGuiding))}; std::string_view = "
+         "std::basic_string_view<char>]",
+         "getIsGuiding"},
+        {"std::string_view kt::detail::fields::spelledAddress() [A = {&kNamed.value.send_point_buy_c2s}]",
+         "send_point_buy_c2s"},
+        {"something else entirely", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(detail::fields::fieldNameIn(c.spelled), c.name) << c.spelled;
+    }
+}
+
+} // namespace catalog_test
+} // namespace kt

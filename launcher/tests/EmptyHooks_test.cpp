@@ -1,0 +1,255 @@
+// After the launcher's set-up every hook of a built feature is answered. A hook that stays empty
+// logs "not available" and takes its fallback in the running client while the feature's own tests,
+// which install stand-ins, still pass; only the features not built yet may leave hooks empty, and
+// each such hook is named below with the feature that will answer it.
+#include "core/ServiceCatalog.h"
+#include "core/testing/CoreFixture.h"
+#include "launcher/CoreWiring.h"
+
+#include <gtest/gtest.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace kt {
+namespace {
+
+// Hook ("Struct::member", namespaces left out) -> the feature not built yet that answers it.
+// Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
+const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
+    static const std::map<std::string, std::string, std::less<>> hooks = {
+        {"BattleLeaveServices::arenaOpenWnd", "arena"},
+        {"BattleLeaveServices::dungeonBack", "dungeon"},
+        {"BattleLeaveServices::escortGoCargoMap", "escort"},
+        {"BattleLeaveServices::escortHasReplay", "escort"},
+        {"BattleLeaveServices::escortShowNextReply", "escort"},
+        {"BattleLeaveServices::gemBackFromRob", "treasure_outposts"},
+        {"BattleLeaveServices::gemJoinLastTowerScene", "treasure_outposts"},
+        {"BattleLeaveServices::guildBossEnterMap", "guild"},
+        {"BattleLeaveServices::guildChangePosBack", "guild"},
+        {"BattleLeaveServices::joinLastGuildBattleScene", "guild"},
+        {"BattleLeaveServices::joinLeagueWarCamp", "league"},
+        {"BoxRewardServices::getBeatBossIsCanRecved", "boss_events"},
+        {"BoxRewardServices::getBeatBossIsRecved", "boss_events"},
+        {"BoxRewardServices::getScoreTableSeqBoxRewardIsGot", "score_table"},
+        {"BoxRewardServices::getScoreTableSeqIsActive", "score_table"},
+        {"BoxRewardServices::send_dungeon_recv_box_c2s", "dungeon"},
+        {"BoxRewardServices::send_k_g_boss_act_recv_reward_c2s", "boss_events"},
+        {"BoxRewardServices::send_score_table_recv_seq_number_box_c2s", "score_table"},
+        {"ChatServices::friendAddChatCell", "friends"},
+        {"ChatServices::friendUpdateTipVisible", "friends"},
+        {"ChatServices::getCampName", "camp"},
+        {"ChatServices::getCampPositionName", "camp"},
+        {"ChatServices::goJoinGather", "league"},
+        {"ChatServices::guildCanAddMember", "guild"},
+        {"ChatServices::isEnemy", "friends"},
+        {"ChatServices::isFriend", "friends"},
+        {"ChatServices::isHaveForce", "league"},
+        {"ChatServices::isHaveGuild", "guild"},
+        {"ChatServices::isHaveLeague", "league"},
+        {"ChatServices::leagueCanAddMember", "league"},
+        {"ChatServices::openFriendChat", "friends"},
+        {"ChatServices::queryLeagueInfo", "league"},
+        {"ChatServices::sendAddFriend", "friends"},
+        {"ChatServices::sendDeleteFriend", "friends"},
+        {"ChatServices::sendGuildInvite", "guild"},
+        {"ChatServices::sendLeagueInvite", "league"},
+        {"ChatServices::setEvaluateData", "friends"},
+        {"CityServices::GetIsHaveGuild", "guild"},
+        {"CityServices::activityTipVisible", "activities"},
+        {"CityServices::arenaTipVisible", "arena"},
+        {"CityServices::collegeDiscountTag", "black_market"},
+        {"CityServices::dungeonTipsVisible", "dungeon"},
+        {"CityServices::getIshaveCard", "charge"},
+        {"CityServices::getQueueIsHadApplyHelp", "guild"},
+        {"CityServices::guildTipVisible", "guild"},
+        {"EquipServices::getAllLevelIdscanGetTreasureClip", "treasures"},
+        {"EquipServices::onGoBuyGemStone", "gem_stones"},
+        {"EquipServices::onGoFiledGetGemStone", "gem_stones"},
+        {"EquipServices::sendGemStoneComposeInBag", "gem_stones"},
+        {"EquipServices::sendGemStoneComposeInEquip", "gem_stones"},
+        {"EquipServices::sendGemStoneRemove", "gem_stones"},
+        {"EquipServices::send_gem_stone_inlay_c2s", "gem_stones"},
+        {"EquipServices::send_gem_stone_punch_c2s", "gem_stones"},
+        {"EquipServices::send_soul_enhance_c2s", "dungeon"},
+        {"EquipServices::send_soul_wear_c2s", "dungeon"},
+        {"EquipServices::send_treasure_enhance_c2s", "treasures"},
+        {"EquipServices::send_treasure_equip_c2s", "treasures"},
+        {"FieldHudServices::onChooseLimitShop", "field_screen"},
+        {"FieldHudServices::onJoinField", "field_screen"},
+        {"FieldHudServices::setTowerorFieldType", "field_screen"},
+        {"FieldHudServices::updatePointer", "field_screen"},
+        {"GameStartServices::unboundGooglePlayAccount", "social"},
+        {"GuideServices::GetIsHaveGuild", "guild"},
+        {"GuideServices::arenaOpenWnd", "arena"},
+        {"GuideServices::dungeonIsChecked", "dungeon"},
+        {"GuideServices::gemOnGoToOutpost", "treasure_outposts"},
+        {"GuideServices::getDungeonIsHadCheck", "dungeon"},
+        {"GuideServices::hasMailOfDetailType", "mail"},
+        {"GuideServices::isBeatArena", "arena"},
+        {"GuideServices::isInRacing", "racing"},
+        {"GuideServices::newGiftCanReceive", "login_gifts"},
+        {"GuideServices::newGiftReceived", "login_gifts"},
+        {"GuideServices::onGoToDunGeon", "dungeon"},
+        {"GuideServices::raceRewardType", "racing"},
+        {"GuideServices::send_dungeon_check_status_c2s", "dungeon"},
+        {"GuideServices::send_guild_enter_building_c2s", "guild"},
+        {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
+        {"HeadServices::gemOutPostIsOpen", "treasure_outposts"},
+        {"HeadServices::guildBattlePoint", "guild"},
+        {"HeadServices::guildBattlePointIsApply", "guild"},
+        {"HeadServices::guildBossCurrentBossId", "guild"},
+        {"HeadServices::isEnemy", "friends"},
+        {"HeadServices::myGuildId", "guild"},
+        {"HeadServices::selfForceIsGather", "league"},
+        {"HeadServices::setGuildBadge", "guild"},
+        {"HeadServices::setLeagueFlag", "league"},
+        {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
+        {"InternalQuestServices::arenaOpenWnd", "arena"},
+        {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
+        {"InternalQuestServices::gotoFaceBook", "social"},
+        {"InternalQuestServices::sendAchieveRewards", "achievements"},
+        {"ItemPopupServices::getCollegeShopGoodPrice", "black_market"},
+        {"ItemPopupServices::getMaxActionOrEnergyCanUsedNums", "camp"},
+        {"ItemPopupServices::getResBoughtTimes", "black_market"},
+        {"ItemPopupServices::send_bm_college_buy_c2s", "black_market"},
+        {"ItemPopupServices::send_bm_res_buy_c2s", "black_market"},
+        {"ItemPopupServices::send_bm_sundry_buy_c2s", "black_market"},
+        {"ItemPopupServices::send_dungeon_change_fate_c2s", "dungeon"},
+        {"ItemPopupServices::send_dungeon_check_status_c2s", "dungeon"},
+        {"ItemPopupServices::send_gem_stone_buy_drill_c2s", "gem_stones"},
+        {"ItemPopupServices::send_treasure_enhance_c2s", "treasures"},
+        {"ItemServices::getIsInLeagueWarKingScene", "league"},
+        {"ItemServices::getIsInLeagueWarScene", "league"},
+        {"ItemServices::openArenaWnd", "arena"},
+        {"ItemSourceServices::getOutPostIsOpen", "treasure_outposts"},
+        {"ItemSourceServices::onGoBuyGemStone", "gem_stones"},
+        {"ItemSourceServices::onGoToDunGeon", "dungeon"},
+        {"ItemSourceServices::onGoToOutpost", "treasure_outposts"},
+        {"LineupServices::enterGuildBuilding", "guild"},
+        {"MainUIServices::accountBindIsShowGift", "activities"},
+        {"MainUIServices::accountBindOpenGiftWnd", "activities"},
+        {"MainUIServices::attachFieldUI", "field_screen"},
+        {"MainUIServices::crossLimitOpenWnd", "activities"},
+        {"MainUIServices::getVipLevel", "vip"},
+        {"MainUIServices::goldEggOpenWnd", "activities"},
+        {"MainUIServices::googleAchievementSupport", "achievements"},
+        {"MainUIServices::guildHelpOpenWnd", "guild"},
+        {"MainUIServices::isHelpApplied", "guild"},
+        {"MainUIServices::isInGuild", "guild"},
+        {"MainUIServices::isInLeagueWarScene", "league"},
+        {"MainUIServices::leagueOnClick", "league"},
+        {"MainUIServices::racingIsOver", "racing"},
+        {"MainUIServices::scoreTableOpenWnd", "score_table"},
+        {"MainUIServices::send_force_letter_check_c2s", "league"},
+        {"MainUIServices::send_force_query_position_list_c2s", "league"},
+        {"MainUIServices::send_league_war_query_self_gather_list_c2s", "league"},
+        {"MainUIServices::send_league_war_query_self_report_c2s", "league"},
+        {"MainUIServices::send_racing_query_c2s", "racing"},
+        {"MainUIServices::send_speedup_gift_rank_c2s", "rank"},
+        {"MainUIServices::showFeatureAchieveTask", "achievements"},
+        {"MainUIServices::turnTableIsAllFinish", "lucky_wheel"},
+        {"MainUIServices::turnTableLeftTimes", "lucky_wheel"},
+        {"MainUIServices::turnTableNextOpenLevel", "lucky_wheel"},
+        {"NewBarServices::activityUpdateTipVisible", "activities"},
+        {"NewBarServices::getScoreTableInActivity", "score_table"},
+        {"NewBarServices::getScoreTableTipsVisible", "score_table"},
+        {"NewBarServices::getTenRecruitDisCount", "activities"},
+        {"NewBarServices::onOpenScoreTableSeqWnd", "score_table"},
+        {"PlatformServices::guildName", "guild"},
+        {"PlatformServices::vipLevel", "vip"},
+        {"PlayerServices::getGoogleActivityIsOpen", "social"},
+        {"PlayerServices::publisherLevelReport", "social"},
+        {"PlayerServices::send_socially_google_favor_c2s", "social"},
+        {"PlayerServices::updateLeaderboards", "social"},
+        {"QuestBoardServices::getVipLevel", "vip"},
+        {"SimpleWndServices::GetIsHaveGuild", "guild"},
+        {"SimpleWndServices::GetMyGuildName", "guild"},
+        {"SimpleWndServices::getVipLevel", "vip"},
+        {"WorldMapServices::monthActivityFirstJoin", "activities"},
+        {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
+        {"WorldServices::gemLeaveTowerScene", "treasure_outposts"},
+        {"WorldServices::guildEscortSceneLeave", "guild"},
+        {"WorldServices::isInLeagueWarScene", "league"},
+        {"WorldServices::leaveCampScene", "camp"},
+        {"WorldServices::leaveDunGeonScene", "dungeon"},
+        {"WorldServices::leaveGuildBattleInBattleScene", "guild"},
+        {"WorldServices::leaveGuildBattleScene", "guild"},
+        {"WorldServices::leaveGuildBossScene", "guild"},
+    };
+    return hooks;
+}
+
+std::string shortName(std::string_view hook) {
+    // The catalogue keeps the namespaces of the struct; the list names it as the code does.
+    for (std::string_view ns : {"kt::Proto::", "kt::World::", "kt::Module::", "kt::"}) {
+        if (hook.substr(0, ns.size()) == ns) {
+            return std::string(hook.substr(ns.size()));
+        }
+    }
+    return std::string(hook);
+}
+
+// The features built, as the one list of features/CMakeLists.txt names them.
+std::set<std::string> builtFeatures() {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/features/CMakeLists.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string src = text.str();
+    std::set<std::string> out;
+    const size_t from = src.find("set(KT_FEATURES");
+    const size_t to = from == std::string::npos ? from : src.find(')', from);
+    if (to == std::string::npos) {
+        return out;
+    }
+    std::istringstream words(src.substr(from + 15, to - from - 15));
+    for (std::string w; words >> w;) {
+        out.insert(w);
+    }
+    return out;
+}
+
+class EmptyHooksTest : public testing::CoreTest {};
+
+// A feature that comes takes its hooks off the list: its set-up installs them.
+TEST_F(EmptyHooksTest, TheAwaitedHooksBelongToFeaturesNotBuiltYet) {
+    const auto built = builtFeatures();
+    ASSERT_TRUE(built.count("items")) << "the feature list was not read";
+    for (const auto& [hook, feature] : awaitedHooks()) {
+        EXPECT_FALSE(built.count(feature)) << hook << " is awaited from " << feature << ", which is built";
+    }
+}
+
+TEST_F(EmptyHooksTest, OnlyFeaturesNotBuiltYetLeaveHooksEmpty) {
+    wireCoreServices();
+    std::string unexpected;
+    std::map<std::string, bool, std::less<>> stillAwaited;
+    for (const auto& [hook, feature] : awaitedHooks()) {
+        stillAwaited[hook] = false;
+    }
+    for (const std::string& full : ServiceCatalog::emptyHooks()) {
+        const std::string hook = shortName(full);
+        if (auto it = stillAwaited.find(hook); it != stillAwaited.end()) {
+            it->second = true;
+        } else {
+            unexpected += "\n  " + hook;
+        }
+    }
+    EXPECT_TRUE(unexpected.empty()) << "hooks nothing answers after the set-up, though no feature to come is named "
+                                       "for them:"
+                                    << unexpected;
+    // A hook of the list that something now answers: its line goes.
+    std::string answered;
+    for (const auto& [hook, empty] : stillAwaited) {
+        if (!empty) {
+            answered += "\n  " + hook + " (" + awaitedHooks().at(hook) + ")";
+        }
+    }
+    EXPECT_TRUE(answered.empty()) << "hooks listed as awaited that are answered now (or no longer exist):" << answered;
+}
+
+} // namespace
+} // namespace kt
