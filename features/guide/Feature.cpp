@@ -54,6 +54,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<GuideManager>();
     setup.provides([] {
         installGuideServices();
+        installGuideLineupServices();
         installBattleHooks();
     });
 }

@@ -58,6 +58,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<HeroExchangeManager>();
     setup.provides([] {
         installHeroServices();
+        installHeroLineupServices();
         installLineupHooks();
         // The unpack return counter of the role rules asks the reborn manager for the floor grade.
         Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;

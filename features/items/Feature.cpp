@@ -2,7 +2,6 @@
 
 #include "battle/core/BattleTipHooks.h"
 #include "battle/flow/BattleFlowServices.h"
-#include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
@@ -84,11 +83,6 @@ void installBattleHooks() {
         }
         item->SetData(vo);
     };
-
-    // Item rules ask whether a hero stands in the line-up.
-    auto& items = ItemHooks::get();
-    items.isInBattleRole = [](int64_t id) { return Global::embattleMgr && Global::embattleMgr->isInBattleRole(id); };
-    items.getHeroIndex = [](int64_t id) { return Global::embattleMgr ? Global::embattleMgr->getHeroIndex(id) : 0; };
 }
 
 } // namespace
@@ -99,6 +93,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.provides([] {
         installItemPopupWindows();
         installItemPanelWindows();
+        installItemLayerServices();
         installTipHooks();
         installBattleHooks();
         installItemHooksForEarlierFeatures();

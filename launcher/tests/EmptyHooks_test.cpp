@@ -4,7 +4,7 @@
 // each such hook is named below with the feature that will answer it.
 #include "core/ServiceCatalog.h"
 #include "core/testing/CoreFixture.h"
-#include "launcher/CoreWiring.h"
+#include "launcher/ClientWiring.h"
 
 #include <gtest/gtest.h>
 #include <fstream>
@@ -224,7 +224,7 @@ TEST_F(EmptyHooksTest, TheAwaitedHooksBelongToFeaturesNotBuiltYet) {
 }
 
 TEST_F(EmptyHooksTest, OnlyFeaturesNotBuiltYetLeaveHooksEmpty) {
-    wireCoreServices();
+    wireClient();
     std::string unexpected;
     std::map<std::string, bool, std::less<>> stillAwaited;
     for (const auto& [hook, feature] : awaitedHooks()) {
