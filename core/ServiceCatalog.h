@@ -197,12 +197,16 @@ std::string_view fieldNameIn(std::string_view spelled);
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wundefined-var-template" // named, never read
 #endif
-template <class T>
-inline constexpr auto kFieldAddresses =
-    fields::withFields(kNamed<T>.value, [](const auto&... f) { return std::array<const void*, sizeof...(f)>{std::addressof(f)...}; });
+// Evaluated only while compiling: an unoptimised build would otherwise keep a table of these
+// addresses, and with it a reference to the object that is never defined.
+template <class T, std::size_t I> consteval const void* fieldAddress() {
+    return fields::withFields(kNamed<T>.value, [](const auto&... f) {
+        return std::array<const void*, sizeof...(f)>{std::addressof(f)...};
+    })[I];
+}
 
 template <class T, std::size_t I> std::string_view fieldName() {
-    return fieldNameIn(spelledAddress<addressOf(kFieldAddresses<T>[I])>());
+    return fieldNameIn(spelledAddress<addressOf(fieldAddress<T, I>())>());
 }
 #if defined(__clang__)
 #pragma clang diagnostic pop
