@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -39,8 +41,15 @@ inline const std::filesystem::path& fuzzRoot() {
     return root;
 }
 
+// The names of the scratch folders made so far.
+inline std::set<std::string, std::less<>>& scratchNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 // A folder of this process under the system's temporary folder, emptied on every call.
 inline std::filesystem::path scratch(std::string_view name) {
+    scratchNames().emplace(name);
     std::filesystem::path dir = fuzzRoot() / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -58,7 +67,7 @@ inline void checkFenced(std::string_view name, std::initializer_list<std::string
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fuzzRoot(), ec)) {
         const std::string n = entry.path().filename().string();
-        check(n == "cwd" || n == "zip" || n == "update");
+        check(n == "cwd" || scratchNames().count(n) != 0);
     }
     check(fs::is_empty(fuzzRoot() / "cwd", ec));
     const fs::path dir = fuzzRoot() / name;

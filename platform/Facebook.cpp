@@ -165,16 +165,28 @@ void FaceBookUtil::invite_iOS(const std::string& message) {
         if (r.raw.empty()) {
             return;
         }
-        std::string ids;
-        if (auto parsed = engine::parseJson(r.raw); parsed && parsed->isObject()) {
-            if (const engine::JsonValue* to = parsed->get("to"); to && to->isArray()) {
-                for (const engine::JsonValue& e : to->items()) {
-                    ids += (e.isString() ? e.asString() : engine::toJsonText(e)) + ",";
+        cb(facebookInvitedIds(r.raw));
+    });
+}
+
+std::string facebookInvitedIds(const std::string& raw) {
+    std::string ids;
+    if (auto parsed = engine::parseJson(raw); parsed && parsed->isObject()) {
+        if (const engine::JsonValue* to = parsed->get("to"); to && to->isArray()) {
+            for (const engine::JsonValue& e : to->items()) {
+                // An id is a text or a whole number. Anything else, or a text that is empty or holds
+                // the list's comma, would read as no id or as several where the list is cut.
+                std::string id = e.isString() ? e.asString() : (e.isIntegral() ? engine::toJsonText(e) : "");
+                if (id.empty() || id.find(',') != std::string::npos) {
+                    LoggerHelper::WarningF("invitation: an unreadable id in the answer is skipped: {}",
+                                           engine::toJsonText(e).substr(0, 64));
+                    continue;
                 }
+                ids += id + ",";
             }
         }
-        cb(ids);
-    });
+    }
+    return ids;
 }
 
 void FaceBookUtil::checkPageLike_iOS() {
@@ -188,10 +200,14 @@ void FaceBookUtil::checkPageLike_iOS() {
                 cb(false);
                 return;
             }
-            auto parsed = engine::parseJson(r.raw);
-            const engine::JsonValue* data = parsed && parsed->isObject() ? parsed->get("data") : nullptr;
-            cb(data && data->isArray() && data->size() > 0);
+            cb(facebookPageLiked(r.raw));
         });
+}
+
+bool facebookPageLiked(const std::string& raw) {
+    auto parsed = engine::parseJson(raw);
+    const engine::JsonValue* data = parsed && parsed->isObject() ? parsed->get("data") : nullptr;
+    return data && data->isArray() && data->size() > 0;
 }
 
 void FaceBookUtil::resetForTests() {
@@ -251,17 +267,19 @@ void FacebookHelper::login(std::function<void(const std::string&)> callback) {
             return;
         }
         PlatformSdks::facebook().graphGet("me?fields=name", [answer, id](const FacebookGraphResult& r) {
-            std::string name = "unknown";
-            if (r.error.empty()) {
-                if (auto parsed = engine::parseJson(r.raw); parsed && parsed->isObject()) {
-                    if (const engine::JsonValue* n = parsed->get("name"); n && n->isString()) {
-                        name = n->asString();
-                    }
-                }
-            }
-            answer(id + "#" + name);
+            std::optional<std::string> name = r.error.empty() ? facebookUserName(r.raw) : std::nullopt;
+            answer(id + "#" + name.value_or("unknown"));
         });
     });
+}
+
+std::optional<std::string> facebookUserName(const std::string& raw) {
+    if (auto parsed = engine::parseJson(raw); parsed && parsed->isObject()) {
+        if (const engine::JsonValue* n = parsed->get("name"); n && n->isString()) {
+            return n->asString();
+        }
+    }
+    return std::nullopt;
 }
 
 void FacebookHelper::logout() {

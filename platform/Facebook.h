@@ -5,6 +5,7 @@
 // and web editions through the SDK. Anywhere else there is no social network, so sharing, inviting
 // and the page-like check report failure.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kt {
@@ -71,5 +72,12 @@ public:
 private:
     FacebookHelper();
 };
+
+// The social SDK's answers as the client reads them: the ids of an invitation dialog's "to" list,
+// each followed by ","; whether a page-like answer lists the page; the name of a profile answer
+// (none when it has no text name).
+std::string facebookInvitedIds(const std::string& raw);
+bool facebookPageLiked(const std::string& raw);
+std::optional<std::string> facebookUserName(const std::string& raw);
 
 } // namespace kt

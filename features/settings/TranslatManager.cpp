@@ -142,16 +142,23 @@ void TranslatManager::onAnswer(uint64_t serial, const std::string& body) {
     if (job == m_curJob.end()) {
         return;
     }
-    auto doc = engine::parseJson(body);
-    const engine::JsonValue* result = doc && doc->isObject() ? doc->get("result") : nullptr;
-    const engine::JsonValue* content = doc && doc->isObject() ? doc->get("content") : nullptr;
-    if (result && result->isString() && result->asString() == "ok" && content && content->isString()) {
-        storeCache(job->key, content->asString());
-        finishJob(serial, true, content->asString());
+    if (std::optional<std::string> content = readAnswer(body)) {
+        storeCache(job->key, *content);
+        finishJob(serial, true, *content);
         return;
     }
     LoggerHelper::ErrorF("Translat Error:{}", body);
     finishJob(serial, false, {});
+}
+
+std::optional<std::string> TranslatManager::readAnswer(const std::string& body) {
+    auto doc = engine::parseJson(body);
+    const engine::JsonValue* result = doc && doc->isObject() ? doc->get("result") : nullptr;
+    const engine::JsonValue* content = doc && doc->isObject() ? doc->get("content") : nullptr;
+    if (result && result->isString() && result->asString() == "ok" && content && content->isString()) {
+        return content->asString();
+    }
+    return std::nullopt;
 }
 
 void TranslatManager::onFailure(uint64_t serial, const std::string& error) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     static std::string cacheKey(const std::string& text);
     // The request address (public for the tests; the caller logs it without its query).
     static std::string requestUrl(const std::string& prefix, const std::string& text, int32_t sourceLanguage);
+    // The translation a service answer carries: an object whose "result" is "ok" and whose
+    // "content" is a text. None for any other answer.
+    static std::optional<std::string> readAnswer(const std::string& body);
 
     void clear() {}
 

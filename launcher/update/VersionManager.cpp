@@ -595,12 +595,15 @@ void VersionManager::runSmallVersionUpdate() {
 }
 
 std::map<std::string, std::string> VersionManager::loadFinishedFromDump() const {
-    std::map<std::string, std::string> out;
     auto bytes = engine::readWholeFile(savePath(m_journalPath), uint64_t(16) << 20);
     if (!bytes) {
-        return out;
+        return {};
     }
-    std::string_view text = asText(*bytes);
+    return readJournal(asText(*bytes));
+}
+
+std::map<std::string, std::string> VersionManager::readJournal(std::string_view text) {
+    std::map<std::string, std::string> out;
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);

@@ -169,6 +169,9 @@ public:
     void dumpFinishedFile();
     void clearFinishedDump();
     std::map<std::string, std::string> loadFinishedFromDump() const;
+    // The journal's text read: one "key|version" a line, both trimmed; a line without exactly one
+    // "|" is skipped, and of two lines for a key the first counts.
+    static std::map<std::string, std::string> readJournal(std::string_view text);
 
     // First-run preparation.
     void releaseResToSdCard();
