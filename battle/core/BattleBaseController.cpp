@@ -104,6 +104,8 @@ void BattleBaseController::initSkill() {
     m_delaySpellResult.reserve(8);
     m_skillIntervalResult.reserve(8);
     m_skillDeleyList.reserve(2);
+    // A release hits at most the seven places of a team.
+    m_targetScratch.reserve(7);
 }
 
 BattleRandom& BattleBaseController::random() {

@@ -274,6 +274,12 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
 }
 
 void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
+    if (m_buffs.capacity() == 0) {
+        // Room for the usual number of buffs at the first one, and for their removal lists.
+        m_buffs.reserve(8);
+        m_delBuffs.reserve(8);
+        m_leftDuringUpdate.reserve(4);
+    }
     m_buffs.push_back(buff);
     ++m_version;
     if (buff->hasEffects()) {

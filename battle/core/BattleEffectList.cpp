@@ -608,6 +608,14 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
         // Plain attribute effects never enter the list; their changes go straight to the carrier.
         return addEffect->on_passtive_attrs();
     }
+    if (m_effectList.capacity() == 0) {
+        // Room for a unit's usual effects at its first one (its passive skills, at set-up), so
+        // that the buffs of the fight do not grow the lists step by step.
+        m_effectList.reserve(16);
+        m_types.reserve(16);
+        m_updating.reserve(8);
+        m_leftDuringWalk.reserve(4);
+    }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);
     if (counted(addEffect->EffectType)) {
