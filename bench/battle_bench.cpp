@@ -19,11 +19,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int32_t livingUnits(const BattleCore& core) {
-    int32_t n = 0;
-    core.unitsInStepOrder([&n](const BattleBaseController& u) { n += u.isDead() ? 0 : 1; });
-    return n;
-}
+// What a step may change that makes it more than the fight going on: the battle's state, the
+// units in their slots, the living ones among them and the units about to join. A step that
+// changes none of them, fighting all along, is a steady-state step: casts, hits, buffs, effects,
+// flying objects and movement only, and it should not touch the heap.
+struct StepShape {
+    BattleCoreEnums::BattleStatu statu;
+    int32_t units = 0;
+    int32_t living = 0;
+    size_t joining = 0;
+
+    static StepShape of(const BattleCore& core) {
+        StepShape s{core.Statu()};
+        core.unitsInStepOrder([&s](const BattleBaseController& u) {
+            ++s.units;
+            s.living += u.isDead() ? 0 : 1;
+        });
+        s.joining = core.dynamicCreating().size();
+        return s;
+    }
+    bool steadyTo(const StepShape& after) const {
+        return statu == BattleCoreEnums::BattleStatu::BATTLE && after.statu == statu && after.units == units &&
+               after.living == living && joining == 0 && after.joining == 0;
+    }
+};
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) {
@@ -42,6 +61,8 @@ void BM_BattleFixture(benchmark::State& state) {
     uint64_t steps = 0;
     uint64_t unitSteps = 0;
     uint64_t allocs = 0;
+    uint64_t steadySteps = 0;
+    uint64_t steadyAllocs = 0;
     std::vector<double> battleMs;
     benchdata::KeySetDigest digest;
     bool replayMatches = true;
@@ -61,12 +82,18 @@ void BM_BattleFixture(benchmark::State& state) {
         Clock::duration spent{};
         uint64_t n = 0;
         while (!battle.ended() && n < HeadlessBattle::MAX_STEPS) {
-            unitSteps += static_cast<uint64_t>(livingUnits(battle.core()));
+            const StepShape shape = StepShape::of(battle.core());
+            unitSteps += static_cast<uint64_t>(shape.living);
             const uint64_t before = bench::allocations();
             const auto t0 = Clock::now();
             battle.step();
             spent += Clock::now() - t0;
-            allocs += bench::allocations() - before;
+            const uint64_t made = bench::allocations() - before;
+            allocs += made;
+            if (shape.steadyTo(StepShape::of(battle.core()))) {
+                ++steadySteps;
+                steadyAllocs += made;
+            }
             ++n;
         }
         const double seconds = std::chrono::duration<double>(spent).count();
@@ -91,6 +118,11 @@ void BM_BattleFixture(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(battleMs, 0.99);
     state.counters["steps/battle"] = battleMs.empty() ? 0.0 : static_cast<double>(steps) / battleMs.size();
     state.counters["allocs/step"] = steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+    // Allocations of the steady-state steps alone (see StepShape), per such step, and their share.
+    state.counters["steady_allocs/step"] =
+        steadySteps ? static_cast<double>(steadyAllocs) / static_cast<double>(steadySteps) : 0.0;
+    state.counters["steady_allocs"] = static_cast<double>(steadyAllocs);
+    state.counters["steady_share"] = steps ? static_cast<double>(steadySteps) / static_cast<double>(steps) : 0.0;
     std::string label = fmt::format("{} {}", f.id, f.file);
     if (digesting && digest.battles() == benchdata::KEY_COUNT) {
         const bool golden = digest.text() == benchdata::readText(benchdata::fixturePath(benchdata::goldenName(f)));
@@ -112,6 +144,59 @@ BENCHMARK(BM_BattleFixture)
     ->Iterations(benchdata::KEY_COUNT)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A long battle replayed: the stall fixture (F6), whose sides cannot bring each other down before
+// the time limit, with every unit given the skill of the replay fixture and the lord casting, so
+// that its 6,000 steps are all fighting and casting. The live run records the lord's casts once;
+// each iteration times the replay of that record alone, with the per-step digest on, and checks
+// that it ends as the live run did.
+void BM_BattleReplayLong(benchmark::State& state) {
+    const benchdata::Fixture& stall = benchdata::fixtures()[5];
+    auto castingInput = [&stall] {
+        BattleInput in = benchdata::inputOf(stall, 0);
+        for (auto* side : {&in.data.p_attack, &in.data.p_defense}) {
+            for (auto& team : *side) {
+                for (auto& member : team.members) {
+                    member.skillids = {2};
+                }
+            }
+        }
+        in.lookOnly = true;
+        return in;
+    };
+    const HeadlessResult live = benchdata::play(castingInput());
+    uint64_t steps = 0;
+    uint64_t allocs = 0;
+    std::vector<double> battleMs;
+    bool matches = true;
+    for (auto _ : state) {
+        BattleInput in = benchdata::replayOf(castingInput(), live);
+        const MapLayout& layout = benchdata::layoutOf(in);
+        HeadlessBattle battle(benchdata::zooTables(), layout, std::move(in));
+        if (!battle.start()) {
+            state.SkipWithError("the replay did not start");
+            return;
+        }
+        const uint64_t before = bench::allocations();
+        const auto t0 = Clock::now();
+        while (!battle.ended() && battle.stepCount() < HeadlessBattle::MAX_STEPS) {
+            battle.step();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        allocs += bench::allocations() - before;
+        state.SetIterationTime(seconds);
+        battleMs.push_back(seconds * 1000.0);
+        steps += battle.stepCount();
+        matches = matches && battle.result().digest == live.digest;
+    }
+    state.counters["steps/battle"] = battleMs.empty() ? 0.0 : static_cast<double>(steps) / battleMs.size();
+    state.counters["p50_ms"] = percentile(battleMs, 0.5);
+    state.counters["p99_ms"] = percentile(battleMs, 0.99);
+    state.counters["casts"] = static_cast<double>(live.actions.size());
+    state.counters["allocs/step"] = steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+    state.SetLabel(matches ? "replay = live" : "REPLAY DIFFERS FROM LIVE");
+}
+BENCHMARK(BM_BattleReplayLong)->Iterations(64)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kt

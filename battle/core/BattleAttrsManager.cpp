@@ -307,10 +307,15 @@ void BattleAttrsManager::file(ChangeSets& sets, const std::string& key, AttrList
 }
 
 void BattleAttrsManager::set_effect_attr(const std::string& key, Attr attr) {
-    if (const AttrList* now = m_deActiveEffectAttrs.find(key); now && now->size() == 1 && sameAttr((*now)[0], attr)) {
-        return;
+    if (AttrList* now = m_deActiveEffectAttrs.find(key)) {
+        if (now->size() == 1 && sameAttr((*now)[0], attr)) {
+            return;
+        }
+        // Replaced in place, in its own storage: the entry keeps its place, as a put would.
+        now->assign(1, attr);
+    } else {
+        m_deActiveEffectAttrs.put(key, AttrList{attr});
     }
-    m_deActiveEffectAttrs.put(key, AttrList{attr});
     m_dirty = true;
 }
 

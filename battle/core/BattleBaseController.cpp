@@ -104,6 +104,8 @@ void BattleBaseController::initSkill() {
     m_delaySpellResult.reserve(8);
     m_skillIntervalResult.reserve(8);
     m_skillDeleyList.reserve(2);
+    // A release hits at most the seven places of a team.
+    m_targetScratch.reserve(7);
 }
 
 BattleRandom& BattleBaseController::random() {
@@ -134,49 +136,6 @@ BattleUnitPtr BattleBaseController::self() const {
 
 BattleUnitPtr BattleBaseController::unitAt(int32_t teamIndex, int32_t position) const {
     return m_core.getCreatureInPos(teamIndex, position);
-}
-
-const World::AttrValue* BattleBaseController::hotAttr(HotAttr slot, int32_t key) const {
-    const World::BaseData* bag = p_creature->p_Data.get();
-    if (bag != m_hot.bag) {
-        m_hot = HotAttrs{bag, {}};
-    }
-    const World::AttrValue*& at = m_hot.at[static_cast<size_t>(slot)];
-    if (!at) {
-        // Not stored yet: looked up again next time, until it is.
-        at = bag->find(key);
-    }
-    return at;
-}
-
-int32_t BattleBaseController::attrInt32(int32_t key) const {
-    switch (key) {
-    case A::ATTR_ATTACK_CD:
-        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_CD, key), key);
-    case A::ATTR_ATTACK_SPEED:
-        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_SPEED, key), key);
-    case A::ATTR_FIRST_ATTACK_CD:
-        return BattleBag::int32At(hotAttr(HotAttr::FIRST_ATTACK_CD, key), key);
-    default:
-        return BattleBag::int32Of(*p_creature->p_Data, key);
-    }
-}
-
-int64_t BattleBaseController::hp() const {
-    // An absent value reads 0.
-    return BattleBag::int64At(hotAttr(HotAttr::HP, A::ATTR_HP), A::ATTR_HP);
-}
-
-int64_t BattleBaseController::hpMax() const {
-    return BattleBag::int64At(hotAttr(HotAttr::HP_MAX, A::ATTR_HPMAX), A::ATTR_HPMAX);
-}
-
-int32_t BattleBaseController::ap() const {
-    return BattleBag::int32At(hotAttr(HotAttr::AP, A::ATTR_AP), A::ATTR_AP);
-}
-
-bool BattleBaseController::hasEffectType(int32_t type) const {
-    return m_effects.hasEffectType(type);
 }
 
 void BattleBaseController::dropReferences() {
@@ -311,15 +270,22 @@ void BattleBaseController::creatureUpdate(int32_t FrameTime) {
 bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     // Reactions, delayed hits, extra hits of random-target skills, buffs and the effect list, each
     // followed by a stop when the unit has died.
-    useAllReflect();
+    // Each list is mostly empty, and its step does nothing then: the calls are skipped.
+    if (!m_reflectList.empty()) {
+        useAllReflect();
+    }
     if (m_isDead) {
         return false;
     }
-    useDelaySpellResult();
+    if (!m_delaySpellResult.empty()) {
+        useDelaySpellResult();
+    }
     if (m_isDead) {
         return false;
     }
-    update_delay_skill();
+    if (!m_skillDeleyList.empty()) {
+        update_delay_skill();
+    }
     if (m_isDead) {
         return false;
     }
@@ -336,7 +302,7 @@ bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
 }
 
 void BattleBaseController::applyReplayCast() {
-    if (!m_core.context().isReplay() || !p_isPlayerControll) {
+    if (!p_isPlayerControll || !m_core.context().isReplay()) {
         return;
     }
     // A recorded cast is replayed with force: it bypasses the use and cooldown checks.

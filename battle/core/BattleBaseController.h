@@ -6,6 +6,7 @@
 // applies the hits it takes with their HP and AP, queues and applies reactions, and carries its
 // buffs and attributes. The core steps it once per 30 ms of battle time.
 #include "battle/core/BattleAttrsManager.h"
+#include "battle/core/BattleBag.h"
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"
 #include "battle/core/BattleDeActiveSkill.h"
@@ -17,6 +18,7 @@
 #include "battle/core/BattleStatuMachine.h"
 #include "battle/core/BattleTypes.h"
 #include "core/util/Vector3Ext.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
 #include "engine/Math.h"
 #include "protocol/kvobject.h"
@@ -400,5 +402,49 @@ private:
     int32_t m_skillLastMagicTime = 0;
     std::shared_ptr<BattleActiveSkillData> m_skill;
 };
+
+// The reads every step makes of every unit (the step itself, the digest, the attack timing), inline.
+inline const World::AttrValue* BattleBaseController::hotAttr(HotAttr slot, int32_t key) const {
+    const World::BaseData* bag = p_creature->p_Data.get();
+    if (bag != m_hot.bag) [[unlikely]] {
+        m_hot = HotAttrs{bag, {}};
+    }
+    const World::AttrValue*& at = m_hot.at[static_cast<size_t>(slot)];
+    if (!at) {
+        // Not stored yet: looked up again next time, until it is.
+        at = bag->find(key);
+    }
+    return at;
+}
+
+inline int32_t BattleBaseController::attrInt32(int32_t key) const {
+    switch (key) {
+    case AttrKeyDefine::ATTR_ATTACK_CD:
+        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_CD, key), key);
+    case AttrKeyDefine::ATTR_ATTACK_SPEED:
+        return BattleBag::int32At(hotAttr(HotAttr::ATTACK_SPEED, key), key);
+    case AttrKeyDefine::ATTR_FIRST_ATTACK_CD:
+        return BattleBag::int32At(hotAttr(HotAttr::FIRST_ATTACK_CD, key), key);
+    default:
+        return BattleBag::int32Of(*p_creature->p_Data, key);
+    }
+}
+
+inline int64_t BattleBaseController::hp() const {
+    // An absent value reads 0.
+    return BattleBag::int64At(hotAttr(HotAttr::HP, AttrKeyDefine::ATTR_HP), AttrKeyDefine::ATTR_HP);
+}
+
+inline int64_t BattleBaseController::hpMax() const {
+    return BattleBag::int64At(hotAttr(HotAttr::HP_MAX, AttrKeyDefine::ATTR_HPMAX), AttrKeyDefine::ATTR_HPMAX);
+}
+
+inline int32_t BattleBaseController::ap() const {
+    return BattleBag::int32At(hotAttr(HotAttr::AP, AttrKeyDefine::ATTR_AP), AttrKeyDefine::ATTR_AP);
+}
+
+inline bool BattleBaseController::hasEffectType(int32_t type) const {
+    return m_effects.hasEffectType(type);
+}
 
 } // namespace kt

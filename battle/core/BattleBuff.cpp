@@ -2,10 +2,13 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/core/BattlePool.h"
 #include "battle/core/WalkKeepAlive.h"
 #include "core/log/LoggerHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <fmt/format.h>
 
 namespace kt {
@@ -40,6 +43,15 @@ BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caste
     p_effects = BattleEffectManager::get_effects(*this, data.m_skilleffectData, caster, holder);
 }
 
+BattleBuff::~BattleBuff() {
+    // The display effects and then the effects go first, in the order the members would go,
+    // and the lists' storage serves the next buffs.
+    battlepool::SpareLists<std::vector<BattleDisPlayEffectPtr>>::give(std::move(p_displayEffectList));
+    if (p_effects) {
+        BattleEffectManager::givePlaces(std::move(*p_effects));
+    }
+}
+
 int64_t BattleBuff::getCostDecDurationValue() const {
     int64_t sum = 0;
     if (p_effects) {
@@ -54,7 +66,13 @@ int64_t BattleBuff::getCostDecDurationValue() const {
 }
 
 std::string BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
-    return fmt::format("{}b{}", casterId, buffId);
+    // "<caster id>b<buff id>" in decimal, written straight into a buffer: every buff of every
+    // cast makes its key.
+    std::array<char, 48> text{};
+    char* end = std::to_chars(text.data(), text.data() + 20, casterId).ptr;
+    *end++ = 'b';
+    end = std::to_chars(end, text.data() + text.size(), buffId).ptr;
+    return std::string(text.data(), end);
 }
 
 void BattleBuff::onUpdate(int32_t interval) {
@@ -88,6 +106,9 @@ void BattleBuff::initApply() {
 
 void BattleBuff::addDisplayEffect() {
     if (p_displayid != 0) {
+        if (p_displayEffectList.capacity() == 0) {
+            p_displayEffectList = battlepool::SpareLists<std::vector<BattleDisPlayEffectPtr>>::take();
+        }
         p_displayEffectList.push_back(p_creature.displayMgr().addDisPlayEffect(p_displayid, m_displayType, 0));
     }
 }
@@ -253,6 +274,12 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
 }
 
 void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
+    if (m_buffs.capacity() == 0) {
+        // Room for the usual number of buffs at the first one, and for their removal lists.
+        m_buffs.reserve(8);
+        m_delBuffs.reserve(8);
+        m_leftDuringUpdate.reserve(4);
+    }
     m_buffs.push_back(buff);
     ++m_version;
     if (buff->hasEffects()) {
@@ -367,7 +394,7 @@ void BattleBuffManager::removeBuffByEffectType(int32_t type) {
     removeWhere([type](const BattleBuff& b) { return b.hasEffectOfType(type); });
 }
 
-void BattleBuffManager::onUpdate(int32_t interval) {
+void BattleBuffManager::updateWalk(int32_t interval) {
     m_isUpdating = true;
     {
         // A buff that leaves the list during the walk is kept until the walk ends.

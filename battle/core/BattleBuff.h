@@ -36,6 +36,7 @@ public:
     BattleBuff(BattleBaseController& holder, BattleBaseController* caster, const SkillBuffData& data, bool isMain)
         : BattleBuff(holder, caster, std::make_shared<const SkillBuffData>(data), isMain) {}
 
+    ~BattleBuff() override;
     // Its effects point back at it as their carrier, so it stays where it was made.
     BattleBuff(const BattleBuff&) = delete;
     BattleBuff& operator=(const BattleBuff&) = delete;
@@ -121,7 +122,15 @@ public:
     void removeUsefulBuffs();
     void removeAllBuffExcept(int32_t exceptEffectType);
     void removeBuffByEffectType(int32_t type);
-    void onUpdate(int32_t interval);
+    void onUpdate(int32_t interval) {
+        // Most units carry no buff most of the time: the walk over nothing is skipped, with the
+        // state it would leave (not updating, nothing kept).
+        if (m_buffs.empty() && m_delBuffs.empty() && m_updateDepth == 0 && m_leftDuringUpdate.empty()) {
+            m_isUpdating = false;
+            return;
+        }
+        updateWalk(interval);
+    }
 
     const std::vector<BattleBuffPtr>& buffs() const { return m_buffs; }
     int32_t count() const { return static_cast<int32_t>(m_buffs.size()); }
@@ -130,6 +139,7 @@ public:
     static constexpr int32_t USEFUL_BUFF_KEPT = 1195;
 
 private:
+    void updateWalk(int32_t interval);
     void proc_add_buff_with_remove(const BattleBuffPtr& buff, const BattleBuffPtr& remove);
     void add_buff_without_compute(const BattleBuffPtr& buff);
     void add_buff_effects_no_compute(BattleBuff& buff);

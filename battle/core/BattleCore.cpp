@@ -216,7 +216,9 @@ void BattleCore::updateBattle(int32_t FrameTime) {
         return;
     }
     updateVitros(FrameTime);
-    handleDeathQueue();
+    if (!dead_trigger.empty()) {
+        handleDeathQueue();
+    }
     const bool isFirst = m_battleTime == FrameTime;
     m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
         for (int32_t p = 1; p <= 7; ++p) {
@@ -224,7 +226,10 @@ void BattleCore::updateBattle(int32_t FrameTime) {
             // steps (joining units, the wave change).
             if (BattleBaseController* u = team->getMember(p).get()) {
                 u->onUpdate(FrameTime, isFirst);
-                handleDeathQueue();
+                // The queue is mostly empty: its walk is skipped then.
+                if (!dead_trigger.empty()) {
+                    handleDeathQueue();
+                }
             }
         }
     });

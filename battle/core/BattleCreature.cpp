@@ -98,7 +98,12 @@ void BattleCreature::setPosition(Vector3 p, bool updateLogic) {
     m_location = p;
     m_display.moved(*this);
     if (updateLogic) {
-        setPosition(std::make_shared<Vector3Ext>(p), false);
+        if (m_logicLocation.use_count() == 1) {
+            // Nobody else holds the vector, so the new one can take its place unseen.
+            *m_logicLocation = Vector3Ext(p);
+        } else {
+            setPosition(std::make_shared<Vector3Ext>(p), false);
+        }
     }
 }
 
@@ -128,7 +133,15 @@ void BattleCreature::setPositionAcc(const Vector3Ext& d) {
     if (!m_logicLocation) {
         throw std::logic_error(fmt::format("battle unit {}: moved before it had a logic position", Id));
     }
-    setPosition(std::make_shared<Vector3Ext>(*m_logicLocation + d), true);
+    if (m_logicLocation.use_count() != 1) {
+        setPosition(std::make_shared<Vector3Ext>(*m_logicLocation + d), true);
+        return;
+    }
+    // A moving unit steps every step: when nobody else holds its vector, the new position is
+    // written in place of the old one instead of into a new vector.
+    *m_logicLocation = *m_logicLocation + d;
+    const Vector3 shown = m_logicLocation->toVector3();
+    setPosition(Vector3(shown.x, m_location.y, shown.z), false);
 }
 
 void BattleCreature::setRoation(Vector3 e) {

@@ -15,6 +15,7 @@
 #include "battle/core/BattleEffectsSummon.h"
 #include "battle/core/BattleEffectsTimed.h"
 #include "battle/core/BattleEffectsTransform.h"
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/WalkKeepAlive.h"
 #include "core/log/LoggerHelper.h"
@@ -32,7 +33,8 @@ using Creator = BattleEffectPtr (*)(int32_t, const std::vector<int32_t>&, Battle
 template <class T>
 BattleEffectPtr make(int32_t type, const std::vector<int32_t>& args, BattleBaseController* caster,
                      BattleBaseController& target) {
-    auto effect = std::make_shared<T>(type, args, caster, target);
+    // Effects come and go with the buffs of every cast: their blocks are recycled.
+    auto effect = battlepool::makeShared<T>(type, args, caster, target);
     effect->p_walkHooks = BattleBaseEffect::walkHooksOf<T>();
     return effect;
 }
@@ -265,6 +267,14 @@ Creator creatorOf(int32_t id) {
     }
 }
 
+} // namespace
+
+void BattleEffectManager::givePlaces(BattleEffectPlaces&& places) {
+    battlepool::SpareLists<BattleEffectPlaces>::give(std::move(places));
+}
+
+namespace {
+
 bool inList(int32_t id, std::initializer_list<int32_t> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -360,8 +370,8 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
     if (effectData.checkNull()) {
         return std::nullopt;
     }
-    BattleEffectPlaces list;
-    // One allocation for the places, where growing one by one would take one per doubling.
+    BattleEffectPlaces list = battlepool::SpareLists<BattleEffectPlaces>::take();
+    // One allocation for the places (none with a spare list large enough), where growing one by one would take one per doubling.
     list.reserve(static_cast<size_t>(
         std::count_if(effectData.m_types.begin(), effectData.m_types.end(), [](int32_t t) { return t != 0; })));
     for (size_t i = 0; i < effectData.m_types.size(); ++i) {
@@ -550,7 +560,7 @@ void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, Battl
     reverseWalk(BattleBaseEffect::WALK_SOMEONE_DEAD, [&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
 }
 
-void BattleEffectManager::onUpdate() {
+void BattleEffectManager::updateWalk() {
     // The forward walk over the entries that take part in it only: the same calls in the same
     // order, refused in the same way when the list changes.
     const WalkScope scope(*this);
@@ -597,6 +607,14 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
     if (addEffect->EffectType == SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTR) {
         // Plain attribute effects never enter the list; their changes go straight to the carrier.
         return addEffect->on_passtive_attrs();
+    }
+    if (m_effectList.capacity() == 0) {
+        // Room for a unit's usual effects at its first one (its passive skills, at set-up), so
+        // that the buffs of the fight do not grow the lists step by step.
+        m_effectList.reserve(16);
+        m_types.reserve(16);
+        m_updating.reserve(8);
+        m_leftDuringWalk.reserve(4);
     }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);
@@ -664,10 +682,7 @@ void BattleEffectManager::remove_effects_passive_attrs(BattleBuff& buff) {
 
 // Queries.
 
-bool BattleEffectManager::hasEffect(int32_t type) const {
-    if (counted(type)) {
-        return m_typeCounts[static_cast<size_t>(type)] != 0;
-    }
+bool BattleEffectManager::hasUncountedEffect(int32_t type) const {
     return std::find(m_types.begin(), m_types.end(), type) != m_types.end();
 }
 

@@ -29,6 +29,8 @@ public:
     // The effect of the type's class; none (logged) for an id without a class.
     static BattleEffectPtr createEffect(int32_t effecttype, const std::vector<int32_t>& args,
                                         BattleBaseController* caster, BattleBaseController& target);
+    // Gives a carrier's place list that is no longer needed back for the next carrier (emptied).
+    static void givePlaces(BattleEffectPlaces&& places);
     // Merges a skill addition into an effect's arguments by the type's rule.
     static void effect_values_add(int32_t effecttype, std::vector<int32_t>& values,
                                   const std::vector<int32_t>& addValues);
@@ -49,7 +51,14 @@ public:
     void apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker);
 
     // Forward walks of the unit's list; a list changed by a hook raises BattleSimError.
-    void onUpdate();
+    void onUpdate() {
+        // Most units hold no effect that acts every step: the empty walk is skipped (it would
+        // leave the list as it is).
+        if (m_updating.empty() && (m_walkDepth > 0 || m_leftDuringWalk.empty())) {
+            return;
+        }
+        updateWalk();
+    }
     void on_goto_next_wave();
 
     // Entering and leaving. Entering answers the attribute changes the effects bring, none when
@@ -63,7 +72,13 @@ public:
     void remove_effects_passive_attrs(BattleBuff& buff);
 
     // Queries.
-    bool hasEffect(int32_t type) const;
+    // Inline: the rules ask by type many times per hit and per step, and mostly hear no.
+    bool hasEffect(int32_t type) const {
+        if (counted(type)) {
+            return m_typeCounts[static_cast<size_t>(type)] != 0;
+        }
+        return hasUncountedEffect(type);
+    }
     bool hasEffectType(int32_t type) const { return hasEffect(type); }
     static bool hasEffect(int32_t type, const BattleEffectPlaces& list);
     BattleEffectPtr getEffect(int32_t type) const;
@@ -83,6 +98,7 @@ public:
 
 private:
     class WalkScope;
+    void updateWalk();
     template <class Fn> void reverseWalk(BattleBaseEffect::WalkHook hook, Fn&& fn);
     template <class Fn> void forwardWalk(BattleBaseEffect::WalkHook hook, const char* hookName, Fn&& fn);
 
@@ -96,6 +112,7 @@ private:
     static constexpr int32_t TYPE_SLOTS = 512;
     std::array<uint32_t, TYPE_SLOTS> m_typeCounts{};
     static bool counted(int32_t type) { return type >= 0 && type < TYPE_SLOTS; }
+    bool hasUncountedEffect(int32_t type) const;
     // The entries that take part in the step's walk, in the list's order: most effects do not,
     // and the walk runs for every unit on every step.
     std::vector<BattleBaseEffect*> m_updating;

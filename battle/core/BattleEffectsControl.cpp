@@ -74,6 +74,19 @@ void BattleEffectControl::tint(bool shown) {
     p_creature->core().context().display().materialTint(*p_creature->p_creature, m_displayKey, EffectType, shown);
 }
 
+BattleEffectControl::~BattleEffectControl() {
+    if (m_alive) {
+        *m_alive = false;
+    }
+}
+
+const std::shared_ptr<bool>& BattleEffectControl::lifeFlag() {
+    if (!m_alive) {
+        m_alive = std::make_shared<bool>(true);
+    }
+    return m_alive;
+}
+
 std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
     BattleBaseController& u = *p_creature;
     switch (EffectType) {
@@ -114,9 +127,9 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         BattleCreature& c = *u.p_creature;
         if (c.hasAction("crash")) {
             std::weak_ptr<BattleCreature> weak = u.p_creature;
-            c.setAction("crash", [weak, self = engine::Ref<BattleEffectControl>(this)](const std::string&) {
+            c.setAction("crash", [weak, self = this, alive = lifeFlag()](const std::string&) {
                 auto creature = weak.lock();
-                if (creature && self && !self->m_isDispose) {
+                if (creature && *alive && !self->m_isDispose) {
                     creature->setAction("hang");
                 }
             });

@@ -8,6 +8,7 @@
 #include "battle/core/BattleEffectList.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleTipHooks.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
@@ -101,7 +102,7 @@ const SkillBuffData* effectBuffData(const BattleBaseController& holder, int32_t 
 void giveOwnBuff(BattleBaseController& holder, int32_t buffId, int32_t effectType) {
     if (effectBuffData(holder, buffId, effectType)) {
         const std::shared_ptr<const SkillBuffData>& record = holder.core().context().buffRecord(buffId);
-        holder.buffMgr().addBuff(std::make_shared<BattleBuff>(holder, &holder, record, true), &holder);
+        holder.buffMgr().addBuff(battlepool::makeShared<BattleBuff>(holder, &holder, record, true), &holder);
     }
 }
 

@@ -40,31 +40,11 @@ template <class I> I truncate(double v) {
 
 } // namespace
 
-int32_t BattleNumbers::divOrZero(int32_t a, int32_t b) {
-    if (b == 0) {
-        return 0;
-    }
-    if (b == -1) {
-        return wrapSub(0, a);
-    }
-    return a / b;
-}
-
-int64_t BattleNumbers::divOrZero(int64_t a, int64_t b) {
-    if (b == 0) {
-        return 0;
-    }
-    if (b == -1) {
-        return static_cast<int64_t>(0ULL - static_cast<uint64_t>(a));
-    }
-    return a / b;
-}
-
-int32_t BattleNumbers::doubleToInt32(double v) {
+int32_t BattleNumbers::doubleToInt32Checked(double v) {
     return truncate<int32_t>(v);
 }
 
-int64_t BattleNumbers::doubleToInt64(double v) {
+int64_t BattleNumbers::doubleToInt64Checked(double v) {
     return truncate<int64_t>(v);
 }
 

@@ -24,12 +24,42 @@ public:
         return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
     }
     // a / b truncating, 0 for b = 0, and the one overflowing quotient (min / -1) wrapped.
-    static int32_t divOrZero(int32_t a, int32_t b);
-    static int64_t divOrZero(int64_t a, int64_t b);
+    // Inline: the damage and attack-speed rules divide many times per step.
+    static int32_t divOrZero(int32_t a, int32_t b) {
+        if (b == 0) {
+            return 0;
+        }
+        if (b == -1) {
+            return wrapSub(0, a);
+        }
+        return a / b;
+    }
+    static int64_t divOrZero(int64_t a, int64_t b) {
+        if (b == 0) {
+            return 0;
+        }
+        if (b == -1) {
+            return static_cast<int64_t>(0ULL - static_cast<uint64_t>(a));
+        }
+        return a / b;
+    }
 
-    // Truncation toward zero.
-    static int32_t doubleToInt32(double v);
-    static int64_t doubleToInt64(double v);
+    // Truncation toward zero. A value inside the target's range converts inline (the conversion
+    // truncates as std::trunc does); NaN and values beyond it take the checked path.
+    static int32_t doubleToInt32(double v) {
+        if (v >= -2147483648.0 && v < 2147483648.0) {
+            return static_cast<int32_t>(v);
+        }
+        return doubleToInt32Checked(v);
+    }
+    static int64_t doubleToInt64(double v) {
+        if (v >= -9223372036854775808.0 && v < 9223372036854775808.0) {
+            return static_cast<int64_t>(v);
+        }
+        return doubleToInt64Checked(v);
+    }
+    static int32_t doubleToInt32Checked(double v);
+    static int64_t doubleToInt64Checked(double v);
     // floor(v), saturating, NaN to 0: how float positions become millimetres.
     static int32_t floorToInt32(float v) { return Vector3Ext::floorToInt(v); }
 };

@@ -12,6 +12,7 @@
 #include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleFlyObject.h"
 #include "battle/core/BattleNumbers.h"
+#include "battle/core/BattlePool.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
 #include "defs/AttrKeyDefine.h"
@@ -825,8 +826,8 @@ void BattleBaseController::caclSkillBuff(BattleBaseController& caster, BattleBas
     const int32_t r = random().uniform(1000, DrawSite::BUFF);
     if (N::wrapSub(skillData.m_buff_rate, resistance) >= r) {
         result.p_buffAdd = skillData.m_sharedBuffData
-                               ? std::make_shared<BattleBuff>(target, &caster, skillData.m_sharedBuffData, isMain)
-                               : std::make_shared<BattleBuff>(target, &caster, data, isMain);
+                               ? battlepool::makeShared<BattleBuff>(target, &caster, skillData.m_sharedBuffData, isMain)
+                               : battlepool::makeShared<BattleBuff>(target, &caster, data, isMain);
         result.p_buffType = SpellBuffedType::ADDED;
     } else {
         result.p_buffType = resistance == 0 ? SpellBuffedType::NULL_TYPE : resistTypeOf(type);
@@ -1372,7 +1373,7 @@ void BattleBaseController::useBuffReflect(const SpellReflect& reflect) {
         }
     }
     if (!stopped) {
-        auto buff = std::make_shared<BattleBuff>(*this, caster, record, true);
+        auto buff = battlepool::makeShared<BattleBuff>(*this, caster, record, true);
         if (reflect.p_type == SpellReflectType::ADD_BUFF_WITH_DURATION) {
             buff->p_durationTime = reflect.p_number;
         }
@@ -1472,7 +1473,7 @@ void BattleBaseController::procAddBuffFromServer(int64_t casterId, int32_t skill
         LoggerHelper::ErrorF("battle: a server buff names caster {} and skill {}, which carry none", casterId, skillid);
         return;
     }
-    p_buffMgr.addBuffFromServer(std::make_shared<BattleBuff>(*this, caster.get(), skill->m_skillbuffData, true),
+    p_buffMgr.addBuffFromServer(battlepool::makeShared<BattleBuff>(*this, caster.get(), skill->m_skillbuffData, true),
                                 caster.get());
 }
 
