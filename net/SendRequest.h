@@ -9,8 +9,8 @@
 namespace kt {
 
 // True when the request was handed to the network manager. `dropped`, when given, is the feature's
-// own error line for a request that is not sent ("mines: ...; the capture is not sent"); the
-// message's name and id follow it either way.
+// own error line for a request that is not sent ("mines: ...; the capture is not sent"), with
+// the message id in place of a "{}" in it; the message's name and id follow it either way.
 bool sendRequest(const qz_net::base_message& msg, bool lock = true, std::string_view dropped = {});
 
 } // namespace kt

@@ -29,6 +29,8 @@ TEST_F(SendRequestTest, WithoutANetworkManagerNothingIsSentAndTheLogNamesTheRequ
         {{}, "tcp_serial_number_ack_c2s is not sent: no network manager (message " + id + ")"},
         {"mines: no network manager; the capture is not sent",
          "mines: no network manager; the capture is not sent (message tcp_serial_number_ack_c2s " + id + ")"},
+        {"mount request {}: no network manager",
+         "mount request " + id + ": no network manager (message tcp_serial_number_ack_c2s " + id + ")"},
     };
     for (const Case& c : cases) {
         const size_t before = logText().size();
