@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
 #include "protocol/instance_map_join.h"
@@ -14,14 +15,6 @@
 namespace kt {
 
 namespace {
-
-void send(const qz_net::base_message& msg, bool isLock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("battle: no network manager; {} not sent", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, isLock, true);
-}
 
 void sendTcp(const qz_net::base_message& msg) {
     if (!Global::netWorkMgr) {
@@ -64,53 +57,39 @@ BattlePacket::BattlePacket(BattleManager* mgr) : m_mgr(mgr) {
 
 void BattlePacket::send_battle_result_c2s(uint8_t result, const std::vector<qz_net::skill_seq>& skills,
                                           const std::vector<int32_t>& battle_starttime_list) {
-    qz_net::battle_result_c2s m;
-    m.win_faction = result;
-    m.skill_seqs = skills;
-    m.battle_starttime_list = battle_starttime_list;
-    send(m, true);
+    sendRequest(qz_net::battle_result_c2s(skills, result, battle_starttime_list), true);
 }
 
 void BattlePacket::send_group_outpost_result_c2s() {
-    send(qz_net::group_outpost_result_c2s(), true);
+    sendRequest(qz_net::group_outpost_result_c2s(), true);
 }
 
 void BattlePacket::send_battle_quit_c2s() {
-    send(qz_net::battle_quit_c2s(), false);
+    sendRequest(qz_net::battle_quit_c2s(), false);
 }
 
 void BattlePacket::send_instance_leave_c2s(int32_t iffinish) {
-    qz_net::instance_leave_c2s m;
-    m.iffinish = iffinish;
-    send(m, true);
+    sendRequest(qz_net::instance_leave_c2s(iffinish), true);
 }
 
 void BattlePacket::send_set_auto_battle_c2s(bool isAuto) {
-    qz_net::set_auto_battle_c2s m;
-    m.auto_ = isAuto ? 2 : 1;
-    sendTcp(m);
+    sendTcp(qz_net::set_auto_battle_c2s(isAuto ? 2 : 1));
 }
 
 void BattlePacket::send_start_attack_c2s(int32_t skillid) {
-    qz_net::start_attack_c2s m;
-    m.skillid = skillid;
-    sendTcp(m);
+    sendTcp(qz_net::start_attack_c2s(skillid));
 }
 
 void BattlePacket::send_update_loading_c2s(uint8_t percent) {
-    qz_net::update_loading_c2s m;
-    m.percent = percent;
-    sendTcp(m);
+    sendTcp(qz_net::update_loading_c2s(percent));
 }
 
 void BattlePacket::send_outpost_hint_list_test_c2s() {
-    send(qz_net::outpost_hint_list_test_c2s(), false);
+    sendRequest(qz_net::outpost_hint_list_test_c2s(), false);
 }
 
 void BattlePacket::send_outpost_hint_test_c2s(int64_t id) {
-    qz_net::outpost_hint_test_c2s m;
-    m.video_id = id;
-    send(m, false);
+    sendRequest(qz_net::outpost_hint_test_c2s(id), false);
 }
 
 } // namespace kt

@@ -18,6 +18,7 @@
 #include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
 #include "tables/wild_map.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -361,11 +362,11 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
         if (engine::Transform* content = root->Find("node/contentview/content")) {
             // No template: the grid only scrolls the cells placed under it.
             auto* grid = content->gameObject()->AddComponent<QVGridList>();
-            grid->m_riskdis = 0;
-            grid->m_height = 300;
-            grid->m_width = 1000;
-            grid->changePageDis = 100;
-            grid->direction = QVGridList::ScrollDirection::VERTICAL;
+            setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .riskDis = 0,
+                              .width = 1000,
+                              .height = 300,
+                              .changePageDis = 100});
             grid->init();
             m_scroll = grid;
         }

@@ -10,6 +10,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/exchange_ladder.h"
 #include "tables/exchange_explain.h"
 #include "tables/wild_map.h"
@@ -109,18 +110,6 @@ ExChangePacket::ExChangePacket(ExChangeManager* mgr) : m_mgr(mgr) {
 
 // Manager.
 
-namespace {
-
-void sendLocked(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("exchange: no network manager; {} is not sent", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
-
-} // namespace
-
 ExChangeManager::ExChangeManager() : m_packet(this) {
     LayoutWindowCalls<NewExChangeWnd> calls;
     calls.opened = [](NewExChangeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
@@ -133,30 +122,20 @@ ExChangeManager::ExChangeManager() : m_packet(this) {
 }
 
 void ExChangeManager::send_exchange_challenge_c2s(int32_t id) {
-    qz_net::exchange_challenge_c2s m;
-    m.id = id;
-    sendLocked(m);
+    sendRequest(qz_net::exchange_challenge_c2s(id));
 }
 
 void ExChangeManager::send_exchange_buy_times_c2s(int32_t exchangeId, int32_t times) {
-    qz_net::exchange_buy_times_c2s m;
-    m.exchangeid = exchangeId;
     // The buy window offers at least one try; a count below that is no purchase.
-    m.times = std::max(times, 1);
-    sendLocked(m);
+    sendRequest(qz_net::exchange_buy_times_c2s(exchangeId, std::max(times, 1)));
 }
 
 void ExChangeManager::send_exchange_hint_list_c2s(int32_t exchangeId) {
-    qz_net::exchange_hint_list_c2s m;
-    m.exchangeid = exchangeId;
-    sendLocked(m);
+    sendRequest(qz_net::exchange_hint_list_c2s(exchangeId));
 }
 
 void ExChangeManager::send_exchange_hint_c2s(int32_t exchangeId, int64_t videoId) {
-    qz_net::exchange_hint_c2s m;
-    m.exchangeid = exchangeId;
-    m.video_id = videoId;
-    sendLocked(m);
+    sendRequest(qz_net::exchange_hint_c2s(exchangeId, videoId));
 }
 
 void ExChangeManager::recv_exchange_error_s2c(const qz_net::exchange_error_s2c& msg) {

@@ -29,6 +29,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -51,16 +52,6 @@ void setText(GameObject* go, const std::string& text) {
     if (auto* lb = labelOf(go)) {
         lb->setText(text);
     }
-}
-
-void setActive(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-GameObject* childOf(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
 }
 
 void onClick(GameObject* go, std::function<void()> fn) {
@@ -271,7 +262,7 @@ void NewExChangeWnd::setData(GameObject* stage, int32_t firstCollegeId) {
 }
 
 GameObject* NewExChangeWnd::bottom(std::string_view path) const {
-    return childOf(m_bottom.get(), path);
+    return widget::childAt(m_bottom.get(), path);
 }
 
 engine::ui::UILabel* NewExChangeWnd::bottomLabel(std::string_view path) const {
@@ -280,24 +271,24 @@ engine::ui::UILabel* NewExChangeWnd::bottomLabel(std::string_view path) const {
 
 void NewExChangeWnd::init() {
     GameObject* go = gameObject();
-    if (GameObject* close = childOf(go, "btnClose")) {
+    if (GameObject* close = widget::childAt(go, "btnClose")) {
         m_closeBtn = close->GetComponent<engine::ui::UIButton>();
     }
-    if (GameObject* slot = childOf(go, "TopRight/BuyTitle"); slot && popWindowManager().p_buytitleTwoGo) {
+    if (GameObject* slot = widget::childAt(go, "TopRight/BuyTitle"); slot && popWindowManager().p_buytitleTwoGo) {
         GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::GOLD, 0, false, 0);
     }
-    m_slider = childOf(go, "rolecontent/roleSlider");
+    m_slider = widget::childAt(go, "rolecontent/roleSlider");
     initTai();
     initCells();
-    m_bottom = childOf(go, "bottom");
+    m_bottom = widget::childAt(go, "bottom");
     if (GameObject* phy = bottom("costnode/physp"); phy && ResCellServices::addResTips) {
         if (BaseResTipsBase* tip = ResCellServices::addResTips(*phy)) {
             tip->setProtoId(ResourceTypeDefine::PHYSICAL, 80, true);
         }
     }
-    m_leftRowSp = childOf(go, "leftrowSp");
-    m_rightRowSp = childOf(go, "rightrowSp");
+    m_leftRowSp = widget::childAt(go, "leftrowSp");
+    m_rightRowSp = widget::childAt(go, "rightrowSp");
     initFixLb();
     registEvent();
     m_isinit = true;
@@ -309,7 +300,7 @@ void NewExChangeWnd::init() {
 void NewExChangeWnd::initTai() {
     m_renderTex = std::make_shared<engine::ui::RenderTexture>(TEXTURE_W, TEXTURE_H, 24);
     m_renderTex->create();
-    if (auto* tex = childOf(gameObject(), "rolecontent/rolepanel/roletexture")) {
+    if (auto* tex = widget::childAt(gameObject(), "rolecontent/rolepanel/roletexture")) {
         if (auto* t = tex->GetComponent<engine::ui::UITexture>()) {
             t->setMainTexture(m_renderTex);
         }
@@ -337,7 +328,7 @@ void NewExChangeWnd::initCells() {
         if (m_taiObject) {
             m_lightPoses[k] = m_taiObject->findChild(numbered("LightEffect/LP", k + 1));
         }
-        GameObject* place = childOf(m_slider.get(), numbered("title_", k + 1));
+        GameObject* place = widget::childAt(m_slider.get(), numbered("title_", k + 1));
         if (!place) {
             m_cells.emplace_back();
             continue;
@@ -350,7 +341,7 @@ void NewExChangeWnd::initCells() {
 
 void NewExChangeWnd::initFixLb() {
     const std::string colon = UIUtils::lanStr("Common_EnglishMaohao_STR");
-    setText(childOf(gameObject(), "titlesp/titleLb"), UIUtils::lanStr("EXCHANGE_LANGUAGE_TITLE_STR"));
+    setText(widget::childAt(gameObject(), "titlesp/titleLb"), UIUtils::lanStr("EXCHANGE_LANGUAGE_TITLE_STR"));
     setText(bottom("strategybtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
     setText(bottom("challengeBtn/btnLb"), UIUtils::lanStr("Common_Fight_Str"));
     setText(bottom("costnode/costphystrLb"), UIUtils::lanStr("Common_CostPhy_Str") + colon);
@@ -360,7 +351,7 @@ void NewExChangeWnd::initFixLb() {
 
 void NewExChangeWnd::registEvent() {
     auto self = weakSelf(this);
-    if (GameObject* close = childOf(gameObject(), "btnClose")) {
+    if (GameObject* close = widget::childAt(gameObject(), "btnClose")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
             if (self) {
                 self->onCloseWnd(pressed);
@@ -398,9 +389,9 @@ void NewExChangeWnd::onChooseCollegeId(int32_t collegeId, bool) {
             cell->gameObject()->SetActive(used);
             if (used) {
                 GameObject* pos = k < m_rolePoses.size() ? m_rolePoses[k].get() : nullptr;
-                cell->setData(
-                    ids[k], pos,
-                    childOf(gameObject(), numbered("rolecontent/rolepanel/finishsp", static_cast<int32_t>(k) + 1)));
+                cell->setData(ids[k], pos,
+                              widget::childAt(gameObject(),
+                                              numbered("rolecontent/rolepanel/finishsp", static_cast<int32_t>(k) + 1)));
             } else if (cell->p_finSp) {
                 cell->p_finSp->SetActive(false);
             }
@@ -455,7 +446,7 @@ void NewExChangeWnd::updateRowVisible() {
             m_rightRowSp->SetActive(true);
         }
     }
-    setActive(m_leftRowSp.get(), m_sliderValue > SLIDER_SHOW_LEFT_ROW && m_index != 0);
+    widget::show(m_leftRowSp.get(), m_sliderValue > SLIDER_SHOW_LEFT_ROW && m_index != 0);
 }
 
 void NewExChangeWnd::onClickLeft() {
@@ -497,7 +488,7 @@ void NewExChangeWnd::initBottom(int32_t collegeId) {
         return;
     }
     setText(bottom("nameLb"), std::string(college->finishdes));
-    if (auto* sp = childOf(m_bottom.get(), "icon")) {
+    if (auto* sp = widget::childAt(m_bottom.get(), "icon")) {
         if (auto* s = sp->GetComponent<engine::ui::UISprite>()) {
             s->setSpriteName(numbered("1zjm_huizhang", collegeId + 1));
         }
@@ -522,7 +513,7 @@ void NewExChangeWnd::updateRecord() {
 void NewExChangeWnd::initReward(int32_t outpostId) {
     GameObject* slots[] = {bottom("reward/money"), bottom("reward/exp")};
     for (GameObject* s : slots) {
-        setActive(s, false);
+        widget::show(s, false);
     }
     const std::vector<FieldResReward> rewards = getResReward(m_selectcollegeId, outpostId);
     for (size_t i = 0; i < std::min<size_t>(2, rewards.size()); ++i) {

@@ -16,6 +16,7 @@
 #include "features/world_map/SceneHeads.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
@@ -35,14 +36,6 @@ RobMineManager& robMineManager() {
 namespace {
 
 using N = WndNameDefine;
-
-void send(const qz_net::base_message& msg, bool lock, std::string_view what) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("mines: no network manager; {} is not sent", what);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
-}
 
 Args rewardBoxArgs(const std::vector<qz_net::rw>& rewards) {
     return Args{RobMineManager::REWARD_BOX_KIND, rewards, Args{}};
@@ -82,46 +75,38 @@ RobMinePacket::RobMinePacket(RobMineManager* mgr) : m_mgr(mgr) {
 }
 
 void RobMinePacket::send_seize_join_map_c2s() {
-    send(qz_net::seize_join_map_c2s{}, true, "the mine field entry");
+    sendRequest(qz_net::seize_join_map_c2s{}, true, "mines: no network manager; the mine field entry is not sent");
 }
 
 void RobMinePacket::send_seize_refresh_map_c2s(bool needlock) {
-    send(qz_net::seize_refresh_map_c2s{}, needlock, "the mine list refresh");
+    sendRequest(qz_net::seize_refresh_map_c2s{}, needlock,
+                "mines: no network manager; the mine list refresh is not sent");
 }
 
 void RobMinePacket::send_seize_capture_c2s(int32_t id) {
-    qz_net::seize_capture_c2s m;
-    m.id = id;
-    send(m, true, "the capture");
+    sendRequest(qz_net::seize_capture_c2s(id), true, "mines: no network manager; the capture is not sent");
 }
 
 void RobMinePacket::send_seize_rob_c2s(int32_t id, int64_t ownerRoleId) {
-    qz_net::seize_rob_c2s m;
-    m.id = id;
-    m.owner_roleid = ownerRoleId;
-    send(m, true, "the rob");
+    sendRequest(qz_net::seize_rob_c2s(id, ownerRoleId), true, "mines: no network manager; the rob is not sent");
 }
 
 void RobMinePacket::send_seize_harvest_c2s(int32_t id) {
-    qz_net::seize_harvest_c2s m;
-    m.id = id;
-    send(m, true, "the harvest");
+    sendRequest(qz_net::seize_harvest_c2s(id), true, "mines: no network manager; the harvest is not sent");
 }
 
 void RobMinePacket::send_seize_buy_times_c2s(int32_t times) {
-    qz_net::seize_buy_times_c2s m;
-    m.times = times;
-    send(m, true, "the rob times purchase");
+    sendRequest(qz_net::seize_buy_times_c2s(times), true,
+                "mines: no network manager; the rob times purchase is not sent");
 }
 
 void RobMinePacket::send_seize_query_record_list_c2s() {
-    send(qz_net::seize_query_record_list_c2s{}, true, "the fight records request");
+    sendRequest(qz_net::seize_query_record_list_c2s{}, true,
+                "mines: no network manager; the fight records request is not sent");
 }
 
 void RobMinePacket::send_seize_hint_c2s(int64_t recordId) {
-    qz_net::seize_hint_c2s m;
-    m.recordid = recordId;
-    send(m, true, "the replay request");
+    sendRequest(qz_net::seize_hint_c2s(recordId), true, "mines: no network manager; the replay request is not sent");
 }
 
 // Manager.

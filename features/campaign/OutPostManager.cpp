@@ -18,6 +18,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/battle_duel.h"
 #include "protocol/campaign_outpost.h"
 #include "tables/field_outpost.h"
@@ -112,19 +113,11 @@ OutPostPacket::OutPostPacket(OutPostManager* mgr) : m_mgr(mgr) {
 }
 
 void OutPostPacket::send_outpost_request_beat_info_c2s(int32_t scene_id) {
-    qz_net::outpost_request_beat_info_c2s m;
-    m.scene_id = scene_id;
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->SendMsg(m, false, true);
-    }
+    sendRequest(qz_net::outpost_request_beat_info_c2s(scene_id), false);
 }
 
 void OutPostPacket::send_outpost_request_box_info_c2s(int32_t scene_id) {
-    qz_net::outpost_request_box_info_c2s m;
-    m.scene_id = scene_id;
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->SendMsg(m, false, true);
-    }
+    sendRequest(qz_net::outpost_request_box_info_c2s(scene_id), false);
 }
 
 // Manager.
@@ -133,54 +126,34 @@ OutPostManager::OutPostManager() : m_packet(this) {
     registerCampaignWindows();
 }
 
-void OutPostManager::send(const qz_net::base_message& msg, bool lock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("campaign: no network manager; {} is not sent", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
-}
-
 void OutPostManager::send_outpost_challenge_c2s(int32_t levelId) {
     m_data.m_chooseOutPostId = levelId;
-    qz_net::outpost_challenge_c2s m;
-    m.outpost_id = levelId;
-    send(m, true);
+    sendRequest(qz_net::outpost_challenge_c2s(levelId), true);
 }
 
 void OutPostManager::send_outpost_sweep_c2s(uint8_t times) {
-    qz_net::outpost_sweep_c2s m;
-    m.outpost_id = m_data.m_chooseOutPostId;
     // The server sweeps 1 to 100 times in one request.
-    m.times = static_cast<uint8_t>(std::clamp<int32_t>(times, 1, OutPostDefine::MAX_SWAP_TIMES));
-    send(m, true);
+    const auto count = static_cast<uint8_t>(std::clamp<int32_t>(times, 1, OutPostDefine::MAX_SWAP_TIMES));
+    sendRequest(qz_net::outpost_sweep_c2s(m_data.m_chooseOutPostId, count), true);
 }
 
 void OutPostManager::send_outpost_buy_times_c2s(int32_t times) {
-    qz_net::outpost_buy_times_c2s m;
-    m.outpost_id = m_data.m_chooseOutPostId;
-    m.times = static_cast<uint16_t>(std::clamp<int32_t>(times, 1, UINT16_MAX));
-    send(m, true);
+    sendRequest(qz_net::outpost_buy_times_c2s(m_data.m_chooseOutPostId,
+                                              static_cast<uint16_t>(std::clamp<int32_t>(times, 1, UINT16_MAX))),
+                true);
 }
 
 void OutPostManager::send_outpost_open_box_c2s(int32_t boxId) {
-    qz_net::outpost_open_box_c2s m;
-    m.box_id = boxId;
-    send(m, true);
+    sendRequest(qz_net::outpost_open_box_c2s(boxId), true);
 }
 
 void OutPostManager::send_outpost_hint_list_c2s(int32_t outpostid) {
     LoggerHelper::DebugF("send_outpost_hint_list_c2s:{}", outpostid);
-    qz_net::outpost_hint_list_c2s m;
-    m.outpost_id = outpostid;
-    send(m, true);
+    sendRequest(qz_net::outpost_hint_list_c2s(outpostid), true);
 }
 
 void OutPostManager::send_outpost_hint_c2s(int32_t outpostid, int64_t videoId) {
-    qz_net::outpost_hint_c2s m;
-    m.outpost_id = outpostid;
-    m.video_id = videoId;
-    send(m, true);
+    sendRequest(qz_net::outpost_hint_c2s(outpostid, videoId), true);
 }
 
 // Handlers.

@@ -142,7 +142,6 @@ public:
 
 private:
     void announceOpenedScenes(int32_t levelId);
-    void send(const qz_net::base_message& msg, bool lock);
 
     OutPostPacket m_packet;
     OutPostData m_data;

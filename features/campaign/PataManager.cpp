@@ -16,6 +16,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+
+#include <fmt/format.h>
 
 namespace kt {
 
@@ -111,13 +114,8 @@ PataPacket::PataPacket(PataManager* mgr) : m_mgr(mgr) {
 }
 
 void PataPacket::send_tower_challenge_c2s(int32_t outpostid) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("tower: no network manager; floor {} is not challenged", outpostid);
-        return;
-    }
-    qz_net::tower_challenge_c2s m;
-    m.outpostid = outpostid;
-    Global::netWorkMgr->SendMsg(m, true, true);
+    sendRequest(qz_net::tower_challenge_c2s(outpostid), true,
+                fmt::format("tower: no network manager; floor {} is not challenged", outpostid));
 }
 
 // Manager.

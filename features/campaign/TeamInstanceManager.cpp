@@ -19,6 +19,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/team_instance.h"
 #include "protocol/team_lobby.h"
 #include "tables/field_outpost.h"
@@ -155,11 +156,7 @@ void MutilPlayerInstancePacket::send(const qz_net::base_message& msg, bool lock)
         sender(msg, lock);
         return;
     }
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("team: no network manager; {} is not sent", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
+    sendRequest(msg, lock);
 }
 
 // Manager.
@@ -264,18 +261,14 @@ bool MutilPlayerInstanceManager::checkPhy(int32_t levelId) const {
 // Requests.
 
 void MutilPlayerInstanceManager::send_query_list(int32_t levelId) {
-    qz_net::group_query_list_c2s m;
-    m.outpostid = levelId;
-    m_Packet.send(m, false);
+    m_Packet.send(qz_net::group_query_list_c2s(levelId), false);
 }
 
 void MutilPlayerInstanceManager::send_create_group() {
     if (m_data.hasTeam()) {
         return;
     }
-    qz_net::group_create_c2s m;
-    m.outpostid = m_data.LevelId();
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_create_c2s(m_data.LevelId()), true);
 }
 
 void MutilPlayerInstanceManager::send_join_group(int64_t groupId) {
@@ -283,10 +276,7 @@ void MutilPlayerInstanceManager::send_join_group(int64_t groupId) {
 }
 
 void MutilPlayerInstanceManager::send_join_group(int32_t levelId, int64_t groupId) {
-    qz_net::group_join_c2s m;
-    m.outpostid = levelId;
-    m.groupid = groupId;
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_join_c2s(levelId, groupId), true);
 }
 
 void MutilPlayerInstanceManager::send_quit_group() {
@@ -306,22 +296,15 @@ void MutilPlayerInstanceManager::send_start_battle() {
 }
 
 void MutilPlayerInstanceManager::send_kick_out(int64_t memberId) {
-    qz_net::group_kick_c2s m;
-    m.memberid = memberId;
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_kick_c2s(memberId), true);
 }
 
 void MutilPlayerInstanceManager::adjust_battle_location(int64_t memberId, uint8_t newIndex) {
-    qz_net::group_adjust_battle_location_c2s m;
-    m.memberid = memberId;
-    m.battle_location = newIndex;
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_adjust_battle_location_c2s(memberId, newIndex), true);
 }
 
 void MutilPlayerInstanceManager::send_close_wnd(bool isJoinBattle) {
-    qz_net::group_close_wnd_c2s m;
-    m.is_battle = isJoinBattle ? 1 : 0;
-    m_Packet.send(m, false);
+    m_Packet.send(qz_net::group_close_wnd_c2s(isJoinBattle ? 1 : 0), false);
 }
 
 void MutilPlayerInstanceManager::sendCloseRequest() {
@@ -353,10 +336,7 @@ void MutilPlayerInstanceManager::requestCloseWnd() {
 }
 
 void MutilPlayerInstanceManager::send_group_outpost_buy_times_c2s(int32_t levelId, int32_t times, bool isLock) {
-    qz_net::group_outpost_buy_times_c2s m;
-    m.outpostid = levelId;
-    m.times = times;
-    m_Packet.send(m, isLock);
+    m_Packet.send(qz_net::group_outpost_buy_times_c2s(levelId, times), isLock);
 }
 
 void MutilPlayerInstanceManager::showBuySuccess() {

@@ -9,7 +9,9 @@
 #include "features/chat/ChatUtils.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -69,7 +71,7 @@ bool staminaAndTries(int32_t levelId) {
 void TeamListCell::bind() {
     m_bound = true;
     onReleaseOf(this, "joinBtn", [](TeamListCell& c) { c.onClickJoin(); });
-    write(child(gameObject(), "joinBtn/Label"), UIUtils::lanStr("GROUP_JOIN_BTN_STR"));
+    write(widget::childAt(gameObject(), "joinBtn/Label"), UIUtils::lanStr("GROUP_JOIN_BTN_STR"));
 }
 
 void TeamListCell::SetData(const GridData& data) {
@@ -83,8 +85,9 @@ void TeamListCell::SetData(const GridData& data) {
         bind();
     }
     // The leader's name is another player's text: inert before it reaches a label that reads markup.
-    write(child(gameObject(), "nameLb"), ChatUtils::escapeText(m_data->Name));
-    write(child(gameObject(), "numLb"), std::to_string(m_data->MemberNum) + "/" + std::to_string(m_data->TotalNum));
+    write(widget::childAt(gameObject(), "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(gameObject(), "numLb"),
+          std::to_string(m_data->MemberNum) + "/" + std::to_string(m_data->TotalNum));
 }
 
 void TeamListCell::onClickJoin() {
@@ -102,24 +105,24 @@ void TeamListPanel::build() {
     m_built = true;
     GameObject* root = gameObject();
     onReleaseOf(this, "createBtn", [](TeamListPanel& p) { p.onClickCreate(); });
-    write(child(root, "createBtn/Label"), UIUtils::lanStr("GROUP_CREATE_BTN_STR"));
-    GameObject* container = child(root, "ListPanel/Container");
+    write(widget::childAt(root, "createBtn/Label"), UIUtils::lanStr("GROUP_CREATE_BTN_STR"));
+    GameObject* container = widget::childAt(root, "ListPanel/Container");
     if (!container) {
         LoggerHelper::Error("team list: the layout has no list container");
         return;
     }
     auto* grid = container->AddComponent<QVGridList>();
-    grid->cellW = 400;
-    grid->cellH = 80;
-    grid->colNum = 1;
-    grid->rowNum = 4;
-    grid->m_startX = 200;
-    grid->m_startY = -40;
-    grid->m_width = 400.0f;
-    grid->m_height = 320.0f;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellPrefabObj = child(root, "Cell");
-    show(child(root, "Cell"), false);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 400,
+                      .cellH = 80,
+                      .colNum = 1,
+                      .rowNum = 4,
+                      .startX = 200,
+                      .startY = -40,
+                      .width = 400.0f,
+                      .height = 320.0f,
+                      .cellPrefabObj = widget::childAt(root, "Cell")});
+    widget::show(widget::childAt(root, "Cell"), false);
     giveCells<TeamListCell>(*grid, *this, m_subs);
     m_grid = grid;
 }
@@ -170,20 +173,20 @@ void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool 
     p_canUp = leads && position > 1;
     p_canDown = leads && position < Module::MutilPlayerIntanceDefine::MaxMemberNum;
     GameObject* root = gameObject();
-    show(child(root, "nameLb"), member != nullptr);
-    show(child(root, "powerLb"), member != nullptr);
-    show(child(root, "emptyLb"), member == nullptr);
-    show(child(root, "leaderSp"), member && member->RoleId == member->LeaderId);
-    show(child(root, "readyLb"), member && member->IsReady && member->RoleId != member->LeaderId);
-    show(child(root, "kickBtn"), p_canKick);
-    show(child(root, "upBtn"), p_canUp);
-    show(child(root, "downBtn"), p_canDown);
+    widget::show(widget::childAt(root, "nameLb"), member != nullptr);
+    widget::show(widget::childAt(root, "powerLb"), member != nullptr);
+    widget::show(widget::childAt(root, "emptyLb"), member == nullptr);
+    widget::show(widget::childAt(root, "leaderSp"), member && member->RoleId == member->LeaderId);
+    widget::show(widget::childAt(root, "readyLb"), member && member->IsReady && member->RoleId != member->LeaderId);
+    widget::show(widget::childAt(root, "kickBtn"), p_canKick);
+    widget::show(widget::childAt(root, "upBtn"), p_canUp);
+    widget::show(widget::childAt(root, "downBtn"), p_canDown);
     if (member) {
-        write(child(root, "nameLb"), ChatUtils::escapeText(member->Name));
-        write(child(root, "powerLb"), std::to_string(member->Zhanli));
-        write(child(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
+        write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(member->Name));
+        write(widget::childAt(root, "powerLb"), std::to_string(member->Zhanli));
+        write(widget::childAt(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
     } else {
-        write(child(root, "emptyLb"), UIUtils::lanStr("GROUP_WAIT_MEMBER_STR"));
+        write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("GROUP_WAIT_MEMBER_STR"));
     }
 }
 
@@ -209,7 +212,7 @@ void TeamInfoPanel::bind() {
     m_bound = true;
     GameObject* root = gameObject();
     for (size_t i = 0; i < p_cells.size(); ++i) {
-        GameObject* slot = child(root, "Member" + std::to_string(i + 1));
+        GameObject* slot = widget::childAt(root, "Member" + std::to_string(i + 1));
         if (!slot) {
             continue;
         }
@@ -224,11 +227,11 @@ void TeamInfoPanel::bind() {
     bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
     bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
     bindButton("inviteMenu/friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
-    write(child(root, "startBtn/Label"), UIUtils::lanStr("GROUP_START_BATTLE"));
-    write(child(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
-    write(child(root, "inviteMenu/worldBtn/Label"), UIUtils::lanStr("GROUP_INV_WORLD_STR"));
-    write(child(root, "inviteMenu/guildBtn/Label"), UIUtils::lanStr("GROUP_INV_GUILD_STR"));
-    write(child(root, "inviteMenu/friendBtn/Label"), UIUtils::lanStr("GROUP_INV_FRIEND_STR"));
+    write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_START_BATTLE"));
+    write(widget::childAt(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+    write(widget::childAt(root, "inviteMenu/worldBtn/Label"), UIUtils::lanStr("GROUP_INV_WORLD_STR"));
+    write(widget::childAt(root, "inviteMenu/guildBtn/Label"), UIUtils::lanStr("GROUP_INV_GUILD_STR"));
+    write(widget::childAt(root, "inviteMenu/friendBtn/Label"), UIUtils::lanStr("GROUP_INV_FRIEND_STR"));
 }
 
 void TeamInfoPanel::setData(int32_t levelId, const std::map<int32_t, TeamMemberVo>& members) {
@@ -255,13 +258,14 @@ void TeamInfoPanel::draw() {
         }
     }
     GameObject* root = gameObject();
-    show(child(root, "readyBtn"), !p_isLeader);
-    show(child(root, "startBtn"), p_isLeader);
-    show(child(root, "inviteMenu"), p_menuOpen);
-    show(child(root, "inviteMenu/friendBtn"), p_isLeader);
-    write(child(root, "readyBtn/Label"),
+    widget::show(widget::childAt(root, "readyBtn"), !p_isLeader);
+    widget::show(widget::childAt(root, "startBtn"), p_isLeader);
+    widget::show(widget::childAt(root, "inviteMenu"), p_menuOpen);
+    widget::show(widget::childAt(root, "inviteMenu/friendBtn"), p_isLeader);
+    write(widget::childAt(root, "readyBtn/Label"),
           UIUtils::lanStr(p_selfReady ? "GROUP_CANCEL_READY_STR" : "GROUP_READY_BTN_STR"));
-    write(child(root, "teamBtn/Label"), UIUtils::lanStr(p_isLeader ? "GROUP_DISBAND_BTN_STR" : "GROUP_QUIT_BTN_STR"));
+    write(widget::childAt(root, "teamBtn/Label"),
+          UIUtils::lanStr(p_isLeader ? "GROUP_DISBAND_BTN_STR" : "GROUP_QUIT_BTN_STR"));
 }
 
 bool TeamInfoPanel::canChallenge() const {
@@ -312,13 +316,13 @@ void TeamInfoPanel::onClickTeam() {
 
 void TeamInfoPanel::onClickInviteMenu() {
     p_menuOpen = !p_menuOpen;
-    show(child(gameObject(), "inviteMenu"), p_menuOpen);
+    widget::show(widget::childAt(gameObject(), "inviteMenu"), p_menuOpen);
 }
 
 void TeamInfoPanel::onClickInviteChat(bool isWorld) {
     if (mutilPlayerMgr().sendInvitToChat(isWorld)) {
         p_menuOpen = false;
-        show(child(gameObject(), "inviteMenu"), false);
+        widget::show(widget::childAt(gameObject(), "inviteMenu"), false);
     }
 }
 
@@ -336,7 +340,7 @@ void TeamInfoPanel::onClickInviteFriend() {
 void TeamInvFriendCell::bind() {
     m_bound = true;
     onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
-    write(child(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+    write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
 }
 
 void TeamInvFriendCell::SetData(const GridData& data) {
@@ -354,12 +358,12 @@ void TeamInvFriendCell::SetData(const GridData& data) {
 
 void TeamInvFriendCell::draw() {
     GameObject* root = gameObject();
-    write(child(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
-    write(child(root, "levelLb"), "Lv." + std::to_string(m_data->Level));
-    write(child(root, "powerLb"), std::to_string(m_data->Power));
-    show(child(root, "invBtn"), !m_data->InvTag);
-    show(child(root, "invitedLb"), m_data->InvTag);
-    write(child(root, "invitedLb"), UIUtils::lanStr("GROUP_HAD_INV_STR"));
+    write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(root, "levelLb"), "Lv." + std::to_string(m_data->Level));
+    write(widget::childAt(root, "powerLb"), std::to_string(m_data->Power));
+    widget::show(widget::childAt(root, "invBtn"), !m_data->InvTag);
+    widget::show(widget::childAt(root, "invitedLb"), m_data->InvTag);
+    write(widget::childAt(root, "invitedLb"), UIUtils::lanStr("GROUP_HAD_INV_STR"));
 }
 
 void TeamInvFriendCell::onClickInvite() {

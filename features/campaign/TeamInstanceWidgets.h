@@ -7,22 +7,13 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kt::team_ui {
-
-inline engine::GameObject* child(engine::GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-
-inline void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
 
 inline void write(engine::GameObject* go, const std::string& text) {
     if (!go) {
@@ -46,7 +37,7 @@ inline void onRelease(engine::GameObject* go, std::function<void()> fn) {
 // A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
 template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {
     engine::Ref<T> self(owner);
-    onRelease(child(owner->gameObject(), path), [self, fn = std::move(fn)] {
+    onRelease(widget::childAt(owner->gameObject(), path), [self, fn = std::move(fn)] {
         if (self) {
             fn(*self.get());
         }

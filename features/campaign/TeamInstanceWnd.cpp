@@ -28,8 +28,10 @@
 #include "net/NetWorkManager.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/model/UIModelShow.h"
 
 #include <algorithm>
@@ -122,7 +124,7 @@ void FieldRewardCell::setdata(int32_t id, int32_t count, int32_t rewardType, boo
     p_count = count;
     p_rewardType = rewardType;
     p_isTeam = isTeam;
-    write(child(gameObject(), "numLb"), std::to_string(count));
+    write(widget::childAt(gameObject(), "numLb"), std::to_string(count));
 }
 
 // Team window.
@@ -131,52 +133,52 @@ void MutilPlayerInstanceWnd::_Awake() {
     needBg = false;
     CampaignWnd::_Awake();
     engine::GameObject* root = gameObject();
-    write(child(root, "Left/chatTips"), UIUtils::lanStr("MULTI_CHAT_WORLD_NOTIFY"));
-    write(child(root, "Left/Buzhen/Label"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
-    write(child(root, "Right/top/labelshousha"), UIUtils::lanStr("MULTI_REWARD_FIRST_DROP_STR"));
+    write(widget::childAt(root, "Left/chatTips"), UIUtils::lanStr("MULTI_CHAT_WORLD_NOTIFY"));
+    write(widget::childAt(root, "Left/Buzhen/Label"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    write(widget::childAt(root, "Right/top/labelshousha"), UIUtils::lanStr("MULTI_REWARD_FIRST_DROP_STR"));
     for (size_t i = 0; i < RESOURCE_SLOTS; ++i) {
-        show(child(root, RES_ICONS[i]), false);
-        show(child(root, RES_LABELS[i]), false);
-        show(child(root, BONUS_LABELS[i]), false);
+        widget::show(widget::childAt(root, RES_ICONS[i]), false);
+        widget::show(widget::childAt(root, RES_LABELS[i]), false);
+        widget::show(widget::childAt(root, BONUS_LABELS[i]), false);
     }
-    show(child(root, "Right/bottom/teamlist"), false);
-    show(child(root, "Right/bottom/teaminfo"), false);
-    if (auto* model = child(root, "Left/rolemodel")) {
+    widget::show(widget::childAt(root, "Right/bottom/teamlist"), false);
+    widget::show(widget::childAt(root, "Right/bottom/teaminfo"), false);
+    if (auto* model = widget::childAt(root, "Left/rolemodel")) {
         m_rotateModel = model->GetOrAddComponent<RotateModel>();
         m_rotateModel->p_needaction = false;
     }
-    m_rewardContent = child(root, "Right/top/rewardGrid");
-    m_cellTemplateObj = child(root, "Right/top/rewardCell");
-    show(m_cellTemplateObj.get(), false);
-    if (auto* list = child(root, "Right/bottom/teamlist")) {
+    m_rewardContent = widget::childAt(root, "Right/top/rewardGrid");
+    m_cellTemplateObj = widget::childAt(root, "Right/top/rewardCell");
+    widget::show(m_cellTemplateObj.get(), false);
+    if (auto* list = widget::childAt(root, "Right/bottom/teamlist")) {
         m_teamlistPanel = list->GetOrAddComponent<TeamListPanel>();
     }
-    if (auto* info = child(root, "Right/bottom/teaminfo")) {
+    if (auto* info = widget::childAt(root, "Right/bottom/teaminfo")) {
         m_teamInfoPanel = info->GetOrAddComponent<TeamInfoPanel>();
     }
     m_isinit = true;
-    m_chatPanelGroup = attachChat(child(root, "Left/chatBgSpGroup"), ChatChannelType::TEAM);
-    m_chatPanelWorld = attachChat(child(root, "Left/chatBgSpWorld"), ChatChannelType::WORLD);
+    m_chatPanelGroup = attachChat(widget::childAt(root, "Left/chatBgSpGroup"), ChatChannelType::TEAM);
+    m_chatPanelWorld = attachChat(widget::childAt(root, "Left/chatBgSpWorld"), ChatChannelType::WORLD);
     m_chatPanel = m_chatPanelWorld;
-    show(child(root, "Left/chatBgSpGroup"), false);
+    widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
     // The close asks the server; the window goes when the server answers.
-    onRelease(child(root, "Top/btnClose"), [] {
+    onRelease(widget::childAt(root, "Top/btnClose"), [] {
         if (Global::soundMgr) {
             Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
         }
         mutilPlayerMgr().requestCloseWnd();
     });
-    onRelease(child(root, "Left/PacketBtn"), [] { openByName(WndNameDefine::ITEM_WND_NAME); });
-    onRelease(child(root, "Left/Buzhen"), [] { openByName(WndNameDefine::EMBATTLE_WND_NAME); });
+    onRelease(widget::childAt(root, "Left/PacketBtn"), [] { openByName(WndNameDefine::ITEM_WND_NAME); });
+    onRelease(widget::childAt(root, "Left/Buzhen"), [] { openByName(WndNameDefine::EMBATTLE_WND_NAME); });
     mutilPlayerMgr().setIsMultting(true);
     if (m_levelId != 0) {
         initWnd(true);
     }
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
-    write(child(root, "Right/top/Label1"), UIUtils::lanStr("MULTI_JOIN_WND_REWARD_STR") + colon);
-    write(child(root, "Right/top/Label2"), UIUtils::lanStr("MULTI_JOIN_WND_DROP_STR") + colon);
-    write(child(root, "Right/top/Label3"), UIUtils::lanStr("MULTI_JOIN_WND_APCOST_STR") + colon);
-    write(child(root, "Left/PacketBtn/Label"), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
+    write(widget::childAt(root, "Right/top/Label1"), UIUtils::lanStr("MULTI_JOIN_WND_REWARD_STR") + colon);
+    write(widget::childAt(root, "Right/top/Label2"), UIUtils::lanStr("MULTI_JOIN_WND_DROP_STR") + colon);
+    write(widget::childAt(root, "Right/top/Label3"), UIUtils::lanStr("MULTI_JOIN_WND_APCOST_STR") + colon);
+    write(widget::childAt(root, "Left/PacketBtn/Label"), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
 }
 
 void MutilPlayerInstanceWnd::_OnDestroy() {
@@ -207,7 +209,7 @@ void MutilPlayerInstanceWnd::toDestory() {
 
 void MutilPlayerInstanceWnd::setDepth(int32_t depth) {
     CampaignWnd::setDepth(depth);
-    if (auto* clip = child(gameObject(), "Right/bottom/teamlist/ListPanel")) {
+    if (auto* clip = widget::childAt(gameObject(), "Right/bottom/teamlist/ListPanel")) {
         if (auto* panel = clip->GetComponent<engine::ui::UIPanel>()) {
             panel->setDepth(depth + 1);
         }
@@ -239,7 +241,7 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
     engine::GameObject* root = gameObject();
     if (isInit) {
         ++p_titleBars;
-        engine::GameObject* slot = child(root, "Top/BuyTitle");
+        engine::GameObject* slot = widget::childAt(root, "Top/BuyTitle");
         if (slot && m_titleObj) {
             engine::GameObject* bar = engine::Instantiate(m_titleObj.get(), slot);
             bar->SetActive(true);
@@ -265,17 +267,17 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
             p_notOpen = UIUtils::lanStr("GROUP_PRE_LEVEL_TIPS", {prev ? prev->name : std::string()});
         }
     }
-    if (engine::GameObject* name = child(root, "Left/title/titleName")) {
+    if (engine::GameObject* name = widget::childAt(root, "Left/title/titleName")) {
         write(name, row->name);
         RoleUtil::setRoleNameByQuality(name->GetComponent<engine::ui::UILabel>(), row->color_type);
     }
-    write(child(root, "Left/title/fightLb"), std::to_string(row->battlelevel));
-    write(child(root, "Right/top/phynum"), std::to_string(p_staminaCost));
-    write(child(root, "Right/top/challengetimesLb"),
+    write(widget::childAt(root, "Left/title/fightLb"), std::to_string(row->battlelevel));
+    write(widget::childAt(root, "Right/top/phynum"), std::to_string(p_staminaCost));
+    write(widget::childAt(root, "Right/top/challengetimesLb"),
           UIUtils::lanStr("MULTI_JOIN_HAD_CHALLENGE_TIME_STR", {std::to_string(mgr.getData().getChallengeTimes())}));
-    show(child(root, "Right/top/labelshousha"), isFrist);
-    write(child(root, "Right/bottom/notopenlb"), p_notOpen);
-    show(child(root, "Right/bottom/notopenlb"), !m_isopen);
+    widget::show(widget::childAt(root, "Right/top/labelshousha"), isFrist);
+    write(widget::childAt(root, "Right/bottom/notopenlb"), p_notOpen);
+    widget::show(widget::childAt(root, "Right/bottom/notopenlb"), !m_isopen);
     initReward();
 }
 
@@ -284,11 +286,11 @@ void MutilPlayerInstanceWnd::initReward() {
     m_resrewardnums = p_resources.kinds;
     engine::GameObject* root = gameObject();
     for (size_t i = 0; i < RESOURCE_SLOTS; ++i) {
-        engine::GameObject* icon = child(root, RES_ICONS[i]);
-        engine::GameObject* amount = child(root, RES_LABELS[i]);
+        engine::GameObject* icon = widget::childAt(root, RES_ICONS[i]);
+        engine::GameObject* amount = widget::childAt(root, RES_LABELS[i]);
         const bool filled = i < p_resources.shown.size();
-        show(icon, filled);
-        show(amount, filled);
+        widget::show(icon, filled);
+        widget::show(amount, filled);
         if (!filled) {
             continue;
         }
@@ -343,8 +345,8 @@ void MutilPlayerInstanceWnd::initRewardCells() {
         grid->transform()->setLocalPosition(pos);
     }
     const auto* bonus = Proto::multiply_outpost_reward_add_percent_proto::Instance().Find(int64_t{m_levelId});
-    engine::GameObject* bonusLb = child(gameObject(), "Right/top/percentaddLb");
-    show(bonusLb, bonus != nullptr);
+    engine::GameObject* bonusLb = widget::childAt(gameObject(), "Right/top/percentaddLb");
+    widget::show(bonusLb, bonus != nullptr);
     if (bonus) {
         write(bonusLb, UIUtils::lanStr("MULTIPLAY_ADD_PERCENT_TIP_STR", {std::to_string(bonus->addpercent)}));
     }
@@ -372,8 +374,8 @@ void MutilPlayerInstanceWnd::refreshData() {
     }
     p_showTeamInfo = p_showTeamList = false;
     const auto& data = mutilPlayerMgr().getData();
-    show(child(gameObject(), "Right/bottom/teamlist"), !data.hasTeam());
-    show(child(gameObject(), "Right/bottom/teaminfo"), data.hasTeam());
+    widget::show(widget::childAt(gameObject(), "Right/bottom/teamlist"), !data.hasTeam());
+    widget::show(widget::childAt(gameObject(), "Right/bottom/teaminfo"), data.hasTeam());
     int32_t teamSize = 0;
     if (data.hasTeam()) {
         p_showTeamInfo = true;
@@ -403,10 +405,10 @@ void MutilPlayerInstanceWnd::switch_chat_channel(ChatChannelType type) {
     }
     if (m_chatPanel) {
         m_chatPanel->clearChatInfo(ChatChannelType::NULL_);
-        show(m_chatPanel->gameObject(), false);
+        widget::show(m_chatPanel->gameObject(), false);
     }
     const bool world = type == ChatChannelType::WORLD;
-    write(child(gameObject(), "Left/chatTips"),
+    write(widget::childAt(gameObject(), "Left/chatTips"),
           UIUtils::lanStr(world ? "MULTI_CHAT_WORLD_NOTIFY" : "MULTI_CHAT_GROUP_NOTIFY"));
     m_chatPanel = world ? m_chatPanelWorld : m_chatPanelGroup;
     if (world && m_chatPanel) {
@@ -416,7 +418,7 @@ void MutilPlayerInstanceWnd::switch_chat_channel(ChatChannelType type) {
         }
     }
     if (m_chatPanel) {
-        show(m_chatPanel->gameObject(), true);
+        widget::show(m_chatPanel->gameObject(), true);
     }
     m_chatType = type;
 }
@@ -438,8 +440,8 @@ void MutilPlayerInstanceWnd::updateRewardAddPercent(int32_t teamnum) {
     const int32_t n = std::min(3, m_resrewardnums);
     for (int32_t i = 0; i < 3; ++i) {
         p_bonus[i] = i < n ? std::optional<int32_t>(std::max(0, teamnum - 1) * 100) : std::nullopt;
-        engine::GameObject* label = child(gameObject(), BONUS_LABELS[i]);
-        show(label, p_bonus[i].has_value());
+        engine::GameObject* label = widget::childAt(gameObject(), BONUS_LABELS[i]);
+        widget::show(label, p_bonus[i].has_value());
         if (p_bonus[i]) {
             write(label, UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR", {std::to_string(*p_bonus[i])}));
         }
@@ -452,24 +454,24 @@ void MutilPlayerInstanceInvFriendWnd::_Awake() {
     needBg = false;
     CampaignWnd::_Awake();
     engine::GameObject* root = gameObject();
-    write(child(root, "titlesp/titleLb"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
-    write(child(root, "noInvLabel"), UIUtils::lanStr("GROUP_INV_NO_FRIEND_STR"));
-    show(child(root, "noInvLabel"), false);
-    if (engine::GameObject* container = child(root, "InvPanel/Container")) {
+    write(widget::childAt(root, "titlesp/titleLb"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+    write(widget::childAt(root, "noInvLabel"), UIUtils::lanStr("GROUP_INV_NO_FRIEND_STR"));
+    widget::show(widget::childAt(root, "noInvLabel"), false);
+    if (engine::GameObject* container = widget::childAt(root, "InvPanel/Container")) {
         auto* grid = container->AddComponent<QVGridList>();
-        grid->m_startX = 290;
-        grid->m_startY = -20;
-        grid->cellW = 580;
-        grid->cellH = 110;
-        grid->colNum = 1;
-        grid->rowNum = 5;
-        grid->m_riskdis = 26;
-        grid->m_height = 450.0f;
-        grid->m_width = 580.0f;
-        grid->totaladd = false;
-        grid->cellPrefabObj = child(root, "Cell");
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        show(child(root, "Cell"), false);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 580,
+                          .cellH = 110,
+                          .colNum = 1,
+                          .rowNum = 5,
+                          .startX = 290,
+                          .startY = -20,
+                          .riskDis = 26,
+                          .width = 580.0f,
+                          .height = 450.0f,
+                          .totaladd = false,
+                          .cellPrefabObj = widget::childAt(root, "Cell")});
+        widget::show(widget::childAt(root, "Cell"), false);
         giveCells<TeamInvFriendCell>(*grid, *this, m_subs);
         m_grild = grid;
     }
@@ -494,8 +496,8 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
         }
         m_grild->SetData(toGridData(rows), 0, true, true);
     }
-    show(child(gameObject(), "noInvLabel"), p_showsEmpty);
-    onRelease(child(gameObject(), "closebtn"), [] {
+    widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
+    onRelease(widget::childAt(gameObject(), "closebtn"), [] {
         if (Global::soundMgr) {
             Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
         }
@@ -525,15 +527,15 @@ void EveryDayBoxRewardWnd::queryOrShowClosed() {
     auto& mgr = mutilPlayerMgr();
     p_closedState = !mgr.getBoxIsOpen(p_boxId);
     engine::GameObject* root = gameObject();
-    show(child(root, "bottom/openBtn"), false);
-    show(child(root, "bottom/timeLb"), false);
-    show(child(root, "bottom/costLb"), false);
-    show(child(root, "bottom/levelLb"), p_closedState);
+    widget::show(widget::childAt(root, "bottom/openBtn"), false);
+    widget::show(widget::childAt(root, "bottom/timeLb"), false);
+    widget::show(widget::childAt(root, "bottom/costLb"), false);
+    widget::show(widget::childAt(root, "bottom/levelLb"), p_closedState);
     if (p_closedState) {
         // The level to pass before the box opens.
         const auto level = MutilPlayerInstanceData::boxLevelId(p_boxId);
         const auto* row = level ? Proto::wild_outpost_proto::Instance().Find(int64_t{*level}) : nullptr;
-        write(child(root, "bottom/levelLb"), row ? row->name : std::string());
+        write(widget::childAt(root, "bottom/levelLb"), row ? row->name : std::string());
         return;
     }
     ++p_queries;
@@ -544,11 +546,11 @@ void EveryDayBoxRewardWnd::setSerervData(int32_t leftSec, int32_t needGold) {
     p_leftSec = leftSec;
     p_needGold = needGold;
     engine::GameObject* root = gameObject();
-    show(child(root, "bottom/openBtn"), true);
-    show(child(root, "bottom/timeLb"), leftSec > 0);
-    show(child(root, "bottom/costLb"), needGold > 0);
-    write(child(root, "bottom/timeLb"), std::to_string(std::max(0, leftSec)));
-    write(child(root, "bottom/costLb"), std::to_string(needGold));
+    widget::show(widget::childAt(root, "bottom/openBtn"), true);
+    widget::show(widget::childAt(root, "bottom/timeLb"), leftSec > 0);
+    widget::show(widget::childAt(root, "bottom/costLb"), needGold > 0);
+    write(widget::childAt(root, "bottom/timeLb"), std::to_string(std::max(0, leftSec)));
+    write(widget::childAt(root, "bottom/costLb"), std::to_string(needGold));
 }
 
 void EveryDayBoxRewardWnd::onClickOpen() {

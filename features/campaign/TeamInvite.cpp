@@ -70,15 +70,11 @@ bool MutilPlayerInstanceManager::sendInvitToChat(bool isWorld) {
 }
 
 void MutilPlayerInstanceManager::send_group_invite_broadcast(uint8_t type) {
-    qz_net::group_invite_broadcast_c2s m;
-    m.type = type;
-    m_Packet.send(m, false);
+    m_Packet.send(qz_net::group_invite_broadcast_c2s(type), false);
 }
 
 void MutilPlayerInstanceManager::send_inv_friend(int64_t roleid) {
-    qz_net::group_invite_friend_c2s m;
-    m.friendid = roleid;
-    m_Packet.send(m, false);
+    m_Packet.send(qz_net::group_invite_friend_c2s(roleid), false);
 }
 
 void MutilPlayerInstanceManager::recv_can_invite_friends_s2c(const qz_net::group_can_invite_friends_s2c& msg) {
@@ -124,15 +120,11 @@ void MutilPlayerInstanceManager::show_beInvWnd(int32_t levelId, int64_t groupId,
 }
 
 void MutilPlayerInstanceManager::send_group_outpost_query_box_c2s(int32_t boxId) {
-    qz_net::group_outpost_query_box_c2s m;
-    m.box_id = boxId;
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_outpost_query_box_c2s(boxId), true);
 }
 
 void MutilPlayerInstanceManager::send_group_outpost_open_box_c2s(int32_t boxId) {
-    qz_net::group_outpost_open_box_c2s m;
-    m.box_id = boxId;
-    m_Packet.send(m, true);
+    m_Packet.send(qz_net::group_outpost_open_box_c2s(boxId), true);
 }
 
 void MutilPlayerInstanceManager::send_group_outpost_one_key_open_box_c2s() {

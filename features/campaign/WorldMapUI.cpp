@@ -22,10 +22,12 @@
 #include "features/world_map/WorldManager.h"
 #include "tables/field_outpost.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/camera/CameraManager.h"
 
 #include <cmath>
@@ -56,12 +58,6 @@ engine::GameObject* childOf(engine::GameObject* root, std::string_view path) {
     }
     engine::Transform* t = root->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
-}
-
-void setActive(engine::GameObject* go, bool active) {
-    if (go) {
-        go->SetActive(active);
-    }
 }
 
 void nextGuide() {
@@ -124,7 +120,7 @@ void WorldMapUI::_init() {
         gameObject()->transform()->setLocalScale({inv, inv, inv});
     }
     if (MainUIWnd::isDastorChannel()) {
-        setActive(find("toppanel/leftbottom/utctime"), false);
+        widget::show(find("toppanel/leftbottom/utctime"), false);
     }
     engine::GameObject* content = find("movepanel/content");
     m_scenego.clear();
@@ -189,9 +185,9 @@ void WorldMapUI::initGrid() {
         return;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->changePageDis = 0;
-    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-    grid->setDampenMove(15.0f, 100.0f, 80.0f);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                      .changePageDis = 0,
+                      .dampen = GridSetup::Dampen{15.0f, 100.0f, 80.0f}});
     grid->init(nullptr, nullptr);
     m_grid = grid;
     m_viewW = viewWidth(UIScreen::Instance().GetChangeScale());
@@ -235,7 +231,7 @@ void WorldMapUI::initTipVisible() {
     const bool beaten[] = {o.getDiffcultyIsBeated(), o.getNightmareIsBeated(), o.getRealIsBeated()};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* btn = find(TAB_BUTTONS[i + 1]);
-        setActive(childOf(btn, "tipSp"), !beaten[i]);
+        widget::show(childOf(btn, "tipSp"), !beaten[i]);
         if (auto* effect = btn ? btn->GetComponent<UIEffect>() : nullptr) {
             if (beaten[i]) {
                 effect->playEnd();
@@ -253,11 +249,11 @@ void WorldMapUI::changeModelType(Tab type, bool init) {
     }
     m_fielddifficultytype = type;
     for (int i = 0; i < 4; ++i) {
-        setActive(childOf(find(TAB_BUTTONS[i]), "icon"), i == static_cast<int>(type) - 1);
+        widget::show(childOf(find(TAB_BUTTONS[i]), "icon"), i == static_cast<int>(type) - 1);
     }
-    setActive(find("difficulty"), type == Tab::DIFFICULTY);
-    setActive(find("nightmare"), type == Tab::NIGHTMARE);
-    setActive(find("real"), type == Tab::REAL);
+    widget::show(find("difficulty"), type == Tab::DIFFICULTY);
+    widget::show(find("nightmare"), type == Tab::NIGHTMARE);
+    widget::show(find("real"), type == Tab::REAL);
     for (const auto& [panel, key] : {std::pair{"nightmare", "OUTPOST_NIGHTMARE_WORLD_MAP_TIP_STR"},
                                      std::pair{"real", "OUTPOST_REAL_WORLD_MAP_TIP_STR"}}) {
         if (auto* tip = childOf(find(panel), "specialtip/tipLb")) {
@@ -273,7 +269,7 @@ void WorldMapUI::changeModelType(Tab type, bool init) {
         }
         const int32_t field = tabOffset(type) + static_cast<int32_t>(i) + 1;
         if (init) {
-            setActive(childOf(area, "Sprite"), false);
+            widget::show(childOf(area, "Sprite"), false);
         }
         setTapState(area, field);
     }
@@ -311,9 +307,9 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
     const engine::Vector3 at = lb ? lb->gameObject()->transform()->localPosition() : engine::Vector3::zero();
     const bool locked = (row->prelevelid != 0 && !o.getLevelIsOpen(row->prelevelid)) || row->rolelevel_restrict == -1;
     if (locked) {
-        setActive(lock, true);
-        setActive(flag, false);
-        setActive(line, false);
+        widget::show(lock, true);
+        widget::show(flag, false);
+        widget::show(line, false);
         if (lock) {
             auto* lockW = lock->GetComponent<engine::ui::UIWidget>();
             const int32_t labelHalf = lb ? lb->width() / 2 : 0;
@@ -324,16 +320,16 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
         stopFight();
     } else if (o.getSceneIsAllPass(fieldId)) {
         stopFight();
-        setActive(flag, true);
-        setActive(lock, false);
-        setActive(line, true);
+        widget::show(flag, true);
+        widget::show(lock, false);
+        widget::show(line, true);
         if (flag) {
             flag->transform()->setLocalPosition({static_cast<float>(static_cast<int32_t>(at.x)), at.y + 70.0f, 0.0f});
         }
     } else {
-        setActive(lock, false);
-        setActive(flag, false);
-        setActive(line, false);
+        widget::show(lock, false);
+        widget::show(flag, false);
+        widget::show(line, false);
         if (fight && !fight->activeSelf()) {
             fight->SetActive(true);
             if (effect) {
@@ -341,9 +337,9 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
             }
         }
     }
-    setActive(childOf(area, "towertagsp"), row->towertag == 1);
-    setActive(childOf(area, "shoptagsp"), row->shoptag == 1);
-    setActive(childOf(area, "librarysp"), row->librarytag == 1);
+    widget::show(childOf(area, "towertagsp"), row->towertag == 1);
+    widget::show(childOf(area, "shoptagsp"), row->shoptag == 1);
+    widget::show(childOf(area, "librarysp"), row->librarytag == 1);
 }
 
 void WorldMapUI::onClickWorldMapName(const std::string& mapname) {
@@ -430,15 +426,15 @@ void WorldTouch::onTouchEnd() {
 }
 
 void WorldTouch::onTouchCollider(engine::GameObject* go) {
-    setActive(childOf(go, "ClickSprite"), true);
+    widget::show(childOf(go, "ClickSprite"), true);
 }
 
 void WorldTouch::onMoveUpCollider(engine::GameObject* go) {
-    setActive(childOf(go, "ClickSprite"), false);
+    widget::show(childOf(go, "ClickSprite"), false);
 }
 
 void WorldTouch::onClickCollider(engine::GameObject* go) {
-    setActive(childOf(go, "ClickSprite"), false);
+    widget::show(childOf(go, "ClickSprite"), false);
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->onClickWorldMapName(go->name());
     }

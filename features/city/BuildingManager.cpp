@@ -18,6 +18,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/building.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
@@ -40,14 +41,6 @@ constexpr int32_t CITY_CAMERA = 0;
 constexpr int32_t MONTH_CARD = 1;
 constexpr int32_t ACTIVITY_SHOW_TYPE = 1;
 constexpr uint8_t IMMEDIATE = static_cast<uint8_t>(BuildingDefine::BuildingIsImmediately::IMMEDIATE);
-
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("building request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
 
 int32_t rowId(const Proto::TableText& id) {
     return Proto::decimalId(id).value_or(0);
@@ -97,25 +90,15 @@ BuildingPacket::BuildingPacket(BuildingManager* mgr) : m_mgr(mgr) {
 }
 
 void BuildingPacket::send_building_construct_c2s(int32_t type, int32_t location, uint8_t is_immediately) {
-    qz_net::building_construct_c2s m;
-    m.type = type;
-    m.location = location;
-    m.is_immediately = is_immediately;
-    send(m);
+    sendRequest(qz_net::building_construct_c2s(type, location, is_immediately));
 }
 
 void BuildingPacket::send_building_upgrade_c2s(int32_t location, uint8_t is_immediately) {
-    qz_net::building_upgrade_c2s m;
-    m.location = location;
-    m.is_immediately = is_immediately;
-    send(m);
+    sendRequest(qz_net::building_upgrade_c2s(location, is_immediately));
 }
 
 void BuildingPacket::send_building_remove_c2s(int32_t location, uint8_t is_immediately) {
-    qz_net::building_remove_c2s m;
-    m.location = location;
-    m.is_immediately = is_immediately;
-    send(m);
+    sendRequest(qz_net::building_remove_c2s(location, is_immediately));
 }
 
 // ---------------------------------------------------------------- record queries

@@ -5,6 +5,7 @@
 #include "features/city/CityEvents.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/item.h"
 #include "protocol/technology.h"
 #include "ui/fly/FlyWordManager.h"
@@ -81,14 +82,7 @@ SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : m_mgr(mgr) {
 }
 
 void SlgEffectPacket::send_slg_mall_buy_c2s(int32_t id, int32_t count) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("mall purchase {}: no network manager", id);
-        return;
-    }
-    qz_net::slg_mall_buy_c2s m;
-    m.id = id;
-    m.count = count;
-    Global::netWorkMgr->SendMsg(m, true, true);
+    sendRequest(qz_net::slg_mall_buy_c2s(id, count));
 }
 
 SlgEffectManager::SlgEffectManager() : m_packet(this) {}

@@ -12,6 +12,7 @@
 #include "features/city_queues/BuildingResWnds.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -23,15 +24,10 @@ namespace kt {
 
 namespace {
 
-using E = EventCenterDefine::EventCenterType;
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "resource output request {}: no network manager";
 
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("resource output request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
+using E = EventCenterDefine::EventCenterType;
 
 } // namespace
 
@@ -181,13 +177,11 @@ BuildingResPacket::BuildingResPacket(BuildingResManager* mgr) : m_mgr(mgr) {
 }
 
 void BuildingResPacket::send_building_res_collect_c2s(int32_t location) {
-    qz_net::building_res_collect_c2s m;
-    m.location = location;
-    send(m);
+    sendRequest(qz_net::building_res_collect_c2s(location), true, DROPPED);
 }
 
 void BuildingResPacket::send_building_res_collect_one_key_c2s() {
-    send(qz_net::building_res_collect_one_key_c2s());
+    sendRequest(qz_net::building_res_collect_one_key_c2s(), true, DROPPED);
 }
 
 // ---------------------------------------------------------------- the manager

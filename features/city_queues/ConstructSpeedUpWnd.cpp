@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -42,10 +43,6 @@ constexpr int32_t COST_ITEM_TYPE = 0;
 
 std::string colored(const std::string& text, std::string_view color) {
     return HtmlUtils::getWidgetColorText(text, color);
-}
-
-engine::GameObject* childAt(engine::GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
 }
 
 std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<ConstructSpeedUpCellDataPtr>& offers) {
@@ -168,13 +165,13 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
 void ConstructSpeedUpCell::init(engine::GameObject* itemCellGo) {
     engine::GameObject* root = gameObject();
     m_row.bind(root, itemCellGo);
-    m_specialGo = childAt(root, "item/special");
-    m_immitilyGo = childAt(root, "immitily");
-    m_immitilyBtn = childAt(root, "immitily/immitilyBtn");
+    m_specialGo = widget::childAt(root, "item/special");
+    m_immitilyGo = widget::childAt(root, "immitily");
+    m_immitilyBtn = widget::childAt(root, "immitily/immitilyBtn");
     m_costLb = labelAt(root, "immitily/immitilyBtn/costLb");
     m_immitilyBtnLb = labelAt(root, "immitily/immitilyBtn/btnLb");
-    m_freetimeGo = childAt(root, "freetime");
-    m_freeBtn = childAt(root, "freetime/freeBtn");
+    m_freetimeGo = widget::childAt(root, "freetime");
+    m_freeBtn = widget::childAt(root, "freetime/freeBtn");
     m_luckSp = UIUtils::componentAt<engine::ui::UISprite>(root, "freetime/freeBtn/lucksp");
     m_freeLb = labelAt(root, "freetime/freeBtn/freeLb");
     setText(m_freeLb.get(), lan("COMMON_FREE_STR"));
@@ -373,16 +370,16 @@ void ConstructSpeedUpWnd::setData(const ConstructQueueVoPtr& queue, engine::Game
 void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
     m_isinit = true;
     engine::GameObject* root = gameObject();
-    engine::GameObject* node = childAt(root, "Node");
+    engine::GameObject* node = widget::childAt(root, "Node");
     m_titleLb = labelAt(node, "titleLb");
-    m_closeBtn = childAt(node, "closebtn");
-    if (engine::GameObject* holder = childAt(node, "queue"); holder && queueBarGo) {
+    m_closeBtn = widget::childAt(node, "closebtn");
+    if (engine::GameObject* holder = widget::childAt(node, "queue"); holder && queueBarGo) {
         m_constructqueue = engine::Instantiate(queueBarGo, holder)->AddComponent<ConstructQueueBar>();
     }
-    engine::GameObject* cellTmpl = childAt(node, "speedupcell");
+    engine::GameObject* cellTmpl = widget::childAt(node, "speedupcell");
     show(cellTmpl, false);
     engine::Ref<ConstructSpeedUpWnd> self(this);
-    m_grid = makeVerticalGrid(childAt(node, "contentview/content"), {1, 1, 420, 108, 0, 0}, cellTmpl,
+    m_grid = makeVerticalGrid(widget::childAt(node, "contentview/content"), {1, 1, 420, 108, 0, 0}, cellTmpl,
                               [self](engine::GameObject* go) {
                                   if (!self || go->GetComponent<ConstructSpeedUpCell>()) {
                                       return;

@@ -7,6 +7,7 @@
 #include "features/items/ItemPopupSupport.h"
 
 #include "core/log/LoggerHelper.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
 #include "defs/ItemAttrKey.h"
@@ -87,12 +88,12 @@ QVGridList* makeCandidateGrid(engine::GameObject* content, engine::GameObject* c
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->colNum = 2;
-    grid->rowNum = 3;
-    grid->cellW = 406;
-    grid->cellH = 130;
-    grid->cellPrefabObj = cellTmpl;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 406,
+                      .cellH = 130,
+                      .colNum = 2,
+                      .rowNum = 3,
+                      .cellPrefabObj = cellTmpl});
     grid->OnCreateCell.add(std::move(onCell));
     grid->init();
     grid->setDampenMove(15, 70, 50);

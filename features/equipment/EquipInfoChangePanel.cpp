@@ -20,6 +20,7 @@
 #include "engine/ui/UISprite.h"
 #include "tables/item.h"
 #include "tables/servant_hero.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -248,13 +249,13 @@ void EquipInfoChangePanel::init() {
                                            });
     if (engine::GameObject* strip = root->findChild("toppanel/bottom/preview/content"); strip && m_itemcellgo) {
         auto* grid = strip->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->colNum = 7;
-        grid->rowNum = 1;
-        grid->cellW = 100;
-        grid->cellH = 140;
-        grid->changePageDis = 150;
-        grid->cellPrefabObj = m_itemcellgo;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 100,
+                          .cellH = 140,
+                          .colNum = 7,
+                          .rowNum = 1,
+                          .changePageDis = 150,
+                          .cellPrefabObj = m_itemcellgo});
         grid->OnCreateCell.add([self](engine::GameObject* go) {
             auto* cell = go->GetComponent<BaseItem>();
             if (!cell) {

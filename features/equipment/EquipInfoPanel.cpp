@@ -32,9 +32,11 @@
 #include "tables/soul.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -141,18 +143,18 @@ void EquipInfoPanel::init() {
     engine::GameObject* root = gameObject();
     engine::GameObject* left = root->findChild("Left");
     m_roletypenode = left ? left->findChild("roletypenode") : nullptr;
-    m_roletypeSp = sprite(m_roletypenode.get(), "roletypesp");
-    m_roletypeLb = label(m_roletypenode.get(), "roletypeLb");
-    m_equipposLb = label(left, "equipposLb");
+    m_roletypeSp = widget::spriteAt(m_roletypenode.get(), "roletypesp");
+    m_roletypeLb = widget::labelAt(m_roletypenode.get(), "roletypeLb");
+    m_equipposLb = widget::labelAt(left, "equipposLb");
     m_suitform = left ? left->findChild("suitform") : nullptr;
     m_suitBtn = m_suitform ? m_suitform->findChild("suitBtn") : nullptr;
     m_suittagsp = m_suitform ? m_suitform->findChild("suittasp") : nullptr;
-    m_nameLb = label(left, "nameLb");
+    m_nameLb = widget::labelAt(left, "nameLb");
     m_starnode = left ? left->findChild("starnode") : nullptr;
     m_itempos = left ? left->findChild("itempos") : nullptr;
     m_itemeffectpos = m_itempos ? m_itempos->findChild("itemeffectpos") : nullptr;
     m_hunnode = left ? left->findChild("hunnode/huninfo") : nullptr;
-    m_hunTitleLb = label(m_hunnode.get(), "titleLb");
+    m_hunTitleLb = widget::labelAt(m_hunnode.get(), "titleLb");
 
     m_infonode = root->findChild("Right/info");
     m_infocontent = m_infonode ? m_infonode->findChild("contentview/content/infonode") : nullptr;
@@ -175,8 +177,8 @@ void EquipInfoPanel::init() {
     m_soulnode = root->findChild("Right/soulstrength");
     m_tipsnode = root->findChild("toppanel/tipsnode");
     m_tiplinetmpl = m_tipsnode ? m_tipsnode->findChild("attrlbnode") : nullptr;
-    setShown(m_tipsnode.get(), false);
-    setShown(m_tiplinetmpl.get(), false);
+    widget::show(m_tipsnode.get(), false);
+    widget::show(m_tiplinetmpl.get(), false);
 
     if (m_starnode) {
         auto* star = m_starnode->GetOrAddComponent<BaseStar>();
@@ -195,19 +197,19 @@ void EquipInfoPanel::init() {
     }
     if (engine::GameObject* content = m_hunnode ? m_hunnode->findChild("contentview/content") : nullptr) {
         auto* g = content->GetOrAddComponent<QVGridList>();
-        g->m_startX = 42;
-        g->m_startY = -46;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->cellW = 82;
-        g->cellH = 100;
-        g->m_height = 376;
-        g->m_width = 540;
-        g->changePageDis = 100;
-        g->totaladd = true;
-        g->canDrag = false;
-        g->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        g->cellPrefabObj = m_gemstonecellgo;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                       .cellW = 82,
+                       .cellH = 100,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 42,
+                       .startY = -46,
+                       .width = 540,
+                       .height = 376,
+                       .changePageDis = 100,
+                       .totaladd = true,
+                       .canDrag = false,
+                       .cellPrefabObj = m_gemstonecellgo});
         engine::Ref<EquipInfoPanel> self(this);
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
             if (self && cell) {
@@ -225,15 +227,15 @@ void EquipInfoPanel::init() {
     }
     if (engine::GameObject* content = m_infonode ? m_infonode->findChild("contentview/content") : nullptr) {
         auto* g = content->GetOrAddComponent<QVGridList>();
-        g->m_startX = 572;
-        g->m_startY = -214;
-        g->irregularity = true;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_height = 376;
-        g->m_width = 540;
-        g->changePageDis = 100;
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 572,
+                       .startY = -214,
+                       .width = 540,
+                       .height = 376,
+                       .changePageDis = 100,
+                       .irregularity = true});
         g->init();
         m_infogrid = g;
     }
@@ -258,17 +260,19 @@ void EquipInfoPanel::init() {
         m_soulPanel = m_soulnode->GetOrAddComponent<NewItemTipsSoulPanel>();
     }
 
-    auto title = [](engine::GameObject* bg, const char* key) { setText(label(bg, "titleLb"), UIUtils::lanStr(key)); };
+    auto title = [](engine::GameObject* bg, const char* key) {
+        widget::setText(widget::labelAt(bg, "titleLb"), UIUtils::lanStr(key));
+    };
     title(m_attrbg.get(), "ITEM_LANGUAGE_EQUIP_CURRENT_ATTR_STR");
     title(m_enchantbg.get(), "ENCHANT_STONE_ATTR_TITLE");
     title(m_gemstonebg.get(), "EQUIP_GEMSTONE_ATTR_TITLE_STR");
     title(m_suitbg.get(), "ITEM_LANGUAGE_EQUIP_SUIT_ATTR_STR");
     title(m_fuwenbg.get(), "ITEM_LANGUAGE_EQUIP_FUWEN_STR");
     title(m_levelbg.get(), "TREASURE_INFO_UNLOCK_TITLE_STR_STR");
-    setText(label(m_removeBtn.get(), "btnLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_UNEQUIP_STR"));
-    setText(label(m_fromBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_FRAGMENTFROM_STR"));
-    setText(label(m_suitBtn.get(), "btnLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
-    setText(m_hunTitleLb.get(), UIUtils::lanStr("BAOSHI_TITLE_STR"));
+    widget::setText(widget::labelAt(m_removeBtn.get(), "btnLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_UNEQUIP_STR"));
+    widget::setText(widget::labelAt(m_fromBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_FRAGMENTFROM_STR"));
+    widget::setText(widget::labelAt(m_suitBtn.get(), "btnLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_STR"));
+    widget::setText(m_hunTitleLb.get(), UIUtils::lanStr("BAOSHI_TITLE_STR"));
 
     onClick(m_removeBtn.get(), this, &EquipInfoPanel::onClickRemove);
     onClick(m_fromBtn.get(), this, &EquipInfoPanel::onClickFrom);
@@ -304,10 +308,10 @@ void EquipInfoPanel::initLeftInfo() {
     }
     const int32_t target = getFinalTarget(m_protoId);
     const bool suit = ItemUtil::getIsSuit(target);
-    setShown(m_suitBtn.get(), suit);
-    setShown(m_suittagsp.get(), suit);
+    widget::show(m_suitBtn.get(), suit);
+    widget::show(m_suittagsp.get(), suit);
     if (const auto* row = items_detail::itemRow(m_protoId)) {
-        setText(m_nameLb.get(), row->name);
+        widget::setText(m_nameLb.get(), row->name);
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), row->quality);
     }
     initEquipAttr();
@@ -317,14 +321,14 @@ void EquipInfoPanel::initLeftInfo() {
 void EquipInfoPanel::initEquipAttr() {
     const auto* row = items_detail::itemRow(getFinalTarget(m_protoId));
     const bool hide = getIsTreasue() || getIsSoul() || getIsGemStone();
-    setShown(m_roletypenode.get(), !hide);
-    setShown(m_equipposLb.get(), !hide);
+    widget::show(m_roletypenode.get(), !hide);
+    widget::show(m_equipposLb.get(), !hide);
     if (!row) {
         return;
     }
     if (!hide) {
         fillAttackType(m_roletypeLb.get(), m_roletypeSp.get(), row->herotype);
-        setText(m_equipposLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_SLOT_" + std::to_string(row->equipslot)));
+        widget::setText(m_equipposLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_SLOT_" + std::to_string(row->equipslot)));
     }
     if (m_star) {
         m_star->setStarNum(row->starlevel);
@@ -333,7 +337,7 @@ void EquipInfoPanel::initEquipAttr() {
 
 void EquipInfoPanel::initHunInfo() {
     const bool holes = getIsShowInlay();
-    setShown(m_hunnode.get(), holes);
+    widget::show(m_hunnode.get(), holes);
     if (!holes || !p_selectData || !m_hungrid) {
         return;
     }
@@ -347,7 +351,7 @@ void EquipInfoPanel::initHunInfo() {
 // ---- right side
 
 void EquipInfoPanel::initRightInfo() {
-    setShown(m_infonode.get(), isshowinfo);
+    widget::show(m_infonode.get(), isshowinfo);
     if (isshowinfo) {
         initInfo();
     }
@@ -404,7 +408,7 @@ void EquipInfoPanel::showRightNode() {
     }
     for (engine::GameObject* node : {m_strengthnode.get(), m_enchantnode.get(), m_gemstonenode.get(),
                                      m_gemstonelevelupnode.get(), m_treasurenode.get(), m_soulnode.get()}) {
-        setShown(node, node == chosen && !isshowinfo);
+        widget::show(node, node == chosen && !isshowinfo);
     }
 }
 
@@ -435,7 +439,7 @@ void EquipInfoPanel::initInfo() {
         placeSection(m_suitbg.get(), h, false);
     }
     const bool soul = getIsSoul();
-    setShown(m_otherbg.get(), soul);
+    widget::show(m_otherbg.get(), soul);
     if (soul) {
         int32_t exp = 0;
         if (p_selectData) {
@@ -451,7 +455,7 @@ void EquipInfoPanel::initInfo() {
                      false);
     }
     const bool runes = !(getIsTreasue() || soul || getIsGemStone());
-    setShown(m_fuwenbg.get(), runes);
+    widget::show(m_fuwenbg.get(), runes);
     if (runes) {
         placeSection(m_fuwenbg.get(),
                      fillTextSection(m_fuwenbg.get(), "ITEM_LANGUAGE_EQUIP_FUWEN_STR",
@@ -467,10 +471,10 @@ int32_t EquipInfoPanel::fillAttrSection() {
     if (!bg) {
         return 0;
     }
-    setShown(bg, true);
+    widget::show(bg, true);
     engine::GameObject* node = bg->findChild("attrnode");
     engine::GameObject* tmpl = bg->findChild("attrLb");
-    setShown(tmpl, false);
+    widget::show(tmpl, false);
     clearChildren(node);
     const bool base = ispreview || m_isfragment || !p_selectData || p_selectData->getIsProtoData();
     const AttrList attrs =
@@ -499,13 +503,13 @@ int32_t EquipInfoPanel::fillGemStoneSection() {
     const bool real = showsRealItem() && !p_selectData->getIsProtoData();
     const auto effects = real ? ItemUtil::getEquipGemStoneEffect(*p_selectData)
                               : std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>>{};
-    setShown(bg, !effects.empty());
+    widget::show(bg, !effects.empty());
     if (effects.empty() || !bg) {
         return 0;
     }
     engine::GameObject* tmpl = bg->findChild("effectcell");
     engine::GameObject* node = bg->findChild("gemstoneposnode");
-    setShown(tmpl, false);
+    widget::show(tmpl, false);
     int32_t i = 0;
     for (const auto& [type, v] : effects) {
         if (engine::GameObject* cell = copyAt(tmpl, node, 0, -36.0f * static_cast<float>(i))) {
@@ -521,30 +525,30 @@ int32_t EquipInfoPanel::fillEnchantSection() {
     engine::GameObject* bg = m_enchantbg.get();
     const std::optional<std::string> text = ItemUtil::getEnchantStoneEffectStr(p_selectData.get());
     const bool shown = text && !text->empty() && bg;
-    setShown(bg, shown);
+    widget::show(bg, shown);
     if (!shown) {
         return -1;
     }
     engine::GameObject* node = bg->findChild("enchantnode");
     engine::GameObject* tmpl = bg->findChild("enchantAttrLb");
-    setShown(tmpl, false);
+    widget::show(tmpl, false);
     clearChildren(node);
     engine::GameObject* line = copyAt(tmpl, node, 0, 0);
     auto* lb = line ? line->GetComponent<engine::ui::UILabel>() : nullptr;
-    setText(lb, HtmlUtils::getWidgetColorText(*text, ColorDefine::HIGHGREEN_HTML));
+    widget::setText(lb, HtmlUtils::getWidgetColorText(*text, ColorDefine::HIGHGREEN_HTML));
     return heightOf(lb);
 }
 
 int32_t EquipInfoPanel::fillLevelSection() {
     engine::GameObject* bg = m_levelbg.get();
     const bool shown = getIsTreasue() && bg;
-    setShown(bg, shown);
+    widget::show(bg, shown);
     if (!shown) {
         return -1;
     }
     engine::GameObject* node = bg->findChild("levelnode");
     engine::GameObject* tmpl = bg->findChild("levelcellnode");
-    setShown(tmpl, false);
+    widget::show(tmpl, false);
     clearChildren(node);
     const int32_t current = showsRealItem() ? p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) : 0;
     int32_t lines = 0;
@@ -560,7 +564,7 @@ int32_t EquipInfoPanel::fillLevelSection() {
         for (auto [path, text] : {std::pair<const char*, std::string>{
                                       "levelLb", UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(level)})},
                                   std::pair<const char*, std::string>{"effectLb", effects}}) {
-            if (auto* lb = label(row, path)) {
+            if (auto* lb = widget::labelAt(row, path)) {
                 lb->setText(text);
                 lb->setColor(colour);
             }
@@ -572,7 +576,7 @@ int32_t EquipInfoPanel::fillLevelSection() {
 int32_t EquipInfoPanel::fillSuitSection() {
     engine::GameObject* bg = m_suitbg.get();
     const bool shown = ItemUtil::getIsSuit(m_protoId) && bg;
-    setShown(bg, shown);
+    widget::show(bg, shown);
     if (!shown) {
         return -1;
     }
@@ -586,14 +590,14 @@ int32_t EquipInfoPanel::fillSuitSection() {
         }
     }
     engine::GameObject* tmpl = bg->findChild("suitlbnode");
-    setShown(tmpl, false);
+    widget::show(tmpl, false);
     return buildSuitLines(bg->findChild("suitposnode"), tmpl, getFinalTarget(m_protoId), worn);
 }
 
 int32_t EquipInfoPanel::fillTextSection(engine::GameObject* bg, const std::string& title, const std::string& text) {
-    setText(label(bg, "titleLb"), UIUtils::lanStr(title));
-    auto* lb = label(bg, "desLb");
-    setText(lb, text);
+    widget::setText(widget::labelAt(bg, "titleLb"), UIUtils::lanStr(title));
+    auto* lb = widget::labelAt(bg, "desLb");
+    widget::setText(lb, text);
     return heightOf(lb);
 }
 
@@ -615,8 +619,8 @@ void EquipInfoPanel::initInfoBtn() {
     } else {
         remove = false;
     }
-    setShown(m_removeBtn.get(), remove);
-    setShown(m_fromBtn.get(), from);
+    widget::show(m_removeBtn.get(), remove);
+    widget::show(m_fromBtn.get(), from);
 }
 
 // ---- buttons
@@ -823,13 +827,13 @@ void EquipInfoPanel::buildStrength() {
     m_levelrow = s->findChild("strengthnode");
     m_attrrow1 = s->findChild("attronenode");
     m_attrrow2 = s->findChild("attrtwonode");
-    m_currentmoneyLb = label(s, "currentsp/currentmoneyLb");
-    m_currentgoldLb = label(s, "currentsp/currentgoldLb");
-    m_costLb = label(s, "strengthbgsp/costLb");
-    m_costgoldLb = label(s, "strengthbgsp/costgoldLb");
-    m_successstrLb = label(s, "strengthbgsp/currentsuccessstrLb");
-    m_successLb = label(s, "strengthbgsp/currentsuccessLb");
-    m_successaddLb = label(s, "strengthbgsp/currentsuccessaddLb");
+    m_currentmoneyLb = widget::labelAt(s, "currentsp/currentmoneyLb");
+    m_currentgoldLb = widget::labelAt(s, "currentsp/currentgoldLb");
+    m_costLb = widget::labelAt(s, "strengthbgsp/costLb");
+    m_costgoldLb = widget::labelAt(s, "strengthbgsp/costgoldLb");
+    m_successstrLb = widget::labelAt(s, "strengthbgsp/currentsuccessstrLb");
+    m_successLb = widget::labelAt(s, "strengthbgsp/currentsuccessLb");
+    m_successaddLb = widget::labelAt(s, "strengthbgsp/currentsuccessaddLb");
     m_strengthBtn = s->findChild("strengthbtn");
     m_strengthTenBtn = s->findChild("strengthtenbtn");
     m_tenTipSp = m_strengthTenBtn ? m_strengthTenBtn->findChild("tipSp") : nullptr;
@@ -850,14 +854,17 @@ void EquipInfoPanel::buildStrength() {
         });
         m_goldToggle = toggle;
     }
-    setText(label(s, "currentsp/currentstrLb"),
-            UIUtils::lanStr("Common_Only_Current_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
-    setText(label(m_levelrow.get(), "attrstrLb"), UIUtils::lanStr("ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"));
-    setText(label(m_strengthBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
-    setText(label(s, "strengthbgsp/coststrLb"), UIUtils::lanStr("Common_Cost_STR"));
-    setText(label(m_strengthTenBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_TEN_BTN_STR"));
-    setText(m_successstrLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_CURRENT_SUCCESS_RATE_STR"));
-    setText(label(s, "strengthbgsp/costgoldsuccessLb"), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_GOLD_SUCCESS_RATE_STR"));
+    widget::setText(widget::labelAt(s, "currentsp/currentstrLb"),
+                    UIUtils::lanStr("Common_Only_Current_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
+    widget::setText(widget::labelAt(m_levelrow.get(), "attrstrLb"),
+                    UIUtils::lanStr("ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"));
+    widget::setText(widget::labelAt(m_strengthBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
+    widget::setText(widget::labelAt(s, "strengthbgsp/coststrLb"), UIUtils::lanStr("Common_Cost_STR"));
+    widget::setText(widget::labelAt(m_strengthTenBtn.get(), "btnLb"),
+                    UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_TEN_BTN_STR"));
+    widget::setText(m_successstrLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_CURRENT_SUCCESS_RATE_STR"));
+    widget::setText(widget::labelAt(s, "strengthbgsp/costgoldsuccessLb"),
+                    UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_GOLD_SUCCESS_RATE_STR"));
     if (m_successstrLb && m_successLb) {
         const float x = m_successstrLb->gameObject()->transform()->localPosition().x +
                         static_cast<float>(widthOf(m_successstrLb.get())) + 5.0f;
@@ -888,7 +895,7 @@ void EquipInfoPanel::_OnDestroy() {
 
 void EquipInfoPanel::initStrengthUI() {
     if (getIsTreasue() || getIsSoul() || getIsGemStone()) {
-        setShown(m_strengthnode.get(), false);
+        widget::show(m_strengthnode.get(), false);
         return;
     }
     if (!p_selectData) {
@@ -900,36 +907,36 @@ void EquipInfoPanel::initStrengthUI() {
     setGoldpriceLabel();
     const auto* row = costRow(level + 1);
     if (row) {
-        setText(m_successLb.get(), std::to_string(row->rate) + "%");
+        widget::setText(m_successLb.get(), std::to_string(row->rate) + "%");
     }
     if (m_costgoldTip) {
         m_costgoldTip->setProtoId(RES_GOLD, 80, true);
     }
-    setText(label(m_levelrow.get(), "attrnowLb"), ItemUtil::getEnhanceShowString(level, true));
+    widget::setText(widget::labelAt(m_levelrow.get(), "attrnowLb"), ItemUtil::getEnhanceShowString(level, true));
 
     const bool end = ItemUtil::getIsStrengthToEnd(level);
     const int32_t gain =
         ItemUtil::getStrengthNextAddVale(item.int32Or(K::ITEM_ATTR_EQUIPSLOT), item.int32Or(K::ITEM_ATTR_GROWTH));
-    setShown(m_attrrow2.get(), false);
+    widget::show(m_attrrow2.get(), false);
     const AttrList attrs = ItemUtil::getEnhanceAttrKV(item);
     for (size_t i = 0; i < attrs.size(); ++i) {
         engine::GameObject* row2 = i == 0 ? m_attrrow1.get() : m_attrrow2.get();
         if (i > 0) {
-            setShown(row2, true);
+            widget::show(row2, true);
         }
         fillAttrRow(row2, attrs[i].first, attrs[i].second, gain, !end);
     }
     if (engine::GameObject* next = m_levelrow ? m_levelrow->findChild("attrafterLb") : nullptr) {
-        setShown(next, !end);
+        widget::show(next, !end);
         if (!end) {
-            setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getEnhanceShowString(level + 1, true));
+            widget::setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getEnhanceShowString(level + 1, true));
         }
     }
     if (attrs.empty()) {
-        setShown(m_attrrow1 ? m_attrrow1->findChild("attrafterLb") : nullptr, !end);
+        widget::show(m_attrrow1 ? m_attrrow1->findChild("attrafterLb") : nullptr, !end);
     }
     if (item.int32Or(K::ITEM_ATTR_TYPE) == static_cast<int32_t>(T::EQUIP)) {
-        setShown(m_tenTipSp.get(), ItemUtil::getEquipNeedEnahnceTip(item));
+        widget::show(m_tenTipSp.get(), ItemUtil::getEquipNeedEnahnceTip(item));
     }
     updateSuccessAdd();
 }
@@ -940,14 +947,15 @@ void EquipInfoPanel::fillAttrRow(engine::GameObject* row, int32_t type, int32_t 
     }
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     const std::string name = UIUtils::lanStr("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(type)});
-    setText(label(row, "attrstrLb"), GameLanguageManager::Instance().isArabic() ? colon + name : name + colon);
-    setText(label(row, "attrnowLb"), ItemUtil::getAttrEffectShowNumStr(type, value));
+    widget::setText(widget::labelAt(row, "attrstrLb"),
+                    GameLanguageManager::Instance().isArabic() ? colon + name : name + colon);
+    widget::setText(widget::labelAt(row, "attrnowLb"), ItemUtil::getAttrEffectShowNumStr(type, value));
     engine::GameObject* next = row->findChild("attrafterLb");
-    setShown(next, showNext);
+    widget::show(next, showNext);
     if (showNext && next) {
         // Wraps rather than overflows on an absurd table value.
         const auto sum = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(gain));
-        setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getAttrEffectShowNumStr(type, sum));
+        widget::setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getAttrEffectShowNumStr(type, sum));
     }
 }
 
@@ -960,8 +968,8 @@ void EquipInfoPanel::setpriceLabel() {
         return;
     }
     const int64_t copper = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
-    setText(m_costLb.get(), std::to_string(price));
-    setText(m_currentmoneyLb.get(), std::to_string(copper));
+    widget::setText(m_costLb.get(), std::to_string(price));
+    widget::setText(m_currentmoneyLb.get(), std::to_string(copper));
     if (m_costLb) {
         m_costLb->setColor(copper < price ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
     }
@@ -972,7 +980,7 @@ void EquipInfoPanel::setGoldpriceLabel() {
         return;
     }
     const int64_t gold = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
-    setText(m_currentgoldLb.get(), std::to_string(gold));
+    widget::setText(m_currentgoldLb.get(), std::to_string(gold));
     const auto* row = costRow(p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) + 1);
     if (!row) {
         return;
@@ -986,20 +994,20 @@ void EquipInfoPanel::setGoldpriceLabel() {
         }
         price = common->gold_cost;
     }
-    setText(m_costgoldLb.get(), std::to_string(price));
+    widget::setText(m_costgoldLb.get(), std::to_string(price));
     if (m_costgoldLb) {
         m_costgoldLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
     }
 }
 
 void EquipInfoPanel::updateSuccessAdd() {
-    setShown(m_successaddLb.get(), m_goldchoose);
+    widget::show(m_successaddLb.get(), m_goldchoose);
     if (!m_goldchoose || !p_selectData) {
         return;
     }
     if (const auto* row = costRow(p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) + 1)) {
-        setText(m_successaddLb.get(),
-                UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR", {std::to_string(100 - row->rate)}));
+        widget::setText(m_successaddLb.get(),
+                        UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR", {std::to_string(100 - row->rate)}));
     }
 }
 
@@ -1110,7 +1118,7 @@ void EquipInfoPanel::showResultTip() {
             float y = 0.0f;
             auto addLine = [&](const std::string& text) {
                 if (engine::GameObject* line = copyAt(m_tiplinetmpl.get(), lines, 0, y)) {
-                    setText(label(line, "FlyAttrsTips"), text);
+                    widget::setText(widget::labelAt(line, "FlyAttrsTips"), text);
                 }
                 y -= 30.0f;
             };

@@ -7,6 +7,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UILabel.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
 namespace kt {
@@ -66,14 +67,14 @@ void EquipInfoSourcePanel::init() {
     show(m_obtaincellPrefabObj.get(), false);
     if (engine::GameObject* content = root->findChild("contentview/content"); content && m_obtaincellPrefabObj) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 1;
-        grid->rowNum = 4;
-        grid->cellW = 500;
-        grid->cellH = 134;
-        grid->m_startX = 82;
-        grid->m_startY = -14;
-        grid->cellPrefabObj = m_obtaincellPrefabObj;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 500,
+                          .cellH = 134,
+                          .colNum = 1,
+                          .rowNum = 4,
+                          .startX = 82,
+                          .startY = -14,
+                          .cellPrefabObj = m_obtaincellPrefabObj});
         grid->OnCreateCell.add([](engine::GameObject* go) {
             if (!go->GetComponent<TaskObtainCell>()) {
                 go->AddComponent<TaskObtainCell>();

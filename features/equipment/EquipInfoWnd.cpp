@@ -19,6 +19,7 @@
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -126,7 +127,7 @@ void EquipInfoWnd::setData(const std::shared_ptr<EquipInfoWndData>& data, engine
 void EquipInfoWnd::_init() {
     m_root = gameObject()->findChild("node");
     engine::GameObject* node = m_root.get();
-    m_titleLb = label(node, "toppanel/titleLb");
+    m_titleLb = widget::labelAt(node, "toppanel/titleLb");
     m_closeBtn = node ? node->findChild("toppanel/btnClose") : nullptr;
     m_lefttag = node ? node->findChild("toppanel/lefttag") : nullptr;
     m_infonode = node ? node->findChild("infonode") : nullptr;
@@ -140,16 +141,16 @@ void EquipInfoWnd::_init() {
             LoggerHelper::ErrorF("EquipInfoWnd: tab button {} missing", name);
             continue;
         }
-        auto* lb = label(m_lefttag.get(), name + "/btnLb");
-        m_tabbar->addBtn(QVIconButton(btn, lb, sprite(m_lefttag.get(), name + "/iconsp"), "2ji_yeqian_di",
+        auto* lb = widget::labelAt(m_lefttag.get(), name + "/btnLb");
+        m_tabbar->addBtn(QVIconButton(btn, lb, widget::spriteAt(m_lefttag.get(), name + "/iconsp"), "2ji_yeqian_di",
                                       "jiugongge_touming_di", 2));
-        setText(lb, UIUtils::lanStr(CAPTIONS[i]));
+        widget::setText(lb, UIUtils::lanStr(CAPTIONS[i]));
     }
     m_tabY0 = yOf(m_tabBtns[0].get());
     m_tabY1 = yOf(m_tabBtns[1].get());
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectMainTab(index); });
-    m_gemstoneTip = sprite(m_lefttag.get(), "btn6/leveluptip");
-    m_gemstonelevelUpTip = sprite(m_lefttag.get(), "btn5/leveluptip");
+    m_gemstoneTip = widget::spriteAt(m_lefttag.get(), "btn6/leveluptip");
+    m_gemstonelevelUpTip = widget::spriteAt(m_lefttag.get(), "btn5/leveluptip");
 
     for (int32_t tag = 0; tag < TAB_COUNT; ++tag) {
         m_panelpaths[tag] = PANEL_NAMES[tag];
@@ -209,15 +210,16 @@ void EquipInfoWnd::initUIByType() {
     for (int32_t index : DISPLAY_ORDER) {
         engine::GameObject* btn = m_tabBtns[static_cast<size_t>(index)].get();
         const bool on = shown[static_cast<size_t>(m_tags[static_cast<size_t>(index)])];
-        setShown(btn, on);
+        widget::show(btn, on);
         if (on) {
             setY(btn, m_tabY0 - (m_tabY0 - m_tabY1) * static_cast<float>(k));
             ++k;
         }
     }
     const TitleKeys keys = titleByType(m_data->p_itemdata->int32Or(K::ITEM_ATTR_PROTO));
-    setText(m_titleLb.get(), UIUtils::lanStr(keys.title));
-    setText(label(m_tabBtns[static_cast<size_t>(tagOf(Tag::ENHANCE))].get(), "btnLb"), UIUtils::lanStr(keys.enhance));
+    widget::setText(m_titleLb.get(), UIUtils::lanStr(keys.title));
+    widget::setText(widget::labelAt(m_tabBtns[static_cast<size_t>(tagOf(Tag::ENHANCE))].get(), "btnLb"),
+                    UIUtils::lanStr(keys.enhance));
 }
 
 void EquipInfoWnd::onSelectMainTab(int32_t index) {
@@ -249,7 +251,7 @@ engine::GameObject* EquipInfoWnd::panelObject(int32_t tag) const {
 void EquipInfoWnd::initWnd() {
     for (const auto& [tag, panel] : m_panels) {
         if (panel) {
-            setShown(panel->gameObject(), false);
+            widget::show(panel->gameObject(), false);
         }
     }
     const int32_t tag = m_tags[static_cast<size_t>(m_currentTab)];
@@ -265,7 +267,7 @@ void EquipInfoWnd::initWnd() {
                                                {m_currentTab});
         return;
     }
-    setShown(panel->gameObject(), true);
+    widget::show(panel->gameObject(), true);
     const ItemVoPtr& item = m_data->p_itemdata;
     if (sharesEquipPanel(tag)) {
         auto* p = dynamic_cast<EquipInfoPanel*>(panel);
@@ -383,12 +385,12 @@ void EquipInfoWnd::UpdateTips() {
     const ItemVo& item = *m_data->p_itemdata;
     const int32_t type = item.int32Or(K::ITEM_ATTR_TYPE, -1);
     if (type == static_cast<int32_t>(T::EQUIP)) {
-        setShown(m_gemstoneTip.get(), ItemUtil::getEquipGemStoneIsCanLevelUp(item));
+        widget::show(m_gemstoneTip.get(), ItemUtil::getEquipGemStoneIsCanLevelUp(item));
     } else if (type == static_cast<int32_t>(T::GEMSTONE) && m_data->p_isinlayed && m_data->p_gemstonedata &&
                m_data->p_gemstonedata->p_owenitemdata) {
-        setShown(m_gemstonelevelUpTip.get(),
-                 ItemUtil::getEquipGemStoneIsCanLevelUp(*m_data->p_gemstonedata->p_owenitemdata,
-                                                        m_data->p_gemstonedata->p_index));
+        widget::show(m_gemstonelevelUpTip.get(),
+                     ItemUtil::getEquipGemStoneIsCanLevelUp(*m_data->p_gemstonedata->p_owenitemdata,
+                                                            m_data->p_gemstonedata->p_index));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "tables/gem_stone.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -73,13 +74,13 @@ void NewItemTipsGemStonePanel::build() {
     }
     if (engine::GameObject* content = root->findChild("contentview/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->m_startX = 55;
-        grid->m_startY = -63;
-        grid->m_height = 500;
-        grid->m_width = 490;
-        grid->changePageDis = 100;
-        grid->irregularity = true;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 55,
+                          .startY = -63,
+                          .width = 490,
+                          .height = 500,
+                          .changePageDis = 100,
+                          .irregularity = true});
         grid->init();
         m_grid = grid;
     }

@@ -14,6 +14,7 @@
 #include "features/items/ItemTables.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -21,21 +22,13 @@ namespace kt {
 using namespace itempanel;
 using K = ItemAttrKey;
 
-namespace {
-
-engine::GameObject* childOf(engine::GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-
-} // namespace
-
 // ---- cost cell
 
 void NewItemTipsGemStoneStrengthCostCell::setItemCellGo(engine::GameObject* itemcellgo) {
     is_cellready = true;
     if (!is_init) {
         engine::GameObject* root = gameObject();
-        m_bgSp = sprite(root, "bgsp");
+        m_bgSp = widget::spriteAt(root, "bgsp");
         m_addSp = root->findChild("addsp");
         m_itempos = root->findChild("itempos");
         if (m_bgSp && !m_bgSp->gameObject()->GetComponent<QVDragScrollView>()) {
@@ -72,9 +65,9 @@ GridDataId NewItemTipsGemStoneStrengthCostCell::GetDataId() {
 
 void NewItemTipsGemStoneStrengthCostCell::draw() {
     const bool stone = m_data && m_data->getIsHaveData();
-    setShown(m_itempos.get(), stone);
-    setShown(m_bgSp.get(), !stone);
-    setShown(m_addSp.get(), !stone);
+    widget::show(m_itempos.get(), stone);
+    widget::show(m_bgSp.get(), !stone);
+    widget::show(m_addSp.get(), !stone);
     if (stone) {
         if (m_itemcell) {
             m_itemcell->SetData(m_data->p_itemdata);
@@ -143,27 +136,27 @@ void NewItemTipsGemStoneStrengthPanel::readiness() {
 void NewItemTipsGemStoneStrengthPanel::init() {
     engine::GameObject* root = gameObject();
     m_unmaxform = root->findChild("unmaxform");
-    m_topform = childOf(m_unmaxform.get(), "Top");
-    m_strengthnodeform = childOf(m_topform.get(), "strengthnode");
-    m_levelstrLb = label(m_strengthnodeform.get(), "levelstrLb");
-    m_levelLb = label(m_strengthnodeform.get(), "levelnowLb");
-    m_levelnextLb = label(m_strengthnodeform.get(), "levelafterLb");
-    m_oneattrnode = childOf(m_topform.get(), "attronenode");
-    m_one_attrLb = label(m_oneattrnode.get(), "attrstrLb");
-    m_one_attrNowLb = label(m_oneattrnode.get(), "attrnowLb");
-    m_one_attrnextLb = label(m_oneattrnode.get(), "attrafterLb");
-    m_cosform = childOf(m_unmaxform.get(), "cost");
+    m_topform = widget::childAt(m_unmaxform.get(), "Top");
+    m_strengthnodeform = widget::childAt(m_topform.get(), "strengthnode");
+    m_levelstrLb = widget::labelAt(m_strengthnodeform.get(), "levelstrLb");
+    m_levelLb = widget::labelAt(m_strengthnodeform.get(), "levelnowLb");
+    m_levelnextLb = widget::labelAt(m_strengthnodeform.get(), "levelafterLb");
+    m_oneattrnode = widget::childAt(m_topform.get(), "attronenode");
+    m_one_attrLb = widget::labelAt(m_oneattrnode.get(), "attrstrLb");
+    m_one_attrNowLb = widget::labelAt(m_oneattrnode.get(), "attrnowLb");
+    m_one_attrnextLb = widget::labelAt(m_oneattrnode.get(), "attrafterLb");
+    m_cosform = widget::childAt(m_unmaxform.get(), "cost");
     for (int32_t i = 0; i < COST_PLACES; ++i) {
-        m_itemcellposs[static_cast<size_t>(i)] = childOf(m_cosform.get(), "costpos" + std::to_string(i + 1));
+        m_itemcellposs[static_cast<size_t>(i)] = widget::childAt(m_cosform.get(), "costpos" + std::to_string(i + 1));
     }
-    m_costLb = label(m_cosform.get(), "costLb");
-    m_costitemGo = childOf(m_cosform.get(), "CostItemCell");
-    setShown(m_costitemGo.get(), false);
-    m_levelupBtn = childOf(m_unmaxform.get(), "levelupbtn");
-    m_levelupBtnLb = label(m_levelupBtn.get(), "btnLb");
-    m_bottomtipLb = label(m_unmaxform.get(), "tipLb");
+    m_costLb = widget::labelAt(m_cosform.get(), "costLb");
+    m_costitemGo = widget::childAt(m_cosform.get(), "CostItemCell");
+    widget::show(m_costitemGo.get(), false);
+    m_levelupBtn = widget::childAt(m_unmaxform.get(), "levelupbtn");
+    m_levelupBtnLb = widget::labelAt(m_levelupBtn.get(), "btnLb");
+    m_bottomtipLb = widget::labelAt(m_unmaxform.get(), "tipLb");
     m_maxform = root->findChild("maxform");
-    m_maxLb = label(m_maxform.get(), "maxLb");
+    m_maxLb = widget::labelAt(m_maxform.get(), "maxLb");
 
     onClick(m_levelupBtn.get(), this, &NewItemTipsGemStoneStrengthPanel::onClickLevelUp);
     if (!m_slgbuysuccesskey.connected()) {
@@ -175,9 +168,9 @@ void NewItemTipsGemStoneStrengthPanel::init() {
                 }
             });
     }
-    setText(m_levelstrLb.get(), UIUtils::lanStr("GEMSTONE_LEVEL_STR"));
-    setText(m_levelupBtnLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_STR"));
-    setText(m_bottomtipLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_TIP_STR"));
+    widget::setText(m_levelstrLb.get(), UIUtils::lanStr("GEMSTONE_LEVEL_STR"));
+    widget::setText(m_levelupBtnLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_STR"));
+    widget::setText(m_bottomtipLb.get(), UIUtils::lanStr("GEM_STONE_LEVEL_UP_TIP_STR"));
     m_isinit = true;
 }
 
@@ -200,12 +193,12 @@ void NewItemTipsGemStoneStrengthPanel::createCostCells() {
 void NewItemTipsGemStoneStrengthPanel::updateUI() {
     const int32_t proto = m_itemdata ? m_itemdata->int32Or(K::ITEM_ATTR_PROTO) : 0;
     const bool top = ItemUtil::getEquipGemStoneIsArriveMaxLevel(proto);
-    setShown(m_topform.get(), !top);
-    setShown(m_cosform.get(), !top);
-    setShown(m_levelupBtn.get(), !top);
-    setShown(m_maxform.get(), top);
+    widget::show(m_topform.get(), !top);
+    widget::show(m_cosform.get(), !top);
+    widget::show(m_levelupBtn.get(), !top);
+    widget::show(m_maxform.get(), top);
     if (top) {
-        setText(m_maxLb.get(), UIUtils::lanStr("GEMSTONE_ARRIVE_MAX_LEVEL_STR"));
+        widget::setText(m_maxLb.get(), UIUtils::lanStr("GEMSTONE_ARRIVE_MAX_LEVEL_STR"));
         return;
     }
     updateLevel();
@@ -218,18 +211,18 @@ void NewItemTipsGemStoneStrengthPanel::updateLevel() {
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
     const int32_t level = ItemUtil::getEquipGemStoneLevel(proto);
-    setText(m_levelLb.get(), std::to_string(level));
-    setText(m_levelnextLb.get(), std::to_string(level + 1));
+    widget::setText(m_levelLb.get(), std::to_string(level));
+    widget::setText(m_levelnextLb.get(), std::to_string(level + 1));
     const AttrList now = ItemUtil::getBaseAttrKV(proto);
     if (now.empty()) {
         LoggerHelper::ErrorF("gem stone {} has no attribute to show", proto);
         return;
     }
-    setText(m_one_attrLb.get(), UIUtils::getAttrEffectStr(now.front().first));
-    setText(m_one_attrNowLb.get(), std::to_string(now.front().second));
+    widget::setText(m_one_attrLb.get(), UIUtils::getAttrEffectStr(now.front().first));
+    widget::setText(m_one_attrNowLb.get(), std::to_string(now.front().second));
     const auto* row = Proto::gem_stone_compose_proto::Instance().Find(int64_t{proto});
     const AttrList next = row ? ItemUtil::getBaseAttrKV(row->nextid) : AttrList{};
-    setText(m_one_attrnextLb.get(), next.empty() ? std::string() : std::to_string(next.front().second));
+    widget::setText(m_one_attrnextLb.get(), next.empty() ? std::string() : std::to_string(next.front().second));
 }
 
 void NewItemTipsGemStoneStrengthPanel::updateCost() {
@@ -238,7 +231,7 @@ void NewItemTipsGemStoneStrengthPanel::updateCost() {
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
     if (ItemUtil::getEquipGemStoneIsArriveMaxLevel(proto)) {
-        setShown(m_cosform.get(), false);
+        widget::show(m_cosform.get(), false);
         return;
     }
     ItemList held = ItemUtil::bagByKeys({{K::ITEM_ATTR_PROTO, proto}});
@@ -257,7 +250,7 @@ void NewItemTipsGemStoneStrengthPanel::updateCost() {
         }
         const int32_t place = static_cast<int32_t>(i) + 1;
         // Places beyond the compose count show nothing rather than an older page's stone.
-        setShown(cell->gameObject(), place <= need);
+        widget::show(cell->gameObject(), place <= need);
         if (place > need) {
             continue;
         }
@@ -269,8 +262,8 @@ void NewItemTipsGemStoneStrengthPanel::updateCost() {
         data->p_neednums = need;
         cell->SetData(GridData(data));
     }
-    setText(m_costLb.get(),
-            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(had), std::to_string(need)}));
+    widget::setText(m_costLb.get(),
+                    UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(had), std::to_string(need)}));
     if (m_costLb) {
         m_costLb->setColor(had < need ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -92,18 +93,18 @@ void NewItemTipsSoulPanel::init() {
     show(cellTmpl, false);
     if (engine::GameObject* content = root->findChild("cosform/contentview/content"); content && cellTmpl) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->m_startX = 55;
-        grid->m_startY = -63;
-        grid->cellW = 113;
-        grid->cellH = 100;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_width = 240;
-        grid->m_height = 180;
-        grid->changePageDis = 50;
-        grid->totaladd = true;
-        grid->cellPrefabObj = cellTmpl;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 113,
+                          .cellH = 100,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 55,
+                          .startY = -63,
+                          .width = 240,
+                          .height = 180,
+                          .changePageDis = 50,
+                          .totaladd = true,
+                          .cellPrefabObj = cellTmpl});
         engine::Ref<NewItemTipsSoulPanel> self(this);
         grid->OnCreateCell.add([self](engine::GameObject* go) {
             go->AddComponent<NewItemTipsSoulCostCell>()->p_chooseFunc = [self] {

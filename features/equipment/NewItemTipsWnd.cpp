@@ -13,6 +13,7 @@
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTables.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -85,11 +86,11 @@ void NewItemTipsWnd::setData(engine::GameObject* infopanelgo, engine::GameObject
 
 void NewItemTipsWnd::init() {
     engine::GameObject* root = gameObject();
-    m_titlestrLb = label(root, "titleLb");
+    m_titlestrLb = widget::labelAt(root, "titleLb");
     m_closeBtnGo = root->findChild("closeBtn");
     m_infoform = root->findChild("infonode");
     m_leftform = root->findChild("lefttag");
-    setShown(m_leftform.get(), false);
+    widget::show(m_leftform.get(), false);
     if (m_infopanelgo && m_infoform) {
         engine::GameObject* go = engine::Instantiate(m_infopanelgo.get(), m_infoform.get());
         go->SetActive(true);
@@ -125,7 +126,7 @@ void NewItemTipsWnd::init() {
 }
 
 void NewItemTipsWnd::initTabBar() {
-    setShown(m_leftform.get(), true);
+    widget::show(m_leftform.get(), true);
     for (int32_t j = 1; j <= 2; ++j) {
         const std::string name = "btn" + std::to_string(j);
         auto* btn = UIUtils::componentAt<engine::ui::UIButton>(m_leftform.get(), name);
@@ -133,13 +134,13 @@ void NewItemTipsWnd::initTabBar() {
             LoggerHelper::ErrorF("EquipTipsWnd: tab button {} missing", name);
             continue;
         }
-        m_tabbar->addBtn(QVIconButton(btn, label(m_leftform.get(), name + "/btnLb"),
-                                      sprite(m_leftform.get(), name + "/iconsp"), "2ji_yeqian_di",
+        m_tabbar->addBtn(QVIconButton(btn, widget::labelAt(m_leftform.get(), name + "/btnLb"),
+                                      widget::spriteAt(m_leftform.get(), name + "/iconsp"), "2ji_yeqian_di",
                                       "jiugongge_touming_di", 2));
     }
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    setText(label(m_leftform.get(), "btn1/btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
-    setText(label(m_leftform.get(), "btn2/btnLb"), UIUtils::lanStr("ENCHANT_STONE_TITLE"));
+    widget::setText(widget::labelAt(m_leftform.get(), "btn1/btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
+    widget::setText(widget::labelAt(m_leftform.get(), "btn2/btnLb"), UIUtils::lanStr("ENCHANT_STONE_TITLE"));
 }
 
 void NewItemTipsWnd::onSelectTab(int32_t index) {
@@ -153,7 +154,7 @@ void NewItemTipsWnd::showItem() {
         m_infopanel->setData(m_protoid, m_itemshowdata, m_showinfo, m_onlyshow, m_currentTab == 1, false,
                              m_gemstonedata);
     }
-    setText(m_titlestrLb.get(), UIUtils::lanStr(titleKey(m_protoid)));
+    widget::setText(m_titlestrLb.get(), UIUtils::lanStr(titleKey(m_protoid)));
 }
 
 void NewItemTipsWnd::reOpenWnd(const Args& list) {

@@ -25,6 +25,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -53,12 +54,6 @@ std::string defaultPicture(int32_t place) {
         return "zb_moren_xianglian";
     default:
         return "zb_moren_fuwuqi";
-    }
-}
-
-void setSpriteName(engine::ui::UISprite* sp, const std::string& name) {
-    if (sp) {
-        sp->setSpriteName(name);
     }
 }
 
@@ -171,11 +166,11 @@ void RoleEquipSlotCell::setState(State s, bool flag) {
         return;
     }
     if (drawsFrame()) {
-        setSpriteName(m_bgSp.get(), NORMALPATH);
+        widget::setSprite(m_bgSp.get(), NORMALPATH);
     }
     if (s == State::NOEquip && setsEmptyPicture()) {
-        setSpriteName(m_upequipsp ? m_upequipsp->GetComponent<engine::ui::UISprite>() : nullptr,
-                      defaultPicture(m_equipslot));
+        widget::setSprite(m_upequipsp ? m_upequipsp->GetComponent<engine::ui::UISprite>() : nullptr,
+                          defaultPicture(m_equipslot));
     }
     const std::string normal = NORMALPATH;
     setButton(m_bgGo.get(), s == State::NOEquip, drawsFrame() ? &normal : nullptr);
@@ -195,10 +190,10 @@ void RoleEquipSlotCell::drawItem(bool isInit) {
         tellNewItem();
         const int32_t proto = item.int32Or(K::ITEM_ATTR_PROTO);
         const std::string icon = ItemUtil::getIconPath(proto);
-        setSpriteName(m_iconSp.get(), icon);
+        widget::setSprite(m_iconSp.get(), icon);
         setNormalSprite(m_iconGo.get(), icon);
         if (hasEnchant()) {
-            setSpriteName(m_enchantSp.get(), ItemUtil::getEnchantStoneSpName(&item));
+            widget::setSprite(m_enchantSp.get(), ItemUtil::getEnchantStoneSpName(&item));
         }
         if (drawsFrame()) {
             ItemUtil::setItemBgSp(m_bgSp.get(), proto);
@@ -362,7 +357,7 @@ void RoleEquipCell::onupdateEquipEnhance() {
 }
 
 void RoleEquipCell::onUpdateEquipEnchant() {
-    setSpriteName(m_enchantSp.get(), ItemUtil::getEnchantStoneSpName(m_data.get()));
+    widget::setSprite(m_enchantSp.get(), ItemUtil::getEnchantStoneSpName(m_data.get()));
 }
 
 World::BaseDataPtr RoleEquipCell::selectedRole() const {

@@ -18,6 +18,7 @@
 #include "tables/RowIds.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
@@ -170,18 +171,18 @@ void HeroExpItemWnd::initUI() {
     GameObject* content = node ? node->findChild("contentview/content") : nullptr;
     if (content && m_expItemcellGo) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->cellW = 126;
-        grid->cellH = 100;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_startX = 77;
-        grid->m_startY = -70;
-        grid->m_width = 240.0f;
-        grid->m_height = 180.0f;
-        grid->changePageDis = 50;
-        grid->totaladd = true;
-        grid->cellPrefabObj = m_expItemcellGo.get();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 126,
+                          .cellH = 100,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 77,
+                          .startY = -70,
+                          .width = 240.0f,
+                          .height = 180.0f,
+                          .changePageDis = 50,
+                          .totaladd = true,
+                          .cellPrefabObj = m_expItemcellGo.get()});
         engine::Ref<HeroExpItemWnd> self(this);
         grid->OnCreateCell.add([self](GameObject* go) {
             if (self) {

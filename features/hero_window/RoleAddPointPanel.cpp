@@ -25,9 +25,11 @@
 #include "protocol/hero_points.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -62,10 +64,6 @@ std::string tenths(int64_t v) {
         out += "." + std::to_string(m % 10);
     }
     return out;
-}
-
-GameObject* pathIn(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
 }
 
 } // namespace
@@ -141,7 +139,7 @@ void RoleAddPointPanel::setData(const World::BaseDataPtr& heroData) {
 }
 
 void RoleAddPointPanel::build() {
-    GameObject* content = pathIn(gameObject(), "node/contentview/content");
+    GameObject* content = widget::childAt(gameObject(), "node/contentview/content");
     if (!content) {
         LoggerHelper::Error("RoleAddPointPanel: no node/contentview/content; nothing shown");
         m_isinit = true;
@@ -152,44 +150,42 @@ void RoleAddPointPanel::build() {
     }
     GameObject* point = content->findChild("pointnode");
     m_topTipLb = labelAt(point, "titlebgsp/titleLb");
-    m_pointTip = pathIn(point, "ItempointTip");
+    m_pointTip = widget::childAt(point, "ItempointTip");
     show(m_pointTip.get(), false);
-    m_tips = pathIn(point, "Tips");
+    m_tips = widget::childAt(point, "Tips");
     show(m_tips.get(), false);
-    if (GameObject* reset = pathIn(point, "resetbtn")) {
+    if (GameObject* reset = widget::childAt(point, "resetbtn")) {
         m_resetBtn = reset->GetOrAddComponent<engine::ui::UIButton>();
         m_resetBtn->setDisabledColor(BLACK_COLOR);
         setText(labelAt(reset, "btnLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
         onClick<RoleAddPointPanel>(reset, this, [](RoleAddPointPanel& p) { p.onResetPoint(); });
     }
-    GameObject* top = pathIn(point, "Top");
+    GameObject* top = widget::childAt(point, "Top");
     setText(labelAt(top, "attrbgsp/introceLb"), lan("ROLE_LANGUAGE_POINT_ATTR_ADD_TITLE_STR"));
     setText(labelAt(top, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
-    m_attrLeftGroup = pathIn(top, "allattr");
+    m_attrLeftGroup = widget::childAt(top, "allattr");
     m_attrLeftLb = labelAt(top, "allattr/pointLb");
-    GameObject* bottom = pathIn(point, "Bottom");
+    GameObject* bottom = widget::childAt(point, "Bottom");
     setText(labelAt(bottom, "potentialbgsp/introceLb"), lan("ROLE_LANGUAGE_POINT_POTENT_ADD_TITLE_STR"));
     setText(labelAt(bottom, "allattr/allstrLb"), lan("ROLE_LANGUAGE_POINT_LEFT_POINT_STR"));
-    m_potentialLeftGroup = pathIn(bottom, "allattr");
+    m_potentialLeftGroup = widget::childAt(bottom, "allattr");
     m_potentialLeftLb = labelAt(bottom, "allattr/pointLb");
 
     m_grid = content->AddComponent<QVGridList>();
-    m_grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    m_grid->changePageDis = 50;
-    m_grid->onlyGrid = true;
+    setUpGrid(*m_grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .changePageDis = 50, .onlyGrid = true});
     m_grid->init();
 
     m_addAttrs.resize(ADDPOINT_ATTR_NUM);
     for (int32_t i = 0; i < ADDPOINT_ATTR_NUM; ++i) {
         AddAttrComp& row = m_addAttrs[static_cast<size_t>(i)];
-        GameObject* go = pathIn(top, "addAttr" + std::to_string(i + 1));
+        GameObject* go = widget::childAt(top, "addAttr" + std::to_string(i + 1));
         buildRow(row, go, false);
         row.curLabel = labelAt(go, "lastLb");
     }
     m_addPotential.resize(ADDPOINT_POTENTIAL_NUM);
     for (int32_t i = 0; i < ADDPOINT_POTENTIAL_NUM; ++i) {
         AddPotentialComp& row = m_addPotential[static_cast<size_t>(i)];
-        GameObject* go = pathIn(bottom, "addP" + std::to_string(i + 1));
+        GameObject* go = widget::childAt(bottom, "addP" + std::to_string(i + 1));
         buildRow(row, go, true);
         row.name = labelAt(go, "desstrLb");
         row.detail = labelAt(go, "namestrLb");

@@ -16,6 +16,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
@@ -145,12 +146,12 @@ void RoleAttrPanel::build() {
 
     if (GameObject* content = root->findChild("node/contentview/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->m_startX = 60;
-        grid->m_startY = -40;
-        grid->m_height = 180.0f;
-        grid->m_width = 240.0f;
-        grid->changePageDis = 50;
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 60,
+                          .startY = -40,
+                          .width = 240.0f,
+                          .height = 180.0f,
+                          .changePageDis = 50});
         grid->init();
         m_grid = grid;
     }

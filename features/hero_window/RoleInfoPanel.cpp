@@ -15,12 +15,14 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/treasure_fragment.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/model/UIModelShow.h"
 
 namespace kt {
@@ -35,12 +37,6 @@ namespace {
 constexpr int32_t KIND_LORD = 1;
 constexpr int32_t KIND_RIDE = 3;
 constexpr int32_t LORD_ATTACK_TYPE = 2;
-
-template <class W> void show(const engine::Ref<W>& w, bool on) {
-    if (w) {
-        w->gameObject()->SetActive(on);
-    }
-}
 
 void relayout(const engine::Ref<UILabel>& l) {
     if (l) {
@@ -78,7 +74,7 @@ void RoleInfoPanel::build() {
         };
     }
     m_starsps.build(root, "starnode/star1");
-    show(m_titleSp, false);
+    widget::show(m_titleSp, false);
     if (model) {
         auto* view = model->GetOrAddComponent<RotateModel>();
         view->p_needaction = false;
@@ -128,8 +124,8 @@ void RoleInfoPanel::updateRoleInfo() {
         const std::string name =
             isSelf() ? mainLordManager().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
         item_popup::setText(m_nameLb.get(), engine::ui::text::escapeMarkup(name));
-        show(m_tagbgSp, true);
-        show(m_addlevelLb, false);
+        widget::show(m_tagbgSp, true);
+        widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
         item_popup::setText(m_typeLb.get(), item_popup::lan("REA_FOLLOWER_ATTACK_TYPE_2"));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), LORD_ATTACK_TYPE);
@@ -154,8 +150,8 @@ void RoleInfoPanel::updateRoleInfo() {
             m_typeSp->setSpriteName(std::string(attackType == 1 ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
                                                                 : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
         }
-        show(m_addlevelLb, advance != 0);
-        show(m_tagbgSp, advance != 0);
+        widget::show(m_addlevelLb, advance != 0);
+        widget::show(m_tagbgSp, advance != 0);
         if (advance != 0) {
             item_popup::setText(m_addlevelLb.get(), "+" + std::to_string(advance));
             relayout(m_nameLb);
@@ -179,10 +175,10 @@ void RoleInfoPanel::updateIsRide() {
 
 void RoleInfoPanel::updateFieldBtnStr() {
     if (!m_roleData || m_roleData->getValueInt32(A::ATTR_HERO_TYPE) != KIND_LORD) {
-        show(m_titleSp, false);
+        widget::show(m_titleSp, false);
         return;
     }
-    show(m_titleSp, true);
+    widget::show(m_titleSp, true);
     const int32_t title =
         isSelf() ? mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE) : p_parent->getOtherTitle();
     if (m_titleSp) {
@@ -241,13 +237,7 @@ void RoleInfoPanel::onEquipAll() {
     }
     const int64_t heroid = m_roleData->getValueInt64(A::ATTR_ID);
     if (m_equiptype == RoleDefine::RoleEquipType::TREASURE) {
-        if (!Global::netWorkMgr) {
-            LoggerHelper::Error("RoleInfoPanel: no network manager; the treasures are not worn");
-            return;
-        }
-        qz_net::treasure_one_key_wear_c2s m;
-        m.heroid = heroid;
-        Global::netWorkMgr->SendMsg(m, true, true);
+        sendRequest(qz_net::treasure_one_key_wear_c2s(heroid), true, "RoleInfoPanel: no network manager; the treasures are not worn");
         return;
     }
     itemManager().send_one_key_wear_c2s(heroid);

@@ -22,6 +22,7 @@
 #include "platform/PlatformServices.h"
 #include "tables/pack_price_title.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -33,11 +34,6 @@ using engine::GameObject;
 using engine::ui::UILabel;
 
 namespace {
-
-template <class T> T* at(GameObject* root, std::string_view path) {
-    GameObject* go = root->findChild(path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 int64_t charAttr(int32_t key) {
     try {
@@ -104,23 +100,23 @@ void RoleInfoWnd::onLoadFin() {
         return;
     }
     GameObject* root = gameObject();
-    m_titleLb = at<UILabel>(root, "titleLb");
-    m_roleIcon = at<engine::ui::UISprite>(root, "rolebgsp/roleiconbg/roleicon");
-    m_nameLb = at<UILabel>(root, "rolebgsp/rolenameLb");
-    m_levelLb = at<UILabel>(root, "rolebgsp/levelLb");
-    m_roleTitleLb = at<UILabel>(root, "rolebgsp/roletitleLb");
-    m_titleSp = at<engine::ui::UISprite>(root, "rolebgsp/titleSp");
-    m_expLb = at<UILabel>(root, "rolebgsp/expParBg/expLb");
-    m_expBar = at<engine::ui::UIProgressBar>(root, "rolebgsp/expParBg/expParFore");
-    m_guildStrLb = at<UILabel>(root, "rolebgsp/guildstrLb");
-    m_guildLb = at<UILabel>(root, "rolebgsp/guildLb");
-    m_vipLb = at<UILabel>(root, "rolebgsp/vipLevelLb");
-    m_idLb = at<UILabel>(root, "rolebgsp/idLb");
-    m_phyLb = at<UILabel>(root, "middle/phyLb");
-    m_phyTipLb = at<UILabel>(root, "middle/phytipLb");
-    m_languageLb = at<UILabel>(root, "bottom/guoqiBtn/btnLb");
-    m_accountLb = at<UILabel>(root, "bottom/accountBtn/btnLb");
-    m_serviceLb = at<UILabel>(root, "bottom/serverbtn/btnLb");
+    m_titleLb = widget::at<UILabel>(root, "titleLb");
+    m_roleIcon = widget::at<engine::ui::UISprite>(root, "rolebgsp/roleiconbg/roleicon");
+    m_nameLb = widget::at<UILabel>(root, "rolebgsp/rolenameLb");
+    m_levelLb = widget::at<UILabel>(root, "rolebgsp/levelLb");
+    m_roleTitleLb = widget::at<UILabel>(root, "rolebgsp/roletitleLb");
+    m_titleSp = widget::at<engine::ui::UISprite>(root, "rolebgsp/titleSp");
+    m_expLb = widget::at<UILabel>(root, "rolebgsp/expParBg/expLb");
+    m_expBar = widget::at<engine::ui::UIProgressBar>(root, "rolebgsp/expParBg/expParFore");
+    m_guildStrLb = widget::at<UILabel>(root, "rolebgsp/guildstrLb");
+    m_guildLb = widget::at<UILabel>(root, "rolebgsp/guildLb");
+    m_vipLb = widget::at<UILabel>(root, "rolebgsp/vipLevelLb");
+    m_idLb = widget::at<UILabel>(root, "rolebgsp/idLb");
+    m_phyLb = widget::at<UILabel>(root, "middle/phyLb");
+    m_phyTipLb = widget::at<UILabel>(root, "middle/phytipLb");
+    m_languageLb = widget::at<UILabel>(root, "bottom/guoqiBtn/btnLb");
+    m_accountLb = widget::at<UILabel>(root, "bottom/accountBtn/btnLb");
+    m_serviceLb = widget::at<UILabel>(root, "bottom/serverbtn/btnLb");
     m_helpBtn = root->findChild("bottom/helpbtn");
     m_privacyBtn = root->findChild("bottom/privacybtn");
     m_serverBtn = root->findChild("bottom/serverbtn");

@@ -21,9 +21,11 @@
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 
@@ -40,24 +42,6 @@ namespace {
 constexpr int32_t KIND_LORD = 1;
 constexpr int32_t KIND_RIDE = 3;
 constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
-
-template <class W> void show(const engine::Ref<W>& w, bool on) {
-    if (w) {
-        w->gameObject()->SetActive(on);
-    }
-}
-
-void show(const engine::Ref<GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    if (l) {
-        l->setText(text);
-    }
-}
 
 bool inLineUp(int64_t heroId) {
     return ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, heroId);
@@ -214,9 +198,9 @@ void RoleCell::updateUI() {
     const int32_t kind = d.getValueInt32(A::ATTR_HERO_TYPE);
     int32_t stars = 0;
     if (kind == KIND_LORD) {
-        show(m_mainbottom, true);
-        show(m_assistantbottom, false);
-        setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
+        widget::show(m_mainbottom, true);
+        widget::show(m_assistantbottom, false);
+        widget::setText(m_leaderLb, item_popup::lan("ROLE_LANGUAGE_LEADER_STR"));
         if (m_iconbgSp) {
             m_iconbgSp->setSpriteName(LORD_FRAME);
         }
@@ -224,13 +208,13 @@ void RoleCell::updateUI() {
             RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
             stars = titleStars(lord->titleId, "RoleCell");
         }
-        show(m_advanceLb, false);
+        widget::show(m_advanceLb, false);
     } else {
         const bool ride = kind == KIND_RIDE;
-        show(m_mainbottom, ride);
-        show(m_assistantbottom, !ride);
+        widget::show(m_mainbottom, ride);
+        widget::show(m_assistantbottom, !ride);
         if (ride) {
-            setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
+            widget::setText(m_leaderLb, item_popup::lan("NEW_MAINUI_RIDE_BTN_STR"));
         }
         if (const auto* row = heroRow(d, "RoleCell")) {
             if (m_iconSp) {
@@ -240,9 +224,9 @@ void RoleCell::updateUI() {
             stars = row->star;
         }
         const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
-        show(m_advanceLb, advance != 0);
+        widget::show(m_advanceLb, advance != 0);
         if (advance != 0) {
-            setText(m_advanceLb, "+" + std::to_string(advance));
+            widget::setText(m_advanceLb, "+" + std::to_string(advance));
         }
     }
     updateFieldTag();
@@ -258,7 +242,7 @@ void RoleCell::updateLevel() {
         return;
     }
     const int32_t level = p_heroData->getValueInt32(A::ATTR_LEVEL);
-    setText(m_levelLb, std::to_string(level));
+    widget::setText(m_levelLb, std::to_string(level));
     if (m_levelbgSp) {
         m_levelbgSp->setWidth(level < 100 ? 28 : 36);
     }
@@ -269,16 +253,16 @@ void RoleCell::updateFieldTag() {
         return;
     }
     if (!isSelf()) {
-        show(m_goBtn, false);
-        show(m_tagSp, true);
+        widget::show(m_goBtn, false);
+        widget::show(m_tagSp, true);
         return;
     }
     if (p_heroData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
-        show(m_tagSp, true);
-        show(m_goBtn, false);
+        widget::show(m_tagSp, true);
+        widget::show(m_goBtn, false);
         return;
     }
-    show(m_goBtn, true);
+    widget::show(m_goBtn, true);
     const bool in = inLineUp(p_heroData->getValueInt64(A::ATTR_ID));
     if (auto* btn = m_goBtn ? m_goBtn->GetComponent<engine::ui::UIButton>() : nullptr) {
         btn->setNormalSprite(in ? HEROINBATTLENORMAL : HERONOTINBATTLENORMAL);
@@ -287,7 +271,7 @@ void RoleCell::updateFieldTag() {
     if (m_goBtnSp) {
         m_goBtnSp->transform()->setLocalEulerAngles(engine::Vector3(0.0f, 0.0f, in ? 180.0f : 0.0f));
     }
-    show(m_tagSp, in);
+    widget::show(m_tagSp, in);
 }
 
 void RoleCell::updateTipVisible() {
@@ -306,7 +290,7 @@ void RoleCell::updateTipVisible() {
 }
 
 void RoleCell::setTipVisible(bool flag) {
-    show(m_tipSp, flag);
+    widget::show(m_tipSp, flag);
 }
 
 bool RoleCell::tipShown() const {
@@ -314,7 +298,7 @@ bool RoleCell::tipShown() const {
 }
 
 void RoleCell::setSelected(bool flag) {
-    show(m_selectSp, flag);
+    widget::show(m_selectSp, flag);
 }
 
 bool RoleCell::selected() const {
@@ -323,18 +307,18 @@ bool RoleCell::selected() const {
 
 QVGridList* addRecordStripGrid(engine::GameObject& go) {
     auto* grid = go.AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-    grid->cellW = 110;
-    grid->cellH = 120;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 60;
-    grid->m_startY = -102;
-    grid->changePageDis = 200;
-    grid->m_height = 820;
-    grid->m_width = 160;
-    grid->totaladd = false;
-    grid->setDampenMove(15, 70, 50);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                      .cellW = 110,
+                      .cellH = 120,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 60,
+                      .startY = -102,
+                      .width = 160,
+                      .height = 820,
+                      .changePageDis = 200,
+                      .totaladd = false,
+                      .dampen = GridSetup::Dampen{15, 70, 50}});
     return grid;
 }
 
@@ -396,13 +380,13 @@ void RoleSelectCell::build() {
 
 void RoleSelectCell::updateUI() {
     const World::BaseData& d = *p_heroData;
-    show(m_tagSp, inLineUp(d.getValueInt64(A::ATTR_ID)));
+    widget::show(m_tagSp, inLineUp(d.getValueInt64(A::ATTR_ID)));
     const auto* row = heroRow(d, "RoleSelectCell");
     // Without a row (the lord among them) the hero counts as magical.
     const bool physical = row && row->attack_type == 1;
-    setText(m_attackLb, std::to_string(d.getValueInt64(physical ? A::ATTR_FORCE_POWER : A::ATTR_MAGIC_POWER)));
-    setText(m_fightLb, std::to_string(d.getValueInt64(A::ATTR_FIGHTFORCE)));
-    setText(m_levelLb, std::to_string(d.getValueInt32(A::ATTR_LEVEL)));
+    widget::setText(m_attackLb, std::to_string(d.getValueInt64(physical ? A::ATTR_FORCE_POWER : A::ATTR_MAGIC_POWER)));
+    widget::setText(m_fightLb, std::to_string(d.getValueInt64(A::ATTR_FIGHTFORCE)));
+    widget::setText(m_levelLb, std::to_string(d.getValueInt32(A::ATTR_LEVEL)));
     if (m_iconSp && row) {
         m_iconSp->setSpriteName(std::string(row->headicon));
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/RoleBookCells.h"
 #include "features/items/ItemPopupSupport.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVTab.h"
@@ -45,20 +46,17 @@ void RoleBookPage::init() {
         return;
     }
     auto* grid = gridGo->AddComponent<QVGridList>();
-    grid->m_startX = GRID_START_X;
-    grid->m_startY = GRID_START_Y;
-    grid->colNum = 1;
-    grid->rowNum = 1;
+    setUpGrid(*grid, {.colNum = 1, .rowNum = 1, .startX = GRID_START_X, .startY = GRID_START_Y});
     // One cell per group, each as tall as its icons: a group cell is filled once, for the group it
     // was made for, which holds only while cells are never reused.
-    grid->totaladd = true;
-    grid->irregularity = true;
-    grid->m_height = GRID_HEIGHT;
-    grid->m_width = GRID_WIDTH;
-    grid->changePageDis = GRID_CHANGE_PAGE_DIS;
-    grid->m_riskdis = 0;
-    grid->cellPrefabObj = m_bigGo.get();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .riskDis = 0,
+                      .width = GRID_WIDTH,
+                      .height = GRID_HEIGHT,
+                      .changePageDis = GRID_CHANGE_PAGE_DIS,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = m_bigGo.get()});
     const engine::Ref<RoleBookPage> self(this);
     grid->OnCreateCell.add([self](GameObject* go) {
         if (self && go) {

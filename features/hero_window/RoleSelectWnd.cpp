@@ -8,6 +8,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainLordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
 #include <algorithm>
@@ -32,18 +33,18 @@ void RoleSelectWnd::onLoadFin() {
         return;
     }
     auto* grid = host->AddComponent<QVGridList>();
-    grid->m_startX = 6;
-    grid->m_startY = -4;
-    grid->cellW = 520;
-    grid->cellH = 160;
-    grid->colNum = 2;
-    grid->rowNum = 1;
-    grid->m_height = 1060;
-    grid->m_width = 500;
-    grid->changePageDis = 150;
-    grid->cellPrefabObj = cellTmpl;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->setDampenMove(15, 70, 50);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 520,
+                      .cellH = 160,
+                      .colNum = 2,
+                      .rowNum = 1,
+                      .startX = 6,
+                      .startY = -4,
+                      .width = 500,
+                      .height = 1060,
+                      .changePageDis = 150,
+                      .cellPrefabObj = cellTmpl,
+                      .dampen = GridSetup::Dampen{15, 70, 50}});
     engine::Ref<RoleSelectWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* go) {
         if (!self || !go) {

@@ -14,6 +14,7 @@
 #include "tables/talent_tech.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -43,18 +44,6 @@ constexpr TalentRow TALENT_ROWS[RoleSkillPanel::TALENTS] = {
     {"shanbi", 3920, nullptr},
     {"dikang", 3924, nullptr},
 };
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    if (l) {
-        l->setText(text);
-    }
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
 
 void setY(engine::GameObject* go, float y) {
     if (go) {
@@ -125,7 +114,7 @@ void RoleSkillPanel::init() {
         const std::string base = std::string("introcebgsp/attrnode/") + TALENT_ROWS[i].widget;
         m_attrstrLbs[i] = UIUtils::componentAt<UILabel>(node, base + "strLb");
         m_attrLbs[i] = UIUtils::componentAt<UILabel>(node, base + "Lb");
-        setText(m_attrstrLbs[i], caption(TALENT_ROWS[i], arabic));
+        widget::setText(m_attrstrLbs[i], caption(TALENT_ROWS[i], arabic));
         // The value follows its caption, whatever the caption's length.
         if (m_attrstrLbs[i] && m_attrLbs[i]) {
             const engine::Vector3 c = m_attrstrLbs[i]->transform()->localPosition();
@@ -140,7 +129,7 @@ void RoleSkillPanel::init() {
     m_normalLb = UIUtils::componentAt<UILabel>(node, "skillbgsp/skillnode/normal/skillname");
     m_talentnode = node->findChild("skillbgsp/skillnode/talent");
     m_talentLb = UIUtils::componentAt<UILabel>(node, "skillbgsp/skillnode/talent/skillname");
-    setText(m_introceLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_TALENT_STR"));
+    widget::setText(m_introceLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_TALENT_STR"));
     if (engine::GameObject* content = root->findChild("contentview/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         grid->changePageDis = 50;
@@ -167,10 +156,10 @@ void RoleSkillPanel::updateContent() {
             LoggerHelper::ErrorF("lord_hero_proto {}: no row; the lord shows no skills", proto);
         }
         talentId = row ? row->talentId : 0;
-        show(m_talentnode.get(), false);
+        widget::show(m_talentnode.get(), false);
         const auto skill = skillManager().getLordSkillData(row ? row->normalskillId : 0, true);
-        setText(m_normalLb, skillLine(skill.get(), namePart(skill.get(), arabic), arabic));
-        setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
+        widget::setText(m_normalLb, skillLine(skill.get(), namePart(skill.get(), arabic), arabic));
+        widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
     } else {
         const auto* row = Proto::servant_hero_proto::Instance().Find(proto);
         if (!row) {
@@ -179,16 +168,16 @@ void RoleSkillPanel::updateContent() {
         physical = row && row->attack_type == 1;
         int32_t extra = 0;
         if (row && row->special_tag != 0) {
-            show(m_specialdesLb ? m_specialdesLb->gameObject() : nullptr, true);
-            setText(m_specialdesLb, UIUtils::lanStr("HERO_SPEICAL_MIANYI_ALL_STATE_STR"));
+            widget::show(m_specialdesLb ? m_specialdesLb->gameObject() : nullptr, true);
+            widget::setText(m_specialdesLb, UIUtils::lanStr("HERO_SPEICAL_MIANYI_ALL_STATE_STR"));
             setY(m_skillbg.get(), static_cast<float>(-heightOf(m_specialdesLb) - 11));
             extra = heightOf(m_specialdesLb) + 30;
         } else {
-            show(m_specialdesLb ? m_specialdesLb->gameObject() : nullptr, false);
+            widget::show(m_specialdesLb ? m_specialdesLb->gameObject() : nullptr, false);
             setY(m_skillbg.get(), 9.0f);
         }
         talentId = row ? row->talent : 0;
-        show(m_talentnode.get(), true);
+        widget::show(m_talentnode.get(), true);
         const int64_t heroId = p_heroData->getValueInt64(A::ATTR_ID);
         // The own skill set first, then an inspected player's, then the table.
         auto pick = [&](int32_t own, int32_t other, int32_t table) {
@@ -198,7 +187,7 @@ void RoleSkillPanel::updateContent() {
             pick(skillManager().getNormalSkillId(heroId), checkOtherManager().getNormalSkillIdByHeroId(heroId),
                  row ? row->normal_skill : 0);
         const auto normal = skillManager().getLordSkillData(normalId, true);
-        setText(m_normalLb, skillLine(normal.get(), namePart(normal.get(), arabic), arabic));
+        widget::setText(m_normalLb, skillLine(normal.get(), namePart(normal.get(), arabic), arabic));
         const int32_t normalH = heightOf(m_normalLb);
         if (normalH > m_normalmaxheight) {
             setY(m_talentnode.get(), static_cast<float>(m_normalmaxheight - normalH - 59));
@@ -209,8 +198,8 @@ void RoleSkillPanel::updateContent() {
         const int32_t angerId = pick(skillManager().getAngerSkillId(heroId),
                                      checkOtherManager().getAngerSkillIdByHeroId(heroId), row ? row->anger_skill : 0);
         const auto anger = skills::BaseSkillData::createSkillProtoData(angerId);
-        setText(m_talentLb, skillLine(anger.get(), namePart(anger.get(), arabic), arabic));
-        setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_BATTLE_STR"));
+        widget::setText(m_talentLb, skillLine(anger.get(), namePart(anger.get(), arabic), arabic));
+        widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_BATTLE_STR"));
         height = 436 + extra + std::max(0, heightOf(m_talentLb) - 82);
     }
     if (m_grid) {
@@ -223,7 +212,7 @@ void RoleSkillPanel::updateContent() {
     }
     const auto values = talentValues(*talent, physical);
     for (int32_t i = 0; i < TALENTS; ++i) {
-        setText(m_attrLbs[i], talentValueText(values[i], arabic));
+        widget::setText(m_attrLbs[i], talentValueText(values[i], arabic));
     }
 }
 

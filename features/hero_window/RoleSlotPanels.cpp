@@ -13,6 +13,7 @@
 #include "features/items/ItemUtil.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/soul.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/utils/UIUtils.h"
@@ -27,14 +28,6 @@ using TipType = RoleDefine::RoleTipUpdateType;
 using item_popup::setText;
 
 namespace {
-
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("one-step wear request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
 
 bool contains(const std::vector<int32_t>& slots, int32_t slot) {
     return std::find(slots.begin(), slots.end(), slot) != slots.end();
@@ -245,15 +238,11 @@ void RoleSoulPanel::SynSuitEffect() {
 // ---------------------------------------------------------------- one-step wear
 
 void send_treasure_one_key_wear_c2s(int64_t heroid) {
-    qz_net::treasure_one_key_wear_c2s m;
-    m.heroid = heroid;
-    send(m);
+    sendRequest(qz_net::treasure_one_key_wear_c2s(heroid));
 }
 
 void send_soul_one_key_wear_c2s(int64_t heroid) {
-    qz_net::soul_one_key_wear_c2s m;
-    m.heroid = heroid;
-    send(m);
+    sendRequest(qz_net::soul_one_key_wear_c2s(heroid));
 }
 
 void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg) {

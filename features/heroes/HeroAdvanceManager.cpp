@@ -14,6 +14,7 @@
 #include "features/items/ItemPopupServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/hero_roster.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
@@ -22,6 +23,13 @@
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
+
+namespace {
+
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "hero request {}: no network manager";
+
+} // namespace
 
 using W = WndNameDefine;
 
@@ -39,14 +47,7 @@ HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : m_mgr(mgr) {
 }
 
 void HeroAdvancePacket::send_hero_upgrade_exe_c2s(int64_t heroid, int32_t card_slot) {
-    qz_net::hero_upgrade_exe_c2s m;
-    m.heroid = heroid;
-    m.card_slot = card_slot;
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("hero request {}: no network manager", m.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(m, true, true);
+    sendRequest(qz_net::hero_upgrade_exe_c2s(heroid, card_slot), true, DROPPED);
 }
 
 HeroAdvanceManager::HeroAdvanceManager() : m_packet(this) {

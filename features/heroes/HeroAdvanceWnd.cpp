@@ -31,9 +31,11 @@
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
@@ -68,16 +70,6 @@ int32_t protoOf(const World::BaseData& hero) {
 }
 int32_t advanceOf(const World::BaseData& hero) {
     return static_cast<int32_t>(roleAttr(hero, A::ATTR_UPGRADE_LEVEL));
-}
-
-UISprite* spriteAt(GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<UISprite>(root, path);
-}
-
-void setSprite(UISprite* sp, std::string_view name) {
-    if (sp) {
-        sp->setSpriteName(std::string(name));
-    }
 }
 
 void moveTo(GameObject* go, float x, float y) {
@@ -369,9 +361,9 @@ void HeroAdvanceWnd::init() {
     m_collider = left ? left->findChild("collider") : nullptr;
     m_starNode = left ? left->findChild("starnode") : nullptr;
     for (size_t i = 0; i < m_starsps.size(); ++i) {
-        m_starsps[i] = spriteAt(m_starNode.get(), "star" + std::to_string(i + 1));
+        m_starsps[i] = widget::spriteAt(m_starNode.get(), "star" + std::to_string(i + 1));
     }
-    m_attackSp = spriteAt(left, "attackSp");
+    m_attackSp = widget::spriteAt(left, "attackSp");
     m_attackLb = labelAt(left, "attackLb");
     bindModelTouch(m_collider.get(), &m_stage, this);
 
@@ -384,17 +376,17 @@ void HeroAdvanceWnd::init() {
     setText(labelAt(info, "effectCaptionLb"), lan("HERO_UPGRADE_LANGUAGE_EFFECT_STR"));
     m_curLb = labelAt(info, "curLb");
     m_nextLb = labelAt(info, "nextLb");
-    m_skillTagSp = spriteAt(info, "skilltagSp");
+    m_skillTagSp = widget::spriteAt(info, "skilltagSp");
     m_desLb = labelAt(info, "desLb");
     if (info) {
         auto* grid = info->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->irregularity = true;
-        grid->m_startX = 0;
-        grid->m_startY = 0;
-        grid->changePageDis = 100;
-        grid->onlyGrid = true;
-        grid->setDampenMove(15.0f, 70.0f, 50.0f);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 0,
+                          .startY = 0,
+                          .changePageDis = 100,
+                          .onlyGrid = true,
+                          .irregularity = true,
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         grid->init();
         m_gridinfo = grid;
     }
@@ -407,8 +399,8 @@ void HeroAdvanceWnd::init() {
         }
         m_stoneLb = labelAt(cost, "numLb");
     }
-    m_heroFrameSp = spriteAt(next, "herocost/frameSp");
-    m_heroHeadSp = spriteAt(next, "herocost/headSp");
+    m_heroFrameSp = widget::spriteAt(next, "herocost/frameSp");
+    m_heroHeadSp = widget::spriteAt(next, "herocost/headSp");
     m_heroNumLb = labelAt(next, "herocost/numLb");
     m_promoteBtn = next ? next->findChild("promoteBtn") : nullptr;
     setText(labelAt(m_promoteBtn.get(), "btnLb"), lan("HERO_UPGRADE_LANGUAGE_PROMOTE_BTN_STR"));
@@ -424,19 +416,19 @@ void HeroAdvanceWnd::init() {
     if (content && tmpl) {
         show(tmpl, false);
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->cellW = 136;
-        grid->cellH = 200;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_startX = 60;
-        grid->m_startY = -94;
-        grid->m_height = 490.0f;
-        grid->m_width = 180.0f;
-        grid->changePageDis = 200;
-        grid->totaladd = false;
-        grid->setDampenMove(15.0f, 70.0f, 50.0f);
-        grid->cellPrefabObj = tmpl;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 136,
+                          .cellH = 200,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 60,
+                          .startY = -94,
+                          .width = 180.0f,
+                          .height = 490.0f,
+                          .changePageDis = 200,
+                          .totaladd = false,
+                          .cellPrefabObj = tmpl,
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         engine::Ref<HeroAdvanceWnd> self(this);
         grid->OnCreateCell.add([self](GameObject* go) {
             HeroAdvanceWnd* w = self.get();
@@ -505,7 +497,7 @@ void HeroAdvanceWnd::showDescription(const std::string& des) {
     const bool tagged = !des.empty() && (des[0] == '#' || des[0] == '&');
     if (tagged) {
         show(m_skillTagSp ? m_skillTagSp->gameObject() : nullptr, true);
-        setSprite(m_skillTagSp.get(), des[0] == '#' ? "putong" : "nu");
+        widget::setSprite(m_skillTagSp.get(), des[0] == '#' ? "putong" : "nu");
         lb->setWidth(280);
         lb->setText(des.substr(1));
     } else {
@@ -566,7 +558,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     const int32_t attackType = row ? row->attack_type : 0;
     setText(m_attackLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
-    setSprite(m_attackSp.get(), attackType == 1 ? "wuli" : "mofa");
+    widget::setSprite(m_attackSp.get(), attackType == 1 ? "wuli" : "mofa");
 
     const int32_t star = std::clamp(row ? row->star : 0, 0, static_cast<int32_t>(m_starsps.size()));
     const int32_t startX = UIUtils::getStartIndexPosx(START_WIDTH, 6, star);
@@ -605,7 +597,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
                                                                                                  : COST_MET);
         }
         RoleUtil::setHeroIconBgSp(m_heroFrameSp.get(), row ? row->star : 0);
-        setSprite(m_heroHeadSp.get(), row ? std::string(row->headicon) : std::string());
+        widget::setSprite(m_heroHeadSp.get(), row ? std::string(row->headicon) : std::string());
         const int32_t have = heroInfoManager().getCanAdvanceCount(*hero);
         const int32_t need = HeroAdvanceManager::getCostHeroNum(*hero);
         setText(m_heroNumLb.get(), std::to_string(have) + "/" + std::to_string(need));

@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int64_t ROW_TOTAL_CD_HOURS = 101;
 constexpr int64_t ROW_TOTAL_CD_COST = 102;
-
-void send(const qz_net::base_message& m, bool isLock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("exchange request {}: no network manager", m.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(m, isLock, true);
-}
 
 void refresh(const engine::Ref<HeroExchangeView>& wnd) {
     if (wnd) {
@@ -68,23 +61,16 @@ HeroExchangePacket::HeroExchangePacket(HeroExchangeManager* mgr) : m_mgr(mgr) {
 }
 
 void HeroExchangePacket::send_hero_exchange_c2s(const std::vector<int64_t>& heroids, int32_t hero_protoid) {
-    qz_net::hero_exchange_c2s m;
-    m.heroids = heroids;
-    m.hero_protoid = hero_protoid;
-    send(m, true);
+    sendRequest(qz_net::hero_exchange_c2s(heroids, hero_protoid), true);
 }
 
 void HeroExchangePacket::send_hero_atttr_exchange_c2s(uint8_t id, int32_t count) {
-    qz_net::hero_attr_exchange_c2s m;
-    m.id = id;
-    m.count = count;
-    send(m, true);
+    sendRequest(qz_net::hero_attr_exchange_c2s(id, count), true);
 }
 
 // A refresh answers with the renewed list; the player keeps the window, so no overlay.
 void HeroExchangePacket::send_hero_attr_exchange_refresh_c2s() {
-    qz_net::hero_attr_exchange_refresh_c2s m;
-    send(m, false);
+    sendRequest(qz_net::hero_attr_exchange_refresh_c2s(), false);
 }
 
 World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {

@@ -8,6 +8,7 @@
 #include "features/items/ItemManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/exp_rush.h"
 #include "protocol/hero_exchange.h"
 #include "protocol/hero_points.h"
@@ -18,6 +19,13 @@
 
 namespace kt {
 
+namespace {
+
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "hero request {}: no network manager";
+
+} // namespace
+
 using W = WndNameDefine;
 
 HeroInfoManager& heroInfoManager() {
@@ -26,16 +34,6 @@ HeroInfoManager& heroInfoManager() {
     }
     return *HeroInfoManager::Instance();
 }
-
-namespace {
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("hero request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
-} // namespace
 
 HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
@@ -71,35 +69,19 @@ HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
 
 void HeroInfoPacket::send_point_dispatch_c2s(int64_t heroId, int32_t distype,
                                              const std::vector<qz_net::point_data>& datas, int32_t card_slot) {
-    qz_net::point_dispatch_c2s m;
-    m.heroid = heroId;
-    m.distype = distype;
-    m.add_points = datas;
-    m.card_slot = card_slot;
-    send(m);
+    sendRequest(qz_net::point_dispatch_c2s(heroId, distype, datas, card_slot), true, DROPPED);
 }
 
 void HeroInfoPacket::send_point_reset_c2s(int64_t heroId, const std::vector<uint8_t>& types) {
-    qz_net::point_reset_c2s m;
-    m.heroid = heroId;
-    m.types = types;
-    send(m);
+    sendRequest(qz_net::point_reset_c2s(heroId, types), true, DROPPED);
 }
 
 void HeroInfoPacket::send_point_buy_c2s(int64_t heroId, uint8_t distype, int32_t count, int32_t card_slot) {
-    qz_net::point_buy_c2s m;
-    m.heroid = heroId;
-    m.types = distype;
-    m.count = count;
-    m.card_slot = card_slot;
-    send(m);
+    sendRequest(qz_net::point_buy_c2s(heroId, distype, count, card_slot), true, DROPPED);
 }
 
 void HeroInfoPacket::send_exp_rush_use_c2s(int64_t heroId, int32_t addtimes) {
-    qz_net::exp_rush_use_c2s m;
-    m.heroid = heroId;
-    m.add_times = addtimes;
-    send(m);
+    sendRequest(qz_net::exp_rush_use_c2s(heroId, addtimes), true, DROPPED);
 }
 
 HeroInfoManager::HeroInfoManager() : m_packet(this) {

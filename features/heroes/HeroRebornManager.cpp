@@ -11,6 +11,7 @@
 #include "features/heroes/HeroOrder.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
 #include "tables/RowIds.h"
 #include "tables/servant_hero.h"
@@ -35,14 +36,6 @@ int32_t clockNow() {
 int32_t leftFrom(int32_t stamp, int32_t seconds, int32_t now) {
     const int64_t left = int64_t{stamp} + int64_t{seconds} - int64_t{now};
     return left <= 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
-}
-
-template <class Msg> void sendLocked(const Msg& m) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("reborn request {}: no network manager", m.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(m, true, true);
 }
 
 HeroRecordList listOf(std::function<HeroRecordList()> HeroRebornServices::*hook, const char* what) {
@@ -92,36 +85,23 @@ HeroRebornPacket::HeroRebornPacket(HeroRebornManager* mgr) : m_mgr(mgr) {
 }
 
 void HeroRebornPacket::hero_unpack_c2s(int64_t heroid) {
-    qz_net::hero_unpack_c2s m;
-    m.heroid = heroid;
-    sendLocked(m);
+    sendRequest(qz_net::hero_unpack_c2s(heroid));
 }
 
 void HeroRebornPacket::hero_transfer_c2s(int64_t fromid, int64_t toid) {
-    qz_net::hero_transfer_c2s m;
-    m.fromid = fromid;
-    m.toid = toid;
-    sendLocked(m);
+    sendRequest(qz_net::hero_transfer_c2s(fromid, toid));
 }
 
 void HeroRebornPacket::hero_reborn_clearcd_c2s(uint8_t type) {
-    qz_net::hero_reborn_clearcd_c2s m;
-    m.type = type;
-    sendLocked(m);
+    sendRequest(qz_net::hero_reborn_clearcd_c2s(type));
 }
 
 void HeroRebornPacket::send_hero_transfer_hero_c2s(int64_t heroid, int32_t target_protoid) {
-    qz_net::hero_transfer_hero_c2s m;
-    m.heroid = heroid;
-    m.target_protoid = target_protoid;
-    sendLocked(m);
+    sendRequest(qz_net::hero_transfer_hero_c2s(heroid, target_protoid));
 }
 
 void HeroRebornPacket::send_hero_transfer_horse_c2s(int64_t horseid, int32_t target_protoid) {
-    qz_net::hero_transfer_horse_c2s m;
-    m.horseid = horseid;
-    m.target_protoid = target_protoid;
-    sendLocked(m);
+    sendRequest(qz_net::hero_transfer_horse_c2s(horseid, target_protoid));
 }
 
 HeroRebornManager::HeroRebornManager() : m_packet(this) {

@@ -10,6 +10,7 @@
 #include "features/heroes/HeroOrder.h"
 #include "features/items/ItemPopupSupport.h"
 #include "tables/hero_growth.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -113,16 +114,16 @@ void RoleAdvanceCell::onPreview() {
 QVGridList* makeAdvanceStepGrid(GameObject* content, GameObject* tmpl, int32_t x, int32_t y) {
     show(tmpl, false);
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->irregularity = true;
-    grid->m_startX = x;
-    grid->m_startY = y;
-    grid->m_width = 460.0f;
-    grid->m_height = 370.0f;
-    grid->changePageDis = 50;
-    grid->totaladd = true;
-    grid->m_riskdis = -10;
-    grid->cellPrefabObj = tmpl;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .startX = x,
+                      .startY = y,
+                      .riskDis = -10,
+                      .width = 460.0f,
+                      .height = 370.0f,
+                      .changePageDis = 50,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = tmpl});
     grid->OnCreateCell.add([](GameObject* go) {
         if (!go->GetComponent<RoleAdvanceCell>()) {
             go->AddComponent<RoleAdvanceCell>();

@@ -14,6 +14,7 @@
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -24,22 +25,6 @@ namespace {
 
 constexpr int32_t T(ItemType t) {
     return static_cast<int32_t>(t);
-}
-
-template <class C> C* part(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<C>(root, path);
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-template <class W> void show(const engine::Ref<W>& w, bool on) {
-    if (w) {
-        w->gameObject()->SetActive(on);
-    }
 }
 
 void playClick() {
@@ -71,19 +56,19 @@ void BaseItem::init() {
     m_effectGroup = root->findChild("effect");
     m_iconGo = root->findChild("item/iconsp");
     m_headGo = root->findChild("hero/headsp");
-    m_qualitySp = part<engine::ui::UISprite>(root, "item/qualitysp");
-    m_iconSp = part<engine::ui::UISprite>(root, "item/iconsp");
-    m_frameSp = part<engine::ui::UISprite>(root, "hero/framesp");
-    m_headSp = part<engine::ui::UISprite>(root, "hero/headsp");
-    m_rideTagSp = part<engine::ui::UISprite>(root, "hero/ridetagsp");
-    m_selectSp = part<engine::ui::UISprite>(root, "selectsp");
-    m_fragSp = part<engine::ui::UISprite>(root, "fragsp");
-    m_enchantSp = part<engine::ui::UISprite>(root, "enchantsp");
-    m_advanceLb = part<engine::ui::UILabel>(root, "hero/advanceLb");
-    m_fragNumLb = part<engine::ui::UILabel>(root, "fragsp/numLb");
-    m_nameLb = part<engine::ui::UILabel>(root, "nameLb");
-    m_countLb = part<engine::ui::UILabel>(root, "countLb");
-    m_effectLb = part<engine::ui::UILabel>(root, "effect/effectLb");
+    m_qualitySp = widget::at<engine::ui::UISprite>(root, "item/qualitysp");
+    m_iconSp = widget::at<engine::ui::UISprite>(root, "item/iconsp");
+    m_frameSp = widget::at<engine::ui::UISprite>(root, "hero/framesp");
+    m_headSp = widget::at<engine::ui::UISprite>(root, "hero/headsp");
+    m_rideTagSp = widget::at<engine::ui::UISprite>(root, "hero/ridetagsp");
+    m_selectSp = widget::at<engine::ui::UISprite>(root, "selectsp");
+    m_fragSp = widget::at<engine::ui::UISprite>(root, "fragsp");
+    m_enchantSp = widget::at<engine::ui::UISprite>(root, "enchantsp");
+    m_advanceLb = widget::at<engine::ui::UILabel>(root, "hero/advanceLb");
+    m_fragNumLb = widget::at<engine::ui::UILabel>(root, "fragsp/numLb");
+    m_nameLb = widget::at<engine::ui::UILabel>(root, "nameLb");
+    m_countLb = widget::at<engine::ui::UILabel>(root, "countLb");
+    m_effectLb = widget::at<engine::ui::UILabel>(root, "effect/effectLb");
     // Dragging on the icon scrolls the list around the cell.
     for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
         if (go && !go->GetComponent<QVDragScrollView>()) {
@@ -163,9 +148,9 @@ void BaseItem::updateUI() {
     const int32_t type = it.int32Or(K::ITEM_ATTR_TYPE, -1);
     const int32_t proto = it.int32Or(K::ITEM_ATTR_PROTO);
     if (type == T(ItemType::HERO) || type == T(ItemType::RIDE)) {
-        show(m_enchantSp, false);
-        show(m_itemGroup.get(), false);
-        show(m_heroGroup.get(), true);
+        widget::show(m_enchantSp, false);
+        widget::show(m_itemGroup.get(), false);
+        widget::show(m_heroGroup.get(), true);
         auto [heroId, advance] = heroOfCard(proto);
         const auto* hero = Proto::servant_hero_proto::Instance().Find(int64_t{heroId});
         if (hero) {
@@ -177,36 +162,36 @@ void BaseItem::updateUI() {
             items_detail::missing("servant_hero_proto", heroId);
         }
         if (is_needShowName && hero && m_nameLb) {
-            show(m_nameLb, true);
+            widget::show(m_nameLb, true);
             m_nameLb->setText(std::string(hero->name));
             RoleUtil::setRoleNameByQuality(m_nameLb.get(), hero->quality);
         } else {
-            show(m_nameLb, false);
+            widget::show(m_nameLb, false);
         }
-        show(m_rideTagSp, type == T(ItemType::RIDE));
+        widget::show(m_rideTagSp, type == T(ItemType::RIDE));
         if (m_advanceLb) {
-            show(m_advanceLb, advance >= 1);
+            widget::show(m_advanceLb, advance >= 1);
             if (advance >= 1) {
                 m_advanceLb->setText("+" + std::to_string(advance));
             }
         }
     } else {
-        show(m_itemGroup.get(), true);
-        show(m_heroGroup.get(), false);
+        widget::show(m_itemGroup.get(), true);
+        widget::show(m_heroGroup.get(), false);
         ItemUtil::setItemBgSp(m_qualitySp.get(), proto);
         if (m_iconSp) {
             m_iconSp->setSpriteName(ItemUtil::getIconPath(proto));
         }
         if (m_enchantSp) {
-            show(m_enchantSp, true);
+            widget::show(m_enchantSp, true);
             m_enchantSp->setSpriteName(ItemUtil::getEnchantStoneSpName(&it));
         }
         if (is_needShowName && m_nameLb) {
-            show(m_nameLb, true);
+            widget::show(m_nameLb, true);
             m_nameLb->setText(it.stringOr(K::ITEM_ATTR_NAME));
             ItemUtil::setEquipQualityCorol(m_nameLb.get(), it.int32Or(K::ITEM_ATTR_QUALITY));
         } else {
-            show(m_nameLb, false);
+            widget::show(m_nameLb, false);
         }
     }
 
@@ -215,37 +200,37 @@ void BaseItem::updateUI() {
     const bool owned = !it.getIsProtoData();
     if (owned && (type == T(ItemType::EQUIP) || type == T(ItemType::TREASURE) || type == T(ItemType::SOUL))) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
-        show(m_fragSp, false);
+        widget::show(m_fragSp, false);
     } else if (type == T(ItemType::GEMSTONE)) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(ItemUtil::getEquipGemStoneLevel(proto))});
-        show(m_fragSp, false);
+        widget::show(m_fragSp, false);
     } else {
         count = std::to_string(it.int32Or(K::ITEM_ATTR_COUNT));
         if (type == T(ItemType::EQUIPFRAGMENT) || type == T(ItemType::ENCHANT_STONE_FRAGMENT)) {
-            show(m_fragSp, true);
+            widget::show(m_fragSp, true);
             if (m_fragSp) {
                 m_fragSp->setDimensions(35, 36);
             }
-            show(m_fragNumLb, false);
+            widget::show(m_fragNumLb, false);
         } else if (type == T(ItemType::TREASUREFRAGMENT)) {
-            show(m_fragSp, true);
+            widget::show(m_fragSp, true);
             if (m_fragSp) {
                 m_fragSp->setDimensions(38, 39);
             }
-            show(m_fragNumLb, true);
+            widget::show(m_fragNumLb, true);
             if (m_fragNumLb) {
                 m_fragNumLb->setText(std::to_string(ItemUtil::getTreasureClipIndex(proto)));
             }
         } else {
-            show(m_fragSp, false);
+            widget::show(m_fragSp, false);
         }
     }
     if (m_countLb) {
         m_countLb->setText(count);
-        show(m_countLb, is_needShowCount);
+        widget::show(m_countLb, is_needShowCount);
     }
     const bool effect = ItemUtil::getIsNeedShowItemEffectLb(proto);
-    show(m_effectGroup.get(), effect);
+    widget::show(m_effectGroup.get(), effect);
     if (effect && m_effectLb) {
         m_effectLb->setText(ItemUtil::getShowItemEffectStr(proto));
     }
@@ -347,7 +332,7 @@ void BaseItem::_OnDestroy() {
 
 void BaseItem::setSelected(bool selected) {
     init();
-    show(m_selectSp, selected);
+    widget::show(m_selectSp, selected);
 }
 
 void BaseItem::setTouchEnable(bool enable) {
@@ -442,7 +427,7 @@ void BaseItem::setIsGray(bool gray) {
 
 void BaseItem::setBgNotShow() {
     init();
-    show(m_qualitySp, false);
+    widget::show(m_qualitySp, false);
 }
 
 engine::GameObject* BaseItem::getGuideArea() const {

@@ -7,6 +7,7 @@
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/battle_duel.h"
 #include "protocol/inspection.h"
 #include "tables/hero_growth.h"
@@ -35,13 +36,6 @@ int64_t heroAttr(const World::BaseData& data, int32_t key) {
     }
 }
 
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("inspection request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
 } // namespace
 
 CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : m_mgr(mgr) {
@@ -53,23 +47,15 @@ CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : m_mgr(mgr) {
 }
 
 void CheckOtherPacket::send_inspect_role_base_c2s(const std::string& name, int32_t type) {
-    qz_net::inspect_role_base_c2s m;
-    m.role_name = name;
-    m.type = static_cast<uint8_t>(type);
-    send(m);
+    sendRequest(qz_net::inspect_role_base_c2s(name, static_cast<uint8_t>(type)));
 }
 
 void CheckOtherPacket::send_inspect_role_base_generic_c2s(int64_t roleid, int32_t type) {
-    qz_net::inspect_role_base_generic_c2s m;
-    m.roleid = roleid;
-    m.type = static_cast<uint8_t>(type);
-    send(m);
+    sendRequest(qz_net::inspect_role_base_generic_c2s(roleid, static_cast<uint8_t>(type)));
 }
 
 void CheckOtherPacket::send_duel_challenge_c2s(int64_t roleId) {
-    qz_net::duel_challenge_c2s m;
-    m.roleid = roleId;
-    send(m);
+    sendRequest(qz_net::duel_challenge_c2s(roleId));
 }
 
 CheckOtherManager::CheckOtherManager() : m_packet(this) {}

@@ -15,9 +15,11 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelParts.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -79,14 +81,14 @@ void ItemWnd::build() {
     engine::GameObject* top = root->findChild("top");
     m_right = root->findChild("right");
     m_itemcellGo = root->findChild("middle/itemcell");
-    setShown(m_itemcellGo.get(), false);
+    widget::show(m_itemcellGo.get(), false);
 
     if (top && m_wndtitleGo) {
         engine::GameObject* title = engine::Instantiate(m_wndtitleGo.get(), top);
         title->transform()->setLocalPosition({0, 0, 0});
         auto* t = title->AddComponent<BaseWndTitle>();
         t->setResType(3, 6, 0);
-        setText(t->p_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
+        widget::setText(t->p_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_PACKET_BTN_STR"));
         if (t->p_closeBtn) {
             engine::Ref<ItemWnd> self(this);
             engine::ui::UIEventListener::get(t->p_closeBtn->gameObject())->onPress = [self](engine::GameObject*,
@@ -110,15 +112,15 @@ void ItemWnd::build() {
             p->setItemCellGo(m_baseitemcellgo.get(), m_gemstonecellgo.get());
         }
     }
-    setText(label(root, "middle/onekeysellBtn/label"), UIUtils::lanStr("ITEM_LANGUAGE_ONE_KEY_SELL"));
+    widget::setText(widget::labelAt(root, "middle/onekeysellBtn/label"), UIUtils::lanStr("ITEM_LANGUAGE_ONE_KEY_SELL"));
 
     if (engine::GameObject* tags = root->findChild("left/tagscroll/tagcontent")) {
         auto* g = tags->AddComponent<QVGridList>();
-        g->m_startX = 18;
-        g->m_startY = -2;
-        g->irregularity = true;
-        g->changePageDis = 100;
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .startX = 18,
+                       .startY = -2,
+                       .changePageDis = 100,
+                       .irregularity = true});
         g->init();
         g->setContainerSize(140, 560);
         m_lefttaggrid = g;
@@ -132,9 +134,10 @@ void ItemWnd::build() {
             if (!tab->GetComponent<QVDragScrollView>()) {
                 tab->AddComponent<QVDragScrollView>()->scrollView = engine::Ref<QVGridList>(g);
             }
-            auto* lb = label(tab, "label");
-            setText(lb, UIUtils::lanStr(TAB_TEXTS[i]));
-            m_tabbar->addBtn(QVIconButton(btn, lb, sprite(tab, "icon"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
+            auto* lb = widget::labelAt(tab, "label");
+            widget::setText(lb, UIUtils::lanStr(TAB_TEXTS[i]));
+            m_tabbar->addBtn(
+                QVIconButton(btn, lb, widget::spriteAt(tab, "icon"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
         }
         m_tabTip = tags->findChild("tab" + std::to_string(FRAGMENT_TAB) + "/tipsp");
     }
@@ -142,18 +145,18 @@ void ItemWnd::build() {
 
     if (engine::GameObject* content = root->findChild("middle/gridscroll/gridcontent")) {
         auto* g = content->AddComponent<QVGridList>();
-        g->colNum = 4;
-        g->rowNum = 1;
-        g->cellW = 108;
-        g->cellH = 107;
-        g->m_startX = 18;
-        g->m_startY = -2;
-        g->m_riskdis = -10;
-        g->m_width = 530;
-        g->m_height = 470;
-        g->totaladd = false;
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->cellPrefabObj = m_itemcellGo;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .cellW = 108,
+                       .cellH = 107,
+                       .colNum = 4,
+                       .rowNum = 1,
+                       .startX = 18,
+                       .startY = -2,
+                       .riskDis = -10,
+                       .width = 530,
+                       .height = 470,
+                       .totaladd = false,
+                       .cellPrefabObj = m_itemcellGo});
         engine::Ref<ItemWnd> self(this);
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
             if (self && cell && !cell->GetComponent<ItemCell>()) {
@@ -178,7 +181,7 @@ void ItemWnd::build() {
                                                                   });
     }
     m_isinit = true;
-    setShown(m_right.get(), false);
+    widget::show(m_right.get(), false);
 }
 
 ItemBasePanel* ItemWnd::panel(int32_t index) const {
@@ -255,9 +258,9 @@ void ItemWnd::showRight(const ItemVoPtr& item) {
     const int32_t index = itemPanelFor(*item);
     if (index != m_currentpanel) {
         for (auto& p : m_panels) {
-            setShown(p.get(), false);
+            widget::show(p.get(), false);
         }
-        setShown(panel(index), true);
+        widget::show(panel(index), true);
     }
     if (ItemBasePanel* p = panel(index)) {
         p->setData(item);
@@ -374,7 +377,7 @@ void ItemWnd::updateTipVisible(int32_t type) {
     if (type != static_cast<int32_t>(ItemTipUpdateType::FRAGMENT) || !m_isinit) {
         return;
     }
-    setShown(m_tabTip.get(), itemManager().getIsHaveCanComposeFragment());
+    widget::show(m_tabTip.get(), itemManager().getIsHaveCanComposeFragment());
 }
 
 void ItemWnd::onCloseWnd() {

@@ -15,6 +15,7 @@
 #include "features/items/ItemUtil.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -23,16 +24,6 @@ namespace {
 using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
 
-template <class W> void show(const engine::Ref<W>& w, bool on) {
-    if (w) {
-        w->gameObject()->SetActive(on);
-    }
-}
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
 } // namespace
 
 bool itemSlotIsWorn(int32_t slot) {
@@ -148,12 +139,12 @@ void ItemCell::onItemUpdate() {
 
 void ItemCell::onUpdateTip() {
     if (m_itemdata) {
-        show(m_composeSp, itemCellLook(*m_itemdata).composeHint);
+        widget::show(m_composeSp, itemCellLook(*m_itemdata).composeHint);
     }
 }
 
 void ItemCell::setSelected(bool selected) {
-    show(m_selectSp, selected);
+    widget::show(m_selectSp, selected);
 }
 
 void ItemCell::updateUI() {
@@ -175,10 +166,10 @@ void ItemCell::updateUI() {
     if (m_countLb) {
         m_countLb->setText(look.countText);
     }
-    show(m_equipSp, look.equipped);
-    show(m_fragSp, look.fragment);
-    show(m_composeSp, look.composeHint);
-    show(m_effectGo, look.effectShown);
+    widget::show(m_equipSp, look.equipped);
+    widget::show(m_fragSp, look.fragment);
+    widget::show(m_composeSp, look.composeHint);
+    widget::show(m_effectGo, look.effectShown);
     if (m_effectLb && look.effectShown) {
         m_effectLb->setText(look.effectText);
     }

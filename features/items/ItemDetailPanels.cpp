@@ -21,6 +21,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -126,7 +127,7 @@ void ItemDetailPanel::initScript() {
 void ItemDetailPanel::fillSale(bool hideWhenFree, engine::GameObject* button) {
     const int64_t price = p_data->int64Or(K::ITEM_ATTR_PRICE);
     const bool shown = price != 0 || !hideWhenFree;
-    setShown(m_sale.get(), shown);
+    widget::show(m_sale.get(), shown);
     if (hideWhenFree) {
         setX(button, shown ? BUTTON_X_WITH_PRICE : BUTTON_X_NO_PRICE);
     }
@@ -135,14 +136,14 @@ void ItemDetailPanel::fillSale(bool hideWhenFree, engine::GameObject* button) {
         if (m_price1Tip && type != 0) {
             m_price1Tip->setProtoId(type, 80, true);
         }
-        setText(m_price1Lb.get(), std::to_string(price));
-        setShown(m_price2.get(), false);
+        widget::setText(m_price1Lb.get(), std::to_string(price));
+        widget::show(m_price2.get(), false);
     }
 }
 
 int32_t ItemDetailPanel::fillSuit(int32_t targetProto, int32_t worn, int32_t pad) {
     const bool suit = ItemUtil::getIsSuit(targetProto);
-    setShown(m_suitform.get(), suit);
+    widget::show(m_suitform.get(), suit);
     if (!suit) {
         clearChildren(m_suitlines.get());
         return 0;
@@ -199,27 +200,28 @@ void ItemPropoPanel::initScript() {
 void ItemPropoPanel::fill() {
     const ItemVo& item = *p_data;
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
-    setShown(m_simpleDesLb.get(), true);
-    setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+    widget::show(m_simpleDesLb.get(), true);
+    widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
     m_height = textAreaHeight(heightOf(m_simpleDesLb.get()), 60, 140);
     setY(m_desform.get(), static_cast<float>(-m_height));
-    setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+    widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
     m_height += heightOf(m_desLb.get()) + 60;
     setContentSize(m_infogrid.get(), 500, m_height);
 
     const bool priced = item.int64Or(K::ITEM_ATTR_PRICE) != 0;
-    setShown(m_sellBtn.get(), priced);
+    widget::show(m_sellBtn.get(), priced);
     fillSale(true, m_useBtn.get());
     const int32_t type = item.int32Or(K::ITEM_ATTR_TYPE, -1);
-    setShown(m_useBtn.get(), item.int32Or(K::ITEM_ATTR_CANUSE) != 0 || type == static_cast<int32_t>(T::ENCHANT_STONE));
-    setShown(m_previewBtn.get(), detailIn(item, {61, 62, 8, 9, 10, 201, 281, 282}));
+    widget::show(m_useBtn.get(),
+                 item.int32Or(K::ITEM_ATTR_CANUSE) != 0 || type == static_cast<int32_t>(T::ENCHANT_STONE));
+    widget::show(m_previewBtn.get(), detailIn(item, {61, 62, 8, 9, 10, 201, 281, 282}));
     updatePanel();
 }
 
 void ItemPropoPanel::updatePanel() {
     if (is_init && p_data) {
-        setText(m_countLb.get(),
-                lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
+        widget::setText(m_countLb.get(),
+                        lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
     }
 }
 
@@ -377,7 +379,7 @@ void ItemEquipPanel::fill() {
     placeStarsUnder(m_stars.get(), m_nameLb.get(), item.int32Or(K::ITEM_ATTR_STARLEVEL));
     fillAttackType(m_attackLb.get(), m_attackSp.get(), item.int32Or(K::ITEM_ATTR_HEROTYPE));
     fillVariable();
-    setShown(m_suitBtn.get(), ItemUtil::getIsSuit(proto()));
+    widget::show(m_suitBtn.get(), ItemUtil::getIsSuit(proto()));
 }
 
 void ItemEquipPanel::updatePanel() {
@@ -389,8 +391,8 @@ void ItemEquipPanel::updatePanel() {
 void ItemEquipPanel::fillVariable() {
     const ItemVo& item = *p_data;
     const int32_t enhance = item.int32Or(K::ITEM_ATTR_ENHANCE);
-    setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
-    setText(m_strengthLb.get(), ItemUtil::getEnhanceShowString(enhance, true));
+    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
+    widget::setText(m_strengthLb.get(), ItemUtil::getEnhanceShowString(enhance, true));
     const std::vector<int32_t> raised =
         ItemUtil::getEnhanveEffectKeys(item.int32Or(K::ITEM_ATTR_EQUIPSLOT), item.int32Or(K::ITEM_ATTR_HEROTYPE));
     const int32_t n =
@@ -401,7 +403,7 @@ void ItemEquipPanel::fillVariable() {
     m_height = EQUIP_ATTR_AREA.height(n);
 
     // Gem stones: every hole shows its gem, an open empty hole or the number of a closed one.
-    setShown(m_gemform.get(), true);
+    widget::show(m_gemform.get(), true);
     setY(m_gemform.get(), static_cast<float>(-m_height));
     const std::vector<GemStoneVo> gems = ItemUtil::getEquipGemStone(p_data);
     const int32_t opened = ItemUtil::getEquipHadGemStonePunchNums(item);
@@ -411,15 +413,15 @@ void ItemEquipPanel::fillVariable() {
             continue;
         }
         const int32_t gem = ItemUtil::getEquipGemStoneProtoIdByIndex(item, gems[i].p_index);
-        if (auto* icon = sprite(cell, "iconsp")) {
+        if (auto* icon = widget::spriteAt(cell, "iconsp")) {
             icon->gameObject()->SetActive(gem != 0);
             if (gem != 0) {
                 icon->setSpriteName(ItemUtil::getIconPath(gem));
             }
         }
-        auto* num = label(cell, "numLb");
-        setShown(num, gems[i].p_index > opened);
-        setText(num, std::to_string(gems[i].p_index));
+        auto* num = widget::labelAt(cell, "numLb");
+        widget::show(num, gems[i].p_index > opened);
+        widget::setText(num, std::to_string(gems[i].p_index));
     }
     m_height += 120;
     for (auto& c : m_effectcells) {
@@ -433,12 +435,12 @@ void ItemEquipPanel::fillVariable() {
         for (const auto& [type, sums] : ItemUtil::getEquipGemStoneEffect(item)) {
             engine::GameObject* line = engine::Instantiate(m_gemeffectItem.get(), m_gemeffects.get());
             line->SetActive(true);
-            setText(label(line, "nameLb"), ItemUtil::getAttrOnlyStr(type));
+            widget::setText(widget::labelAt(line, "nameLb"), ItemUtil::getAttrOnlyStr(type));
             std::string value = addText(type, sums.first);
             if (sums.second != 0) {
                 value += " " + addText(type, sums.second);
             }
-            setText(label(line, "valueLb"), value);
+            widget::setText(widget::labelAt(line, "valueLb"), value);
             line->transform()->setLocalPosition({0.0f, static_cast<float>(-36 * i), 0.0f});
             m_effectcells.emplace_back(line);
             ++i;
@@ -448,15 +450,15 @@ void ItemEquipPanel::fillVariable() {
 
     const std::optional<std::string> enchant = ItemUtil::getEnchantStoneEffectStr(&item);
     const bool hasEnchant = enchant && !enchant->empty();
-    setShown(m_enchantform.get(), hasEnchant);
+    widget::show(m_enchantform.get(), hasEnchant);
     if (hasEnchant) {
         setY(m_enchantform.get(), static_cast<float>(-m_height));
-        setText(m_enchantLb.get(), HtmlUtils::getWidgetColorText(*enchant, ColorDefine::HIGHGREEN_HTML));
+        widget::setText(m_enchantLb.get(), HtmlUtils::getWidgetColorText(*enchant, ColorDefine::HIGHGREEN_HTML));
         m_height += heightOf(m_enchantLb.get()) + 80;
     }
 
     const bool suitRow = Proto::equip_suit_proto::Instance().Find(int64_t{proto()}) != nullptr;
-    setShown(m_suitform.get(), suitRow);
+    widget::show(m_suitform.get(), suitRow);
     if (suitRow) {
         setY(m_suitform.get(), static_cast<float>(-m_height));
         m_height += buildSuitLines(m_suitlines.get(), m_suitItem.get(), proto(), wornSuitPieces(item, true)) + 70;
@@ -464,7 +466,7 @@ void ItemEquipPanel::fillVariable() {
     setContentSize(m_infogrid.get(), 480, m_height);
 
     const bool priced = item.int32Or(K::ITEM_ATTR_PRICE) != 0;
-    setShown(m_sale.get(), priced);
+    widget::show(m_sale.get(), priced);
     setX(m_strengthBtn.get(), priced ? BUTTON_X_WITH_PRICE : BUTTON_X_NO_PRICE);
     if (priced) {
         const auto res = ItemUtil::getSellRes(item);
@@ -477,9 +479,9 @@ void ItemEquipPanel::fillVariable() {
             if (slots[k].tip) {
                 slots[k].tip->setProtoId(res[k].first, 80, true);
             }
-            setText(slots[k].lb, std::to_string(res[k].second));
+            widget::setText(slots[k].lb, std::to_string(res[k].second));
         }
-        setShown(m_price2.get(), res.size() >= 2);
+        widget::show(m_price2.get(), res.size() >= 2);
     }
 }
 
@@ -511,11 +513,11 @@ void ItemFashionPanel::fill() {
     const ItemVo& item = *p_data;
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     placeStarsUnder(m_stars.get(), m_nameLb.get(), item.int32Or(K::ITEM_ATTR_STARLEVEL));
-    setShown(m_simpleDesLb.get(), true);
-    setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+    widget::show(m_simpleDesLb.get(), true);
+    widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
     m_height = textAreaHeight(heightOf(m_simpleDesLb.get()), 60, 140);
     setY(m_desform.get(), static_cast<float>(-m_height));
-    setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+    widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
     m_height += heightOf(m_desLb.get()) + 60;
     setContentSize(m_infogrid.get(), 480, m_height);
     updatePanel();
@@ -531,8 +533,8 @@ void ItemFashionPanel::updatePanel() {
         ItemBasePanel::setData(now);
     }
     const bool worn = ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT));
-    setText(label(gameObject(), "equipBtn/label"),
-            lan(worn ? "ITEM_LANGUAGE_EQUIP_UNEQUIP_STR" : "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
+    widget::setText(widget::labelAt(gameObject(), "equipBtn/label"),
+                    lan(worn ? "ITEM_LANGUAGE_EQUIP_UNEQUIP_STR" : "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
 }
 
 void ItemFashionPanel::onClickEquip() {
@@ -554,8 +556,8 @@ void ItemComposePanel::fillCompose() {
     }
     const int32_t count = p_data->int32Or(K::ITEM_ATTR_COUNT);
     const int32_t need = needCount();
-    setText(m_composeCountLb.get(), lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(count)}));
-    setText(m_progressLb.get(), std::to_string(count) + "/" + std::to_string(need));
+    widget::setText(m_composeCountLb.get(), lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(count)}));
+    widget::setText(m_progressLb.get(), std::to_string(count) + "/" + std::to_string(need));
     if (m_progressLb) {
         m_progressLb->setColor(count < need ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
     }
@@ -594,9 +596,9 @@ void ItemFragmentPanel::fill() {
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     const int32_t target = targetId();
     const bool enchant = item.int32Or(K::ITEM_ATTR_TYPE, -1) == static_cast<int32_t>(T::ENCHANT_STONE_FRAGMENT);
-    setShown(m_attackLb.get(), !enchant);
-    setShown(m_attackSp.get(), !enchant);
-    setShown(m_stars.get(), !enchant);
+    widget::show(m_attackLb.get(), !enchant);
+    widget::show(m_attackSp.get(), !enchant);
+    widget::show(m_stars.get(), !enchant);
     if (!enchant) {
         if (m_stars) {
             m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
@@ -606,9 +608,9 @@ void ItemFragmentPanel::fill() {
     }
     m_height = 0;
     clearChildren(m_attrform.get());
-    setShown(m_simpleDesLb.get(), enchant);
+    widget::show(m_simpleDesLb.get(), enchant);
     if (enchant) {
-        setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+        widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
         m_height = heightOf(m_simpleDesLb.get()) + 60;
     } else {
         const int32_t n = buildAttrLines(
@@ -619,15 +621,15 @@ void ItemFragmentPanel::fill() {
     }
     // A fragment is never worn: no suit step counts as reached.
     const bool suitRow = Proto::equip_suit_proto::Instance().Find(int64_t{target}) != nullptr;
-    setShown(m_suitform.get(), suitRow);
+    widget::show(m_suitform.get(), suitRow);
     if (suitRow) {
         setY(m_suitform.get(), static_cast<float>(-m_height));
         m_height += buildSuitLines(m_suitlines.get(), m_suitItem.get(), target, 0) + 70;
     }
     setY(m_desform.get(), static_cast<float>(-m_height));
-    setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+    widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
     setContentSize(m_infogrid.get(), 380, m_height + heightOf(m_desLb.get()) + 80);
-    setShown(m_suitBtn.get(), ItemUtil::getIsSuit(target));
+    widget::show(m_suitBtn.get(), ItemUtil::getIsSuit(target));
     fillCompose();
 }
 
@@ -668,7 +670,7 @@ void ItemGoldFragmentPanel::fill() {
     if (m_stars) {
         m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
     }
-    setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+    widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
     fillCompose();
 }
 
@@ -695,14 +697,14 @@ void ItemGemStonePanel::fill() {
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     placeStarsUnder(m_stars.get(), m_nameLb.get(), item.int32Or(K::ITEM_ATTR_STARLEVEL));
     const int32_t level = ItemUtil::getEquipGemStoneLevel(proto());
-    setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(level)}));
+    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(level)}));
     const bool attrs = ItemUtil::getIsNeedShowAttr(item);
-    setShown(m_strengthform.get(), attrs);
-    setShown(m_attrform.get(), attrs);
+    widget::show(m_strengthform.get(), attrs);
+    widget::show(m_attrform.get(), attrs);
     if (attrs) {
-        setText(m_strengthLb.get(),
-                lan("COMMON_FENSHUWITHKUOHAO_STR",
-                    {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
+        widget::setText(m_strengthLb.get(),
+                        lan("COMMON_FENSHUWITHKUOHAO_STR",
+                            {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
         buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item), [](int32_t t, int32_t v) {
             return std::pair{ItemUtil::getAttrOnlyStr(t), addText(t, v)};
         });
@@ -738,7 +740,7 @@ void ItemSoulPanel::fill() {
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     placeStarsUnder(m_stars.get(), m_nameLb.get(), item.int32Or(K::ITEM_ATTR_STARLEVEL));
     updateIU();
-    setShown(m_suitBtn.get(), ItemUtil::getIsSuit(proto()));
+    widget::show(m_suitBtn.get(), ItemUtil::getIsSuit(proto()));
 }
 
 void ItemSoulPanel::updateIU() {
@@ -747,14 +749,15 @@ void ItemSoulPanel::updateIU() {
     }
     const ItemVo& item = *p_data;
     const int32_t enhance = item.int32Or(K::ITEM_ATTR_ENHANCE);
-    setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
+    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
     const bool attrs = ItemUtil::getIsNeedShowAttr(item);
-    setShown(m_strengthform.get(), attrs);
-    setShown(m_attrform.get(), attrs);
-    setShown(m_simpleDesLb.get(), !attrs);
+    widget::show(m_strengthform.get(), attrs);
+    widget::show(m_attrform.get(), attrs);
+    widget::show(m_simpleDesLb.get(), !attrs);
     if (attrs) {
-        setText(m_strengthLb.get(), lan("COMMON_FENSHUWITHKUOHAO_STR",
-                                        {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
+        widget::setText(m_strengthLb.get(),
+                        lan("COMMON_FENSHUWITHKUOHAO_STR",
+                            {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
         const std::vector<int32_t> raised = ItemUtil::getEnhanveEffectKeysByProtoId(proto());
         const int32_t n = buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item),
                                          [&](int32_t t, int32_t v) {
@@ -763,16 +766,16 @@ void ItemSoulPanel::updateIU() {
         m_height = SOUL_ATTR_AREA.height(n);
         m_height += fillSuit(proto(), wornSuitPieces(item, true), 70);
     } else {
-        setShown(m_suitform.get(), false);
-        setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+        widget::show(m_suitform.get(), false);
+        widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
         m_height = heightOf(m_simpleDesLb.get()) + 116;
     }
-    setShown(m_desform.get(), !attrs);
+    widget::show(m_desform.get(), !attrs);
     if (attrs) {
         setContentSize(m_infogrid.get(), 480, m_height);
     } else {
         setY(m_desform.get(), static_cast<float>(-m_height));
-        setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+        widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
         setContentSize(m_infogrid.get(), 480, m_height + heightOf(m_desLb.get()) + 86);
     }
     fillSale(true, m_strengthBtn.get());
@@ -817,8 +820,9 @@ void ItemTaskPanel::initScript() {
 void ItemTaskPanel::fill() {
     const ItemVo& item = *p_data;
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
-    setText(m_countLb.get(), lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(item.int32Or(K::ITEM_ATTR_COUNT))}));
-    setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+    widget::setText(m_countLb.get(),
+                    lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(item.int32Or(K::ITEM_ATTR_COUNT))}));
+    widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
 }
 
 void ItemTaskPanel::onClickFrom() {
@@ -829,7 +833,7 @@ void ItemTaskPanel::onClickFrom() {
 
 void ItemTreasurePanel::initScript() {
     ItemDetailPanel::initScript();
-    setShown(m_price2.get(), true); // the stone part
+    widget::show(m_price2.get(), true); // the stone part
     onClick(m_sellBtn.get(), this, &ItemTreasurePanel::onClickSell);
     onClick(m_strengthBtn.get(), this, &ItemTreasurePanel::onClickShow);
     onClick(m_frameSp ? m_frameSp->gameObject() : nullptr, this, &ItemTreasurePanel::onClickShow);
@@ -848,8 +852,8 @@ void ItemTreasurePanel::updateIU() {
     }
     const ItemVo& item = *p_data;
     const std::string level = std::to_string(item.int32Or(K::ITEM_ATTR_ENHANCE));
-    setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {level}));
-    setText(m_strengthLb.get(), level);
+    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {level}));
+    widget::setText(m_strengthLb.get(), level);
     std::vector<int32_t> raised;
     for (const auto& [type, value] : ItemUtil::getEnhanveEffectKeys(proto())) {
         raised.push_back(type);
@@ -860,13 +864,13 @@ void ItemTreasurePanel::updateIU() {
         });
     m_height = TREASURE_ATTR_AREA.height(n);
     // Both sale numbers always show, 0 included.
-    setShown(m_sale.get(), true);
-    setShown(m_price2.get(), true);
-    setText(m_price1Lb.get(), std::to_string(ItemUtil::getTreasureSellMoneyNum(item)));
+    widget::show(m_sale.get(), true);
+    widget::show(m_price2.get(), true);
+    widget::setText(m_price1Lb.get(), std::to_string(ItemUtil::getTreasureSellMoneyNum(item)));
     if (m_price1Tip) {
         m_price1Tip->setProtoId(priceTypeOf(proto()), 80, true);
     }
-    setText(m_price2Lb.get(), std::to_string(ItemUtil::getTreasureSellStoneNum(item)));
+    widget::setText(m_price2Lb.get(), std::to_string(ItemUtil::getTreasureSellStoneNum(item)));
     if (m_price2Tip) {
         m_price2Tip->setProtoId(ResourceTypeDefine::FUSHI, 80, true);
     }

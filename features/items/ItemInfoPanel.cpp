@@ -14,6 +14,7 @@
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -114,24 +115,24 @@ void ItemBaseInfoPanel::fillTop() {
     }
     fillHeader(item, nullptr, nullptr, m_nameLb.get());
     const bool heroOrRide = isType(type, {T::HERO, T::RIDE});
-    setShown(m_countLb.get(), !heroOrRide);
+    widget::show(m_countLb.get(), !heroOrRide);
     if (!heroOrRide) {
         const std::string n =
             type == RES_TYPE
                 ? std::to_string(mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(proto)))
                 : std::to_string(itemManager().getItemNumByProto(proto));
-        setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {n}));
+        widget::setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {n}));
     }
     const bool equipType = ItemUtil::getIsNeedShowEquipType(item);
-    setShown(m_attack.get(), equipType);
-    setShown(m_slotLb.get(), equipType);
+    widget::show(m_attack.get(), equipType);
+    widget::show(m_slotLb.get(), equipType);
     if (equipType) {
         const auto* row = items_detail::itemRow(targetOf(item));
         const int32_t herotype = row ? row->herotype : 0;
         fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
-        setText(m_slotLb.get(),
-                UIUtils::lanStr("Common_Brackets_Str", {UIUtils::lanStr("ROLE_LANGUAGE_EQUIPSLOT_NAME_" +
-                                                                        std::to_string(row ? row->equipslot : 0))}));
+        widget::setText(m_slotLb.get(), UIUtils::lanStr("Common_Brackets_Str",
+                                                        {UIUtils::lanStr("ROLE_LANGUAGE_EQUIPSLOT_NAME_" +
+                                                                         std::to_string(row ? row->equipslot : 0))}));
         if (m_nameLb && m_nameLb->width() > 300) {
             m_nameLb->setOverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight);
             m_nameLb->setWidth(300);
@@ -142,12 +143,12 @@ void ItemBaseInfoPanel::fillTop() {
         }
     }
     const bool stars = isType(type, {T::EQUIPFRAGMENT, T::EQUIP, T::TREASURE, T::TREASUREFRAGMENT, T::GEMSTONE});
-    setShown(m_stars.get(), stars);
+    widget::show(m_stars.get(), stars);
     if (stars && m_stars) {
         m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
     }
     if (type != RES_TYPE) {
-        setShown(m_previewBtn.get(), isBoxDetail(item.int32Or(K::ITEM_ATTR_DETAILTYPE)));
+        widget::show(m_previewBtn.get(), isBoxDetail(item.int32Or(K::ITEM_ATTR_DETAILTYPE)));
     }
 }
 
@@ -157,8 +158,8 @@ void ItemBaseInfoPanel::fillMiddle() {
     m_height = 0;
     if (ItemUtil::getIsNeedShowAttr(item)) {
         const int32_t target = targetOf(item);
-        setShown(m_simpleDesLb.get(), false);
-        setShown(m_attrform.get(), true);
+        widget::show(m_simpleDesLb.get(), false);
+        widget::show(m_attrform.get(), true);
         const int32_t n = buildAttrLines(
             m_attrform.get(), m_attrItem.get(), ItemUtil::getBaseAttrKV(target), [](int32_t t, int32_t v) {
                 return std::pair{ItemUtil::getAttrOnlyStr(t), " +" + ItemUtil::getAttrEffectShowNumStr(t, v)};
@@ -166,33 +167,33 @@ void ItemBaseInfoPanel::fillMiddle() {
         m_height += infoAttrAreaHeight(n);
         clearChildren(m_suitlines.get());
         const bool suit = ItemUtil::getIsSuit(target);
-        setShown(m_suitform.get(), suit);
+        widget::show(m_suitform.get(), suit);
         if (suit) {
             setY(m_suitform.get(), static_cast<float>(-m_height));
             const bool own = itemManager().getItemData(item.int64Or(K::ITEM_ATTR_ID)) != nullptr;
             m_height += buildSuitLines(m_suitlines.get(), m_suitItem.get(), target, wornSuitPieces(item, own)) + 76;
         }
-        setShown(m_suitBtn.get(), suit);
+        widget::show(m_suitBtn.get(), suit);
     } else {
         // A new item without attributes must not keep the previous item's suit.
         clearChildren(m_suitlines.get());
-        setShown(m_suitform.get(), false);
-        setShown(m_suitBtn.get(), false);
-        setShown(m_attrform.get(), false);
-        setShown(m_simpleDesLb.get(), true);
-        setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
+        widget::show(m_suitform.get(), false);
+        widget::show(m_suitBtn.get(), false);
+        widget::show(m_attrform.get(), false);
+        widget::show(m_simpleDesLb.get(), true);
+        widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
         m_height += textAreaHeight(heightOf(m_simpleDesLb.get()), 66, 108);
     }
     const bool noDes =
         type == RES_TYPE || isType(type, {T::HERO, T::RIDE, T::EQUIP}) ||
         (type == static_cast<int32_t>(T::SOUL) && !ItemUtil::getIsExpSoul(item.int32Or(K::ITEM_ATTR_PROTO)));
-    setShown(m_desform.get(), !noDes);
+    widget::show(m_desform.get(), !noDes);
     if (noDes) {
         setContentSize(m_infogrid.get(), 380, m_height + 86);
         return;
     }
     setY(m_desform.get(), static_cast<float>(-m_height));
-    setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
+    widget::setText(m_desLb.get(), item.stringOr(K::ITEM_ATTR_DES));
     setContentSize(m_infogrid.get(), 380, m_height + heightOf(m_desLb.get()) + 86);
 }
 

@@ -9,6 +9,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/bag_equipment.h"
 #include "protocol/college_item_sale.h"
 #include "protocol/heartbeat_world_init.h"
@@ -29,15 +30,10 @@ using RT = RoleDefine::RoleTipUpdateType;
 
 namespace {
 
-constexpr const char* BAG_TIP = "PacketBtnTip";
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "item request {}: no network manager";
 
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("item request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
+constexpr const char* BAG_TIP = "PacketBtnTip";
 
 void tip(const std::string& key, const std::vector<std::string>& params = {}) {
     flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
@@ -100,80 +96,52 @@ ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
 }
 
 void ItemPacket::send_use_item_c2s(int32_t slot, int64_t heroid) {
-    qz_net::use_item_c2s m;
-    m.slot = slot;
-    m.heroid = heroid;
-    send(m);
+    sendRequest(qz_net::use_item_c2s(slot, heroid), true, DROPPED);
 }
 
 void ItemPacket::send_batch_item_c2s(const std::vector<qz_net::sitem>& items, int64_t heroid) {
-    qz_net::batch_item_c2s m;
-    m.itmes = items;
-    for (auto& it : m.itmes) {
+    std::vector<qz_net::sitem> counted = items;
+    for (auto& it : counted) {
         it.count = std::max<int16_t>(it.count, 1);
     }
-    m.heroid = heroid;
-    send(m);
+    sendRequest(qz_net::batch_item_c2s(std::move(counted), heroid), true, DROPPED);
 }
 
 void ItemPacket::send_sell_item_c2s(int32_t slot, int32_t count) {
-    qz_net::sell_item_c2s m;
-    m.slot = slot;
-    m.count = std::max(count, 1);
-    send(m);
+    sendRequest(qz_net::sell_item_c2s(slot, std::max(count, 1)), true, DROPPED);
 }
 
 void ItemPacket::send_batch_sell_item_c2s(const std::vector<uint8_t>& qualities) {
-    qz_net::batch_sell_item_c2s m;
-    m.quality = qualities;
-    send(m);
+    sendRequest(qz_net::batch_sell_item_c2s(qualities), true, DROPPED);
 }
 
 void ItemPacket::send_item_equip_c2s(int32_t slot, uint8_t field) {
-    qz_net::item_equip_c2s m;
-    m.slot = slot;
-    m.field = field;
-    send(m);
+    sendRequest(qz_net::item_equip_c2s(slot, field), true, DROPPED);
 }
 
 void ItemPacket::send_one_key_wear_c2s(int64_t heroid) {
-    qz_net::one_key_wear_c2s m;
-    m.heroid = heroid;
-    send(m);
+    sendRequest(qz_net::one_key_wear_c2s(heroid), true, DROPPED);
 }
 
 void ItemPacket::send_equip_enhance_c2s(int32_t slot, int32_t times, int32_t useGold) {
-    qz_net::equip_enhance_c2s m;
-    m.slot = slot;
-    m.use_gold = static_cast<uint8_t>(useGold != 0 ? 1 : 0);
-    m.times = countByte(times);
-    send(m);
+    sendRequest(qz_net::equip_enhance_c2s(slot, static_cast<uint8_t>(useGold != 0 ? 1 : 0), countByte(times)), true,
+                DROPPED);
 }
 
 void ItemPacket::send_equip_compose_c2s(int32_t protoid) {
-    qz_net::equip_compose_c2s m;
-    m.protoid = protoid;
-    send(m);
+    sendRequest(qz_net::equip_compose_c2s(protoid), true, DROPPED);
 }
 
 void ItemPacket::send_league_mall_box_to_specify_c2s(int32_t itemProtoid, int32_t slot) {
-    qz_net::league_mall_box_to_specify_c2s m;
-    m.item_protoid = itemProtoid;
-    m.slot = slot;
-    send(m);
+    sendRequest(qz_net::league_mall_box_to_specify_c2s(itemProtoid, slot), true, DROPPED);
 }
 
 void ItemPacket::send_enchant_attach_c2s(int32_t stoneSlot, int32_t desSlot) {
-    qz_net::enchant_attach_c2s m;
-    m.stone_slot = stoneSlot;
-    m.des_slot = desSlot;
-    send(m);
+    sendRequest(qz_net::enchant_attach_c2s(desSlot, stoneSlot), true, DROPPED);
 }
 
 void ItemPacket::send_enchant_detach_c2s(int32_t desSlot) {
-    qz_net::enchant_detach_c2s m;
-    m.des_slot = desSlot;
-    send(m);
+    sendRequest(qz_net::enchant_detach_c2s(desSlot), true, DROPPED);
 }
 
 // ---------------------------------------------------------------- manager

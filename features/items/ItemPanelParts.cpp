@@ -9,8 +9,10 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -18,26 +20,6 @@ namespace kt {
 namespace itempanel {
 
 using K = ItemAttrKey;
-
-engine::ui::UILabel* label(engine::GameObject* root, std::string_view path) {
-    return root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
-}
-
-engine::ui::UISprite* sprite(engine::GameObject* root, std::string_view path) {
-    return root ? UIUtils::componentAt<engine::ui::UISprite>(root, path) : nullptr;
-}
-
-void setShown(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void setText(engine::ui::UILabel* l, const std::string& text) {
-    if (l) {
-        l->setText(text);
-    }
-}
 
 int32_t heightOf(engine::ui::UILabel* l) {
     return l ? l->height() : 0;
@@ -73,13 +55,13 @@ QVGridList* makeScrollView(engine::GameObject* content, int32_t startX, int32_t 
     if (!grid) {
         grid = content->AddComponent<QVGridList>();
     }
-    grid->m_startX = startX;
-    grid->m_startY = startY;
-    grid->irregularity = true;
-    grid->m_height = 260;
-    grid->m_width = 380;
-    grid->changePageDis = 50;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .startX = startX,
+                      .startY = startY,
+                      .width = 380,
+                      .height = 260,
+                      .changePageDis = 50,
+                      .irregularity = true});
     grid->init();
     return grid;
 }
@@ -145,8 +127,8 @@ int32_t buildAttrLines(engine::GameObject* form, engine::GameObject* tmpl, const
         engine::GameObject* line = engine::Instantiate(tmpl, form);
         line->SetActive(true);
         const auto [name, num] = texts(type, value);
-        setText(label(line, "nameLb"), name);
-        setText(label(line, "valueLb"), num);
+        widget::setText(widget::labelAt(line, "nameLb"), name);
+        widget::setText(widget::labelAt(line, "valueLb"), num);
         line->transform()->setLocalPosition({0.0f, static_cast<float>(-step * i), 0.0f});
         line->transform()->setLocalScale({1, 1, 1});
         ++i;
@@ -186,10 +168,10 @@ int32_t buildSuitLines(engine::GameObject* form, engine::GameObject* tmpl, int32
     for (const auto& [pieces, text] : ItemUtil::getSuitEffectStrs(targetProto)) {
         engine::GameObject* line = engine::Instantiate(tmpl, form);
         line->SetActive(true);
-        auto* count = label(line, "countLb");
-        auto* effect = label(line, "effectLb");
-        setText(count, UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_NUMSTR", {std::to_string(pieces)}));
-        setText(effect, text);
+        auto* count = widget::labelAt(line, "countLb");
+        auto* effect = widget::labelAt(line, "effectLb");
+        widget::setText(count, UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_SUIT_NUMSTR", {std::to_string(pieces)}));
+        widget::setText(effect, text);
         if (worn >= pieces) {
             setConditionFinish(count);
             setConditionFinish(effect);
@@ -271,14 +253,14 @@ constexpr std::pair<const char*, const char*> CAPTIONS[] = {
 
 void ItemPanelWidgets::findWidgets(engine::GameObject* root) {
     auto node = [root](std::string_view p) { return engine::Ref<engine::GameObject>(root->findChild(p)); };
-    m_frameSp = sprite(root, "icon/qualitysp");
-    m_iconSp = sprite(root, "icon/iconsp");
-    m_levelLb = label(root, "icon/levelLb");
-    m_nameLb = label(root, "nameLb");
-    m_countLb = label(root, "countLb");
-    m_attackLb = label(root, "attack/attackLb");
-    m_attackSp = sprite(root, "attack/attackSp");
-    m_slotLb = label(root, "slotLb");
+    m_frameSp = widget::spriteAt(root, "icon/qualitysp");
+    m_iconSp = widget::spriteAt(root, "icon/iconsp");
+    m_levelLb = widget::labelAt(root, "icon/levelLb");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_countLb = widget::labelAt(root, "countLb");
+    m_attackLb = widget::labelAt(root, "attack/attackLb");
+    m_attackSp = widget::spriteAt(root, "attack/attackSp");
+    m_slotLb = widget::labelAt(root, "slotLb");
     m_attack = node("attack");
     if (engine::GameObject* stars = root->findChild("stars")) {
         m_stars = stars->GetComponent<BaseStar>() ? stars->GetComponent<BaseStar>() : stars->AddComponent<BaseStar>();
@@ -287,26 +269,26 @@ void ItemPanelWidgets::findWidgets(engine::GameObject* root) {
     const std::string c = "scroll/content/";
     m_attrform = node(c + "attrform");
     m_attrItem = node(c + "attrItem");
-    m_simpleDesLb = label(root, c + "simpleDesLb");
+    m_simpleDesLb = widget::labelAt(root, c + "simpleDesLb");
     m_strengthform = node(c + "strengthform");
-    m_strengthLb = label(root, c + "strengthform/levelLb");
+    m_strengthLb = widget::labelAt(root, c + "strengthform/levelLb");
     m_gemform = node(c + "gemform");
     m_gemholes = node(c + "gemform/holes");
     m_gemeffects = node(c + "gemform/effects");
     m_gemeffectItem = node(c + "gemform/effectItem");
     m_enchantform = node(c + "enchantform");
-    m_enchantLb = label(root, c + "enchantform/textLb");
+    m_enchantLb = widget::labelAt(root, c + "enchantform/textLb");
     m_suitform = node(c + "suitform");
     m_suitlines = node(c + "suitform/lines");
     m_suitItem = node(c + "suitform/suitItem");
     m_desform = node(c + "desform");
-    m_desLb = label(root, c + "desform/desLb");
-    m_composeCountLb = label(root, "compose/countLb");
-    m_progressLb = label(root, "compose/progressLb");
+    m_desLb = widget::labelAt(root, c + "desform/desLb");
+    m_composeCountLb = widget::labelAt(root, "compose/countLb");
+    m_progressLb = widget::labelAt(root, "compose/progressLb");
     m_sale = node("sale");
     m_price2 = node("sale/price2");
-    m_price1Lb = label(root, "sale/price1/numLb");
-    m_price2Lb = label(root, "sale/price2/numLb");
+    m_price1Lb = widget::labelAt(root, "sale/price1/numLb");
+    m_price2Lb = widget::labelAt(root, "sale/price2/numLb");
     for (auto [tipRef, path] : {std::pair{&m_price1Tip, "sale/price1/sp"}, std::pair{&m_price2Tip, "sale/price2/sp"}}) {
         if (engine::GameObject* go = root->findChild(path)) {
             *tipRef =
@@ -323,11 +305,11 @@ void ItemPanelWidgets::findWidgets(engine::GameObject* root) {
     m_sourceBtn = node("sourceBtn");
     m_levelUpBtn = node("levelUpBtn");
     for (auto* tmpl : {m_attrItem.get(), m_suitItem.get(), m_gemeffectItem.get()}) {
-        setShown(tmpl, false);
+        widget::show(tmpl, false);
     }
     for (const auto& [path, key] : CAPTIONS) {
         if (engine::GameObject* go = root->findChild(path)) {
-            setText(go->GetComponent<engine::ui::UILabel>(), UIUtils::lanStr(key));
+            widget::setText(go->GetComponent<engine::ui::UILabel>(), UIUtils::lanStr(key));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <functional>
 #include <string>
@@ -42,15 +43,10 @@ struct ItemPanelWidgets {
 
 namespace itempanel {
 
-engine::ui::UILabel* label(engine::GameObject* root, std::string_view path);
-engine::ui::UISprite* sprite(engine::GameObject* root, std::string_view path);
-void setShown(engine::GameObject* go, bool on);
-template <class C> void setShown(C* c, bool on) {
-    if (c) {
-        setShown(c->gameObject(), on);
-    }
+// The item panels' older name of widget::labelAt, which their tests still use.
+inline engine::ui::UILabel* label(engine::GameObject* root, std::string_view path) {
+    return widget::labelAt(root, path);
 }
-void setText(engine::ui::UILabel* l, const std::string& text);
 // The label's height once its text is laid out; 0 for none.
 int32_t heightOf(engine::ui::UILabel* l);
 int32_t widthOf(engine::ui::UILabel* l);

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/items/ItemTables.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -13,22 +14,6 @@ namespace kt::item_popup {
 
 std::string lan(const std::string& key, const std::vector<std::string>& params) {
     return UIUtils::lanStr(key, params);
-}
-
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
-}
-
-void setText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
 }
 
 void closeWithSound(std::string_view wndName) {
@@ -52,16 +37,16 @@ QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->colNum = shape.cols;
-    grid->rowNum = shape.rows;
-    grid->cellW = shape.cellW;
-    grid->cellH = shape.cellH;
-    grid->m_startX = shape.startX;
-    grid->m_startY = shape.startY;
-    grid->m_riskdis = 0;
-    grid->totaladd = !shape.reuse;
-    grid->cellPrefabObj = cellTmpl;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = shape.cellW,
+                      .cellH = shape.cellH,
+                      .colNum = shape.cols,
+                      .rowNum = shape.rows,
+                      .startX = shape.startX,
+                      .startY = shape.startY,
+                      .riskDis = 0,
+                      .totaladd = !shape.reuse,
+                      .cellPrefabObj = cellTmpl});
     grid->OnCreateCell.add(std::move(onCell));
     grid->init();
     return grid;

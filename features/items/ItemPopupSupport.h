@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,9 +27,9 @@ class QVGridList;
 namespace item_popup {
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {});
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
-void setText(engine::ui::UILabel* label, const std::string& text);
-void show(engine::GameObject* go, bool on);
+using widget::labelAt;
+using widget::setText;
+using widget::show;
 // Plays "back.mp3", then hides the window by name.
 void closeWithSound(std::string_view wndName);
 // A table-only item (id 0) of the prototype; none (logged) when it cannot be made.

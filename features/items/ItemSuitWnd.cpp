@@ -9,6 +9,7 @@
 #include "features/items/ItemUtil.h"
 #include "tables/RowIds.h"
 #include "tables/soul.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -72,16 +73,16 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
         }
         if (engine::GameObject* content = root->findChild("scroll/content")) {
             auto* g = content->AddComponent<QVGridList>();
-            g->m_startX = 20;
-            g->m_startY = 0;
-            g->cellH = 134;
-            g->cellW = 500;
-            g->colNum = 1;
-            g->rowNum = 1;
-            g->m_height = 500;
-            g->m_width = 560;
-            g->direction = QVGridList::ScrollDirection::VERTICAL;
-            g->cellPrefabObj = m_cellGo;
+            setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                           .cellW = 500,
+                           .cellH = 134,
+                           .colNum = 1,
+                           .rowNum = 1,
+                           .startX = 20,
+                           .startY = 0,
+                           .width = 560,
+                           .height = 500,
+                           .cellPrefabObj = m_cellGo});
             engine::Ref<ItemSuitWnd> self(this);
             m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
                 if (self && cell && !cell->GetComponent<ItemSuitCell>()) {

@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -269,16 +270,6 @@ namespace {
 constexpr const char* PARTS[] = {"outpostform", "blackLb",    "boxLb",      "vipgiftLb",  "fiedlshopLb",
                                  "dungeonLb",   "activityLb", "treasureLb", "fieldboxLb", "vipshopLb"};
 
-engine::ui::UILabel* label(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
-}
-
-void setShown(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
 // A caption's value label stands 20 to the right of the caption.
 void placeAfter(engine::ui::UILabel* caption, engine::ui::UILabel* value) {
     if (!caption || !value) {
@@ -303,17 +294,17 @@ void TaskObtainCell::init() {
         return;
     }
     engine::GameObject* root = gameObject();
-    auto* areaStr = label(root, "outpostform/areastrLb");
-    auto* fightStr = label(root, "outpostform/fightstrLb");
+    auto* areaStr = widget::labelAt(root, "outpostform/areastrLb");
+    auto* fightStr = widget::labelAt(root, "outpostform/fightstrLb");
     if (areaStr) {
         areaStr->setText(lan("TASK_LANGUAGE_ITEM_AREA_STR"));
-        placeAfter(areaStr, label(root, "outpostform/areaLb"));
+        placeAfter(areaStr, widget::labelAt(root, "outpostform/areaLb"));
     }
     if (fightStr) {
         fightStr->setText(lan("Common_Fight_Value_Str") + lan("Common_ChineseMaohao_STR"));
-        placeAfter(fightStr, label(root, "outpostform/fightLb"));
+        placeAfter(fightStr, widget::labelAt(root, "outpostform/fightLb"));
     }
-    if (auto* dungeon = label(root, "dungeonLb")) {
+    if (auto* dungeon = widget::labelAt(root, "dungeonLb")) {
         dungeon->setText(lan("SOUL_FORM_GO_TO_DUNGEON_STR"));
     }
     if (engine::GameObject* go = root->findChild("gobtn")) {
@@ -348,24 +339,24 @@ void TaskObtainCell::updateUI() {
     }
     engine::GameObject* root = gameObject();
     for (const char* p : PARTS) {
-        setShown(root->findChild(p), line->part == p);
+        widget::show(root->findChild(p), line->part == p);
     }
     if (line->part == "outpostform") {
-        if (auto* name = label(root, "outpostform/nameLb")) {
+        if (auto* name = widget::labelAt(root, "outpostform/nameLb")) {
             name->setText(line->text);
         }
-        if (auto* fight = label(root, "outpostform/fightLb")) {
+        if (auto* fight = widget::labelAt(root, "outpostform/fightLb")) {
             fight->setText(line->fightText);
         }
-        setShown(root->findChild("outpostform/areastrLb"), line->showArea);
-        setShown(root->findChild("outpostform/areaLb"), line->showArea);
-        if (auto* area = label(root, "outpostform/areaLb"); area && line->showArea) {
+        widget::show(root->findChild("outpostform/areastrLb"), line->showArea);
+        widget::show(root->findChild("outpostform/areaLb"), line->showArea);
+        if (auto* area = widget::labelAt(root, "outpostform/areaLb"); area && line->showArea) {
             area->setText(line->areaText);
         }
-    } else if (auto* text = label(root, line->part)) {
+    } else if (auto* text = widget::labelAt(root, line->part)) {
         text->setText(line->text);
     }
-    if (auto* tag = label(root, "tagLb")) {
+    if (auto* tag = widget::labelAt(root, "tagLb")) {
         tag->gameObject()->SetActive(line->tagShown);
         if (line->tagShown) {
             tag->setText(line->tagText);
@@ -374,8 +365,8 @@ void TaskObtainCell::updateUI() {
             tag->setGradientBottom(line->tagBottom);
         }
     }
-    setShown(root->findChild("gobtn"), line->goShown);
-    if (auto* go = label(root, "gobtn/goLb"); go && line->goShown) {
+    widget::show(root->findChild("gobtn"), line->goShown);
+    if (auto* go = widget::labelAt(root, "gobtn/goLb"); go && line->goShown) {
         go->setText(line->goText);
     }
 }
@@ -402,7 +393,7 @@ void TaskObtainWnd::setData(engine::GameObject* sourcepanelgo, int32_t goalId, b
 
 void TaskObtainWnd::_init() {
     engine::GameObject* root = gameObject();
-    m_wndtitleLb = label(root, "titleLb");
+    m_wndtitleLb = widget::labelAt(root, "titleLb");
     m_closeBtnGo = root->findChild("closeBtn");
     m_infoform = root->findChild("infoform");
     if (m_wndtitleLb) {

@@ -23,6 +23,7 @@
 #include "net/HttpClientManager.h"
 #include "net/NetSettings.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "net/ServerAddress.h"
 #include "net/ServerGateMgr.h"
 #include "platform/ADManager.h"
@@ -80,11 +81,7 @@ int32_t nowSeconds() {
 
 LoginHooks LoginHooks::standIns() {
     LoginHooks h;
-    h.sendInitModule = [] {
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->SendMsg(qz_net::init_module_c2s(), true, true);
-        }
-    };
+    h.sendInitModule = [] { sendRequest(qz_net::init_module_c2s()); };
     h.showMainCity = [](bool) { LoggerHelper::Info("login: the main city is shown (first entry)"); };
     h.onFirstJoinGame = [] {
         loginManager().closeLoginMainWnd();
@@ -629,7 +626,6 @@ LoginPacket::LoginPacket(LoginManager& mgr) : m_mgr(mgr) {
 void LoginPacket::send_user_auth_c2s(const std::string& uid, const std::string& serverId, const std::string& time,
                                      const std::string& sign) {
     auto& cfg = ConfigFileParser::Instance();
-    qz_net::user_auth_c2s msg;
     const std::pair<uint32_t, std::string> attrs[] = {
         {LoginDefine::OPENID, uid},
         {LoginDefine::SERVERID, serverId},
@@ -640,22 +636,20 @@ void LoginPacket::send_user_auth_c2s(const std::string& uid, const std::string& 
         {LoginDefine::PLATFORMNAME, cfg.getValue("SETTING", "CONFIG_OF_PLATFORM_NAME")},
         {LoginDefine::CHANNELNAME, cfg.getValue("SETTING", "CONFIG_OF_CHANNEL_NAME")},
     };
+    std::vector<qz_net::kvobject> elems;
     for (const auto& [k, v] : attrs) {
-        msg.elems.emplace_back(k, qz_net::KvValue(std::string(v)));
+        elems.emplace_back(k, qz_net::KvValue(std::string(v)));
     }
     AppsFlyerUtilsExt::log_once("app_connect_server");
     LoginData::Instance().serverID = serverId;
     if (Global::httpClietnMgr) {
         Global::httpClietnMgr->SetServerInfo(serverId, std::to_string(LoginData::Instance().roleId));
     }
-    NetWorkManager::Instance()->SendMsg(msg, true, false);
+    NetWorkManager::Instance()->SendMsg(qz_net::user_auth_c2s(std::move(elems)), true, false);
 }
 
 void LoginPacket::send_role_join_game_c2s(int64_t roleId) {
-    qz_net::role_join_game_c2s msg;
-    msg.roleid = roleId;
-    msg.mac_address = UtilsGame::DeviceId();
-    NetWorkManager::Instance()->SendMsg(msg, true, true);
+    NetWorkManager::Instance()->SendMsg(qz_net::role_join_game_c2s(roleId, UtilsGame::DeviceId()), true, true);
 }
 
 void LoginManager::startLogin(const std::string& uid, const std::string& time, const std::string& sign,

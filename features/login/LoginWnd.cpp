@@ -17,6 +17,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -38,12 +39,6 @@ void bindClick(GameObject* go, LoginWnd* wnd, void (LoginWnd::*fn)()) {
     };
 }
 
-void setLabel(UILabel* l, const std::string& text) {
-    if (l) {
-        l->setText(text);
-    }
-}
-
 bool curIsVisit() {
     const AccountData* d = LoginData::Instance().getCurAccountData();
     return d && d->isvisit;
@@ -57,20 +52,23 @@ void LoginWnd::_Awake() {
     m_mainTf = findChild(go, "main");
     btnServer = go->findChild("main/infobgsp");
     labelServer = UIUtils::componentAt<UILabel>(go, "main/infobgsp/servernameLb");
-    setLabel(UIUtils::componentAt<UILabel>(go, "main/infobgsp/chooseserverLb"), UIUtils::lanStr("Change_Server_Str"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "main/infobgsp/chooseserverLb"),
+                    UIUtils::lanStr("Change_Server_Str"));
     m_noticeBtn = go->findChild("main/topleft/noticeBtn");
-    setLabel(UIUtils::componentAt<UILabel>(go, "main/topleft/noticeBtn/btnLb"), UIUtils::lanStr("Notice_Title_Str"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topleft/noticeBtn/btnLb"),
+                    UIUtils::lanStr("Notice_Title_Str"));
     m_accountBtn = go->findChild("main/topleft/accountBtn");
-    setLabel(UIUtils::componentAt<UILabel>(go, "main/topleft/accountBtn/btnLb"),
-             UIUtils::lanStr("ROLEINFO_LANGUAGE_ACCOUNT_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topleft/accountBtn/btnLb"),
+                    UIUtils::lanStr("ROLEINFO_LANGUAGE_ACCOUNT_STR"));
     m_gmBtn = go->findChild("main/topleft/gmBtn");
     accountBtn = go->findChild("main/accountnode");
     visitLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/VisitLb");
     accountLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/acciuntLb");
     btnLogin = go->findChild("main/enterBtn");
-    setLabel(UIUtils::componentAt<UILabel>(go, "main/enterBtn/btnLb"), UIUtils::lanStr("Enter_Game_Str"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "main/enterBtn/btnLb"), UIUtils::lanStr("Enter_Game_Str"));
     btnNotice = go->findChild("main/topright/noticesp");
-    setLabel(UIUtils::componentAt<UILabel>(go, "main/topright/noticesp/noticeLb"), UIUtils::lanStr("Notice_Title_Str"));
+    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topright/noticesp/noticeLb"),
+                    UIUtils::lanStr("Notice_Title_Str"));
     m_languageform = go->findChild("main/topright/guoqinode");
     m_changelanguageBtn = go->findChild("main/topright/guoqinode/guoqiBtn");
 
@@ -135,7 +133,7 @@ void LoginWnd::initUI() {
             accountLb->setText(record->account);
         }
     }
-    setLabel(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
+    widget::setText(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
     if (m_languageform) {
         const bool show = GameLanguageManager::SupportMutilLan() && GameLanguageManager::isOpen;
         m_languageform->SetActive(show);
@@ -147,7 +145,7 @@ void LoginWnd::updateCurrentServer(const std::string& uniqueServerid) {
     lastAccount = LoginData::Instance().getCurAccount();
     curServerVo = serverListManager().getZoneVoByUniqueServerId(uniqueServerid);
     loginManager().setCurServerVo(curServerVo);
-    setLabel(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
+    widget::setText(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
 }
 
 void LoginWnd::resetLastServerFromServer(const std::string& accountStr, const std::string& lastServerId) {
@@ -166,7 +164,7 @@ void LoginWnd::updateNickName(const std::string& name) {
     if (!m_yybNameLb) {
         m_yybNameLb = UIUtils::componentAt<UILabel>(gameObject(), "main/topright/logoutnode/nameLb");
     }
-    setLabel(m_yybNameLb.get(), name);
+    widget::setText(m_yybNameLb.get(), name);
 }
 
 void LoginWnd::onChangeServer() {

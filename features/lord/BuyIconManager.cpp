@@ -8,6 +8,7 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
 #include "protocol/profile_icon.h"
 #include "tables/growth_misc.h"
 #include "ui/fly/FlyWordManager.h"
@@ -44,15 +45,11 @@ BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : m_mgr(mgr) {
 }
 
 void BuyIconPacket::send_icon_buy_c2s(int32_t charge_icon) {
-    qz_net::icon_buy_c2s m;
-    m.charge_icon = charge_icon;
-    lord::send(m);
+    sendRequest(qz_net::icon_buy_c2s(charge_icon));
 }
 
 void BuyIconPacket::send_icon_change_c2s(int32_t icon) {
-    qz_net::icon_change_c2s m;
-    m.icon = icon;
-    lord::send(m);
+    sendRequest(qz_net::icon_change_c2s(icon));
 }
 
 BuyIconManager::BuyIconManager() : m_packet(this) {

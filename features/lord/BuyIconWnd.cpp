@@ -12,7 +12,9 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "tables/growth_misc.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -72,14 +74,14 @@ void BuyIconCell::updateUI() {
     updateIsCurrent();
     const auto* row = Proto::icon_proto::Instance().Find(m_iconId);
     const bool paid = row && row->is_charge == 1;
-    lord::show(m_buyNode.get(), m_showPrice && paid);
+    widget::show(m_buyNode.get(), m_showPrice && paid);
     if (m_showPrice && paid) {
         updateIsBougut();
     }
 }
 
 void BuyIconCell::updateIsCurrent() {
-    lord::show(m_current.get(), m_iconId != 0 && m_iconId == mainCharManager().getAttrValueInt32(A::ATTR_ICON));
+    widget::show(m_current.get(), m_iconId != 0 && m_iconId == mainCharManager().getAttrValueInt32(A::ATTR_ICON));
 }
 
 void BuyIconCell::updateIsBougut() {
@@ -92,7 +94,7 @@ void BuyIconCell::updateIsBougut() {
         }
     };
     if (buyIconManager().getIconIsBought(m_iconId)) {
-        lord::show(m_costSp, false);
+        widget::show(m_costSp, false);
         lord::setLan(m_costLb.get(), "BUY_ICON_LANUGAGE_BOUGHT_STR");
         if (m_costLb) {
             m_costLb->setColor(engine::Color(125 / 255.0f, 1.0f, 29 / 255.0f, 1));
@@ -100,12 +102,12 @@ void BuyIconCell::updateIsBougut() {
         setX(m_costLb.get(), -33);
         return;
     }
-    lord::show(m_costSp, true);
-    lord::setSprite(m_costSp.get(), ResourceTypeDefine::getRespath(ResourceTypeDefine::GOLD));
+    widget::show(m_costSp, true);
+    widget::setSprite(m_costSp.get(), ResourceTypeDefine::getRespath(ResourceTypeDefine::GOLD));
     if (m_costSp) {
         m_costSp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
     }
-    lord::setText(m_costLb.get(), std::to_string(row ? row->price : 0));
+    widget::setText(m_costLb.get(), std::to_string(row ? row->price : 0));
     if (m_costLb) {
         m_costLb->setColor(engine::Color(239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1));
     }
@@ -134,7 +136,7 @@ void BuyIconWnd::_Awake() {
     lord::setLan(lord::at<eui::UILabel>(freeNode, "titleLb"), "BUY_ICON_LANUGAGE_FREE_ICON_STR");
     lord::setLan(lord::at<eui::UILabel>(costNode, "titleLb"), "BUY_ICON_LANUGAGE_FREE_COST_STR");
     GameObject* tpl = go->findChild("iconcell");
-    lord::show(tpl, false);
+    widget::show(tpl, false);
 
     auto& mc = mainCharManager();
     mc.registerPropertyFunc(A::ATTR_ICON, World::AttrListener::of(this, &BuyIconWnd::iconChange));
@@ -165,7 +167,7 @@ void BuyIconWnd::_Awake() {
     }
     const int32_t freeH = freeHeight(freeIcons.size());
     const int32_t paidH = paidHeight(paidIcons.size());
-    lord::show(costNode, !paidIcons.empty());
+    widget::show(costNode, !paidIcons.empty());
     if (!paidIcons.empty() && costNode && freeNode) {
         auto p = costNode->transform()->localPosition();
         p.y = freeNode->transform()->localPosition().y - static_cast<float>(freeH);
@@ -178,13 +180,13 @@ void BuyIconWnd::_Awake() {
     // The grid only scrolls the two sections; their cells are placed above, not made by it.
     if (GameObject* content = go->findChild("node/contentview/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->irregularity = true;
-        grid->m_startX = 0;
-        grid->m_startY = 0;
-        grid->changePageDis = 100;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 0,
+                          .startY = 0,
+                          .changePageDis = 100,
+                          .irregularity = true});
         grid->init();
         grid->setContainerSize(600, freeH + paidH);
         m_grid = grid;

@@ -9,6 +9,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
 #include "platform/AnalyticsEvents.h"
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/lord_profile.h"
@@ -42,16 +43,11 @@ ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : m_mg
 }
 
 void ChangeRoleFramePacket::send_frame_update_c2s(int32_t frameId) {
-    qz_net::frame_update_c2s m;
-    m.frameid = frameId;
-    lord::send(m);
+    sendRequest(qz_net::frame_update_c2s(frameId));
 }
 
 void ChangeRoleFramePacket::send_modify_name_gender_c2s(const std::string& name, uint8_t gender) {
-    qz_net::modify_name_gender_c2s m;
-    m.name = name;
-    m.gender = gender;
-    lord::send(m);
+    sendRequest(qz_net::modify_name_gender_c2s(name, gender));
 }
 
 ChangeRoleFrameManager::ChangeRoleFrameManager() : m_packet(this) {

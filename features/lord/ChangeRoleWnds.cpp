@@ -18,6 +18,7 @@
 #include "tables/growth_misc.h"
 #include "tables/resource_model.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/UIModelShow.h"
@@ -79,15 +80,15 @@ void ChangeRoleFrameCell::updateUI() {
     }
     if (changeRoleFrameManager().getFrameIsHave(m_frameId)) {
         const bool worn = m_frameId == mainCharManager().getAttrValueInt32(A::ATTR_ICON_FRAME);
-        lord::show(m_markSp, worn);
-        lord::setSprite(m_markSp.get(), worn ? m_selectPath : "");
+        widget::show(m_markSp, worn);
+        widget::setSprite(m_markSp.get(), worn ? m_selectPath : "");
         lord::setLan(m_desLb.get(), "ROLEINFO_LANGUAGE_FRAME_HAD_HAVE_STR");
         return;
     }
     const auto* row = Proto::frame_proto::Instance().Find(m_frameId);
-    lord::show(m_markSp, true);
-    lord::setSprite(m_markSp.get(), m_lockPath);
-    lord::setText(m_desLb.get(), row ? row->des.str() : std::string());
+    widget::show(m_markSp, true);
+    widget::setSprite(m_markSp.get(), m_lockPath);
+    widget::setText(m_desLb.get(), row ? row->des.str() : std::string());
 }
 
 void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* tmpl, Shape shape) {
@@ -97,7 +98,7 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
     s.cellH = shape.cellH;
     s.startX = shape.startX;
     s.startY = shape.startY;
-    lord::show(tmpl, false);
+    widget::show(tmpl, false);
     (void)owner;
     m_grid = item_popup::makeVerticalGrid(content, s, tmpl, [](GameObject* go) {
         if (go) {
@@ -168,7 +169,7 @@ void ChangeRoleIconPanel::initPanel() {
         s.startX = 72;
         s.startY = -60;
         GameObject* tmpl = gameObject()->findChild("iconcell");
-        lord::show(tmpl, false);
+        widget::show(tmpl, false);
         m_grid =
             item_popup::makeVerticalGrid(gameObject()->findChild("contentview/content"), s, tmpl, [](GameObject* go) {
                 if (go) {
@@ -248,15 +249,15 @@ void ChangeRoleIconAndFrameWnd::onSelectTab(int32_t index) {
     const char* tabs[2] = {"top/iconBtn", "top/frameBtn"};
     for (int32_t i = 0; i < 2; ++i) {
         GameObject* tab = gameObject()->findChild(tabs[i]);
-        lord::setSprite(lord::at<eui::UISprite>(tab, "bg"),
-                        i == index ? "jiugongge_shangyeqian_dq" : "jiugongge_shangyeqian_ct");
+        widget::setSprite(lord::at<eui::UISprite>(tab, "bg"),
+                          i == index ? "jiugongge_shangyeqian_dq" : "jiugongge_shangyeqian_ct");
         if (auto* lb = lord::at<eui::UILabel>(tab, "btnLb")) {
             lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
         }
     }
     const bool icons = index == ICONINDEX;
-    lord::show(m_framepanel, !icons);
-    lord::show(m_iconpanel, icons);
+    widget::show(m_framepanel, !icons);
+    widget::show(m_iconpanel, icons);
     if (icons && m_iconpanel) {
         m_iconpanel->initPanel();
     } else if (!icons && m_framepanel) {
@@ -367,12 +368,13 @@ void ChangeRoleGenderWnd::init() {
 void ChangeRoleGenderWnd::_initCardNum() {
     GameObject* card = gameObject()->findChild("content/cardform");
     if (m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD) {
-        lord::show(card, false);
+        widget::show(card, false);
         return;
     }
-    lord::show(card, true);
+    widget::show(card, true);
     lord::setLan(lord::at<eui::UILabel>(card, "cardStrLb"), "CHANGE_NAMT_CARD_NUM_INPUT_STR");
-    lord::setText(lord::at<eui::UILabel>(card, "numLb"), "x" + std::to_string(ChangeRoleFrameManager::changeCardNum()));
+    widget::setText(lord::at<eui::UILabel>(card, "numLb"),
+                    "x" + std::to_string(ChangeRoleFrameManager::changeCardNum()));
 }
 
 void ChangeRoleGenderWnd::onSelectGender(int32_t gender) {
@@ -381,10 +383,10 @@ void ChangeRoleGenderWnd::onSelectGender(int32_t gender) {
     }
     m_selectgender = gender;
     const bool male = gender == 1;
-    lord::setSprite(lord::at<eui::UISprite>(gameObject(), "content/left/chooseBtn"),
-                    male ? SELECT_MALE_PATH : NORMAL_MALE_PATH);
-    lord::setSprite(lord::at<eui::UISprite>(gameObject(), "content/right/chooseBtn"),
-                    male ? NORMAL_FEMALE_PATH : SELECT_FEMALE_PATH);
+    widget::setSprite(lord::at<eui::UISprite>(gameObject(), "content/left/chooseBtn"),
+                      male ? SELECT_MALE_PATH : NORMAL_MALE_PATH);
+    widget::setSprite(lord::at<eui::UISprite>(gameObject(), "content/right/chooseBtn"),
+                      male ? NORMAL_FEMALE_PATH : SELECT_FEMALE_PATH);
     applyLook(m_leftModel.get(), male);
     applyLook(m_rightModel.get(), !male);
 }

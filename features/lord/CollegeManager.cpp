@@ -10,6 +10,7 @@
 #include "features/lord/SkillShowWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
 #include "platform/AnalyticsEvents.h"
 #include "protocol/college_item_sale.h"
 #include "tables/skill_college.h"
@@ -89,14 +90,11 @@ CollegePacket::CollegePacket(CollegeManager* mgr) : m_mgr(mgr) {
 }
 
 void CollegePacket::send_school_study_c2s(int32_t skillid, int32_t card_slot) {
-    qz_net::school_study_c2s m;
-    m.skillid = skillid;
-    m.card_slot = card_slot;
-    lord::send(m);
+    sendRequest(qz_net::school_study_c2s(skillid, card_slot));
 }
 
 void CollegePacket::send_school_graduate_c2s() {
-    lord::send(qz_net::school_graduate_c2s{});
+    sendRequest(qz_net::school_graduate_c2s{});
 }
 
 // ---------------------------------------------------------------- manager

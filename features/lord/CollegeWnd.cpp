@@ -11,6 +11,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/tween/EaseFuntion.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/scene/SceneEffects.h"
@@ -70,7 +71,7 @@ void CollegeCell::initCell() {
     if (!m_school) {
         return;
     }
-    lord::setText(m_titleLb.get(), m_school->SchoolName);
+    widget::setText(m_titleLb.get(), m_school->SchoolName);
     m_schoolId = m_school->SchoolID;
 }
 
@@ -260,7 +261,7 @@ void CollegeWnd::onTouchCellUp(int32_t schoolId) {
 }
 
 void CollegeWnd::setCloseBtnVisible(bool visible) {
-    lord::show(m_closeBtn.get(), visible);
+    widget::show(m_closeBtn.get(), visible);
 }
 
 void CollegeWnd::onAllCloseWnd(bool pressed) {

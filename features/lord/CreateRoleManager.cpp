@@ -9,10 +9,12 @@
 #include "features/lord/CreateRoleWnd.h"
 #include "features/lord/LordUtil.h"
 #include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
 #include "platform/PlatformManager.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/scene/SceneManager.h"
@@ -39,16 +41,11 @@ CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
 }
 
 void CreatePacket::send_random_create_role_c2s(int32_t classType) {
-    qz_net::random_create_role_c2s m;
-    m.classtype = classType;
-    lord::send(m);
+    sendRequest(qz_net::random_create_role_c2s(classType));
 }
 
 void CreatePacket::send_create_role_request_c2s(const std::string& roleName, int32_t classType, int32_t) {
-    qz_net::create_role_request_c2s m;
-    m.name = roleName;
-    m.classtype = classType;
-    lord::send(m);
+    sendRequest(qz_net::create_role_request_c2s(roleName, classType));
 }
 
 CreateRoleManager::CreateRoleManager() : m_packet(this) {
@@ -131,16 +128,16 @@ void SelectHeadCell::_Awake() {
 void SelectHeadCell::setRoleVo(const std::shared_ptr<RoleSelectVo>& vo) {
     m_roleVo = vo;
     if (!vo) {
-        lord::setText(labelName.get(), "");
-        lord::show(createDesc.get(), true);
+        widget::setText(labelName.get(), "");
+        widget::show(createDesc.get(), true);
         return;
     }
-    lord::setText(labelName.get(), vo->roleName + ".Lv" + std::to_string(vo->roleLevel));
-    lord::show(createDesc.get(), false);
+    widget::setText(labelName.get(), vo->roleName + ".Lv" + std::to_string(vo->roleLevel));
+    widget::show(createDesc.get(), false);
 }
 
 void SelectHeadCell::setSelect(bool on) {
-    lord::show(selected.get(), on);
+    widget::show(selected.get(), on);
 }
 
 bool SelectHeadCell::isSelect() const {
@@ -157,7 +154,7 @@ void CreateHeadCell::_Awake() {
 }
 
 void CreateHeadCell::setSelect(bool on) {
-    lord::show(selected.get(), on);
+    widget::show(selected.get(), on);
 }
 
 bool CreateHeadCell::isSelect() const {

@@ -12,6 +12,7 @@
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/LordUtil.h"
 #include "tables/lord_level.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/WorldServices.h"
 #include "world/action/ActionController.h"
 #include "world/effect/BaseEffect.h"
@@ -184,13 +185,13 @@ void CreateRoleWnd::setChangeChoose(int32_t classType, bool isinit) {
     const bool male = classType == MALE;
     if (m_femaleBtn) {
         m_femaleBtn->setIsEnabled(male);
-        lord::setSprite(lord::at<eui::UISprite>(m_femaleBtn->gameObject(), "sp"),
-                        male ? "cj_nvjuese_ct" : "cj_nvjuese_xz");
+        widget::setSprite(lord::at<eui::UISprite>(m_femaleBtn->gameObject(), "sp"),
+                          male ? "cj_nvjuese_ct" : "cj_nvjuese_xz");
     }
     if (m_maleBtn) {
         m_maleBtn->setIsEnabled(!male);
-        lord::setSprite(lord::at<eui::UISprite>(m_maleBtn->gameObject(), "sp"),
-                        male ? "cj_nanjuese_xz" : "cj_nanjuese_ct");
+        widget::setSprite(lord::at<eui::UISprite>(m_maleBtn->gameObject(), "sp"),
+                          male ? "cj_nanjuese_xz" : "cj_nanjuese_ct");
     }
     World::BaseModel* chosen = modelOf(classType).get();
     World::BaseModel* other = modelOf(male ? FEMALE : MALE).get();

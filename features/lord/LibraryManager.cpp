@@ -8,6 +8,7 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
 #include "protocol/lord_profile.h"
 #include "tables/lord_level.h"
 #include "ui/fly/FlyWordManager.h"
@@ -37,10 +38,7 @@ LibraryPacket::LibraryPacket(LibraryManager* mgr) : m_mgr(mgr) {
 }
 
 void LibraryPacket::send_library_read_c2s(int32_t bookid, int32_t cardslot) {
-    qz_net::library_read_c2s m;
-    m.bookid = bookid;
-    m.card_slot = cardslot;
-    lord::send(m);
+    sendRequest(qz_net::library_read_c2s(bookid, cardslot));
 }
 
 LibraryManager::LibraryManager() : m_packet(this) {

@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/UIModelShow.h"
@@ -117,7 +118,7 @@ void LibraryWnd::onLoadFin() {
         m_bookNames[static_cast<size_t>(n)] = lord::at<eui::UILabel>(book, "nameLb");
         m_bookHighlights[static_cast<size_t>(n)] = book ? book->findChild("lightsp") : nullptr;
         lord::setLan(m_bookNames[static_cast<size_t>(n)].get(), "LIBRARY_BOOKNAME_" + std::to_string(n + 1));
-        lord::show(m_bookHighlights[static_cast<size_t>(n)].get(), false);
+        widget::show(m_bookHighlights[static_cast<size_t>(n)].get(), false);
     }
     if (GameObject* area = go->findChild("TouchArea")) {
         m_touch = area->GetOrAddComponent<LibraryTouch>();
@@ -134,8 +135,8 @@ void LibraryWnd::onLoadFin() {
     }
     lord::showResources(go, FUSHI, CREDIT, 0);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "CITY_MAIN_BUILDING_tushuguan");
-    lord::setText(lord::at<eui::UILabel>(go, "top/captionLb"),
-                  lord::lan("Common_Title_Str") + lord::lan("Common_ChineseMaohao_STR"));
+    widget::setText(lord::at<eui::UILabel>(go, "top/captionLb"),
+                    lord::lan("Common_Title_Str") + lord::lan("Common_ChineseMaohao_STR"));
     initWnd();
 }
 
@@ -150,7 +151,7 @@ void LibraryWnd::initWnd() {
         m_touch->setTouchIgnor(true);
     }
     for (auto& l : m_bookNames) {
-        lord::show(l, false);
+        widget::show(l, false);
     }
     initTop();
     lord::guideHideCurrent();
@@ -161,9 +162,9 @@ void LibraryWnd::initWnd() {
 void LibraryWnd::initTop() {
     const int32_t rank = mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE);
     const auto* row = Proto::title_contrast_proto::Instance().Find(rank);
-    lord::setText(lord::at<eui::UILabel>(gameObject(), "top/titleLb"), row ? row->name.str() : std::string());
-    lord::setSprite(lord::at<eui::UISprite>(gameObject(), "top/titlesp"),
-                    std::string(CollegeDefine::TITLE_PATH) + std::to_string(rank));
+    widget::setText(lord::at<eui::UILabel>(gameObject(), "top/titleLb"), row ? row->name.str() : std::string());
+    widget::setSprite(lord::at<eui::UISprite>(gameObject(), "top/titlesp"),
+                      std::string(CollegeDefine::TITLE_PATH) + std::to_string(rank));
 }
 
 void LibraryWnd::startShow() {
@@ -202,14 +203,14 @@ void LibraryWnd::onShowEnd() {
         m_touch->setTouchIgnor(false);
     }
     for (auto& l : m_bookNames) {
-        lord::show(l, true);
+        widget::show(l, true);
     }
     lord::guideNext();
 }
 
 void LibraryWnd::setBookBgShow(int32_t bookIndex) {
     for (int32_t i = 0; i < BOOK_NUM; ++i) {
-        lord::show(m_bookHighlights[static_cast<size_t>(i)].get(), i == bookIndex);
+        widget::show(m_bookHighlights[static_cast<size_t>(i)].get(), i == bookIndex);
     }
 }
 
@@ -262,19 +263,19 @@ void LibraryCell::OnCellClick() {
 
 void LibraryCell::updateUI() {
     const auto* row = bookRow(m_bookid);
-    lord::setText(m_nameLb.get(), row ? row->name.str() : std::string());
-    lord::setSprite(m_bookSp.get(), row ? row->icon.str() : std::string());
-    lord::setSprite(m_tagSp.get(), row ? row->tagicoon.str() : std::string());
+    widget::setText(m_nameLb.get(), row ? row->name.str() : std::string());
+    widget::setSprite(m_bookSp.get(), row ? row->icon.str() : std::string());
+    widget::setSprite(m_tagSp.get(), row ? row->tagicoon.str() : std::string());
     setTagVisible(libraryManager().getBookIsRead(m_bookid));
     setSelected(p_parent && p_parent->p_selectBookId == m_bookid);
 }
 
 void LibraryCell::setSelected(bool isselect) {
-    lord::show(m_selectSp.get(), isselect);
+    widget::show(m_selectSp.get(), isselect);
 }
 
 void LibraryCell::setTagVisible(bool visible) {
-    lord::show(m_readTag.get(), visible);
+    widget::show(m_readTag.get(), visible);
 }
 
 // ---------------------------------------------------------------- shelf
@@ -286,9 +287,9 @@ void LibraryInfoWnd::onLoadFin() {
     m_leftPanel = go->findChild("left");
     m_emptyLb = go->findChild("right/emptyLb");
     m_tabs = {go->findChild("right/tabs/autoBtn"), go->findChild("right/tabs/beautoBtn")};
-    lord::show(m_readMark.get(), false);
+    widget::show(m_readMark.get(), false);
     m_cellTmpl = go->findChild("LibraryCell");
-    lord::show(m_cellTmpl.get(), false);
+    widget::show(m_cellTmpl.get(), false);
     m_isinit = true;
     if (m_ishavedata) {
         initWnd();
@@ -312,8 +313,8 @@ void LibraryInfoWnd::initWnd() {
     lord::setLan(lord::at<eui::UILabel>(m_tabs[1].get(), "btnLb"), "LIBRARY_LANGUAGE_BEAUTOBTN_STR");
     lord::setLan(lord::at<eui::UILabel>(m_readMark.get(), "lb"), "LIBRARY_LANGUAGE_BTN_IS_READED");
     const std::string colon = lord::lan("Common_EnglishMaohao_STR");
-    lord::setText(lord::at<eui::UILabel>(go, "top/fushiCaption"), ItemUtil::getItemName(FUSHI) + colon);
-    lord::setText(lord::at<eui::UILabel>(go, "top/creditCaption"), ItemUtil::getItemName(CREDIT) + colon);
+    widget::setText(lord::at<eui::UILabel>(go, "top/fushiCaption"), ItemUtil::getItemName(FUSHI) + colon);
+    widget::setText(lord::at<eui::UILabel>(go, "top/creditCaption"), ItemUtil::getItemName(CREDIT) + colon);
     auto self = engine::Ref<LibraryInfoWnd>(this);
     for (int32_t i = 0; i < 2; ++i) {
         lord::onClick(m_tabs[static_cast<size_t>(i)].get(), [self, i] {
@@ -353,19 +354,19 @@ void LibraryInfoWnd::initWnd() {
                                                   }
                                               });
     }
-    lord::setText(lord::at<eui::UILabel>(go, "top/creditLb"),
-                  std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_CREDIT)));
-    lord::setText(lord::at<eui::UILabel>(go, "top/fushiLb"),
-                  std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_FUSHI)));
+    widget::setText(lord::at<eui::UILabel>(go, "top/creditLb"),
+                    std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_CREDIT)));
+    widget::setText(lord::at<eui::UILabel>(go, "top/fushiLb"),
+                    std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_FUSHI)));
     onSelectTab(AUTO_TAG);
 }
 
 void LibraryInfoWnd::onCreditChange(int32_t, const World::AttrValue&, const World::AttrValue& n) {
-    lord::setText(lord::at<eui::UILabel>(gameObject(), "top/creditLb"), n.toString());
+    widget::setText(lord::at<eui::UILabel>(gameObject(), "top/creditLb"), n.toString());
 }
 
 void LibraryInfoWnd::onFushiChange(int32_t, const World::AttrValue&, const World::AttrValue& n) {
-    lord::setText(lord::at<eui::UILabel>(gameObject(), "top/fushiLb"), n.toString());
+    widget::setText(lord::at<eui::UILabel>(gameObject(), "top/fushiLb"), n.toString());
 }
 
 void LibraryInfoWnd::_OnDestroy() {
@@ -382,8 +383,8 @@ void LibraryInfoWnd::onSelectTab(int32_t index) {
     for (int32_t i = 0; i < 2; ++i) {
         GameObject* tab = m_tabs[static_cast<size_t>(i)].get();
         const bool on = i == index;
-        lord::setSprite(lord::at<eui::UISprite>(tab, "bg"),
-                        std::string(on ? LibraryDefine::ACTIVE_SELECT_ICON : LibraryDefine::ACTIVE_NORMAL_ICON));
+        widget::setSprite(lord::at<eui::UISprite>(tab, "bg"),
+                          std::string(on ? LibraryDefine::ACTIVE_SELECT_ICON : LibraryDefine::ACTIVE_NORMAL_ICON));
         if (auto* lb = lord::at<eui::UILabel>(tab, "btnLb")) {
             lb->setColor(on ? engine::Color(1, 203 / 255.0f, 58 / 255.0f, 1)
                             : engine::Color(140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1));
@@ -411,8 +412,8 @@ void LibraryInfoWnd::initBooksData() {
     if (m_grid) {
         m_grid->SetData(data, 0, false, false);
     }
-    lord::show(m_emptyLb.get(), data.empty());
-    lord::show(m_leftPanel.get(), !data.empty());
+    widget::show(m_emptyLb.get(), data.empty());
+    widget::show(m_leftPanel.get(), !data.empty());
     if (!data.empty()) {
         if (LibraryCell* first = cellOf(static_cast<int32_t>(data.front().asNumber().value_or(0)))) {
             onCellClick(first);
@@ -445,27 +446,27 @@ void LibraryInfoWnd::updateLeftPanel(int32_t bookid) {
         return;
     }
     GameObject* left = m_leftPanel.get();
-    lord::setText(lord::at<eui::UILabel>(left, "nameLb"), row->name.str());
-    lord::setSprite(lord::at<eui::UISprite>(left, "bookSp"), row->icon.str());
-    lord::setSprite(lord::at<eui::UISprite>(left, "tagSp"), row->tagicoon.str());
-    lord::setText(lord::at<eui::UILabel>(left, "effectLb"), row->introduce.str());
+    widget::setText(lord::at<eui::UILabel>(left, "nameLb"), row->name.str());
+    widget::setSprite(lord::at<eui::UISprite>(left, "bookSp"), row->icon.str());
+    widget::setSprite(lord::at<eui::UISprite>(left, "tagSp"), row->tagicoon.str());
+    widget::setText(lord::at<eui::UILabel>(left, "effectLb"), row->introduce.str());
     const auto* res = Proto::res_type_proto::Instance().Find(row->costtype);
     const std::string des = res ? res->des.str() : std::string();
-    lord::setText(lord::at<eui::UILabel>(left, "priceCaption"),
-                  GameLanguageManager::Instance().isArabic() ? " :" + des : des + "：");
-    lord::setSprite(lord::at<eui::UISprite>(left, "priceIcon"), res ? res->smallicon.str() : std::string());
-    lord::setText(lord::at<eui::UILabel>(left, "priceLb"), std::to_string(row->costnum));
+    widget::setText(lord::at<eui::UILabel>(left, "priceCaption"),
+                    GameLanguageManager::Instance().isArabic() ? " :" + des : des + "：");
+    widget::setSprite(lord::at<eui::UISprite>(left, "priceIcon"), res ? res->smallicon.str() : std::string());
+    widget::setText(lord::at<eui::UILabel>(left, "priceLb"), std::to_string(row->costnum));
     const auto* title = Proto::title_contrast_proto::Instance().Find(row->educationId);
-    lord::setText(lord::at<eui::UILabel>(left, "titleLb"), title ? title->name.str() : std::string());
+    widget::setText(lord::at<eui::UILabel>(left, "titleLb"), title ? title->name.str() : std::string());
     std::string pre = lord::lan("LIBRARY_NOT_HAVE_PRE_BOOK");
     if (row->preId != 0) {
         const auto* p = bookRow(row->preId);
         pre = p ? p->name.str() : std::string();
     }
-    lord::setText(lord::at<eui::UILabel>(left, "preLb"), pre);
+    widget::setText(lord::at<eui::UILabel>(left, "preLb"), pre);
     const bool read = libraryManager().getBookIsRead(bookid);
-    lord::show(m_readBtn.get(), !read);
-    lord::show(m_readMark.get(), read);
+    widget::show(m_readBtn.get(), !read);
+    widget::show(m_readMark.get(), read);
     if (!read) {
         lord::setLan(lord::at<eui::UILabel>(m_readBtn.get(), "btnLb"), "LIBRARY_LANGUAGE_BTN_IS_UNREADED");
         if (auto* btn = m_readBtn ? m_readBtn->GetComponent<eui::UIButton>() : nullptr) {
@@ -568,8 +569,8 @@ void LibraryInfoWnd::updateRight(int32_t bookId, const std::vector<qz_net::kvobj
             flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), *v, 0, 0, true);
         }
     }
-    lord::show(m_readBtn.get(), false);
-    lord::show(m_readMark.get(), true);
+    widget::show(m_readBtn.get(), false);
+    widget::show(m_readMark.get(), true);
     if (LibraryCell* cell = cellOf(bookId)) {
         cell->setTagVisible(true);
     }

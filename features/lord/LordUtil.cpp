@@ -17,6 +17,7 @@
 #include "protocol/kvobject.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/AttrValue.h"
@@ -25,38 +26,12 @@
 
 namespace kt::lord {
 
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("lord request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
-
 std::string lan(const std::string& key, const std::vector<std::string>& params) {
     return UIUtils::lanStr(key, params);
 }
 
-void setText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
 void setLan(engine::ui::UILabel* label, const std::string& key) {
-    setText(label, lan(key));
-}
-
-void setSprite(engine::ui::UISprite* sprite, const std::string& name) {
-    if (sprite) {
-        sprite->setSpriteName(name);
-    }
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
+    widget::setText(label, lan(key));
 }
 
 void playSound(const std::string& file) {

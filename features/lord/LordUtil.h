@@ -15,7 +15,6 @@
 #include <vector>
 
 namespace qz_net {
-struct base_message;
 class kvobject;
 } // namespace qz_net
 
@@ -30,19 +29,9 @@ class ItemVo;
 
 namespace kt::lord {
 
-// A locking request with a fresh key; logged and dropped without a network manager.
-void send(const qz_net::base_message& msg);
 // The language text of a key (an unknown key gives "").
 std::string lan(const std::string& key, const std::vector<std::string>& params = {});
-void setText(engine::ui::UILabel* label, const std::string& text);
 void setLan(engine::ui::UILabel* label, const std::string& key);
-void setSprite(engine::ui::UISprite* sprite, const std::string& name);
-void show(engine::GameObject* go, bool on);
-template <class T> void show(const engine::Ref<T>& c, bool on) {
-    if (c) {
-        show(c->gameObject(), on);
-    }
-}
 void playSound(const std::string& file);
 void guideNext();
 void guideStop();

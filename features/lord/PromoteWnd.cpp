@@ -30,7 +30,9 @@
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -149,9 +151,9 @@ void PromoteWnd::initWnd() {
 void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
     const auto* row = lordRow(protoId);
     auto* titleLb = lord::at<eui::UILabel>(gameObject(), "left/titleLb");
-    lord::setText(titleLb, row ? row->title.str() : std::string());
+    widget::setText(titleLb, row ? row->title.str() : std::string());
     auto* badgeSp = lord::at<eui::UISprite>(gameObject(), "left/titlesp");
-    lord::setSprite(badgeSp, badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE)));
+    widget::setSprite(badgeSp, badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE)));
     if (titleLb && badgeSp) {
         auto p = badgeSp->gameObject()->transform()->localPosition();
         p.x = titleLb->gameObject()->transform()->localPosition().x + static_cast<float>(titleLb->width() / 2) +
@@ -206,15 +208,15 @@ void PromoteWnd::initBottom(int32_t protoId) {
     GameObject* pre = gameObject()->findChild("rightbottom/prenode");
     GameObject* max = gameObject()->findChild("rightbottom/maxnode");
     if (Proto::lord_graduate_proto::Instance().Find(protoId)) {
-        lord::show(pre, true);
-        lord::show(max, false);
+        widget::show(pre, true);
+        widget::show(max, false);
         setText(protoId);
         return;
     }
-    lord::show(pre, false);
-    lord::show(max, true);
+    widget::show(pre, false);
+    widget::show(max, true);
     const auto* row = lordRow(protoId);
-    lord::setText(lord::at<eui::UILabel>(max, "schoolLb"), row ? row->grade.str() : std::string());
+    widget::setText(lord::at<eui::UILabel>(max, "schoolLb"), row ? row->grade.str() : std::string());
     lord::setLan(lord::at<eui::UILabel>(max, "textLb"), "PROMOTE_LANGUAGE_HAD_MAX_STR");
 }
 
@@ -225,13 +227,13 @@ void PromoteWnd::setText(int32_t protoId) {
     }
     GameObject* pre = gameObject()->findChild("rightbottom/prenode");
     const auto* next = lordRow(g->nextId);
-    lord::setText(lord::at<eui::UILabel>(pre, "nextTitleLb"), next ? next->title.str() : std::string());
-    lord::setSprite(lord::at<eui::UISprite>(pre, "nextTitlesp"),
-                    badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) + 1));
+    widget::setText(lord::at<eui::UILabel>(pre, "nextTitleLb"), next ? next->title.str() : std::string());
+    widget::setSprite(lord::at<eui::UISprite>(pre, "nextTitlesp"),
+                      badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) + 1));
     GameObject* cost = pre ? pre->findChild("cost") : nullptr;
-    lord::setText(lord::at<eui::UILabel>(cost, "typeLb"), ItemUtil::getItemName(g->cost_type));
+    widget::setText(lord::at<eui::UILabel>(cost, "typeLb"), ItemUtil::getItemName(g->cost_type));
     auto* numLb = lord::at<eui::UILabel>(cost, "numLb");
-    lord::setText(numLb, std::to_string(g->cost));
+    widget::setText(numLb, std::to_string(g->cost));
     if (auto* icon = lord::at<eui::UISprite>(cost, "iconSp")) {
         icon->setSpriteName(ResourceTypeDefine::getRespath(g->cost_type));
         icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(g->cost_type, 80, true);
@@ -243,15 +245,15 @@ void PromoteWnd::setText(int32_t protoId) {
         LoggerHelper::ErrorF("promotion: no challenge level {} with an outpost", g->condition);
     }
     auto* condLb = lord::at<eui::UILabel>(pre, "conditionLb");
-    lord::setText(condLb, lord::lan("PROMOTE_CONDITION_TF") + (outpost ? outpost->name.str() : std::string()));
+    widget::setText(condLb, lord::lan("PROMOTE_CONDITION_TF") + (outpost ? outpost->name.str() : std::string()));
     const bool beaten = LordHooks::callOr("exchange ladder", &LordServices::exchangeFinished, false, g->condition);
     setColor(condLb, beaten ? ColorDefine::NORMALDESCOLORVEC : ColorDefine::UnFinishConditionColor);
     if (g->cost < 1) {
-        lord::show(cost, false);
+        widget::show(cost, false);
         setY(condLb ? condLb->gameObject() : nullptr, -211.0f);
         return;
     }
-    lord::show(cost, true);
+    widget::show(cost, true);
     setY(condLb ? condLb->gameObject() : nullptr, -228.0f);
     setColor(numLb,
              lord::playerResource(g->cost_type) < g->cost ? ColorDefine::UnFinishConditionColor : ColorDefine::ORANGE);
@@ -276,11 +278,11 @@ void PromoteWnd::updateWnd(int32_t newPorto, const std::vector<qz_net::kvobject>
 }
 
 void PromoteWnd::onPreSetVisible(bool visible) {
-    lord::show(gameObject()->findChild("rightbottom"), visible);
+    widget::show(gameObject()->findChild("rightbottom"), visible);
 }
 
 void PromoteWnd::onSetWndVisible(bool visible) {
-    lord::show(m_stageCamera.get(), visible);
+    widget::show(m_stageCamera.get(), visible);
 }
 
 void PromoteWnd::onCloseWnd(bool pressed) {
@@ -415,14 +417,14 @@ void PromotepreviewWnd::onLoadFin() {
     lord::setLan(lord::at<eui::UILabel>(go, "middle/captionLb"), "PROMOTE_LANGUAGE_GROUPTH_STR");
     if (GameObject* content = go->findChild("left/content")) {
         auto* grid = content->GetOrAddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->colNum = 1;
-        grid->cellW = 220;
-        grid->cellH = 75;
-        grid->m_startX = 126;
-        grid->m_startY = -29;
-        grid->cellPrefabObj = go->findChild("left/cell");
-        grid->setDampenMove(15, 70, 50);
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 220,
+                          .cellH = 75,
+                          .colNum = 1,
+                          .startX = 126,
+                          .startY = -29,
+                          .cellPrefabObj = go->findChild("left/cell"),
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
         m_subs += grid->OnCreateCell.connect(*this, [](GameObject* cell) { cell->AddComponent<PromotepreviewCell>(); });
         grid->init();
         GridDataList data;
@@ -463,9 +465,9 @@ void PromotepreviewCell::SetData(const GridData& data) {
     const int32_t titleId = row ? row->titleId : 0;
     const auto* title = Proto::title_contrast_proto::Instance().Find(titleId);
     auto* nameLb = lord::at<eui::UILabel>(go, "node/nameLb");
-    lord::setText(nameLb, title ? title->name.str() : std::string());
+    widget::setText(nameLb, title ? title->name.str() : std::string());
     auto* badgeSp = lord::at<eui::UISprite>(go, "node/titlesp");
-    lord::setSprite(badgeSp, badge(titleId));
+    widget::setSprite(badgeSp, badge(titleId));
     const bool ahead = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID) < m_protoId;
     setColor(nameLb, ahead ? engine::Color(169 / 255.0f, 169 / 255.0f, 169 / 255.0f, 1)
                            : engine::Color(235 / 255.0f, 213 / 255.0f, 123 / 255.0f, 1));
@@ -473,9 +475,9 @@ void PromotepreviewCell::SetData(const GridData& data) {
         badgeSp->setColor(ahead ? engine::Color(0, 0, 0, 1) : engine::Color(1, 1, 1, 1));
     }
     auto* arrow = lord::at<eui::UISprite>(go, "rowsp");
-    lord::setSprite(arrow, ahead ? "zhuangbei_jiantou_zhihui" : "zhuangbei_jiantou");
-    lord::show(arrow ? arrow->gameObject() : nullptr,
-               titleId < static_cast<int32_t>(Proto::title_contrast_proto::Instance().table().size()));
+    widget::setSprite(arrow, ahead ? "zhuangbei_jiantou_zhihui" : "zhuangbei_jiantou");
+    widget::show(arrow ? arrow->gameObject() : nullptr,
+                 titleId < static_cast<int32_t>(Proto::title_contrast_proto::Instance().table().size()));
 }
 
 } // namespace kt

@@ -20,6 +20,7 @@
 #include "tables/skill_college.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -68,15 +69,16 @@ void SkillShowWnd2::initWnd() {
         }
     });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
-    lord::setText(m_desLb.get(), lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
-    lord::setSprite(m_skillSp.get(), row ? row->icon.str() : std::string());
+    widget::setText(m_desLb.get(),
+                    lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
+    widget::setSprite(m_skillSp.get(), row ? row->icon.str() : std::string());
     m_time = 0.0f;
     m_step = 0;
     // The presentation is closed by its button only.
     canClose = false;
-    lord::show(m_skillSp, false);
-    lord::show(m_desLb, false);
-    lord::show(m_sureBtn.get(), false);
+    widget::show(m_skillSp, false);
+    widget::show(m_desLb, false);
+    widget::show(m_sureBtn.get(), false);
     lord::playSound("equip_on.mp3");
 }
 
@@ -103,9 +105,9 @@ void SkillShowWnd2::Update() {
         t->transform()->setLocalPosition(engine::Vector3::zero());
         t->transform()->setLocalScale(engine::Vector3::one());
     }
-    lord::show(m_skillSp, true);
-    lord::show(m_desLb, true);
-    lord::show(m_sureBtn.get(), true);
+    widget::show(m_skillSp, true);
+    widget::show(m_desLb, true);
+    widget::show(m_sureBtn.get(), true);
     lord::guideShowCurrent();
     m_step = 1;
 }
@@ -197,10 +199,10 @@ void SkillShowWnd::_Awake() {
         m_typewriter = m_desLb->gameObject()->GetOrAddComponent<TypewriterEffect>();
     }
     m_roleTexture = lord::at<eui::UITexture>(go, "roletexture");
-    lord::show(m_titleSp.get(), false);
-    lord::show(m_desLb, false);
-    lord::show(m_sureBtn.get(), false);
-    lord::show(go, false);
+    widget::show(m_titleSp.get(), false);
+    widget::show(m_desLb, false);
+    widget::show(m_sureBtn.get(), false);
+    widget::show(go, false);
     BaseWnd::_Awake();
 }
 
@@ -220,7 +222,7 @@ void SkillShowWnd::setData(int32_t skillId) {
 }
 
 void SkillShowWnd::initWnd() {
-    lord::show(gameObject(), true);
+    widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
     lord::onClick(m_sureBtn.get(), [self] {
         if (self) {
@@ -229,7 +231,7 @@ void SkillShowWnd::initWnd() {
     });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
-    lord::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");
+    widget::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");
     if (!m_cameraPending && !m_modelCamera) {
         m_cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
         m_cameraPending = true;
@@ -327,7 +329,7 @@ void SkillShowWnd::Update() {
     case 1:
         if (!m_badgeStarted && m_time > STEP_DELAY) {
             m_badgeStarted = true;
-            lord::show(m_titleSp.get(), true);
+            widget::show(m_titleSp.get(), true);
             if (!m_titleAnim) {
                 m_step = 2; // no animation in the layout: nothing to wait for
                 break;
@@ -345,7 +347,7 @@ void SkillShowWnd::Update() {
         break;
     case 2:
         if (m_time > STEP_DELAY) {
-            lord::show(m_desLb, true);
+            widget::show(m_desLb, true);
             if (m_typewriter) {
                 m_typewriter->ResetToBeginning();
             }
@@ -358,7 +360,7 @@ void SkillShowWnd::Update() {
             m_step = 4;
             heroInfoManager().flyLastChangedAttrs(lord::lordHeroId(), 0, 50, 0);
             collegeManager().updateSkillWnd(m_skillId);
-            lord::show(m_sureBtn.get(), true);
+            widget::show(m_sureBtn.get(), true);
             canClose = true;
             lord::guideShowCurrent();
         }

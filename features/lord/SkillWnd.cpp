@@ -21,6 +21,7 @@
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -92,21 +93,21 @@ void SkillCell::setData(const CollegeSkillVoPtr& data, SkillWnd* parent) {
 
 void SkillCell::initCell(const CollegeSkillVo& data) {
     const auto* row = Proto::skill_proto::Instance().Find(data.SkillID);
-    lord::setSprite(m_icon.get(), row ? row->icon.str() : std::string());
-    lord::show(m_selectSp.get(), false);
-    lord::show(m_learnedSp.get(), data.IsLearn);
+    widget::setSprite(m_icon.get(), row ? row->icon.str() : std::string());
+    widget::show(m_selectSp.get(), false);
+    widget::show(m_learnedSp.get(), data.IsLearn);
     m_skillId = data.SkillID;
 }
 
 void SkillCell::setSelect(bool select) {
-    lord::show(m_selectSp.get(), select);
+    widget::show(m_selectSp.get(), select);
 }
 
 void SkillCell::setLearned() {
     if (m_data) {
         m_data->IsLearn = true;
     }
-    lord::show(m_learnedSp.get(), true);
+    widget::show(m_learnedSp.get(), true);
 }
 
 // ---------------------------------------------------------------- window
@@ -163,7 +164,7 @@ void SkillWnd::build() {
     for (size_t i = 0; i < gameObject()->childCount(); ++i) {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
-    lord::show(gameObject()->findChild("skillcell"), false);
+    widget::show(gameObject()->findChild("skillcell"), false);
     auto self = engine::Ref<SkillWnd>(this);
     lord::onRelease(gameObject()->findChild("closeBtn"), [self] {
         if (self) {
@@ -175,7 +176,7 @@ void SkillWnd::build() {
             self->onLearnSkill();
         }
     });
-    lord::setText(m_titleLb.get(), m_school->SchoolName);
+    widget::setText(m_titleLb.get(), m_school->SchoolName);
     lord::showResources(gameObject(), CREDIT, FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
@@ -265,38 +266,38 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     m_selectSkillId = vo.SkillID;
 
     auto proto = skills::BaseSkillData::createSkillProtoData(vo.SkillID);
-    lord::setText(m_nameLb.get(), proto ? proto->m_skillname : std::string());
-    lord::setSprite(m_iconSp.get(), proto ? proto->m_skill_icon : std::string());
+    widget::setText(m_nameLb.get(), proto ? proto->m_skillname : std::string());
+    widget::setSprite(m_iconSp.get(), proto ? proto->m_skill_icon : std::string());
     const auto* school = Proto::skill_school_proto::Instance().Find(vo.SkillID);
     if (!school) {
         LoggerHelper::ErrorF("college: skill_school_proto has no row {}", vo.SkillID);
     }
-    lord::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
+    widget::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
     lord::setLan(m_levelLb.get(), "COLLEGE_LANGUAGE_MAGIC_GREDIT_" + std::to_string(school ? school->level : 0));
     auto lordSkill = skillManager().getLordSkillData(vo.SkillID, true);
-    lord::setText(m_effectLb.get(),
-                  HtmlUtils::getWidgetColorText(lordSkill ? lordSkill->m_skillEffectDesc : std::string(),
-                                                ColorDefine::NORMALDESCOLOR));
-    lord::show(m_learnBtn.get(), !vo.IsLearn);
-    lord::show(m_learnedPanel.get(), vo.IsLearn);
+    widget::setText(m_effectLb.get(),
+                    HtmlUtils::getWidgetColorText(lordSkill ? lordSkill->m_skillEffectDesc : std::string(),
+                                                  ColorDefine::NORMALDESCOLOR));
+    widget::show(m_learnBtn.get(), !vo.IsLearn);
+    widget::show(m_learnedPanel.get(), vo.IsLearn);
 
     const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);
-    lord::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
+    widget::setSprite(m_costIcon.get(), res ? res->smallicon.str() : std::string());
     if (m_costIcon) {
         m_costIcon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(vo.NeedRestype, 80, true);
     }
-    lord::setText(m_costLb.get(), std::to_string(vo.NeedRescount));
+    widget::setText(m_costLb.get(), std::to_string(vo.NeedRescount));
     setLabelcondition(m_costLb.get(), vo.IsLearn                                               ? Condition::HADELEARN
                                       : lord::playerResource(vo.NeedRestype) < vo.NeedRescount ? Condition::UNCONDITION
                                                                                                : Condition::CONDITION);
     const auto* titleRow = Proto::title_contrast_proto::Instance().Find(vo.NeedGrade);
-    lord::setText(m_gradeLb.get(), titleRow ? titleRow->name.str() : std::string());
+    widget::setText(m_gradeLb.get(), titleRow ? titleRow->name.str() : std::string());
     setLabelcondition(m_gradeLb.get(), vo.IsLearn               ? Condition::HADELEARN
                                        : title() < vo.NeedGrade ? Condition::UNCONDITION
                                                                 : Condition::CONDITION);
     const bool top = school && school->level == TOP_SCHOOL;
-    lord::show(m_gradeCaption, !top);
-    lord::show(m_gradeLb, !top);
+    widget::show(m_gradeCaption, !top);
+    widget::show(m_gradeLb, !top);
     if (m_effectLb) {
         if (auto* area = lord::at<eui::UIWidget>(gameObject(), "right/info")) {
             area->setWidth(460);
@@ -320,8 +321,8 @@ void SkillWnd::updateSkill(int32_t skillId) {
         return;
     }
     cell->setLearned();
-    lord::show(m_learnBtn.get(), false);
-    lord::show(m_learnedPanel.get(), true);
+    widget::show(m_learnBtn.get(), false);
+    widget::show(m_learnedPanel.get(), true);
     setLabelcondition(m_costLb.get(), Condition::HADELEARN);
     setLabelcondition(m_gradeLb.get(), Condition::HADELEARN);
 }

@@ -24,27 +24,9 @@ engine::GameObject* node(const engine::GameObject* root, std::string_view path) 
     return root->isBlank() ? root->findChild(path) : root->findChildExact(path);
 }
 
-void setActive(engine::GameObject* go, bool active) {
-    if (go && go->activeSelf() != active) {
-        go->SetActive(active);
-    }
-}
-
 void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn) {
     if (go) {
         engine::ui::UIEventListener::get(go)->onClick = std::move(fn);
-    }
-}
-
-void setText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
-void setSprite(engine::ui::UISprite* sprite, const std::string& name) {
-    if (sprite) {
-        sprite->setSpriteName(name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/data/BaseData.h"
 
 #include <functional>
@@ -62,11 +63,14 @@ template <class T> T* at(const engine::GameObject* root, std::string_view path) 
     engine::GameObject* go = node(root, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
-void setActive(engine::GameObject* go, bool active);
+// The main screen's name for showing and hiding.
+inline void setActive(engine::GameObject* go, bool active) {
+    widget::show(go, active);
+}
 // Replaces the node's click handler; the handler receives the clicked node.
 void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn);
-void setText(engine::ui::UILabel* label, const std::string& text);
-void setSprite(engine::ui::UISprite* sprite, const std::string& name);
+using widget::setSprite;
+using widget::setText;
 // Opens a window by name (the framework refuses a locked feature's window).
 void openWnd(std::string_view name, const Args& args = {});
 // The language text of a key, with arguments.

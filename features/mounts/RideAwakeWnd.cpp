@@ -17,6 +17,7 @@
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -238,16 +239,16 @@ void RideAwakeWnd::setUp() {
     engine::GameObject* cellTmpl = root->findChild("ChooseRoleCell");
     if (gridGo && cellTmpl) {
         auto* grid = gridGo->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->cellW = 110;
-        grid->cellH = 120;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_startX = 54;
-        grid->m_startY = -134;
-        grid->changePageDis = 200;
-        grid->totaladd = false;
-        grid->cellPrefabObj = cellTmpl;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 110,
+                          .cellH = 120,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 54,
+                          .startY = -134,
+                          .changePageDis = 200,
+                          .totaladd = false,
+                          .cellPrefabObj = cellTmpl});
         engine::Ref<RideAwakeWnd> self(this);
         grid->OnCreateCell.add([self](engine::GameObject* go) {
             if (!self || !go || go->GetComponent<RideAwakeCell>()) {

@@ -11,6 +11,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -41,12 +42,6 @@ const TypeTexts TYPE_TEXTS[] = {
 void setText(const engine::Ref<UILabel>& l, const std::string& key) {
     if (l) {
         l->setText(UIUtils::lanStr(key));
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
     }
 }
 
@@ -191,14 +186,14 @@ void RideChooseWnd::SetData(const std::shared_ptr<RideChooseWndData>& data, engi
         m_grid->SetData(std::move(items));
     }
     const bool none = data->p_alldatas.empty();
-    show(m_empty, none);
+    widget::show(m_empty, none);
     if (data->p_type >= 1 && data->p_type <= 5) {
         const TypeTexts& t = TYPE_TEXTS[data->p_type - 1];
         setText(m_titleLb, t.title);
         setText(m_toptipLb, t.tip);
         setText(m_commonEmptyLb, t.empty);
-        show(m_commonEmpty, none);
-        show(m_empty, false);
+        widget::show(m_commonEmpty, none);
+        widget::show(m_empty, false);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -160,16 +161,16 @@ void RideLevelupPanel::init() {
     engine::GameObject* content = root->findChild("node/cosform/contentview/content");
     if (content && m_slotTmpl) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->cellW = 113;
-        grid->cellH = 100;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->totaladd = true;
-        grid->m_startX = 63;
-        grid->m_startY = -58;
-        grid->changePageDis = 50;
-        grid->cellPrefabObj = m_slotTmpl;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 113,
+                          .cellH = 100,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 63,
+                          .startY = -58,
+                          .changePageDis = 50,
+                          .totaladd = true,
+                          .cellPrefabObj = m_slotTmpl});
         engine::Ref<RideLevelupPanel> self(this);
         grid->OnCreateCell.add([self](engine::GameObject* go) {
             if (!self || !go) {

@@ -12,6 +12,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/mount.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
@@ -33,17 +34,11 @@ RideManager& rideManager() {
 
 namespace {
 
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "mount request {}: no network manager";
+
 constexpr int32_t NEW_RIDE_TIP = static_cast<int32_t>(NewBarDefine::NewBarTipUpdateType::NEW_RIDE);
 constexpr int32_t SIX_STARS = 6;
-
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("mount request {}: no network manager", msg.msgid);
-        return;
-    }
-    // Every mount request locks the screen until it is answered.
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
 
 // Flag set first.
 RoleOrderKey flagFirst(int32_t key) {
@@ -113,60 +108,39 @@ RidePacket::RidePacket(RideManager* mgr) : m_mgr(mgr) {
 }
 
 void RidePacket::send_horse_skill_up_c2s(int64_t horseid, int32_t index) {
-    qz_net::horse_skill_up_c2s m;
-    m.horseid = horseid;
-    m.index = index;
-    send(m);
+    sendRequest(qz_net::horse_skill_up_c2s(horseid, index), true, DROPPED);
 }
 
 void RidePacket::send_horse_weak_c2s(int64_t horseid, const std::vector<int64_t>& cost_horseids) {
-    qz_net::horse_weak_c2s m;
-    m.horseid = horseid;
-    m.cost_horseids = cost_horseids;
-    send(m);
+    sendRequest(qz_net::horse_weak_c2s(horseid, cost_horseids), true, DROPPED);
 }
 
 void RidePacket::send_horse_upgrade_c2s(int64_t horseid, int64_t costhorseid) {
-    qz_net::horse_upgrade_c2s m;
-    m.horseid = horseid;
-    m.cost_horseid = costhorseid;
-    send(m);
+    sendRequest(qz_net::horse_upgrade_c2s(horseid, costhorseid), true, DROPPED);
 }
 
 void RidePacket::send_horse_levelup_c2s(int64_t horseid, const std::vector<int64_t>& heroids) {
-    qz_net::horse_levelup_c2s m;
-    m.horseid = horseid;
-    m.heroids = heroids;
-    send(m);
+    sendRequest(qz_net::horse_levelup_c2s(horseid, heroids), true, DROPPED);
 }
 
 void RidePacket::send_horse_check_collect_c2s() {
-    send(qz_net::horse_check_collect_c2s{});
+    sendRequest(qz_net::horse_check_collect_c2s{}, true, DROPPED);
 }
 
 void RidePacket::send_horse_ride_c2s(int64_t horseid) {
-    qz_net::horse_ride_c2s m;
-    m.horseid = horseid;
-    send(m);
+    sendRequest(qz_net::horse_ride_c2s(horseid), true, DROPPED);
 }
 
 void RidePacket::send_horse_dismount_c2s(int64_t horseid) {
-    qz_net::horse_dismount_c2s m;
-    m.horseid = horseid;
-    send(m);
+    sendRequest(qz_net::horse_dismount_c2s(horseid), true, DROPPED);
 }
 
 void RidePacket::send_horse_sell_c2s(const std::vector<int64_t>& rideids) {
-    qz_net::horse_sell_c2s m;
-    m.horseids = rideids;
-    send(m);
+    sendRequest(qz_net::horse_sell_c2s(rideids), true, DROPPED);
 }
 
 void RidePacket::send_horse_super_weak_c2s(int64_t horseid, const std::vector<int64_t>& cost_horseids) {
-    qz_net::horse_super_weak_c2s m;
-    m.horseid = horseid;
-    m.cost_horseids = cost_horseids;
-    send(m);
+    sendRequest(qz_net::horse_super_weak_c2s(horseid, cost_horseids), true, DROPPED);
 }
 
 // ---------------------------------------------------------------- the manager

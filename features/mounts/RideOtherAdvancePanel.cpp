@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/mounts/RideUtil.h"
 #include "tables/mount.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
@@ -52,14 +53,14 @@ QVGridList* makeStepList(engine::GameObject* content, engine::GameObject* tmpl, 
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->irregularity = true;
-    grid->totaladd = true;
-    grid->m_startX = startX;
-    grid->m_startY = startY;
-    grid->changePageDis = 50;
-    grid->m_riskdis = -10;
-    grid->cellPrefabObj = tmpl;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .startX = startX,
+                      .startY = startY,
+                      .riskDis = -10,
+                      .changePageDis = 50,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = tmpl});
     grid->OnCreateCell.add(std::move(onCell));
     grid->init();
     grid->UpdateComponentSize(460, 370);

@@ -7,23 +7,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <array>
 #include <string>
 
 namespace kt::ride_ui {
 
-inline void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-inline void setText(const engine::Ref<engine::ui::UILabel>& lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
+using widget::setText;
+using widget::show;
 
 // The first star and five copies of it beside it, each at scale 1; all none without the first.
 inline std::array<engine::Ref<engine::ui::UISprite>, 6> starRow(engine::ui::UISprite* first) {

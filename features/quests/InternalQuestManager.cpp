@@ -12,6 +12,7 @@
 #include "features/quests/InternalQuestWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/achievement.h"
 #include "protocol/internal_quest.h"
 #include "tables/growth_misc.h"
@@ -44,14 +45,6 @@ CommonTaskVo::Rewards rewardPairs(const Proto::IntegerListList& list, std::strin
         out.emplace_back(entry->at(0), entry->at(1));
     }
     return out;
-}
-
-void sendLocked(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::Error("internal quests: no network manager for the request");
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
 }
 
 } // namespace
@@ -143,15 +136,15 @@ CommonTaskPacket::CommonTaskPacket(CommonTaskManager* mgr) : m_mgr(mgr) {
 }
 
 void CommonTaskPacket::send_internal_quest_accept_c2s(uint16_t index) {
-    sendLocked(qz_net::internal_quest_accept_c2s(index));
+    sendRequest(qz_net::internal_quest_accept_c2s(index));
 }
 
 void CommonTaskPacket::send_internal_quest_reward_c2s(uint16_t index) {
-    sendLocked(qz_net::internal_quest_reward_c2s(index));
+    sendRequest(qz_net::internal_quest_reward_c2s(index));
 }
 
 void CommonTaskPacket::send_internal_quest_refresh_c2s() {
-    sendLocked(qz_net::internal_quest_refresh_c2s());
+    sendRequest(qz_net::internal_quest_refresh_c2s());
 }
 
 // Manager.

@@ -24,6 +24,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -42,27 +43,6 @@ constexpr const char* GO_KEY = "GUIDE_LANGUAGE_TOUCH_GO_STR";
 constexpr const char* TAB_ON = "zuoyeqian_dangqian";
 constexpr const char* TAB_OFF = "zuoyeqian_changtai";
 
-template <class T> T* part(GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<T>(root, path);
-}
-GameObject* node(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-template <class T> void show(const engine::Ref<T>& c, bool on) {
-    if (c) {
-        c->gameObject()->SetActive(on);
-    }
-}
-void setText(engine::ui::UILabel* lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
 std::string lan(const char* key) {
     return UIUtils::lanStr(key);
 }
@@ -134,20 +114,20 @@ void CommonTaskCell::findParts() {
     }
     m_found = true;
     GameObject* root = gameObject();
-    m_taskGo = node(root, "task");
-    m_emptyGo = node(root, "empty");
-    m_emptyLb = part<engine::ui::UILabel>(root, "empty/emptyLb");
-    m_nameLb = part<engine::ui::UILabel>(root, "task/nameLb");
-    m_starLb = part<engine::ui::UILabel>(root, "task/starLb");
-    m_starSp = part<engine::ui::UISprite>(root, "task/starSp");
-    m_timeLb = part<engine::ui::UILabel>(root, "task/timeLb");
-    m_bar = part<engine::ui::UIProgressBar>(root, "task/bar");
-    m_finishGo = node(root, "task/finish");
-    m_selectGo = node(root, "select");
-    m_speedBtn = node(root, "task/speedBtn");
-    show(m_speedBtn.get(), false);
-    setText(m_emptyLb.get(), lan("BUILDING_INTERNAL_TASK_NO_TASK"));
-    if (GameObject* bg = node(root, "bg")) {
+    m_taskGo = widget::childAt(root, "task");
+    m_emptyGo = widget::childAt(root, "empty");
+    m_emptyLb = widget::at<engine::ui::UILabel>(root, "empty/emptyLb");
+    m_nameLb = widget::at<engine::ui::UILabel>(root, "task/nameLb");
+    m_starLb = widget::at<engine::ui::UILabel>(root, "task/starLb");
+    m_starSp = widget::at<engine::ui::UISprite>(root, "task/starSp");
+    m_timeLb = widget::at<engine::ui::UILabel>(root, "task/timeLb");
+    m_bar = widget::at<engine::ui::UIProgressBar>(root, "task/bar");
+    m_finishGo = widget::childAt(root, "task/finish");
+    m_selectGo = widget::childAt(root, "select");
+    m_speedBtn = widget::childAt(root, "task/speedBtn");
+    widget::show(m_speedBtn.get(), false);
+    widget::setText(m_emptyLb.get(), lan("BUILDING_INTERNAL_TASK_NO_TASK"));
+    if (GameObject* bg = widget::childAt(root, "bg")) {
         bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
         item_popup::onClick<CommonTaskCell>(bg, this, [](CommonTaskCell& c) {
             if (c.p_onclickCell) {
@@ -178,19 +158,19 @@ GridDataId CommonTaskCell::GetDataId() {
 }
 
 void CommonTaskCell::initCell() {
-    show(m_emptyGo.get(), !m_vo);
-    show(m_taskGo.get(), static_cast<bool>(m_vo));
+    widget::show(m_emptyGo.get(), !m_vo);
+    widget::show(m_taskGo.get(), static_cast<bool>(m_vo));
     setSelected(false);
     if (!m_vo) {
         return;
     }
-    setText(m_nameLb.get(), lan(m_vo->p_name.c_str()));
+    widget::setText(m_nameLb.get(), lan(m_vo->p_name.c_str()));
     setStarText(m_vo->p_star);
     UpdateCDUI();
 }
 
 void CommonTaskCell::setSelected(bool isSelected) {
-    show(m_selectGo.get(), isSelected);
+    widget::show(m_selectGo.get(), isSelected);
 }
 
 void CommonTaskCell::setStarText(int32_t count) {
@@ -209,8 +189,8 @@ void CommonTaskCell::UpdateCDUI() {
         return;
     }
     const TaskTimeLook look = taskTimeLook(m_vo->p_status);
-    show(m_bar, look.bar);
-    show(m_finishGo.get(), look.finishedOverlay);
+    widget::show(m_bar, look.bar);
+    widget::show(m_finishGo.get(), look.finishedOverlay);
     if (m_bar && m_vo->p_status == static_cast<int32_t>(TaskStatus::HAS_ACCEPT)) {
         m_bar->setValue(0.0f);
     }
@@ -246,7 +226,7 @@ void CommonTaskCell::Update() {
         m_bar->setValue(static_cast<float>(std::max(0, m_vo->p_totalTime - left)) /
                         static_cast<float>(m_vo->p_totalTime));
     }
-    setText(m_timeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(left));
+    widget::setText(m_timeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(left));
 }
 
 void CommonTaskCell::_OnDestroy() {
@@ -262,10 +242,10 @@ void AchieveTaskCell::findParts() {
     }
     m_found = true;
     GameObject* root = gameObject();
-    m_normalGo = node(root, "normal");
-    m_featureGo = node(root, "feature");
+    m_normalGo = widget::childAt(root, "normal");
+    m_featureGo = widget::childAt(root, "feature");
     for (const char* bg : {"normal/bg", "feature/bg"}) {
-        if (GameObject* go = node(root, bg)) {
+        if (GameObject* go = widget::childAt(root, bg)) {
             go->GetOrAddComponent<QVDragScrollView>();
             item_popup::onClick<AchieveTaskCell>(go, this, [](AchieveTaskCell& c) {
                 if (c.p_onclickCell) {
@@ -300,23 +280,23 @@ void AchieveTaskCell::UpdateCell() {
         LoggerHelper::ErrorF("achievement task: no achieve_proto row {}", m_vo->p_protoId);
         return;
     }
-    show(m_normalGo.get(), !m_vo->p_isFeature);
-    show(m_featureGo.get(), m_vo->p_isFeature);
+    widget::show(m_normalGo.get(), !m_vo->p_isFeature);
+    widget::show(m_featureGo.get(), m_vo->p_isFeature);
     const bool finished = m_vo->p_state == AchievementVo::FINISH;
     const int32_t current = finished ? row->goal_value : m_vo->p_value;
     const std::string progress =
         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(current), std::to_string(row->goal_value)});
     GameObject* root = gameObject();
     if (const auto* icon = Proto::achieve_type_proto::Instance().Find(int64_t{row->name_type})) {
-        if (auto* sp = part<engine::ui::UISprite>(root, "feature/icon")) {
+        if (auto* sp = widget::at<engine::ui::UISprite>(root, "feature/icon")) {
             sp->setSpriteName(std::string(icon->icon.str()));
         }
     }
     for (const char* look : {"normal", "feature"}) {
-        GameObject* base = node(root, look);
-        setText(part<engine::ui::UILabel>(base, "nameLb"), std::string(row->des.str()));
-        setText(part<engine::ui::UILabel>(base, "progressLb"), progress);
-        show(node(base, "finishTag"), finished);
+        GameObject* base = widget::childAt(root, look);
+        widget::setText(widget::at<engine::ui::UILabel>(base, "nameLb"), std::string(row->des.str()));
+        widget::setText(widget::at<engine::ui::UILabel>(base, "progressLb"), progress);
+        widget::show(widget::childAt(base, "finishTag"), finished);
     }
 }
 
@@ -324,7 +304,7 @@ void AchieveTaskCell::setSelected(bool isSelected) {
     if (!m_vo) {
         return;
     }
-    show(node(gameObject(), m_vo->p_isFeature ? "feature/select" : "normal/select"), isSelected);
+    widget::show(widget::childAt(gameObject(), m_vo->p_isFeature ? "feature/select" : "normal/select"), isSelected);
 }
 
 void AchieveTaskCell::onProgressChange(const AchievementVo& changed) {
@@ -340,11 +320,11 @@ void AchieveTaskCell::onProgressChange(const AchievementVo& changed) {
 void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
     m_data = data;
     GameObject* root = gameObject();
-    m_desLb = part<engine::ui::UILabel>(root, "desLb");
-    m_btn = node(root, "handleBtn");
-    m_btnSp = part<engine::ui::UISprite>(root, "handleBtn");
-    m_btnLb = part<engine::ui::UILabel>(root, "handleBtn/label");
-    m_glow = node(root, "handleBtn/glow");
+    m_desLb = widget::at<engine::ui::UILabel>(root, "desLb");
+    m_btn = widget::childAt(root, "handleBtn");
+    m_btnSp = widget::at<engine::ui::UISprite>(root, "handleBtn");
+    m_btnLb = widget::at<engine::ui::UILabel>(root, "handleBtn/label");
+    m_glow = widget::childAt(root, "handleBtn/glow");
     if (!m_havedata && m_btn) {
         item_popup::onClick<MainUIAchieveTaskCell>(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
             if (c.m_data) {
@@ -373,8 +353,8 @@ void MainUIAchieveTaskCell::redraw() {
     if (m_btnSp) {
         m_btnSp->setSpriteName(finished ? "jiugongge_jz_duijianrenwu" : "jiugongge_jz_duijianrenwu2");
     }
-    setText(m_btnLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
-    show(m_glow.get(), finished);
+    widget::setText(m_btnLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+    widget::show(m_glow.get(), finished);
 }
 
 // Window.
@@ -386,37 +366,39 @@ void CommonTaskWnd::findParts() {
     m_found = true;
     GameObject* root = gameObject();
     initTitle();
-    m_tab0Btn = node(root, "tabs/btn1");
-    m_tab1Btn = node(root, "tabs/btn2");
-    m_tab0Sp = part<engine::ui::UISprite>(root, "tabs/btn1");
-    m_tab1Sp = part<engine::ui::UISprite>(root, "tabs/btn2");
-    m_tab0Dot = node(root, "tabs/btn1/dot");
-    m_tab1Dot = node(root, "tabs/btn2/dot");
-    m_hintGo = node(root, "left/hint");
-    m_taskView = node(root, "left/taskView");
-    m_achieveView = node(root, "left/achieveView");
-    m_countdownGo = node(root, "left/countdown");
-    m_countdownLb = part<engine::ui::UILabel>(root, "left/countdown/timeLb");
-    m_countdownCaption = part<engine::ui::UILabel>(root, "left/countdown/captionLb");
-    m_acceptBtn = node(root, "right/acceptBtn");
-    m_acceptLb = part<engine::ui::UILabel>(root, "right/acceptBtn/label");
-    m_glowGo = node(root, "right/acceptBtn/glow");
-    m_noRewardGo = node(root, "right/noRewardLb");
-    m_noRewardLb = part<engine::ui::UILabel>(root, "right/noRewardLb");
-    setText(m_titleLb.get(), lan("NEW_MAINUI_TASK_BTN_STR"));
-    setText(part<engine::ui::UILabel>(root, "right/specialTitleLb"), lan("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
-    setText(part<engine::ui::UILabel>(root, "right/normalTitleLb"), lan("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
-    setText(part<engine::ui::UILabel>(root, "tabs/btn1/label"), lan("TASK_LANGUAGE_MY_TAG_STR_4"));
-    setText(part<engine::ui::UILabel>(root, "tabs/btn2/label"), lan("BUILDING_TASK_NAME"));
-    setText(m_countdownCaption.get(), lan("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
-    setText(part<engine::ui::UILabel>(root, "left/hint"), lan("BUILDING_TASK_FEATURE_TASK"));
-    setText(m_noRewardLb.get(), lan("COMMON_TASK_NO_REWARD_TIPS"));
+    m_tab0Btn = widget::childAt(root, "tabs/btn1");
+    m_tab1Btn = widget::childAt(root, "tabs/btn2");
+    m_tab0Sp = widget::at<engine::ui::UISprite>(root, "tabs/btn1");
+    m_tab1Sp = widget::at<engine::ui::UISprite>(root, "tabs/btn2");
+    m_tab0Dot = widget::childAt(root, "tabs/btn1/dot");
+    m_tab1Dot = widget::childAt(root, "tabs/btn2/dot");
+    m_hintGo = widget::childAt(root, "left/hint");
+    m_taskView = widget::childAt(root, "left/taskView");
+    m_achieveView = widget::childAt(root, "left/achieveView");
+    m_countdownGo = widget::childAt(root, "left/countdown");
+    m_countdownLb = widget::at<engine::ui::UILabel>(root, "left/countdown/timeLb");
+    m_countdownCaption = widget::at<engine::ui::UILabel>(root, "left/countdown/captionLb");
+    m_acceptBtn = widget::childAt(root, "right/acceptBtn");
+    m_acceptLb = widget::at<engine::ui::UILabel>(root, "right/acceptBtn/label");
+    m_glowGo = widget::childAt(root, "right/acceptBtn/glow");
+    m_noRewardGo = widget::childAt(root, "right/noRewardLb");
+    m_noRewardLb = widget::at<engine::ui::UILabel>(root, "right/noRewardLb");
+    widget::setText(m_titleLb.get(), lan("NEW_MAINUI_TASK_BTN_STR"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "right/specialTitleLb"),
+                    lan("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "right/normalTitleLb"),
+                    lan("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn1/label"), lan("TASK_LANGUAGE_MY_TAG_STR_4"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn2/label"), lan("BUILDING_TASK_NAME"));
+    widget::setText(m_countdownCaption.get(), lan("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "left/hint"), lan("BUILDING_TASK_FEATURE_TASK"));
+    widget::setText(m_noRewardLb.get(), lan("COMMON_TASK_NO_REWARD_TIPS"));
 }
 
 void CommonTaskWnd::initTitle() {
     // The shared title bar counts money and gold; its close button and title are the window's.
-    const WndTitleParts title =
-        attachWndTitle(node(gameObject(), "topform"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    const WndTitleParts title = attachWndTitle(widget::childAt(gameObject(), "topform"), ResourceTypeDefine::MONEY,
+                                               ResourceTypeDefine::GOLD, 0);
     m_wndTitle = title.bar;
     m_titleLb = title.title;
     if (title.close) {
@@ -432,14 +414,14 @@ void CommonTaskWnd::init() {
 
 void CommonTaskWnd::initRewardGrids() {
     GameObject* root = gameObject();
-    m_itemGrid = item_popup::makeVerticalGrid(node(root, "right/specialView/content"), {4, 1, 110, 105, 0, 0, false},
-                                              m_itemCellGo.get(), [](GameObject* go) {
+    m_itemGrid = item_popup::makeVerticalGrid(widget::childAt(root, "right/specialView/content"),
+                                              {4, 1, 110, 105, 0, 0, false}, m_itemCellGo.get(), [](GameObject* go) {
                                                   if (!go->GetComponent<BaseItem>()) {
                                                       go->AddComponent<BaseItem>();
                                                   }
                                               });
-    m_resGrid = item_popup::makeVerticalGrid(node(root, "right/normalView/content"), {2, 2, 200, 50, 0, 0, false},
-                                             m_resCellGo.get(), [](GameObject* go) {
+    m_resGrid = item_popup::makeVerticalGrid(widget::childAt(root, "right/normalView/content"),
+                                             {2, 2, 200, 50, 0, 0, false}, m_resCellGo.get(), [](GameObject* go) {
                                                  if (!go->GetComponent<RewardResCell>()) {
                                                      go->AddComponent<RewardResCell>();
                                                  }
@@ -481,15 +463,16 @@ QVGridList* makeGrid(GameObject* at, GameObject* cellTemplate, Owner* owner, voi
 
 void CommonTaskWnd::initGrid() {
     GameObject* root = gameObject();
-    m_taskGrid = makeGrid<CommonTaskCell>(node(root, "left/taskView/content"), node(root, "left/taskCell"), this,
-                                          &CommonTaskWnd::onCellClick);
-    m_achieveGrid = makeGrid<AchieveTaskCell>(node(root, "left/achieveView/content"), node(root, "left/achieveCell"),
-                                              this, &CommonTaskWnd::onAchieveTaskCellClick);
+    m_taskGrid = makeGrid<CommonTaskCell>(widget::childAt(root, "left/taskView/content"),
+                                          widget::childAt(root, "left/taskCell"), this, &CommonTaskWnd::onCellClick);
+    m_achieveGrid = makeGrid<AchieveTaskCell>(widget::childAt(root, "left/achieveView/content"),
+                                              widget::childAt(root, "left/achieveCell"), this,
+                                              &CommonTaskWnd::onAchieveTaskCellClick);
     if (m_achieveGrid) {
         m_achieveGrid->irregularity = true;
     }
-    show(node(root, "left/taskCell"), false);
-    show(node(root, "left/achieveCell"), false);
+    widget::show(widget::childAt(root, "left/taskCell"), false);
+    widget::show(widget::childAt(root, "left/achieveCell"), false);
 }
 
 void CommonTaskWnd::initWnd() {
@@ -517,10 +500,10 @@ void CommonTaskWnd::CloseWnd(const std::string&) {
 void CommonTaskWnd::selectTab(int32_t i) {
     p_index = i;
     const bool quests = i == 0;
-    show(m_taskView.get(), quests);
-    show(m_countdownGo.get(), quests);
-    show(m_achieveView.get(), !quests);
-    show(m_hintGo.get(), !quests);
+    widget::show(m_taskView.get(), quests);
+    widget::show(m_countdownGo.get(), quests);
+    widget::show(m_achieveView.get(), !quests);
+    widget::show(m_hintGo.get(), !quests);
     if (quests) {
         fillTaskList();
     } else {
@@ -539,9 +522,10 @@ void CommonTaskWnd::updateTabTips() {
     if (!m_isinit) {
         return;
     }
-    show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
-    show(m_tab1Dot.get(), InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward,
-                                                     false, BUILDING_TASK_SHOW_TYPE));
+    widget::show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
+    widget::show(m_tab1Dot.get(),
+                 InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
+                                            BUILDING_TASK_SHOW_TYPE));
 }
 
 void CommonTaskWnd::fillTaskList() {
@@ -585,11 +569,11 @@ void CommonTaskWnd::onCellClick(CommonTaskCell& cell) {
 }
 
 void CommonTaskWnd::hideRightSide() {
-    show(m_itemGrid, false);
-    show(m_resGrid, false);
-    show(m_noRewardGo.get(), false);
-    show(m_acceptBtn.get(), false);
-    show(m_glowGo.get(), false);
+    widget::show(m_itemGrid, false);
+    widget::show(m_resGrid, false);
+    widget::show(m_noRewardGo.get(), false);
+    widget::show(m_acceptBtn.get(), false);
+    widget::show(m_glowGo.get(), false);
 }
 
 void CommonTaskWnd::updateSelectedTaskInfo() {
@@ -600,15 +584,15 @@ void CommonTaskWnd::updateSelectedTaskInfo() {
     const auto* row = Proto::internal_quest_proto::Instance().Find(int64_t{p_selectData->p_protoId});
     const bool hasItems = row && showRewards(&row->special_rewards, false, &row->rewards, p_selectData->p_star);
     if (!row) {
-        show(m_itemGrid, false);
-        show(m_resGrid, false);
+        widget::show(m_itemGrid, false);
+        widget::show(m_resGrid, false);
     }
-    show(m_noRewardGo.get(), !hasItems);
+    widget::show(m_noRewardGo.get(), !hasItems);
     const std::optional<TaskActionLook> look = taskActionLook(p_selectData->p_status);
-    show(m_acceptBtn.get(), look.has_value());
-    show(m_glowGo.get(), look && look->glow);
+    widget::show(m_acceptBtn.get(), look.has_value());
+    widget::show(m_glowGo.get(), look && look->glow);
     if (look) {
-        setText(m_acceptLb.get(), lan(look->labelKey));
+        widget::setText(m_acceptLb.get(), lan(look->labelKey));
     }
 }
 
@@ -624,11 +608,11 @@ bool CommonTaskWnd::showRewards(const Proto::IntegerListList* items, bool except
         resCells.push_back(GridData(std::make_shared<RewardResCellVo>(r)));
     }
     const bool hasItems = !itemCells.empty();
-    show(m_itemGrid, hasItems);
+    widget::show(m_itemGrid, hasItems);
     if (m_itemGrid) {
         m_itemGrid->SetData(itemCells);
     }
-    show(m_resGrid, true);
+    widget::show(m_resGrid, true);
     if (m_resGrid) {
         m_resGrid->SetData(resCells);
     }
@@ -678,7 +662,7 @@ void CommonTaskWnd::updateSelectedAchieveInfo() {
         hideRightSide();
         return;
     }
-    show(m_noRewardGo.get(), false);
+    widget::show(m_noRewardGo.get(), false);
     // Without its row the reward grids keep what they show.
     if (const auto* row = Proto::achieve_proto::Instance().Find(int64_t{p_achieveTaskSelectData->p_protoId})) {
         showRewards(&row->rewards, true, &row->rewards, 0);
@@ -691,9 +675,9 @@ void CommonTaskWnd::updateAchieveAction() {
         return;
     }
     const bool finished = p_achieveTaskSelectData->p_state == AchievementVo::FINISH;
-    show(m_acceptBtn.get(), true);
-    show(m_glowGo.get(), finished);
-    setText(m_acceptLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+    widget::show(m_acceptBtn.get(), true);
+    widget::show(m_glowGo.get(), finished);
+    widget::setText(m_acceptLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
 }
 
 void CommonTaskWnd::onClickAccept() {
@@ -765,7 +749,7 @@ void CommonTaskWnd::Update() {
         return;
     }
     m_lastTime = now;
-    setText(m_countdownLb.get(), ServerDataTimeManager::getDateTimeMinShowStr(left));
+    widget::setText(m_countdownLb.get(), ServerDataTimeManager::getDateTimeMinShowStr(left));
     UIUtils::SetNameLevelPos(m_countdownLb.get(), m_countdownCaption.get(), 0);
 }
 

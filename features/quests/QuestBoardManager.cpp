@@ -12,6 +12,7 @@
 #include "features/quests/QuestTip.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/quest.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
@@ -35,14 +36,6 @@ namespace {
 
 bool guideRunning() {
     return Global::guideMgr && Global::guideMgr->getIsGuiding();
-}
-
-void send(const qz_net::base_message& msg, bool lock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("quest board: {} not sent, no network manager", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
 }
 
 void registerTaskWnd() {
@@ -78,23 +71,23 @@ TaskPacket::TaskPacket(TaskManager* mgr) : m_mgr(mgr) {
 }
 
 void TaskPacket::send_quest_query_list_c2s() {
-    send(qz_net::quest_query_list_c2s(), true);
+    sendRequest(qz_net::quest_query_list_c2s(), true);
 }
 
 void TaskPacket::send_quest_accept_quest_c2s(int64_t questId, int32_t protoId) {
-    send(qz_net::quest_accept_quest_c2s(questId, protoId), true);
+    sendRequest(qz_net::quest_accept_quest_c2s(questId, protoId), true);
 }
 
 void TaskPacket::send_quest_deliver_quest_c2s(int64_t questid) {
-    send(qz_net::quest_deliver_quest_c2s(questid), true);
+    sendRequest(qz_net::quest_deliver_quest_c2s(questid), true);
 }
 
 void TaskPacket::send_quest_list_remove_c2s(int64_t questid) {
-    send(qz_net::quest_list_remove_c2s(questid), true);
+    sendRequest(qz_net::quest_list_remove_c2s(questid), true);
 }
 
 void TaskPacket::send_quest_close_wnd_c2s() {
-    send(qz_net::quest_close_wnd_c2s(), false);
+    sendRequest(qz_net::quest_close_wnd_c2s(), false);
 }
 
 // Manager.

@@ -19,9 +19,11 @@
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
 #include "tables/wild_map.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@
 namespace kt {
 
 using quest_board::nextGuideStep;
-using quest_board::spriteAt;
+using widget::spriteAt;
 
 using engine::GameObject;
 using item_popup::labelAt;
@@ -265,18 +267,18 @@ void TaskWnd::init() {
 
     if (content && cellTmpl) {
         auto* g = content->AddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->cellW = 500;
-        g->cellH = CELL_H;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_startX = 8;
-        g->m_startY = -32;
-        g->m_riskdis = -10;
-        g->m_height = 380;
-        g->m_width = 520;
-        g->totaladd = false;
-        g->cellPrefabObj = cellTmpl;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .cellW = 500,
+                       .cellH = CELL_H,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 8,
+                       .startY = -32,
+                       .riskDis = -10,
+                       .width = 520,
+                       .height = 380,
+                       .totaladd = false,
+                       .cellPrefabObj = cellTmpl});
         engine::Ref<TaskWnd> self(this);
         g->OnCreateCell.add([self](GameObject* go) {
             if (!self || go->GetComponent<TaskCell>()) {

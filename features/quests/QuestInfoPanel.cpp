@@ -21,16 +21,18 @@
 #include "tables/field_outpost.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
 
-using quest_board::spriteAt;
 using quest_board::stopGuide;
+using widget::spriteAt;
 
 using engine::GameObject;
 using item_popup::labelAt;
@@ -262,16 +264,16 @@ void TaskInfoPanel::init() {
 
     if (m_scroll) {
         auto* g = m_scroll->AddComponent<QVGridList>();
-        g->setDampenMove(10, 30, 40);
-        g->m_startX = 0;
-        g->m_startY = 0;
-        g->irregularity = true;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_height = 340;
-        g->m_width = 520;
-        g->changePageDis = 150;
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 0,
+                       .startY = 0,
+                       .width = 520,
+                       .height = 340,
+                       .changePageDis = 150,
+                       .irregularity = true,
+                       .dampen = GridSetup::Dampen{10, 30, 40}});
         g->init();
         m_grid = g;
     }

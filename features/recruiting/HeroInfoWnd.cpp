@@ -16,8 +16,10 @@
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -39,12 +41,6 @@ constexpr float GRID_H = 410.0f;
 
 bool arabic() {
     return GameLanguageManager::Instance().isArabic();
-}
-
-void setText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
 }
 
 float printedWidth(const UILabel* l) {
@@ -98,7 +94,7 @@ void BarHeroSpecialCell::setSpecialInfo(int32_t skilldid, int32_t upgradelevel, 
     skills::BaseSkillDataPtr s = skillOf(skilldid);
     const std::string name = UIUtils::lanStr("COMMON_MAOHAO_STR", {s ? s->m_skillname : std::string()});
     const std::string desc = s ? s->m_skillEffectDesc : std::string();
-    setText(p_specialLb, arabic() ? desc + "  " + name : name + "  " + desc);
+    widget::setText(p_specialLb, arabic() ? desc + "  " + name : name + "  " + desc);
     const int32_t skillH = static_cast<int32_t>(printedHeight(p_specialLb.get()));
     if (currentgradelevel >= upgradelevel) {
         if (p_conditionLb) {
@@ -208,10 +204,10 @@ void NewBarInfoWnd::onLoadFin() {
     }
     if (m_content) {
         auto* g = m_content->AddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->changePageDis = 50;
-        g->m_width = GRID_W;
-        g->m_height = GRID_H;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .width = GRID_W,
+                       .height = GRID_H,
+                       .changePageDis = 50});
         g->init();
         g->setContainerSize(static_cast<int>(GRID_W), static_cast<int>(GRID_H));
         engine::Ref<NewBarInfoWnd> self(this);
@@ -319,7 +315,7 @@ void NewBarInfoWnd::refresh() {
     }
     item_popup::show(m_addlevel.get(), p_advanceId >= 1);
     if (p_advanceId >= 1) {
-        setText(m_addlevelLb, arabic() ? std::to_string(p_advanceId) + "+" : "+" + std::to_string(p_advanceId));
+        widget::setText(m_addlevelLb, arabic() ? std::to_string(p_advanceId) + "+" : "+" + std::to_string(p_advanceId));
         if (m_addlevel && m_nameLb) {
             engine::Vector3 p = m_addlevel->transform()->localPosition();
             p.x = m_nameLb->transform()->localPosition().x + printedWidth(m_nameLb.get()) + 4.0f;
@@ -327,7 +323,7 @@ void NewBarInfoWnd::refresh() {
         }
     }
     const int32_t attackType = row ? row->attack_type : 0;
-    setText(m_attackLb, UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
+    widget::setText(m_attackLb, UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(attackType)));
     ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
     if (m_attackSp) {
         m_attackSp->setSpriteName(attackType == 1 ? "wuli" : "mofa");
@@ -351,11 +347,12 @@ void NewBarInfoWnd::refresh() {
     // Collection bonus.
     if (row) {
         const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(row->attr_type));
-        setText(m_collectLb,
-                arabic() ? std::to_string(row->attr_value) + "+" + name : name + "+" + std::to_string(row->attr_value));
+        widget::setText(m_collectLb, arabic() ? std::to_string(row->attr_value) + "+" + name
+                                              : name + "+" + std::to_string(row->attr_value));
     }
-    setText(m_activeLb, UIUtils::lanStr(newBarManager().GetIsHadCollected(p_selectId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
-                                                                                      : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
+    widget::setText(m_activeLb,
+                    UIUtils::lanStr(newBarManager().GetIsHadCollected(p_selectId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
+                                                                                  : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
     item_popup::show(m_scrollArrow.get(), true);
 }
 
@@ -416,10 +413,10 @@ void NewBarInfoWnd::refreshAttrs() {
             anger = pre->anger_skill;
         }
     }
-    setText(m_powerLb, std::to_string(force));
-    setText(m_zhihuiLb, std::to_string(magic));
-    setText(m_nailiLb, std::to_string(endurance));
-    setText(m_attackTimeLb, fmt::format("{}", attackCd / 1000.0) + UIUtils::lanStr("ROLE_LANGUAGE_SECOND_STR"));
+    widget::setText(m_powerLb, std::to_string(force));
+    widget::setText(m_zhihuiLb, std::to_string(magic));
+    widget::setText(m_nailiLb, std::to_string(endurance));
+    widget::setText(m_attackTimeLb, fmt::format("{}", attackCd / 1000.0) + UIUtils::lanStr("ROLE_LANGUAGE_SECOND_STR"));
 
     const auto* t = row ? Proto::talent_proto::Instance().Find(int64_t{row->talent}) : nullptr;
     if (row && !t) {
@@ -543,7 +540,7 @@ void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, b
         m_tip->SetActive(false);
         return;
     }
-    setText(m_tipLb, UIUtils::lanStr("BAR_LANGUAGE_INTRODUCE_" + std::to_string(which)));
+    widget::setText(m_tipLb, UIUtils::lanStr("BAR_LANGUAGE_INTRODUCE_" + std::to_string(which)));
     if (auto* bg = UIUtils::componentAt<UISprite>(m_tip.get(), "bgsp")) {
         bg->setWidth(static_cast<int>(printedWidth(m_tipLb.get())) + 40);
     }

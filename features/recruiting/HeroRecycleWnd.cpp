@@ -26,6 +26,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -48,12 +49,6 @@ namespace {
 
 int64_t idOf(const World::BaseData& d) {
     return d.getValueInt64(A::ATTR_ID);
-}
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    if (l) {
-        l->setText(text);
-    }
 }
 
 bool contains(const std::vector<int64_t>& list, int64_t id) {
@@ -148,7 +143,7 @@ void NewBarRecycleCell::SetData(const GridData& data) {
             tip->setProtoId(row->sell_cost_type, 80, true);
         }
     }
-    setText(m_sellLb, std::to_string(NewBarRecycleWnd::costStone(*record)));
+    widget::setText(m_sellLb, std::to_string(NewBarRecycleWnd::costStone(*record)));
     if (m_herocell) {
         m_herocell->SetData(record);
     }
@@ -337,10 +332,10 @@ void NewBarRecycleWnd::refreshList(bool resetSwitches) {
         m_grid->SetData(std::move(items));
     }
     if (resetSwitches) {
-        setText(m_oneLb,
-                UIUtils::lanStr(hero ? "NEW_BAR_SELL_CHOOSE_ONE_TIP_STR" : "NEW_BAR_SELL_CHOOSE_RIDE_TIP_STR"));
-        setText(m_twoLb,
-                UIUtils::lanStr(hero ? "NEW_BAR_SELL_CHOOSE_TWO_TIP_STR" : "NEW_BAR_SELL_CHOOSE_RIDE_TWO_TIP_STR"));
+        widget::setText(m_oneLb,
+                        UIUtils::lanStr(hero ? "NEW_BAR_SELL_CHOOSE_ONE_TIP_STR" : "NEW_BAR_SELL_CHOOSE_RIDE_TIP_STR"));
+        widget::setText(m_twoLb, UIUtils::lanStr(hero ? "NEW_BAR_SELL_CHOOSE_TWO_TIP_STR"
+                                                      : "NEW_BAR_SELL_CHOOSE_RIDE_TWO_TIP_STR"));
         if (m_oneLb) {
             m_oneLb->setColor(hero ? ColorDefine::BLUE : ColorDefine::GREEN);
         }
@@ -382,7 +377,7 @@ void NewBarRecycleWnd::updatePrice() {
             }
         }
     }
-    setText(m_sellLb, std::to_string(total));
+    widget::setText(m_sellLb, std::to_string(total));
 }
 
 std::vector<int64_t>* NewBarRecycleWnd::choiceOf(int32_t herotype) {

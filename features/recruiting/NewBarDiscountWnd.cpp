@@ -16,6 +16,7 @@
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -32,10 +33,6 @@ using newbar::playSound;
 using newbar::setActive;
 
 namespace {
-
-void setText(const engine::Ref<UILabel>& l, std::string text) {
-    newbar::setText(l.get(), std::move(text));
-}
 
 // The price of an offer: the buy price of its star grade, 0 (logged) without a row.
 int32_t priceOfStar(int32_t star) {
@@ -88,7 +85,7 @@ void NewBarDiscountCell::init() {
             }
         };
     }
-    setText(m_hadbuyLb, UIUtils::lanStr("NEW_BAR_TEHUI_HAD_BUY_STR"));
+    widget::setText(m_hadbuyLb, UIUtils::lanStr("NEW_BAR_TEHUI_HAD_BUY_STR"));
     is_init = true;
 }
 
@@ -115,8 +112,8 @@ void NewBarDiscountCell::setData(const NewBarDiscount& data, engine::GameObject*
     if (m_hadbuyLb) {
         m_hadbuyLb->gameObject()->SetActive(!canBuy);
     }
-    setText(m_buyleftLb, UIUtils::lanStr("NEW_BAR_TEHUI_CAN_BUY_COUNT_STR", {std::to_string(data.left_count)}));
-    setText(m_priceLb, std::to_string(priceOfStar(star)));
+    widget::setText(m_buyleftLb, UIUtils::lanStr("NEW_BAR_TEHUI_CAN_BUY_COUNT_STR", {std::to_string(data.left_count)}));
+    widget::setText(m_priceLb, std::to_string(priceOfStar(star)));
     setModel(RoleUtil::getHeroOrRideModelId(data.protoid, 0));
 }
 
@@ -268,9 +265,11 @@ void NewBarDiscountWnd::build() {
         }
     }
     m_isinit = true;
-    setText(UIUtils::componentAt<UILabel>(root, "showBtn/btnLb"), UIUtils::lanStr("BAR_COLLECT_TITLE"));
-    setText(UIUtils::componentAt<UILabel>(root, "top/toptipLb"), UIUtils::lanStr("NEW_BAR_TEHUI_TOP_BUY_TIP_STR"));
-    setText(UIUtils::componentAt<UILabel>(root, "refreshtimestrLb"), UIUtils::lanStr("NEW_BAR_TEHUI_REFRESH_TIME_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "showBtn/btnLb"), UIUtils::lanStr("BAR_COLLECT_TITLE"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "top/toptipLb"),
+                    UIUtils::lanStr("NEW_BAR_TEHUI_TOP_BUY_TIP_STR"));
+    widget::setText(UIUtils::componentAt<UILabel>(root, "refreshtimestrLb"),
+                    UIUtils::lanStr("NEW_BAR_TEHUI_REFRESH_TIME_STR"));
     engine::Ref<NewBarDiscountWnd> self(this);
     if (m_closeBtn) {
         engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](engine::GameObject*, bool press) {

@@ -14,6 +14,7 @@
 #include "features/recruiting/NewBarServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "platform/AnalyticsEvents.h"
 #include "protocol/hero_discount_shop.h"
 #include "protocol/hero_recruit.h"
@@ -42,14 +43,6 @@ constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t CARD_USE_KIND_BAR = 3;
 constexpr int32_t HERO_TYPE = 2;
 constexpr int32_t TAVERN_LOCATION = 0;
-
-void send(const qz_net::base_message& msg, bool isLock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("tavern request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, isLock, true);
-}
 
 } // namespace
 
@@ -83,42 +76,27 @@ NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
 }
 
 void NewBarPacket::send_recruit_draw_c2s(uint8_t type, int16_t times, int32_t cardSlot) {
-    qz_net::recruit_draw_c2s m;
-    m.type = type;
-    m.times = times;
-    m.card_slot = cardSlot;
-    send(m, true);
+    sendRequest(qz_net::recruit_draw_c2s(type, times, cardSlot), true);
 }
 
 void NewBarPacket::send_recruit_sell_hero_c2s(const std::vector<int64_t>& heroids) {
-    qz_net::recruit_sell_hero_c2s m;
-    m.heroids = heroids;
-    send(m, true);
+    sendRequest(qz_net::recruit_sell_hero_c2s(heroids), true);
 }
 
 void NewBarPacket::send_recruit_check_collect_c2s() {
-    send(qz_net::recruit_check_collect_c2s{}, false);
+    sendRequest(qz_net::recruit_check_collect_c2s{}, false);
 }
 
 void NewBarPacket::send_hero_discount_buy_c2s(uint8_t num, int32_t protoid) {
-    qz_net::hero_discount_buy_c2s m;
-    m.num = num;
-    m.protoid = protoid;
-    send(m, true);
+    sendRequest(qz_net::hero_discount_buy_c2s(num, protoid), true);
 }
 
 void NewBarPacket::send_recruit_get_horse_by_card_c2s(int32_t protoid, int32_t cardSlot) {
-    qz_net::recruit_get_horse_by_card_c2s m;
-    m.horse_protoid = protoid;
-    m.card_slot = cardSlot;
-    send(m, true);
+    sendRequest(qz_net::recruit_get_horse_by_card_c2s(protoid, cardSlot), true);
 }
 
 void NewBarPacket::send_recruit_get_hero_by_card_c2s(int32_t protoid, int32_t cardSlot) {
-    qz_net::recruit_get_hero_by_card_c2s m;
-    m.hero_protoid = protoid;
-    m.card_slot = cardSlot;
-    send(m, true);
+    sendRequest(qz_net::recruit_get_hero_by_card_c2s(protoid, cardSlot), true);
 }
 
 // ---------------------------------------------------------------- the manager

@@ -17,6 +17,7 @@
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -46,18 +47,6 @@ constexpr int32_t NARROW_PLATE = 28;
 constexpr int32_t WIDE_PLATE = 36;
 // The grey of a greyed name: 175 of 255.
 constexpr float GREY = 0.6862745f;
-
-template <class W> void show(const engine::Ref<W>& w, bool on) {
-    if (w) {
-        w->gameObject()->SetActive(on);
-    }
-}
-
-void setText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
 
 const Proto::servant_hero_protoItem* heroRow(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
@@ -170,10 +159,10 @@ void NewBarRoleCell::refresh() {
     const int32_t type = kind();
     // Level plate.
     if (p_isshowLevel) {
-        show(m_levelbgSp, true);
+        widget::show(m_levelbgSp, true);
         updateLevel();
     } else {
-        show(m_levelbgSp, false);
+        widget::show(m_levelbgSp, false);
     }
     // State marker.
     bool tag = false;
@@ -186,11 +175,11 @@ void NewBarRoleCell::refresh() {
             tag = ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, d.getValueInt64(A::ATTR_ID));
         }
     }
-    show(m_tagSp, tag);
+    widget::show(m_tagSp, tag);
     // Portrait, frame, name and the star count.
     int32_t stars = 0;
     if (type == CreatureDefine::HEROTYPE_LORD) {
-        show(m_advanceLb, false);
+        widget::show(m_advanceLb, false);
         if (m_bgSp) {
             m_bgSp->setSpriteName(LORD_FRAME);
         }
@@ -211,7 +200,7 @@ void NewBarRoleCell::refresh() {
                 m_nameLb->setEffectStyle(UILabel::Effect::None);
             }
         }
-        show(m_ridetagSp, false);
+        widget::show(m_ridetagSp, false);
     } else {
         const auto* row = heroRow(d);
         if (row) {
@@ -222,17 +211,17 @@ void NewBarRoleCell::refresh() {
             stars = row->star;
         }
         const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
-        show(m_advanceLb, advance >= 1);
+        widget::show(m_advanceLb, advance >= 1);
         if (advance >= 1) {
-            setText(m_advanceLb, "+" + std::to_string(advance));
+            widget::setText(m_advanceLb, "+" + std::to_string(advance));
         }
         if (p_isshowName && m_nameLb) {
             m_nameLb->setText(row ? std::string(row->name) : std::string());
             colourName(row ? row->quality : 0);
         }
-        show(m_ridetagSp, type == CreatureDefine::HEROTYPE_RIDE);
+        widget::show(m_ridetagSp, type == CreatureDefine::HEROTYPE_RIDE);
     }
-    show(m_nameLb, p_isshowName);
+    widget::show(m_nameLb, p_isshowName);
     // Star row, centred on six places.
     const int32_t n = std::clamp(stars, 0, STAR_PLACES);
     const int32_t x0 = UIUtils::getStartIndexPosx(START_WIDTH, STAR_PLACES, n);
@@ -250,7 +239,7 @@ void NewBarRoleCell::updateLevel() {
         return;
     }
     const int32_t level = m_heroData->getValueInt32(A::ATTR_LEVEL);
-    setText(m_levelLb, std::to_string(level));
+    widget::setText(m_levelLb, std::to_string(level));
     if (m_levelbgSp) {
         m_levelbgSp->setWidth(level < 100 ? NARROW_PLATE : WIDE_PLATE);
     }
@@ -298,12 +287,12 @@ void NewBarRoleCell::SetNormal() {
 
 void NewBarRoleCell::setSelect(bool select) {
     init();
-    show(m_selectSp, select);
+    widget::show(m_selectSp, select);
 }
 
 void NewBarRoleCell::setCount(int32_t count) {
-    setText(m_countLb, std::to_string(count));
-    show(m_countLb, count != 0);
+    widget::setText(m_countLb, std::to_string(count));
+    widget::show(m_countLb, count != 0);
 }
 
 void NewBarRoleCell::SetNamePos(int32_t posx, int32_t posy) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -19,23 +20,14 @@ namespace kt::newbar {
 
 inline constexpr int32_t STAR_PLACES = 6;
 
+// The tavern's name for showing and hiding: a node, or a component's node.
 inline void setActive(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
+    widget::show(go, on);
 }
-
 inline void setActive(engine::Component* c, bool on) {
-    if (c) {
-        c->gameObject()->SetActive(on);
-    }
+    widget::show(c, on);
 }
-
-inline void setText(engine::ui::UILabel* l, std::string text) {
-    if (l) {
-        l->setText(std::move(text));
-    }
-}
+using widget::setText;
 
 inline void playSound(const char* name) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);

@@ -13,11 +13,11 @@
 #include "tables/shared_constant.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
 
-using setting_ui::labelAt;
 using setting_ui::setKeyText;
 
 int32_t changeNameCardPrice() {
@@ -37,13 +37,13 @@ void ChangeNameWnd::build() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    setKeyText(labelAt(go, "titleLb"), "CHANGE_NAMT_TITPE_STR");
-    setKeyText(labelAt(go, "sureBtn/btnLb"), "Common_notice_text_0001");
-    setKeyText(labelAt(go, "newnamestrLb"), "CHANGE_NAMT_NEWNAME_STR");
-    setKeyText(labelAt(go, "curnamestrLb"), "CHANGE_NAMT_CURNAME_STR");
-    setKeyText(labelAt(go, "cardStrLb"), "CHANGE_NAMT_CARD_NUM_INPUT_STR");
-    m_curnameLb = labelAt(go, "curnameLb");
-    m_numLb = labelAt(go, "numLb");
+    setKeyText(widget::labelAt(go, "titleLb"), "CHANGE_NAMT_TITPE_STR");
+    setKeyText(widget::labelAt(go, "sureBtn/btnLb"), "Common_notice_text_0001");
+    setKeyText(widget::labelAt(go, "newnamestrLb"), "CHANGE_NAMT_NEWNAME_STR");
+    setKeyText(widget::labelAt(go, "curnamestrLb"), "CHANGE_NAMT_CURNAME_STR");
+    setKeyText(widget::labelAt(go, "cardStrLb"), "CHANGE_NAMT_CARD_NUM_INPUT_STR");
+    m_curnameLb = widget::labelAt(go, "curnameLb");
+    m_numLb = widget::labelAt(go, "numLb");
     if (engine::GameObject* n = go->findChild("Input")) {
         m_input = n->GetOrAddComponent<engine::ui::UIInput>();
         m_input->setDefaultText(UIUtils::lanStr("CHANGE_NAMT_DEFAULT_INPUT_STR"));
@@ -96,11 +96,11 @@ void ChangeNameTipsWnd::build() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    setKeyText(labelAt(go, "titleLb"), "COMMON_TIP_WND_TITLE_STR");
-    setKeyText(labelAt(go, "tipLb"), "CHANGE_NAMT_BUY_TIPS_STR");
-    setKeyText(labelAt(go, "sureBtn/btnLb"), "Common_Buy_Str");
-    setKeyText(labelAt(go, "cancleBtn/CancelLabel"), "Common_notice_text_0002");
-    m_costLb = labelAt(go, "cost/costLb");
+    setKeyText(widget::labelAt(go, "titleLb"), "COMMON_TIP_WND_TITLE_STR");
+    setKeyText(widget::labelAt(go, "tipLb"), "CHANGE_NAMT_BUY_TIPS_STR");
+    setKeyText(widget::labelAt(go, "sureBtn/btnLb"), "Common_Buy_Str");
+    setKeyText(widget::labelAt(go, "cancleBtn/CancelLabel"), "Common_notice_text_0002");
+    m_costLb = widget::labelAt(go, "cost/costLb");
     setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickSure(); });
     setting_ui::onClick(go->findChild("cancleBtn"), this, [](ChangeNameTipsWnd& w) { w.onClickCancle(); });
     setting_ui::onRelease(go->findChild("closebtn"), this, [](ChangeNameTipsWnd& w) { w.onCloseWnd(); });

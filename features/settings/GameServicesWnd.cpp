@@ -5,6 +5,7 @@
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
 #include "platform/PlatformManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -27,12 +28,12 @@ void GoogleTip::build() {
     if (!panel) {
         return;
     }
-    m_loginLb = setting_ui::labelAt(panel, "loginBtn/btnLb");
+    m_loginLb = widget::labelAt(panel, "loginBtn/btnLb");
     setting_ui::onClick(panel->findChild("loginBtn"), this, [](GoogleTip& w) { w.onClickLogIn(); });
     setting_ui::onClick(panel->findChild("achieveBtn"), this, [](GoogleTip& w) { w.onClickAchieve(); });
     setting_ui::onClick(panel->findChild("rankBtn"), this, [](GoogleTip& w) { w.onClickRank(); });
-    setting_ui::setKeyText(setting_ui::labelAt(panel, "achieveBtn/btnLb"), "ACHIEVEMENT_LANGUAGE_WNDTITLE_STR");
-    setting_ui::setKeyText(setting_ui::labelAt(panel, "rankBtn/btnLb"), "CITY_MAIN_BUILDING_paihangbang");
+    setting_ui::setKeyText(widget::labelAt(panel, "achieveBtn/btnLb"), "ACHIEVEMENT_LANGUAGE_WNDTITLE_STR");
+    setting_ui::setKeyText(widget::labelAt(panel, "rankBtn/btnLb"), "CITY_MAIN_BUILDING_paihangbang");
 }
 
 void GoogleTip::InitWnd(engine::Vector3 worldPos) {

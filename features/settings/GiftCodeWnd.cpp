@@ -7,6 +7,7 @@
 #include "features/settings/SettingWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 namespace {
@@ -27,8 +28,8 @@ void GiftCodeWnd::onLoadFin() {
     setting_ui::onClick(go->findChild("content/surebtn"), this, [](GiftCodeWnd& w) { w.onGetReward(); });
     setting_ui::onRelease(go->findChild("closebtn"), this, [](GiftCodeWnd& w) { w.onCloseWnd(); });
     is_init = true;
-    setting_ui::setKeyText(setting_ui::labelAt(go, "titlesp/titleLb"), "SEETING_LANGUAGE_GIFT_CODE_TITLE_STR");
-    setting_ui::setKeyText(setting_ui::labelAt(go, "content/surebtn/btnLb"), "Common_notice_text_0001");
+    setting_ui::setKeyText(widget::labelAt(go, "titlesp/titleLb"), "SEETING_LANGUAGE_GIFT_CODE_TITLE_STR");
+    setting_ui::setKeyText(widget::labelAt(go, "content/surebtn/btnLb"), "Common_notice_text_0001");
 }
 
 void GiftCodeWnd::onGetReward() {

@@ -11,9 +11,11 @@
 #include "features/settings/SettingWndSupport.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -62,7 +64,7 @@ void LanguageSettingCell::init() {
     }
     is_init = true;
     engine::GameObject* go = gameObject();
-    m_nameLb = setting_ui::labelAt(go, "nameLb");
+    m_nameLb = widget::labelAt(go, "nameLb");
     engine::GameObject* bg = go->findChild("bgsp");
     if (bg) {
         m_bgSp = bg->GetComponent<engine::ui::UISprite>();
@@ -114,7 +116,7 @@ void LanguageSettingWnd::build() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    setting_ui::setKeyText(setting_ui::labelAt(go, "node/titleLb"), "Common_Lanugage_Value_Str");
+    setting_ui::setKeyText(widget::labelAt(go, "node/titleLb"), "Common_Lanugage_Value_Str");
     setting_ui::onRelease(go->findChild("node/closeBtn"), this, [](LanguageSettingWnd& w) { w.onCloseWnd(); });
     engine::GameObject* content = go->findChild("node/contentview/content");
     engine::GameObject* cellTmpl = go->findChild("Languagecell");
@@ -123,18 +125,18 @@ void LanguageSettingWnd::build() {
         return;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 412;
-    grid->cellH = 62;
-    grid->colNum = 2;
-    grid->rowNum = 1;
-    grid->m_startX = 8;
-    grid->m_startY = -40;
-    grid->m_width = 840.0f;
-    grid->m_height = 490.0f;
-    grid->changePageDis = 100;
-    grid->totaladd = true;
-    grid->cellPrefabObj = cellTmpl;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 412,
+                      .cellH = 62,
+                      .colNum = 2,
+                      .rowNum = 1,
+                      .startX = 8,
+                      .startY = -40,
+                      .width = 840.0f,
+                      .height = 490.0f,
+                      .changePageDis = 100,
+                      .totaladd = true,
+                      .cellPrefabObj = cellTmpl});
     engine::Ref<LanguageSettingWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (!cellGo) {

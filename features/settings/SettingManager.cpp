@@ -10,6 +10,7 @@
 #include "features/settings/SettingWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
@@ -20,17 +21,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
-namespace {
-
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("settings request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
-
-} // namespace
 
 SettingManager& settingManager() {
     if (Global::settingMgr) {
@@ -51,19 +41,15 @@ SettingPacket::SettingPacket(SettingManager* mgr) : m_mgr(mgr) {
 }
 
 void SettingPacket::send_giftcard_get_c2s(const std::string& code) {
-    qz_net::giftcard_get_c2s m;
-    m.cardstr = code;
-    send(m);
+    sendRequest(qz_net::giftcard_get_c2s(code));
 }
 
 void SettingPacket::send_pay_to_rename_c2s(const std::string& name) {
-    qz_net::pay_to_rename_c2s m;
-    m.name = name;
-    send(m);
+    sendRequest(qz_net::pay_to_rename_c2s(name));
 }
 
 void SettingPacket::send_buy_rename_card_c2s() {
-    send(qz_net::buy_rename_card_c2s());
+    sendRequest(qz_net::buy_rename_card_c2s());
 }
 
 // ---------------------------------------------------------------- manager

@@ -4,6 +4,7 @@
 #include "features/settings/QVSlipButton.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 namespace {
@@ -34,7 +35,7 @@ void SettingWnd::onLoadFin() {
         {"send/phygetstrLb", "SETTING_LANGUAGE_GAME_SETTING_PHYGET_STR"},
     };
     for (const auto& [path, key] : texts) {
-        setting_ui::setKeyText(setting_ui::labelAt(go, path), key);
+        setting_ui::setKeyText(widget::labelAt(go, path), key);
     }
     is_init = true;
     initWnd();

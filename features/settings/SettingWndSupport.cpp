@@ -7,10 +7,6 @@
 
 namespace kt::setting_ui {
 
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
-    return root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
-}
-
 void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
     if (label) {
         label->setText(UIUtils::lanStr(key, params));

@@ -17,8 +17,6 @@ class UILabel;
 
 namespace setting_ui {
 
-// The label at `path` below `root`; none when absent.
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
 // The label's text from a language key (nothing without a label).
 void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});
 // Plays "back.mp3", then hides the window by its name.

@@ -18,11 +18,14 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/item_use_training.h"
 #include "tables/pack_price_title.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -39,12 +42,6 @@ using engine::ui::UISprite;
 constexpr std::string_view MAIN_TOWER_WND = "MainTowerWnd";
 constexpr std::string_view LORD_INFO_WND = "LordInfoWnd";
 constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
-
-void setText(UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
 
 void onClick(GameObject* go, std::function<void()> fn) {
     if (go) {
@@ -106,11 +103,7 @@ SimpleWndManager& simpleWndManager() {
 }
 
 void SimpleWndPacket::send_update_loading_c2s(uint8_t percent) {
-    qz_net::update_loading_c2s msg;
-    msg.percent = percent;
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->SendMsg(msg, true, true);
-    }
+    sendRequest(qz_net::update_loading_c2s(percent));
 }
 
 SimpleWndManager::SimpleWndManager() : m_packet(this) {
@@ -333,11 +326,11 @@ void MainTowerWnd::build() {
         }
     });
 
-    setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
-    setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
-    setText(m_magicHoseBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_mofaxueyuan"));
-    setText(m_libraryBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_tushuguan"));
-    setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_TOWER_WND_NOTICE"));
+    widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
+    widget::setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
+    widget::setText(m_magicHoseBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_mofaxueyuan"));
+    widget::setText(m_libraryBtnLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_tushuguan"));
+    widget::setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_TOWER_WND_NOTICE"));
     m_isinit = true;
 }
 
@@ -399,18 +392,18 @@ void LordInfoWnd::onLoadFin() {
 
     if (GameObject* content = root->findChild("contentview/content")) {
         auto* g = content->GetOrAddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->m_startX = 354;
-        g->m_startY = -49;
-        g->cellW = 153;
-        g->cellH = 91;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_height = 180;
-        g->m_width = 240;
-        g->changePageDis = 50;
-        g->canDrag = true;
-        g->cellPrefabObj = m_lordInfoCell;
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .cellW = 153,
+                       .cellH = 91,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 354,
+                       .startY = -49,
+                       .width = 240,
+                       .height = 180,
+                       .changePageDis = 50,
+                       .canDrag = true,
+                       .cellPrefabObj = m_lordInfoCell});
         m_subs += g->OnCreateCell.connect(*this, [](GameObject* cell) {
             if (cell && !cell->GetComponent<LordInfoCell>()) {
                 cell->AddComponent<LordInfoCell>();
@@ -424,11 +417,11 @@ void LordInfoWnd::onLoadFin() {
     drawName();
     MainLordManager& lord = mainLordManager();
     const int32_t level = lord.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
-    setText(m_levelLb.get(), std::to_string(level));
+    widget::setText(m_levelLb.get(), std::to_string(level));
     UIUtils::adjustLevelAndBg(m_levelLbBgSp.get(), level);
     const int32_t title = mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
     if (const auto* row = Proto::title_contrast_proto::Instance().Find(int64_t{title})) {
-        setText(m_titleLb.get(), row->name);
+        widget::setText(m_titleLb.get(), row->name);
     } else {
         LoggerHelper::ErrorF("title_contrast_proto has no row {} (lord information)", title);
     }
@@ -436,13 +429,13 @@ void LordInfoWnd::onLoadFin() {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
     }
     const bool inGuild = SimpleWndHooks::call("guild", &SimpleWndServices::GetIsHaveGuild);
-    setText(m_guildLb.get(), inGuild ? SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName)
-                                     : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
-    setText(m_vipLevelLb.get(),
-            "VIP" + std::to_string(SimpleWndHooks::call("VIP level", &SimpleWndServices::getVipLevel)));
+    widget::setText(m_guildLb.get(), inGuild ? SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName)
+                                             : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    widget::setText(m_vipLevelLb.get(),
+                    "VIP" + std::to_string(SimpleWndHooks::call("VIP level", &SimpleWndServices::getVipLevel)));
     UIUtils::SetNameLevelPos(m_titleLb.get(), m_vipLevelLb.get(), 70);
 
-    setText(m_wndtitleLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
+    widget::setText(m_wndtitleLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));
     if (m_guildstrLb) {
         m_guildstrLb->setText(UIUtils::lanStr("ROLEINFO_LANGUAGE_GUILD_STR") +
                               UIUtils::lanStr("Common_ChineseMaohao_STR"));
@@ -533,9 +526,9 @@ void LordInfoCell::SetData(const GridData& data) {
         SimpleWndHooks::call("resource output", &SimpleWndServices::getResHourOutput, m_resType).value_or(0);
     const int64_t capacity =
         SimpleWndHooks::call("resource capacity", &SimpleWndServices::getResTotalCapacityByResType, m_resType);
-    setText(m_curHaveHintLb.get(), numberLine("BUILDING_RES_CUR_HAVE", {number(owned)}));
-    setText(m_perHourEarnHintLb.get(),
-            numberLine("COMMON_HINT_STRING", {UIUtils::lanStr("BUILDING_RES_PER_HOUR_EARN"), number(hourly)}));
+    widget::setText(m_curHaveHintLb.get(), numberLine("BUILDING_RES_CUR_HAVE", {number(owned)}));
+    widget::setText(m_perHourEarnHintLb.get(),
+                    numberLine("COMMON_HINT_STRING", {UIUtils::lanStr("BUILDING_RES_PER_HOUR_EARN"), number(hourly)}));
     if (m_totalHintLb) {
         m_totalHintLb->gameObject()->SetActive(capacity != 0);
         if (capacity != 0) {

@@ -16,8 +16,10 @@
 #include "tables/lord_level.h"
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -33,16 +35,6 @@ using engine::ui::UISprite;
 constexpr int32_t FIRST_ITEM_PROTO = 30;
 // The lord's role id among the lord attributes.
 constexpr int32_t LORD_ID_ATTR = 1000001;
-
-template <class T> T* at(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<T>(root, path);
-}
-
-void setText(UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
 
 void setHeight(UISprite* sp, int32_t height) {
     if (sp) {
@@ -71,10 +63,10 @@ int32_t laidOutTextHeight(UILabel* label) {
 
 void ItemTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = at<UISprite>(go, "bgsp");
-    m_nameLb = at<UILabel>(go, "bgsp/itemnameLb");
-    m_desLb = at<UILabel>(go, "bgsp/itemdesLb");
-    m_countLb = at<UILabel>(go, "bgsp/itemcountLb");
+    m_bgSp = widget::at<UISprite>(go, "bgsp");
+    m_nameLb = widget::at<UILabel>(go, "bgsp/itemnameLb");
+    m_desLb = widget::at<UILabel>(go, "bgsp/itemdesLb");
+    m_countLb = widget::at<UILabel>(go, "bgsp/itemcountLb");
     nodesFound();
 }
 
@@ -91,22 +83,22 @@ void ItemTips::initWnd() {
         if (!row) {
             return;
         }
-        setText(m_nameLb.get(), row->des);
-        setText(m_desLb.get(), row->showdes);
+        widget::setText(m_nameLb.get(), row->des);
+        widget::setText(m_desLb.get(), row->showdes);
         TipsHooks::call("item quality colour", &TipsServices::setEquipQualityCorol, m_nameLb.get(), row->quality);
     } else {
         const auto* row = rowOf("item_proto", Proto::item_proto::Instance().Find(int64_t{m_itemId}), m_itemId);
         if (!row) {
             return;
         }
-        setText(m_nameLb.get(), row->name);
+        widget::setText(m_nameLb.get(), row->name);
         TipsHooks::call("item quality colour", &TipsServices::setEquipQualityCorol, m_nameLb.get(), row->quality);
         boost = TipsHooks::call("attribute boost items", &TipsServices::getIsAttrAddItem, m_itemId);
         if (boost) {
-            setText(m_desLb.get(),
-                    UtilsGame::GetOrigionStr(row->simple_des) + "(" + UtilsGame::GetOrigionStr(row->des) + ")");
+            widget::setText(m_desLb.get(),
+                            UtilsGame::GetOrigionStr(row->simple_des) + "(" + UtilsGame::GetOrigionStr(row->des) + ")");
         } else {
-            setText(m_desLb.get(), UtilsGame::GetOrigionStr(row->simple_des));
+            widget::setText(m_desLb.get(), UtilsGame::GetOrigionStr(row->simple_des));
         }
     }
     setHeight(m_bgSp.get(), std::max(120, laidOutTextHeight(m_desLb.get()) + 46));
@@ -144,9 +136,9 @@ void ItemTips::Update() {
 
 void SchoolSkillInfoTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = at<UISprite>(go, "bgsp");
-    m_nameLb = at<UILabel>(go, "bgsp/skillnameLb");
-    m_desLb = at<UILabel>(go, "bgsp/skillleffectLb");
+    m_bgSp = widget::at<UISprite>(go, "bgsp");
+    m_nameLb = widget::at<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = widget::at<UILabel>(go, "bgsp/skillleffectLb");
     nodesFound();
 }
 
@@ -162,8 +154,8 @@ void SchoolSkillInfoTips::initWnd() {
     if (!record) {
         return;
     }
-    setText(m_desLb.get(), UtilsGame::GetOrigionStr(record->effectDesc));
-    setText(m_nameLb.get(), record->name);
+    widget::setText(m_desLb.get(), UtilsGame::GetOrigionStr(record->effectDesc));
+    widget::setText(m_nameLb.get(), record->name);
     setHeight(m_bgSp.get(), std::max(laidOutTextHeight(m_desLb.get()) + 50, 120));
 }
 
@@ -171,9 +163,9 @@ void SchoolSkillInfoTips::initWnd() {
 
 void LibraryTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = at<UISprite>(go, "bgsp");
-    m_nameLb = at<UILabel>(go, "bgsp/skillnameLb");
-    m_desLb = at<UILabel>(go, "bgsp/skillleffectLb");
+    m_bgSp = widget::at<UISprite>(go, "bgsp");
+    m_nameLb = widget::at<UILabel>(go, "bgsp/skillnameLb");
+    m_desLb = widget::at<UILabel>(go, "bgsp/skillleffectLb");
     nodesFound();
 }
 
@@ -187,8 +179,8 @@ void LibraryTips::initWnd() {
     if (!row) {
         return;
     }
-    setText(m_desLb.get(), row->introduce);
-    setText(m_nameLb.get(), row->name);
+    widget::setText(m_desLb.get(), row->introduce);
+    widget::setText(m_nameLb.get(), row->name);
     setHeight(m_bgSp.get(), std::max(laidOutTextHeight(m_desLb.get()) + 50, 120));
 }
 
@@ -196,13 +188,13 @@ void LibraryTips::initWnd() {
 
 void RideInfoTips::findNodes() {
     engine::GameObject* go = gameObject();
-    m_bgSp = at<UISprite>(go, "bgsp");
+    m_bgSp = widget::at<UISprite>(go, "bgsp");
     m_currentform = go->findChild("bgsp/current");
-    m_currentLevelLb = at<UILabel>(go, "bgsp/current/skilllevelLb");
-    m_currentDesLb = at<UILabel>(go, "bgsp/current/skillleffectLb");
+    m_currentLevelLb = widget::at<UILabel>(go, "bgsp/current/skilllevelLb");
+    m_currentDesLb = widget::at<UILabel>(go, "bgsp/current/skillleffectLb");
     m_nextform = go->findChild("bgsp/next");
-    m_nextLevelLb = at<UILabel>(go, "bgsp/next/skilllevelLb");
-    m_nextDesLb = at<UILabel>(go, "bgsp/next/skillleffectLb");
+    m_nextLevelLb = widget::at<UILabel>(go, "bgsp/next/skilllevelLb");
+    m_nextDesLb = widget::at<UILabel>(go, "bgsp/next/skillleffectLb");
     m_isinit = true;
 }
 
@@ -225,8 +217,8 @@ void RideInfoTips::initWnd() {
         return TipsHooks::call("mount skills", &TipsServices::getRideSkillEffect, m_skillId, level);
     };
     const auto current = effectAt(m_skillLevel);
-    setText(m_currentLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel)}));
-    setText(m_currentDesLb.get(), current.value_or(std::string()));
+    widget::setText(m_currentLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel)}));
+    widget::setText(m_currentDesLb.get(), current.value_or(std::string()));
     const int32_t currentH = laidOutTextHeight(m_currentDesLb.get());
     const int32_t maxLevel = TipsHooks::call("mount skills", &TipsServices::getRideMaxSkillLevel);
     if (m_skillLevel >= maxLevel) {
@@ -242,8 +234,8 @@ void RideInfoTips::initWnd() {
         const engine::Vector3 p = t->localPosition();
         t->setLocalPosition({p.x, static_cast<float>(-50 - currentH), p.z});
     }
-    setText(m_nextLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel + 1)}));
-    setText(m_nextDesLb.get(), effectAt(m_skillLevel + 1).value_or(std::string()));
+    widget::setText(m_nextLevelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_skillLevel + 1)}));
+    widget::setText(m_nextDesLb.get(), effectAt(m_skillLevel + 1).value_or(std::string()));
     setHeight(m_bgSp.get(), laidOutTextHeight(m_nextDesLb.get()) + currentH + 100);
 }
 
@@ -251,9 +243,9 @@ void RideInfoTips::initWnd() {
 
 void ExplainTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_bgSp = at<UISprite>(go, "bgsp");
-    m_titleLb = at<UILabel>(go, "bgsp/explaintitleLb");
-    m_explainLb = at<UILabel>(go, "bgsp/explainLb");
+    m_bgSp = widget::at<UISprite>(go, "bgsp");
+    m_titleLb = widget::at<UILabel>(go, "bgsp/explaintitleLb");
+    m_explainLb = widget::at<UILabel>(go, "bgsp/explainLb");
     nodesFound();
 }
 
@@ -263,12 +255,12 @@ void ExplainTips::setData(int32_t itemId) {
 }
 
 void ExplainTips::initWnd() {
-    setText(m_titleLb.get(), UIUtils::lanStr("Common_Explain_STR"));
+    widget::setText(m_titleLb.get(), UIUtils::lanStr("Common_Explain_STR"));
     const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
     if (!row) {
         return;
     }
-    setText(m_explainLb.get(), row->des);
+    widget::setText(m_explainLb.get(), row->des);
     setHeight(m_bgSp.get(), std::max(120, laidOutTextHeight(m_explainLb.get()) + 46));
 }
 
@@ -278,14 +270,12 @@ void ExplainWnd::_Awake() {
     BaseWnd::_Awake();
     engine::GameObject* go = gameObject();
     m_closeBtn = go->findChild("btnClose");
-    m_titleLb = at<UILabel>(go, "titleLb");
+    m_titleLb = widget::at<UILabel>(go, "titleLb");
     m_contentWd = go->findChild("contentview/content");
-    m_desLb = at<UILabel>(go, "contentview/content/explainLb");
+    m_desLb = widget::at<UILabel>(go, "contentview/content/explainLb");
     if (m_contentWd) {
         QVGridList* grid = m_contentWd->GetOrAddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->changePageDis = 50;
-        grid->m_riskdis = 30;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .riskDis = 30, .changePageDis = 50});
         grid->init();
         m_grid = grid;
     }
@@ -307,12 +297,13 @@ void ExplainWnd::setData(int32_t explainId) {
 
 void ExplainWnd::initWnd() {
     const bool addPoint = m_explainId == static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT);
-    setText(m_titleLb.get(), UIUtils::lanStr(addPoint ? "EXPLAIN_TITLE_ADDPOINT_STR" : "EXPLAIN_TITLE_TASK_STR"));
+    widget::setText(m_titleLb.get(),
+                    UIUtils::lanStr(addPoint ? "EXPLAIN_TITLE_ADDPOINT_STR" : "EXPLAIN_TITLE_TASK_STR"));
     const auto* row = rowOf("explain_proto", Proto::explain_proto::Instance().Find(int64_t{m_explainId}), m_explainId);
     if (!row) {
         return;
     }
-    setText(m_desLb.get(), row->des);
+    widget::setText(m_desLb.get(), row->des);
     if (m_grid) {
         // A long text scrolls.
         m_grid->setContainerSize(540, laidOutTextHeight(m_desLb.get()) + 60);
@@ -331,9 +322,9 @@ void ExplainWnd::OnCloseWnd(bool pressed) {
 
 void MagicInfoTips::onLoadFin() {
     engine::GameObject* go = gameObject();
-    m_nameLb = at<UILabel>(go, "bgSp/nameLb");
-    m_desLb = at<UILabel>(go, "bgSp/desLb");
-    m_islearnLb = at<UILabel>(go, "bgSp/isLearnLb");
+    m_nameLb = widget::at<UILabel>(go, "bgSp/nameLb");
+    m_desLb = widget::at<UILabel>(go, "bgSp/desLb");
+    m_islearnLb = widget::at<UILabel>(go, "bgSp/isLearnLb");
     nodesFound();
 }
 
@@ -347,8 +338,8 @@ void MagicInfoTips::initWnd() {
     if (!row) {
         return;
     }
-    setText(m_nameLb.get(), row->name);
-    setText(m_desLb.get(), row->desc);
+    widget::setText(m_nameLb.get(), row->name);
+    widget::setText(m_desLb.get(), row->desc);
     const int64_t lordId = mainLordManager().getAttrValueInt64(LORD_ID_ATTR);
     const bool learnt = TipsHooks::call("learnt skills", &TipsServices::IsLearnSkill, lordId, m_skillId);
     if (m_islearnLb) {

@@ -143,7 +143,16 @@ void TechBuildingWnd::initGrid() {
         return;
     }
     engine::Ref<TechBuildingWnd> self(this);
-    m_grid = makeGrid(m_contentwd.get(), m_techtypecellgo.get(), {385, 102, 2, 233, -139, -10, 980.0f, 516.0f, false},
+    m_grid = makeGrid(m_contentwd.get(), m_techtypecellgo.get(),
+                      {.cellW = 385,
+                       .cellH = 102,
+                       .colNum = 2,
+                       .startX = 233,
+                       .startY = -139,
+                       .riskDis = -10,
+                       .width = 980.0f,
+                       .height = 516.0f,
+                       .canDrag = false},
                       [self](GameObject* go) {
                           auto* cell = go->GetComponent<TechTypeCell>();
                           if (!cell) {

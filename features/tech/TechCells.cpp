@@ -21,6 +21,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -40,31 +41,17 @@ const Proto::tech_protoItem* techRow(int32_t id) {
     return row;
 }
 
-template <class T> T* at(GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<T>(root, path);
-}
-
-GameObject* child(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-
-void setSprite(engine::ui::UISprite* sp, const std::string& name) {
-    if (sp) {
-        sp->setSpriteName(name);
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TechCell
 
 void TechCell::init() {
     GameObject* root = gameObject();
-    m_techinfoform = child(root, "techinfo");
-    m_techbgSp = at<engine::ui::UISprite>(root, "techinfo/techbgsp");
-    m_techSp = at<engine::ui::UISprite>(root, "techinfo/techsp");
-    m_progressform = child(root, "progress");
-    m_progressbar = at<engine::ui::UIProgressBar>(root, "progress/barsp");
+    m_techinfoform = widget::childAt(root, "techinfo");
+    m_techbgSp = widget::at<engine::ui::UISprite>(root, "techinfo/techbgsp");
+    m_techSp = widget::at<engine::ui::UISprite>(root, "techinfo/techsp");
+    m_progressform = widget::childAt(root, "progress");
+    m_progressbar = widget::at<engine::ui::UIProgressBar>(root, "progress/barsp");
     m_progressLb = labelAt(root, "progress/progressLb");
     if (m_techSp) {
         // A drag that starts on the icon drags the list it sits in.
@@ -89,8 +76,8 @@ void TechCell::SetData(const GridData& data) {
 
 void TechCell::updateUI() {
     if (const auto* row = techRow(m_techid)) {
-        setSprite(m_techbgSp.get(), row->iconbg.str());
-        setSprite(m_techSp.get(), row->icon.str());
+        widget::setSprite(m_techbgSp.get(), row->iconbg.str());
+        widget::setSprite(m_techSp.get(), row->icon.str());
     }
     updateProgressBar();
 }
@@ -112,8 +99,8 @@ void TechCell::updateProgressBar() {
 void TechWithEffectCell::initEffect() {
     init();
     GameObject* root = gameObject();
-    m_finishSp = at<engine::ui::UISprite>(root, "finishsp");
-    m_effectform = child(root, "effect");
+    m_finishSp = widget::at<engine::ui::UISprite>(root, "finishsp");
+    m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
         engine::Ref<TechWithEffectCell> self(this);
@@ -168,18 +155,18 @@ void TechWithEffectCell::onClickTech() {
 
 void TechWithStateCell::init() {
     GameObject* root = gameObject();
-    m_techinfoform = child(root, "techinfo");
-    m_techcellpos = child(root, "techinfo/cellpos");
+    m_techinfoform = widget::childAt(root, "techinfo");
+    m_techcellpos = widget::childAt(root, "techinfo/cellpos");
     if (m_techcellpos) {
         m_effectupgrade = m_techcellpos->GetComponent<UIEffect>();
     }
-    m_constructSp = child(root, "techinfo/constructtagsp");
+    m_constructSp = widget::childAt(root, "techinfo/constructtagsp");
     if (m_constructSp && !m_constructSp->GetComponent<CountDownTween>()) {
         m_constructSp->AddComponent<CountDownTween>();
     }
-    m_lockform = child(root, "techinfo/lockform");
-    m_cannotgradeform = child(root, "techinfo/ungradeform");
-    m_lineform = child(root, "xianform");
+    m_lockform = widget::childAt(root, "techinfo/lockform");
+    m_cannotgradeform = widget::childAt(root, "techinfo/ungradeform");
+    m_lineform = widget::childAt(root, "xianform");
     is_init = true;
 }
 
@@ -303,19 +290,19 @@ void bindConstructAction(ConstructActionBtn* btn, const ConstructQueueVo& queue)
 
 void TechQueueBar::init() {
     GameObject* root = gameObject();
-    m_quitBtn = child(root, "quitBtn");
-    m_actionBtn = child(root, "actionBtn");
-    m_actionTagSp = at<engine::ui::UISprite>(root, "actionBtn/iconsp");
+    m_quitBtn = widget::childAt(root, "quitBtn");
+    m_actionBtn = widget::childAt(root, "actionBtn");
+    m_actionTagSp = widget::at<engine::ui::UISprite>(root, "actionBtn/iconsp");
     m_actionBtnLb = labelAt(root, "actionBtn/btnLb");
     if (m_actionBtn) {
         auto* action = m_actionBtn->AddComponent<ConstructActionBtn>();
         action->InitAction(m_actionBtn.get(), m_actionTagSp.get(), m_actionBtnLb.get());
         m_constructActionBtn = action;
     }
-    m_quitformone = child(root, "quitpos_1");
-    m_actionformone = child(root, "actionpos_1");
-    m_quitformtwo = child(root, "quitpos_2");
-    m_actionformtwo = child(root, "actionpos_2");
+    m_quitformone = widget::childAt(root, "quitpos_1");
+    m_actionformone = widget::childAt(root, "actionpos_1");
+    m_quitformtwo = widget::childAt(root, "quitpos_2");
+    m_actionformtwo = widget::childAt(root, "actionpos_2");
     const bool one = p_showtype == QueueBarType::ONE;
     GameObject* quitAt = one ? m_quitformone.get() : m_quitformtwo.get();
     GameObject* actionAt = one ? m_actionformone.get() : m_actionformtwo.get();
@@ -325,9 +312,9 @@ void TechQueueBar::init() {
     if (m_actionBtn && actionAt) {
         m_actionBtn->transform()->setLocalPosition(actionAt->transform()->localPosition());
     }
-    m_barform = child(root, "Bar");
-    m_bar = at<engine::ui::UIProgressBar>(root, "Bar/barsp");
-    m_progresstopSp = at<engine::ui::UISprite>(root, "Bar/barsp");
+    m_barform = widget::childAt(root, "Bar");
+    m_bar = widget::at<engine::ui::UIProgressBar>(root, "Bar/barsp");
+    m_progresstopSp = widget::at<engine::ui::UISprite>(root, "Bar/barsp");
     m_nameLb = labelAt(root, "Bar/nameLb");
     if (m_nameLb) {
         m_labelTween = m_nameLb->gameObject()->AddComponent<TwoLabelChangeTween>();
@@ -373,7 +360,7 @@ void TechQueueBar::refresh() {
     if (m_bar) {
         m_bar->setValue(m_data->getPercentTime());
     }
-    setSprite(m_progresstopSp.get(), m_data->getConstructProgressSpriteName(false));
+    widget::setSprite(m_progresstopSp.get(), m_data->getConstructProgressSpriteName(false));
 }
 
 void TechQueueBar::Update() {

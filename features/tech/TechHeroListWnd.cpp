@@ -12,6 +12,7 @@
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
 #include "tables/RowIds.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -78,14 +79,14 @@ void TechHeroListWnd::initGrid() {
         return;
     }
     auto* grid = m_contentwd->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->m_startX = 233;
-    grid->m_startY = -139;
-    grid->m_riskdis = -10;
-    grid->m_width = 900.0f;
-    grid->m_height = 420.0f;
-    grid->irregularity = true;
-    grid->changePageDis = 100;
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .startX = 233,
+                      .startY = -139,
+                      .riskDis = -10,
+                      .width = 900.0f,
+                      .height = 420.0f,
+                      .changePageDis = 100,
+                      .irregularity = true});
     grid->minMomentum = 0.15f;
     grid->setDampenMove(15.0f, 150.0f, 80.0f);
     grid->cellPrefabObj = m_techstateCellgo.get();

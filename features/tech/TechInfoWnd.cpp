@@ -10,6 +10,7 @@
 #include "features/tech/TechWindows.h"
 #include "features/tech/TechWndSupport.h"
 #include "tables/talent_tech.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -120,7 +121,16 @@ void TechInfoWnd::initGrid() {
         LoggerHelper::Error("TechInfoWnd: no comparison list content or cell template");
         return;
     }
-    m_grid = makeGrid(m_contentwd.get(), m_effectcellGo.get(), {385, 29, 1, 218, -19, -10, 980.0f, 516.0f, true},
+    m_grid = makeGrid(m_contentwd.get(), m_effectcellGo.get(),
+                      {.cellW = 385,
+                       .cellH = 29,
+                       .colNum = 1,
+                       .startX = 218,
+                       .startY = -19,
+                       .riskDis = -10,
+                       .width = 980.0f,
+                       .height = 516.0f,
+                       .canDrag = true},
                       [](GameObject* go) {
                           if (!go->GetComponent<TechInfoEffectCell>()) {
                               go->AddComponent<TechInfoEffectCell>();
@@ -378,19 +388,19 @@ void TechDetailWnd::initGrid() {
         return;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = 153;
-    grid->cellH = 40;
-    grid->colNum = 1;
-    grid->rowNum = 1;
-    grid->m_startX = 367;
-    grid->m_startY = -2;
-    grid->m_width = 240.0f;
-    grid->m_height = 180.0f;
-    grid->changePageDis = 50;
-    grid->irregularity = true;
-    grid->canDrag = true;
-    grid->cellPrefabObj = m_contentCellGo.get();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 153,
+                      .cellH = 40,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 367,
+                      .startY = -2,
+                      .width = 240.0f,
+                      .height = 180.0f,
+                      .changePageDis = 50,
+                      .irregularity = true,
+                      .canDrag = true,
+                      .cellPrefabObj = m_contentCellGo.get()});
     grid->OnCreateCell.add([](GameObject* go) { go->AddComponent<TechDetailShowCell>(); });
     grid->init();
     m_grid = grid;

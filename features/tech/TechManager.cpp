@@ -8,6 +8,7 @@
 #include "features/tech/TechServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/technology.h"
 #include "tables/talent_tech.h"
 #include "ui/fly/FlyWordManager.h"
@@ -116,11 +117,7 @@ TechPacket::TechPacket(TechManager* mgr) : m_mgr(mgr) {
 }
 
 void TechPacket::send_tech_upgrade_c2s(int32_t id, uint8_t is_immediately) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("technology request for {}: no network manager", id);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(qz_net::tech_upgrade_c2s(id, is_immediately), true, true);
+    sendRequest(qz_net::tech_upgrade_c2s(id, is_immediately));
 }
 
 // Manager.

@@ -10,6 +10,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/tech/TechServices.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 
 #include <cstdint>
@@ -25,33 +26,19 @@ using EventType = EventCenterDefine::EventCenterType;
 constexpr int32_t HERO_TYPE = static_cast<int32_t>(TechDefine::TechType::HERO);
 constexpr int32_t SCENE_QUEUE = 3;
 
-// A vertical list of one cell per item on `content`, copied from `cellTmpl`; `onCell` adds the
-// cell component to each new cell object.
-struct GridShape {
-    int cellW = 1, cellH = 1, cols = 1;
-    int startX = 0, startY = 0, riskdis = 0;
-    float width = 0.0f, height = 0.0f;
-    bool canDrag = true;
-};
-inline QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cellTmpl, const GridShape& s,
+// A vertical list of one cell per item on `content`, copied from `cellTmpl`, sized by `setup`;
+// `onCell` adds the cell component to each new cell object.
+inline QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cellTmpl, GridSetup setup,
                             std::function<void(engine::GameObject*)> onCell) {
     if (!content || !cellTmpl) {
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->cellW = s.cellW;
-    grid->cellH = s.cellH;
-    grid->colNum = s.cols;
-    grid->rowNum = 1;
-    grid->m_startX = s.startX;
-    grid->m_startY = s.startY;
-    grid->m_riskdis = s.riskdis;
-    grid->m_width = s.width;
-    grid->m_height = s.height;
-    grid->totaladd = true;
-    grid->canDrag = s.canDrag;
-    grid->cellPrefabObj = cellTmpl;
+    setup.direction = QVGridList::ScrollDirection::VERTICAL;
+    setup.rowNum = 1;
+    setup.totaladd = true;
+    setup.cellPrefabObj = cellTmpl;
+    setUpGrid(*grid, setup);
     grid->OnCreateCell.add(std::move(onCell));
     grid->init();
     return grid;

@@ -28,12 +28,6 @@ template <class T> T* part(engine::GameObject* root, std::string_view path) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
-inline void activate(engine::GameObject* go, bool active) {
-    if (go) {
-        go->SetActive(active);
-    }
-}
-
 inline float localX(const engine::GameObject* go) {
     return go ? go->transform()->localPosition().x : 0.0f;
 }

@@ -22,6 +22,7 @@
 #include "tables/league.h"
 #include "tables/wild_map.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
@@ -52,12 +53,6 @@ const CameraManager& cameras() {
 void setText(GameObject* root, std::string_view path, const std::string& text) {
     if (auto* lb = part<UILabel>(root, path)) {
         lb->setText(text);
-    }
-}
-
-void setSprite(UISprite* sp, const char* name) {
-    if (sp) {
-        sp->setSpriteName(name);
     }
 }
 
@@ -161,7 +156,7 @@ void BaseCreatureHead::onTemplate() {
     m_data->addUpdateListener(AttrKeyDefine::ATTR_HP, listener);
     m_hpListened = true;
     if (m_data->getValueInt32(AttrKeyDefine::ATTR_LOCATION_INDEX) == 5) {
-        activate(child(m_head.get(), "AngerBg"), false);
+        widget::show(child(m_head.get(), "AngerBg"), false);
     } else {
         m_data->addUpdateListener(AttrKeyDefine::ATTR_AP, listener);
         m_angerListened = true;
@@ -169,7 +164,7 @@ void BaseCreatureHead::onTemplate() {
     const int32_t team = m_data->getValueInt32(AttrKeyDefine::ATTR_TEAM_INDEX);
     if (BattleManager::hasInstance() && BattleManager::Instance()->p_BattleCore &&
         BattleManager::Instance()->p_BattleCore->teamIndex2Faction(team) == BattleCore::Faction::ATTACK) {
-        setSprite(part<UISprite>(m_head.get(), "BloodBg/BloodSp"), ATTACK_HP_SPRITE);
+        widget::setSprite(part<UISprite>(m_head.get(), "BloodBg/BloodSp"), ATTACK_HP_SPRITE);
     }
     refreshBars();
 }
@@ -254,11 +249,11 @@ void FieldTreasureHead::initInfo() {
     auto* name = part<UILabel>(root, "footdown/Name");
     GameObject* progress = child(root, "footdown/parBg");
     auto show = [&](bool withProgress, const char* mark, bool bigScale, const std::string& text, engine::Color c) {
-        activate(progress, withProgress);
+        widget::show(progress, withProgress);
         if (mark) {
             setTargetSp(mark, bigScale);
         } else {
-            activate(child(root, "headtop/TargetTag"), false);
+            widget::show(child(root, "headtop/TargetTag"), false);
         }
         if (name) {
             name->setText(text);
@@ -356,7 +351,7 @@ PaTaHeader::PaTaHeader(std::shared_ptr<World::BaseModel> owner, int32_t level, i
 
 void PaTaHeader::onTemplate() {
     GameObject* root = m_head.get();
-    activate(child(root, "headtop"), false);
+    widget::show(child(root, "headtop"), false);
     auto* level = part<UILabel>(root, "footdown/LevelName");
     auto* power = part<UILabel>(root, "footdown/Name");
     if (level) {
@@ -407,8 +402,8 @@ TreasureHeader::TreasureHeader(std::shared_ptr<World::BaseModel> owner, int32_t 
     : PataHeadBase(std::move(owner), level, power), m_outpostId(outpostId) {}
 
 void TreasureHeader::onTemplate() {
-    activate(child(m_head.get(), "headtop"), false);
-    activate(child(m_head.get(), "footdown/RewardBtn"), false);
+    widget::show(child(m_head.get(), "headtop"), false);
+    widget::show(child(m_head.get(), "footdown/RewardBtn"), false);
     setVisible(m_active);
 }
 
@@ -471,28 +466,28 @@ void GuildBattleHead::updateInfo() {
     const int64_t myGuild = HeadHooks::call("the guild", &HeadServices::myGuildId);
     const bool own = myGuild != 0 && point->p_own_guild_id == myGuild;
     if (point->p_is_in_battle == 1) {
-        activate(top, true);
-        activate(mark ? mark->gameObject() : nullptr, false);
+        widget::show(top, true);
+        widget::show(mark ? mark->gameObject() : nullptr, false);
         if (des) {
             des->setText("");
         }
         playEffect(desGo, true);
     } else if (own) {
-        activate(top, true);
+        widget::show(top, true);
         setMark(mark, WarHeadMark::SELFGUILD);
         if (des) {
             des->setText(UIUtils::lanStr("GUILDBATTLE_HEAD_TITLE_SIZE_STR"));
         }
         playEffect(desGo, false);
     } else if (HeadHooks::callOr("the guild war", &HeadServices::guildBattlePointIsApply, false, m_protoId)) {
-        activate(top, true);
+        widget::show(top, true);
         setMark(mark, WarHeadMark::HADBAOMING);
         if (des) {
             des->setText(UIUtils::lanStr("GUILDBATTLE_HEAD_TITLE_APPLY_STR"));
         }
         playEffect(desGo, false);
     } else {
-        activate(top, false);
+        widget::show(top, false);
     }
     HeadHooks::call("guild badges", &HeadServices::setGuildBadge, child(root, "footdown/FlagSp"),
                     point->p_own_guild_badge);
@@ -502,13 +497,13 @@ void GuildBattleHead::updateInfo() {
     }
     const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{m_protoId});
     setText(root, "footdown/tagSp/tagLb", UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
-    activate(child(root, "footdown/tagSp"), row && row->type == 3);
+    widget::show(child(root, "footdown/tagSp"), row && row->type == 3);
 }
 
 void GuildBattleHead::setTargetSp(bool isfocus) {
     m_isfocus = isfocus;
     if (m_isInit) {
-        activate(child(m_head.get(), "headtop/rowSp"), isfocus);
+        widget::show(child(m_head.get(), "headtop/rowSp"), isfocus);
     }
 }
 
@@ -533,7 +528,7 @@ void GuildBattleShowHead::updateInfo() {
         return;
     }
     const char* side = m_isleft ? "LLabel" : "RLabel";
-    activate(child(root, side), true);
+    widget::show(child(root, side), true);
     setText(root, side, m_name);
     setHpRate(m_rate);
 }
@@ -562,7 +557,7 @@ void GuildBossHead::updateInfo() {
         return;
     }
     const int32_t current = HeadHooks::call("the guild boss", &HeadServices::guildBossCurrentBossId);
-    activate(child(m_head.get(), "headtop/fightSp"), current == m_protoId);
+    widget::show(child(m_head.get(), "headtop/fightSp"), current == m_protoId);
 }
 
 void GuildBossHead::setActive(bool active) {
@@ -582,11 +577,11 @@ void BiaoCheHead::onTemplate() {
         RoleUtil::setRoleIconSp(part<UISprite>(root, std::string(role) + "/RoleIcon"), info.p_icon);
     };
     // A cart reported without riders shows no role rather than reading past the list.
-    activate(child(root, "Role1"), !m_roles.empty());
+    widget::show(child(root, "Role1"), !m_roles.empty());
     if (!m_roles.empty()) {
         fill("Role1", m_roles[0]);
     }
-    activate(child(root, "Role2"), m_roles.size() > 1);
+    widget::show(child(root, "Role2"), m_roles.size() > 1);
     if (m_roles.size() > 1) {
         fill("Role2", m_roles[1]);
     }
@@ -637,28 +632,28 @@ void LeagueWarCityHead::updateInfo() {
     auto* mark = part<UISprite>(root, "headtop/tagnode/TargetTag");
     auto* des = part<UILabel>(root, "headtop/desLb");
     if (m_city->isSelfForce) {
-        activate(top, true);
+        widget::show(top, true);
         setMark(mark, WarHeadMark::SELFGUILD);
         if (des) {
             des->setText("");
         }
         playEffect(des ? des->gameObject() : nullptr, false);
     } else if (HeadHooks::callOr("the league war", &HeadServices::selfForceIsGather, false, m_city->cityId)) {
-        activate(top, true);
+        widget::show(top, true);
         setMark(mark, WarHeadMark::HADBAOMING);
         if (des) {
             des->setText(UIUtils::lanStr("LEAGUEWAR_CITY_HAD_GETHER_STR"));
         }
         playEffect(des ? des->gameObject() : nullptr, false);
     } else {
-        activate(top, false);
+        widget::show(top, false);
     }
     if (auto* name = part<UILabel>(root, "footdown/Name")) {
         name->setText(row ? UIUtils::lanStr(std::string(row->namekey)) : std::string());
         name->setColor(m_city->isSelfForce ? NAME_COLOR_SELF : NAME_COLOR_OTHER);
     }
     setText(root, "footdown/tagSp/tagLb", UIUtils::lanStr("LEAGUEWAR_KING_CITY_TAG_STR"));
-    activate(child(root, "footdown/tagSp"), row && row->type == 3);
+    widget::show(child(root, "footdown/tagSp"), row && row->type == 3);
     const int32_t flag = m_city->p_own_league_flag;
     HeadHooks::call(
         "league flags", &HeadServices::setLeagueFlag, child(root, "footdown/flagnode/LeagueFlagCell/flagbgsp"),
@@ -668,7 +663,7 @@ void LeagueWarCityHead::updateInfo() {
 void LeagueWarCityHead::setTargetSp(bool isfocus) {
     m_isfocus = isfocus;
     if (m_isInit) {
-        activate(child(m_head.get(), "headtop/rowSp"), isfocus);
+        widget::show(child(m_head.get(), "headtop/rowSp"), isfocus);
     }
 }
 

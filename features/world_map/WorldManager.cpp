@@ -22,6 +22,7 @@
 #include "features/world_map/WorldMapServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "platform/ElvaChat.h"
 #include "platform/Notifications.h"
 #include "platform/PlatformBaseManager.h"
@@ -67,14 +68,6 @@ constexpr int32_t CITY = SceneDefine::SCENE_ID_MAINCITY;
 // While the exit dialog waits for another top dialog to close, it asks again this often (ms).
 constexpr int32_t EXIT_RETRY_MS = 500;
 
-void send(const qz_net::base_message& msg, bool lock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("world: request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
-}
-
 bool inBattleScene() {
     return Global::battleMgr && Global::battleMgr->IsInbattleScene();
 }
@@ -119,19 +112,19 @@ WorldPacket::WorldPacket(WorldManager* mgr) : m_mgr(mgr) {
 }
 
 void WorldPacket::sendInitModule() {
-    send(qz_net::init_module_c2s(), true);
+    sendRequest(qz_net::init_module_c2s(), true);
 }
 
 void WorldPacket::sendMapComplete() {
-    send(qz_net::map_complete_c2s(), false);
+    sendRequest(qz_net::map_complete_c2s(), false);
 }
 
 void WorldPacket::send_fetch_http_msg_c2s() {
-    send(qz_net::fetch_http_msg_c2s(), false);
+    sendRequest(qz_net::fetch_http_msg_c2s(), false);
 }
 
 void WorldPacket::send_instance_leave_c2s() {
-    send(qz_net::instance_leave_c2s(0), false);
+    sendRequest(qz_net::instance_leave_c2s(0), false);
 }
 
 // Manager.

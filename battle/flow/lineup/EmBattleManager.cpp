@@ -6,6 +6,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleDefine.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr const char* COMMON_DIALOG = "common_dialog";
 constexpr int32_t MODE_EMBATTLE = EmBattleData::MODE_EMBATTLE;
-
-void send(const qz_net::base_message& msg, bool isLock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("line-up: no network manager; {} not sent", msg.messageName());
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, isLock, true);
-}
 
 } // namespace
 
@@ -58,27 +51,19 @@ EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : m_mgr(mgr) {
 }
 
 void EmBattlePacket::send_field_update_c2s(const qz_net::field& f) {
-    qz_net::field_update_c2s m;
-    m.update_field = f;
-    send(m, false);
+    sendRequest(qz_net::field_update_c2s(f), false);
 }
 
 void EmBattlePacket::send_field_on_c2s(const qz_net::field& f) {
-    qz_net::field_on_c2s m;
-    m.on_field = f;
-    send(m, true);
+    sendRequest(qz_net::field_on_c2s(f), true);
 }
 
 void EmBattlePacket::send_field_off_c2s(int64_t heroId) {
-    qz_net::field_off_c2s m;
-    m.heroid = heroId;
-    send(m, true);
+    sendRequest(qz_net::field_off_c2s(heroId), true);
 }
 
 void EmBattlePacket::send_skill_update_battle_skillids_c2s(const qz_net::slot_skill& s) {
-    qz_net::skill_update_battle_skillids_c2s m;
-    m.battle_skill = s;
-    send(m, false);
+    sendRequest(qz_net::skill_update_battle_skillids_c2s(s), false);
 }
 
 void EmBattlePacket::send_skill_slot_expand_c2s(int32_t slot) {
@@ -86,22 +71,15 @@ void EmBattlePacket::send_skill_slot_expand_c2s(int32_t slot) {
         LoggerHelper::ErrorF("line-up: slot {} cannot be asked for", slot);
         return;
     }
-    qz_net::skill_slot_expand_c2s m;
-    m.slotid = static_cast<uint8_t>(slot);
-    send(m, true);
+    sendRequest(qz_net::skill_slot_expand_c2s(static_cast<uint8_t>(slot)), true);
 }
 
 void EmBattlePacket::send_skill_arena_update_c2s(const qz_net::slot_skill& s) {
-    qz_net::skill_arena_update_c2s m;
-    m.arena_skill = s;
-    send(m, false);
+    sendRequest(qz_net::skill_arena_update_c2s(s), false);
 }
 
 void EmBattlePacket::send_defense_skill_update_c2s(int32_t type, const qz_net::slot_skill& s) {
-    qz_net::defense_skill_update_c2s m;
-    m.type = static_cast<uint8_t>(type);
-    m.skill = s;
-    send(m, false);
+    sendRequest(qz_net::defense_skill_update_c2s(static_cast<uint8_t>(type), s), false);
 }
 
 // The manager.

@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "tables/skill_college.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
@@ -181,22 +182,22 @@ void EmBattleWnd::buildLists() {
     engine::Ref<EmBattleWnd> self(this);
     if (engine::GameObject* wg = m_equipskillWg.get()) {
         auto* g = wg->AddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        g->cellW = 106;
-        g->cellH = 120;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_startX = 76;
-        g->m_startY = -67;
-        g->m_riskdis = -16;
-        g->m_width = 886;
-        g->m_height = 120;
-        g->changePageDis = 250;
-        g->smoothDrag = false;
-        g->canDrag = false;
-        g->totaladd = true;
-        g->cellPrefabObj = m_cellTemplate.get();
-        g->setDampenMove(15, 70, 50);
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                       .cellW = 106,
+                       .cellH = 120,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 76,
+                       .startY = -67,
+                       .riskDis = -16,
+                       .width = 886,
+                       .height = 120,
+                       .changePageDis = 250,
+                       .smoothDrag = false,
+                       .totaladd = true,
+                       .canDrag = false,
+                       .cellPrefabObj = m_cellTemplate.get(),
+                       .dampen = GridSetup::Dampen{15, 70, 50}});
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
             if (self && cell && !cell->GetComponent<EmBattleSkillCell>()) {
                 cell->AddComponent<EmBattleSkillCell>()->p_parent = self;
@@ -207,19 +208,19 @@ void EmBattleWnd::buildLists() {
     }
     if (engine::GameObject* wg = m_skillWg.get()) {
         auto* g = wg->AddComponent<QVGridList>();
-        g->direction = QVGridList::ScrollDirection::VERTICAL;
-        g->cellW = 126;
-        g->cellH = 190;
-        g->colNum = 1;
-        g->rowNum = 1;
-        g->m_startX = 550;
-        g->m_startY = -44;
-        g->m_width = 400;
-        g->m_height = 628;
-        g->changePageDis = 250;
-        g->smoothDrag = false;
-        g->irregularity = true;
-        g->cellPrefabObj = m_groupTemplate.get();
+        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                       .cellW = 126,
+                       .cellH = 190,
+                       .colNum = 1,
+                       .rowNum = 1,
+                       .startX = 550,
+                       .startY = -44,
+                       .width = 400,
+                       .height = 628,
+                       .changePageDis = 250,
+                       .smoothDrag = false,
+                       .irregularity = true,
+                       .cellPrefabObj = m_groupTemplate.get()});
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {
             if (self && cell && !cell->GetComponent<EmbattleLearnBigCell>()) {
                 cell->AddComponent<EmbattleLearnBigCell>()->p_type = self->m_type;

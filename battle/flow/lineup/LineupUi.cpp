@@ -14,32 +14,6 @@
 
 namespace kt::lineup_ui {
 
-engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = root ? root->findChild(path) : nullptr;
-    return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
-}
-
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = root ? root->findChild(path) : nullptr;
-    return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-}
-
-void setActive(engine::GameObject* go, bool active) {
-    if (go) {
-        go->SetActive(active);
-    }
-}
-
-void setActive(engine::Component* c, bool active) {
-    setActive(c ? c->gameObject() : nullptr, active);
-}
-
-void setText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
 std::string lan(const std::string& key, const std::vector<std::string>& params) {
     return UIUtils::lanStr(key, params);
 }

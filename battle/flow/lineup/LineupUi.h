@@ -2,6 +2,7 @@
 // Small helpers the line-up's windows and cells share: named parts of a layout, shown or hidden,
 // a skill's icon from its table row, and the press-to-show skill tip.
 #include "engine/GameObject.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <cstdint>
 #include <string>
@@ -16,11 +17,16 @@ class UIWidget;
 
 namespace kt::lineup_ui {
 
-engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path);
-engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
-void setActive(engine::GameObject* go, bool active);
-void setActive(engine::Component* c, bool active);
-void setText(engine::ui::UILabel* label, const std::string& text);
+using widget::labelAt;
+using widget::setText;
+using widget::spriteAt;
+// The line-up's name for showing and hiding: a node, or a component's node.
+inline void setActive(engine::GameObject* go, bool active) {
+    widget::show(go, active);
+}
+inline void setActive(engine::Component* c, bool active) {
+    widget::show(c, active);
+}
 // The language text of a key.
 std::string lan(const std::string& key, const std::vector<std::string>& params = {});
 // The icon of the skill's skill_proto row; left as it is when the table has no row.

@@ -18,6 +18,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 
@@ -46,12 +47,6 @@ template <class F> void onClick(GameObject* go, KetravoBehaviour* owner, F&& fn)
             fn();
         }
     };
-}
-
-void setText(const engine::Ref<UILabel>& lb, const std::string& text) {
-    if (UILabel* l = lb.get()) {
-        l->setText(text);
-    }
 }
 
 // The spherical interpolation of two directions from a common centre: the angle between them
@@ -86,9 +81,9 @@ void BattlePauseWnd::_Awake() {
     m_quitBtn = engine::Ref<GameObject>(root->findChild("quitbtn"));
     m_quitBtnLb = UIUtils::componentAt<UILabel>(root, "quitbtn/btnLb");
     m_tipLb = UIUtils::componentAt<UILabel>(root, "tipLb");
-    setText(m_tipLb, UIUtils::lanStr("BATTLE_PAUSE_TIP_STR"));
-    setText(m_againBtnLb, UIUtils::lanStr("BATTLE_PAUSE_AGAIN_BTN_STR"));
-    setText(m_quitBtnLb, UIUtils::lanStr("BATTLE_PAUSE_EXIT_BTN_STR"));
+    widget::setText(m_tipLb, UIUtils::lanStr("BATTLE_PAUSE_TIP_STR"));
+    widget::setText(m_againBtnLb, UIUtils::lanStr("BATTLE_PAUSE_AGAIN_BTN_STR"));
+    widget::setText(m_quitBtnLb, UIUtils::lanStr("BATTLE_PAUSE_EXIT_BTN_STR"));
     onClick(m_againBtn.get(), this, [this] { onAgain(); });
     onClick(m_quitBtn.get(), this, [this] { onQuit(); });
 }
@@ -442,8 +437,8 @@ void GuildBattleSingleWnd::setName(const std::string& attacker, const std::strin
 }
 
 void GuildBattleSingleWnd::initUI() {
-    setText(m_attackerLb, m_attacker);
-    setText(m_defencerLb, m_defencer);
+    widget::setText(m_attackerLb, m_attacker);
+    widget::setText(m_defencerLb, m_defencer);
 }
 
 // ---- the guild boss's damage counter
@@ -451,15 +446,15 @@ void GuildBattleSingleWnd::initUI() {
 void GuildBossBattleWnd::_Awake() {
     m_damagestrLb = UIUtils::componentAt<UILabel>(gameObject(), "lefttop/damagestrLb");
     m_damateLb = UIUtils::componentAt<UILabel>(gameObject(), "lefttop/mydamageLb");
-    setText(m_damagestrLb, UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_INBATTLE_STR"));
-    setText(m_damateLb, std::to_string(m_damage));
+    widget::setText(m_damagestrLb, UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_INBATTLE_STR"));
+    widget::setText(m_damateLb, std::to_string(m_damage));
     isInit = true;
     isDataInit = true;
 }
 
 void GuildBossBattleWnd::AddDamage(int64_t damage) {
     m_damage += damage;
-    setText(m_damateLb, std::to_string(m_damage));
+    widget::setText(m_damateLb, std::to_string(m_damage));
 }
 
 } // namespace kt

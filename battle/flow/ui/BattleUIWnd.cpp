@@ -20,6 +20,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyTweens.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
@@ -31,7 +32,6 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-using battle_screen::setShown;
 const std::string& WND_NAME = battle_screen::wndName();
 constexpr const char* SKILL_CELL = "Battle/SkillGo";
 
@@ -102,9 +102,9 @@ void BattleUIWnd::resourceInit() {
     if (battleScreen().battleType() == BattleType::ONLINE3V1) {
         m_touchCollider = engine::Ref<GameObject>(root->findChild("touchCollider"));
     }
-    setShown(m_autoLock.get(), false);
+    widget::show(m_autoLock.get(), false);
     // The template stands for the buttons; only its copies are shown.
-    setShown(m_skillgo.get(), false);
+    widget::show(m_skillgo.get(), false);
 
     m_attraddTip = engine::Ref<BattleAttrAddTip>(root->AddComponent<BattleAttrAddTip>());
 
@@ -159,7 +159,7 @@ void BattleUIWnd::initUI() {
     BattleScreenView& view = battleScreen();
     const BattleType type = view.battleType();
     if (type == BattleType::SCENARIO) {
-        setShown(m_timenode.get(), false);
+        widget::show(m_timenode.get(), false);
     }
     if (!view.isLookOnly() && (view.isReplay() || type == BattleType::SCENARIO)) {
         hideAuto();
@@ -171,7 +171,7 @@ void BattleUIWnd::initUI() {
     updateBossHead();
     addHelperPanel();
     if (!view.isCanQuit()) {
-        setShown(m_pauseBtn.get(), false);
+        widget::show(m_pauseBtn.get(), false);
         if (GameObject* t = m_timenode.get()) {
             t->transform()->setLocalPosition({-25.0f, 7.0f, 0.0f});
         }
@@ -179,7 +179,7 @@ void BattleUIWnd::initUI() {
     if (view.isLookOnly() && autoShown()) {
         setSkillAuto(true);
         m_canClickAuto = false;
-        setShown(m_autoLock.get(), true);
+        widget::show(m_autoLock.get(), true);
     } else if (autoShown() &&
                BattleScreenHooks::callOr("feature unlocks", &BattleScreenServices::getFuncIsopen, false,
                                          FUNCTION_OPEN_ID_AUTOSKILL) &&
@@ -192,7 +192,7 @@ void BattleUIWnd::initUI() {
 void BattleUIWnd::initSkillUI() {
     BattleScreenView& view = battleScreen();
     if (isDuel(view.battleType())) {
-        setShown(m_bottomRight.get(), false);
+        widget::show(m_bottomRight.get(), false);
         return;
     }
     const std::vector<int32_t> ids = view.lordSkillIds();
@@ -298,7 +298,7 @@ void BattleUIWnd::stopBoss() {
 }
 
 void BattleUIWnd::updateBossHead() {
-    setShown(m_bossHead.get(), m_isBoss);
+    widget::show(m_bossHead.get(), m_isBoss);
     if (!m_isBoss) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-using battle_screen::setShown;
 const std::string& WND_NAME = battle_screen::wndName();
 
 void guideShow() {
@@ -70,13 +70,13 @@ void KeyBoard::_init() {
     if (UILabel* wait = m_waitNode ? m_waitNode->GetComponent<UILabel>() : nullptr) {
         wait->setText(UIUtils::lanStr("BATTLE_SKILL_BUTTON"));
     }
-    setShown(m_selectSp, false);
-    setShown(m_typeLb, false);
-    setShown(m_onetimeSp, false);
-    setShown(m_twotimeNode.get(), false);
-    setShown(m_waitNode.get(), false);
+    widget::show(m_selectSp, false);
+    widget::show(m_typeLb, false);
+    widget::show(m_onetimeSp, false);
+    widget::show(m_twotimeNode.get(), false);
+    widget::show(m_waitNode.get(), false);
     const BattleType type = battleScreen().battleType();
-    setShown(m_leftcountform.get(), type == BattleType::FEILD_3WAVE || type == BattleType::REAL_OUTPOST);
+    widget::show(m_leftcountform.get(), type == BattleType::FEILD_3WAVE || type == BattleType::REAL_OUTPOST);
     m_isInit = true;
 }
 
@@ -194,15 +194,15 @@ void KeyBoard::Update() {
 void KeyBoard::setTime(int32_t t) {
     t = std::clamp(t, 0, MAX_SHOWN_SECONDS);
     if (t < 10) {
-        setShown(m_twotimeNode.get(), false);
-        setShown(m_onetimeSp, true);
+        widget::show(m_twotimeNode.get(), false);
+        widget::show(m_onetimeSp, true);
         if (UISprite* sp = m_onetimeSp.get()) {
             sp->setSpriteName(timestr + std::to_string(t));
         }
         return;
     }
-    setShown(m_twotimeNode.get(), true);
-    setShown(m_onetimeSp, false);
+    widget::show(m_twotimeNode.get(), true);
+    widget::show(m_onetimeSp, false);
     if (UISprite* sp = m_timeletfSp.get()) {
         sp->setSpriteName(timestr + std::to_string(t / 10));
     }
@@ -214,12 +214,12 @@ void KeyBoard::setTime(int32_t t) {
 void KeyBoard::onCdFinished() {
     m_isCDing = false;
     m_startTime = -1;
-    setShown(m_onetimeSp, false);
+    widget::show(m_onetimeSp, false);
     // The two-digit display goes too, or a cooldown cut short would leave its seconds standing.
-    setShown(m_twotimeNode.get(), false);
+    widget::show(m_twotimeNode.get(), false);
     if (m_lefttimes < 1) {
         setBtnEnable(false);
-        setShown(m_typeLb, true);
+        widget::show(m_typeLb, true);
         return;
     }
     setBtnEnable(true);
@@ -249,8 +249,8 @@ void KeyBoard::setDisable(bool isForever) {
     }
     if (isForever && m_isCDing) {
         setLeftTimes(0);
-        setShown(m_onetimeSp, false);
-        setShown(m_twotimeNode.get(), false);
+        widget::show(m_onetimeSp, false);
+        widget::show(m_twotimeNode.get(), false);
     }
 }
 
@@ -260,7 +260,7 @@ void KeyBoard::clearWaitCast() {
         setBtnEnable(true);
         guideShow();
     }
-    setShown(m_waitNode.get(), false);
+    widget::show(m_waitNode.get(), false);
 }
 
 void KeyBoard::onCastSkill() {
@@ -304,7 +304,7 @@ void KeyBoard::showHighlight() {
         m_pressFxKey = uiEffectManager().addUIParticleFX(WND_NAME, std::to_string(m_skillId), PRESS_FX, m_skillbg.get(),
                                                          0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
     }
-    setShown(m_selectSp, true);
+    widget::show(m_selectSp, true);
 }
 
 void KeyBoard::dropHighlight() {
@@ -312,12 +312,12 @@ void KeyBoard::dropHighlight() {
         uiEffectManager().removeFXByKey(m_pressFxKey);
         m_pressFxKey = 0;
     }
-    setShown(m_selectSp, false);
+    widget::show(m_selectSp, false);
 }
 
 void KeyBoard::onSkillPreset() {
     setMask(1.0f);
-    setShown(m_waitNode.get(), true);
+    widget::show(m_waitNode.get(), true);
 }
 
 void KeyBoard::onClickSkill() {

@@ -10,6 +10,7 @@
 #include "features/guide/GuideManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -104,26 +105,12 @@ AlchemyPacket::AlchemyPacket(AlchemyManager* mgr) : m_mgr(mgr) {
 }
 
 void AlchemyPacket::send_building_alchemy_collect_c2s(int32_t effect) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("alchemy collect of {}: no network manager", effect);
-        return;
-    }
-    qz_net::building_alchemy_collect_c2s m;
-    m.effect = effect;
-    Global::netWorkMgr->SendMsg(m, true, true);
+    sendRequest(qz_net::building_alchemy_collect_c2s(effect));
 }
 
 void AlchemyPacket::send_building_alchemy_speedup_c2s(int32_t effect, int32_t id, int32_t count) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("alchemy speed-up of {}: no network manager", effect);
-        return;
-    }
-    qz_net::building_alchemy_speedup_c2s m;
-    m.effect = effect;
-    m.id = id;
     // A request uses at least one item.
-    m.count = std::max(count, 1);
-    Global::netWorkMgr->SendMsg(m, true, true);
+    sendRequest(qz_net::building_alchemy_speedup_c2s(effect, id, std::max(count, 1)));
 }
 
 // ---------------------------------------------------------------- manager

@@ -14,6 +14,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -224,16 +225,16 @@ void AlchemyDrugWnd::init() {
     GameObject* content = root->findChild("contentview/content");
     if (content && m_alchemyDrugCell) {
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->cellW = 420;
-        grid->cellH = 460;
-        grid->m_startX = 210;
-        grid->m_startY = -230;
-        grid->canDrag = false;
-        grid->totaladd = true;
-        grid->cellPrefabObj = m_alchemyDrugCell.get();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 420,
+                          .cellH = 460,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 210,
+                          .startY = -230,
+                          .totaladd = true,
+                          .canDrag = false,
+                          .cellPrefabObj = m_alchemyDrugCell.get()});
         grid->OnCreateCell.add([](GameObject* go) {
             if (!go->GetComponent<AlchemyDrugCell>()) {
                 go->AddComponent<AlchemyDrugCell>();

@@ -24,6 +24,7 @@
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/hero_growth.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -242,18 +243,18 @@ void HeroExchangeWnd::init() {
     if (tmpl && content) {
         show(tmpl, false);
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::HORIZONTAL;
-        grid->canDrag = false;
-        grid->m_startX = 98;
-        grid->m_startY = -56;
-        grid->cellW = 153;
-        grid->cellH = 100;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_height = 180;
-        grid->m_width = 240;
-        grid->changePageDis = 50;
-        grid->cellPrefabObj = tmpl;
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 153,
+                          .cellH = 100,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 98,
+                          .startY = -56,
+                          .width = 240,
+                          .height = 180,
+                          .changePageDis = 50,
+                          .canDrag = false,
+                          .cellPrefabObj = tmpl});
         engine::Ref<Wnd> self(this);
         grid->OnCreateCell.add([self](GameObject* go) {
             Wnd* w = self.get();
@@ -634,18 +635,18 @@ void HeroAttrExchangeWnd::init() {
     if (m_cellGo && content) {
         show(m_cellGo.get(), false);
         auto* grid = content->AddComponent<QVGridList>();
-        grid->direction = QVGridList::ScrollDirection::VERTICAL;
-        grid->canDrag = false;
-        grid->m_startX = 439;
-        grid->m_startY = -72;
-        grid->cellW = 153;
-        grid->cellH = 130;
-        grid->colNum = 1;
-        grid->rowNum = 1;
-        grid->m_height = 180;
-        grid->m_width = 240;
-        grid->changePageDis = 50;
-        grid->cellPrefabObj = m_cellGo.get();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 153,
+                          .cellH = 130,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 439,
+                          .startY = -72,
+                          .width = 240,
+                          .height = 180,
+                          .changePageDis = 50,
+                          .canDrag = false,
+                          .cellPrefabObj = m_cellGo.get()});
         engine::Ref<Wnd> self(this);
         grid->OnCreateCell.add([self](GameObject* go) {
             auto* cell = go->GetOrAddComponent<HeroAttrExchangeCell>();

@@ -7,6 +7,7 @@
 #include "features/city/map/CityMapServices.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
 #include "tables/city_building.h"
@@ -52,14 +53,6 @@ void AreaUnlockData::updateBuildingUnLockData(const qz_net::grid_unlock_update_s
 
 namespace {
 
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("area unlock request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
-
 void showError(int32_t code) {
     if (Global::flyWordMgr) {
         Global::flyWordMgr->showSystemError(code);
@@ -91,23 +84,17 @@ AreaUnlockPacket::AreaUnlockPacket(AreaUnlockManager* mgr) : m_mgr(mgr) {
 }
 
 void AreaUnlockPacket::send_area_unlock_challenge_c2s(int32_t outpost) {
-    qz_net::area_unlock_challenge_c2s m;
-    m.outpostid = outpost;
-    send(m);
+    sendRequest(qz_net::area_unlock_challenge_c2s(outpost));
 }
 
 void AreaUnlockPacket::send_area_unlock_click_c2s(int32_t outpost) {
-    qz_net::area_unlock_click_c2s m;
-    m.outpostid = outpost;
-    send(m);
+    sendRequest(qz_net::area_unlock_click_c2s(outpost));
 }
 
 void AreaUnlockPacket::send_grid_unlock_challenge_c2s(int32_t outpost) {
     // The building side remembers the position, so the camera comes back to it after the battle.
     CityMapHooks::call("building manager", &CityMapServices::onChallengeBuildingUnLock, outpost);
-    qz_net::grid_unlock_challenge_c2s m;
-    m.outpostid = outpost;
-    send(m);
+    sendRequest(qz_net::grid_unlock_challenge_c2s(outpost));
 }
 
 // ---------------------------------------------------------------- manager

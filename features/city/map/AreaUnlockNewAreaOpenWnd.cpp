@@ -13,6 +13,7 @@
 #include "features/guide/GuideManager.h"
 #include "tables/city_building.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -23,15 +24,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 using engine::ui::UIWidget;
 
-namespace {
-
-template <class T> engine::Ref<T> componentAt(GameObject* parent, std::string_view path) {
-    GameObject* go = parent ? parent->findChild(path) : nullptr;
-    return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- cell
 
 void AreaUnlockNewAreaOpenCell::SetData(const GridData& data) {
@@ -39,8 +31,8 @@ void AreaUnlockNewAreaOpenCell::SetData(const GridData& data) {
     is_havedata = true;
     if (!is_init) {
         is_init = true;
-        m_buildingSp = componentAt<UISprite>(gameObject(), "buildsp");
-        m_buildingnameLb = componentAt<UILabel>(gameObject(), "nameLb");
+        m_buildingSp = widget::at<UISprite>(gameObject(), "buildsp");
+        m_buildingnameLb = widget::at<UILabel>(gameObject(), "nameLb");
     }
     if (m_buildingSp) {
         CityMapHooks::call("building pictures", &CityMapServices::setBuildingTypeSp, *m_buildingSp, m_buildtype, 1,
@@ -72,11 +64,11 @@ void AreaUnlockNewAreaOpenWnd::init() {
     GameObject* node = gameObject()->findChild("Node");
     m_nodeform = engine::Ref<GameObject>(node);
     m_closeBtn = engine::Ref<GameObject>(node ? node->findChild("closebtn") : nullptr);
-    m_titleLb = componentAt<UILabel>(node, "titleLb");
-    m_bgtexture = componentAt<engine::ui::UITexture>(node, "bgtexture");
-    m_contentbgSp = componentAt<UISprite>(node, "contentsp");
-    m_opentipLb = componentAt<UILabel>(node, "opentipsLb");
-    m_tipsLb = componentAt<UILabel>(node, "tipsLb");
+    m_titleLb = widget::at<UILabel>(node, "titleLb");
+    m_bgtexture = widget::at<engine::ui::UITexture>(node, "bgtexture");
+    m_contentbgSp = widget::at<UISprite>(node, "contentsp");
+    m_opentipLb = widget::at<UILabel>(node, "opentipsLb");
+    m_tipsLb = widget::at<UILabel>(node, "tipsLb");
     m_buildingpos = engine::Ref<GameObject>(node ? node->findChild("buildingpos") : nullptr);
     m_buildingcellGo = engine::Ref<GameObject>(node ? node->findChild("buildingcell") : nullptr);
     m_bgBaseHeight = m_bgtexture ? m_bgtexture->height() : 0;

@@ -19,6 +19,7 @@
 #include "ui/anim/ClockTween.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
@@ -36,27 +37,6 @@ using engine::ui::UIWidget;
 namespace {
 
 constexpr int32_t MAIN_BUILDING = 1;
-
-template <class T> engine::Ref<T> at(GameObject* root, std::string_view path) {
-    GameObject* go = root ? root->findChild(path) : nullptr;
-    return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
-}
-
-engine::Ref<GameObject> node(GameObject* root, std::string_view path) {
-    return engine::Ref<GameObject>(root ? root->findChild(path) : nullptr);
-}
-
-void setActive(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-template <class T> void setActive(const engine::Ref<T>& c, bool on) {
-    if (c) {
-        c->gameObject()->SetActive(on);
-    }
-}
 
 void moveY(GameObject* go, float y) {
     if (go) {
@@ -144,22 +124,22 @@ void BaseBuildingObject::initBuilding() {
 void BaseBuildingObject::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_buildSp = at<UISprite>(go, "buildsp");
-    m_functagSp = at<UISprite>(go, "buildtagsp");
-    m_wordtipform = node(go, "wordtag");
-    m_wordLb = at<UILabel>(go, "wordtag/wordLb");
-    m_upgradingform = node(go, "upgradingform");
-    m_upgradeSp = at<UISprite>(go, "upgradingform/buildupgrade");
-    m_lefttimeform = node(go, "upgradingform/lefttimeform");
-    m_lefttimeLb = at<UILabel>(go, "upgradingform/lefttimeform/timeLb");
-    m_timeBar = at<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
-    m_nameform = node(go, "nameform");
-    m_nameLb = at<UILabel>(go, "nameform/nameLb");
-    m_namebgSp = at<UISprite>(go, "nameform/namebgsp");
-    m_levelform = node(go, "nameform/levelupform");
-    m_levelBgSp = at<UISprite>(go, "nameform/levelupform/levelbgsp");
-    m_levelLb = at<UILabel>(go, "nameform/levelupform/levelLb");
-    m_canlevelSp = at<UISprite>(go, "nameform/canlevelupsp");
+    m_buildSp = widget::at<UISprite>(go, "buildsp");
+    m_functagSp = widget::at<UISprite>(go, "buildtagsp");
+    m_wordtipform = widget::childAt(go, "wordtag");
+    m_wordLb = widget::at<UILabel>(go, "wordtag/wordLb");
+    m_upgradingform = widget::childAt(go, "upgradingform");
+    m_upgradeSp = widget::at<UISprite>(go, "upgradingform/buildupgrade");
+    m_lefttimeform = widget::childAt(go, "upgradingform/lefttimeform");
+    m_lefttimeLb = widget::at<UILabel>(go, "upgradingform/lefttimeform/timeLb");
+    m_timeBar = widget::at<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
+    m_nameform = widget::childAt(go, "nameform");
+    m_nameLb = widget::at<UILabel>(go, "nameform/nameLb");
+    m_namebgSp = widget::at<UISprite>(go, "nameform/namebgsp");
+    m_levelform = widget::childAt(go, "nameform/levelupform");
+    m_levelBgSp = widget::at<UISprite>(go, "nameform/levelupform/levelbgsp");
+    m_levelLb = widget::at<UILabel>(go, "nameform/levelupform/levelLb");
+    m_canlevelSp = widget::at<UISprite>(go, "nameform/canlevelupsp");
     if (m_namebgSp) {
         m_nameOrigionWidth = m_namebgSp->width();
     }
@@ -183,9 +163,9 @@ void BaseBuildingObject::initBuildState() {
         } else {
             LoggerHelper::ErrorF("city map: location {} has no position or area row", m_locationpos);
         }
-        setActive(m_functagSp, false);
-        setActive(m_levelform.get(), false);
-        setActive(m_nameform.get(), false);
+        widget::show(m_functagSp, false);
+        widget::show(m_levelform.get(), false);
+        widget::show(m_nameform.get(), false);
         removeHammer();
         return;
     }
@@ -193,7 +173,7 @@ void BaseBuildingObject::initBuildState() {
         m_nameLb->setText(
             CityMapHooks::callOr("building names", &CityMapServices::getBuildingName, std::string(), rec->type));
     }
-    setActive(m_nameform.get(), true);
+    widget::show(m_nameform.get(), true);
     if (isRuin()) {
         m_buildSp->setSpriteName(RUIN_SPRITE);
         m_buildSp->makePixelPerfect();
@@ -213,18 +193,18 @@ void BaseBuildingObject::initBuildState() {
     }
     if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanLevelUp, false, rec->type)) {
         if (!rec->constructing) {
-            setActive(m_levelform.get(), true);
+            widget::show(m_levelform.get(), true);
             if (m_levelLb) {
                 m_levelLb->setText(std::to_string(rec->level));
             }
             removeHammer();
         } else {
-            setActive(m_levelform.get(), false);
+            widget::show(m_levelform.get(), false);
             addHammer();
         }
     } else {
-        setActive(m_upgradingform.get(), false);
-        setActive(m_levelform.get(), false);
+        widget::show(m_upgradingform.get(), false);
+        widget::show(m_levelform.get(), false);
     }
     updateNamePos();
 }
@@ -240,7 +220,7 @@ int32_t BaseBuildingObject::addEffect(const std::string& name, int32_t lifeMs, f
 }
 
 void BaseBuildingObject::addHammer() {
-    setActive(m_upgradingform.get(), true);
+    widget::show(m_upgradingform.get(), true);
     moveY(m_lefttimeform.get(), static_cast<float>(spriteHeight() - 10));
     if (m_levelingupeffectkey == 0) {
         const float m = modelScale();
@@ -252,7 +232,7 @@ void BaseBuildingObject::addHammer() {
 }
 
 void BaseBuildingObject::removeHammer() {
-    setActive(m_upgradingform.get(), false);
+    widget::show(m_upgradingform.get(), false);
     if (m_levelingupeffectkey != 0 && Global::uiEffectMgr) {
         Global::uiEffectMgr->removeFXByKey(m_levelingupeffectkey);
     }
@@ -326,7 +306,7 @@ void BaseBuildingObject::updateIsCanLevelUp() {
                       CityMapHooks::callOr("construct queues", &S::getBuildQueueIsHaveFree, false) &&
                       CityMapHooks::callOr("building rules", &S::getBuildingIsCanImmitilyLevelUp, false, *rec) &&
                       !CityMapHooks::callOr("building rules", &S::getIsArriveMaxLevel, true, *rec);
-    setActive(m_canlevelSp, show);
+    widget::show(m_canlevelSp, show);
     if (show) {
         const int32_t bg = m_namebgSp ? m_namebgSp->width() : 0;
         moveX(m_canlevelSp->gameObject(), static_cast<float>(m_canlevelSp->width() / 2 + bg / 2));
@@ -336,8 +316,8 @@ void BaseBuildingObject::updateIsCanLevelUp() {
 void BaseBuildingObject::updateBuildingTag() {
     const auto rec = record();
     if (!rec || !beaten()) {
-        setActive(m_wordtipform.get(), false);
-        setActive(m_functagSp, false);
+        widget::show(m_wordtipform.get(), false);
+        widget::show(m_functagSp, false);
         return;
     }
     const auto* row = typeRow(rec->type);
@@ -348,7 +328,7 @@ void BaseBuildingObject::updateBuildingTag() {
         updateFuncVisible(CityMapHooks::callOr("building tips", &CityMapServices::getBuildingTipVisibleByBuildingType,
                                                false, rec->type, m_locationpos));
     } else if (m_functagSp) {
-        setActive(m_functagSp, true);
+        widget::show(m_functagSp, true);
         m_functagSp->setSpriteName(FEATURE_LOCKED_SPRITE);
         if (auto* swing = m_functagSp->gameObject()->findComponent<ClockTween>()) {
             engine::Object::DestroyImmediate(swing);
@@ -356,9 +336,9 @@ void BaseBuildingObject::updateBuildingTag() {
         moveY(m_functagSp->gameObject(), static_cast<float>(spriteHeight() - m_functagSp->height() + 10));
     }
     if (row->needfunctip != 2) {
-        setActive(m_wordtipform.get(), false);
+        widget::show(m_wordtipform.get(), false);
     } else if (m_wordtipform) {
-        setActive(m_wordtipform.get(), true);
+        widget::show(m_wordtipform.get(), true);
         moveY(m_wordtipform.get(), static_cast<float>(spriteHeight() - 10));
         if (m_wordLb) {
             m_wordLb->setText(UIUtils::lanStr(std::string(row->functipstr)));
@@ -377,10 +357,10 @@ void BaseBuildingObject::updateFuncVisible(bool functipvisible) {
     const auto* row = rec ? typeRow(rec->type) : nullptr;
     const bool wanted = row && beaten() && row->needfunctip == 1 && featureOpen(row->funcopenId);
     if (!functipvisible || !wanted) {
-        setActive(m_functagSp, false);
+        widget::show(m_functagSp, false);
         return;
     }
-    setActive(m_functagSp, true);
+    widget::show(m_functagSp, true);
     GameObject* tag = m_functagSp->gameObject();
     if (auto* swing = tag->findComponent<ClockTween>()) {
         engine::Object::DestroyImmediate(swing);

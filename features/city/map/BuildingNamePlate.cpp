@@ -10,20 +10,11 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
 using engine::GameObject;
-
-namespace {
-
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-} // namespace
 
 void BaseBuildingObjectNameUI::setData(int32_t locationId) {
     m_locationId = locationId;
@@ -38,7 +29,7 @@ void BaseBuildingObjectNameUI::setData(int32_t locationId) {
         m_nameform = root->findChild("dragshowform/nameform");
         m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "dragshowform/nameform/nameLb");
         m_namebgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "dragshowform/nameform/namebgsp");
-        show(m_dragshowform.get(), true);
+        widget::show(m_dragshowform.get(), true);
     }
     updateUI();
 }
@@ -46,8 +37,8 @@ void BaseBuildingObjectNameUI::setData(int32_t locationId) {
 void BaseBuildingObjectNameUI::updateUI() {
     BaseBuildingVoPtr rec = buildingManager().getBuildDataAtPos(m_locationId);
     if (!rec) {
-        show(m_levelform.get(), false);
-        show(m_nameform.get(), false);
+        widget::show(m_levelform.get(), false);
+        widget::show(m_nameform.get(), false);
         return;
     }
     if (m_nameLb) {
@@ -56,14 +47,14 @@ void BaseBuildingObjectNameUI::updateUI() {
             m_namebgSp->setWidth(static_cast<int>(m_nameLb->printedSize().x) + 10);
         }
     }
-    show(m_nameform.get(), true);
+    widget::show(m_nameform.get(), true);
     // The level shows only on a building that levels and stands still.
     const bool levelShown = BuildingUtil::getIsCanLevelUp(rec->p_buildtype) && !rec->getIsBuilding() &&
                             !rec->getIsUpgrading() && !rec->getIsRemoving();
     if (levelShown && m_levelLb) {
         m_levelLb->setText(std::to_string(rec->p_buildlevel));
     }
-    show(m_levelform.get(), levelShown);
+    widget::show(m_levelform.get(), levelShown);
 }
 
 void BuildingNameUI::init() {

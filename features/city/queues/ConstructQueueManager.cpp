@@ -9,6 +9,7 @@
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/construct_queue.h"
 #include "tables/talent_tech.h"
 #include "ui/fly/FlyWordManager.h"
@@ -22,18 +23,13 @@ namespace kt {
 
 namespace {
 
+// The line a request without a network manager leaves in the log.
+constexpr std::string_view DROPPED = "construct queue request {}: no network manager";
+
 using E = EventCenterDefine::EventCenterType;
 using CT = ConstructQueueDefine::ConstructType;
 constexpr int32_t POLL_MS = 1000;
 constexpr int32_t TECH_BUILDING = 2;
-
-void send(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("construct queue request {}: no network manager", msg.msgid);
-        return;
-    }
-    Global::netWorkMgr->SendMsg(msg, true, true);
-}
 
 } // namespace
 
@@ -62,44 +58,27 @@ ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(m
 }
 
 void ConstructQueuePacket::send_construct_queue_clear_cd_c2s(int32_t id) {
-    qz_net::construct_queue_clear_cd_c2s m;
-    m.id = id;
-    send(m);
+    sendRequest(qz_net::construct_queue_clear_cd_c2s(id), true, DROPPED);
 }
 
 void ConstructQueuePacket::send_construct_queue_speedup_c2s(int32_t id, int32_t card_slot, int32_t card_count) {
-    qz_net::construct_queue_speedup_c2s m;
-    m.id = id;
-    m.card_slot = card_slot;
-    m.card_count = card_count;
-    send(m);
+    sendRequest(qz_net::construct_queue_speedup_c2s(id, card_slot, card_count), true, DROPPED);
 }
 
 void ConstructQueuePacket::send_construct_queue_cd_buy_use_c2s(int32_t id, int32_t goods_id, int32_t goods_count) {
-    qz_net::construct_queue_cd_buy_use_c2s m;
-    m.id = id;
-    m.goods_id = goods_id;
-    m.goods_count = goods_count;
-    send(m);
+    sendRequest(qz_net::construct_queue_cd_buy_use_c2s(id, goods_id, goods_count), true, DROPPED);
 }
 
 void ConstructQueuePacket::send_construct_queue_free_clear_c2s(int32_t id) {
-    qz_net::construct_queue_free_clear_c2s m;
-    m.id = id;
-    send(m);
+    sendRequest(qz_net::construct_queue_free_clear_c2s(id), true, DROPPED);
 }
 
 void ConstructQueuePacket::send_construct_queue_slg_res_buy_use_c2s(int32_t goods_id, int32_t goods_count) {
-    qz_net::construct_queue_slg_res_buy_use_c2s m;
-    m.goods_id = goods_id;
-    m.goods_count = goods_count;
-    send(m);
+    sendRequest(qz_net::construct_queue_slg_res_buy_use_c2s(goods_id, goods_count), true, DROPPED);
 }
 
 void ConstructQueuePacket::send_construct_queue_cancel_c2s(int32_t id) {
-    qz_net::construct_queue_cancel_c2s m;
-    m.id = id;
-    send(m);
+    sendRequest(qz_net::construct_queue_cancel_c2s(id), true, DROPPED);
 }
 
 // ---------------------------------------------------------------- the manager

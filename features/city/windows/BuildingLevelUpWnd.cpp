@@ -23,6 +23,7 @@
 #include "tables/city_building.h"
 #include "ui/anim/ClockTween.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -33,10 +34,6 @@ using engine::ui::UISprite;
 using E = EventCenterDefine::EventCenterType;
 using CondType = BuildingLevelUpConditionCellData::Type;
 using CT = ConstructQueueDefine::ConstructType;
-using citywnd::node;
-using citywnd::part;
-using citywnd::setText;
-using citywnd::show;
 
 namespace {
 
@@ -96,28 +93,28 @@ void BuildingLevelUpConditionCell::SetData(const GridData& data) {
 void BuildingLevelUpConditionCell::init() {
     is_init = true;
     GameObject* go = gameObject();
-    m_unconditionSp = part<UISprite>(go, "unconditionSp");
-    m_queueform = node(go, "queueform");
-    m_queuedesLb = part<UILabel>(go, "queueform/queuedesLb");
-    m_queuelefttimeLb = part<UILabel>(go, "queueform/queuelefttimeLb");
-    m_speedUpBtn = node(go, "queueform/speedUpBtn");
-    m_speedUpSp = part<UISprite>(go, "queueform/speedUpBtn/iconSp");
-    m_speedUpLb = part<UILabel>(go, "queueform/speedUpBtn/btnLb");
+    m_unconditionSp = widget::at<UISprite>(go, "unconditionSp");
+    m_queueform = widget::childAt(go, "queueform");
+    m_queuedesLb = widget::at<UILabel>(go, "queueform/queuedesLb");
+    m_queuelefttimeLb = widget::at<UILabel>(go, "queueform/queuelefttimeLb");
+    m_speedUpBtn = widget::childAt(go, "queueform/speedUpBtn");
+    m_speedUpSp = widget::at<UISprite>(go, "queueform/speedUpBtn/iconSp");
+    m_speedUpLb = widget::at<UILabel>(go, "queueform/speedUpBtn/btnLb");
     if (m_speedUpBtn) {
         m_constructActionBtn = go->AddComponent<ConstructActionBtn>();
         m_constructActionBtn->InitAction(m_speedUpBtn.get(), m_speedUpSp.get(), m_speedUpLb.get());
     }
-    m_buildingconditionform = node(go, "buildingconditionform");
-    m_buildingtagSp = part<UISprite>(go, "buildingconditionform/buildingtagSp");
-    m_buildingconditionLb = part<UILabel>(go, "buildingconditionform/buildingconditionLb");
-    m_buildinggoBtn = node(go, "buildingconditionform/buildinggoBtn");
-    m_buildinggoBtnLb = part<UILabel>(go, "buildingconditionform/buildinggoBtn/btnLb");
-    m_resform = node(go, "resform");
-    m_restagSp = part<UISprite>(go, "resform/restagSp");
-    m_resLb = part<UILabel>(go, "resform/resLb");
-    m_resAddBtn = node(go, "resform/resAddBtn");
-    setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
-    setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
+    m_buildingconditionform = widget::childAt(go, "buildingconditionform");
+    m_buildingtagSp = widget::at<UISprite>(go, "buildingconditionform/buildingtagSp");
+    m_buildingconditionLb = widget::at<UILabel>(go, "buildingconditionform/buildingconditionLb");
+    m_buildinggoBtn = widget::childAt(go, "buildingconditionform/buildinggoBtn");
+    m_buildinggoBtnLb = widget::at<UILabel>(go, "buildingconditionform/buildinggoBtn/btnLb");
+    m_resform = widget::childAt(go, "resform");
+    m_restagSp = widget::at<UISprite>(go, "resform/restagSp");
+    m_resLb = widget::at<UILabel>(go, "resform/resLb");
+    m_resAddBtn = widget::childAt(go, "resform/resAddBtn");
+    widget::setText(m_buildinggoBtnLb.get(), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
+    widget::setText(m_queuedesLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_QUEUE_FULL_STR"));
     using C = BuildingLevelUpConditionCell;
     item_popup::onClick<C>(m_buildinggoBtn.get(), this, [](C& c) { c.onClickBuildingGo(); });
     item_popup::onClick<C>(m_resAddBtn.get(), this, [](C& c) { c.onClickAddRes(); });
@@ -134,23 +131,23 @@ void BuildingLevelUpConditionCell::updateUI() {
         return;
     }
     const auto& d = *m_conditiondata;
-    show(m_queueform.get(), d.p_condtiontype == CondType::BUILD_QUEUE);
-    show(m_buildingconditionform.get(), d.p_condtiontype == CondType::PRE_BUILDING);
-    show(m_resform.get(), d.p_condtiontype == CondType::RES_COST);
+    widget::show(m_queueform.get(), d.p_condtiontype == CondType::BUILD_QUEUE);
+    widget::show(m_buildingconditionform.get(), d.p_condtiontype == CondType::PRE_BUILDING);
+    widget::show(m_resform.get(), d.p_condtiontype == CondType::RES_COST);
     GameObject* mark = citywnd::objectOf(m_unconditionSp);
     switch (d.p_condtiontype) {
     case CondType::BUILD_QUEUE:
-        show(mark, true);
+        widget::show(mark, true);
         updateQueue();
         break;
     case CondType::PRE_BUILDING: {
-        setText(m_buildingconditionLb.get(), UIUtils::lanStr("COMMON_MAOHAO_STR", {buildingTypeName(d.p_condtion_id)}) +
-                                                 " " +
-                                                 UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(d.p_need)}));
+        widget::setText(m_buildingconditionLb.get(),
+                        UIUtils::lanStr("COMMON_MAOHAO_STR", {buildingTypeName(d.p_condtion_id)}) + " " +
+                            UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(d.p_need)}));
         const bool met = buildingManager().getMaxLevelByType(d.p_condtion_id) >= d.p_need;
         setColor(m_buildingconditionLb, met ? ColorDefine::NORMALDESCOLORVEC : ColorDefine::UnFinishConditionColor);
-        show(mark, !met);
-        show(m_buildinggoBtn.get(), !met);
+        widget::show(mark, !met);
+        widget::show(m_buildinggoBtn.get(), !met);
         break;
     }
     case CondType::RES_COST: {
@@ -159,8 +156,8 @@ void BuildingLevelUpConditionCell::updateUI() {
         }
         UIUtils::setResWithCompareLb(m_resLb.get(), d.p_condtion_id, d.p_need);
         const bool short_ = BuildingUtil::heldAmount(d.p_condtion_id) < d.p_need;
-        show(mark, short_);
-        show(m_resAddBtn.get(), short_);
+        widget::show(mark, short_);
+        widget::show(m_resAddBtn.get(), short_);
         break;
     }
     }
@@ -168,7 +165,8 @@ void BuildingLevelUpConditionCell::updateUI() {
 
 void BuildingLevelUpConditionCell::updateQueue() {
     ConstructQueueManager& queues = constructQueueManager();
-    setText(m_queuelefttimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(queues.getQueueMinLeftTime(CT::BUILD)));
+    widget::setText(m_queuelefttimeLb.get(),
+                    ServerDataTimeManager::getHaveDayInfoTime(queues.getQueueMinLeftTime(CT::BUILD)));
     if (ConstructQueueVoPtr first = queues.getQueueMinLeftTimeQueue(CT::BUILD); first && m_constructActionBtn) {
         m_constructActionBtn->setData(constructQueueViewOf(*first));
     }
@@ -237,14 +235,14 @@ void BuildingLevelUpEffectCell::SetData(const GridData& data) {
     is_havedata = true;
     if (!is_init) {
         is_init = true;
-        m_tagSp = part<UISprite>(gameObject(), "tagSp");
-        m_effectLb = part<UILabel>(gameObject(), "effectLb");
+        m_tagSp = widget::at<UISprite>(gameObject(), "tagSp");
+        m_effectLb = widget::at<UILabel>(gameObject(), "effectLb");
     }
     if (m_tagSp) {
         m_tagSp->setSpriteName(BuildingUtil::getSlgEffectIcon(m_effectdata->p_effectkey));
     }
-    setText(m_effectLb.get(),
-            BuildingUtil::getSlgEffectLevelUpDesStr(m_effectdata->p_effectkey, m_effectdata->p_effectvalue));
+    widget::setText(m_effectLb.get(),
+                    BuildingUtil::getSlgEffectLevelUpDesStr(m_effectdata->p_effectkey, m_effectdata->p_effectvalue));
 }
 
 GridDataId BuildingLevelUpEffectCell::GetDataId() {
@@ -273,7 +271,7 @@ void BuildingLevelUpWnd::setData(BaseBuildingVoPtr data, GameObject* leftNodeTem
 void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_topform = node(root, "topform");
+    m_topform = widget::childAt(root, "topform");
     PopWindowManager& pw = popWindowManager();
     if (pw.p_wndtitleGo && m_topform) {
         GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topform.get());
@@ -288,47 +286,47 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
         }
     }
     if (!m_closeBtn) {
-        m_closeBtn = node(root, "closeBtn");
+        m_closeBtn = widget::childAt(root, "closeBtn");
     }
-    m_leftbuildform = node(root, "leftbuildform");
+    m_leftbuildform = widget::childAt(root, "leftbuildform");
     if (m_leftbuildNode && m_leftbuildform) {
         GameObject* go = engine::Instantiate(m_leftbuildNode.get(), m_leftbuildform.get());
         go->SetActive(true);
         m_leftNode = go->AddComponent<BuildingLeftNode>();
     }
-    m_infoform = node(root, "infoform");
-    m_leftform = node(root, "infoform/leftform");
-    m_conditiontitleLb = part<UILabel>(root, "infoform/leftform/conditiontitleLb");
-    m_conditionwd = node(root, "infoform/leftform/conditionpanel/conditionwd");
-    m_conditioncellGo = node(root, "infoform/leftform/conditioncell");
-    m_rightform = node(root, "infoform/rightform");
-    m_buildingcellpos = node(root, "infoform/rightform/buildingcellpos");
+    m_infoform = widget::childAt(root, "infoform");
+    m_leftform = widget::childAt(root, "infoform/leftform");
+    m_conditiontitleLb = widget::at<UILabel>(root, "infoform/leftform/conditiontitleLb");
+    m_conditionwd = widget::childAt(root, "infoform/leftform/conditionpanel/conditionwd");
+    m_conditioncellGo = widget::childAt(root, "infoform/leftform/conditioncell");
+    m_rightform = widget::childAt(root, "infoform/rightform");
+    m_buildingcellpos = widget::childAt(root, "infoform/rightform/buildingcellpos");
     if (infoNodeTemplate && m_buildingcellpos) {
         GameObject* go = engine::Instantiate(infoNodeTemplate, m_buildingcellpos.get());
         go->SetActive(true);
         m_buildingcell = go->AddComponent<BuildingInfoNode>();
     }
-    m_leveleffectform = node(root, "infoform/rightform/leveleffectform");
-    m_leveleffecttitleLb = part<UILabel>(root, "infoform/rightform/leveleffectform/leveleffecttitleLb");
-    m_leveleffectwd = node(root, "infoform/rightform/leveleffectform/leveleffectpanel/leveleffectwd");
-    m_effectcellGo = node(root, "infoform/rightform/leveleffectform/effectcell");
-    m_actionform = node(root, "actionform");
-    m_usetimeform = node(root, "actionform/usetimeform");
-    m_origiontimestrLb = part<UILabel>(root, "actionform/usetimeform/origiontimestrLb");
-    m_origiontimeLb = part<UILabel>(root, "actionform/usetimeform/origiontimeLb");
-    m_realtimestrLb = part<UILabel>(root, "actionform/usetimeform/realtimestrLb");
-    m_realtimeLb = part<UILabel>(root, "actionform/usetimeform/realtimeLb");
-    m_immiteBtn = node(root, "actionform/immiteBtn");
-    m_costLb = part<UILabel>(root, "actionform/immiteBtn/costLb");
-    m_immiteBtnLb = part<UILabel>(root, "actionform/immiteBtn/btnLb");
-    m_buildBtn = node(root, "actionform/buildBtn");
-    m_buildIconSp = part<UISprite>(root, "actionform/buildBtn/iconSp");
-    m_buildBtnLb = part<UILabel>(root, "actionform/buildBtn/btnLb");
-    m_guideArowGo = node(root, "actionform/guideArow");
+    m_leveleffectform = widget::childAt(root, "infoform/rightform/leveleffectform");
+    m_leveleffecttitleLb = widget::at<UILabel>(root, "infoform/rightform/leveleffectform/leveleffecttitleLb");
+    m_leveleffectwd = widget::childAt(root, "infoform/rightform/leveleffectform/leveleffectpanel/leveleffectwd");
+    m_effectcellGo = widget::childAt(root, "infoform/rightform/leveleffectform/effectcell");
+    m_actionform = widget::childAt(root, "actionform");
+    m_usetimeform = widget::childAt(root, "actionform/usetimeform");
+    m_origiontimestrLb = widget::at<UILabel>(root, "actionform/usetimeform/origiontimestrLb");
+    m_origiontimeLb = widget::at<UILabel>(root, "actionform/usetimeform/origiontimeLb");
+    m_realtimestrLb = widget::at<UILabel>(root, "actionform/usetimeform/realtimestrLb");
+    m_realtimeLb = widget::at<UILabel>(root, "actionform/usetimeform/realtimeLb");
+    m_immiteBtn = widget::childAt(root, "actionform/immiteBtn");
+    m_costLb = widget::at<UILabel>(root, "actionform/immiteBtn/costLb");
+    m_immiteBtnLb = widget::at<UILabel>(root, "actionform/immiteBtn/btnLb");
+    m_buildBtn = widget::childAt(root, "actionform/buildBtn");
+    m_buildIconSp = widget::at<UISprite>(root, "actionform/buildBtn/iconSp");
+    m_buildBtnLb = widget::at<UILabel>(root, "actionform/buildBtn/btnLb");
+    m_guideArowGo = widget::childAt(root, "actionform/guideArow");
 
     // The templates stay hidden; the grids copy them.
-    show(m_conditioncellGo.get(), false);
-    show(m_effectcellGo.get(), false);
+    widget::show(m_conditioncellGo.get(), false);
+    widget::show(m_effectcellGo.get(), false);
     const engine::Ref<BuildingLevelUpWnd> self(this);
     m_conditiongrid =
         item_popup::makeVerticalGrid(m_conditionwd.get(), {1, 1, CONDITION_CELL_W, CONDITION_CELL_H, 0, 0, false},
@@ -344,10 +342,10 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
         m_leveleffectwd.get(), {1, 1, EFFECT_CELL_W, EFFECT_CELL_H, 0, 0, false}, m_effectcellGo.get(),
         [](GameObject* cell) { cell->AddComponent<BuildingLevelUpEffectCell>(); });
 
-    setText(m_conditiontitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_CONDITION_STR"));
-    setText(m_leveleffecttitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
-    setText(m_origiontimestrLb.get(), UIUtils::lanStr("COMMON_ORIGION_TIME_STR"));
-    setText(m_realtimestrLb.get(), UIUtils::lanStr("COMMON_REAL_TIME_STR"));
+    widget::setText(m_conditiontitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_CONDITION_STR"));
+    widget::setText(m_leveleffecttitleLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
+    widget::setText(m_origiontimestrLb.get(), UIUtils::lanStr("COMMON_ORIGION_TIME_STR"));
+    widget::setText(m_realtimestrLb.get(), UIUtils::lanStr("COMMON_REAL_TIME_STR"));
 
     using W = BuildingLevelUpWnd;
     item_popup::onClick<W>(m_buildBtn.get(), this, [](W& w) { w.onClickBuild(); });
@@ -368,7 +366,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
 }
 
 void BuildingLevelUpWnd::initWnd() {
-    setText(m_wndtitleLb.get(), BuildingUtil::getBuildingName(m_buildingdata->p_buildtype));
+    widget::setText(m_wndtitleLb.get(), BuildingUtil::getBuildingName(m_buildingdata->p_buildtype));
     if (m_leftNode) {
         m_leftNode->SetData(m_buildingdata);
     }
@@ -427,14 +425,14 @@ void BuildingLevelUpWnd::initBuildingEffect() {
 void BuildingLevelUpWnd::initTimeInfo() {
     const int32_t type = m_buildingdata->p_buildtype;
     const int32_t next = m_buildingdata->p_buildlevel + 1;
-    setText(m_origiontimeLb.get(),
-            ServerDataTimeManager::getHaveDayInfoTime(BuildingUtil::getBuildingLevelUpCostOrigionTime(type, next)));
-    setText(m_realtimeLb.get(),
-            ServerDataTimeManager::getHaveDayInfoTime(BuildingUtil::getBuildingLevelUpCostTime(type, next)));
+    widget::setText(m_origiontimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(
+                                               BuildingUtil::getBuildingLevelUpCostOrigionTime(type, next)));
+    widget::setText(m_realtimeLb.get(),
+                    ServerDataTimeManager::getHaveDayInfoTime(BuildingUtil::getBuildingLevelUpCostTime(type, next)));
 }
 
 void BuildingLevelUpWnd::onAchieveTaskGuide() {
-    show(m_guideArowGo.get(), m_buildingdata && buildingLevelUpGuideTargets(m_buildingdata->p_buildtype));
+    widget::show(m_guideArowGo.get(), m_buildingdata && buildingLevelUpGuideTargets(m_buildingdata->p_buildtype));
 }
 
 void BuildingLevelUpWnd::initActionForm() {
@@ -445,11 +443,12 @@ void BuildingLevelUpWnd::initActionForm() {
     onAchieveTaskGuide();
     const bool build = rec.getIsEmptyBuilding();
     UIUtils::changeSpriteToNowFix(m_buildIconSp.get(), build ? "jianzao_biao" : "jz_shengji");
-    setText(m_buildBtnLb.get(), UIUtils::lanStr(build ? "BUILDING_CREATE_BTN_STR" : "BUILDING_LEVEL_UP_BTN_STR"));
-    setText(m_immiteBtnLb.get(),
-            UIUtils::lanStr(build ? "BUILDING_CREATE_IMMITILY_BTN_STR" : "BUILDING_LEVEL_UP_IMMITILY_BTN_STR"));
+    widget::setText(m_buildBtnLb.get(),
+                    UIUtils::lanStr(build ? "BUILDING_CREATE_BTN_STR" : "BUILDING_LEVEL_UP_BTN_STR"));
+    widget::setText(m_immiteBtnLb.get(),
+                    UIUtils::lanStr(build ? "BUILDING_CREATE_IMMITILY_BTN_STR" : "BUILDING_LEVEL_UP_IMMITILY_BTN_STR"));
     const int64_t price = BuildingUtil::getBuildingLevelUpImmatiateCostGold(rec);
-    setText(m_costLb.get(), std::to_string(price));
+    widget::setText(m_costLb.get(), std::to_string(price));
     const auto color = [](bool normal) {
         return normal ? ColorDefine::BTN_LB_COLOR : ColorDefine::UnFinishConditionColor;
     };

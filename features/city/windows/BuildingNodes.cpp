@@ -17,6 +17,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/city_building.h"
 #include "ui/anim/TwoLabelChangeTween.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -26,10 +27,6 @@ using engine::ui::UILabel;
 using engine::ui::UIProgressBar;
 using engine::ui::UISprite;
 using E = EventCenterDefine::EventCenterType;
-using citywnd::node;
-using citywnd::part;
-using citywnd::setText;
-using citywnd::show;
 
 namespace {
 
@@ -84,22 +81,22 @@ void BuildingLevelUpNode::SetData(BaseBuildingVoPtr data, int32_t type) {
 void BuildingLevelUpNode::init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_curlevelUpBar = part<UIProgressBar>(go, "levelUpBar");
-    m_progresstopSp = part<UISprite>(go, "levelUpBar/topSp");
-    m_levelAndNameLb = part<UILabel>(go, "levelUpBar/levelAndNameLb");
-    m_leftTimeLb = part<UILabel>(go, "levelUpBar/leftTimeLb");
-    m_cancelBtn = node(go, "cancelBtn");
-    m_speedUpBtn = node(go, "speedUpBtn");
-    m_freeTimeBtn = node(go, "freeTimeBtn");
-    m_levelupBtn = node(go, "levelupBtn");
-    m_helpBtn = node(go, "helpBtn");
-    m_helpBtnLb = part<UILabel>(go, "helpBtn/btnLb");
-    m_guideArowGo = node(go, "guideArow");
-    m_cancelBtnLb = part<UILabel>(go, "cancelBtn/btnLb");
-    m_speedUpBtnLb = part<UILabel>(go, "speedUpBtn/btnLb");
-    m_freeTimeBtnLb = part<UILabel>(go, "freeTimeBtn/btnLb");
-    m_levelupBtnLb = part<UILabel>(go, "levelupBtn/btnLb");
-    m_maxLevelLb = part<UILabel>(go, "maxLevelLb");
+    m_curlevelUpBar = widget::at<UIProgressBar>(go, "levelUpBar");
+    m_progresstopSp = widget::at<UISprite>(go, "levelUpBar/topSp");
+    m_levelAndNameLb = widget::at<UILabel>(go, "levelUpBar/levelAndNameLb");
+    m_leftTimeLb = widget::at<UILabel>(go, "levelUpBar/leftTimeLb");
+    m_cancelBtn = widget::childAt(go, "cancelBtn");
+    m_speedUpBtn = widget::childAt(go, "speedUpBtn");
+    m_freeTimeBtn = widget::childAt(go, "freeTimeBtn");
+    m_levelupBtn = widget::childAt(go, "levelupBtn");
+    m_helpBtn = widget::childAt(go, "helpBtn");
+    m_helpBtnLb = widget::at<UILabel>(go, "helpBtn/btnLb");
+    m_guideArowGo = widget::childAt(go, "guideArow");
+    m_cancelBtnLb = widget::at<UILabel>(go, "cancelBtn/btnLb");
+    m_speedUpBtnLb = widget::at<UILabel>(go, "speedUpBtn/btnLb");
+    m_freeTimeBtnLb = widget::at<UILabel>(go, "freeTimeBtn/btnLb");
+    m_levelupBtnLb = widget::at<UILabel>(go, "levelupBtn/btnLb");
+    m_maxLevelLb = widget::at<UILabel>(go, "maxLevelLb");
 
     using N = BuildingLevelUpNode;
     item_popup::onClick<N>(m_levelupBtn.get(), this, [](N& n) { n.onLevelUp(); });
@@ -108,12 +105,12 @@ void BuildingLevelUpNode::init() {
     item_popup::onClick<N>(m_helpBtn.get(), this, [](N& n) { n.onHelp(); });
     item_popup::onClick<N>(m_cancelBtn.get(), this, [](N& n) { n.onCancelLevelUp(); });
 
-    setText(m_cancelBtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
-    setText(m_speedUpBtnLb.get(), UIUtils::lanStr("BUILDING_SPEED_UP_NAME"));
-    setText(m_levelupBtnLb.get(), UIUtils::lanStr("COMMON_LEVEL_UP_STR"));
-    setText(m_freeTimeBtnLb.get(), UIUtils::lanStr("COMMON_FREE_STR"));
-    setText(m_maxLevelLb.get(), UIUtils::lanStr("BUILDING_MAXLEVEL_TIP_STR"));
-    setText(m_helpBtnLb.get(), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
+    widget::setText(m_cancelBtnLb.get(), UIUtils::lanStr("Common_notice_text_0002"));
+    widget::setText(m_speedUpBtnLb.get(), UIUtils::lanStr("BUILDING_SPEED_UP_NAME"));
+    widget::setText(m_levelupBtnLb.get(), UIUtils::lanStr("COMMON_LEVEL_UP_STR"));
+    widget::setText(m_freeTimeBtnLb.get(), UIUtils::lanStr("COMMON_FREE_STR"));
+    widget::setText(m_maxLevelLb.get(), UIUtils::lanStr("BUILDING_MAXLEVEL_TIP_STR"));
+    widget::setText(m_helpBtnLb.get(), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
 
     m_events +=
         cityListen<N>(E::START_LEVEL_UP_BUILDING, this, [](N& n, const Args& a) { n.refreshAt(locationOf(a)); });
@@ -152,33 +149,33 @@ void BuildingLevelUpNode::UpdateUI() {
         onNormalState();
         return;
     }
-    show(citywnd::objectOf(m_curlevelUpBar), true);
+    widget::show(citywnd::objectOf(m_curlevelUpBar), true);
     if (m_labeltween) {
         m_labeltween->setShowTwoStr(m_levelAndNameLb.get(),
                                     {queue->getConstructName(), queue->getConstructGoingName()});
     } else {
-        setText(m_levelAndNameLb.get(), queue->getConstructName());
+        widget::setText(m_levelAndNameLb.get(), queue->getConstructName());
     }
     updateProgress();
-    show(m_cancelBtn.get(), true);
-    show(m_levelupBtn.get(), false);
+    widget::show(m_cancelBtn.get(), true);
+    widget::show(m_levelupBtn.get(), false);
 }
 
 void BuildingLevelUpNode::onNormalState() {
-    show(citywnd::objectOf(m_curlevelUpBar), false);
-    show(m_cancelBtn.get(), false);
-    show(m_speedUpBtn.get(), false);
-    show(m_freeTimeBtn.get(), false);
-    show(m_helpBtn.get(), false);
+    widget::show(citywnd::objectOf(m_curlevelUpBar), false);
+    widget::show(m_cancelBtn.get(), false);
+    widget::show(m_speedUpBtn.get(), false);
+    widget::show(m_freeTimeBtn.get(), false);
+    widget::show(m_helpBtn.get(), false);
     const bool atMax = m_data->getIsArriveMaxLevel();
-    show(citywnd::objectOf(m_maxLevelLb), atMax);
-    show(m_levelupBtn.get(), !atMax);
+    widget::show(citywnd::objectOf(m_maxLevelLb), atMax);
+    widget::show(m_levelupBtn.get(), !atMax);
     if (m_labeltween) {
         m_labeltween->stopPlay();
     }
-    setText(m_levelAndNameLb.get(),
-            UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_buildlevel + 1)}) + " " +
-                BuildingUtil::getBuildingName(m_data->p_buildtype));
+    widget::setText(m_levelAndNameLb.get(),
+                    UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_buildlevel + 1)}) + " " +
+                        BuildingUtil::getBuildingName(m_data->p_buildtype));
     onAchieveTaskGuide();
 }
 
@@ -191,19 +188,19 @@ void BuildingLevelUpNode::updateProgress() {
     if (m_curlevelUpBar) {
         m_curlevelUpBar->setValue(queue->getPercentTime());
     }
-    setText(m_leftTimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(queue->getLeftTime()));
+    widget::setText(m_leftTimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(queue->getLeftTime()));
     const bool canFree = queue->getIsCanFree();
     const bool canHelp = !canFree && queue->getIsCanApplyHelp();
-    show(m_freeTimeBtn.get(), canFree);
-    show(m_helpBtn.get(), canHelp);
-    show(m_speedUpBtn.get(), !canFree && !canHelp);
+    widget::show(m_freeTimeBtn.get(), canFree);
+    widget::show(m_helpBtn.get(), canHelp);
+    widget::show(m_speedUpBtn.get(), !canFree && !canHelp);
     if (m_progresstopSp) {
         m_progresstopSp->setSpriteName(queue->getConstructProgressSpriteName(false));
     }
 }
 
 void BuildingLevelUpNode::onAchieveTaskGuide() {
-    show(m_guideArowGo.get(), m_data && buildingLevelUpGuideTargets(m_data->p_buildtype));
+    widget::show(m_guideArowGo.get(), m_data && buildingLevelUpGuideTargets(m_data->p_buildtype));
 }
 
 void BuildingLevelUpNode::Update() {
@@ -225,7 +222,7 @@ void BuildingLevelUpNode::Update() {
 }
 
 void BuildingLevelUpNode::onLevelUp() {
-    show(m_guideArowGo.get(), false);
+    widget::show(m_guideArowGo.get(), false);
     if (m_data) {
         popWindowManager().open(WndNameDefine::BUILDING_LEVELUP_WND_NAME, {m_data});
     }
@@ -279,8 +276,8 @@ void BuildingPictureNode::SetData(BaseBuildingVoPtr data) {
 void BuildingPictureNode::init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_buildingSp = part<UISprite>(go, "buildingSp");
-    m_detailBtn = node(go, "detailBtn");
+    m_buildingSp = widget::at<UISprite>(go, "buildingSp");
+    m_detailBtn = widget::childAt(go, "detailBtn");
     initParts(go);
     using N = BuildingPictureNode;
     item_popup::onClick<N>(m_detailBtn.get(), this, [](N& n) { n.onClickDetail(); });
@@ -317,8 +314,8 @@ void BuildingPictureNode::_OnDestroy() {
 }
 
 void BuildingInfoNode::initParts(GameObject* go) {
-    m_levelBar = part<UIProgressBar>(go, "levelBar");
-    m_levelbarLb = part<UILabel>(go, "levelBar/levelbarLb");
+    m_levelBar = widget::at<UIProgressBar>(go, "levelBar");
+    m_levelbarLb = widget::at<UILabel>(go, "levelBar/levelbarLb");
 }
 
 void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
@@ -326,17 +323,17 @@ void BuildingInfoNode::drawLevel(const BaseBuildingVo& data) {
     if (m_levelBar) {
         m_levelBar->setValue(buildingLevelShare(data.p_buildlevel, maxLevel));
     }
-    setText(m_levelbarLb.get(), std::to_string(data.p_buildlevel) + "/" + std::to_string(maxLevel));
+    widget::setText(m_levelbarLb.get(), std::to_string(data.p_buildlevel) + "/" + std::to_string(maxLevel));
 }
 
 void BuildingLeftNode::initParts(GameObject* go) {
-    m_detailBtnLb = part<UILabel>(go, "detailBtn/btnLb");
-    m_levelLb = part<UILabel>(go, "levelLb");
-    setText(m_detailBtnLb.get(), UIUtils::lanStr("Common_Explain_STR"));
+    m_detailBtnLb = widget::at<UILabel>(go, "detailBtn/btnLb");
+    m_levelLb = widget::at<UILabel>(go, "levelLb");
+    widget::setText(m_detailBtnLb.get(), UIUtils::lanStr("Common_Explain_STR"));
 }
 
 void BuildingLeftNode::drawLevel(const BaseBuildingVo& data) {
-    setText(m_levelLb.get(), "Lv." + std::to_string(data.p_buildlevel));
+    widget::setText(m_levelLb.get(), "Lv." + std::to_string(data.p_buildlevel));
 }
 
 void bindBuildingNode(BuildingNodeKind kind, engine::GameObject& go, const BaseBuildingVoPtr& record,

@@ -17,6 +17,7 @@
 #include "tables/city_building.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <charconv>
@@ -24,10 +25,6 @@
 
 namespace kt {
 
-using citywnd::node;
-using citywnd::part;
-using citywnd::setText;
-using citywnd::show;
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UIProgressBar;
@@ -61,12 +58,12 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         GameObject* go = gameObject();
-        m_buildingSp = part<UISprite>(go, "buildingSp");
-        m_ownLb = part<UILabel>(go, "ownLb");
-        m_nameLb = part<UILabel>(go, "nameLb");
-        m_createBtn = node(go, "createBtn");
-        m_desLb = part<UILabel>(go, "desLb");
-        m_conditionLb = part<UILabel>(go, "conditionLb");
+        m_buildingSp = widget::at<UISprite>(go, "buildingSp");
+        m_ownLb = widget::at<UILabel>(go, "ownLb");
+        m_nameLb = widget::at<UILabel>(go, "nameLb");
+        m_createBtn = widget::childAt(go, "createBtn");
+        m_desLb = widget::at<UILabel>(go, "desLb");
+        m_conditionLb = widget::at<UILabel>(go, "conditionLb");
         using C = BuildingCreateChooseCell;
         item_popup::onClick<C>(m_createBtn.get(), this, [](C& c) { c.onClickCreate(); });
         // Dragging on the cell scrolls the list.
@@ -83,20 +80,20 @@ void BuildingCreateChooseCell::updateUI() {
         LoggerHelper::ErrorF("table build_proto has no row {}", m_buildtype);
         return;
     }
-    setText(m_nameLb.get(), UIUtils::lanStr(std::string(row->namekey)));
-    setText(m_desLb.get(), UIUtils::lanStr(std::string(row->funcdeskey)));
+    widget::setText(m_nameLb.get(), UIUtils::lanStr(std::string(row->namekey)));
+    widget::setText(m_desLb.get(), UIUtils::lanStr(std::string(row->funcdeskey)));
     if (m_buildingSp) {
         BuildingUtil::setBuildingSp(*m_buildingSp, m_buildtype, 1, true);
     }
     const int32_t owned = buildingManager().getHadBuildingNumsByBuildingType(m_buildtype);
-    show(citywnd::objectOf(m_ownLb), owned > 0);
+    widget::show(citywnd::objectOf(m_ownLb), owned > 0);
     if (owned > 0) {
-        setText(m_ownLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(owned)}));
+        widget::setText(m_ownLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(owned)}));
     }
     const bool canBuild = BuildingUtil::getBuildingCurrentCanBuild(m_buildtype);
-    show(citywnd::objectOf(m_conditionLb), !canBuild);
+    widget::show(citywnd::objectOf(m_conditionLb), !canBuild);
     if (!canBuild) {
-        setText(m_conditionLb.get(), UIUtils::lanStr("BUINDING_LANGUAGE_UNCONDITION_STR"));
+        widget::setText(m_conditionLb.get(), UIUtils::lanStr("BUINDING_LANGUAGE_UNCONDITION_STR"));
     }
 }
 
@@ -118,15 +115,15 @@ void BuildingCreateChooseWnd::setData(int32_t location) {
 void BuildingCreateChooseWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_nodeform = node(root, "Node");
+    m_nodeform = widget::childAt(root, "Node");
     GameObject* n = m_nodeform.get();
-    m_titleLb = part<UILabel>(n, "titleLb");
-    m_closeBtn = node(n, "closeBtn");
-    m_contentwd = node(n, "contentpanel/contentwd");
-    m_createcellGo = node(n, "createcell");
-    m_emptyLb = part<UILabel>(n, "emptyLb");
-    show(m_createcellGo.get(), false);
-    setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
+    m_titleLb = widget::at<UILabel>(n, "titleLb");
+    m_closeBtn = widget::childAt(n, "closeBtn");
+    m_contentwd = widget::childAt(n, "contentpanel/contentwd");
+    m_createcellGo = widget::childAt(n, "createcell");
+    m_emptyLb = widget::at<UILabel>(n, "emptyLb");
+    widget::show(m_createcellGo.get(), false);
+    widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_CREATE_TITLE_STR"));
     const engine::Ref<BuildingCreateChooseWnd> self(this);
     m_grid = item_popup::makeVerticalGrid(m_contentwd.get(), {1, 1, CHOOSE_CELL_W, CHOOSE_CELL_H, 0, 0, false},
                                           m_createcellGo.get(), [self](GameObject* cell) {
@@ -146,9 +143,9 @@ void BuildingCreateChooseWnd::initWnd() {
     if (m_grid) {
         m_grid->SetData(toGridData(types));
     }
-    show(citywnd::objectOf(m_emptyLb), types.empty());
+    widget::show(citywnd::objectOf(m_emptyLb), types.empty());
     if (types.empty()) {
-        setText(m_emptyLb.get(), UIUtils::lanStr("BUILDING_CREATE_MAX_EMPTY_TIP_STR"));
+        widget::setText(m_emptyLb.get(), UIUtils::lanStr("BUILDING_CREATE_MAX_EMPTY_TIP_STR"));
     }
 }
 
@@ -174,14 +171,14 @@ void BuildingAreaWnd::setData(int32_t area) {
     if (!m_isinit) {
         m_isinit = true;
         GameObject* root = gameObject();
-        m_closeBtn = node(root, "closeBtn");
-        m_chooseWd = node(root, "chooseWd");
-        m_nameLb = part<UILabel>(root, "nameLb");
+        m_closeBtn = widget::childAt(root, "closeBtn");
+        m_chooseWd = widget::childAt(root, "chooseWd");
+        m_nameLb = widget::at<UILabel>(root, "nameLb");
         using W = BuildingAreaWnd;
         item_popup::onClick<W>(m_chooseWd.get(), this, [](W& w) { w.onClickArea(); });
         citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W& w) { w.onClose(); });
     }
-    setText(m_nameLb.get(), std::to_string(m_areaId));
+    widget::setText(m_nameLb.get(), std::to_string(m_areaId));
 }
 
 void BuildingAreaWnd::onClickArea() {
@@ -295,7 +292,7 @@ void BuildingDetailContentCell::UpdateCell(const std::vector<std::string>& texts
         if (!texts.empty()) {
             std::from_chars(texts[0].data(), texts[0].data() + texts[0].size(), level);
         }
-        show(citywnd::objectOf(m_selectSp), level == m_data->p_curLevel);
+        widget::show(citywnd::objectOf(m_selectSp), level == m_data->p_curLevel);
     }
     if (texts.size() > m_lbArr.size()) {
         LoggerHelper::ErrorF("building detail row: {} texts for {} columns; the rest are left out", texts.size(),
@@ -350,36 +347,36 @@ void BuildingDetailWnd::setData(std::shared_ptr<BuildingDetailVo> data) {
 void BuildingDetailWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_titleLb = part<UILabel>(root, "titleLb");
-    m_TipsLb = part<UILabel>(root, "TipsLb");
-    m_closeBtn = node(root, "closeBtn");
-    m_hintLb = part<UILabel>(root, "hintLb");
-    m_titleNodeGo = node(root, "titleNodeGo");
+    m_titleLb = widget::at<UILabel>(root, "titleLb");
+    m_TipsLb = widget::at<UILabel>(root, "TipsLb");
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_hintLb = widget::at<UILabel>(root, "hintLb");
+    m_titleNodeGo = widget::childAt(root, "titleNodeGo");
     using W = BuildingDetailWnd;
     citywnd::onCloseRelease<W>(m_closeBtn.get(), this,
                                [](W&) { popWindowManager().hide(WndNameDefine::BUILDING_DETAIL_WND, {}); });
-    setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
-    setText(m_titleLb.get(), m_data->p_name);
-    setText(m_TipsLb.get(), m_data->p_tips.value_or(std::string()));
+    widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
+    widget::setText(m_titleLb.get(), m_data->p_name);
+    widget::setText(m_TipsLb.get(), m_data->p_tips.value_or(std::string()));
 
     // A type without a table shows its name and tips alone.
     const auto layout = buildingDetailLayoutOf(m_data->p_type);
     if (!layout || !m_data->p_titleStrArr) {
         return;
     }
-    m_contentTitleGo = node(root, layout->title);
-    m_contentCellGo = node(root, layout->cell);
+    m_contentTitleGo = widget::childAt(root, layout->title);
+    m_contentCellGo = widget::childAt(root, layout->cell);
     if (m_contentTitleGo) {
-        show(m_contentTitleGo.get(), true);
+        widget::show(m_contentTitleGo.get(), true);
         m_titleContent = m_contentTitleGo->GetOrAddComponent<BuildingDetailContentCell>();
         m_titleContent->SetTitle(true, *m_data->p_titleStrArr);
     }
     if (!m_contentCellGo) {
         return;
     }
-    show(m_contentCellGo.get(), false);
+    widget::show(m_contentCellGo.get(), false);
     m_grid = item_popup::makeVerticalGrid(
-        node(root, "contentpanel/contentwd"),
+        widget::childAt(root, "contentpanel/contentwd"),
         {1, 1, DETAIL_CELL_W, BuildingDefine::BUILDING_DETAIL_CELL_BASE_HEIGHT, 0, 0, false}, m_contentCellGo.get(),
         [](GameObject* cell) { cell->AddComponent<BuildingDetailContentCell>(); });
     if (m_grid) {
@@ -405,11 +402,11 @@ void BuildingCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         GameObject* go = gameObject();
-        m_buildingSp = part<UISprite>(go, "buildingSp");
-        m_levelform = node(go, "levelform");
-        m_levelbar = part<UIProgressBar>(go, "levelform/levelbar");
-        m_levelLb = part<UILabel>(go, "levelform/levelLb");
-        m_explainBtn = node(go, "explainBtn");
+        m_buildingSp = widget::at<UISprite>(go, "buildingSp");
+        m_levelform = widget::childAt(go, "levelform");
+        m_levelbar = widget::at<UIProgressBar>(go, "levelform/levelbar");
+        m_levelLb = widget::at<UILabel>(go, "levelform/levelLb");
+        m_explainBtn = widget::childAt(go, "explainBtn");
         using C = BuildingCell;
         item_popup::onClick<C>(m_explainBtn.get(), this, [](C& c) { c.onClickExplain(); });
     }
@@ -421,7 +418,7 @@ void BuildingCell::SetData(const GridData& data) {
     if (m_levelbar) {
         m_levelbar->setValue(buildingLevelShare(rec.p_buildlevel, maxLevel));
     }
-    setText(m_levelLb.get(), levelBarText(rec.p_buildlevel, maxLevel));
+    widget::setText(m_levelLb.get(), levelBarText(rec.p_buildlevel, maxLevel));
 }
 
 GridDataId BuildingCell::GetDataId() {

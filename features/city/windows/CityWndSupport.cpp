@@ -8,18 +8,6 @@
 
 namespace kt::citywnd {
 
-void setText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
 void playBackSound() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
 }

@@ -21,14 +21,6 @@ class UILabel;
 
 namespace citywnd {
 
-template <class T> T* part(engine::GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<T>(root, path);
-}
-inline engine::GameObject* node(engine::GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-void setText(engine::ui::UILabel* label, const std::string& text);
-void show(engine::GameObject* go, bool on);
 void playBackSound();
 // The object of a component (none for none).
 template <class T> engine::GameObject* objectOf(const engine::Ref<T>& c) {

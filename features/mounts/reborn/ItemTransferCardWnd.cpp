@@ -16,6 +16,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -26,10 +27,6 @@ using engine::ui::UILabel;
 using ChooseType = GameValueDefine::CHOOSE_HERO_TYPE;
 
 namespace {
-
-void setText(const engine::Ref<UILabel>& l, const std::string& text) {
-    reborn::setText(l.get(), text);
-}
 
 // A hero cell of a side: no name, no taps of its own (the side's area takes them), hidden until a
 // record is chosen.
@@ -103,11 +100,11 @@ void ItemTransferCardWnd::init(engine::GameObject* cellgo) {
                                              [](ItemTransferCardWnd& w) { w.onChooseRight(); });
     item_popup::onClick<ItemTransferCardWnd>(m_transferBtn.get(), this, [](ItemTransferCardWnd& w) { w.onTransfer(); });
     item_popup::onRelease<ItemTransferCardWnd>(m_closeBtn.get(), this, [](ItemTransferCardWnd& w) { w.onClose(); });
-    setText(m_sureLb, UIUtils::lanStr("HERO_TRANSFER_BTN_NAME"));
+    widget::setText(m_sureLb, UIUtils::lanStr("HERO_TRANSFER_BTN_NAME"));
 
     const bool ride = getIsTransferRide();
-    setText(m_titleLb, UIUtils::lanStr(ride ? "TRANSFER_CARD_RIDE_TITLE_STR" : "TRANSFER_CARD_HERO_TITLE_STR"));
-    setText(m_tipLb, UIUtils::lanStr(ride ? "TRANSFER_CARD_RIDE_TIP_STR" : "TRANSFER_CARD_HERO_TIP_STR"));
+    widget::setText(m_titleLb, UIUtils::lanStr(ride ? "TRANSFER_CARD_RIDE_TITLE_STR" : "TRANSFER_CARD_HERO_TITLE_STR"));
+    widget::setText(m_tipLb, UIUtils::lanStr(ride ? "TRANSFER_CARD_RIDE_TIP_STR" : "TRANSFER_CARD_HERO_TIP_STR"));
     if (grid && m_tipLb) {
         grid->setContainerSize(640, m_tipLb->height() + 20);
     }

@@ -6,6 +6,7 @@
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -14,41 +15,17 @@ namespace kt::reborn {
 
 using engine::ui::UILabel;
 
-void setText(UILabel* label, const std::string& text) {
-    if (label && label->text() != text) {
-        label->setText(text);
-    }
-}
-
-void setText(const engine::Ref<UILabel>& label, const std::string& text) {
-    setText(label.get(), text);
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    show(go.get(), on);
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) {
-        go->SetActive(on);
-    }
-}
-
-void showLabel(UILabel* label, bool on) {
-    show(label ? label->gameObject() : nullptr, on);
-}
-
 QVGridList* addScrollList(engine::GameObject* content) {
     if (!content) {
         return nullptr;
     }
     auto* grid = content->AddComponent<QVGridList>();
-    grid->irregularity = true;
-    grid->m_startX = 0;
-    grid->m_startY = 0;
-    grid->changePageDis = 150;
-    grid->direction = QVGridList::ScrollDirection::VERTICAL;
-    grid->setDampenMove(15, 70, 50);
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .startX = 0,
+                      .startY = 0,
+                      .changePageDis = 150,
+                      .irregularity = true,
+                      .dampen = GridSetup::Dampen{15, 70, 50}});
     grid->init();
     return grid;
 }

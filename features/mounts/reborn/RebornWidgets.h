@@ -3,6 +3,8 @@
 // (the cooldown refresh runs every frame outside a cooldown), the chooser request, and the
 // cooldown block of the action button with its forced price.
 #include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -24,16 +26,14 @@ class UILabel;
 
 namespace reborn {
 
-void setText(engine::ui::UILabel* label, const std::string& text);
-void setText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
-void show(engine::GameObject* go, bool on);
-void show(const engine::Ref<engine::GameObject>& go, bool on);
-void showLabel(engine::ui::UILabel* label, bool on);
-// Shows or hides the object of a component, when there is one.
+using widget::setText;
+using widget::show;
+// The reborn windows' names for showing a label's or a component's node.
+inline void showLabel(engine::ui::UILabel* label, bool on) {
+    widget::show(label, on);
+}
 template <class C> void showComponent(const engine::Ref<C>& c, bool on) {
-    if (c) {
-        show(c->gameObject(), on);
-    }
+    widget::show(c, on);
 }
 
 // Opens the hero and mount chooser for one record of `type`; `chosen` hears the confirmed ids.

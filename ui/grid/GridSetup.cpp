@@ -1,0 +1,40 @@
+#include "ui/grid/GridSetup.h"
+
+namespace kt {
+
+namespace {
+
+template <class T, class U> void assign(T& field, const std::optional<U>& value) {
+    if (value) {
+        field = *value;
+    }
+}
+
+} // namespace
+
+void setUpGrid(QVGridList& grid, const GridSetup& s) {
+    assign(grid.direction, s.direction);
+    assign(grid.cellW, s.cellW);
+    assign(grid.cellH, s.cellH);
+    assign(grid.colNum, s.colNum);
+    assign(grid.rowNum, s.rowNum);
+    assign(grid.m_startX, s.startX);
+    assign(grid.m_startY, s.startY);
+    assign(grid.m_riskdis, s.riskDis);
+    assign(grid.m_width, s.width);
+    assign(grid.m_height, s.height);
+    assign(grid.changePageDis, s.changePageDis);
+    assign(grid.smoothDrag, s.smoothDrag);
+    assign(grid.onlyGrid, s.onlyGrid);
+    assign(grid.totaladd, s.totaladd);
+    assign(grid.irregularity, s.irregularity);
+    assign(grid.canDrag, s.canDrag);
+    assign(grid.istitlecell, s.istitlecell);
+    assign(grid.cellPrefab, s.cellPrefab);
+    assign(grid.cellPrefabObj, s.cellPrefabObj);
+    if (s.dampen) {
+        grid.setDampenMove(s.dampen->speed, s.dampen->maxMomentum, s.dampen->amount);
+    }
+}
+
+} // namespace kt

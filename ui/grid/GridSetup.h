@@ -1,0 +1,47 @@
+#pragma once
+// A grid list's settings in one call: the owner names only what its layout needs, with designated
+// initialisers (in the order below), and the rest keeps what the grid has.
+//
+//     setUpGrid(*grid, {.direction = Dir::VERTICAL, .cellW = 108, .cellH = 107, .colNum = 4,
+//                       .cellPrefabObj = cellTmpl});
+//
+// The settings are those the grid reads at init, so the call belongs before QVGridList::init.
+#include "ui/grid/QVGridList.h"
+
+#include <optional>
+#include <string>
+
+namespace kt {
+
+struct GridSetup {
+    std::optional<QVGridList::ScrollDirection> direction = {};
+    std::optional<int> cellW = {};
+    std::optional<int> cellH = {};
+    std::optional<int> colNum = {};
+    std::optional<int> rowNum = {};
+    std::optional<int> startX = {};
+    std::optional<int> startY = {};
+    std::optional<int> riskDis = {};
+    std::optional<float> width = {};
+    std::optional<float> height = {};
+    std::optional<int> changePageDis = {};
+    std::optional<bool> smoothDrag = {};
+    std::optional<bool> onlyGrid = {};
+    std::optional<bool> totaladd = {};
+    std::optional<bool> irregularity = {};
+    std::optional<bool> canDrag = {};
+    std::optional<bool> istitlecell = {};
+    std::optional<std::string> cellPrefab = {};
+    std::optional<engine::Ref<engine::GameObject>> cellPrefabObj = {};
+    // The coasting of a released drag (QVGridList::setDampenMove), all three or none.
+    struct Dampen {
+        float speed = 20.0f;
+        float maxMomentum = 60.0f;
+        float amount = 40.0f;
+    };
+    std::optional<Dampen> dampen = {};
+};
+
+void setUpGrid(QVGridList& grid, const GridSetup& setup);
+
+} // namespace kt

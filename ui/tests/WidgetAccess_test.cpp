@@ -1,0 +1,112 @@
+#include "ui/utils/WidgetAccess.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/tests/WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kt::testing {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+class WidgetAccessTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        root = child(layer, "root");
+        GameObject* title = child(child(root, "top"), "title");
+        label = title->AddComponent<UILabel>();
+        sprite = child(root, "icon")->AddComponent<UISprite>();
+    }
+    GameObject* root = nullptr;
+    UILabel* label = nullptr;
+    UISprite* sprite = nullptr;
+};
+
+TEST_F(WidgetAccessTest, LookUpsFindTheNodeAndItsComponentAndGiveNoneForAnyMissingPart) {
+    EXPECT_EQ(widget::childAt(root, "top/title"), label->gameObject());
+    EXPECT_EQ(widget::labelAt(root, "top/title"), label);
+    EXPECT_EQ(widget::spriteAt(root, "icon"), sprite);
+    EXPECT_EQ(widget::at<UISprite>(root, "icon"), sprite);
+    struct Case {
+        GameObject* root;
+        const char* path;
+    };
+    // A missing root, a missing node, and a node without the component asked for.
+    const Case misses[] = {{nullptr, "top/title"}, {root, "top/nothing"}, {root, "top"}};
+    for (const Case& c : misses) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(widget::labelAt(c.root, c.path), nullptr);
+        EXPECT_EQ(widget::spriteAt(c.root, c.path), nullptr);
+    }
+    EXPECT_EQ(widget::childAt(nullptr, "top"), nullptr);
+    EXPECT_EQ(widget::labelAt(root, "icon"), nullptr);
+}
+
+TEST_F(WidgetAccessTest, WritesReachTheWidgetAndAreNoOpsWithoutOne) {
+    widget::setText(label, "Lord");
+    widget::setSprite(sprite, "icon_gold");
+    EXPECT_EQ(label->text(), "Lord");
+    EXPECT_EQ(sprite->spriteName(), "icon_gold");
+
+    widget::show(label, false); // a component: its object
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    widget::show(engine::Ref<UISprite>(sprite), false);
+    EXPECT_FALSE(sprite->gameObject()->activeSelf());
+    widget::show(root->findChild("top"), false);
+    EXPECT_FALSE(root->findChild("top")->activeSelf());
+
+    // Nothing to write to: no crash, nothing changes.
+    widget::setText(static_cast<UILabel*>(nullptr), "x");
+    widget::setText(engine::Ref<UILabel>(), "x");
+    widget::setSprite(static_cast<UISprite*>(nullptr), "x");
+    widget::show(static_cast<GameObject*>(nullptr), true);
+    widget::show(static_cast<UILabel*>(nullptr), true);
+    widget::show(engine::Ref<GameObject>(), true);
+    // A handle whose object is gone counts as none.
+    engine::Ref<UILabel> gone(label);
+    engine::Object::DestroyImmediate(label->gameObject());
+    widget::setText(gone, "late");
+    widget::show(gone, true);
+    EXPECT_EQ(widget::labelAt(root, "top/title"), nullptr);
+}
+
+TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {
+    auto* grid = child(layer, "content")->AddComponent<QVGridList>();
+    const QVGridList& defaults = *child(layer, "untouched")->AddComponent<QVGridList>();
+    grid->m_startX = 33; // an earlier setting that the set-up leaves alone
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 108,
+                      .cellH = 107,
+                      .colNum = 4,
+                      .height = 470.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = root,
+                      .dampen = GridSetup::Dampen{15, 70, 50}});
+    EXPECT_EQ(grid->direction, QVGridList::ScrollDirection::VERTICAL);
+    EXPECT_EQ(grid->cellW, 108);
+    EXPECT_EQ(grid->cellH, 107);
+    EXPECT_EQ(grid->colNum, 4);
+    EXPECT_EQ(grid->m_height, 470.0f);
+    EXPECT_FALSE(grid->totaladd);
+    EXPECT_EQ(grid->cellPrefabObj.get(), root);
+    EXPECT_EQ(grid->dampenSpeed, 15.0f);
+    EXPECT_EQ(grid->maxMomentum, 70.0f);
+    EXPECT_EQ(grid->momentumAmount, 50.0f);
+
+    EXPECT_EQ(grid->m_startX, 33);
+    EXPECT_EQ(grid->rowNum, defaults.rowNum);
+    EXPECT_EQ(grid->m_startY, defaults.m_startY);
+    EXPECT_EQ(grid->m_width, defaults.m_width);
+    EXPECT_EQ(grid->canDrag, defaults.canDrag);
+    EXPECT_EQ(grid->cellPrefab, defaults.cellPrefab);
+    EXPECT_EQ(grid->minMomentum, defaults.minMomentum);
+}
+
+} // namespace
+} // namespace kt::testing

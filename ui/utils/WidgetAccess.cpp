@@ -1,0 +1,44 @@
+#include "ui/utils/WidgetAccess.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <utility>
+
+namespace kt::widget {
+
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path) {
+    return at<engine::ui::UILabel>(root, path);
+}
+
+engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path) {
+    return at<engine::ui::UISprite>(root, path);
+}
+
+void setText(engine::ui::UILabel* label, std::string text) {
+    if (label) {
+        label->setText(std::move(text));
+    }
+}
+
+void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text) {
+    setText(label.get(), std::move(text));
+}
+
+void setSprite(engine::ui::UISprite* sprite, std::string name) {
+    if (sprite) {
+        sprite->setSpriteName(std::move(name));
+    }
+}
+
+void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name) {
+    setSprite(sprite.get(), std::move(name));
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+} // namespace kt::widget

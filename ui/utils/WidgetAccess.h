@@ -1,0 +1,50 @@
+#pragma once
+// Null-guarded access to a window's widgets: a child by path, a component at a path, and the few
+// writes nearly every window makes (text, shown or hidden, sprite). A missing node or component
+// makes each a no-op (the strict prefab loader has already logged a missing path), so a window
+// fills what its layout has rather than stopping at the first gap.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "ui/utils/UIUtils.h"
+
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+
+namespace widget {
+
+// The node at `path` below `root`; none when either is missing.
+inline engine::GameObject* childAt(engine::GameObject* root, std::string_view path) {
+    return root ? root->findChild(path) : nullptr;
+}
+// The component of kind T of the node at `path` below `root`; none when anything is missing.
+template <class T> T* at(engine::GameObject* root, std::string_view path) {
+    return UIUtils::componentAt<T>(root, path);
+}
+engine::ui::UILabel* labelAt(engine::GameObject* root, std::string_view path);
+engine::ui::UISprite* spriteAt(engine::GameObject* root, std::string_view path);
+
+void setText(engine::ui::UILabel* label, std::string text);
+void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text);
+void setSprite(engine::ui::UISprite* sprite, std::string name);
+void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name);
+
+void show(engine::GameObject* go, bool on);
+// The object of a component (or of a held reference).
+template <class C> void show(C* component, bool on) {
+    if (component) {
+        show(component->gameObject(), on);
+    }
+}
+template <class W> void show(const engine::Ref<W>& w, bool on) {
+    show(w.get(), on);
+}
+
+} // namespace widget
+} // namespace kt
