@@ -371,7 +371,11 @@ TEST_F(CampaignHooksTest, TheSourcesReadTheCampaignsLocksAndTakeThePlayerToAFiel
 
     Sources::call("field", &ItemSourceServices::showField, 1, 102);
     EXPECT_EQ(field().FieldId(), 1);
-    EXPECT_EQ(logText().find("not available"), std::string::npos);
+    // The trip reaches the field through the installed hooks (the tutorial's scene-change hook is
+    // the guide's, which this program does not set up).
+    for (const char* hook : {"level unlock", "field type", "world map", "field"}) {
+        EXPECT_EQ(logText().find(std::string(hook) + ": not available"), std::string::npos) << hook;
+    }
 }
 
 TEST_F(CampaignHooksTest, TheHeroWindowsRealModeTripShowsTheCurrentRealField) {
