@@ -11,9 +11,9 @@ Usage: make_layouts.py [--root CONTENT_PREFABS_UI] [--check] [FEATURE ...]
 """
 
 import argparse
-import importlib.util
 import os
 import sys
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -28,9 +28,10 @@ def description(feature):
     path = os.path.join(REPO, "features", feature, "layouts", "layouts.py")
     if not os.path.isfile(path):
         raise SystemExit("make_layouts: %s has no layout description (%s)" % (feature, path))
-    spec = importlib.util.spec_from_file_location("layouts_" + feature, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = types.ModuleType("layouts_" + feature)
+    module.__file__ = path
+    with open(path, encoding="utf-8") as f:
+        exec(compile(f.read(), path, "exec"), module.__dict__)
     return module
 
 
