@@ -1,13 +1,14 @@
 # kt_module(<name> [DEPS <targets>...])
 #   One library per module folder (static, or shared with KT_SHARED_MODULES): every .cpp below the folder except tests/ folders.
 #   A folder without sources yet becomes an interface library, so its dependants link unchanged.
-# kt_module_tests(<name> [DEPS <targets>...])
+# kt_module_tests(<name> [UI_FIXTURES] [DEPS <targets>...])
 #   One GoogleTest executable per module: every *_test.cpp in a tests/ folder below the module.
+#   UI_FIXTURES: the tests read the window framework's own fixtures (ui/tests/fixtures) in place of
+#   a folder of their own.
 # A subfolder with a CMakeLists.txt of its own is another module; its files are never taken.
 # How test code names the source tree (see engine/testing/SourcePaths.h): calls, not folders, so
 # that no test object depends on where the tree lies.
 set(KT_TEST_SOURCE_DIR "KT_SOURCE_DIR=::kt::testing::sourceDir()")
-set(KT_TEST_UI_FIXTURES "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"ui/tests/fixtures\")")
 
 function(kt_drop_submodules out_var)
   set(files ${${out_var}})
@@ -44,7 +45,7 @@ function(kt_module_tests name)
   if(NOT KT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(KT "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(KT "UI_FIXTURES" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER tests INCLUDE REGEX "/tests/")
   kt_drop_submodules(tests)
@@ -59,7 +60,11 @@ function(kt_module_tests name)
     list(APPEND testing kt_core_testing)
   endif()
   target_link_libraries(${target} PRIVATE kt_${name} ${testing} ${KT_DEPS} GTest::gmock GTest::gtest_main)
-  file(RELATIVE_PATH fixtures ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
+  if(KT_UI_FIXTURES)
+    set(fixtures ui/tests/fixtures)
+  else()
+    file(RELATIVE_PATH fixtures ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
+  endif()
   target_compile_definitions(${target} PRIVATE ${KT_TEST_SOURCE_DIR}
                                                "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"${fixtures}\")")
   target_compile_options(${target} PRIVATE ${KT_TEST_OPTIMIZATION})
@@ -67,17 +72,31 @@ function(kt_module_tests name)
     # What nearly every test source includes: the test framework, the engine's and (above the
     # interface layer) the window framework's fixtures, and for the features and the launcher the
     # client harness with the loopback peer. The path helpers come with them.
+    # Executables that would precompile the same headers with the same definitions share one
+    # precompiled header (a few hundred megabytes and half a minute each): the first of a kind
+    # makes it and the later ones reuse it. The window fixtures read the fixture folder, so for
+    # them the folder is part of the kind.
     set(pch <gtest/gtest.h> <gmock/gmock.h> [["engine/testing/SourcePaths.h"]] [["engine/testing/EngineFixture.h"]])
+    set(kind engine)
     if(TARGET kt_core_testing)
       list(APPEND pch [["core/testing/CoreFixture.h"]])
+      set(kind core)
     endif()
     if(name MATCHES "^(ui|world|battle|platform|launcher|app)$|^feature_")
       list(APPEND pch [["ui/tests/UiTestSupport.h"]])
+      string(MAKE_C_IDENTIFIER "ui_${fixtures}" kind)
     endif()
     if(name MATCHES "^(feature_|launcher)")
       list(APPEND pch [["features/login/testing/ClientHarness.h"]])
+      string(MAKE_C_IDENTIFIER "client_${fixtures}" kind)
     endif()
-    target_precompile_headers(${target} PRIVATE ${pch})
+    get_property(donor GLOBAL PROPERTY KT_TEST_PCH_${kind})
+    if(donor)
+      target_precompile_headers(${target} REUSE_FROM ${donor})
+    else()
+      target_precompile_headers(${target} PRIVATE ${pch})
+      set_property(GLOBAL PROPERTY KT_TEST_PCH_${kind} ${target})
+    endif()
   else()
     target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)
   endif()
