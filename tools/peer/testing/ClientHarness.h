@@ -92,6 +92,7 @@ protected:
         login->install(*peer);
         logUploads = std::make_unique<peer::LogUploadAnswers>();
         logUploads->install(*peer);
+        beforePeerStart(*peer);
         ASSERT_TRUE(peer->start());
         configure();
     }
@@ -143,6 +144,9 @@ protected:
         }
         return text;
     }
+
+    // HTTP answers a test adds: the peer takes routes only before it starts.
+    virtual void beforePeerStart(peer::GameServerPeer&) {}
 
     // A channel adapter of the given kind becomes current (the test channel unless told).
     void useChannel(std::shared_ptr<PlatformBase> adapter) {
