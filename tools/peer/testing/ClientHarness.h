@@ -195,9 +195,16 @@ protected:
         std::lock_guard lock(world.mu);
         return Global::gameState == GameState::GAMING && world.worldInits > 0;
     }
+    // Logged in with the world initialised, and the entry that the initialisation starts (the main
+    // city's scene change, its overlay, its requests) settled.
     bool bootToWorld(int realMs = 3000) {
         boot();
-        return runUntil([this] { return loggedIn(); }, realMs);
+        return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs);
+    }
+    bool settled() {
+        const bool sceneDone = !Global::sceneMgr || !sceneManager().isLoading();
+        const bool overlayDone = !Global::loadingMgr || !loadingManager().isInSceneLoading();
+        return sceneDone && overlayDone && !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0;
     }
     // In the main city: the game runs, scene 10002 is the current one, no scene load is under way
     // and the scene-change overlay is gone.
