@@ -12,7 +12,7 @@
 #include "features/campaign/PataManager.h"
 #include "features/campaign/tests/CampaignBoot.h"
 #include "features/city/map/AreaUnlockManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -9,7 +9,7 @@
 #include "features/campaign/ExchangeWnd.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -10,7 +10,7 @@
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/city/map/CityMapServices.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -12,7 +12,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/tests/CampaignBoot.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"

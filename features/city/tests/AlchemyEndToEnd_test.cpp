@@ -7,7 +7,7 @@
 #include "features/city/SlgEffectManager.h"
 #include "features/city/alchemy/AlchemyManager.h"
 #include "features/city/alchemy/AttrAddManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/AlchemyAnswers.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "features/city/CityEvents.h"
 
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/CityAnswers.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/items/ItemManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"

@@ -12,7 +12,7 @@
 #include "features/city_queues/ResUnenougthWnds.h"
 #include "features/city_queues/tests/CityQueueTestSupport.h"
 #include "features/items/ItemManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityQueueAnswers.h"
 #include "ui/fly/FlyWordManager.h"

@@ -1,7 +1,7 @@
 // Strengthening against the loopback peer: the lord's worn sword is opened in the equipment
 // detail window and strengthened; the peer takes the copper, raises the piece and the lord's
 // attribute, and the window redraws from the bag as it then stands.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemDefine.h"

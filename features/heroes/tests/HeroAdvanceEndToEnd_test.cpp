@@ -1,7 +1,7 @@
 // The star advance against the loopback peer: the advance window's promote button sends the
 // advance, the peer spends the duplicate and raises the level before it answers, and the window
 // shows the hero at its new level.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UILabel.h"

@@ -1,7 +1,7 @@
 // The heroes against the loopback peer: the world initialisation fills the roster, the points and
 // the skills; a lord level-up push reaches the lord store and the main screen's level; the hero
 // requests come back with the state before the success reply.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/UIDefine.h"

@@ -2,7 +2,7 @@
 // attribute exchange list, five heroes given leave the roster for the received one, the reward
 // window shows that hero and the cooldown runs; an exchange during the cooldown is refused with
 // the server's reason.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/heroes/HeroExchangeManager.h"

@@ -1,7 +1,7 @@
 // The reborn against the loopback peer: the world start tells the cooldowns, an unpack takes the
 // hero, shows what it returns and starts the unpack cooldown, and a clear of that cooldown is
 // refused with the server's reason until the server grants it.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/heroes/HeroInfoManager.h"

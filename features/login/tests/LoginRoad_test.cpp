@@ -1,6 +1,6 @@
 // The login road end to end against the loopback peer, through the client harness: the automatic
 // login of the test channel to the world initialisation, and the roads that stop on the way.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "core/util/UtilsGame.h"
 #include "defs/WndNameDefine.h"

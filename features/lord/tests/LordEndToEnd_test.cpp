@@ -7,7 +7,7 @@
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
 #include "features/items/ItemManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/ChangeRoleFrameManager.h"
 #include "features/lord/ChangeRoleWnds.h"

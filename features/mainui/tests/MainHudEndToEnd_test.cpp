@@ -1,7 +1,7 @@
 // After the login road the main screen opens in its city look and follows the attribute pushes
 // of the game server: the client harness against the loopback peer, with the main screen wired
 // as the launcher wires it.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/UIDefine.h"

@@ -5,7 +5,7 @@
 // Advancing and awakening: the advance tab's button eats the spare copy and the tab shows the next
 // step; the awakening window sends its two sacrifices, which leave the store, the mount is
 // awakened and the window closes.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"

@@ -1,6 +1,6 @@
 // The tavern and the mounts in the world initialisation of the real client stack: the peer's
 // start-up messages of both come after the heroes' and fill the two stores.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/mounts/RideManager.h"
 #include "features/player/FunctionOpenManager.h"

@@ -1,6 +1,6 @@
 // The login road's world initialisation fills the player's store: the client harness with the
 // player state's managers, booted to "logged in, world initialised" against the peer.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/player/FunctionOpenManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/InternalQuestWnd.h"

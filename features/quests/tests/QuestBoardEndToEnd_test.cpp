@@ -3,7 +3,7 @@
 // closed field asks for), the peer finishes it, and the delivery button hands it in.
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"

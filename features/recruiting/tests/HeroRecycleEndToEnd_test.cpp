@@ -1,6 +1,6 @@
 // Recycling against the loopback peer through the client harness: a hero ticked and sold leaves
 // the roster and the list, and the stones arrive with the sale's tip.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "features/heroes/HeroInfoManager.h"

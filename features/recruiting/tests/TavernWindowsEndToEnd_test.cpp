@@ -2,7 +2,7 @@
 // tavern opened at the waiter, the recruit window ready once the card table rests, a card turned
 // and drawn from; the peer's reply opens the result window, which reveals one model or a grid of
 // ten heroes. The world initialisation carries the tavern's countdowns.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "core/assets/AssetManager.h"

@@ -1,9 +1,9 @@
-// Translation against the loopback peer's translation service, which checks the sign.
-#include "features/player/tests/PeerSession.h"
-#include "features/settings/tests/TipsTestSupport.h"
+// Translation against the loopback peer's translation service, which checks the sign: the client
+// booted to the world, its translation address the packaged one pointed at the peer.
+#include "tools/peer/testing/ClientHarness.h"
 
-#include "core/config/ConfigFileParser.h"
 #include "features/login/LoginData.h"
+#include "features/settings/TranslatManager.h"
 #include "net/NetSettings.h"
 #include "tools/peer/TranslateAnswers.h"
 
@@ -12,31 +12,21 @@
 namespace kt {
 namespace {
 
-class TranslateEndToEndTest : public testing::TipsTest {
+class TranslateEndToEndTest : public testing::ClientHarness {
 protected:
-    void SetUp() override {
-        TipsTest::SetUp();
-        session.wire(scheduler->gameObject());
-        session.peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+    void beforePeerStart(peer::GameServerPeer& p) override {
         answers = std::make_unique<peer::TranslateAnswers>(NetSettings::signSalt());
-        answers->install(*session.peer);
-        ASSERT_TRUE(session.peer->start());
-        ConfigFileParser::Instance().addValue("SETTING", TranslatManager::URL_SETTING,
-                                              session.peer->baseUrl() + "/translate/");
+        answers->install(p);
+    }
+    void SetUp() override {
+        ClientHarness::SetUp();
+        ASSERT_TRUE(bootToWorld()) << trace();
         AccountData a;
         a.account = "ann b";
         LoginData::Instance().setTmpAccount(a);
         LoginData::Instance().setCurAccount("ann b");
-        Global::install<TranslatManager>();
     }
-    void TearDown() override {
-        session.tearDown();
-        LoginData::reloadForTests();
-        TipsTest::TearDown();
-    }
-    bool runRealTime(const std::function<bool()>& pred) {
-        return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
-    }
+    bool runRealTime(const std::function<bool()>& pred) { return runUntil(pred, 8000); }
     // Translates a text and waits for the answer.
     std::pair<bool, std::string> translate(const std::string& text) {
         std::optional<std::pair<bool, std::string>> got;
@@ -45,7 +35,6 @@ protected:
         return got.value_or(std::make_pair(false, std::string()));
     }
 
-    testing::PeerSession session;
     std::unique_ptr<peer::TranslateAnswers> answers;
 };
 

@@ -7,7 +7,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"

@@ -3,7 +3,7 @@
 // its button sends the level-up, the server's start closes the window, and the construct queue
 // runs on the device clock while the bar counts it down; the bar's speed-up opens the speed-up
 // window, a time item from the bag finishes the work and the building stands at its new level.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
 
 #include "engine/Camera.h"

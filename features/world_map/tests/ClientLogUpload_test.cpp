@@ -4,7 +4,7 @@
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/ClientLogUpload.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -1,7 +1,7 @@
 // A new account against the loopback peer through the client harness: its empty role list leads
 // into role creation, the proposed name is taken, the server creates the role, and the client
 // joins with it and enters the main city.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/CreateRoleWnd.h"
 #include "features/lord/LordSetup.h"

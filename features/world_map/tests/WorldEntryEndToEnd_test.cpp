@@ -1,7 +1,7 @@
 // From the login to the main city against the loopback peer: the map joined is answered, the
 // city scene loads behind the scene-change overlay, its views are built, the first-entry pop-ups
 // open only when nothing else waits, and a technology is researched at once through the peer.
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 

@@ -2,7 +2,7 @@
 // progress, a cloud click comes back as the last click, and an area challenge that is not the
 // next outpost is refused with the family's error.
 #include "features/city/map/AreaUnlockManager.h"
-#include "features/login/testing/ClientHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"

@@ -1,0 +1,316 @@
+#pragma once
+// The one client test harness: the whole client as the launcher composes it (the core services and
+// every feature's set-up entry, the registry's managers made by the game start, its start steps)
+// on the window framework's blank layouts, with the package's own configuration whose server
+// addresses name the loopback peer, stepped on the virtual clock. It boots through the game start
+// to "logged in, world initialised", or on to "in the main city". The test arranges the peer's
+// world before booting and inspects it after; `addSetUp` steps run once the client is wired, before
+// the game starts (answers a test adds, or a manager of its own in place of the registry's).
+#include "core/Global.h"
+#include "core/assets/AssetManager.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/lang/LanguageManager.h"
+#include "core/util/UtilsGame.h"
+#include "core/web/WWWLoader.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
+#include "features/login/LoginRegistGiftManager.h"
+#include "features/login/LoginRoad.h"
+#include "features/login/LoginServices.h"
+#include "features/login/LoginSetup.h"
+#include "features/login/NoticeManager.h"
+#include "features/login/PasswordSeal.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/login/ServerListManager.h"
+#include "features/login/testing/KeyTexts.h"
+#include "launcher/ClientWiring.h"
+#include "launcher/GameStart.h"
+#include "net/HostUtil.h"
+#include "net/HttpClientManager.h"
+#include "net/MessagePump.h"
+#include "net/NetHooks.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetSettings.h"
+#include "net/NetWorkManager.h"
+#include "net/ServerGateMgr.h"
+#include "net/testing/NetStackReset.h"
+#include "platform/PlatformAdapters.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "tools/peer/ChannelServices.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/LogUploadAnswers.h"
+#include "tools/peer/LoginServices.h"
+#include "tools/peer/PeerWorld.h"
+#include "tools/peer/TechAnswers.h"
+#include "tools/peer/WorldAnswers.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/tests/UiTestSupport.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/LowerLayerHooks.h"
+#include "ui/windows/UIServices.h"
+#include "world/scene/SceneManager.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kt::testing {
+
+class ClientHarness : public WndTest {
+protected:
+    void SetUp() override {
+        WndTest::SetUp();
+        assets->defaultFixture.clear(); // blank layouts: nodes appear as the code asks for them
+        showKeysAsTexts();
+        Services<NetHooks>::reset();
+        Services<LoginHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        PlatformManager::Instance().resetForTests();
+        PlatformBaseManager::Instance().resetForTests();
+        PasswordSeal::reset();
+        engine::PlayerPrefs::DeleteAll();
+        LoginData::reloadForTests();
+        // The device's identifier, as the activity gives it on the phone.
+        UtilsGame::resetIdentity();
+        Services<DeviceIdSources>::get().activityUUID = [] { return std::optional<std::string>("harness-device-1"); };
+
+        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+        channels = std::make_unique<peer::ChannelServices>(NetSettings::signSalt());
+        channels->install(*peer);
+        login = std::make_unique<peer::LoginServices>(world, NetSettings::loginSignSalt());
+        login->install(*peer);
+        logUploads = std::make_unique<peer::LogUploadAnswers>();
+        logUploads->install(*peer);
+        beforePeerStart(*peer);
+        ASSERT_TRUE(peer->start());
+        configure();
+    }
+
+    void TearDown() override {
+        s_current = nullptr;
+        quiesceNet();
+        peer->stop();
+        for (auto& m : *Global::m_managerList) {
+            m->doClean();
+        }
+        resetNetStack();
+        Services<LoginHooks>::reset();
+        PlatformManager::Instance().resetForTests();
+        PlatformBaseManager::Instance().resetForTests();
+        PasswordSeal::reset();
+        UtilsGame::resetIdentity();
+        WndTest::TearDown();
+    }
+
+    // The package's own configuration, read as the launcher reads it, every server address of it
+    // naming the test's own peer instead of the demo's.
+    void configure() {
+        auto& cfg = ConfigFileParser::Instance();
+        cfg.clear();
+        HostUtilInternal::table().hostDict.clear();
+        const std::string base = peer->baseUrl();
+        const std::string hostPort = std::string(peer::GameServerPeer::HOST) + ":" + std::to_string(peer->httpPort());
+        for (const char* name : {"config.ini", "config_extend_en.ini"}) {
+            const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + name;
+            std::ifstream in(path, std::ios::binary);
+            ASSERT_TRUE(in) << path;
+            std::stringstream text;
+            text << in.rdbuf();
+            cfg.parseWithFileContent(pointedAtPeer(text.str(), base, hostPort), path);
+        }
+        NetSettings::adoptPackagedDebugMode();
+        HostUtilInternal::parserHost();
+        peer->setGateList(R"({"isopen":"0","gates":[]})");
+    }
+    static std::string pointedAtPeer(std::string text, const std::string& base, const std::string& hostPort) {
+        static const std::string demoBase = "http://127.0.0.1:18480";
+        static const std::string demoHost = "127.0.0.1:18480";
+        for (auto [from, to] : {std::pair<const std::string&, const std::string&>{demoBase, base},
+                                std::pair<const std::string&, const std::string&>{demoHost, hostPort}}) {
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                text.replace(at, from.size(), to);
+            }
+        }
+        return text;
+    }
+
+    // HTTP answers a test adds: the peer takes routes only before it starts.
+    virtual void beforePeerStart(peer::GameServerPeer&) {}
+
+    // A channel adapter of the given kind becomes current (the test channel unless told).
+    void useChannel(std::shared_ptr<PlatformBase> adapter) {
+        PlatformManager::Instance().install(std::move(adapter));
+        m_channelSet = true;
+    }
+
+    void addSetUp(std::function<void()> step) { m_setUps.push_back(std::move(step)); }
+
+    // The client wired as the launcher wires it, then the game start: the registry's managers in
+    // the set-up order, the start steps, the tables and the login road.
+    void boot() {
+        wire();
+        if (!m_channelSet) {
+            useChannel(std::make_shared<PlatformTest>());
+        }
+        // The package's tables, as the game start reads them.
+        engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
+        engine::GameObject* host = scheduler->gameObject();
+        gameStart = host->AddComponent<GameStart>();
+        // The framework's blank layouts stand for the packaged interface: the game start finds no
+        // asset manager and starts on the fixture's interface root.
+        if (AssetManager* am = AssetManager::Instance()) {
+            engine::Object::DestroyImmediate(am);
+        }
+        loader = host->GetComponent<WWWLoader>();
+        s_current = this;
+        gameStart->StartGame(false);
+            }
+
+    // Frames of virtual time (`stepMs` each), with a short real pause so that loopback answers
+    // arrive, until `pred` holds or `realMs` of wall time pass.
+    bool runUntil(const std::function<bool()>& pred, int realMs = 3000, double stepMs = 50.0) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(realMs)) {
+                return false;
+            }
+            frame(stepMs);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+
+    bool loggedIn() {
+        std::lock_guard lock(world.mu);
+        return Global::gameState == GameState::GAMING && world.worldInits > 0;
+    }
+    // Logged in with the world initialised, and the entry that the initialisation starts (the main
+    // city's scene change, its overlay, its requests) settled.
+    bool bootToWorld(int realMs = 3000) {
+        boot();
+        return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs);
+    }
+    bool settled() {
+        const bool sceneDone = !Global::sceneMgr || !sceneManager().isLoading();
+        const bool overlayDone = !Global::loadingMgr || !loadingManager().isInSceneLoading();
+        return sceneDone && overlayDone && !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0;
+    }
+    // In the main city: the game runs, scene 10002 is the current one, no scene load is under way
+    // and the scene-change overlay is gone.
+    bool inMainCity() {
+        return Global::gameState == GameState::GAMING && sceneManager().SceneId() == 10002 &&
+               !sceneManager().isLoading() && !loadingManager().isInSceneLoading() && m_cityShown && m_cityShown();
+    }
+    // Boots to the main city: `worldEntry` installs the world map's managers and answers (the
+    // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
+    // has ended (the world manager's own word). The peer sends the map the role joins and the
+    // technologies as well.
+    bool bootToCity(const std::function<void()>& worldEntry, std::function<bool()> shown, int realMs = 5000) {
+        worldAnswers = std::make_unique<peer::WorldAnswers>(*peer, &world);
+        techAnswers = std::make_unique<peer::TechAnswers>(*peer, &world);
+        m_cityShown = std::move(shown);
+        addSetUp(worldEntry);
+        boot();
+        if (!runUntil([this] { return inMainCity(); }, realMs)) {
+            return false;
+        }
+        // The requests of the entry answered too, so that no connection holds the peer's stop.
+        runUntil([this] { return !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0; }, 1000);
+        return true;
+    }
+    // The harness's own start step, the last of the game start's: the registry is made, the login
+    // road has not begun.
+    void gameStarted() {
+        m_stepConn = loginManager().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
+        for (auto& s : m_setUps) {
+            s();
+        }
+    }
+    bool hasStep(const std::string& s) const {
+        for (const auto& x : steps) {
+            if (x.find(s) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The road's steps so far, for failure messages.
+    std::string trace() const {
+        std::string out;
+        for (const auto& x : steps) {
+            out += "  " + x + "\n";
+        }
+        return out;
+    }
+    bool wndOpen(std::string_view name) { return pw->isOpen(name); }
+    int requestsTo(const std::string& path) {
+        std::lock_guard lock(world.mu);
+        int n = 0;
+        for (const auto& r : world.requests) {
+            n += r.path == path ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<uint32_t> postedIds() {
+        std::vector<uint32_t> ids;
+        for (const auto& rq : peer->requests()) {
+            ids.insert(ids.end(), rq.ids.begin(), rq.ids.end());
+        }
+        return ids;
+    }
+
+    GameStart* gameStart = nullptr;
+    peer::PeerWorld world;
+    std::unique_ptr<peer::GameServerPeer> peer;
+    std::unique_ptr<peer::ChannelServices> channels;
+    std::unique_ptr<peer::LoginServices> login;
+    std::unique_ptr<peer::LogUploadAnswers> logUploads;
+    std::unique_ptr<peer::WorldAnswers> worldAnswers;
+    std::unique_ptr<peer::TechAnswers> techAnswers;
+    WWWLoader* loader = nullptr;
+    std::vector<std::string> steps;
+
+private:
+    // The launcher's composition runs once a program; the fixture's own resets between tests drop
+    // the hooks it filled for the layers below, so each later boot puts the wired ones back.
+    struct Wired {
+        UIFactories ui;
+        NetHooks net;
+        LoginHooks login;
+    };
+    static void wire() {
+        static std::optional<Wired> wired;
+        if (!wired) {
+            wireClient();
+            GameStart::addStartStep([](bool) {
+                if (s_current) {
+                    s_current->gameStarted();
+                }
+            });
+            wired = Wired{Services<UIFactories>::get(), Services<NetHooks>::get(), Services<LoginHooks>::get()};
+            return;
+        }
+        Services<UIFactories>::install(wired->ui);
+        Services<NetHooks>::install(wired->net);
+        Services<LoginHooks>::install(wired->login);
+    }
+
+    static inline ClientHarness* s_current = nullptr;
+    std::vector<std::function<void()>> m_setUps;
+    engine::Connection m_stepConn;
+    bool m_channelSet = false;
+    std::function<bool()> m_cityShown;
+};
+
+} // namespace kt::testing
