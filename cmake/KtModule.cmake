@@ -8,7 +8,7 @@
 # A subfolder with a CMakeLists.txt of its own is another module; its files are never taken.
 # How test code names the source tree (see engine/testing/SourcePaths.h): calls, not folders, so
 # that no test object depends on where the tree lies.
-set(KT_TEST_SOURCE_DIR "KT_SOURCE_DIR=::kt::testing::sourceDir()")
+set(KT_TEST_SOURCE_DIR "KT_SOURCE_DIR=::kt::testing::sourceDir()" "KT_FIXTURES_DIR=::kt::testing::fixturesDir()")
 
 function(kt_drop_submodules out_var)
   set(files ${${out_var}})
@@ -54,19 +54,23 @@ function(kt_module_tests name)
     return()
   endif()
   set(target kt_${name}_tests)
-  add_executable(${target} ${tests})
-  set(testing kt_engine_testing)
-  if(TARGET kt_core_testing)
-    list(APPEND testing kt_core_testing)
-  endif()
-  target_link_libraries(${target} PRIVATE kt_${name} ${testing} ${KT_DEPS} GTest::gmock GTest::gtest_main)
   if(KT_UI_FIXTURES)
     set(fixtures ui/tests/fixtures)
   else()
     file(RELATIVE_PATH fixtures ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   endif()
-  target_compile_definitions(${target} PRIVATE ${KT_TEST_SOURCE_DIR}
-                                               "KT_FIXTURES_DIR=::kt::testing::sourcePath(\"${fixtures}\")")
+  set(fixtures_src ${CMAKE_CURRENT_BINARY_DIR}/${target}_fixtures.cpp)
+  file(CONFIGURE OUTPUT ${fixtures_src} CONTENT [[#include "engine/testing/SourcePaths.h"
+std::string kt::testing::fixturesDir() { return sourcePath("@fixtures@"); }
+]] @ONLY)
+  set_source_files_properties(${fixtures_src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  add_executable(${target} ${tests} ${fixtures_src})
+  set(testing kt_engine_testing)
+  if(TARGET kt_core_testing)
+    list(APPEND testing kt_core_testing)
+  endif()
+  target_link_libraries(${target} PRIVATE kt_${name} ${testing} ${KT_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE ${KT_TEST_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KT_TEST_OPTIMIZATION})
   if(KT_TEST_PCH)
     # What nearly every test source includes: the test framework, the engine's and (above the
@@ -74,8 +78,7 @@ function(kt_module_tests name)
     # client harness with the loopback peer. The path helpers come with them.
     # Executables that would precompile the same headers with the same definitions share one
     # precompiled header (a few hundred megabytes and half a minute each): the first of a kind
-    # makes it and the later ones reuse it. The window fixtures read the fixture folder, so for
-    # them the folder is part of the kind.
+    # makes it and the later ones reuse it.
     set(pch <gtest/gtest.h> <gmock/gmock.h> [["engine/testing/SourcePaths.h"]] [["engine/testing/EngineFixture.h"]])
     set(kind engine)
     if(TARGET kt_core_testing)
@@ -84,18 +87,29 @@ function(kt_module_tests name)
     endif()
     if(name MATCHES "^(ui|world|battle|platform|launcher|app)$|^feature_")
       list(APPEND pch [["ui/tests/UiTestSupport.h"]])
-      string(MAKE_C_IDENTIFIER "ui_${fixtures}" kind)
+      set(kind ui)
     endif()
     if(name MATCHES "^(feature_|launcher)")
       list(APPEND pch [["features/login/testing/ClientHarness.h"]])
-      string(MAKE_C_IDENTIFIER "client_${fixtures}" kind)
+      set(kind client)
     endif()
     get_property(donor GLOBAL PROPERTY KT_TEST_PCH_${kind})
     if(donor)
       target_precompile_headers(${target} REUSE_FROM ${donor})
+      # The reuse orders the targets, not the objects: without this an object may compile against
+      # the donor's header while it is being remade.
+      get_property(donor_pch GLOBAL PROPERTY KT_TEST_PCH_FILE_${kind})
+      set_property(SOURCE ${tests} APPEND PROPERTY OBJECT_DEPENDS ${donor_pch})
     else()
       target_precompile_headers(${target} PRIVATE ${pch})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        set(pch_suffix pch)
+      else()
+        set(pch_suffix gch)
+      endif()
       set_property(GLOBAL PROPERTY KT_TEST_PCH_${kind} ${target})
+      set_property(GLOBAL PROPERTY KT_TEST_PCH_FILE_${kind}
+                   ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${pch_suffix})
     endif()
   else()
     target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)

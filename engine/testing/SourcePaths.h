@@ -11,5 +11,8 @@ namespace kt::testing {
 std::string sourceDir();
 // A path below the top of the source tree.
 std::string sourcePath(const char* relative);
+// The test executable's own fixture folder: each executable defines it in a source of its own, so
+// that every test object sees the same definitions and one precompiled header serves them all.
+std::string fixturesDir();
 
 } // namespace kt::testing

@@ -1,7 +1,8 @@
 #pragma once
 // Tables that tests write as one JSON document, {"table": {"row id": {"column": value}}}, each row
 // completed with the empty value of every column it leaves out, and installed as what the tables'
-// Instance() finds. The tables go when the holder goes (or on clear()).
+// Instance() finds, in front of the tables that answered before. The tables go when the holder goes
+// (or on clear()).
 #include "core/Services.h"
 #include "core/tables/TablesConfig.h"
 #include "engine/Json.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,18 +52,50 @@ public:
             ASSERT_TRUE(table->LoadFromJson(kt::engine::toJsonText(full))) << name;
             m_tables[name] = std::move(table);
         }
-        kt::Services<TableServices>::get().getTable = [this](const std::string& n) -> Iproto* {
-            auto it = m_tables.find(n);
-            return it == m_tables.end() ? nullptr : it->second.get();
-        };
+        install();
+    }
+    // The fed tables in front of whatever answers the others now (the game's loaded tables, once
+    // a game start has replaced the hook): the fed ones are found again at their next use.
+    void overlay() {
+        auto& hook = kt::Services<TableServices>::get().getTable;
+        if (const Hook* h = hook.target<Hook>(); !h || h->self != this) {
+            m_fallback = hook;
+        }
+        install();
+        for (auto& [name, table] : m_tables) {
+            table->resetInstance();
+        }
     }
     void clear() {
-        kt::Services<TableServices>::get().getTable = nullptr;
+        kt::Services<TableServices>::get().getTable = m_live ? m_fallback : nullptr;
+        m_live = false;
+        m_fallback = nullptr;
         m_tables.clear();
     }
 
 private:
+    void install() {
+        auto& hook = kt::Services<TableServices>::get().getTable;
+        if (!m_live) {
+            m_fallback = hook;
+            m_live = true;
+        }
+        hook = Hook{this};
+    }
+    struct Hook {
+        FedTables* self;
+        Iproto* operator()(const std::string& n) const {
+            auto it = self->m_tables.find(n);
+            if (it != self->m_tables.end()) {
+                return it->second.get();
+            }
+            return self->m_fallback ? self->m_fallback(n) : nullptr;
+        }
+    };
+
     std::map<std::string, std::unique_ptr<Iproto>> m_tables;
+    std::function<Iproto*(const std::string&)> m_fallback;
+    bool m_live = false;
 };
 
 } // namespace Proto::testing

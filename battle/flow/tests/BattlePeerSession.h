@@ -1,8 +1,8 @@
 #pragma once
-// The real transport against the loopback peer for the battle flow's end-to-end tests: debug
-// configuration (plain http, no gates), the web loader, the HTTP channel and the scheduler on a
-// game-start object, the network manager pointed at the peer; frames of virtual time with a short
-// real pause each, so the peer's thread gets to answer.
+// The real transport against the loopback peer for the battle flow's end-to-end tests: the
+// package's configuration pointed at the peer (the client harness's session), the web loader, the
+// HTTP channel and the scheduler on a game-start object; frames of virtual time with a short real
+// pause each, so the peer's thread gets to answer.
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/config/ConfigFileParser.h"
@@ -19,6 +19,7 @@
 #include "protocol/connection.h"
 #include "protocol/login_request_info.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <chrono>
 #include <functional>
@@ -36,26 +37,18 @@ protected:
         engine::Object::DontDestroyOnLoad(startObject);
         scheduler = startObject->AddComponent<SchedulerManager>();
         Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
-        http = startObject->AddComponent<HttpClientManager>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
-        startObject->AddComponent<WWWLoader>();
+        session.wire(startObject);
+        http = startObject->GetComponent<HttpClientManager>();
         Services<NetHooks>::get().isInSceneLoading = [] { return false; };
-        ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
-        ServerGateMgr::Instance().init({});
         Global::netWorkMgr = NetWorkManager::Instance();
-        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
-        ASSERT_TRUE(peer->start());
-        net().SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        ASSERT_TRUE(session.startPeer());
+        peer = session.peer.get();
         net().AddHandler(15, QZNetLib::NetMsgHandler([this](const qz_net::base_message& m) {
                              http->SetSession(static_cast<const qz_net::user_auth_succese_s2c&>(m).session);
                          }));
     }
     void TearDown() override {
-        quiesceNet();
-        if (peer) {
-            peer->stop();
-        }
-        resetNetStack();
+        session.tearDown();
         CoreTest::TearDown();
     }
     NetWorkManager& net() { return *Global::netWorkMgr; }
@@ -81,7 +74,8 @@ protected:
     engine::GameObject* startObject = nullptr;
     SchedulerManager* scheduler = nullptr;
     HttpClientManager* http = nullptr;
-    std::unique_ptr<peer::GameServerPeer> peer;
+    PeerSession session;
+    peer::GameServerPeer* peer = nullptr;
 };
 
 } // namespace kt::testing

@@ -104,7 +104,6 @@ protected:
     std::unique_ptr<peer::CampaignAnswers> campaign;
     std::unique_ptr<peer::TowerAnswers> tower;
     std::unique_ptr<peer::CityUnlockAnswers> unlock;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithTheChainMovedOn) {

@@ -47,7 +47,6 @@ protected:
         campaign.reset();
     }
     std::unique_ptr<peer::CampaignAnswers> campaign;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) {

@@ -69,7 +69,6 @@ protected:
     }
 
     std::unique_ptr<peer::MineAnswers> mines;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) {

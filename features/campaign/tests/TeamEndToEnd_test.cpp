@@ -96,7 +96,6 @@ protected:
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
     std::unique_ptr<peer::TeamAnswers> team;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBringsTheTeamBattle) {

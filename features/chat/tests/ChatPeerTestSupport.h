@@ -4,7 +4,7 @@
 // Bob as role 9, one refused word) and its voice server.
 #include "features/chat/tests/ChatViewTestSupport.h"
 #include "features/login/LoginData.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "protocol/connection.h"
 #include "protocol/login_request_info.h"

@@ -33,13 +33,6 @@ protected:
             b.left_sec = 90;
             w.boosts = {b};
         });
-        addSetUp([] {
-            Global::install<EventCenterManager>();
-            Global::install<SlgEffectManager>();
-            Global::install<BuildingManager>();
-            Global::install<AlchemyManager>();
-            Global::install<AttrAddManager>();
-        });
     }
     void TearDown() override {
         ClientHarness::TearDown();

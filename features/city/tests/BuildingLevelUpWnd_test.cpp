@@ -6,7 +6,7 @@
 
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingNodes.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 

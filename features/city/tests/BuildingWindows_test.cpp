@@ -9,7 +9,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingWindows.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "protocol/city_area.h"
 
 #include <gtest/gtest.h>

@@ -29,10 +29,6 @@ protected:
             w.now = 1767225600;
         });
         addSetUp([this] {
-            Global::install<SlgEffectManager>();
-            Global::install<BuildingManager>();
-            Global::install<ConstructQueueManager>();
-            Global::constructMgr->start();
             m_events +=
                 cityEventCenter().connect(EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
                                           [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });

@@ -2,7 +2,7 @@
 // one empty request a second while one does, until the server deletes it; a second start adds no
 // second job.
 #include "features/city/tests/CityTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 

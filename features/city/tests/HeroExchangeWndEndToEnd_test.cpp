@@ -51,15 +51,6 @@ protected:
         });
         exchange->with([](peer::PeerHeroExchangeWorld& w) { w.exchangeCooldown = 5400; });
         addSetUp([this] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<HeroExchangeManager>();
-            installPlayerServices();
-            installHeroServices();
-            registerHeroExchangeWindows();
             Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
                 dialogs.push_back(vo);
                 return go.AddComponent<BaseWnd>();
@@ -74,8 +65,6 @@ protected:
         ClientHarness::TearDown();
         tables.clear();
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::HeroExchangeAnswers> exchange;
     std::vector<std::shared_ptr<DialogVo>> dialogs;

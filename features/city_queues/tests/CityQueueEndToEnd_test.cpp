@@ -53,13 +53,6 @@ protected:
             w.goods[4] = peer::PeerCityGood{0, 17, grainKey, 100};
         });
         addSetUp([this] {
-            Global::install<SlgEffectManager>();
-            Global::install<BuildingManager>();
-            Global::install<ConstructQueueManager>();
-            Global::install<ItemManager>();
-            Global::install<BuildingResManager>();
-            Global::constructMgr->start();
-            registerCityQueueWindows();
             m_events +=
                 cityEventCenter().connect(EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
                                           [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
@@ -80,7 +73,6 @@ protected:
 
     std::unique_ptr<peer::CityAnswers> city;
     std::unique_ptr<peer::CityQueueAnswers> queues;
-    Proto::testing::FedTables tables;
     uint32_t grainKey = 0;
     std::vector<int32_t> finished;
     engine::Connections m_events;

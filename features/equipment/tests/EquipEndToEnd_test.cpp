@@ -4,7 +4,7 @@
 #include "features/equipment/EquipInfoChangePanel.h"
 #include "features/equipment/EquipSelectWnd.h"
 #include "features/equipment/tests/EquipTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "net/NetWorkManager.h"
 #include "protocol/gem_stone.h"

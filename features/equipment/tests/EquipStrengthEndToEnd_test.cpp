@@ -44,17 +44,6 @@ protected:
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         items = std::make_unique<peer::ItemAnswers>(*peer);
         strength = std::make_unique<peer::EquipStrengthAnswers>(*peer, *items);
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<ItemManager>();
-            Global::install<CheckOtherManager>();
-            installPlayerServices();
-            installHeroServices();
-            installEquipWindows();
-        });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
@@ -67,8 +56,6 @@ protected:
         ClientHarness::TearDown();
         tables.clear();
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::EquipStrengthAnswers> strength;

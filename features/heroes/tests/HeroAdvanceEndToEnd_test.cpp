@@ -54,17 +54,6 @@ protected:
             w.duplicatesPerAdvance = 1;
             w.advanceGains = {kv<int32_t>(A::ATTR_FORCE, 5)};
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<HeroAdvanceManager>();
-            Global::install<UIParticleEffectManager>()->start();
-            installPlayerServices();
-            installHeroServices();
-        });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
@@ -73,8 +62,6 @@ protected:
         ClientHarness::TearDown();
         tables.clear();
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::HeroGrowthAnswers> growth;
 };

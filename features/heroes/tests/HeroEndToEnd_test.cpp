@@ -61,15 +61,6 @@ protected:
             w.rushActLeft = 600;
         });
         addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<SkillManager>();
-            installPlayerServices();
-            installMainUIServices();
-            installHeroServices();
             Services<LoginHooks>::get().showMainCity = [](bool) {
                 uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };

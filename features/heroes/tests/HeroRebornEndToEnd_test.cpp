@@ -58,16 +58,6 @@ protected:
             w.unpackItems = {stones, none};
             w.clearAllowed = false;
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<HeroRebornManager>();
-            installPlayerServices();
-            installHeroServices();
-        });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
@@ -81,8 +71,6 @@ protected:
         const auto& tips = flyWordManager().m_tipsList;
         return tips.empty() ? std::string() : tips.back();
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::HeroRebornAnswers> reborn;
 };

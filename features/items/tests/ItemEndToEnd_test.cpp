@@ -3,7 +3,7 @@
 // client applies them in the order they arrive, so an open bag window hears of the success with
 // the bag already changed.
 #include "features/items/tests/ItemTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "protocol/PacketStream.h"
 #include "protocol/inspection.h"

@@ -6,7 +6,7 @@
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemPanelSetup.h"
 #include "features/items/tests/ItemTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UILabel.h"
 #include "tools/peer/ItemAnswers.h"

@@ -10,7 +10,7 @@
 #include "features/items/PropoTipWnd.h"
 #include "features/items/tests/ItemPopupTestSupport.h"
 #include "features/player/MessageBox.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UIToggle.h"
 #include "tools/peer/ItemAnswers.h"

@@ -49,21 +49,6 @@ protected:
             w.bookPrices = {{101, 100}};
             w.credit = 1000;
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<SkillManager>();
-            Global::install<CreateRoleManager>();
-            Global::install<BuyIconManager>();
-            Global::install<ChangeRoleFrameManager>();
-            Global::install<CollegeManager>();
-            Global::install<LibraryManager>();
-            installPlayerServices();
-            installHeroServices();
-            installLordServices();
-        });
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -80,8 +65,6 @@ protected:
         runUntil([&] { return pw->getWndByname(name) != nullptr; }, 1000);
         return pw->getWndByname(name);
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::LordAnswers> lord;
 };
 

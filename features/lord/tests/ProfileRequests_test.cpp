@@ -2,7 +2,7 @@
 // change for an owned icon, a purchase only after the dialog's OK (and the bought icon is not worn
 // by it), a change for a frame owned even when it is worn, and only a tip for a frame not owned.
 #include "features/lord/tests/LordTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "features/lord/ChangeRoleWnds.h"

@@ -32,12 +32,6 @@ protected:
         ClientHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
         addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            installPlayerServices();
-            installMainUIServices();
             Services<LoginHooks>::get().showMainCity = [](bool) {
                 uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };

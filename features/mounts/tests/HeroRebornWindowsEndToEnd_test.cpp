@@ -41,12 +41,6 @@ protected:
     void SetUp() override {
         HeroWindowHarness::SetUp();
         reborn = std::make_unique<peer::HeroRebornAnswers>(*peer, &world, *heroes);
-        addSetUp([] {
-            Global::install<NewBarManager>();
-            Global::install<RideManager>();
-            installHeroRebornWindows();
-            Global::install<HeroRebornManager>();
-        });
         heroes->with([](peer::PeerHeroWorld& w) {
             w.heroes = {peerHero(501, 601, 40, 2), peerHero(502, 603, 12, 3), peerHero(503, 603, 10)};
         });

@@ -1,7 +1,7 @@
 // The mounts against the loopback game-server peer: riding moves the ridden flag before the ride
 // reply arrives, and selling removes the mounts before the tavern hears of the sale.
 #include "features/mounts/tests/MountsTestSupport.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"

@@ -75,15 +75,6 @@ protected:
             w.horses = {peer::MountAnswers::horse(11, 951, 2, 1, 3), peer::MountAnswers::horse(12, 951, 1, 0, 3)};
         });
         addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<NewBarManager>();
-            Global::install<RideManager>();
-            installPlayerServices();
-            installMainUIServices();
             Services<LoginHooks>::get().showMainCity = [](bool) {
                 uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
@@ -121,8 +112,6 @@ protected:
         return w;
     }
     static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::MountAnswers> mounts;
 };

@@ -26,14 +26,6 @@ protected:
             w.horses = {peer::MountAnswers::horse(11, 951, 3)};
             w.collected = {951};
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<NewBarManager>();
-            Global::install<RideManager>();
-        });
     }
     void TearDown() override {
         mounts.reset();

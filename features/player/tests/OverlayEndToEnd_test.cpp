@@ -2,7 +2,7 @@
 // loopback game-server peer: the real transport, overlay, dialog service and message box. The
 // network layer's failure dialog is the way out: "continue" sends the request again, "return to
 // login" restarts the session, which takes the overlay and its jobs down with it.
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "features/login/LoadingManager.h"

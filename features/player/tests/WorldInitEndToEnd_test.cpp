@@ -17,12 +17,6 @@ class WorldInitEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            installPlayerServices();
-        });
     }
 };
 

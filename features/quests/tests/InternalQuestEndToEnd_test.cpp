@@ -41,14 +41,6 @@ protected:
             w.rewards[11] = {item};
             w.now = T0;
         });
-        addSetUp([] {
-            Global::install<EventCenterManager>();
-            Global::install<BuildingManager>();
-            Global::install<ConstructQueueManager>();
-            Global::install<CommonTaskManager>();
-            installInternalQuestServices();
-            Global::constructMgr->start();
-        });
         tables.feed(R"({"internal_quest_proto": {
             "11": {"name": "Q11", "seconds": 60, "star": 2, "rewards": [[1, 100]], "special_rewards": [[9001, 2]]},
             "12": {"name": "Q12", "seconds": 300, "star": 3, "rewards": [[1, 10]], "special_rewards": []}}})");
@@ -71,7 +63,6 @@ protected:
     }
 
     std::unique_ptr<peer::InternalQuestAnswers> answers;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) {

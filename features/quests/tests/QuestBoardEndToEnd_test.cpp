@@ -50,10 +50,6 @@ protected:
             w.board = {boardQuest(11, 1), boardQuest(12, 3)};
             w.roleId = 7;
         });
-        addSetUp([] {
-            Global::install<TaskManager>();
-            installQuestBoardServices();
-        });
         // 3 is a tutorial quest without a deposit, so it comes first and may be taken at once.
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"}}, "quest_proto": {
             "1": {"name": "Q1", "type": 1, "quality": 3, "goal_1": 501, "goalnum_1": 10,
@@ -68,7 +64,6 @@ protected:
     }
 
     std::unique_ptr<peer::QuestAnswers> quests;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {

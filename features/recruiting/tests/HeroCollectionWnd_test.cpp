@@ -1,7 +1,7 @@
 // The hero album on its layout: the lists of the star tabs and their order, the red dots and new
 // markers of prompted heroes, the collection's bonus and progress, the taps, and the seen-check
 // sent when the window goes while heroes are still prompted.
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/HeroCollectionWnd.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/tests/HeroCollectionTestSupport.h"

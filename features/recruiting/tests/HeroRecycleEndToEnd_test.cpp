@@ -47,13 +47,6 @@ protected:
                 w.heroes.push_back(h);
             }
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<NewBarManager>();
-            installHeroServices();
-        });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
@@ -82,8 +75,6 @@ protected:
         const GridDataList* d = w->m_grid ? w->m_grid->getDatas() : nullptr;
         return d ? d->size() : 0;
     }
-
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::TavernAnswers> tavern;
     std::unique_ptr<peer::HeroCollectionAnswers> recycle;

@@ -1,7 +1,7 @@
 // The recycling window on its layout: what each tab lists, the group switches, one kind chosen at
 // a time, the tick box's drag allowance, the confirmation before a costly sale and the sale
 // against the loopback peer.
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/HeroRecycleWnd.h"
 #include "features/recruiting/tests/HeroCollectionTestSupport.h"

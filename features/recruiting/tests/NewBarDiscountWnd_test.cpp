@@ -2,7 +2,7 @@
 // state, shorter and longer offer lists, the countdown, taps, the collection button, and a
 // purchase against the loopback peer.
 #include "features/mainui/MainUIServices.h"
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The tavern against the loopback game-server peer: the real transport and dispatcher, the peer's
 // tavern. The peer sends the collection and countdown changes before the draw's success, so the
 // result window opens on a store that already holds the new heroes.
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "tools/peer/TavernAnswers.h"

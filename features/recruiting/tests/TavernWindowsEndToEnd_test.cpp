@@ -41,16 +41,10 @@ protected:
         stage.make();
         ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage));
         addSetUp([this] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<ItemManager>();
-            Global::install<UIParticleEffectManager>()->start();
-            Global::install<NewBarManager>();
             // The result's model loads through the asset manager (a blank, content being absent).
             if (!AssetManager::Instance()) {
                 scheduler->gameObject()->AddComponent<AssetManager>();
             }
-            installPlayerServices();
             stage.install();
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
@@ -93,8 +87,6 @@ protected:
         tavern->with([&](peer::PeerTavernWorld& w) { out = w.draws; });
         return out;
     }
-
-    Proto::testing::FedTables tables;
     testing::TavernStage stage;
     std::unique_ptr<peer::TavernAnswers> tavern;
 };

@@ -1,6 +1,6 @@
 // Gift codes and renaming against the loopback game-server peer: the real transport and
 // dispatcher, the peer's gift codes, rename cards and player name.
-#include "features/player/tests/PeerSession.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/settings/tests/SettingTestSupport.h"
 
 #include "defs/AttrKeyDefine.h"

@@ -37,15 +37,8 @@ protected:
             w.now = T0;
         });
         addSetUp([this] {
-            Global::install<EventCenterManager>();
-            Global::install<SlgEffectManager>();
-            Global::install<BuildingManager>();
-            Global::install<ConstructQueueManager>();
-            Global::install<TechManager>();
-            installTechServices();
             // The technology building stands at level 5; no gold price is set, so finishing is free.
             PlayerHooks::get().getMaxLevelByType = [](int32_t) { return 5; };
-            Global::constructMgr->start();
             m_events += EventCenterManager::Instance()->connect(
                 EventCenterDefine::EventCenterType::TECH_FINISH_GRADE,
                 [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
@@ -68,7 +61,6 @@ protected:
     }
 
     std::unique_ptr<peer::TechAnswers> research;
-    Proto::testing::FedTables tables;
     std::vector<int32_t> finished;
     engine::Connections m_events;
 };

@@ -128,7 +128,6 @@ protected:
     }
 
     std::unique_ptr<peer::CityAnswers> city;
-    Proto::testing::FedTables tables;
     engine::AssetRef<engine::GameObject> cityTemplate;
 };
 

@@ -48,7 +48,6 @@ protected:
         logUploads->with([&](std::vector<peer::LogUpload>& u) { n = u.size(); });
         return n;
     }
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(ClientLogUploadTest, OnlyFilesOfTheLogFolderCanBeNamed) {

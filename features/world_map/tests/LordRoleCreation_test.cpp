@@ -31,17 +31,12 @@ protected:
             world.newUsersWithoutRole = true;
         }
         lord = std::make_unique<peer::LordAnswers>(*peer, &world);
-        addSetUp([] {
-            Global::install<CreateRoleManager>();
-            installLordServices();
-        });
     }
     void TearDown() override {
         WorldMapHooks::reset();
         ClientHarness::TearDown();
         lord.reset();
     }
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::LordAnswers> lord;
 };
 

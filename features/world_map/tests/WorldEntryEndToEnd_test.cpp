@@ -40,7 +40,6 @@ protected:
     }
     void record(std::string s) { seen.push_back(std::move(s)); }
     std::vector<std::string> seen;
-    Proto::testing::FedTables tables;
 };
 
 TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {

@@ -40,6 +40,7 @@
 #include "platform/PlatformAdapters.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
+#include "tables/tests/FedTables.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/LogUploadAnswers.h"
@@ -65,6 +66,102 @@
 #include <vector>
 
 namespace kt::testing {
+
+// The package's own configuration, read as the launcher reads it, every server address of it
+// naming the given peer instead of the demo's.
+inline std::string pointedAtPeer(std::string text, const std::string& base, const std::string& hostPort) {
+    static const std::string demoBase = "http://127.0.0.1:18480";
+    static const std::string demoHost = "127.0.0.1:18480";
+    for (auto [from, to] : {std::pair<const std::string&, const std::string&>{demoBase, base},
+                            std::pair<const std::string&, const std::string&>{demoHost, hostPort}}) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+    return text;
+}
+inline void configureForPeer(peer::GameServerPeer& peer) {
+    auto& cfg = ConfigFileParser::Instance();
+    cfg.clear();
+    HostUtilInternal::table().hostDict.clear();
+    const std::string base = peer.baseUrl();
+    const std::string hostPort = std::string(peer::GameServerPeer::HOST) + ":" + std::to_string(peer.httpPort());
+    for (const char* name : {"config.ini", "config_extend_en.ini"}) {
+        const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + name;
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        std::stringstream text;
+        text << in.rdbuf();
+        cfg.parseWithFileContent(pointedAtPeer(text.str(), base, hostPort), path);
+    }
+    NetSettings::adoptPackagedDebugMode();
+    HostUtilInternal::parserHost();
+    peer.setGateList(R"({"isopen":"0","gates":[]})");
+}
+
+// The transport alone against the loopback peer, for the tests of one feature's requests and
+// answers: the package's configuration pointed at the peer, read as the harness reads it, the web
+// loader and the posted channel on the test's host object, the network manager pointed at the
+// peer; and frames of virtual time kept in step with real time while the peer answers on its own
+// thread.
+class PeerSession {
+public:
+    // Before the feature's own wiring.
+    void wire(engine::GameObject* host) {
+        Services<NetHooks>::reset();
+        NetSettings::reset();
+        ServerGateMgr::Instance().reset();
+        host->AddComponent<WWWLoader>();
+        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
+    }
+    // After it: the peer started, the configuration pointed at it, and the network manager (made
+    // here unless the test made it) connected to it. `beforeStart` may add HTTP routes, which the
+    // peer takes only before it starts.
+    bool startPeer(const std::function<void(peer::GameServerPeer&)>& beforeStart = {}) {
+        if (!Global::netWorkMgr) {
+            Global::netWorkMgr = NetWorkManager::Instance();
+        }
+        peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
+        if (beforeStart) {
+            beforeStart(*peer);
+        }
+        if (!peer->start()) {
+            return false;
+        }
+        configureForPeer(*peer);
+        // Without the game start nothing fetches the gate list; the package's developer mode
+        // leaves the gates closed.
+        ServerGateMgr::Instance().init({});
+        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        return true;
+    }
+    void tearDown() {
+        quiesceNet();
+        if (peer) {
+            peer->stop();
+        }
+        resetNetStack();
+    }
+
+    // Runs frames (through `frame`, with the real time passed) until `pred` holds or the limit.
+    static bool runRealTime(const std::function<void(double ms)>& frame, const std::function<bool()>& pred,
+                            int realMs = 8000) {
+        auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!pred()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::milliseconds(realMs)) {
+                return false;
+            }
+            frame(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        }
+        return true;
+    }
+
+    std::unique_ptr<peer::GameServerPeer> peer;
+};
 
 class ClientHarness : public WndTest {
 protected:
@@ -94,7 +191,7 @@ protected:
         logUploads->install(*peer);
         beforePeerStart(*peer);
         ASSERT_TRUE(peer->start());
-        configure();
+        configureForPeer(*peer);
     }
 
     void TearDown() override {
@@ -113,38 +210,6 @@ protected:
         WndTest::TearDown();
     }
 
-    // The package's own configuration, read as the launcher reads it, every server address of it
-    // naming the test's own peer instead of the demo's.
-    void configure() {
-        auto& cfg = ConfigFileParser::Instance();
-        cfg.clear();
-        HostUtilInternal::table().hostDict.clear();
-        const std::string base = peer->baseUrl();
-        const std::string hostPort = std::string(peer::GameServerPeer::HOST) + ":" + std::to_string(peer->httpPort());
-        for (const char* name : {"config.ini", "config_extend_en.ini"}) {
-            const std::string path = std::string(KT_SOURCE_DIR) + "/content/" + name;
-            std::ifstream in(path, std::ios::binary);
-            ASSERT_TRUE(in) << path;
-            std::stringstream text;
-            text << in.rdbuf();
-            cfg.parseWithFileContent(pointedAtPeer(text.str(), base, hostPort), path);
-        }
-        NetSettings::adoptPackagedDebugMode();
-        HostUtilInternal::parserHost();
-        peer->setGateList(R"({"isopen":"0","gates":[]})");
-    }
-    static std::string pointedAtPeer(std::string text, const std::string& base, const std::string& hostPort) {
-        static const std::string demoBase = "http://127.0.0.1:18480";
-        static const std::string demoHost = "127.0.0.1:18480";
-        for (auto [from, to] : {std::pair<const std::string&, const std::string&>{demoBase, base},
-                                std::pair<const std::string&, const std::string&>{demoHost, hostPort}}) {
-            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-                text.replace(at, from.size(), to);
-            }
-        }
-        return text;
-    }
-
     // HTTP answers a test adds: the peer takes routes only before it starts.
     virtual void beforePeerStart(peer::GameServerPeer&) {}
 
@@ -156,9 +221,17 @@ protected:
 
     void addSetUp(std::function<void()> step) { m_setUps.push_back(std::move(step)); }
 
+    // The packaged welcome tutorial starts on every entry to the main city and holds the windows
+    // and pop-ups behind it, as it does for a player; a test of something else boots without its
+    // trigger, a test of what the tutorial holds keeps it.
+    void keepTutorial() { m_keepTutorial = true; }
+
     // The client wired as the launcher wires it, then the game start: the registry's managers in
     // the set-up order, the start steps, the tables and the login road.
     void boot() {
+        if (!m_keepTutorial) {
+            tables.feed(R"({"guide_trigger_config": {}})");
+        }
         wire();
         if (!m_channelSet) {
             useChannel(std::make_shared<PlatformTest>());
@@ -233,6 +306,7 @@ protected:
     // road has not begun.
     void gameStarted() {
         m_stepConn = loginManager().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
+        tables.overlay(); // the game start's loaded tables answer what the test did not feed
         for (auto& s : m_setUps) {
             s();
         }
@@ -271,6 +345,8 @@ protected:
     }
 
     GameStart* gameStart = nullptr;
+    // The package's tables, a test's fed rows in place of theirs.
+    Proto::testing::FedTables tables;
     peer::PeerWorld world;
     std::unique_ptr<peer::GameServerPeer> peer;
     std::unique_ptr<peer::ChannelServices> channels;
@@ -310,6 +386,7 @@ private:
     std::vector<std::function<void()>> m_setUps;
     engine::Connection m_stepConn;
     bool m_channelSet = false;
+    bool m_keepTutorial = false;
     std::function<bool()> m_cityShown;
 };
 

@@ -21,13 +21,6 @@ protected:
         ClientHarness::SetUp();
         unlock = std::make_unique<peer::CityUnlockAnswers>(*peer, &world);
         unlock->with([](peer::PeerCityUnlockWorld& w) { w.grids.beaten = 1; });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<AreaUnlockManager>();
-        });
     }
     void TearDown() override {
         unlock.reset();
