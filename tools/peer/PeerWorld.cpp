@@ -15,6 +15,7 @@ std::vector<PeerRole>& PeerWorld::rolesOf(const std::string& uid) {
         PeerRole r;
         r.roleid = nextRoleId++;
         r.name = "Lord " + uid;
+        r.level = newRoleLevel;
         it = roles.emplace(uid, std::vector<PeerRole>{r}).first;
         serversWithRoles[uid].push_back(servers.empty() ? "s1" : servers.front().serverId);
     }

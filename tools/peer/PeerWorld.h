@@ -88,6 +88,7 @@ struct PeerWorld {
     std::mutex mu;
     std::vector<PeerServer> servers{PeerServer{}};
     std::map<std::string, PeerAccount> accounts;                      // by name
+    int32_t newRoleLevel = 1; // the level of the role a new user is given
     std::map<std::string, std::vector<PeerRole>> roles;               // by user id
     std::map<std::string, std::vector<std::string>> serversWithRoles; // by user id
     std::vector<PeerAnnouncement> announcements{{"Welcome", "The loopback server is open.", 1}};

@@ -1,7 +1,7 @@
 #pragma once
-// The hero window family against the loopback peer: the client booted with the player, item and
-// hero managers and the coordinator, the peer's heroes arranged by each test.
-#include "features/login/testing/ClientHarness.h"
+// The hero window family against the loopback peer: the client booted as the launcher composes
+// it, the peer's heroes arranged by each test.
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
@@ -38,22 +38,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<ItemManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<RoleManager>();
-            // The line-up of the battle flow answers which heroes stand in it.
-            Global::install<EmBattleManager>();
-            installPlayerServices();
-            installItemLayerServices();
-            installHeroServices();
-            installHeroLineupServices();
-            installHeroWindowServices();
-        });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {

@@ -36,6 +36,7 @@ class HeroAdvanceEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
         tables.feed(R"({"servant_hero_proto": {"101": {"name": "Aria", "star": 5, "attack_type": 1}},
             "hero_upgrade_cost_proto": {"1": {"stonecost_4": 10, "cardcost_4": 1}, "2": {"stonecost_4": 20, "cardcost_4": 1}},
             "hero_upgrade_attr_proto": {"101_1": {"des": "Force +5"}, "101_2": {"des": "Force +9"}}})");

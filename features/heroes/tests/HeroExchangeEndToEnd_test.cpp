@@ -78,14 +78,8 @@ TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCool
     ASSERT_EQ(mgr.data().GetAttrExchangeHeros().size(), 1u); // told by the world start
     EXPECT_EQ(mgr.data().GetAttrExchangeHeros()[0].id, 3);
 
-    std::vector<Args> shown;
-    ASSERT_TRUE(popWindowManager().registFunc(
-        "BoxSuccessWnd",
-        [&shown](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-            shown.push_back(a);
-            return nullptr;
-        },
-        [](const Args&) {}));
+    watchOpens("BoxSuccessWnd"); // the reward window, as the campaign registers it
+    const std::vector<Args>& shown = opensOf("BoxSuccessWnd");
 
     const std::vector<int64_t> given{501, 502, 503, 504, 505};
     mgr.HeroExchange(given, 602);

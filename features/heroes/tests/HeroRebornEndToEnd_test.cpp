@@ -82,14 +82,8 @@ TEST_F(HeroRebornEndToEndTest, AnUnpackReturnsTheHeroAndStartsItsCooldownWhichTh
     EXPECT_FALSE(mgr.IsInHeroUnpackCD());
     EXPECT_TRUE(mgr.IsInHeroTransferCD()); // told by the world start
 
-    std::vector<Args> shown;
-    ASSERT_TRUE(popWindowManager().registFunc(
-        "BoxSuccessWnd",
-        [&shown](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-            shown.push_back(a);
-            return nullptr;
-        },
-        [](const Args&) {}));
+    watchOpens("BoxSuccessWnd"); // the reward window, as the campaign registers it
+    const std::vector<Args>& shown = opensOf("BoxSuccessWnd");
     // The unpack window stands open with the hero chosen.
     int cdRefreshes = 0;
     HeroRebornHooks::get().unpackChosenId = [] { return std::optional<int64_t>{501}; };

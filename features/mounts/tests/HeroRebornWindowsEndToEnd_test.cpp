@@ -40,6 +40,7 @@ class HeroRebornWindowsEndToEndTest : public testing::HeroWindowHarness {
 protected:
     void SetUp() override {
         HeroWindowHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
         reborn = std::make_unique<peer::HeroRebornAnswers>(*peer, &world, *heroes);
         heroes->with([](peer::PeerHeroWorld& w) {
             w.heroes = {peerHero(501, 601, 40, 2), peerHero(502, 603, 12, 3), peerHero(503, 603, 10)};
@@ -114,14 +115,8 @@ protected:
 TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheWindowShows) {
     reborn->with([](peer::PeerHeroRebornWorld& w) { w.unpackCooldown = 5400; });
     ASSERT_TRUE(boot()) << trace();
-    std::vector<Args> rewards;
-    ASSERT_TRUE(popWindowManager().registFunc(
-        "BoxSuccessWnd",
-        [&rewards](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-            rewards.push_back(a);
-            return nullptr;
-        },
-        [](const Args&) {}));
+    watchOpens("BoxSuccessWnd"); // the reward window, as the campaign registers it
+    const std::vector<Args>& rewards = opensOf("BoxSuccessWnd");
     HeroUnPackWnd* w = openWnd<HeroUnPackWnd>(HeroUnPackWnd::WND, {}, &HeroRebornManager::m_unpackWnd);
     ASSERT_TRUE(w) << trace();
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));

@@ -52,6 +52,7 @@ class MountLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
         testing::loadMainScreenLayouts(*assets);
         for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
             assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =

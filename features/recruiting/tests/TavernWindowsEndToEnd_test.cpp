@@ -27,6 +27,7 @@ class TavernWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
         tables.feed(R"({
           "bar_draw_proto": {"1": {"cost_type": 3, "single_cost": 300, "ten_cost": 2700, "must_show": 4},
                              "2": {"cost_type": 4, "single_cost": 280, "ten_cost": 2800, "must_show": 5}},

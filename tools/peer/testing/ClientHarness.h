@@ -59,6 +59,7 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,6 +260,7 @@ protected:
                 return false;
             }
             frame(stepMs);
+            observeOpens();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return true;
@@ -307,6 +309,7 @@ protected:
     void gameStarted() {
         m_stepConn = loginManager().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
         tables.overlay(); // the game start's loaded tables answer what the test did not feed
+        showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
         for (auto& s : m_setUps) {
             s();
         }
@@ -328,6 +331,10 @@ protected:
         return out;
     }
     bool wndOpen(std::string_view name) { return pw->isOpen(name); }
+    // Each open of the named window from now on, with its arguments, as the window manager queued
+    // it while its layouts loaded (they arrive a frame later, so every open is seen).
+    void watchOpens(const std::string& name) { m_watched.try_emplace(name); }
+    const std::vector<Args>& opensOf(const std::string& name) { return m_watched[name].seen; }
     int requestsTo(const std::string& path) {
         std::lock_guard lock(world.mu);
         int n = 0;
@@ -382,7 +389,22 @@ private:
         Services<LoginHooks>::install(wired->login);
     }
 
+    struct Watch {
+        const WndStruct* last = nullptr;
+        std::vector<Args> seen;
+    };
+    void observeOpens() {
+        for (auto& [name, w] : m_watched) {
+            const WndStruct* q = Global::popWndMgr ? Global::popWndMgr->queued(name) : nullptr;
+            if (q && q != w.last) {
+                w.seen.push_back(q->parames);
+            }
+            w.last = q;
+        }
+    }
+
     static inline ClientHarness* s_current = nullptr;
+    std::map<std::string, Watch, std::less<>> m_watched;
     std::vector<std::function<void()>> m_setUps;
     engine::Connection m_stepConn;
     bool m_channelSet = false;
