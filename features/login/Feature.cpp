@@ -7,6 +7,7 @@
 #include "defs/LoadingDefine.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
+#include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginServices.h"
@@ -15,6 +16,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/login/ServerListManager.h"
 #include "net/GameStartServices.h"
+#include "platform/PlatformServices.h"
 
 namespace kt::features::login {
 namespace {
@@ -82,6 +84,44 @@ void installBattleLoading() {
     };
 }
 
+// The channels read the chosen server and the current login, and show the loading overlay.
+void installPlatformHooks() {
+    auto& p = PlatformHooks::get();
+    const auto chosenServer = []() -> ServerZonePtr {
+        return Global::loginMgr ? Global::loginMgr->CurServerVo() : nullptr;
+    };
+    p.serverId = [chosenServer]() -> std::optional<std::string> {
+        ServerZonePtr server = chosenServer();
+        if (!server) {
+            return std::nullopt;
+        }
+        return server->serverID;
+    };
+    p.serverName = [chosenServer]() -> std::optional<std::string> {
+        ServerZonePtr server = chosenServer();
+        if (!server) {
+            return std::nullopt;
+        }
+        return server->serverName;
+    };
+    p.currentAccount = [] { return LoginData::Instance().getCurAccount().value_or(std::string()); };
+    p.currentAccountRecord = []() -> std::optional<std::string> {
+        const AccountData* record = LoginData::Instance().getCurAccountData();
+        if (!record) {
+            return std::nullopt;
+        }
+        return record->account;
+    };
+    p.loginUid = [] { return LoginData::Instance().uid; };
+    p.updateNickname = [](const std::string& nickname) {
+        if (Global::loginMgr) {
+            Global::loginMgr->updateNickname(nickname);
+        }
+    };
+    p.showLoading = [](ChannelLoadingType type) { loadingManager().ShowLoading(type); };
+    p.hideLoading = [](ChannelLoadingType type) { loadingManager().HideLoading(type); };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -96,6 +136,7 @@ void registerFeature(FeatureSetup& setup) {
         installAppHooks();
         installLoginServices();
         installBattleLoading();
+        installPlatformHooks();
     });
     setup.onGameStart([](bool) { createLoadingOverlay(); });
 }
