@@ -217,18 +217,6 @@ std::set<std::string> builtFeatures() {
 // new empty hook fails the test, and so does a line whose hook is answered now.
 const std::set<std::string, std::less<>>& unwiredHooks() {
     static const std::set<std::string, std::less<>> hooks = {
-        "BattleFlowServices::cameraFollow",
-        "BattleFlowServices::cameraStopFollow",
-        "BattleFlowServices::createHead",
-        "BattleFlowServices::createMultiLoading",
-        "BattleFlowServices::disposeAllHeads",
-        "BattleFlowServices::disposeHead",
-        "BattleFlowServices::multiLoadingPercent",
-        "BattleFlowServices::multiLoadingTeams",
-        "BattleFlowServices::playLoopSound",
-        "BattleFlowServices::removeMultiLoading",
-        "BattleFlowServices::stopLoopSound",
-        "BattleFlowServices::updateHeads",
         "BattleLeaveServices::areaUnlockBack",
         "BattleLeaveServices::gridUnlockBack",
         "BattleScreenServices::boostItemId",
