@@ -194,6 +194,9 @@ void BattleWorldDisplay::destroyModel(BattleCreature& creature) {
 
 void BattleWorldDisplay::clear() {
     ++m_generation;
+    if (m_shown.empty()) {
+        return;
+    }
     auto shown = std::move(m_shown);
     m_shown.clear();
     WorldObjectsManager* objects = m_objects ? m_objects() : nullptr;
