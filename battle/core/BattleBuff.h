@@ -159,6 +159,8 @@ private:
     // While the update walk runs, a buff that leaves the list is kept alive here until the walk
     // ends, so the walk needs no reference of its own per buff (two atomic counts per visit).
     std::vector<BattleBuffPtr> m_leftDuringUpdate;
+    // The attribute changes of the buff being added, gathered here: its storage serves every add.
+    std::vector<Attr> m_attrScratch;
     int32_t m_updateDepth = 0;
 };
 

@@ -65,6 +65,9 @@ public:
     // no effect brought any.
     std::optional<std::vector<Attr>> add_effect_passtive_attrs(const BattleEffectPlaces* addEffects);
     std::optional<std::vector<Attr>> insert_effect(const BattleEffectPtr& addEffect);
+    // The same into `out` (emptied first, or appended to): false when no effect brought changes.
+    bool add_effect_passtive_attrs_into(const BattleEffectPlaces* addEffects, std::vector<Attr>& out);
+    bool insert_effect_into(const BattleEffectPtr& addEffect, std::vector<Attr>& out);
     void remove_effects_passive_attrs(const BattleEffectPlaces& removeEffects);
     void delete_effect(const BattleEffectPtr& delEffect);
     void remove_effects_by_carrier(const EffectCarrier& carrier);
@@ -94,6 +97,14 @@ public:
     void addLoseEffectAddLevel() { ++m_losedefenceaddlevel; }
 
     const std::vector<BattleEffectPtr>& effects() const { return m_effectList; }
+    // Visits the effects of a type in list order, for a caller that changes no list on the way.
+    template <class F> void forEachEffect(int32_t type, F&& f) const {
+        for (const BattleEffectPtr& e : m_effectList) {
+            if (e && e->EffectType == type) {
+                f(*e);
+            }
+        }
+    }
     BattleBaseController& owner() { return m_owner; }
 
 private:

@@ -622,7 +622,7 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
                 std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(carried)));
         } else {
             for (SpellResult& r : carried) {
-                std::vector<SpellResult> one;
+                std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
                 one.push_back(std::move(r));
                 m_core.addVitro(
                     std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(one)));
@@ -707,13 +707,14 @@ void BattleBaseController::apply_delay_skill(const BattleActiveSkillData& skill,
         LoggerHelper::Error("not support mutil vitro!!!!");
         return;
     }
-    std::vector<SpellResult> one;
+    std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
     one.push_back(std::move(result));
     if (hasVitro) {
         m_core.addVitro(
             std::make_unique<BattleBaseVitro>(m_core, skill.m_vitro_time, skill.m_vitro_id, std::move(one)));
     } else {
         dispatchSpellResults(one, 0);
+        BattleBaseVitro::giveResultList(std::move(one));
     }
 }
 
