@@ -149,6 +149,9 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_derived.reserve(8);
     m_next.reserve(room);
     m_changed.reserve(room);
+    m_buffEffectAttrs.reserve(8);
+    m_deActiveSkillAttrs.reserve(8);
+    m_deActiveEffectAttrs.reserve(8);
 }
 
 int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {

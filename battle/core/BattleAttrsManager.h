@@ -35,6 +35,10 @@ public:
         void put(const std::string& key, const AttrList& attrs) { put(key, attrs.data(), attrs.size()); }
         void put(const std::string& key, const Attr* attrs, size_t count);
         bool erase(const std::string& key);
+        void reserve(size_t sets) {
+            m_slots.reserve(sets);
+            m_free.reserve(sets);
+        }
         template <class F> void forEach(F&& f) const {
             for (const Slot& s : m_slots) {
                 if (s.live) {

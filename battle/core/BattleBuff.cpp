@@ -273,13 +273,16 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
     computeAttrs();
 }
 
+BattleBuffManager::BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {
+    // Room for the usual number of buffs, their removal lists and their attribute changes from
+    // the start, so that a unit's first buffs of the fight do not grow them.
+    m_buffs.reserve(8);
+    m_delBuffs.reserve(8);
+    m_leftDuringUpdate.reserve(4);
+    m_attrScratch.reserve(16);
+}
+
 void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
-    if (m_buffs.capacity() == 0) {
-        // Room for the usual number of buffs at the first one, and for their removal lists.
-        m_buffs.reserve(8);
-        m_delBuffs.reserve(8);
-        m_leftDuringUpdate.reserve(4);
-    }
     m_buffs.push_back(buff);
     ++m_version;
     if (buff->hasEffects()) {

@@ -109,7 +109,7 @@ using BattleBuffPtr = std::shared_ptr<BattleBuff>;
 
 class BattleBuffManager {
 public:
-    explicit BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {}
+    explicit BattleBuffManager(BattleBaseController& creature);
 
     void addBuff(BattleBuffPtr addBuff, BattleBaseController* caster);
     void addBuffFromServer(BattleBuffPtr addBuff, BattleBaseController* caster);

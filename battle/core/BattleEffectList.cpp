@@ -269,6 +269,15 @@ Creator creatorOf(int32_t id) {
 
 } // namespace
 
+BattleEffectManager::BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {
+    // Room for a unit's usual effects from the start, so that the buffs of the fight do not grow
+    // the lists one unit at a time.
+    m_effectList.reserve(16);
+    m_types.reserve(16);
+    m_updating.reserve(8);
+    m_leftDuringWalk.reserve(4);
+}
+
 void BattleEffectManager::givePlaces(BattleEffectPlaces&& places) {
     battlepool::SpareLists<BattleEffectPlaces>::give(std::move(places));
 }
@@ -371,10 +380,11 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
         return std::nullopt;
     }
     BattleEffectPlaces list = battlepool::SpareLists<BattleEffectPlaces>::take();
-    // One allocation for the places (none with a spare list large enough), where growing one by one would take one per
-    // doubling.
-    list.reserve(static_cast<size_t>(
-        std::count_if(effectData.m_types.begin(), effectData.m_types.end(), [](int32_t t) { return t != 0; })));
+    // One allocation for the places (none with a spare list), where growing one by one would take one per doubling.
+    // Every list has room for the most effects a row has, so that any spare list serves any buff.
+    list.reserve(std::max(MOST_EFFECTS_OF_A_ROW,
+                          static_cast<size_t>(std::count_if(effectData.m_types.begin(), effectData.m_types.end(),
+                                                            [](int32_t t) { return t != 0; }))));
     for (size_t i = 0; i < effectData.m_types.size(); ++i) {
         const int32_t type = effectData.m_types[i];
         if (type == 0) {
@@ -619,14 +629,6 @@ bool BattleEffectManager::insert_effect_into(const BattleEffectPtr& addEffect, s
     if (addEffect->EffectType == SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTR) {
         // Plain attribute effects never enter the list; their changes go straight to the carrier.
         return addEffect->append_passtive_attrs(out);
-    }
-    if (m_effectList.capacity() == 0) {
-        // Room for a unit's usual effects at its first one (its passive skills, at set-up), so
-        // that the buffs of the fight do not grow the lists step by step.
-        m_effectList.reserve(16);
-        m_types.reserve(16);
-        m_updating.reserve(8);
-        m_leftDuringWalk.reserve(4);
     }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);

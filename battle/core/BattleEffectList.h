@@ -20,7 +20,10 @@ struct SkillEffectData;
 
 class BattleEffectManager {
 public:
-    explicit BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {}
+    // The most effects one effect row makes.
+    static constexpr size_t MOST_EFFECTS_OF_A_ROW = 4;
+
+    explicit BattleEffectManager(BattleBaseController& owner);
 
     // Factory. The effects of one record for one carrier: null when all four types are 0, else one
     // place per non-zero type in record order, empty where the factory made nothing.

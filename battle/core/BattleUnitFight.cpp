@@ -606,7 +606,7 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
     const BattleActiveSkillData* skill = m_skill.get();
     if (skill && skill->m_vitro_type != 0 && skill->m_vitro_id != 0) {
         // The flying objects carry this hit's share; the stored results stay for the next hit.
-        std::vector<SpellResult> carried;
+        std::vector<SpellResult> carried = BattleBaseVitro::takeResultList();
         if (applyTimes != 0) {
             carried.reserve(m_skillIntervalResult.size());
             for (SpellResult& r : m_skillIntervalResult) {
@@ -615,7 +615,7 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
                 r = std::move(next);
             }
         } else {
-            carried = m_skillIntervalResult;
+            carried.assign(m_skillIntervalResult.begin(), m_skillIntervalResult.end());
         }
         if (skill->m_vitro_type == BattleBaseVitro::VITRO_TYPE_STILL) {
             m_core.addVitro(
@@ -627,6 +627,7 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
                 m_core.addVitro(
                     std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(one)));
             }
+            BattleBaseVitro::giveResultList(std::move(carried));
         }
     } else {
         dispatchSpellResults(m_skillIntervalResult, applyTimes);

@@ -152,9 +152,6 @@ void BattleWorldDisplay::onJoined(int64_t id, uint32_t generation) {
 // A model that comes after the unit moved or acted shows where the unit is now and what it does.
 void BattleWorldDisplay::sync(Shown& s, BattleCreature& creature) {
     World::GOBaseCreature& o = *s.object;
-    if (creature.getLogicLocation()) {
-        o.setPosition(creature.getLogicLocation(), false);
-    }
     o.setPosition(creature.getLocation(), false);
     o.setRoation(creature.getRoation());
     if (!creature.currentAction().empty()) {
@@ -217,10 +214,9 @@ void BattleWorldDisplay::moved(BattleCreature& creature) {
     if (!s || !s->object || s->object->isDesTroyed()) {
         return;
     }
+    // Only the shown position: sharing the unit's logic vector would make every step of its walk
+    // a new vector.
     World::GOBaseCreature& o = *s->object;
-    if (creature.getLogicLocation() && o.getLogicLocation() != creature.getLogicLocation()) {
-        o.setPosition(creature.getLogicLocation(), false);
-    }
     o.setPosition(creature.getLocation(), false);
     if (s->joined) {
         o.setRoation(creature.getRoation());
