@@ -4,7 +4,10 @@
 #include "core/AppServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "engine/Instantiate.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
 #include "features/login/LoginData.h"
@@ -12,11 +15,14 @@
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginServices.h"
 #include "features/login/LoginSetup.h"
+#include "features/login/MutilBattleLoadingWnd.h"
 #include "features/login/NoticeManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/login/ServerListManager.h"
 #include "net/GameStartServices.h"
 #include "platform/PlatformServices.h"
+#include "protocol/item_use_training.h"
+#include "ui/windows/UIServices.h"
 
 namespace kt::features::login {
 namespace {
@@ -80,6 +86,65 @@ void installBattleLoading() {
     fs.removeLoadingTransfer = [] {
         if (Global::loadingMgr) {
             Global::loadingMgr->removeLoadingTransfer();
+        }
+    };
+
+    // The multi-team panel under the overlay while a battle of several players loads. Its layout
+    // comes later: a panel removed (or asked for anew) before then is not made.
+    struct MultiLoading {
+        engine::Ref<MutilBattleLoadingWnd> panel;
+        uint32_t asked = 0;
+    };
+    static MultiLoading multi;
+    fs.removeMultiLoading = [] {
+        ++multi.asked;
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            engine::Object::Destroy(panel->gameObject());
+        }
+        multi.panel = {};
+    };
+    fs.createMultiLoading = [](const std::vector<BattleFlowData::LoaderInfo>& leaders) {
+        std::vector<MutilBattleLoadingWnd::LoaderInfo> infos;
+        for (const auto& l : leaders) {
+            infos.push_back({l.iconid, l.frameid, l.title, l.level, l.name, l.fight});
+        }
+        const uint32_t asked = ++multi.asked;
+        Services<UIAssets>::call(
+            "interface assets", &UIAssets::getResource,
+            PathManager::getUIPrefabPath("MutilPlayerIntance/MutilLoadingPrefab"),
+            [asked, infos = std::move(infos)](const AssetObject& prefab) {
+                LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr;
+                const auto* tmpl = dynamic_cast<const engine::GameObject*>(prefab.get());
+                if (asked != multi.asked || !wnd || !tmpl) {
+                    if (asked == multi.asked) {
+                        LoggerHelper::Error(
+                            "battle loading: no overlay or no panel layout; the teams' panel is not shown");
+                    }
+                    if (prefab) {
+                        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, prefab.get());
+                    }
+                    return;
+                }
+                auto* panel = engine::Instantiate(tmpl, wnd->gameObject())->AddComponent<MutilBattleLoadingWnd>();
+                panel->setData(infos);
+                multi.panel = engine::Ref<MutilBattleLoadingWnd>(panel);
+            });
+    };
+    fs.multiLoadingPercent = [](int32_t percent) {
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            panel->setPercent(percent);
+        }
+    };
+    fs.multiLoadingTeams = [](const std::vector<std::pair<int32_t, int32_t>>& percents) {
+        std::vector<qz_net::u_p> list;
+        for (const auto& [team, percent] : percents) {
+            qz_net::u_p p;
+            p.teamid = static_cast<uint8_t>(team);
+            p.percent = static_cast<uint8_t>(percent);
+            list.push_back(p);
+        }
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            panel->setPercent(list);
         }
     };
 }

@@ -235,21 +235,6 @@ std::set<std::string> builtFeatures() {
     return out;
 }
 
-// Hooks of built features that no set-up entry installs yet: each logs "not available" in the
-// running client and takes its fallback. The debt is written down here so that it only shrinks: a
-// new empty hook fails the test, and so does a line whose hook is answered now.
-const std::set<std::string, std::less<>>& unwiredHooks() {
-    static const std::set<std::string, std::less<>> hooks = {
-        "BattleFlowServices::cameraFollow",        "BattleFlowServices::cameraStopFollow",
-        "BattleFlowServices::createHead",          "BattleFlowServices::createMultiLoading",
-        "BattleFlowServices::disposeAllHeads",     "BattleFlowServices::disposeHead",
-        "BattleFlowServices::multiLoadingPercent", "BattleFlowServices::multiLoadingTeams",
-        "BattleFlowServices::playLoopSound",       "BattleFlowServices::removeMultiLoading",
-        "BattleFlowServices::stopLoopSound",       "BattleFlowServices::updateHeads",
-    };
-    return hooks;
-}
-
 class EmptyHooksTest : public testing::CoreTest {};
 
 // A feature that comes takes its hooks off the list: its set-up installs them.
@@ -268,9 +253,6 @@ TEST_F(EmptyHooksTest, OnlyFeaturesNotBuiltYetLeaveHooksEmpty) {
     std::string unexpected;
     std::map<std::string, bool, std::less<>> stillAwaited;
     for (const auto& [hook, feature] : awaitedHooks()) {
-        stillAwaited[hook] = false;
-    }
-    for (const auto& hook : unwiredHooks()) {
         stillAwaited[hook] = false;
     }
     for (const std::string& full : ServiceCatalog::emptyHooks()) {
