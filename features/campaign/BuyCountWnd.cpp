@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
+#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -445,8 +445,8 @@ void FiledBuyLeftCountWnd::onBuyChallenge() {
 }
 
 void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
-    if (released && Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (released) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     }
     popWindowManager().hide(WND, {});
 }

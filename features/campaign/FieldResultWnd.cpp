@@ -4,7 +4,7 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
+#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
@@ -432,9 +432,7 @@ void FieldResultWnd::startShow() {
         if (engine::GameObject* view = widget::childAt(root, "lose/modelView"); view && m_loseModelGo) {
             engine::Instantiate(m_loseModelGo.get(), view)->SetActive(true);
         }
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("lose.mp3", false, nullptr);
-        }
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "lose.mp3", false);
         enterStep(SHOW_STEP_AFTER_LOSE_ACTION);
     }
     if (typeIn(type, {BattleType::ONLINE3V1, BattleType::GUILD_SCROT})) {

@@ -3,7 +3,7 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
+#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
@@ -303,9 +303,7 @@ void FieldSwapResultWnd::stopPlay() {
     if (m_isfinish) {
         return;
     }
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("powerup.mp3", false, nullptr);
-    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "powerup.mp3", false);
     addFinishCell();
     m_isfinish = true;
 }
@@ -329,9 +327,7 @@ void FieldSwapResultWnd::onClickTap() {
 }
 
 void FieldSwapResultWnd::onClose() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
-    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     popWindowManager().hide(WND, {});
     if (Global::guideMgr) {
         Global::guideMgr->execuitNextGuide();

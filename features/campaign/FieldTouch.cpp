@@ -1,6 +1,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
+#include "ui/windows/UIServices.h"
 #include "defs/FieldDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/BoxCollider.h"
@@ -31,9 +31,7 @@ namespace kt {
 namespace {
 
 void clickSound() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("click.mp3", false, nullptr);
-    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "click.mp3", false);
 }
 
 } // namespace

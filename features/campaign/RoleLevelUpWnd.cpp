@@ -3,7 +3,7 @@
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/sound/SoundManager.h"
+#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Time.h"
@@ -79,9 +79,7 @@ void RoleLevelUpWnd::show() {
     if (Global::cameraMgr) {
         Global::cameraMgr->setTmpCameraBelowUI();
     }
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("levelup.mp3", false, nullptr);
-    }
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "levelup.mp3", false);
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "levelBlock"), false);
     engine::GameObject* anim = widget::childAt(root, "anim");
