@@ -700,9 +700,7 @@ void FieldResultWnd::onClickAdvance() {
 }
 
 void FieldResultWnd::removeEffects() {
-    if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeAllByWndName(WND, "");
-    }
+    uiEffectManager().removeAllByWndName(WND, "");
     m_loseeffectkeys.clear();
     m_isshoweffect = false;
 }

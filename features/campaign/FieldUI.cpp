@@ -114,19 +114,19 @@ void FieldBoxCell::onUpdateState(bool) {
 }
 
 void FieldBoxCell::addEffect() {
-    if (m_pressFxKey != 0 || !Global::uiEffectMgr) {
+    if (m_pressFxKey != 0) {
         return;
     }
     engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = Global::uiEffectMgr->addUIParticleFX(PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f,
+    m_pressFxKey = uiEffectManager().addUIParticleFX(PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f,
                                                         lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
 }
 
 void FieldBoxCell::removeEffect() {
-    if (m_pressFxKey != 0 && Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_pressFxKey);
+    if (m_pressFxKey != 0) {
+        uiEffectManager().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
