@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -22,6 +21,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 #include <algorithm>
 #include <optional>
@@ -122,7 +122,8 @@ FiledBuyLeftCountWnd::Tiers FiledBuyLeftCountWnd::tiersOf(int32_t kind) {
         const auto* row = table.Find(int64_t{n});
         const std::optional<int64_t> price = row ? priceOf(*row, kind) : std::nullopt;
         if (!price) {
-            LoggerHelper::ErrorF("times_price_proto: row {} has no price of kind {}; it costs the row 0 price", n, kind);
+            LoggerHelper::ErrorF("times_price_proto: row {} has no price of kind {}; it costs the row 0 price", n,
+                                 kind);
         }
         t.rows.push_back(price.value_or(t.extra));
     }
@@ -151,7 +152,8 @@ int32_t FiledBuyLeftCountWnd::tieredMax(const Tiers& t, int64_t gold, int32_t bo
     }
     int64_t sum = 0;
     for (int64_t n = b + 1; n <= last; ++n) {
-        const int64_t price = n - 1 < static_cast<int64_t>(t.rows.size()) ? t.rows[static_cast<size_t>(n - 1)] : t.extra;
+        const int64_t price =
+            n - 1 < static_cast<int64_t>(t.rows.size()) ? t.rows[static_cast<size_t>(n - 1)] : t.extra;
         sum += price;
         if (sum > gold) {
             return toCount(n - 1 - b);
@@ -256,7 +258,6 @@ int32_t FiledBuyLeftCountWnd::getMaxBuyCount(int32_t* resultType) const {
 
 void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
     const auto amount = [this](int32_t key) { return p_ctx.amount ? p_ctx.amount(key) : 0; };
-    auto& fly = Services<FlyWordHooks>::get();
     if (isKind(p_buyType, K::BUY_ATTR_POINT) || isKind(p_buyType, K::BUY_POTENTIAL_POINT)) {
         const int32_t res = pointCostType();
         const int64_t held = amount(ResourceTypeDefine::getTabType(res));
@@ -304,7 +305,6 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
                 LoggerHelper::InfoF("buy count: no purchase window for resource {}", res);
             }
         }
-        (void)fly;
         return;
     }
     flyTip("FIELD_BUY_LEFT_COUNT_TIPS");

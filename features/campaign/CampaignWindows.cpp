@@ -584,9 +584,7 @@ void registerCampaignWindows() {
     });
     registerOne<RoleLevelUpWnd>(
         N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
-        [](RoleLevelUpWnd& w, const Args& list) {
-            w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0));
-        },
+        [](RoleLevelUpWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0)); },
         WindowLayer::Msg);
     registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
         w.p_videoType = argOr<int32_t>(list, 0, 0);

@@ -4,14 +4,14 @@
 // recorded-battles and progress windows show no more than that here. The result, buy-count,
 // sweep and level-up windows have files of their own.
 #include "battle/flow/BattleFlowServices.h"
+#include "core/Args.h"
+#include "core/KetravoBehaviour.h"
+#include "engine/Math.h"
 #include "features/campaign/BuyCountWnd.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/RoleLevelUpWnd.h"
-#include "core/Args.h"
-#include "core/KetravoBehaviour.h"
-#include "engine/Math.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"

@@ -4,7 +4,6 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
@@ -27,6 +26,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -263,13 +263,14 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
     p_bar = qv;
     qv->setTargetBar(bar, expLb, 0, addExpValue);
     engine::Ref<FieldResultRoleCell> self(this);
-    qv->play(addlevel > 0 ? 1 : 0, from, to, nullptr,
-             [self] {
-                 if (self) {
-                     self->onceLevelUp();
-                 }
-             },
-             nullptr);
+    qv->play(
+        addlevel > 0 ? 1 : 0, from, to, nullptr,
+        [self] {
+            if (self) {
+                self->onceLevelUp();
+            }
+        },
+        nullptr);
 }
 
 void FieldResultRoleCell::onceLevelUp() {
@@ -377,7 +378,8 @@ void FieldResultWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "lose/tipLb"), UIUtils::lanStr("BATTLE_RESULT_GO_TO_ENHANCE_STR"));
     widget::setText(widget::labelAt(root, "lose/btns/levelUpBtn/btnLb"),
                     UIUtils::lanStr("BATTLE_RESULT_RECRUIT_HERO_STR"));
-    widget::setText(widget::labelAt(root, "lose/btns/riseBtn/btnLb"), UIUtils::lanStr("BATTLE_RESULT_ENHANCE_EQUIP_STR"));
+    widget::setText(widget::labelAt(root, "lose/btns/riseBtn/btnLb"),
+                    UIUtils::lanStr("BATTLE_RESULT_ENHANCE_EQUIP_STR"));
     widget::setText(widget::labelAt(root, "lose/btns/advanceBtn/btnLb"),
                     UIUtils::lanStr("BATTLE_RESULT_LEARN_SKILL_STR"));
     if (engine::GameObject* team = widget::childAt(root, "team")) {
@@ -634,9 +636,8 @@ void FieldResultWnd::startHints() {
     engine::GameObject* root = gameObject();
     for (const char* path : {"lose/btns/levelUpBtn", "lose/btns/advanceBtn", "lose/btns/riseBtn"}) {
         if (engine::GameObject* btn = widget::childAt(root, path)) {
-            m_loseeffectkeys.push_back(uiEffectManager().addUIParticleFX(WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f,
-                                                                         2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f,
-                                                                         false, false));
+            m_loseeffectkeys.push_back(uiEffectManager().addUIParticleFX(
+                WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false));
         }
     }
     m_isshoweffect = !m_loseeffectkeys.empty();
@@ -680,7 +681,9 @@ void FieldResultWnd::onClickLevelUp() {
     }
     PlayerHooks::call(
         "scene change", &PlayerServices::addSceneChangedFunc,
-        [guide] { popWindowManager().open("BarWnd", guide ? Args{int32_t{0}, true} : Args{}); },
+        [guide] {
+            popWindowManager().open("BarWnd", guide ? Args{int32_t{0}, true} : Args{});
+        },
         SceneCallPriority::GUIDE_HIGH);
     leaveBattle(Leave::CLICKLEVELUP);
 }

@@ -3,7 +3,6 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
@@ -17,6 +16,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 #include <cmath>
 
@@ -61,7 +61,7 @@ bool hasItems(const qz_net::oreward& r) {
 // The entry.
 
 FieldSwapResultCell::Gains FieldSwapResultCell::gainsOf(const std::vector<qz_net::rw>& rewards, int32_t lordRate,
-                                                         int32_t heroRate) {
+                                                        int32_t heroRate) {
     Gains g;
     for (const auto& r : rewards) {
         if (r.protoid == EXPRES || r.protoid == MAIN_EXP || r.protoid == FOLLOWER_EXPRES) {
@@ -81,7 +81,8 @@ void FieldSwapResultCell::initScript(engine::GameObject* itemCell) {
     m_isinit = true;
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "reward/panel"), false);
-    widget::setText(widget::labelAt(root, "reward/panel/noRewardLb"), UIUtils::lanStr("FIELD_SWAPTEN_UNREWARD_TIP_STR"));
+    widget::setText(widget::labelAt(root, "reward/panel/noRewardLb"),
+                    UIUtils::lanStr("FIELD_SWAPTEN_UNREWARD_TIP_STR"));
     widget::setText(widget::labelAt(root, "finish/successLb"), UIUtils::lanStr("FIELD_SWAPTEN_SUCCESS_STR"));
     if (m_hasData) {
         show();

@@ -1,6 +1,5 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/FieldDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/BoxCollider.h"
@@ -18,6 +17,7 @@
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
 #include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
@@ -75,8 +75,8 @@ void FieldTouch::initDrag() {
     } else {
         LoggerHelper::WarningF("field touch: no corner objects {}collider…; the camera pans without bounds", prefix);
     }
-    m_clickRenderArgs = std::vector<RenderArg>{
-        MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})};
+    m_clickRenderArgs =
+        std::vector<RenderArg>{MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})};
     p_multiTouch = true;
 }
 

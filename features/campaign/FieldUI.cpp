@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
@@ -21,6 +20,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/UIServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +120,8 @@ void FieldBoxCell::addEffect() {
     engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = uiEffectManager().addUIParticleFX(PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f,
-                                                        lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+    m_pressFxKey = uiEffectManager().addUIParticleFX(PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift,
+                                                     0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
 }
 
 void FieldBoxCell::removeEffect() {
@@ -302,7 +302,8 @@ void FieldUI::initBox() {
     // Equal thresholds keep their table order.
     std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     if (boxes.size() > static_cast<size_t>(BOX_NUM)) {
-        LoggerHelper::ErrorF("field {}: {} star boxes, the screen shows the first {}", m_fieldId, boxes.size(), BOX_NUM);
+        LoggerHelper::ErrorF("field {}: {} star boxes, the screen shows the first {}", m_fieldId, boxes.size(),
+                             BOX_NUM);
         boxes.resize(BOX_NUM);
     }
     m_partStars.clear();

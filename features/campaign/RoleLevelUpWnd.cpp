@@ -3,7 +3,6 @@
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "ui/windows/UIServices.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Time.h"
@@ -15,6 +14,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
 
 namespace kt {

@@ -1,13 +1,13 @@
 #include "tools/peer/CampaignAnswers.h"
 
+#include "protocol/hero_roster.h"
+#include "protocol/player_state.h"
+#include "protocol/role_entry.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
-#include "protocol/hero_roster.h"
-#include "protocol/player_state.h"
-#include "protocol/role_entry.h"
 
 #include <algorithm>
 #include <memory>
@@ -98,8 +98,7 @@ qz_net::orecord& CampaignAnswers::recordIn(std::vector<qz_net::orecord>& records
     return records.back();
 }
 
-CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won,
-                                                     const std::vector<qz_net::rw>& rewards) {
+CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won, const std::vector<qz_net::rw>& rewards) {
     std::lock_guard lock(m_mu);
     Replies out;
     if (won) {

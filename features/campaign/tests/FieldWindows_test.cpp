@@ -39,27 +39,57 @@ TEST(CampaignLayoutsTest, EachLayoutHoldsWhatItsWindowFinds) {
         std::vector<std::string> paths;
     };
     const std::vector<Case> cases{
-        {"Field", "FieldResultWnd",
-         {"win/effectAnchor", "win/lineSp", "lose/modelView", "lose/tipLb", "lose/btns/levelUpBtn/btnLb",
-          "lose/btns/riseBtn/btnLb", "lose/btns/advanceBtn/btnLb", "roleGrid", "rewardGrid", "roleCellTmpl/icon",
-          "roleCellTmpl/iconFrame", "roleCellTmpl/levelLb", "roleCellTmpl/expLb", "roleCellTmpl/addLb",
-          "roleCellTmpl/levelUpSp", "roleCellTmpl/expBar", "rewardCellTmpl/itemAnchor", "rewardCellTmpl/addLb",
-          "bottom/sureBtn/btnLb", "bottom/againBtn/btnLb", "evaluate/tipLb", "team/titleLb", "team/damageRows",
-          "team/rewardGrid", "team/leftBtn", "team/rightBtn", "team/damageTmpl/nameLb", "team/damageTmpl/bar",
-          "team/damageTmpl/barLb", "team/damageTmpl/evaluate", "team/damageTmpl/itemAnchor",
-          "team/rewardTmpl/itemAnchor", "team/rewardTmpl/nameLb"}},
-        {"Field", "BuyCountWnd",
+        {"Field",
+         "FieldResultWnd",
+         {"win/effectAnchor",
+          "win/lineSp",
+          "lose/modelView",
+          "lose/tipLb",
+          "lose/btns/levelUpBtn/btnLb",
+          "lose/btns/riseBtn/btnLb",
+          "lose/btns/advanceBtn/btnLb",
+          "roleGrid",
+          "rewardGrid",
+          "roleCellTmpl/icon",
+          "roleCellTmpl/iconFrame",
+          "roleCellTmpl/levelLb",
+          "roleCellTmpl/expLb",
+          "roleCellTmpl/addLb",
+          "roleCellTmpl/levelUpSp",
+          "roleCellTmpl/expBar",
+          "rewardCellTmpl/itemAnchor",
+          "rewardCellTmpl/addLb",
+          "bottom/sureBtn/btnLb",
+          "bottom/againBtn/btnLb",
+          "evaluate/tipLb",
+          "team/titleLb",
+          "team/damageRows",
+          "team/rewardGrid",
+          "team/leftBtn",
+          "team/rightBtn",
+          "team/damageTmpl/nameLb",
+          "team/damageTmpl/bar",
+          "team/damageTmpl/barLb",
+          "team/damageTmpl/evaluate",
+          "team/damageTmpl/itemAnchor",
+          "team/rewardTmpl/itemAnchor",
+          "team/rewardTmpl/nameLb"}},
+        {"Field",
+         "BuyCountWnd",
          {"bg", "titleLb", "desLb", "hadBuyLb", "count/countLb", "count/reduceOneBtn", "count/reduceTenBtn",
           "count/addOneBtn", "count/addTenBtn", "price/captionLb", "price/iconSp", "price/priceLb", "buyBtn/btnLb",
           "closeBtn", "bottomTipLb"}},
-        {"Field", "FieldSwapResultWnd",
+        {"Field",
+         "FieldSwapResultWnd",
          {"list/content", "tapArea", "blockArea", "closeBtn", "cellTmpl/reward/titleLb", "cellTmpl/reward/expIcon",
           "cellTmpl/reward/expLb", "cellTmpl/reward/goldLb", "cellTmpl/reward/panel/bg",
           "cellTmpl/reward/panel/itemAnchor", "cellTmpl/reward/panel/noRewardLb", "cellTmpl/finish/successLb"}},
-        {"Field", "RoleLevelUp",
+        {"Field",
+         "RoleLevelUp",
          {"anim", "tapArea", "levelBlock/levelLb", "levelBlock/phy/captionLb", "levelBlock/phy/beforeLb",
           "levelBlock/phy/nowLb", "levelBlock/max/captionLb", "levelBlock/max/beforeLb", "levelBlock/max/nowLb"}},
-        {"MainUI", "FieldUI",
+        {"MainUI",
+         "FieldUI",
          {"outpostPointer", "specialPointer/tagSp", "specialPointer/arrow", "progress/bar", "progress/bar/fg",
           "progress/markers/marker1", "progress/markers/marker6", "progress/boxes/box1/boxSp",
           "progress/boxes/box1/numLb", "progress/boxes/box6/starSp", "progress/flyStar", "progress/tip/tipLb", "chat",
@@ -208,8 +238,8 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
     struct Case {
         int32_t result, watch, type, form;
     };
-    for (const auto& c : std::vector<Case>{{1, 3, 0, 1}, {1, 3, 13, 1}, {1, 3, 4, 0}, {1, 2, 8, 2}, {1, 2, 7, 2},
-                                           {2, 2, 8, 0}, {1, 1, 0, 0}}) {
+    for (const auto& c : std::vector<Case>{
+             {1, 3, 0, 1}, {1, 3, 13, 1}, {1, 3, 4, 0}, {1, 2, 8, 2}, {1, 2, 7, 2}, {2, 2, 8, 0}, {1, 1, 0, 0}}) {
         FieldResultData d;
         d.result = c.result;
         d.watchType = c.watch;
@@ -328,14 +358,14 @@ TEST_F(BuyCountWndTest, TheMaximumIsWhatTheGoldPaysRowByRowAndKindTwelveStopsAtI
         int64_t gold;
         int32_t max;
     };
-    for (const auto& c : std::vector<Case>{{1, 0, 35, 2},         // two tiers paid, the third not
-                                           {1, 0, 1000, 5 + 17},  // every row, then (1000 − 145) / 50
-                                           {1, 5, 120, 2},        // beyond the rows: gold ÷ row 0
-                                           {1, 4, 44, 0},         // the next row alone is too dear
-                                           {3, 0, 10, 5 + 2},     // the exchange column
-                                           {12, 3, 1000, 0},      // allowance used up (bought ≥ 5 − 2)
-                                           {12, 1, 1000, 2},      // capped at 3 − 1
-                                           {9, 5, 1000, 0}}) {    // a price of 0 buys nothing
+    for (const auto& c : std::vector<Case>{{1, 0, 35, 2},        // two tiers paid, the third not
+                                           {1, 0, 1000, 5 + 17}, // every row, then (1000 − 145) / 50
+                                           {1, 5, 120, 2},       // beyond the rows: gold ÷ row 0
+                                           {1, 4, 44, 0},        // the next row alone is too dear
+                                           {3, 0, 10, 5 + 2},    // the exchange column
+                                           {12, 3, 1000, 0},     // allowance used up (bought ≥ 5 − 2)
+                                           {12, 1, 1000, 2},     // capped at 3 − 1
+                                           {9, 5, 1000, 0}}) {   // a price of 0 buys nothing
         FiledBuyLeftCountWnd* w = open(c.bought, c.kind, {}, c.gold);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->getMaxBuyCount(), c.max) << c.kind << " " << c.bought << " " << c.gold;
@@ -443,7 +473,8 @@ TEST_F(SweepResultsTest, ExperienceCarriesItsBonusAndGoldIsShownAsIs) {
 }
 
 TEST_F(SweepResultsTest, EntriesComeOneAfterAnotherThenTheClosingEntryWithItsSound) {
-    FieldSwapResultWnd* w = open({{qz_net::rw(ITEM_A, 1), qz_net::rw(3, 5), qz_net::rw(ITEM_B, 2)}, {qz_net::rw(3, 5)}});
+    FieldSwapResultWnd* w =
+        open({{qz_net::rw(ITEM_A, 1), qz_net::rw(3, 5), qz_net::rw(ITEM_B, 2)}, {qz_net::rw(3, 5)}});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->p_cells.size(), 1u);
     EXPECT_TRUE(shown(w->gameObject(), "blockArea"));
