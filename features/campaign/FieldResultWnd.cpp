@@ -12,14 +12,17 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/settings/TipsManager.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
@@ -68,6 +71,36 @@ World::BaseDataPtr roleData(int64_t id, bool isLord) {
     return d;
 }
 
+// Pressing an item shows its tip beside the cell; releasing hides it.
+void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t protoId) {
+    if (!item) {
+        return;
+    }
+    engine::Ref<engine::GameObject> target(at);
+    engine::ui::UIEventListener::get(item)->onPress = [target, protoId](engine::GameObject*, bool pressed) {
+        if (!Global::tipsMgr) {
+            return;
+        }
+        if (pressed) {
+            Global::tipsMgr->DirectOpenItemTip(protoId, target.get(), 80);
+        } else {
+            Global::tipsMgr->DirectCloseItemTip();
+        }
+    };
+}
+
+// A like (1) or hate (2) button for a role, made from its asset under `parent`.
+engine::GameObject* evaluateButton(engine::GameObject* asset, engine::GameObject* parent, int64_t roleId,
+                                   int32_t type) {
+    if (!asset || !parent) {
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(asset, parent);
+    go->SetActive(true);
+    ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, roleId, type, 0, false);
+    return go;
+}
+
 void leaveBattle(Leave how) {
     if (Global::battleMgr) {
         Global::battleMgr->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, how);
@@ -84,7 +117,8 @@ std::string FieldResultTeamDamageCell::shareText(float value) {
     return fmt::format("{:.1f}%", static_cast<double>(value) * 100.0);
 }
 
-void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell) {
+void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell,
+                                        engine::GameObject* evaluate) {
     m_data = data;
     engine::GameObject* root = gameObject();
     auto* name = widget::labelAt(root, "nameLb");
@@ -92,6 +126,9 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
     const bool self = Global::mainCharMgr && Global::mainCharMgr->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
     widget::show(widget::childAt(root, "evaluate"), !self);
+    if (!self) {
+        evaluateButton(evaluate, widget::childAt(root, "evaluate"), data.role.roleid, 1);
+    }
     auto* lb = widget::labelAt(root, "barLb");
     widget::setText(lb, "0.0%");
     const float share = static_cast<float>(data.permillage) / 1000.0f;
@@ -121,6 +158,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
         const auto& r = data.random_rewards[j];
         BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, r.protoid, r.count);
         item->gameObject()->transform()->setLocalPosition({120.0f * static_cast<float>(j), 0.0f, 0.0f});
+        itemTipOnPress(item->gameObject(), root, r.protoid);
         m_rewards.emplace_back(item->gameObject());
     }
 }
@@ -139,9 +177,10 @@ void FieldResultTeam::init() {
 }
 
 void FieldResultTeam::setdata(const FieldResultData& data, engine::GameObject*, engine::GameObject* itemCell,
-                              engine::GameObject*) {
+                              engine::GameObject* evaluate) {
     m_data = data;
     m_itemGo = itemCell;
+    m_evaluateGo = evaluate;
     m_rewarddatas.clear();
     m_index = 0;
     const int32_t members = static_cast<int32_t>(data.damageList.size());
@@ -177,7 +216,7 @@ void FieldResultTeam::playDamage() {
         go->SetActive(true);
         go->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * static_cast<float>(j), 0.0f});
         auto* cell = go->AddComponent<FieldResultTeamDamageCell>();
-        cell->setData(m_data.damageList[j], m_itemGo.get());
+        cell->setData(m_data.damageList[j], m_itemGo.get(), m_evaluateGo.get());
         m_damagecells.emplace_back(cell);
     }
 }
@@ -195,7 +234,8 @@ void FieldResultTeam::playReward() {
     go->SetActive(true);
     go->transform()->setLocalPosition({48.0f + static_cast<float>(CELL_W * m_index), -37.0f, 0.0f});
     engine::GameObject* anchor = widget::childAt(go, "itemAnchor");
-    makeRewardItemCell(m_itemGo.get(), anchor ? anchor : go, d.p_reward.protoid, d.p_reward.count);
+    BaseItem* item = makeRewardItemCell(m_itemGo.get(), anchor ? anchor : go, d.p_reward.protoid, d.p_reward.count);
+    itemTipOnPress(item->gameObject(), go, d.p_reward.protoid);
     const bool self = Global::mainCharMgr && Global::mainCharMgr->getIsSelf(d.p_role.roleid);
     auto* lb = widget::labelAt(go, "nameLb");
     widget::setText(lb, rewardLabel(d, self));
@@ -306,7 +346,8 @@ void FiledResultCell::setData(const qz_net::rw_add& data, engine::GameObject* it
     m_data = data;
     engine::GameObject* root = gameObject();
     engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
-    makeRewardItemCell(itemCell, anchor ? anchor : root, data.reward.protoid, data.reward.count);
+    BaseItem* item = makeRewardItemCell(itemCell, anchor ? anchor : root, data.reward.protoid, data.reward.count);
+    itemTipOnPress(item->gameObject(), root, data.reward.protoid);
     auto* lb = widget::labelAt(root, "addLb");
     const std::string text = bonusText(data.add_percent);
     widget::show(widget::childAt(root, "addLb"), !text.empty());
@@ -629,6 +670,10 @@ void FieldResultWnd::setLeaveButtonShow(bool fade) {
         widget::setText(widget::labelAt(root, "evaluate/tipLb"),
                         UIUtils::lanStr(p_evaluate == 2 ? "EVALUATE_LANGUAGE_HATE_SOMEONE_STR"
                                                         : "EVALUATE_LANGUAGE_LIKE_SOMEONE_STR"));
+        if (!m_evaluateBtn) {
+            m_evaluateBtn = evaluateButton(m_evaluateGo.get(), widget::childAt(root, "evaluate/anchor"),
+                                           p_data.otherRoleId, p_evaluate);
+        }
     }
 }
 
@@ -720,6 +765,10 @@ void FieldResultWnd::_OnDestroy() {
 
 void FieldResultWnd::setDepth(int32_t depth) {
     CampaignWnd::setDepth(depth);
+    // The team rewards scroll in their own panel, just above the window.
+    if (auto* grid = widget::at<engine::ui::UIPanel>(gameObject(), "team/rewardGrid")) {
+        grid->setDepth(depth + 1);
+    }
 }
 
 } // namespace kt

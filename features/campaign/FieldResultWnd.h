@@ -32,7 +32,7 @@ struct FieldResultTeamRewardData {
 class FieldResultTeamDamageCell : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "FieldResultTeamDamageCell"; }
-    void setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell);
+    void setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell, engine::GameObject* evaluate);
     // The label of a share: the value × 100 with one decimal and "%".
     static std::string shareText(float value);
     qz_net::g_outpost_damage m_data;
@@ -63,6 +63,7 @@ private:
     void init();
     bool is_init = false;
     engine::Ref<engine::GameObject> m_itemGo;
+    engine::Ref<engine::GameObject> m_evaluateGo;
 };
 
 // The experience row of the lord or a hero.
@@ -156,6 +157,7 @@ private:
     engine::Ref<engine::GameObject> m_rolecellGo;
     engine::Ref<engine::GameObject> m_evaluateGo;
     engine::Ref<engine::GameObject> m_loseModelGo;
+    engine::Ref<engine::GameObject> m_evaluateBtn;
 };
 
 } // namespace kt

@@ -10,6 +10,7 @@
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/RoleLevelUpWnd.h"
+#include "features/chat/ChatServices.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -246,6 +247,22 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
         d.battleType = c.type;
         EXPECT_EQ(FieldResultWnd::evaluateType(d), c.form) << c.watch << "/" << c.type;
     }
+    // Watching another player's campaign win: the like form for the attacker, once the bar shows.
+    std::vector<std::pair<int64_t, int32_t>> buttons;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t count, bool) {
+        EXPECT_EQ(count, 0);
+        buttons.emplace_back(role, type);
+    };
+    FieldResultData d = win({});
+    d.watchType = 3;
+    d.otherRoleId = 9009;
+    FieldResultWnd* w = open(d);
+    ASSERT_TRUE(w);
+    frames(30, 50);
+    EXPECT_TRUE(shown(w->gameObject(), "evaluate"));
+    EXPECT_EQ(text(w->gameObject(), "evaluate/tipLb"), "EVALUATE_LANGUAGE_LIKE_SOMEONE_STR");
+    EXPECT_EQ(buttons, (std::vector<std::pair<int64_t, int32_t>>{{9009, 1}}));
+    ChatHooks::reset();
 }
 
 TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
