@@ -7,6 +7,7 @@
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/campaign/FieldSwapResultWnd.h"
+#include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/tests/CampaignBoot.h"
@@ -147,6 +148,15 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     })) << trace();
     EXPECT_FALSE(outposts.m_roleLevelUpWnd);
     EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
+
+    // Back on the field, the win's three stars fly onto the bar, and the first box can be claimed.
+    ASSERT_TRUE(runUntil([] { return FieldUI::current() && FieldUI::current()->is_data; })) << trace();
+    FieldUI& screen = *FieldUI::current();
+    EXPECT_EQ(screen.m_needFlyOutPostId, LEVEL);
+    EXPECT_EQ(screen.m_needFlyStar, 3);
+    ASSERT_TRUE(play([&] { return screen.m_hasFlyStar == 3 && screen.m_leftFlyStar == 0; })) << trace();
+    EXPECT_EQ(screen.m_partStars, (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(screen.p_tipCell, 0);
 }
 
 TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlayer) {
