@@ -233,7 +233,7 @@ void FieldSwapResultCell::endEntry() {
     }
     m_reported = true;
     if (p_parent) {
-        p_parent->addNextCell();
+        p_parent->onEntryEnd(m_data.index);
     }
 }
 
@@ -286,6 +286,15 @@ FieldSwapResultCell* FieldSwapResultWnd::append(FieldSwapData data) {
     m_nextY += static_cast<float>(cell->GetContentHeight());
     p_cells.emplace_back(cell);
     return cell;
+}
+
+void FieldSwapResultWnd::onEntryEnd(int32_t index) {
+    // Only the newest entry moves the list on: an entry shown again reports nothing twice.
+    if (index != m_index - 1) {
+        LoggerHelper::WarningF("sweep results: entry {} ended again; the list stays at {}", index, m_index);
+        return;
+    }
+    addNextCell();
 }
 
 void FieldSwapResultWnd::addNextCell() {

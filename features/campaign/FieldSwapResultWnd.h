@@ -69,6 +69,8 @@ public:
 
     void setData(engine::GameObject* itemCell, std::vector<qz_net::oreward> rewards);
     void addNextCell();
+    // An entry's sequence ended (its sweep's position).
+    void onEntryEnd(int32_t index);
     void stopPlay();
     void addFinishCell();
     void onClickTap();

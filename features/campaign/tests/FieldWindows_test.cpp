@@ -534,6 +534,24 @@ TEST_F(SweepResultsTest, ATapShowsEverythingAtOnceWithoutTheSoundAndASecondTapCl
     EXPECT_FALSE(outposts().m_swapWnd);
 }
 
+TEST_F(SweepResultsTest, AnEntryShownAgainDoesNotMoveTheListTwice) {
+    FieldSwapResultWnd* w = open({{qz_net::rw(3, 1)}, {qz_net::rw(3, 1)}, {qz_net::rw(3, 1)}});
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 100 && w->p_cells.size() < 2; ++i) {
+        frame(20);
+    }
+    ASSERT_EQ(w->p_cells.size(), 2u);
+    // The first entry gets its data again and plays again: its second end is no news.
+    FieldSwapResultCell* first = w->p_cells[0].get();
+    first->SetData(first->m_data);
+    w->onEntryEnd(0);
+    EXPECT_EQ(w->p_cells.size(), 2u);
+    playOut(w);
+    ASSERT_EQ(w->p_cells.size(), 4u);
+    EXPECT_EQ(w->p_cells[3]->m_data.index, -1);
+    EXPECT_EQ(soundsOf("powerup.mp3"), 1u);
+}
+
 TEST_F(SweepResultsTest, AnEmptyListGoesStraightToTheClosingEntry) {
     FieldSwapResultWnd* w = open({});
     ASSERT_TRUE(w);
