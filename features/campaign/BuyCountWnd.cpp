@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
@@ -397,10 +398,32 @@ void FiledBuyLeftCountWnd::draw() {
     redrawCount();
 }
 
+// The player attribute that pays the price of the kind.
+int32_t FiledBuyLeftCountWnd::priceAttr() const {
+    if (isKind(p_buyType, K::BUY_ATTR_POINT) || isKind(p_buyType, K::BUY_POTENTIAL_POINT)) {
+        return ResourceTypeDefine::getTabType(pointCostType());
+    }
+    if (isKind(p_buyType, K::SOUL_CHIP)) {
+        return A::ATTR_SELF_SOUL_CHIP;
+    }
+    if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
+        const LeagueNormalMallVo* g = goods();
+        return g && !g->p_cost_res.empty() ? ResourceTypeDefine::getTabType(g->p_cost_res.front().protoid) : 0;
+    }
+    return A::ATTR_SELF_GOLD;
+}
+
 void FiledBuyLeftCountWnd::redrawCount() {
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "count/countLb"), std::to_string(m_buycount));
-    widget::setText(widget::labelAt(root, "price/priceLb"), std::to_string(getMoneyByTimes(m_buycount)));
+    const int64_t price = getMoneyByTimes(m_buycount);
+    auto* lb = widget::labelAt(root, "price/priceLb");
+    widget::setText(lb, std::to_string(price));
+    if (lb) {
+        const int32_t attr = priceAttr();
+        const int64_t held = attr != 0 && p_ctx.amount ? p_ctx.amount(attr) : 0;
+        lb->setColor(held >= price ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
+    }
 }
 
 void FiledBuyLeftCountWnd::onReduceOne() {

@@ -80,6 +80,7 @@ private:
     void draw();
     void redrawCount();
     int64_t unitPrice() const;
+    int32_t priceAttr() const;
     int32_t pointCostType() const;
     const LeagueNormalMallVo* goods() const;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/campaign/BuyCountWnd.h"
 #include "features/campaign/FieldResultWnd.h"
@@ -409,6 +410,8 @@ TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
     engine::GameObject* root = w->gameObject();
     EXPECT_EQ(text(root, "count/countLb"), "1");
     EXPECT_EQ(text(root, "price/priceLb"), "10");
+    const auto priceColour = [&] { return UIUtils::componentAt<engine::ui::UILabel>(root, "price/priceLb")->color(); };
+    EXPECT_EQ(priceColour(), ColorDefine::FinishConditionColor);
     EXPECT_EQ(text(root, "desLb"), "FIELD_BUY_LEFT_DES_TYPE_1");
     w->m_buycount = 4;
     w->onReduceTen();
@@ -428,6 +431,7 @@ TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
     // A maximum of 0 still shows 1, and buy hands 1.
     w = open(4, 1, {}, 0);
     ASSERT_TRUE(w);
+    EXPECT_EQ(priceColour(), ColorDefine::UnFinishConditionColor);
     w->onAddTen();
     EXPECT_EQ(w->m_buycount, 1);
     click(w->gameObject()->findChildExact("buyBtn"));
