@@ -13,6 +13,7 @@
 #include "features/campaign/FieldData.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/RowId.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/ResourceBars.h"
 #include "tables/field_outpost.h"
@@ -296,7 +297,7 @@ void FieldUI::initBox() {
     std::vector<std::pair<int32_t, int32_t>> boxes; // id, process, in table order
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == m_fieldId) {
-            boxes.emplace_back(static_cast<int32_t>(std::stol(std::string(row.id))), row.process);
+            boxes.emplace_back(rowIdOf(row.id), row.process);
         }
     });
     // Equal thresholds keep their table order.
