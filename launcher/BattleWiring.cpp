@@ -1,6 +1,7 @@
 #include "launcher/BattleWiring.h"
 
 #include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCreature.h"
 #include "battle/core/BattleLayout.h"
 #include "battle/core/BattleTables.h"
 #include "battle/flow/BattleFlowServices.h"
@@ -20,7 +21,9 @@
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "world/WorldServices.h"
 #include "world/action/ActionController.h"
+#include "world/camera/CameraManager.h"
 #include "world/objects/GOBase.h"
 #include "world/scene/SceneManager.h"
 
@@ -159,6 +162,61 @@ void installFlowServices() {
     };
 }
 
+// The world creature that shows a battle creature; none while it has none.
+std::shared_ptr<World::GOBaseCreature> creatureObjectOf(const BattleCreature& creature) {
+    if (!Global::worldObjectsMgr) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<World::GOBaseCreature>(
+        Global::worldObjectsMgr->getObjectInWorldOrCreating(creature.Id));
+}
+
+// Name plates, loop sounds and the camera of a battle act on the world creatures that show its units.
+void installWorldDisplay() {
+    auto& fs = Services<BattleFlowServices>::get();
+    fs.createHead = [](BattleCreature& c) {
+        if (auto o = creatureObjectOf(c)) {
+            o->createHead();
+        }
+    };
+    fs.disposeHead = [](BattleCreature& c) {
+        if (auto o = creatureObjectOf(c)) {
+            o->disPoseHead();
+        }
+    };
+    fs.updateHeads = [] { World::WorldHooks::call("creature name plates", &World::WorldServices::updateHeads); };
+    // Every plate a battle made belongs to a world creature, which forgets it when it goes.
+    fs.disposeAllHeads = [] {
+        if (Global::worldObjectsMgr) {
+            Global::worldObjectsMgr->foreachObjectsInWorld([](World::GOBase& o) {
+                if (auto* creature = dynamic_cast<World::GOBaseCreature*>(&o)) {
+                    creature->disPoseHead();
+                }
+            });
+        }
+    };
+    fs.playLoopSound = [](BattleCreature& c, const std::string& name) {
+        if (auto o = creatureObjectOf(c)) {
+            o->playSkillSound(name, true);
+        }
+    };
+    fs.stopLoopSound = [](BattleCreature& c) {
+        if (auto o = creatureObjectOf(c)) {
+            o->stopSound();
+        }
+    };
+    fs.cameraFollow = [](BattleCreature& c) {
+        auto o = creatureObjectOf(c);
+        engine::GameObject* model = o && o->p_Model ? o->p_Model->p_ModelNode() : nullptr;
+        if (!model) {
+            LoggerHelper::WarningF("battle: unit {} has no model yet; the camera does not follow it", c.Id);
+            return;
+        }
+        cameraManager().setFollow(model);
+    };
+    fs.cameraStopFollow = [] { cameraManager().stopFollow(); };
+}
+
 // The battle's pause window is the battle flow's own.
 void installBattleScreen() {
     Services<BattleFlowServices>::get().makePauseWnd = [](engine::GameObject* layout) -> BaseWnd* {
@@ -175,6 +233,7 @@ void wireBattleFlow() {
     installBattlePreloadWiring();
     installScenarioHooks();
     installFlowServices();
+    installWorldDisplay();
     installBattleScreen();
     GameStart::addStartStep([](bool) { loadBattleLayouts(); });
 }

@@ -6,23 +6,31 @@
 #include "core/assets/PathManager.h"
 #include "core/dev/DebugGUIWnd.h"
 #include "core/lang/LanguageManager.h"
+#include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
+#include "core/web/WWWLoader.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Renderer.h"
 #include "launcher/BattleWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GamePerformance.h"
 #include "launcher/GameStart.h"
+#include "net/NetHooks.h"
 #include "net/NetWorkManager.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformServices.h"
 #include "platform/VoiceDevice.h"
 #include "tables/TableRegistry.h"
+#include "tables/activity.h"
 #include "tables/language.h"
 #include "tables/map_scene.h"
 #include "tables/resource_model.h"
+#include "tables/store_recharge.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -34,6 +42,7 @@
 #include "ui/windows/LowerLayerHooks.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/WorldServices.h"
 #include "world/WorldWiring.h"
 #include "world/action/ActionController.h"
 #include "world/camera/CameraManager.h"
@@ -73,6 +82,77 @@ void installAppServices() {
     };
     app.setPerformanceLevel = [](int32_t level) { GamePerformance::Instance().setLevel(level, false); };
     app.resetPerformance = [] { GamePerformance::Instance().reset(); };
+}
+
+// The transport's texts, its way back to the login and the channel its gate list depends on.
+void installNetHooks() {
+    auto& net = Services<NetHooks>::get();
+    net.getLanStr = [](const std::string& key) { return LanguageManager::Instance()->getLanStr(key); };
+    net.restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+    net.platformChannel = [] { return static_cast<int32_t>(PlatformManager::Instance().curPlatform().channelType); };
+}
+
+// The placements of the rewarded-video table, in file order.
+std::vector<AdInfoRow> adInfoRows() {
+    std::vector<AdInfoRow> rows;
+    Proto::AdInfo::Instance().ListItem([&rows](const Proto::AdInfoItem& r) {
+        AdInfoRow row;
+        row.id = r.id.str();
+        row.AdId = r.AdId;
+        row.PlatformId = r.PlatformId;
+        row.ChannelId = r.ChannelId;
+        row.PlacementId = r.PlacementId.str();
+        row.MaxTimes = r.MaxTimes;
+        row.CD = r.CD;
+        row.Available = r.Available;
+        row.RequestTiming.assign(r.RequestTiming.begin(), r.RequestTiming.end());
+        row.RequestParams.assign(r.RequestParams.begin(), r.RequestParams.end());
+        row.Desc = r.Desc.str();
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+// The daily meal times: the "time" column of activity row 3, one [hour, minute, second] each.
+std::vector<std::vector<int32_t>> mealTimes() {
+    constexpr int64_t kMealActivity = 3;
+    std::vector<std::vector<int32_t>> times;
+    const auto* row = Proto::activity_proto::Instance().Find(kMealActivity);
+    if (!row) {
+        LoggerHelper::ErrorF("meal times: activity_proto has no row {}", kMealActivity);
+        return times;
+    }
+    for (const auto& entry : row->time) {
+        if (!entry) {
+            LoggerHelper::Error("meal times: an entry of activity_proto row 3 is no list; it is left out");
+            continue;
+        }
+        times.emplace_back(entry->list.begin(), entry->list.end());
+    }
+    return times;
+}
+
+// What the channel layer asks of the application and the tables.
+void installPlatformServices() {
+    auto& p = PlatformHooks::get();
+    p.restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+    p.showRestartGameTips = [] { Services<AppServices>::call("restart question", &AppServices::showRestartGameTips); };
+    p.isIOSReview = [] { return Services<AppServices>::callOr("review build", &AppServices::isIOSReview, false); };
+    p.localizationWord = [](const std::string& key) -> std::optional<std::string> {
+        const auto* row = Proto::localization::Instance().Find(key);
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->word.str();
+    };
+    p.adInfoRows = [] { return adInfoRows(); };
+    p.mealTimes = [] { return mealTimes(); };
+}
+
+// The scene the sound and the world read, and the package's version code, read once.
+void installSceneServices() {
+    Services<SoundServices>::get().sceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
+    World::WorldHooks::get().androidVersionCode = [code = engine::Application::versionCode()] { return code; };
 }
 
 } // namespace
@@ -166,6 +246,12 @@ void wireCoreServices() {
 
     Services<TableLoadServices>::get().restartGame = [] { restartGame(false); };
     installAppServices();
+    installNetHooks();
+    installPlatformServices();
+    installSceneServices();
+    // Both reach whichever loader and floating-text service are current when they are called.
+    WWWLoader::installLinkWebServices();
+    installFlyWordServices();
 }
 
 } // namespace kt

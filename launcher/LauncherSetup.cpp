@@ -11,6 +11,7 @@
 #include "launcher/GameLanguageInternal.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
+#include "launcher/update/ObbDownloader.h"
 #include "platform/ADManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ElvaChat.h"
@@ -54,7 +55,13 @@ void wirePlatformServices() {
     lan.iso3Language = [] { return AndroidBridge::activity().defaultLocaleISO3(); };
     lan.launcherLanguageInit = [] { GameLanguageInternal::Instance().init(); };
 
-    Services<DeviceIdSources>::get().activityUUID = []() -> std::optional<std::string> {
+    // The device id is built from the engine's own id or the activity's install id: the client
+    // reads no hardware identifiers (telephony id, secure settings id), which would follow the
+    // person across installs. Both sources answer none, as a call the device refuses does.
+    auto& ids = Services<DeviceIdSources>::get();
+    ids.telephonyDeviceId = []() -> std::optional<std::string> { return std::nullopt; };
+    ids.androidId = []() -> std::optional<std::string> { return std::nullopt; };
+    ids.activityUUID = []() -> std::optional<std::string> {
         auto answer = AndroidBridge::tryCall("getUUID");
         if (!answer) {
             return std::nullopt;
@@ -66,6 +73,7 @@ void wirePlatformServices() {
     launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
     launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
     launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
+    launcher.showObbExitQuestion = [] { ObbDownloader::showExitGame(); };
 
     auto& start = Services<GameStartServices>::get();
     start.exitgameHook = [] {

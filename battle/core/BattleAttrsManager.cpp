@@ -142,6 +142,16 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     for (uint32_t k = 1001; k <= 1005; ++k) {
         m_baseEffectAttrs.push_back(Attr{k, 0.0});
     }
+    // Room for the keys the buffs of a fight bring, so that the working lists grow at set-up, not
+    // at the first buffs.
+    const size_t room = m_baseEffectAttrs.size() + 16;
+    m_combined.reserve(room);
+    m_derived.reserve(8);
+    m_next.reserve(room);
+    m_changed.reserve(room);
+    m_buffEffectAttrs.reserve(8);
+    m_deActiveSkillAttrs.reserve(8);
+    m_deActiveEffectAttrs.reserve(8);
 }
 
 int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
@@ -296,13 +306,50 @@ bool sameAttr(const Attr& a, const Attr& b) {
 }
 } // namespace
 
-void BattleAttrsManager::file(ChangeSets& sets, const std::string& key, AttrList attrs) {
+BattleAttrsManager::AttrList* BattleAttrsManager::ChangeSets::find(const std::string& key) {
+    for (Slot& s : m_slots) {
+        if (s.live && s.key == key) {
+            return &s.list;
+        }
+    }
+    return nullptr;
+}
+
+void BattleAttrsManager::ChangeSets::put(const std::string& key, const Attr* attrs, size_t count) {
+    if (AttrList* now = find(key)) {
+        now->assign(attrs, attrs + count);
+        return;
+    }
+    Slot* slot = nullptr;
+    if (!m_free.empty()) {
+        slot = &m_slots[m_free.back()];
+        m_free.pop_back();
+    } else {
+        slot = &m_slots.emplace_back();
+    }
+    slot->key.assign(key);
+    slot->list.assign(attrs, attrs + count);
+    slot->live = true;
+}
+
+bool BattleAttrsManager::ChangeSets::erase(const std::string& key) {
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].live && m_slots[i].key == key) {
+            m_slots[i].live = false;
+            m_free.push_back(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleAttrsManager::file(ChangeSets& sets, const std::string& key, const AttrList& attrs) {
     if (const AttrList* now = sets.find(key)) {
         if (std::equal(now->begin(), now->end(), attrs.begin(), attrs.end(), sameAttr)) {
             return;
         }
     }
-    sets.put(key, std::move(attrs));
+    sets.put(key, attrs);
     m_dirty = true;
 }
 
@@ -314,7 +361,7 @@ void BattleAttrsManager::set_effect_attr(const std::string& key, Attr attr) {
         // Replaced in place, in its own storage: the entry keeps its place, as a put would.
         now->assign(1, attr);
     } else {
-        m_deActiveEffectAttrs.put(key, AttrList{attr});
+        m_deActiveEffectAttrs.put(key, &attr, 1);
     }
     m_dirty = true;
 }
@@ -355,6 +402,7 @@ void BattleAttrsManager::apply_changed(bool isInit) {
     }
     if (!m_lastAttrs) {
         m_lastAttrs.emplace();
+        m_lastAttrs->reserve(m_next.capacity());
     }
     // The new list becomes the last one; the old one's storage serves the next computation.
     std::swap(*m_lastAttrs, m_next);

@@ -21,20 +21,54 @@ public:
     static constexpr uint32_t SERVER_O_BASE_NUM = 3000;
     static constexpr uint32_t SERVER_O_BASE_NUM_INT64 = 4000;
     using AttrList = std::vector<Attr>;
-    using ChangeSets = OrderedMap<std::string, AttrList>;
+
+    // Change sets under their carrier keys, enumerated as an OrderedMap enumerates: in insertion
+    // order, a set put in after removals taking the place of the most recently removed one. A
+    // removed set keeps its storage (key and list) for the next set that takes its place, so buffs
+    // that come and go cost no allocation once a unit has held its most at a time. A unit holds
+    // few sets at a time, so a key is found by walking them.
+    class ChangeSets {
+    public:
+        AttrList* find(const std::string& key);
+        const AttrList* find(const std::string& key) const { return const_cast<ChangeSets*>(this)->find(key); }
+        // Inserts, or replaces in place.
+        void put(const std::string& key, const AttrList& attrs) { put(key, attrs.data(), attrs.size()); }
+        void put(const std::string& key, const Attr* attrs, size_t count);
+        bool erase(const std::string& key);
+        void reserve(size_t sets) {
+            m_slots.reserve(sets);
+            m_free.reserve(sets);
+        }
+        template <class F> void forEach(F&& f) const {
+            for (const Slot& s : m_slots) {
+                if (s.live) {
+                    f(s.key, s.list);
+                }
+            }
+        }
+
+    private:
+        struct Slot {
+            std::string key;
+            AttrList list;
+            bool live = false;
+        };
+        std::vector<Slot> m_slots;
+        std::vector<size_t> m_free;
+    };
 
     // `bag` is the unit's attribute bag; `isServerControl` tells whether the battle is under the
     // server's control (no recomputation then, except the first).
     BattleAttrsManager(World::BaseDataPtr bag, const std::vector<qz_net::kvobject>& kvAttrs,
                        std::function<bool()> isServerControl = nullptr);
 
-    void add_buff_effects(const std::string& key, AttrList attrs) { file(m_buffEffectAttrs, key, std::move(attrs)); }
+    void add_buff_effects(const std::string& key, const AttrList& attrs) { file(m_buffEffectAttrs, key, attrs); }
     void remove_buff_effects(const std::string& key) { unfile(m_buffEffectAttrs, key); }
-    void add_deactive_skill_effects(const std::string& key, AttrList attrs) {
-        file(m_deActiveSkillAttrs, key, std::move(attrs));
+    void add_deactive_skill_effects(const std::string& key, const AttrList& attrs) {
+        file(m_deActiveSkillAttrs, key, attrs);
     }
     void remove_deactive_skill_effects(const std::string& key) { unfile(m_deActiveSkillAttrs, key); }
-    void add_effect_attr(const std::string& key, AttrList attrs) { file(m_deActiveEffectAttrs, key, std::move(attrs)); }
+    void add_effect_attr(const std::string& key, const AttrList& attrs) { file(m_deActiveEffectAttrs, key, attrs); }
     // Files one attribute; filing again what is filed already costs no allocation.
     void set_effect_attr(const std::string& key, Attr attr);
     void remove_effect_attr(const std::string& key) { unfile(m_deActiveEffectAttrs, key); }
@@ -58,7 +92,7 @@ public:
 private:
     // The computed list depends on nothing but the base values and the change sets, so a
     // recomputation after no real change would write nothing; `m_dirty` lets it be skipped.
-    void file(ChangeSets& sets, const std::string& key, AttrList attrs);
+    void file(ChangeSets& sets, const std::string& key, const AttrList& attrs);
     void unfile(ChangeSets& sets, const std::string& key) {
         if (sets.erase(key)) {
             m_dirty = true;

@@ -198,6 +198,9 @@ void BattleBaseController::setCanuseTimes(int32_t n) {
 }
 
 void BattleBaseController::onJoinWorld() {
+    // Room for the control states a unit can be under at once, so that the first ones of the fight
+    // grow nothing.
+    m_effectsDisplay.reserve(8);
     p_enemyTeamIndex = m_core.getOpposeTeam(p_teamIndex);
     p_teamFaction = m_core.teamIndex2Faction(p_teamIndex);
     createFinInitMove();
@@ -422,9 +425,9 @@ void BattleBaseController::setStatuDead(bool isDynamic) {
 
 void BattleBaseController::onDeadFinCall(const std::string&) {
     p_creature->setShadow(false);
-    std::weak_ptr<BattleCreature> weak = p_creature;
-    p_creature->startDeathFade(static_cast<float>(MATER_DEADFADE_SECONDS), [weak] {
-        if (auto c = weak.lock(); c && !c->isDesTroyed()) {
+    // The fade is the creature's own and goes with it, so it may name the creature plainly.
+    p_creature->startDeathFade(static_cast<float>(MATER_DEADFADE_SECONDS), [c = p_creature.get()] {
+        if (!c->isDesTroyed()) {
             c->onDestroy();
         }
     });
@@ -691,7 +694,7 @@ void BattleBaseController::moveUpdate(int32_t FrameTime) {
         return;
     }
     // The last step lands exactly on the end point.
-    p_creature->setPosition(std::make_shared<Vector3Ext>(m_moveTargetPos), true);
+    p_creature->setLogicPosition(m_moveTargetPos, true);
     onTargetAtRange();
 }
 

@@ -273,13 +273,16 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
     computeAttrs();
 }
 
+BattleBuffManager::BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {
+    // Room for the usual number of buffs, their removal lists and their attribute changes from
+    // the start, so that a unit's first buffs of the fight do not grow them.
+    m_buffs.reserve(8);
+    m_delBuffs.reserve(8);
+    m_leftDuringUpdate.reserve(4);
+    m_attrScratch.reserve(16);
+}
+
 void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
-    if (m_buffs.capacity() == 0) {
-        // Room for the usual number of buffs at the first one, and for their removal lists.
-        m_buffs.reserve(8);
-        m_delBuffs.reserve(8);
-        m_leftDuringUpdate.reserve(4);
-    }
     m_buffs.push_back(buff);
     ++m_version;
     if (buff->hasEffects()) {
@@ -289,17 +292,16 @@ void BattleBuffManager::add_buff_without_compute(const BattleBuffPtr& buff) {
 }
 
 void BattleBuffManager::add_buff_effects_no_compute(BattleBuff& buff) {
-    std::optional<std::vector<Attr>> attrs = m_creature.effectList().add_effect_passtive_attrs(buff);
-    if (!attrs) {
+    std::vector<Attr>& filed = m_attrScratch;
+    if (!m_creature.effectList().add_effect_passtive_attrs_into(buff.effects(), filed)) {
         return;
     }
-    std::vector<Attr> filed = std::move(*attrs);
     if (buff.getLevel() != 1) {
         for (Attr& a : filed) {
             a.value = a.value * buff.getLevel();
         }
     }
-    m_creature.attrsMgr().add_buff_effects(buff.getKey(), std::move(filed));
+    m_creature.attrsMgr().add_buff_effects(buff.getKey(), filed);
 }
 
 void BattleBuffManager::add_buff_level(BattleBuff& buff) {
@@ -369,13 +371,16 @@ void BattleBuffManager::clearAll() {
 }
 
 template <class Pred> void BattleBuffManager::removeWhere(Pred&& pred) {
-    std::vector<BattleBuffPtr> list;
+    // Removal can remove again (a buff's going triggers others): each call has its own list.
+    using Spares = battlepool::SpareLists<std::vector<BattleBuffPtr>>;
+    std::vector<BattleBuffPtr> list = Spares::take();
     for (const auto& b : m_buffs) {
         if (pred(*b)) {
             list.push_back(b);
         }
     }
     removeBuffs(list);
+    Spares::give(std::move(list));
 }
 
 void BattleBuffManager::removeDebuffs() {

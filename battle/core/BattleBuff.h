@@ -109,7 +109,7 @@ using BattleBuffPtr = std::shared_ptr<BattleBuff>;
 
 class BattleBuffManager {
 public:
-    explicit BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {}
+    explicit BattleBuffManager(BattleBaseController& creature);
 
     void addBuff(BattleBuffPtr addBuff, BattleBaseController* caster);
     void addBuffFromServer(BattleBuffPtr addBuff, BattleBaseController* caster);
@@ -159,6 +159,8 @@ private:
     // While the update walk runs, a buff that leaves the list is kept alive here until the walk
     // ends, so the walk needs no reference of its own per buff (two atomic counts per visit).
     std::vector<BattleBuffPtr> m_leftDuringUpdate;
+    // The attribute changes of the buff being added, gathered here: its storage serves every add.
+    std::vector<Attr> m_attrScratch;
     int32_t m_updateDepth = 0;
 };
 

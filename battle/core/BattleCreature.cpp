@@ -126,6 +126,21 @@ void BattleCreature::setPosition(std::shared_ptr<Vector3Ext> q, bool updateTrans
     }
 }
 
+void BattleCreature::setLogicPosition(const Vector3Ext& p, bool updateTransForm) {
+    if (m_isDestroyed) {
+        return;
+    }
+    if (m_logicLocation && m_logicLocation.use_count() == 1) {
+        *m_logicLocation = p;
+        if (updateTransForm) {
+            const Vector3 shown = m_logicLocation->toVector3();
+            setPosition(Vector3(shown.x, m_location.y, shown.z), false);
+        }
+        return;
+    }
+    setPosition(std::make_shared<Vector3Ext>(p), updateTransForm);
+}
+
 void BattleCreature::setPositionAcc(const Vector3Ext& d) {
     if (m_isDestroyed) {
         return;

@@ -49,6 +49,9 @@ public:
     void setPositionAcc(const Vector3Ext& d);
     // Keeps `q` itself; with `updateTransForm` the shown position follows in x and z (its height stays).
     void setPosition(std::shared_ptr<Vector3Ext> q, bool updateTransForm);
+    // The logic position becomes `p` as a vector of its own, as the form above with a new vector:
+    // when nobody else holds the present one, it is written in place instead.
+    void setLogicPosition(const Vector3Ext& p, bool updateTransForm);
     const std::shared_ptr<Vector3Ext>& getLogicLocation() const { return m_logicLocation; }
     engine::Vector3 getLocation() const { return m_location; }
 

@@ -3,6 +3,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleSink.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ BattleDisPlayEffectPtr BattleDisPlayEffectManager::addDisPlayEffect(int32_t disp
             look.euler = engine::Vector3{0.0f, yaw, 0.0f};
         }
         const int64_t effect = ctx.display().createDisplayEffect(*m_creature.p_creature, look);
-        record = std::make_shared<BattleDisPlayEffect>(ctx, effect, displayId, displaytype);
+        record = battlepool::makeShared<BattleDisPlayEffect>(ctx, effect, displayId, displaytype);
         m_displayEffects.push_back(record);
     }
     record->setShowOrder(showorder);

@@ -44,7 +44,9 @@ using BattleDisPlayEffectPtr = std::shared_ptr<BattleDisPlayEffect>;
 
 class BattleDisPlayEffectManager {
 public:
-    explicit BattleDisPlayEffectManager(BattleBaseController& creature) : m_creature(creature) {}
+    explicit BattleDisPlayEffectManager(BattleBaseController& creature) : m_creature(creature) {
+        m_displayEffects.reserve(4);
+    }
 
     // The shared record of the id and type (one more reference when it exists), with the new order.
     BattleDisPlayEffectPtr addDisPlayEffect(int32_t displayId, int32_t displaytype, int32_t showorder);

@@ -48,6 +48,16 @@ public:
     virtual void apply_damage_effect(SpellResult& /*r*/) {}
     virtual void suffer_damage_effect(SpellResult& /*r*/) {}
     virtual std::optional<std::vector<Attr>> on_passtive_attrs() { return std::nullopt; }
+    // The same changes appended to `out`; false where on_passtive_attrs answers none. Effects that
+    // enter with every buff answer here without a list of their own.
+    virtual bool append_passtive_attrs(std::vector<Attr>& out) {
+        std::optional<std::vector<Attr>> attrs = on_passtive_attrs();
+        if (!attrs) {
+            return false;
+        }
+        out.insert(out.end(), attrs->begin(), attrs->end());
+        return true;
+    }
     virtual void on_start_battle() {}
     virtual void on_someone_dead(BattleBaseController& /*dead*/, BattleBaseController* /*attacker*/) {}
     virtual void off_passtive_attrs() { onRemoveEffect(); }

@@ -269,6 +269,15 @@ Creator creatorOf(int32_t id) {
 
 } // namespace
 
+BattleEffectManager::BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {
+    // Room for a unit's usual effects from the start, so that the buffs of the fight do not grow
+    // the lists one unit at a time.
+    m_effectList.reserve(16);
+    m_types.reserve(16);
+    m_updating.reserve(8);
+    m_leftDuringWalk.reserve(4);
+}
+
 void BattleEffectManager::givePlaces(BattleEffectPlaces&& places) {
     battlepool::SpareLists<BattleEffectPlaces>::give(std::move(places));
 }
@@ -371,9 +380,11 @@ std::optional<BattleEffectPlaces> BattleEffectManager::get_effects(EffectCarrier
         return std::nullopt;
     }
     BattleEffectPlaces list = battlepool::SpareLists<BattleEffectPlaces>::take();
-    // One allocation for the places (none with a spare list large enough), where growing one by one would take one per doubling.
-    list.reserve(static_cast<size_t>(
-        std::count_if(effectData.m_types.begin(), effectData.m_types.end(), [](int32_t t) { return t != 0; })));
+    // One allocation for the places (none with a spare list), where growing one by one would take one per doubling.
+    // Every list has room for the most effects a row has, so that any spare list serves any buff.
+    list.reserve(std::max(MOST_EFFECTS_OF_A_ROW,
+                          static_cast<size_t>(std::count_if(effectData.m_types.begin(), effectData.m_types.end(),
+                                                            [](int32_t t) { return t != 0; }))));
     for (size_t i = 0; i < effectData.m_types.size(); ++i) {
         const int32_t type = effectData.m_types[i];
         if (type == 0) {
@@ -582,39 +593,42 @@ void BattleEffectManager::on_goto_next_wave() {
 // Entering and leaving.
 
 std::optional<std::vector<Attr>> BattleEffectManager::add_effect_passtive_attrs(const BattleEffectPlaces* addEffects) {
-    if (!addEffects) {
+    std::vector<Attr> all;
+    if (!add_effect_passtive_attrs_into(addEffects, all)) {
         return std::nullopt;
-    }
-    std::optional<std::vector<Attr>> all;
-    for (const BattleEffectPtr& e : *addEffects) {
-        if (!e) {
-            continue;
-        }
-        if (auto attrs = insert_effect(e)) {
-            if (!all) {
-                all.emplace();
-            }
-            all->insert(all->end(), attrs->begin(), attrs->end());
-        }
     }
     return all;
 }
 
+bool BattleEffectManager::add_effect_passtive_attrs_into(const BattleEffectPlaces* addEffects, std::vector<Attr>& out) {
+    out.clear();
+    if (!addEffects) {
+        return false;
+    }
+    bool any = false;
+    for (const BattleEffectPtr& e : *addEffects) {
+        if (e && insert_effect_into(e, out)) {
+            any = true;
+        }
+    }
+    return any;
+}
+
 std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const BattleEffectPtr& addEffect) {
-    if (addEffect->IsActive) {
+    std::vector<Attr> attrs;
+    if (!insert_effect_into(addEffect, attrs)) {
         return std::nullopt;
+    }
+    return attrs;
+}
+
+bool BattleEffectManager::insert_effect_into(const BattleEffectPtr& addEffect, std::vector<Attr>& out) {
+    if (addEffect->IsActive) {
+        return false;
     }
     if (addEffect->EffectType == SpellEffectDefine::SPELL_EFFECT_DEACTIVE_ATTR) {
         // Plain attribute effects never enter the list; their changes go straight to the carrier.
-        return addEffect->on_passtive_attrs();
-    }
-    if (m_effectList.capacity() == 0) {
-        // Room for a unit's usual effects at its first one (its passive skills, at set-up), so
-        // that the buffs of the fight do not grow the lists step by step.
-        m_effectList.reserve(16);
-        m_types.reserve(16);
-        m_updating.reserve(8);
-        m_leftDuringWalk.reserve(4);
+        return addEffect->append_passtive_attrs(out);
     }
     m_effectList.push_back(addEffect);
     m_types.push_back(addEffect->EffectType);
@@ -625,7 +639,7 @@ std::optional<std::vector<Attr>> BattleEffectManager::insert_effect(const Battle
         m_updating.push_back(addEffect.get());
     }
     ++m_version;
-    return addEffect->on_passtive_attrs();
+    return addEffect->append_passtive_attrs(out);
 }
 
 void BattleEffectManager::remove_effects_passive_attrs(const BattleEffectPlaces& removeEffects) {

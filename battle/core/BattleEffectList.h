@@ -20,7 +20,10 @@ struct SkillEffectData;
 
 class BattleEffectManager {
 public:
-    explicit BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {}
+    // The most effects one effect row makes.
+    static constexpr size_t MOST_EFFECTS_OF_A_ROW = 4;
+
+    explicit BattleEffectManager(BattleBaseController& owner);
 
     // Factory. The effects of one record for one carrier: null when all four types are 0, else one
     // place per non-zero type in record order, empty where the factory made nothing.
@@ -65,6 +68,9 @@ public:
     // no effect brought any.
     std::optional<std::vector<Attr>> add_effect_passtive_attrs(const BattleEffectPlaces* addEffects);
     std::optional<std::vector<Attr>> insert_effect(const BattleEffectPtr& addEffect);
+    // The same into `out` (emptied first, or appended to): false when no effect brought changes.
+    bool add_effect_passtive_attrs_into(const BattleEffectPlaces* addEffects, std::vector<Attr>& out);
+    bool insert_effect_into(const BattleEffectPtr& addEffect, std::vector<Attr>& out);
     void remove_effects_passive_attrs(const BattleEffectPlaces& removeEffects);
     void delete_effect(const BattleEffectPtr& delEffect);
     void remove_effects_by_carrier(const EffectCarrier& carrier);
@@ -94,6 +100,14 @@ public:
     void addLoseEffectAddLevel() { ++m_losedefenceaddlevel; }
 
     const std::vector<BattleEffectPtr>& effects() const { return m_effectList; }
+    // Visits the effects of a type in list order, for a caller that changes no list on the way.
+    template <class F> void forEachEffect(int32_t type, F&& f) const {
+        for (const BattleEffectPtr& e : m_effectList) {
+            if (e && e->EffectType == type) {
+                f(*e);
+            }
+        }
+    }
     BattleBaseController& owner() { return m_owner; }
 
 private:

@@ -424,7 +424,9 @@ int32_t BattleEffectActiveAddBuffRandDuration::drawDuration(const Proto::buff_ra
         int32_t weight;
         int32_t time;
     };
-    std::vector<Row> rows;
+    // Every such cast draws: the rows are gathered in storage kept from the last draw.
+    thread_local std::vector<Row> rows;
+    rows.clear();
     int32_t total = 0;
     table.ListItem([&](const Proto::buff_rand_duration_protoItem& item) {
         if (item.buffid != buffId) {
@@ -436,7 +438,15 @@ int32_t BattleEffectActiveAddBuffRandDuration::drawDuration(const Proto::buff_ra
         rows.push_back(Row{id, item.weight, item.time_s});
         total = N::wrapAdd(total, item.weight);
     });
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+    // A stable sort by id; an insertion sort needs no buffer, and a buff has a few rows.
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Row row = rows[i];
+        size_t j = i;
+        for (; j > 0 && row.id < rows[j - 1].id; --j) {
+            rows[j] = rows[j - 1];
+        }
+        rows[j] = row;
+    }
     const int32_t w = random.uniform(total, DrawSite::RAND_DURATION_WEIGHT);
     int32_t running = 0;
     int32_t duration = 0;

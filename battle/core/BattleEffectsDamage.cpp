@@ -127,13 +127,19 @@ const BattleStateMode* BattleStateMode::heldBy(int32_t mode, const BattleBaseCon
     return nullptr;
 }
 
-BattleEffectAttrs::BattleEffectAttrs(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
-                                     BattleBaseController& holder)
-    : BattleBaseEffect(type, values, caster, holder) {
+std::optional<std::vector<Attr>> BattleEffectAttrs::on_passtive_attrs() {
+    std::vector<Attr> attrs;
+    append_passtive_attrs(attrs);
+    return attrs;
+}
+
+bool BattleEffectAttrs::append_passtive_attrs(std::vector<Attr>& out) {
+    const std::vector<int32_t>& v = values();
     // A trailing key without its value has no change to make.
-    for (size_t i = 0; i + 1 < values.size(); i += 2) {
-        m_addAttrs.push_back(Attr{static_cast<uint32_t>(values[i]), static_cast<double>(values[i + 1])});
+    for (size_t i = 0; i + 1 < v.size(); i += 2) {
+        out.push_back(Attr{static_cast<uint32_t>(v[i]), static_cast<double>(v[i + 1])});
     }
+    return true;
 }
 
 int32_t BattleEffectDamageAdd::get_value(const BattleBaseController*, int64_t isSkill) {

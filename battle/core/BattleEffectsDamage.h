@@ -49,14 +49,11 @@ struct BattleStateMode {
 // folded into the carrier's attributes.
 class BattleEffectAttrs final : public BattleBaseEffect {
 public:
-    BattleEffectAttrs(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
-                      BattleBaseController& holder);
-    const std::vector<Attr>& getAttrsAdd() const { return m_addAttrs; }
-    // The list asks every entering effect for its changes; this one's are its pairs.
-    std::optional<std::vector<Attr>> on_passtive_attrs() override { return m_addAttrs; }
-
-private:
-    std::vector<Attr> m_addAttrs;
+    using BattleBaseEffect::BattleBaseEffect;
+    // The list asks every entering effect for its changes; this one's are its pairs, read from its
+    // arguments each time (an effect is made with every buff that carries it).
+    std::optional<std::vector<Attr>> on_passtive_attrs() override;
+    bool append_passtive_attrs(std::vector<Attr>& out) override;
 };
 
 // Types 3 and 4: [0] scope (0 every hit, else active skills only), [1] per mille, times the

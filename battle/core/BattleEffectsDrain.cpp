@@ -175,11 +175,11 @@ void BattleDrainRules::afterRealHit(const SpellResult& r, int64_t dealt) {
     }
     if (caster.p_position != BattleDefine::TEAM_POSITION_CALL_BACK) {
         int64_t sum = 0;
-        for (const BattleEffectPtr& e : target.effectList().getAllEffect(E_REFLECT)) {
-            if (auto* reflect = dynamic_cast<const BattleEffectRefelect*>(e.get())) {
+        target.effectList().forEachEffect(E_REFLECT, [&](const BattleBaseEffect& e) {
+            if (auto* reflect = dynamic_cast<const BattleEffectRefelect*>(&e)) {
                 sum = N::wrapAdd64(sum, reflect->getRefelectDamage(dealt, r.p_DispatchTimes));
             }
-        }
+        });
         if (sum != 0) {
             queueReaction(caster, SpellReflectType::DAMAGE_REFLECT, sum, &target);
             target.showFly(FLY_DAMAGE, BattleDefine::HP_EFFECT_TYPE_BUFF_REFLECT);

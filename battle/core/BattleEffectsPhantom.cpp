@@ -57,8 +57,9 @@ void BattleEffectDeActivePhanttom::onUpdate() {
     const int32_t now = core.BattleTime();
     for (const BattleEffectDeActivePhanttomResult& copy : m_spellresults) {
         if (copy.p_affecttime <= now) {
-            core.addVitro(std::make_unique<BattleBaseVitro>(core, m_virtodelay, m_virtoid,
-                                                            std::vector<SpellResult>{copy.p_result}));
+            std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
+            one.push_back(copy.p_result);
+            core.addVitro(std::make_unique<BattleBaseVitro>(core, m_virtodelay, m_virtoid, std::move(one)));
         }
     }
     std::erase_if(m_spellresults,

@@ -61,7 +61,9 @@ BattleBaseVitro::BattleBaseVitro(BattleCore& core, int32_t affectTime, int32_t v
     }
 }
 
-BattleBaseVitro::~BattleBaseVitro() = default;
+BattleBaseVitro::~BattleBaseVitro() {
+    giveResultList(std::move(p_spellResults));
+}
 
 int32_t BattleBaseVitro::caclAffectTimeByDis(int32_t affectTime) const {
     if (m_configItem.vitro_type == VITRO_TYPE_STILL) {

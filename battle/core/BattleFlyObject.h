@@ -3,10 +3,12 @@
 // moment they land, lands them once or again and again over its lifetime, and meanwhile shows a
 // flying effect, a beam or a model on the ground. Its timing is part of the battle; its look is
 // derived from the battle time and from where the units stand, and never feeds back.
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleSpell.h"
 #include "engine/Math.h"
 #include "tables/wheel_vip_chat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +32,16 @@ public:
     BattleBaseVitro(BattleCore& core, int32_t affectTime, int32_t vitroId, std::vector<SpellResult> results);
     ~BattleBaseVitro();
     BattleBaseVitro(const BattleBaseVitro&) = delete;
+    // Every cast that flies makes one: the object and its list of hits come from the battle's pool.
+    static void* operator new(size_t bytes) { return battlepool::allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) noexcept { battlepool::deallocate(p, bytes); }
+    // A list of hits to carry, from the spare lists of the objects gone.
+    static std::vector<SpellResult> takeResultList() {
+        return battlepool::SpareLists<std::vector<SpellResult>>::take();
+    }
+    static void giveResultList(std::vector<SpellResult>&& list) {
+        battlepool::SpareLists<std::vector<SpellResult>>::give(std::move(list));
+    }
     BattleBaseVitro& operator=(const BattleBaseVitro&) = delete;
 
     // One fighting step.

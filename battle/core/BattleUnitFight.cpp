@@ -606,7 +606,7 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
     const BattleActiveSkillData* skill = m_skill.get();
     if (skill && skill->m_vitro_type != 0 && skill->m_vitro_id != 0) {
         // The flying objects carry this hit's share; the stored results stay for the next hit.
-        std::vector<SpellResult> carried;
+        std::vector<SpellResult> carried = BattleBaseVitro::takeResultList();
         if (applyTimes != 0) {
             carried.reserve(m_skillIntervalResult.size());
             for (SpellResult& r : m_skillIntervalResult) {
@@ -615,18 +615,19 @@ void BattleBaseController::apply_skill(int32_t applyTimes) {
                 r = std::move(next);
             }
         } else {
-            carried = m_skillIntervalResult;
+            carried.assign(m_skillIntervalResult.begin(), m_skillIntervalResult.end());
         }
         if (skill->m_vitro_type == BattleBaseVitro::VITRO_TYPE_STILL) {
             m_core.addVitro(
                 std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(carried)));
         } else {
             for (SpellResult& r : carried) {
-                std::vector<SpellResult> one;
+                std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
                 one.push_back(std::move(r));
                 m_core.addVitro(
                     std::make_unique<BattleBaseVitro>(m_core, skill->m_vitro_time, skill->m_vitro_id, std::move(one)));
             }
+            BattleBaseVitro::giveResultList(std::move(carried));
         }
     } else {
         dispatchSpellResults(m_skillIntervalResult, applyTimes);
@@ -707,13 +708,14 @@ void BattleBaseController::apply_delay_skill(const BattleActiveSkillData& skill,
         LoggerHelper::Error("not support mutil vitro!!!!");
         return;
     }
-    std::vector<SpellResult> one;
+    std::vector<SpellResult> one = BattleBaseVitro::takeResultList();
     one.push_back(std::move(result));
     if (hasVitro) {
         m_core.addVitro(
             std::make_unique<BattleBaseVitro>(m_core, skill.m_vitro_time, skill.m_vitro_id, std::move(one)));
     } else {
         dispatchSpellResults(one, 0);
+        BattleBaseVitro::giveResultList(std::move(one));
     }
 }
 

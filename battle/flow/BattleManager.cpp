@@ -3,6 +3,8 @@
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleCreature.h"
 #include "battle/flow/BattleShowHandle.h"
+#include "battle/flow/BattleWorldDisplay.h"
+#include "battle/flow/WorldObjectsManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -77,13 +79,20 @@ int64_t playerRole() {
 
 } // namespace
 
-// The display of the battle scene: models complete when the manager flushes after each call into
-// the core; the show's sounds and name plates go to the services.
-class BattleManager::Display final : public IBattleDisplay {
+// The display of the battle scene: the units are world objects (while the registry holds the world
+// objects; none in a flow without one), completed when the manager flushes after each call into
+// the core; name plates, loop sounds, the camera and the battle screen go to the services.
+class BattleManager::Display final : public BattleWorldDisplay {
 public:
-    void createModel(BattleCreature& creature, float delaySec, std::function<void()> done) override {
-        m_null.createModel(creature, delaySec, std::move(done));
-    }
+    Display(BattleDeferred& deferred, const BattleManager& mgr)
+        : BattleWorldDisplay(
+              deferred, [] { return Global::worldObjectsMgr.get(); },
+              // The core is not stepped while a battle or its next wave loads.
+              [&mgr] {
+                  return mgr.m_statu == Statu::START_UP || mgr.m_statu == Statu::CREATING ||
+                         mgr.m_statu == Statu::NEXT_CREATING;
+              }),
+          m_deferred(deferred) {}
     void disposeHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::disposeHead, c); }
     void createHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::createHead, c); }
     void playLoopSound(BattleCreature& c, const std::string& name) override {
@@ -107,20 +116,25 @@ public:
     void addGuildBossDamage(int64_t damage) override {
         FS::call("battle screen", &BattleFlowServices::addGuildBossDamage, damage);
     }
+    // The entrance's leader and the dungeon's lord team are followed by the same world camera.
     void showCameraFollow(BattleCreature& c) override {
         FS::call("battle camera", &BattleFlowServices::cameraFollow, c);
     }
     void showCameraStopFollow() override { FS::call("battle camera", &BattleFlowServices::cameraStopFollow); }
+    void cameraFollow(BattleCreature& c) override { FS::call("battle camera", &BattleFlowServices::cameraFollow, c); }
+    void cameraStopFollow() override { FS::call("battle camera", &BattleFlowServices::cameraStopFollow); }
     void flush() { m_deferred.flush(); }
-    void clear() { m_deferred = BattleDeferred(); }
+    void clear() {
+        m_deferred = BattleDeferred();
+        BattleWorldDisplay::clear();
+    }
 
 private:
-    BattleDeferred m_deferred;
-    NullBattleDisplay m_null{m_deferred};
+    BattleDeferred& m_deferred;
 };
 
 BattleManager::BattleManager()
-    : m_packet(std::make_unique<BattlePacket>(this)), m_display(std::make_unique<Display>()) {
+    : m_packet(std::make_unique<BattlePacket>(this)), m_display(std::make_unique<Display>(m_deferred, *this)) {
     registPauseWnd();
 }
 

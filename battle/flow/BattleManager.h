@@ -175,6 +175,8 @@ private:
 
     std::unique_ptr<BattlePacket> m_packet;
     std::unique_ptr<BattleContext> m_ctx;
+    // Before the display, which keeps a reference to it.
+    BattleDeferred m_deferred;
     std::unique_ptr<Display> m_display;
     BattleDigest m_digest;
     ScheduledJob m_clock;

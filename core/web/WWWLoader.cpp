@@ -29,6 +29,10 @@ void WWWLoader::_Awake() {
         engine::Object::DontDestroyOnLoad(go);
     }
     s_instance = engine::Ref<WWWLoader>(this);
+    installLinkWebServices();
+}
+
+void WWWLoader::installLinkWebServices() {
     // The store links sit below the loader; they reach whichever loader is awake when they ask.
     Services<LinkWebServices>::install({
         [](const std::string& url, OnSuccess onSuccess, OnError onError, float waitTime) {

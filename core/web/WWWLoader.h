@@ -24,6 +24,9 @@ public:
     using OnError = std::function<void(const std::string& error)>;
 
     static WWWLoader* Instance() { return s_instance.get(); }
+    // The store links' web requests, through whichever loader is awake when they ask (none
+    // awake: the request is refused).
+    static void installLinkWebServices();
 
     // A GET; returns its key.
     std::string load(const std::string& url, OnSuccess onSuccess, OnError onError, float waitTime);

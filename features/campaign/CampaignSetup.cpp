@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIText.h"
 #include "features/campaign/FieldHudServices.h"
+#include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -59,9 +60,13 @@ void installCampaignServices() {
     // touch surface; every other mode keeps the touch handler installed before.
     auto& hud = MainUIHooks::get();
     hud.attachWorldMapUI = [](engine::GameObject& panel) -> WorldMapPanel* { return panel.AddComponent<WorldMapUI>(); };
+    hud.attachFieldUI = [](engine::GameObject& panel) -> FieldPanel* { return panel.AddComponent<FieldUI>(); };
     hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
         if (mode == UIDefine::UITYPE_MAINUI_WORLD_MAP) {
             return touchArea.GetOrAddComponent<WorldTouch>();
+        }
+        if (mode == UIDefine::UITYPE_WNDUI_FILED) {
+            return touchArea.GetOrAddComponent<FieldTouch>();
         }
         return before ? before(mode, touchArea) : nullptr;
     };
@@ -105,6 +110,27 @@ void installCampaignServices() {
                               mine->getLeftTime()};
     };
     auto& fieldHud = FieldHudHooks::get();
+    // The field screen of the main screen answers the field's calls while it shows.
+    fieldHud.onJoinField = [](int32_t fieldId, int32_t outpostId) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->onJoinField(fieldId, outpostId);
+        }
+    };
+    fieldHud.setTowerorFieldType = [](int32_t type, int32_t params) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->setTowerorFieldType(type, params);
+        }
+    };
+    fieldHud.updatePointer = [](bool inView, float x, float y, bool isOutpost) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->updatePointer(inView, x, y, isOutpost);
+        }
+    };
+    fieldHud.onChooseLimitShop = [](engine::Behaviour* touch, engine::GameObject* shop) {
+        if (auto* t = dynamic_cast<FieldTouch*>(touch)) {
+            t->onChooseLimitShop(shop);
+        }
+    };
     fieldHud.mineJoinScene = [] { robMineManager().onJoinScene(); };
     fieldHud.mineSceneLeave = [](int32_t newMapType) { robMineManager().onSceneLeave(newMapType); };
     leave.robMineRefreshMap = [](int32_t) { robMineManager().send_seize_refresh_map_c2s(false); };

@@ -40,15 +40,6 @@ void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject*) {
     p_levelId = levelId;
 }
 
-void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyTimesType,
-                                   std::function<void(int32_t)> buy, Args params) {
-    p_bought = bought;
-    p_kind = buyKind;
-    p_buyType = buyTimesType;
-    p_buy = std::move(buy);
-    p_params = std::move(params);
-}
-
 void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     m_boxId = boxId;
     engine::Transform* t = gameObject()->transform();
@@ -507,10 +498,6 @@ namespace {
 using M = OutPostManager;
 using N = CampaignWndNames;
 
-template <class T> T argOr(const Args& list, size_t i, T fallback) {
-    return argIs<T>(list, i) ? std::any_cast<T>(list[i]) : fallback;
-}
-
 template <class WndT, class SlotT>
 void registerOne(std::string_view name, engine::Ref<SlotT> M::*slot, std::function<void(WndT&, const Args&)> fill,
                  WindowLayer layer = WindowLayer::Wnd) {
@@ -577,7 +564,7 @@ void registerCampaignWindows() {
             LoggerHelper::Error("campaign: the result window opened without its result");
             return;
         }
-        w.p_data = std::any_cast<FieldResultData>(list[0]);
+        w.setData(std::any_cast<FieldResultData>(list[0]), w.layout(0), w.layout(1), w.layout(2), w.layout(3));
     });
     registerOne<FiledBuyLeftCountWnd>(N::BUY_LEFT_COUNT, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
         w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
@@ -585,18 +572,19 @@ void registerCampaignWindows() {
                   list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
     });
     registerOne<FieldSwapResultWnd>(N::SWAP, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
+        std::vector<qz_net::oreward> rewards;
         for (size_t i = 0; i < list.size(); ++i) {
             if (argIs<qz_net::oreward>(list, i)) {
-                w.p_rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+                rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+            } else {
+                LoggerHelper::ErrorF("campaign: sweep result {} is not a sweep's rewards; it is left out", i);
             }
         }
+        w.setData(w.layout(0), std::move(rewards));
     });
     registerOne<RoleLevelUpWnd>(
         N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
-        [](RoleLevelUpWnd& w, const Args& list) {
-            w.p_levels = argOr<int32_t>(list, 0, 0);
-            w.p_stamina = argOr<int32_t>(list, 1, 0);
-        },
+        [](RoleLevelUpWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0)); },
         WindowLayer::Msg);
     registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
         w.p_videoType = argOr<int32_t>(list, 0, 0);

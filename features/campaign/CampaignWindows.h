@@ -1,11 +1,17 @@
 #pragma once
 // The campaign's windows as the outpost manager registers them. Each keeps the layouts loaded
-// after its own (the cell templates it copies) and what it was opened with; the level, result,
-// buy-tries, sweep, level-up, recorded-battles and progress windows show no more than that here.
+// after its own (the cell templates it copies) and what it was opened with; the level,
+// recorded-battles and progress windows show no more than that here. The result, buy-count,
+// sweep and level-up windows have files of their own.
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
+#include "features/campaign/BuyCountWnd.h"
+#include "features/campaign/CampaignWndBase.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/FieldSwapResultWnd.h"
+#include "features/campaign/RoleLevelUpWnd.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -19,30 +25,6 @@
 
 namespace kt {
 
-struct CampaignWndNames {
-    static constexpr std::string_view WORLD = "WorldWNd";
-    static constexpr std::string_view FIELD_REWARD = "FieldRewardWnd";
-    static constexpr std::string_view BOX = "BoxWnd";
-    static constexpr std::string_view BOX_SUCCESS = "BoxSuccessWnd";
-    static constexpr std::string_view BOX_SUCCESS_TITLE = "BoxSuccesswithTitleWnd";
-    static constexpr std::string_view FIELD_RESULT = "FieldResultWnd";
-    static constexpr std::string_view BUY_LEFT_COUNT = "FieldBuyLeftCountWnd";
-    static constexpr std::string_view SWAP = "FieldSwapWnd";
-    static constexpr std::string_view ROLE_LEVEL = "RoleLevelWnd";
-    static constexpr std::string_view STRATEGY = "FieldStrategyWnd";
-    static constexpr std::string_view PROGRESS = "ChangjingProgressWnd";
-};
-
-// A window that keeps the layouts after its own.
-class CampaignWnd : public NewBaseWnd {
-public:
-    std::string_view typeName() const override { return "CampaignWnd"; }
-    void keepLayouts(const std::vector<engine::GameObject*>& objs);
-    engine::GameObject* layout(size_t i) const { return i < p_layouts.size() ? p_layouts[i].get() : nullptr; }
-
-    std::vector<engine::Ref<engine::GameObject>> p_layouts;
-};
-
 class FieldRewardWnd : public CampaignWnd {
 public:
     std::string_view typeName() const override { return "FieldRewardWnd"; }
@@ -51,36 +33,6 @@ public:
     void updateRecord() { ++p_recordUpdates; }
     int32_t p_levelId = 0;
     int32_t p_recordUpdates = 0;
-};
-
-class FieldResultWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FieldResultWnd"; }
-    FieldResultData p_data;
-};
-
-class FiledBuyLeftCountWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FiledBuyLeftCountWnd"; }
-    void setData(int32_t bought, int32_t buyKind, int32_t buyTimesType, std::function<void(int32_t)> buy, Args params);
-    int32_t p_bought = 0;
-    int32_t p_kind = 0;
-    int32_t p_buyType = 0;
-    std::function<void(int32_t)> p_buy;
-    Args p_params;
-};
-
-class FieldSwapResultWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FieldSwapResultWnd"; }
-    std::vector<qz_net::oreward> p_rewards;
-};
-
-class RoleLevelUpWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "RoleLevelUpWnd"; }
-    int32_t p_levels = 0;
-    int32_t p_stamina = 0;
 };
 
 class StrategyWnd : public CampaignWnd {

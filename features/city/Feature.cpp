@@ -1,6 +1,10 @@
 #include "features/city/Feature.h"
 
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "defs/ConstructQueueDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
@@ -8,10 +12,74 @@
 #include "features/city/alchemy/AttrAddManager.h"
 #include "features/city/heroexchange/HeroExchangeWnd.h"
 #include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/guide/GuideServices.h"
+#include "features/items/ItemServices.h"
+#include "world/WorldServices.h"
 
 namespace kt::features::city {
+namespace {
+
+// The tutorial's questions and moves on the city: its buildings, queues, alchemy and area unlocks,
+// and the building map with its camera.
+void installGuideHooks() {
+    auto& guide = GuideHooks::get();
+    guide.buildingCountByType = [](int32_t type) { return buildingManager().getHadBuildingNumsByBuildingType(type); };
+    guide.hasFreeConstruct = [](int32_t queueType) {
+        return constructQueueManager().getIsHaveFreeQueueByType(
+            static_cast<ConstructQueueDefine::ConstructType>(queueType));
+    };
+    guide.alchemyCanGain = [] { return alchemyManager().checkCanGainAnyDurgs(); };
+    guide.areaOutpostIsBeaten = [](int32_t outpost) { return areaUnlockManager().getoutpostIdIsBeaten(outpost); };
+    guide.buildingOutpostIsBeaten = [](int32_t outpost) {
+        return areaUnlockManager().getBuildingoutpostIdIsBeaten(outpost);
+    };
+    guide.areaIsChecked = [](int32_t outpost) { return areaUnlockManager().getoutpostIsClicked(outpost); };
+    guide.getIsInMapBuildingScene = [] {
+        return Global::buildingMgr && Global::buildingMgr->getIsInMapBuildingScene();
+    };
+    guide.mapBuildingState = [] {
+        const BuildingMapView* map = Global::buildingMgr ? Global::buildingMgr->p_buildingmapcontrol.get() : nullptr;
+        return map ? map->mapState() : 0;
+    };
+    guide.MoveToMapBeforeArea = [](int32_t areaId, std::function<void(bool)> end) {
+        buildingManager().MoveToMapBeforeArea(areaId, std::move(end));
+    };
+    guide.MoveToMapLocation = [](int32_t locationId, std::function<void(bool)> end) {
+        buildingManager().MoveToMapLocation(locationId, std::move(end));
+    };
+    guide.onChooseBuildAtPos = [](int32_t locationId) {
+        BuildingMapView* map = Global::buildingMgr ? Global::buildingMgr->p_buildingmapcontrol.get() : nullptr;
+        if (auto* control = dynamic_cast<BuildingMapControl*>(map)) {
+            control->onChooseBuildAtPos(locationId);
+        }
+    };
+}
+
+// The battle flow returns from the area and building unlock fights to the city; the battle screen
+// shows the boosts' items; the items scale rewards by the main building; the world leaves the city.
+void installCityHooks() {
+    auto& leave = Services<BattleLeaveServices>::get();
+    leave.areaUnlockBack = [](bool won) { buildingManager().onBackFromAreaUnLockBattle(won); };
+    leave.gridUnlockBack = [](bool won) { buildingManager().onBackFromBuildingUnLockBattle(won); };
+    BattleScreenHooks::get().boostItemId = [](int32_t attrId) { return AttrAddManager::getItemIdByAttrId(attrId); };
+    ItemHooks::get().getFirstBuildingLevelByType = [](int32_t type) -> std::optional<int32_t> {
+        const auto buildings = buildingManager().getbuildingVoByType(type);
+        if (buildings.empty() || !buildings.front()) {
+            return std::nullopt;
+        }
+        return buildings.front()->p_buildlevel;
+    };
+    World::WorldHooks::get().leaveMainCityBuildings = [] {
+        if (Global::buildingMgr) {
+            Global::buildingMgr->LeaveMainCityBuildings();
+        }
+    };
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<SlgEffectManager>();
@@ -26,6 +94,8 @@ void registerFeature(FeatureSetup& setup) {
         installAttrAddServices();
         // After the tutorial's: the city adds its touch handler to the main screen's.
         installCityMapServices();
+        installGuideHooks();
+        installCityHooks();
     });
     // The exchange building's three windows.
     setup.windows([] { registerHeroExchangeWindows(); });

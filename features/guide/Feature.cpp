@@ -1,13 +1,19 @@
 #include "features/guide/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
 #include "defs/GuideDefine.h"
+#include "defs/ModelDefine.h"
 #include "features/guide/GuideManager.h"
+#include "features/guide/GuideServices.h"
 #include "features/guide/GuideSetup.h"
+#include "world/camera/CameraManager.h"
+#include "world/model/UIModelShow.h"
 
 namespace kt::features::guide {
 namespace {
@@ -48,6 +54,36 @@ void installBattleHooks() {
     h.guideFixShowParam = [] { return Global::guideMgr ? Global::guideMgr->getGuideFixShowParams() : 0; };
 }
 
+// The tutorial's questions to the battle flow, the line-up, the cameras and the model views.
+void installGuideConditionHooks() {
+    auto& guide = GuideHooks::get();
+    guide.isScenarioBattle = [] {
+        return Global::battleMgr && Global::battleMgr->p_battleType == BattleType::SCENARIO;
+    };
+    guide.isInbattle = [] { return Global::battleMgr && Global::battleMgr->IsInbattle(); };
+    guide.leaveBattleFinished = [] {
+        using Flow = BattleFlowDefine;
+        if (Global::battleMgr) {
+            Global::battleMgr->onLeaveBattle(Flow::BattleIsFinish::FINISH, Flow::BattleLevelType::NORMAL);
+        }
+    };
+    guide.getSlotBySkillID = [](int32_t skillId, int32_t mode) {
+        return Global::embattleMgr ? Global::embattleMgr->getSlotBySkillID(skillId, mode) : 0;
+    };
+    guide.sceneToUIWorld = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
+    // The portrait stands still: no tap or start action, no turning by drag.
+    guide.showPortraitModel = [](engine::GameObject* view, int32_t modelId) {
+        if (!view) {
+            return;
+        }
+        auto* rotate = view->GetOrAddComponent<RotateModel>();
+        rotate->p_needaction = false;
+        rotate->p_needInitAction = false;
+        rotate->p_drag = false;
+        rotate->setData(modelId, nullptr, 0, nullptr, static_cast<int32_t>(ModelDefine::ModelShowRateType::NORMAL));
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -56,6 +92,7 @@ void registerFeature(FeatureSetup& setup) {
         installGuideServices();
         installGuideLineupServices();
         installBattleHooks();
+        installGuideConditionHooks();
     });
 }
 

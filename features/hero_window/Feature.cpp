@@ -3,14 +3,41 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "features/guide/GuideServices.h"
+#include "features/hero_window/RoleAdvancePanel.h"
 #include "features/hero_window/RoleManager.h"
+#include "features/hero_window/RoleWindow.h"
+#include "features/hero_window/RoleWnd.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt::features::hero_window {
+namespace {
+
+// The tutorial presses a hero cell's go button in the open hero window; the advance button judges
+// the scene the player is in; a hero window name without a window class of its own (one of a
+// feature not built yet) opens the plain hero window.
+void installHeroWindowHooks() {
+    GuideHooks::get().onChooseHeroGoBtn = [](int32_t index) {
+        auto* wnd = Global::roleMgr ? dynamic_cast<RoleWnd*>(Global::roleMgr->m_wnd.get()) : nullptr;
+        if (wnd) {
+            wnd->onChooseHeroGoBtn(index);
+        }
+    };
+    Services<RoleAdvanceServices>::get().currentSceneId = [] {
+        return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0;
+    };
+    Services<RoleWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> RoleWindow* {
+        return go.AddComponent<RoleWindow>();
+    };
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<RoleManager>();
     setup.provides([] {
         installHeroWindowServices();
+        installHeroWindowHooks();
         // A line-up change updates the heroes' field records and the hero window's red dots.
         auto& h = LineupHooks::get();
         h.updateFieldInfo = [](const qz_net::field& f, const std::vector<qz_net::kvobject>* attrs) {

@@ -3,13 +3,18 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
+#include "features/guide/GuideServices.h"
 #include "features/heroes/HeroAdvanceManager.h"
 #include "features/heroes/HeroExchangeManager.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroOrder.h"
 #include "features/heroes/HeroRebornManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/settings/TipsServices.h"
 
 #include <vector>
 
@@ -48,6 +53,34 @@ void installLineupHooks() {
     };
 }
 
+std::optional<SkillTipText> tipTextOf(const SkillManager::SkillPtr& skill) {
+    if (!skill) {
+        return std::nullopt;
+    }
+    return SkillTipText{skill->m_skillname, skill->m_skillEffectDesc};
+}
+
+// The lord's skills and points for the tutorial's conditions and the skill tips; the tips show an
+// inspected player's lord skill with the additions that player bought.
+void installSkillHooks() {
+    auto& guide = GuideHooks::get();
+    guide.IsLearnSkill = [](int64_t heroId, int32_t skillId) { return skillManager().IsLearnSkill(heroId, skillId); };
+    guide.getLeftPointByType = [](int32_t pointType) {
+        const World::BaseDataPtr lord = Global::heroInfoMgr ? Global::heroInfoMgr->getLordData() : nullptr;
+        return lord ? Global::heroInfoMgr->getLeftPointByType(roleAttr(*lord, AttrKeyDefine::ATTR_ID), pointType) : 0;
+    };
+    auto& tips = TipsHooks::get();
+    tips.IsLearnSkill = [](int64_t lordId, int32_t skillId) { return skillManager().IsLearnSkill(lordId, skillId); };
+    tips.getLordSkillData = [](int32_t skillId) { return tipTextOf(skillManager().getLordSkillData(skillId, true)); };
+    tips.getOtherSkillData = [](int32_t skillId) -> std::optional<SkillTipText> {
+        const qz_net::magic_skill* skill = checkOtherManager().getOtherSkillData(skillId);
+        if (!skill) {
+            return std::nullopt;
+        }
+        return tipTextOf(SkillManager::createSkillData(skill->skillid, skill->skilladds));
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -60,6 +93,7 @@ void registerFeature(FeatureSetup& setup) {
         installHeroServices();
         installHeroLineupServices();
         installLineupHooks();
+        installSkillHooks();
         // The unpack return counter of the role rules asks the reborn manager for the floor grade.
         Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
     });

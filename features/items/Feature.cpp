@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleTipHooks.h"
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
@@ -13,13 +14,17 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
 #include "features/items/ItemServices.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/items/ItemWindow.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/TipsManager.h"
 #include "features/settings/TipsServices.h"
+#include "protocol/battle_duel.h"
+#include "ui/text/SymbolLabel.h"
 
 #include <memory>
 
@@ -85,6 +90,30 @@ void installBattleHooks() {
     };
 }
 
+// The bag's red dot on the main screen, an inspected player's fight result in the battle flow, the
+// resource tips of text icons, and the plain item window for a name without a window class of its
+// own (one of a feature not built yet).
+void installItemHooks() {
+    auto& items = ItemHooks::get();
+    items.updataTips = [](const std::string& name, bool isall) {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->UpdataTips(name, isall);
+        }
+    };
+    items.onBattleResultRecv = [](const qz_net::duel_battle_result_s2c& msg, bool showNow) {
+        if (Global::battleMgr) {
+            Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::duel_battle_result_s2c>(msg), showNow);
+        }
+    };
+    Services<SymbolLabelServices>::get().attachResTips = [](engine::GameObject& icon, int32_t protoId, int32_t posydis,
+                                                            bool needsp) {
+        icon.GetOrAddComponent<BaseResTips>()->setProtoId(protoId, posydis, needsp);
+    };
+    Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
+        return go.AddComponent<ItemWindow>();
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -97,6 +126,7 @@ void registerFeature(FeatureSetup& setup) {
         installTipHooks();
         installBattleHooks();
         installItemHooksForEarlierFeatures();
+        installItemHooks();
     });
     setup.windows([] { registerTaskObtainWnd(); });
 }

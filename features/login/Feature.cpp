@@ -4,17 +4,25 @@
 #include "core/AppServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "core/assets/PathManager.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "engine/Instantiate.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
+#include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginServices.h"
 #include "features/login/LoginSetup.h"
+#include "features/login/MutilBattleLoadingWnd.h"
 #include "features/login/NoticeManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/login/ServerListManager.h"
 #include "net/GameStartServices.h"
+#include "platform/PlatformServices.h"
+#include "protocol/item_use_training.h"
+#include "ui/windows/UIServices.h"
 
 namespace kt::features::login {
 namespace {
@@ -80,6 +88,103 @@ void installBattleLoading() {
             Global::loadingMgr->removeLoadingTransfer();
         }
     };
+
+    // The multi-team panel under the overlay while a battle of several players loads. Its layout
+    // comes later: a panel removed (or asked for anew) before then is not made.
+    struct MultiLoading {
+        engine::Ref<MutilBattleLoadingWnd> panel;
+        uint32_t asked = 0;
+    };
+    static MultiLoading multi;
+    fs.removeMultiLoading = [] {
+        ++multi.asked;
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            engine::Object::Destroy(panel->gameObject());
+        }
+        multi.panel = {};
+    };
+    fs.createMultiLoading = [](const std::vector<BattleFlowData::LoaderInfo>& leaders) {
+        std::vector<MutilBattleLoadingWnd::LoaderInfo> infos;
+        for (const auto& l : leaders) {
+            infos.push_back({l.iconid, l.frameid, l.title, l.level, l.name, l.fight});
+        }
+        const uint32_t asked = ++multi.asked;
+        Services<UIAssets>::call(
+            "interface assets", &UIAssets::getResource,
+            PathManager::getUIPrefabPath("MutilPlayerIntance/MutilLoadingPrefab"),
+            [asked, infos = std::move(infos)](const AssetObject& prefab) {
+                LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr;
+                const auto* tmpl = dynamic_cast<const engine::GameObject*>(prefab.get());
+                if (asked != multi.asked || !wnd || !tmpl) {
+                    if (asked == multi.asked) {
+                        LoggerHelper::Error(
+                            "battle loading: no overlay or no panel layout; the teams' panel is not shown");
+                    }
+                    if (prefab) {
+                        Services<UIAssets>::call("interface assets", &UIAssets::releaseObject, prefab.get());
+                    }
+                    return;
+                }
+                auto* panel = engine::Instantiate(tmpl, wnd->gameObject())->AddComponent<MutilBattleLoadingWnd>();
+                panel->setData(infos);
+                multi.panel = engine::Ref<MutilBattleLoadingWnd>(panel);
+            });
+    };
+    fs.multiLoadingPercent = [](int32_t percent) {
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            panel->setPercent(percent);
+        }
+    };
+    fs.multiLoadingTeams = [](const std::vector<std::pair<int32_t, int32_t>>& percents) {
+        std::vector<qz_net::u_p> list;
+        for (const auto& [team, percent] : percents) {
+            qz_net::u_p p;
+            p.teamid = static_cast<uint8_t>(team);
+            p.percent = static_cast<uint8_t>(percent);
+            list.push_back(p);
+        }
+        if (MutilBattleLoadingWnd* panel = multi.panel.get()) {
+            panel->setPercent(list);
+        }
+    };
+}
+
+// The channels read the chosen server and the current login, and show the loading overlay.
+void installPlatformHooks() {
+    auto& p = PlatformHooks::get();
+    const auto chosenServer = []() -> ServerZonePtr {
+        return Global::loginMgr ? Global::loginMgr->CurServerVo() : nullptr;
+    };
+    p.serverId = [chosenServer]() -> std::optional<std::string> {
+        ServerZonePtr server = chosenServer();
+        if (!server) {
+            return std::nullopt;
+        }
+        return server->serverID;
+    };
+    p.serverName = [chosenServer]() -> std::optional<std::string> {
+        ServerZonePtr server = chosenServer();
+        if (!server) {
+            return std::nullopt;
+        }
+        return server->serverName;
+    };
+    p.currentAccount = [] { return LoginData::Instance().getCurAccount().value_or(std::string()); };
+    p.currentAccountRecord = []() -> std::optional<std::string> {
+        const AccountData* record = LoginData::Instance().getCurAccountData();
+        if (!record) {
+            return std::nullopt;
+        }
+        return record->account;
+    };
+    p.loginUid = [] { return LoginData::Instance().uid; };
+    p.updateNickname = [](const std::string& nickname) {
+        if (Global::loginMgr) {
+            Global::loginMgr->updateNickname(nickname);
+        }
+    };
+    p.showLoading = [](ChannelLoadingType type) { loadingManager().ShowLoading(type); };
+    p.hideLoading = [](ChannelLoadingType type) { loadingManager().HideLoading(type); };
 }
 
 } // namespace
@@ -96,6 +201,7 @@ void registerFeature(FeatureSetup& setup) {
         installAppHooks();
         installLoginServices();
         installBattleLoading();
+        installPlatformHooks();
     });
     setup.onGameStart([](bool) { createLoadingOverlay(); });
 }

@@ -5,14 +5,19 @@
 #include "battle/flow/ui/BattleScreenView.h"
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "battle/flow/ui/KeyBoard.h"
+#include "core/AppServices.h"
 #include "core/FeatureSetup.h"
 #include "defs/UIDefine.h"
+#include "engine/Camera.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
 #include "features/login/LoginServices.h"
 #include "features/mainui/CommonBoxRewardWnd.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
+#include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 
 #include <cmath>
@@ -114,6 +119,22 @@ private:
     engine::Ref<BattleUIWnd> m_wnd;
 };
 
+// The object of the first collider on the line from the world camera to a point; none when
+// nothing stands in the way or there is no world camera.
+engine::GameObject* firstHitFromWorldCamera(engine::Vector3 to) {
+    engine::Camera* cam = cameraManager().GetWorldCamera();
+    if (!cam) {
+        return nullptr;
+    }
+    const engine::Vector3 from = cam->transform()->position();
+    const float d = engine::Vector3::Distance(from, to);
+    engine::RaycastHit hit;
+    if (d <= 0.0f || !engine::Physics::Raycast({from, (to - from) * (1.0f / d)}, hit, d) || !hit.collider) {
+        return nullptr;
+    }
+    return hit.collider->gameObject();
+}
+
 // The battle screen lives in the main screen's battle look.
 void installBattleScreen() {
     auto& fs = Services<BattleFlowServices>::get();
@@ -141,6 +162,31 @@ void installBattleScreen() {
     mh.battleType = [] { return static_cast<int32_t>(battleScreen().battleType()); };
     // Plates and tips over the world follow the main camera's lens.
     mh.worldToUI = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
+    mh.lineTestFromWorldCamera = [](engine::Vector3 to) { return firstHitFromWorldCamera(to); };
+}
+
+// The main screen hears of the world's scene and camera while it stands; the application quits
+// through the game start.
+void installWorldHooks() {
+    auto& world = World::WorldHooks::get();
+    world.onSceneClear = [] {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->onSceneClear();
+        }
+    };
+    world.onSceneMove = [] {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->onSceneMove();
+        }
+    };
+    world.onCameraPull = [](bool isPull) {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->onCameraPull(isPull);
+        }
+    };
+    MainUIHooks::get().exitGame = [](bool proactive) {
+        Services<AppServices>::call("exit", &AppServices::exitGame, proactive);
+    };
 }
 
 // Until the world manager enters the city scene, the login's first entry opens the main screen in
@@ -165,6 +211,7 @@ void registerFeature(FeatureSetup& setup) {
         installBoxRewardWindows();
         installBattleScreen();
         installLoginHooks();
+        installWorldHooks();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/MainUIDefine.h"
 #include "engine/ui/UIWidget.h"
@@ -17,6 +18,8 @@
 #include "features/player/PlayerServices.h"
 #include "features/player/PlayerSetup.h"
 #include "features/player/TipSources.h"
+#include "platform/PlatformServices.h"
+#include "world/data/AttrValue.h"
 
 #include <charconv>
 #include <string>
@@ -53,6 +56,41 @@ void addLineupTargets() {
                                });
 }
 
+// The channels read the player's attributes as they stand at each request or report.
+const World::AttrValue* playerAttr(int32_t key) {
+    const World::BaseData* data = Global::mainCharMgr ? Global::mainCharMgr->getMainCharData().get() : nullptr;
+    return data ? data->find(key) : nullptr;
+}
+
+void installPlatformHooks() {
+    auto& p = PlatformHooks::get();
+    p.playerAttrInt = [](int32_t key) -> std::optional<int64_t> {
+        const World::AttrValue* v = playerAttr(key);
+        if (!v) {
+            return std::nullopt;
+        }
+        try {
+            return v->toInt64();
+        } catch (const World::ConvertError& e) {
+            LoggerHelper::ErrorF("player attribute {} is no integer: {}", key, e.what());
+            return std::nullopt;
+        }
+    };
+    p.playerAttrText = [](int32_t key) -> std::optional<std::string> {
+        const World::AttrValue* v = playerAttr(key);
+        if (!v) {
+            return std::nullopt;
+        }
+        return v->toString();
+    };
+    p.maxPhysical = []() -> std::optional<int32_t> {
+        if (!Global::mainCharMgr) {
+            return std::nullopt;
+        }
+        return Global::mainCharMgr->getMaxPhyValue();
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -62,6 +100,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.provides([] {
         installPlayerServices();
         installBattleHooks();
+        installPlatformHooks();
         Services<LineupServices>::get().lordId = [] {
             return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
         };

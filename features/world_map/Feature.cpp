@@ -2,6 +2,9 @@
 
 #include "core/AppServices.h"
 #include "core/FeatureSetup.h"
+#include "core/Global.h"
+#include "features/guide/GuideServices.h"
+#include "features/mainui/MainUIServices.h"
 #include "features/recruiting/NewBarServices.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/WorldManager.h"
@@ -24,6 +27,16 @@ void installTavernCamera() {
     bar.backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
 }
 
+// The root of the city scene: the tutorial's camera rail reads its stations and the main screen
+// hangs the building plates on its anchors. None outside the city.
+engine::GameObject* cityRoot() {
+    if (!Global::worldMgr) {
+        return nullptr;
+    }
+    WorldCityBuilding* city = Global::worldMgr->getBuilding(MainCityCameraType::City);
+    return city ? city->CityThingGo.get() : nullptr;
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -34,6 +47,8 @@ void registerFeature(FeatureSetup& setup) {
     setup.provides([] {
         installWorldMapServices();
         installTavernCamera();
+        GuideHooks::get().cityThingRoot = [] { return cityRoot(); };
+        MainUIHooks::get().cityThingGo = [] { return cityRoot(); };
         WorldMapHooks::get().restartGame = [](bool kickedOut) { restartGame(kickedOut); };
     });
 }

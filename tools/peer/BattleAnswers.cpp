@@ -88,7 +88,7 @@ BattleAnswers::Replies BattleAnswers::onResult(const std::vector<uint8_t>& packe
     r->is_first_lose = r->result != 1 && m_world.firstLose ? 1 : 0;
     Replies out{r};
     if (m_world.afterOutpostResult) {
-        for (auto& m : m_world.afterOutpostResult(r->outpost_id, r->result == 1)) {
+        for (auto& m : m_world.afterOutpostResult(r->outpost_id, r->result == 1, r->rewards)) {
             out.push_back(std::move(m));
         }
     }

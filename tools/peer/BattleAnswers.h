@@ -40,9 +40,10 @@ struct PeerBattleWorld {
     bool answerLeave = true;
     // Off: a battle result gets no answer.
     bool answerResult = true;
-    // What follows an outpost's result in the same answer (the campaign's progress and records);
-    // nothing when unset.
-    std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won)> afterOutpostResult;
+    // What follows an outpost's result in the same answer (the campaign's progress, records and
+    // the rewards given); nothing when unset.
+    std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won, const std::vector<qz_net::rw>& rewards)>
+        afterOutpostResult;
     // The answer to the next battle result in place of the outpost result, set by the feature whose
     // challenge started the battle (the tower, the city's unlocking); used once, and dropped by an
     // outpost challenge.

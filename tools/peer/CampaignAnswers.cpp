@@ -1,5 +1,8 @@
 #include "tools/peer/CampaignAnswers.h"
 
+#include "protocol/hero_roster.h"
+#include "protocol/player_state.h"
+#include "protocol/role_entry.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
@@ -35,6 +38,8 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::outpost_buy_times_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuyTimes(packet); });
+    peer.onRequest(qz_net::outpost_sweep_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onSweep(packet); });
     peer.onRequest(qz_net::outpost_open_box_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOpenBox(packet); });
     peer.onRequest(qz_net::outpost_hint_list_c2s::MSG_ID,
@@ -45,7 +50,9 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
                    [this](const PeerRequest&, const P& packet) { return onExchangeHintList(packet); });
     if (battle) {
         battle->with([this](PeerBattleWorld& w) {
-            w.afterOutpostResult = [this](int32_t level, bool won) { return afterResult(level, won); };
+            w.afterOutpostResult = [this](int32_t level, bool won, const std::vector<qz_net::rw>& rewards) {
+                return afterResult(level, won, rewards);
+            };
         });
     }
     if (world) {
@@ -91,7 +98,7 @@ qz_net::orecord& CampaignAnswers::recordIn(std::vector<qz_net::orecord>& records
     return records.back();
 }
 
-CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won) {
+CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won, const std::vector<qz_net::rw>& rewards) {
     std::lock_guard lock(m_mu);
     Replies out;
     if (won) {
@@ -126,6 +133,102 @@ CampaignAnswers::Replies CampaignAnswers::afterResult(int32_t level, bool won) {
     auto update = std::make_shared<qz_net::outpost_update_record_s2c>();
     update->record = rec;
     out.push_back(update);
+    if (won) {
+        for (auto& m : giveRewards(rewards)) {
+            out.push_back(std::move(m));
+        }
+    }
+    return out;
+}
+
+int64_t CampaignAnswers::lordId() {
+    // The lord's record carries the role id × 10 + 1, as the world initialisation's roster has it.
+    if (!m_peerWorld) {
+        return 0;
+    }
+    std::lock_guard lock(m_peerWorld->mu);
+    return m_peerWorld->joinedRoles.empty() ? 0 : m_peerWorld->joinedRoles.back() * 10 + 1;
+}
+
+CampaignAnswers::Replies CampaignAnswers::giveRewards(const std::vector<qz_net::rw>& rewards) {
+    constexpr int32_t EXPRES = 1;
+    constexpr int32_t MONEY = 3;
+    constexpr int32_t MAIN_EXP = 9;
+    constexpr uint32_t ATTR_LEVEL = 2002;
+    constexpr uint32_t ATTR_SELF_COPPER = 4005;
+    constexpr uint32_t ATTR_SELF_PHYSICAL = 3009;
+    constexpr uint32_t ATTR_SELF_EXP = 4001;
+    constexpr uint32_t ATTR_SELF_UPEXP = 4003;
+    auto& w = m_world;
+    int64_t exp = 0;
+    int64_t money = 0;
+    for (const auto& r : rewards) {
+        if (r.protoid == EXPRES || r.protoid == MAIN_EXP) {
+            exp += r.count;
+        } else if (r.protoid == MONEY) {
+            money += r.count;
+        }
+    }
+    Replies out;
+    if (exp > 0) {
+        const int32_t before = w.lordLevel;
+        w.lordExp += exp;
+        // A level's worth at a time; a table without a full level's experience levels nobody up.
+        while (w.expPerLevel > 0 && w.lordExp >= w.expPerLevel) {
+            w.lordExp -= w.expPerLevel;
+            ++w.lordLevel;
+            w.stamina += w.staminaPerLevel;
+        }
+        auto lord = std::make_shared<qz_net::hero_update_statu_s2c>();
+        lord->heroid = lordId();
+        lord->kvs = {{ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(w.lordLevel))},
+                     {ATTR_SELF_EXP, qz_net::KvValue(w.lordExp)},
+                     {ATTR_SELF_UPEXP, qz_net::KvValue(w.expPerLevel)}};
+        out.push_back(lord);
+        if (w.lordLevel > before) {
+            auto stamina = std::make_shared<qz_net::object_update_s2c>();
+            stamina->attrs = {{ATTR_SELF_PHYSICAL, qz_net::KvValue(w.stamina)}};
+            out.push_back(stamina);
+            auto up = std::make_shared<qz_net::role_levelup_s2c>();
+            up->b_attrs = {{ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(before))}};
+            up->a_attrs = {{ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(w.lordLevel))},
+                           {ATTR_SELF_PHYSICAL, qz_net::KvValue(w.stamina)}};
+            out.push_back(up);
+        }
+    }
+    if (money > 0) {
+        w.money += money;
+        auto m = std::make_shared<qz_net::object_update_s2c>();
+        m->attrs = {{ATTR_SELF_COPPER, qz_net::KvValue(w.money)}};
+        out.push_back(m);
+    }
+    return out;
+}
+
+CampaignAnswers::Replies CampaignAnswers::onSweep(const std::vector<uint8_t>& packet) {
+    qz_net::outpost_sweep_c2s m;
+    if (!decodeInto(m, packet) || m.times < 1) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.sweeps.emplace_back(m.outpost_id, m.times);
+    qz_net::orecord& rec = recordOf(m.outpost_id);
+    rec.challenge_times += m.times;
+    auto update = std::make_shared<qz_net::outpost_update_record_s2c>();
+    update->record = rec;
+    Replies out{update};
+    auto done = std::make_shared<qz_net::outpost_sweep_success_s2c>();
+    for (int32_t i = 0; i < m.times; ++i) {
+        qz_net::oreward one;
+        one.outpost_id = m.outpost_id;
+        one.rewards = m_world.sweepRewards;
+        done->rewards.push_back(one);
+        for (auto& push : giveRewards(m_world.sweepRewards)) {
+            out.push_back(std::move(push));
+        }
+    }
+    // The pushes first, then the reply that opens the results.
+    out.push_back(done);
     return out;
 }
 

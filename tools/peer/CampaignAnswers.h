@@ -1,7 +1,9 @@
 #pragma once
 // The peer's campaign: the progress and today's records sent with the world initialisation, and,
 // after the battle answers' outpost result, (for a win) the scene's progress with the chain moved
-// on, then the level's record with one more try used. Buying tries, opening a box and the list of
+// on, then the level's record with one more try used, then the rewards given: experience to the
+// lord (levelling up when a level's worth is reached) and money to the player. A sweep is answered
+// with one reward list per fight after the same pushes. Buying tries, opening a box and the list of
 // recorded battles of a level are answered from the same world; the challenge, the result and a
 // recorded battle itself are the battle answers'. The exchange ladder's beaten colleges and
 // counters come with the world initialisation too, and its purchases and strategy lists are
@@ -36,6 +38,17 @@ struct PeerCampaignWorld {
     int32_t starsPerWin = 3;
     std::vector<qz_net::rw> boxRewards;
     std::vector<qz_net::outpost_replay> replays;
+    // What one sweep fight gives.
+    std::vector<qz_net::rw> sweepRewards;
+    // The lord's level and experience as the campaign's rewards change them, the experience of
+    // a full level, and the stamina a level-up adds.
+    int32_t lordLevel = 1;
+    int64_t lordExp = 0;
+    int64_t expPerLevel = 100;
+    int32_t stamina = 60;
+    int32_t staminaPerLevel = 3;
+    int64_t money = 5000;
+    std::vector<std::pair<int32_t, int32_t>> sweeps; // level, times
     // What the client sent, in order.
     std::vector<std::pair<int32_t, int32_t>> purchases; // level, times
     std::vector<int32_t> openedBoxes;
@@ -63,7 +76,11 @@ public:
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
-    Replies afterResult(int32_t level, bool won);
+    Replies afterResult(int32_t level, bool won, const std::vector<qz_net::rw>& rewards);
+    Replies onSweep(const std::vector<uint8_t>& packet);
+    // Under m_mu: the rewards applied to the world and the pushes that tell the client.
+    Replies giveRewards(const std::vector<qz_net::rw>& rewards);
+    int64_t lordId();
     Replies onBuyTimes(const std::vector<uint8_t>& packet);
     Replies onOpenBox(const std::vector<uint8_t>& packet);
     Replies onHintList(const std::vector<uint8_t>& packet);

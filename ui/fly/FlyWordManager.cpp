@@ -127,12 +127,7 @@ void FlyWordManager::start() {
     load(BLOOD_TEMPLATE, &FlyWordManager::m_BattleFlyPrefab);
     load(EFFECT_TEMPLATE, &FlyWordManager::m_effectPrefab);
     p_broadcastword->start();
-    // The window framework's floating-text hook, served by whichever service is current.
-    Services<UIServices>::get().StopFlyObjectEffect = [] {
-        if (FlyWordManager* m = flyWordManagerIfAny()) {
-            m->StopFlyObjectEffect();
-        }
-    };
+    installFlyWordServices();
 }
 
 void FlyWordManager::stop() {
@@ -543,6 +538,14 @@ void FlyWordManager::addOnChangeSceneFin() {
     if (!p_broadcastword->getIsBroadCastIng()) {
         p_broadcastword->addOnChangeSceneFin();
     }
+}
+
+void installFlyWordServices() {
+    Services<UIServices>::get().StopFlyObjectEffect = [] {
+        if (FlyWordManager* m = flyWordManagerIfAny()) {
+            m->StopFlyObjectEffect();
+        }
+    };
 }
 
 } // namespace kt

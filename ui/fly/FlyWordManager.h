@@ -166,6 +166,8 @@ private:
 FlyWordManager* flyWordManagerIfAny();
 // The registry's floating-text service when set, else the singleton.
 FlyWordManager& flyWordManager();
+// The window framework's floating-text hook, served by whichever service is current.
+void installFlyWordServices();
 
 // The template object of a loaded asset: a scene object, or a prefab's root; none otherwise.
 engine::GameObject* flyTemplateRoot(engine::Object* asset);

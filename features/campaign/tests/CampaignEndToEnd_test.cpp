@@ -10,7 +10,13 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
-#include "features/campaign/tests/CampaignBoot.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "world/scene/SceneManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
@@ -92,11 +98,7 @@ protected:
         battle.reset();
     }
     bool enterCity() {
-        return bootToCity(testing::campaignStart([] {
-                              Global::install<PataManager>();
-                              Global::install<AreaUnlockManager>();
-                          }),
-                          testing::cityShown);
+        return bootToCity({}, testing::cityShown);
     }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
 

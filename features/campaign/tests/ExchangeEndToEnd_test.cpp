@@ -52,7 +52,6 @@ protected:
 TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) {
     ASSERT_TRUE(bootToCity(
         [] {
-            testing::worldEntry();
             Global::install<FiledManager>();
             Global::install<OutPostManager>();
             Global::install<ExChangeManager>();

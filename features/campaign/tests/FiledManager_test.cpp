@@ -8,8 +8,10 @@
 #include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FieldHudServices.h"
+#include "features/campaign/FieldUI.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/CityMapServices.h"
@@ -26,6 +28,7 @@
 #include "world/effect/TrailLine.h"
 #include "world/model/ModelCacheManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -383,6 +386,68 @@ TEST_F(CampaignHooksTest, TheHeroWindowsRealModeTripShowsTheCurrentRealField) {
     data().p_next_real_outpostid = 201;
     RolePointHooks::call("campaign", &RolePointServices::onGotoRealLevel);
     EXPECT_EQ(field().FieldId(), 2);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// The field's touch area on a shown field: a touch on an outpost's model lights it and a drag
+// away puts the light out; a tap opens the outpost's challenge window; a tap on a tower entrance
+// whose scene is not a tower does nothing, not even a sound.
+class FieldTouchTapTest : public FiledManagerTest {
+protected:
+    void SetUp() override {
+        FiledManagerTest::SetUp();
+        touchGo = engine::GameObject::Create("TouchArea");
+        touch = touchGo->AddComponent<FieldTouch>();
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(touchGo);
+        FiledManagerTest::TearDown();
+    }
+    size_t clicks() const {
+        return static_cast<size_t>(std::count(calls->begin(), calls->end(), std::string("sound click.mp3")));
+    }
+    engine::GameObject* touchGo = nullptr;
+    FieldTouch* touch = nullptr;
+};
+
+TEST_F(FieldTouchTapTest, ATouchLightsAnOutpostAndATapOpensItsChallenge) {
+    initProgress({101});
+    ASSERT_TRUE(show(1));
+    FieldVoPtr outpost = field().getMonsterDataByLevelID(101);
+    ASSERT_TRUE(outpost && outpost->p_model && outpost->p_model->p_Node());
+    engine::GameObject* node = outpost->p_model->p_Node();
+    auto* co = node->AddComponent<engine::ui::BoxCollider>();
+    touch->onTouchCollider(co);
+    EXPECT_TRUE(outpost->p_model->isRendering());
+    touch->onMoveUpCollider(node);
+    frame();
+    EXPECT_FALSE(outpost->p_model->isRendering());
+    EXPECT_FALSE(outposts().m_rewardWnd);
+
+    touch->onClickCollider(node);
+    for (int i = 0; i < 10 && !outposts().m_rewardWnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(outposts().m_rewardWnd);
+    EXPECT_EQ(outposts().m_rewardWnd->p_levelId, 101);
+    EXPECT_EQ(clicks(), 1u);
+}
+
+TEST_F(FieldTouchTapTest, ATowerEntranceOfAnotherKindOfSceneDoesNothing) {
+    initProgress({101});
+    ASSERT_TRUE(show(1));
+    engine::GameObject* tower = engine::GameObject::Create("Tower_1");
+    touch->onClickCollider(tower); // scene 1 is a main field
+    engine::GameObject* bogus = engine::GameObject::Create("Tower_x");
+    touch->onClickCollider(bogus);
+    EXPECT_EQ(clicks(), 0u);
+    engine::Object::DestroyImmediate(tower);
+    engine::Object::DestroyImmediate(bogus);
 }
 
 } // namespace

@@ -58,7 +58,6 @@ protected:
     bool enterCity() {
         return bootToCity(
             [] {
-                testing::worldEntry();
                 Global::install<BattleManager>();
                 Global::install<FiledManager>();
                 Global::install<OutPostManager>();

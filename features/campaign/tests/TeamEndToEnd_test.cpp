@@ -11,7 +11,13 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceManager.h"
-#include "features/campaign/tests/CampaignBoot.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "world/scene/SceneManager.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
@@ -84,8 +90,7 @@ protected:
         battle.reset();
     }
     bool enterCity() {
-        return bootToCity(testing::campaignStart([] { Global::install<MutilPlayerInstanceManager>(); }),
-                          testing::cityShown);
+        return bootToCity({}, testing::cityShown);
     }
     std::vector<std::string> peerRequests() {
         std::vector<std::string> out;

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
-    ASSERT_TRUE(bootToCity(testing::worldEntry, testing::cityShown)) << trace();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     TaskManager& mgr = *Global::taskMgr;
 
     mgr.OpenWnd();

@@ -95,7 +95,6 @@ protected:
     bool enterCity() {
         return bootToCity(
             [] {
-                testing::worldEntry();
                 Global::install<AreaUnlockManager>();
                 Global::install<SimpleWndManager>();
                 Global::install<ItemManager>();

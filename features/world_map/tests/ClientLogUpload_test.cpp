@@ -83,7 +83,7 @@ TEST_F(ClientLogUploadTest, TheAddressIsTheConfiguredOneElseTheBuiltInOne) {
 }
 
 TEST_F(ClientLogUploadTest, AFetchedLogArrivesWholeAndAnyOtherPathSendsNothing) {
-    ASSERT_TRUE(bootToCity(testing::worldEntry, testing::cityShown)) << trace();
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     // More than one read of the copy, and a query that must stay out of the log.
     std::string big(2 * ClientLogUpload::READ_CHUNK + 5, '\0');
     for (size_t i = 0; i < big.size(); ++i) {

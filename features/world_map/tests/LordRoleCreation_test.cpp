@@ -42,7 +42,7 @@ protected:
 
 TEST_F(LordRoleCreationTest, ANewAccountCreatesItsRoleAndEntersTheCity) {
     // The road stops in the create-role window until the player creates the lord.
-    EXPECT_FALSE(bootToCity(testing::worldEntry, testing::cityShown, 200));
+    EXPECT_FALSE(bootToCity({}, testing::cityShown, 200));
     // The empty role list opens the create-role window, which asks for a name at once.
     ASSERT_TRUE(runUntil([&] {
         auto& w = createRoleManager().m_createRoleWnd;

@@ -26,7 +26,6 @@ protected:
     bool enterCity(std::function<void()> arrange = {}, int realMs = 5000) {
         return bootToCity(
             [this, arrange] {
-                testing::worldEntry();
                 auto& h = WorldMapHooks::get();
                 h.monthActivityFirstJoin = [this] { record("first-entry pop-ups"); };
                 h.CreateMainCityBuildings = [this](bool first, bool hasCall) {

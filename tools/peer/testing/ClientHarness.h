@@ -291,11 +291,13 @@ protected:
     // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
     // has ended (the world manager's own word). The peer sends the map the role joins and the
     // technologies as well.
-    bool bootToCity(const std::function<void()>& worldEntry, std::function<bool()> shown, int realMs = 5000) {
+    bool bootToCity(const std::function<void()>& arrange, std::function<bool()> shown, int realMs = 5000) {
         worldAnswers = std::make_unique<peer::WorldAnswers>(*peer, &world);
         techAnswers = std::make_unique<peer::TechAnswers>(*peer, &world);
         m_cityShown = std::move(shown);
-        addSetUp(worldEntry);
+        if (arrange) {
+            addSetUp(arrange);
+        }
         boot();
         if (!runUntil([this] { return inMainCity(); }, realMs)) {
             return false;

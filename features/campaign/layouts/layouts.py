@@ -1,0 +1,215 @@
+"""The campaign's window layouts under content/Prefabs/UI/Field/ (the battle result, the buy-count
+dialog, the sweep results, the lord's level-up) and the field screen under
+content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, spr, pos=None, active=True):
+    return button(name, spr, 160, 60, pos, [lb("btnLb")], active)
+
+
+def bar(name, pos=None, width=300, children=None):
+    return node(name, pos, [sprite("jiugongge_dadutiao_tiaohuang", width, 24), {"type": "UIProgressBar", "value": 0}],
+                children)
+
+
+def tap_area(name, w=1136, h=640):
+    return node(name, None, [widget(w, h, 1), collider(w, h)])
+
+
+def window(name, children):
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+# ---------------------------------------------------------------- battle result
+
+def role_cell():
+    return node("roleCellTmpl", None, [widget(120, 160)], [
+        sp("icon", "head_icon", 80, 80, (0, 30)),
+        sp("iconFrame", "head_frame", 90, 90, (0, 30)),
+        lb("levelLb", (-30, 60), 18),
+        lb("expLb", (0, -30), 18),
+        lb("addLb", (0, -55), 16),
+        sp("levelUpSp", "shengji", 60, 30, (0, 80), active=False),
+        bar("expBar", (0, -10), 100),
+    ], active=False)
+
+
+def reward_cell():
+    return node("rewardCellTmpl", None, [widget(110, 130)], [node("itemAnchor"), lb("addLb", (0, -60), 16)],
+                active=False)
+
+
+def team_panel():
+    return node("team", (0, -60), [panel(3)], [
+        lb("titleLb", (0, 120), 22),
+        node("damageRows", (-300, 80)),
+        node("rewardGrid", (100, 60), [panel(4, clip=(500, 170))]),
+        button("leftBtn", "btn_left", 40, 60, (60, 60)),
+        button("rightBtn", "btn_right", 40, 60, (560, 60)),
+        node("damageTmpl", None, [widget(500, 80)], [
+            node("head", (-200, 0)),
+            lb("nameLb", (-120, 20), 18),
+            bar("bar", (-20, -10), 200),
+            lb("barLb", (-20, -10), 16),
+            node("evaluate", (220, 0)),
+            node("itemAnchor", (120, 0)),
+        ], active=False),
+        node("rewardTmpl", None, [widget(118, 160)], [node("itemAnchor"), lb("nameLb", (0, -60), 16)],
+             active=False),
+    ], active=False)
+
+
+def field_result_wnd():
+    return window("FieldResultWnd", [
+        node("win", (0, 200), None, [
+            node("effectAnchor"),
+            sp("lineSp", "jiesuan_line", 600, 8, (0, -80)),
+            sp("topSp", "jiesuan_win", 400, 120),
+        ], active=False),
+        node("lose", (0, 200), None, [
+            node("modelView"),
+            lb("tipLb", (0, -80)),
+            node("btns", (0, -180), None, [
+                text_button("levelUpBtn", "btn_yellow", (-220, 0)),
+                text_button("advanceBtn", "btn_yellow", (0, 0)),
+                text_button("riseBtn", "btn_yellow", (220, 0)),
+            ]),
+        ], active=False),
+        node("roleGrid", (-320, 20)),
+        node("rewardGrid", (-320, -150)),
+        role_cell(),
+        reward_cell(),
+        node("bottom", (0, -270), None, [
+            text_button("sureBtn", "btn_yellow", (100, 0)),
+            text_button("againBtn", "btn_blue", (-100, 0)),
+        ], active=False),
+        node("evaluate", (400, -270), None, [lb("tipLb"), node("anchor", (0, -40))], active=False),
+        team_panel(),
+    ])
+
+
+# ---------------------------------------------------------------- buy-count dialog
+
+def buy_count_wnd():
+    return window("BuyCountWnd", [
+        sp("bg", "common_bg", 560, 420),
+        lb("titleLb", (0, 180), 26),
+        lb("desLb", (0, 110)),
+        lb("hadBuyLb", (0, 75), active=False),
+        node("count", (0, 20), None, [
+            button("reduceTenBtn", "btn_reduce_ten", 60, 60, (-200, 0)),
+            button("reduceOneBtn", "btn_reduce", 60, 60, (-110, 0)),
+            lb("countLb", None, 24),
+            button("addOneBtn", "btn_add", 60, 60, (110, 0)),
+            button("addTenBtn", "btn_add_ten", 60, 60, (200, 0)),
+        ]),
+        node("price", (0, -50), None, [
+            lb("captionLb", (-80, 0)),
+            sp("iconSp", "icon_gold", 36, 36, (10, 0)),
+            lb("priceLb", (70, 0)),
+        ]),
+        text_button("buyBtn", "btn_yellow", (0, -130)),
+        button("closeBtn", "btn_close", 64, 64, (260, 190)),
+        lb("bottomTipLb", (0, -190), 18, active=False),
+    ])
+
+
+# ---------------------------------------------------------------- sweep results
+
+def sweep_entry():
+    return node("cellTmpl", None, [widget(220, 176)], [
+        node("reward", None, None, [
+            lb("titleLb", (0, 70), 22),
+            sp("expIcon", "icon_exp", 32, 32, (-200, 30)),
+            lb("expLb", (-150, 30)),
+            sp("goldIcon", "icon_money", 32, 32, (50, 30)),
+            lb("goldLb", (100, 30)),
+            node("panel", (0, -40), None, [
+                sp("bg", "sweep_bg", 520, 110),
+                node("itemAnchor", (-200, 0)),
+                lb("noRewardLb", None, 20, active=False),
+            ]),
+        ]),
+        node("finish", None, None, [lb("successLb", None, 26)], active=False),
+    ], active=False)
+
+
+def sweep_results_wnd():
+    return window("FieldSwapResultWnd", [
+        sp("bg", "common_bg", 600, 560),
+        node("list", (0, 200), [panel(2, clip=(560, 460))], [node("content")]),
+        tap_area("tapArea", 600, 560),
+        node("blockArea", None, [widget(560, 460, 5), collider(560, 460)]),
+        button("closeBtn", "btn_close", 64, 64, (280, 260)),
+        sweep_entry(),
+    ])
+
+
+# ---------------------------------------------------------------- lord level-up
+
+def role_level_wnd():
+    return window("RoleLevelUp", [
+        node("anim", (0, 120), None, [sp("levelUpSp", "levelup_title", 400, 120)]),
+        node("levelBlock", (0, -40), None, [
+            lb("levelLb", (0, 60), 40),
+            node("phy", (0, 0), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
+            node("max", (0, -50), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
+        ], active=False),
+        tap_area("tapArea"),
+    ])
+
+
+# ---------------------------------------------------------------- field screen
+
+def box_slot(i):
+    return node("box%d" % i, (60 + 100 * (i - 1), 0), [widget(80, 80)], [
+        button("boxSp", "box_close", 60, 60),
+        lb("numLb", (0, -40), 16),
+        sp("starSp", "star_small", 24, 24, (0, 30)),
+    ])
+
+
+def field_ui():
+    return node("FieldUI", None, [panel(0), widget(1136, 640)], [
+        sp("outpostPointer", "pointer_outpost", 60, 60, active=False),
+        node("specialPointer", None, None, [
+            button("tagSp", "yewaifuben", 60, 60),
+            sp("arrow", "pointer_arrow", 40, 40),
+        ], active=False),
+        node("progress", (-300, 280), None, [
+            node("bar", (0, 0), [{"type": "UIProgressBar", "value": 0}], [
+                sp("fg", "jiugongge_dadutiao_tiaohuang", 600, 24),
+            ]),
+            node("markers", None, None, [sp("marker%d" % i, "bar_marker", 12, 24, (100 * i, 0)) for i in range(1, 7)]),
+            node("boxes", (0, -50), None, [box_slot(i) for i in range(1, 7)]),
+            sp("flyStar", "star_big", 40, 40, (300, -300), active=False),
+            node("tip", (0, 60), [widget(160, 40)], [lb("tipLb", None, 18)], active=False),
+        ], active=False),
+        node("chat", (-350, -280)),
+        node("res", (300, 290), None, [node("res%d" % i, (150 * (i - 1), 0)) for i in range(1, 4)]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Field/FieldResultWnd": field_result_wnd(),
+        "Field/BuyCountWnd": buy_count_wnd(),
+        "Field/FieldSwapResultWnd": sweep_results_wnd(),
+        "Field/RoleLevelUp": role_level_wnd(),
+        "MainUI/FieldUI": field_ui(),
+    }

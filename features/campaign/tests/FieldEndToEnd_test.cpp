@@ -1,0 +1,192 @@
+// From the main city against the loopback peer: an outpost of a field is won, the result window
+// shows its stars, the lord's experience and the rewards, the lord levels up (the peer applied the
+// experience and pushed the new level) and the level-up window opens over the result; closing it
+// leaves the battle back to the field. And a sweep of the outpost: the peer answers one reward list
+// per fight after the record and the rewards, and the results window lists them one after another.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "defs/AttrKeyDefine.h"
+#include "features/campaign/FieldSwapResultWnd.h"
+#include "features/campaign/FieldUI.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "world/scene/SceneManager.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/world_map/WorldMapServices.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tables/tests/FedTables.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/CampaignAnswers.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace kt {
+namespace {
+
+constexpr int32_t FIELD = 2;
+constexpr int32_t LEVEL = 101;
+constexpr int32_t NEXT = 102;
+constexpr int32_t ITEM = 40001;
+
+class FieldEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "worldid": 1, "name": "Meadow"}},
+          "wild_outpost_proto": {
+            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
+            "102": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1}},
+          "outpost_process_proto": {"1": {"star": 3}},
+          "wild_box_proto": {"31": {"sceneid": 2, "type": 1, "process": 3, "levelid": 101},
+                             "32": {"sceneid": 2, "type": 1, "process": 9, "levelid": 102}},
+          "map_monsterproto": {"101": {"posx": 1.5, "posz": 2.5, "scax": 1, "level": 101},
+                               "102": {"posx": 6, "posz": 2.5, "scax": 1, "level": 102}},
+          "level_proto": {"1": {"max_phy": 80}, "2": {"max_phy": 90}},
+          "levelattr_growup_proto": {"1": {"addphy": 3}}
+        })");
+        battle = std::make_unique<peer::BattleAnswers>(*peer);
+        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
+        const auto input = testing::battleInput("battle_normal5v5.json");
+        battle->with([&](peer::PeerBattleWorld& w) {
+            w.live = testing::initMessage(input);
+            w.live.battle_type = 0;
+            // 150 experience for the lord (120 + 30), 160 for a hero (120 + 40), an item and money.
+            w.rewards = {qz_net::rw(1, 120), qz_net::rw(9, 30), qz_net::rw(2, 40), qz_net::rw(ITEM, 2),
+                         qz_net::rw(3, 50)};
+        });
+        campaign->with([&](peer::PeerCampaignWorld& w) {
+            w.progress.next_outpostid = LEVEL;
+            w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
+            w.nextOf = {{LEVEL, NEXT}};
+            w.expPerLevel = 100;
+            w.stamina = 50;
+            w.sweepRewards = {qz_net::rw(1, 10), qz_net::rw(3, 20), qz_net::rw(ITEM, 1)};
+        });
+    }
+    void TearDown() override {
+        testing::FlowRecorder::resetFlowHooks();
+        WorldMapHooks::reset();
+        PlayerHooks::reset();
+        ClientHarness::TearDown();
+        campaign.reset();
+        battle.reset();
+    }
+    bool enterCity() {
+        return bootToCity({}, testing::cityShown);
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool inField() {
+        return runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); });
+    }
+
+    std::unique_ptr<peer::BattleAnswers> battle;
+    std::unique_ptr<peer::CampaignAnswers> campaign;
+};
+
+TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLordLevelsUp) {
+    ASSERT_TRUE(enterCity()) << trace();
+    OutPostManager& outposts = outPostManager();
+    EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
+    filedManager().showField(FIELD, LEVEL);
+    ASSERT_TRUE(inField()) << trace();
+    outposts.send_outpost_challenge_c2s(LEVEL);
+
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    FieldResultWnd& result = *outposts.m_resultWnd;
+    EXPECT_EQ(result.p_data.result, 1);
+    EXPECT_EQ(result.p_data.stars, 3);
+    EXPECT_EQ(FieldResultWnd::starEffect(result.p_data.stars), "huodexingxing_3xing_FX");
+    ASSERT_EQ(result.p_data.rewards.size(), 5u);
+
+    // The lord's row counts the experience of the win, and the full fill of its level-up opens the
+    // level-up window over the result.
+    ASSERT_TRUE(play([&] { return bool(outposts.m_roleLevelUpWnd); })) << trace();
+    ASSERT_EQ(result.p_roleCells.size(), 1u);
+    EXPECT_EQ(result.p_roleCells[0]->addExpValue, 150);
+    EXPECT_EQ(result.p_roleCells[0]->addlevel, 1);
+    EXPECT_EQ(outposts.m_roleLevelUpWnd->p_levels, 1);
+    EXPECT_EQ(outposts.m_roleLevelUpWnd->p_stamina, 53);
+    // The peer applied what it answered: the lord is one level up with the rest of the experience,
+    // the money reached the player.
+    EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 2);
+    EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 50);
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5050);
+
+    // The rewards other than experience follow, one cell each.
+    ASSERT_TRUE(play([&] { return result.p_rewardCells.size() == 2; })) << trace();
+    EXPECT_EQ(result.p_rewardCells[0]->m_data.reward.protoid, ITEM);
+    EXPECT_EQ(result.p_rewardCells[1]->m_data.reward.protoid, 3);
+    EXPECT_TRUE(result.p_bottomShown);
+
+    // The level-up's numbers, then a tap in the battle scene closes it and leaves the battle.
+    RoleLevelUpWnd& up = *outposts.m_roleLevelUpWnd;
+    ASSERT_TRUE(play([&] { return up.p_numbersShown; })) << trace();
+    const auto n = RoleLevelUpWnd::numbersOf(2, 1, 53);
+    using Four = std::tuple<int64_t, int64_t, int64_t, int64_t>;
+    EXPECT_EQ(Four(n.phyBefore, n.phyNow, n.maxBefore, n.maxNow), Four(50, 53, 80, 90));
+    up.onCloseWnd();
+    ASSERT_TRUE(play([&] {
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == FIELD &&
+               !filedManager().isLoading();
+    })) << trace();
+    EXPECT_FALSE(outposts.m_roleLevelUpWnd);
+    EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
+
+    // Back on the field, the win's three stars fly onto the bar, and the first box can be claimed.
+    ASSERT_TRUE(runUntil([] { return FieldUI::current() && FieldUI::current()->is_data; })) << trace();
+    FieldUI& screen = *FieldUI::current();
+    EXPECT_EQ(screen.m_needFlyOutPostId, LEVEL);
+    EXPECT_EQ(screen.m_needFlyStar, 3);
+    ASSERT_TRUE(play([&] { return screen.m_hasFlyStar == 3 && screen.m_leftFlyStar == 0; })) << trace();
+    EXPECT_EQ(screen.m_partStars, (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(screen.p_tipCell, 0);
+}
+
+TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlayer) {
+    ASSERT_TRUE(enterCity()) << trace();
+    OutPostManager& outposts = outPostManager();
+    filedManager().showField(FIELD, LEVEL);
+    ASSERT_TRUE(inField()) << trace();
+    outposts.data().m_chooseOutPostId = LEVEL;
+    outposts.send_outpost_sweep_c2s(3);
+    ASSERT_TRUE(play([&] { return bool(outposts.m_swapWnd); })) << trace();
+    FieldSwapResultWnd& swap = *outposts.m_swapWnd;
+    ASSERT_EQ(swap.p_rewards.size(), 3u);
+    EXPECT_EQ(swap.p_rewards[0].outpost_id, LEVEL);
+    // The entries come one after another; the closing entry ends the list.
+    ASSERT_TRUE(play([&] { return swap.m_isfinish; })) << trace();
+    ASSERT_EQ(swap.p_cells.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(swap.p_cells[i]->m_data.index, static_cast<int32_t>(i));
+        EXPECT_EQ(swap.p_cells[i]->rewardaddnum, 1) << i;
+    }
+    EXPECT_EQ(swap.p_cells[3]->m_data.index, -1);
+    EXPECT_EQ(outposts.data().getLeftCountByLevelId(LEVEL), 2);
+    EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
+    std::vector<std::pair<int32_t, int32_t>> sweeps;
+    campaign->with([&](peer::PeerCampaignWorld& w) { sweeps = w.sweeps; });
+    EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{LEVEL, 3}}));
+
+    // A tap on the finished list closes it.
+    swap.onClickTap();
+    ASSERT_TRUE(runUntil([&] { return !outposts.m_swapWnd; })) << trace();
+}
+
+} // namespace
+} // namespace kt
