@@ -137,7 +137,7 @@ TEST_F(CityQueueEndToEndTest, ABoughtResourceGoodFillsTheShortfall) {
     queues->with([](peer::PeerCityQueueWorld& pw) {
         EXPECT_EQ(pw.answered, std::vector<uint32_t>{qz_net::construct_queue_slg_res_buy_use_c2s::MSG_ID});
     });
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = tipsShown();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "RES_BUY_SUCCESS_TIP_STR"), tips.end());
 }
 

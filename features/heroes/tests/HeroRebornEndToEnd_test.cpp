@@ -67,8 +67,8 @@ protected:
         ClientHarness::TearDown();
         tables.clear();
     }
-    std::string lastTip() const {
-        const auto& tips = flyWordManager().m_tipsList;
+    std::string lastTip() {
+        const auto& tips = tipsShown();
         return tips.empty() ? std::string() : tips.back();
     }
     std::unique_ptr<peer::HeroAnswers> heroes;

@@ -68,7 +68,8 @@ TEST_F(LoginRoadTest, TheTestChannelLogsInPicksTheDefaultServerAndEntersWithItsR
     // No login screen on the way, the overlays are down, announcements fetched.
     EXPECT_FALSE(wndOpen(WndNameDefine::LOGIN));
     EXPECT_FALSE(wndOpen(WndNameDefine::LOGINBG));
-    EXPECT_TRUE(Global::loadingMgr->getLoading().empty());
+    // The announcement window, a first-entry pop-up, takes the overlay down when its layout arrives.
+    EXPECT_TRUE(runUntil([] { return Global::loadingMgr->getLoading().empty(); }));
     EXPECT_TRUE(runUntil([] { return noticeManager().getNotices().has_value(); }));
     for (const char* s : {"automatic login to server 1", "authenticated", "role list: 1 roles", "joining with role",
                           "joined; asking for the world initialisation", "first entry: main city"}) {
@@ -152,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Domains, UnsoundDomainTest,
 TEST_F(LoginRoadTest, AnUnreadableServerListIsAskedForAgainABoundedNumberOfTimesThenFails) {
     world.serverListGarbage = 100;
     boot();
-    ASSERT_TRUE(
-        runUntil([this] { return logText().find("the server list could not be loaded") != std::string::npos; }));
+    // The game start's retry dialog waits for the player.
+    ASSERT_TRUE(runUntil([this] { return wndOpen(WndNameDefine::TOP_DIALOG); })) << trace();
     EXPECT_EQ(world.serverListRequests, 1 + ServerListManager::MAX_PARSE_RETRIES);
     EXPECT_FALSE(sawRequest(qz_net::user_auth_c2s::MSG_ID));
 }
@@ -228,6 +229,9 @@ TEST_F(LoginRoadTest, AccountNamesGoToTheLastServerServicesPercentEncoded) {
 
 TEST_F(LoginRoadTest, FailedAnnouncementFetchesAreRetriedTwoSecondsApartAndBounded) {
     world.announcementStatus = 500;
+    // The welcome tutorial holds the first-entry pop-ups, the announcement window among them: no
+    // window waits for the announcements, so their retries are bounded.
+    keepTutorial();
     ASSERT_TRUE(bootToWorld()) << trace();
     const double start = engine::Time::time();
     ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));

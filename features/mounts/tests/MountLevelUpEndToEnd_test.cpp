@@ -5,7 +5,7 @@
 // Advancing and awakening: the advance tab's button eats the spare copy and the tab shows the next
 // step; the awakening window sends its two sacrifices, which leave the store, the mount is
 // awakened and the window closes.
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -48,11 +48,10 @@ namespace {
 
 using A = AttrKeyDefine;
 
-class MountLevelUpEndToEndTest : public testing::ClientHarness {
+class MountLevelUpEndToEndTest : public testing::HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
+        HandWiredHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
         for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
             assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =
@@ -76,6 +75,15 @@ protected:
             w.horses = {peer::MountAnswers::horse(11, 951, 2, 1, 3), peer::MountAnswers::horse(12, 951, 1, 0, 3)};
         });
         addSetUp([] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<FunctionOpenManager>();
+            Global::install<UICenterManager>();
+            Global::install<HeroInfoManager>();
+            Global::install<NewBarManager>();
+            Global::install<RideManager>();
+            installPlayerServices();
+            installMainUIServices();
             Services<LoginHooks>::get().showMainCity = [](bool) {
                 uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
@@ -86,7 +94,7 @@ protected:
         heroes.reset();
         MainUIHooks::reset();
         tables.clear();
-        ClientHarness::TearDown();
+        HandWiredHarness::TearDown();
     }
 
     // Opens the mount window through the main screen's button and waits for its first tab.
@@ -113,6 +121,8 @@ protected:
         return w;
     }
     static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
+
+    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::MountAnswers> mounts;
 };

@@ -98,7 +98,7 @@ TEST_F(HeroRecycleEndToEndTest, ASoldHeroLeavesTheListAndItsStonesArrive) {
     EXPECT_TRUE(w->chosenHeroes().empty());
     EXPECT_EQ(w->m_sellLb->text(), "0");
     EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_SELF_FUSHI), 5);
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = tipsShown();
     EXPECT_NE(std::find_if(tips.begin(), tips.end(),
                            [](const std::string& t) { return t.rfind("NEW_BAR_SELL_SUCCESS_TIP_STR", 0) == 0; }),
               tips.end());

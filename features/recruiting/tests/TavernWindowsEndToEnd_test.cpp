@@ -2,7 +2,7 @@
 // tavern opened at the waiter, the recruit window ready once the card table rests, a card turned
 // and drawn from; the peer's reply opens the result window, which reveals one model or a grid of
 // ten heroes. The world initialisation carries the tavern's countdowns.
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "core/assets/AssetManager.h"
@@ -23,11 +23,10 @@
 namespace kt {
 namespace {
 
-class TavernWindowsEndToEndTest : public testing::ClientHarness {
+class TavernWindowsEndToEndTest : public testing::HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        world.newRoleLevel = 40; // a lord for whom the windows below are unlocked
+        HandWiredHarness::SetUp();
         tables.feed(R"({
           "bar_draw_proto": {"1": {"cost_type": 3, "single_cost": 300, "ten_cost": 2700, "must_show": 4},
                              "2": {"cost_type": 4, "single_cost": 280, "ten_cost": 2800, "must_show": 5}},
@@ -42,10 +41,16 @@ protected:
         stage.make();
         ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage));
         addSetUp([this] {
+            Global::install<MainCharManager>();
+            Global::install<MainLordManager>();
+            Global::install<ItemManager>();
+            Global::install<UIParticleEffectManager>()->start();
+            Global::install<NewBarManager>();
             // The result's model loads through the asset manager (a blank, content being absent).
             if (!AssetManager::Instance()) {
                 scheduler->gameObject()->AddComponent<AssetManager>();
             }
+            installPlayerServices();
             stage.install();
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
@@ -55,7 +60,7 @@ protected:
         NewBarHooks::reset();
         MainUIHooks::reset();
         tables.clear();
-        ClientHarness::TearDown();
+        HandWiredHarness::TearDown();
     }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
@@ -88,6 +93,8 @@ protected:
         tavern->with([&](peer::PeerTavernWorld& w) { out = w.draws; });
         return out;
     }
+
+    Proto::testing::FedTables tables;
     testing::TavernStage stage;
     std::unique_ptr<peer::TavernAnswers> tavern;
 };

@@ -7,7 +7,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 #include "features/player/PlayerServices.h"
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
@@ -22,10 +22,10 @@ namespace {
 
 constexpr int64_t T0 = 1767225600;
 
-class TechEndToEndTest : public testing::ClientHarness {
+class TechEndToEndTest : public testing::HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        HandWiredHarness::SetUp();
         engine::Time::setWallClock(T0 * 1000, 0);
         for (const char* n : {"TechLevelUpWnd", "TechCell"}) {
             assets->fixtures[std::string("Prefabs/UI/Tech/") + n + ".prefab"] =
@@ -37,8 +37,15 @@ protected:
             w.now = T0;
         });
         addSetUp([this] {
+            Global::install<EventCenterManager>();
+            Global::install<SlgEffectManager>();
+            Global::install<BuildingManager>();
+            Global::install<ConstructQueueManager>();
+            Global::install<TechManager>();
+            installTechServices();
             // The technology building stands at level 5; no gold price is set, so finishing is free.
             PlayerHooks::get().getMaxLevelByType = [](int32_t) { return 5; };
+            Global::constructMgr->start();
             m_events += EventCenterManager::Instance()->connect(
                 EventCenterDefine::EventCenterType::TECH_FINISH_GRADE,
                 [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
@@ -50,7 +57,7 @@ protected:
     void TearDown() override {
         PlayerHooks::reset();
         m_events.clear();
-        ClientHarness::TearDown();
+        HandWiredHarness::TearDown();
         research.reset();
         tables.clear();
         engine::Time::useSystemWallClock();
@@ -61,6 +68,7 @@ protected:
     }
 
     std::unique_ptr<peer::TechAnswers> research;
+    Proto::testing::FedTables tables;
     std::vector<int32_t> finished;
     engine::Connections m_events;
 };

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "features/player/MainLordManager.h"
 #include "features/world_map/ClientLogUpload.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"

@@ -4,6 +4,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "features/tech/TechManager.h"
 
 #include "tables/tests/FedTables.h"
 

@@ -48,7 +48,9 @@
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/WorldAnswers.h"
+#include "ui/fly/FlyWordLabel.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/tests/UiTestSupport.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/LowerLayerHooks.h"
@@ -62,6 +64,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -261,6 +264,7 @@ protected:
             }
             frame(stepMs);
             observeOpens();
+            observeTips();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return true;
@@ -337,6 +341,12 @@ protected:
     // it while its layouts loaded (they arrive a frame later, so every open is seen).
     void watchOpens(const std::string& name) { m_watched.try_emplace(name); }
     const std::vector<Args>& opensOf(const std::string& name) { return m_watched[name].seen; }
+    // Every floating tip shown since the boot, in order: the tip service shows each one as an
+    // object on the message layer at once and drops it after its tween, so they are read each frame.
+    const std::vector<std::string>& tipsShown() {
+        observeTips();
+        return m_tips;
+    }
     int requestsTo(const std::string& path) {
         std::lock_guard lock(world.mu);
         int n = 0;
@@ -405,7 +415,23 @@ private:
         }
     }
 
+    void observeTips() {
+        engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->msgLayer.get() : nullptr;
+        if (!layer) {
+            return;
+        }
+        std::vector<FlyWordLabel*> labels;
+        layer->GetComponentsInChildren(labels, true);
+        for (FlyWordLabel* label : labels) {
+            if (m_tipObjects.insert(label->gameObject()).second) {
+                m_tips.push_back(label->m_content);
+            }
+        }
+    }
+
     static inline ClientHarness* s_current = nullptr;
+    std::vector<std::string> m_tips;
+    std::set<const engine::GameObject*> m_tipObjects;
     std::map<std::string, Watch, std::less<>> m_watched;
     std::vector<std::function<void()>> m_setUps;
     engine::Connection m_stepConn;
