@@ -1,5 +1,6 @@
 """The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
-NewServerList.prefab). Written by tools/layouts/make_layouts.py.
+NewServerList.prefab) and the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab).
+Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -43,5 +44,29 @@ def server_list_wnd():
     ])
 
 
+def notice_wnd():
+    cell = node("Cell", None, [widget(760, 120)], [
+        node("TitleBtn", None, tap(760, 56, "notice_title_bg"), [
+            node("Title", None, [label(size=24, depth=4, w=700, h=40)]),
+        ]),
+        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight")]),
+    ], active=False)
+    notice_panel = node("Panel", (0, 20), [widget(800, 480)], [
+        node("titlelb", (0, 220), [label(size=28)]),
+        node("ScrollView", (-380, 190), [panel(2, (780, 400)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("Grid", None, [widget(780, 10)]),
+        ]),
+        node("scrollbar", (390, 0), [{"type": "UIScrollBar", "fillDirection": "TopToBottom"},
+                                     sprite("scroll_bar_bg", 12, 400, 3)]),
+        node("Tips", (0, 0), [label(size=22, depth=5)], [node("loading", (80, 0), [label(size=22, depth=5, pivot="Left")])]),
+        cell,
+    ])
+    return node("NoticeWnd", None, [panel(1), widget(860, 600)], [
+        node("bg", None, [sprite("common_popup_bg", 860, 600), collider(860, 600)]),
+        notice_panel,
+        node("btnOk", (0, -260), tap(200, 60, "btn_common"), [node("Label", None, [label(size=22, depth=3)])]),
+    ])
+
+
 def layouts(_ui_root):
-    return {"ServerList/NewServerList": server_list_wnd()}
+    return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd()}
