@@ -1,5 +1,6 @@
 """The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
-NewServerList.prefab) and the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab).
+NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab) and the
+account window (content/Prefabs/UI/Login/Login_main.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -68,5 +69,61 @@ def notice_wnd():
     ])
 
 
+def text_button(name, pos, w=180, h=60, spr="btn_common"):
+    return node(name, pos, tap(w, h, spr), [node("Label", None, [label(size=22, depth=3)])])
+
+
+def field(name, pos, limit=32, extra=None):
+    """A captioned input line: the caption label on the node, the input on "Editor"."""
+    editor = node("Editor", (160, 0), [sprite("input_frame", 320, 50, 2), collider(320, 50),
+                                       {"type": "UIInput", "characterLimit": limit}],
+                  [node("Label", None, [label(size=22, depth=4, w=300, h=40)])])
+    return node(name, pos, [label(size=22, depth=3, pivot="Right")], [editor] + (extra or []))
+
+
+def account_form(name, title_nodes, back=True, active=False):
+    kids = [node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)])]
+    kids += title_nodes
+    kids += [
+        field("account", (-60, 120)),
+        field("password", (-60, 50)),
+        field("password_confirm", (-60, -20)),
+        field("mobile", (-60, -90), limit=20),
+        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        text_button("btnRegist", (140, -190)),
+    ]
+    if back:
+        kids.append(text_button("btnBack", (-140, -190)))
+    return node(name, None, [widget(640, 480)], kids, active)
+
+
+def login_main():
+    cell = node("Cell", None, [widget(290, 33)], [
+        node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
+        node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
+    ], active=False)
+    history = node("accounthistory", (160, -140), [panel(5, (300, 120))], [
+        node("Container", None, [widget(300, 120)]),
+        cell,
+    ], active=False)
+    login = node("login_login", None, [widget(640, 480)], [
+        node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
+        field("account", (-60, 80), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
+        field("password", (-60, 0)),
+        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        text_button("btnQuickPlay", (-200, -170)),
+        text_button("btnRegist", (0, -170)),
+        text_button("btnLogin", (200, -170)),
+    ])
+    regist = account_form("login_regist", [node("Label", (0, 210), [label(size=26)])])
+    bind = account_form("login_bind", [node("Label", (0, 210), [label(size=26)]),
+                                       node("Label_tips", (0, 175), [label(size=18)])])
+    return node("Login_main", None, [panel(1), widget(1136, 640)], [
+        node("bgsp", None, [sprite("common_black_bg", 1136, 640), collider(1136, 640)]),
+        login, regist, bind,
+    ])
+
+
 def layouts(_ui_root):
-    return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd()}
+    return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
+            "Login/Login_main": login_main()}
