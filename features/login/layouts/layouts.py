@@ -1,6 +1,7 @@
 """The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
 NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab) and the
-account window (content/Prefabs/UI/Login/Login_main.prefab).
+account window (content/Prefabs/UI/Login/Login_main.prefab) and the login background
+(content/Prefabs/UI/Login/LoginBg.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -124,6 +125,20 @@ def login_main():
     ])
 
 
+def texture(w, h, depth, name=None):
+    c = {"type": "UITexture", "depth": depth, "width": w, "height": h}
+    if name:
+        c["texture"] = {"name": name, "width": w, "height": h}
+    return c
+
+
+def login_bg():
+    return node("LoginBg", None, [panel(0), widget(1136, 642)], [
+        node("bgsp", None, [texture(1136, 642, 0, "login_bg")]),
+        node("logotexture", (-300, 180), [texture(380, 230, 2)]),
+    ])
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
-            "Login/Login_main": login_main()}
+            "Login/Login_main": login_main(), "Login/LoginBg": login_bg()}
