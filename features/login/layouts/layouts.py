@@ -1,7 +1,7 @@
 """The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
 NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab) and the
-account window (content/Prefabs/UI/Login/Login_main.prefab) and the login background
-(content/Prefabs/UI/Login/LoginBg.prefab).
+account window (content/Prefabs/UI/Login/Login_main.prefab), the login background
+(content/Prefabs/UI/Login/LoginBg.prefab) and the login window (content/Prefabs/UI/Login/Login.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -139,6 +139,48 @@ def login_bg():
     ])
 
 
+def btn_lb(name, pos, w=140, h=56, spr="btn_common", lb="btnLb"):
+    return node(name, pos, tap(w, h, spr), [node(lb, None, [label(size=20, depth=3)])])
+
+
+def login_wnd():
+    topleft = node("topleft", (-460, 270), [widget(400, 60)], [
+        btn_lb("noticeBtn", (0, 0)),
+        btn_lb("accountBtn", (150, 0)),
+        node("gmBtn", (280, 0), tap(56, 56, "btn_gm")),
+    ])
+    topright = node("topright", (420, 270), [widget(300, 60)], [
+        node("noticesp", (0, 0), tap(120, 56, "btn_notice"), [node("noticeLb", None, [label(size=20, depth=3)])]),
+        node("guoqinode", (-160, 0), [widget(200, 56)], [
+            node("languagestrLb", (-60, 0), [label(size=18, pivot="Right")]),
+            btn_lb("guoqiBtn", (40, 0), 120, 50),
+        ]),
+        node("logoutnode", (-120, -70), [widget(300, 56)], [
+            node("bgSp", None, [sprite("yyb_name_bg", 200, 50, 2)]),
+            node("nameLb", (-40, 0), [label(size=20, depth=4)]),
+            node("logoutBtn", (110, 0), tap(56, 56, "btn_logout")),
+        ], active=False),
+    ])
+    main = node("main", None, [widget(1136, 640)], [
+        node("infobgsp", (0, -120), [sprite("login_server_bg", 420, 60, 2), collider(420, 60)], [
+            node("servernameLb", (-60, 0), [label(size=22, depth=4)]),
+            node("chooseserverLb", (140, 0), [label(size=20, depth=4)]),
+        ]),
+        topleft,
+        topright,
+        node("accountnode", (0, -60), [sprite("login_account_bg", 420, 50, 2), collider(420, 50)], [
+            node("VisitLb", None, [label(size=20, depth=4)]),
+            node("acciuntLb", None, [label(size=20, depth=4)]),
+        ]),
+        btn_lb("enterBtn", (0, -200), 240, 70, "btn_enter"),
+        node("qqlogin", (0, -200), [widget(520, 80)], [
+            node("qqBtn", (-130, 0), tap(240, 70, "btn_qq_login")),
+            node("wxBtn", (130, 0), tap(240, 70, "btn_wx_login")),
+        ], active=False),
+    ])
+    return node("Login", None, [panel(1), widget(1136, 640)], [main])
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
-            "Login/Login_main": login_main(), "Login/LoginBg": login_bg()}
+            "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd()}
