@@ -10,12 +10,17 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
 #include "features/login/PasswordSeal.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -203,6 +208,49 @@ std::string LoginRegistWnd::visitorPassword() {
     return std::to_string(lo + r % span);
 }
 
+// ---- AccountCell ----
+
+void AccountCell::_Awake() {
+    QVBaseCell::_Awake();
+    GameObject* go = gameObject();
+    m_transform = go;
+    m_name = widget::labelAt(go, "account");
+    m_sp = widget::spriteAt(go, "Sprite");
+    if (m_name) {
+        // A drag that starts on a name scrolls the list.
+        m_name->gameObject()->GetOrAddComponent<QVDragScrollView>();
+    }
+    is_init = true;
+    fill();
+}
+
+void AccountCell::SetData(const GridData& data) {
+    m_data = data.as<AccountData>();
+    if (!m_data) {
+        LoggerHelper::Error("account list: a line was given no account");
+    }
+    fill();
+}
+
+GridDataId AccountCell::GetDataId() {
+    return m_data ? GridDataId(m_data->account) : GridDataId();
+}
+
+void AccountCell::fill() {
+    if (!getIsReady()) {
+        return;
+    }
+    widget::setText(m_name, m_data->account);
+    if (m_name) {
+        engine::Ref<AccountCell> self(this);
+        engine::ui::UIEventListener::get(m_name->gameObject())->onClick = [self](GameObject*) {
+            if (self && self->m_data) {
+                loginManager().selectAccount(self->m_data->account);
+            }
+        };
+    }
+}
+
 // ---- Window ----
 
 void LoginRegistWnd::_Awake() {
@@ -216,6 +264,11 @@ void LoginRegistWnd::_Awake() {
     mLoginPasswordLabel = inputAt(m_Login.get(), "password/Editor", "Login_passwordDesc", true);
     mLoginCloseBtn = m_Login ? m_Login->findChild("btnClose") : nullptr;
     m_listPanel = m_Login ? m_Login->findChild("account/accounthistory") : nullptr;
+    m_listWdg = m_Login ? m_Login->findChild("account/accounthistory/Container") : nullptr;
+    m_cellPrefabObj = m_Login ? m_Login->findChild("account/accounthistory/Cell") : nullptr;
+    if (m_cellPrefabObj) {
+        m_cellPrefabObj->SetActive(false);
+    }
     if (m_listPanel) {
         m_listPanel->SetActive(false);
     }
@@ -235,9 +288,31 @@ void LoginRegistWnd::_Awake() {
         bindClick(m_Login->findChild("btnRegist"), this, &LoginRegistWnd::onGoRegist);
         bindClick(m_Login->findChild("btnQuickPlay"), this, &LoginRegistWnd::onQuickPlay);
         bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
-        bindClick(mBtnLoginDownList.get(), this, &LoginRegistWnd::changeGridShow);
     }
     engine::Ref<LoginRegistWnd> self(this);
+    if (mBtnLoginDownList) {
+        engine::ui::UIEventListener::get(mBtnLoginDownList.get())->onPress = [self](GameObject*, bool pressed) {
+            if (pressed && self) {
+                self->changeGridShow();
+            }
+        };
+    }
+    // A tap beside the drop-down (on the panel, or a press released on the name input) closes it.
+    auto closeList = [self] {
+        if (self && self->isGridShow) {
+            self->changeGridShow();
+        }
+    };
+    if (GameObject* panelBg = m_Login ? m_Login->findChild("bg") : nullptr) {
+        engine::ui::UIEventListener::get(panelBg)->onClick = [closeList](GameObject*) { closeList(); };
+    }
+    if (GameObject* frame = m_Login ? m_Login->findChild("account/Editor") : nullptr) {
+        engine::ui::UIEventListener::get(frame)->onPress = [closeList](GameObject*, bool pressed) {
+            if (!pressed) {
+                closeList();
+            }
+        };
+    }
     if (m_Regist) {
         bindClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
         for (const char* b : {"btnBack", "btnClose"}) {
@@ -281,6 +356,24 @@ void LoginRegistWnd::initUI() {
     if (mLoginCloseBtn) {
         mLoginCloseBtn->SetActive(any);
     }
+    if (any && !m_grid && m_listWdg && m_cellPrefabObj) {
+        auto* grid = m_listWdg->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 290,
+                          .cellH = 33,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 110,
+                          .startY = -20,
+                          .riskDis = -10,
+                          .width = 300,
+                          .height = 120,
+                          .totaladd = false,
+                          .cellPrefabObj = m_cellPrefabObj});
+        grid->OnCreateCell.add([](GameObject* cellGo) { cellGo->GetOrAddComponent<AccountCell>(); });
+        grid->init();
+        m_grid = grid;
+    }
     if (any && ld.getCurAccount()) {
         if (const AccountData* d = ld.findHistoryData(*ld.getCurAccount())) {
             if (mLoginAccountLabel) {
@@ -301,9 +394,15 @@ void LoginRegistWnd::showLogin(bool needRefresh) {
             panel->SetActive(on);
         }
     }
-    if (needRefresh) {
+    if (needRefresh && m_grid) {
         auto& list = LoginData::Instance().getAccountHistoryData();
         std::stable_sort(list.begin(), list.end());
+        // The lines keep copies: the remembered list may change while the drop-down shows.
+        GridDataList lines;
+        for (const AccountData& d : list) {
+            lines.push_back(GridData(std::make_shared<AccountData>(d)));
+        }
+        m_grid->SetData(std::move(lines));
     }
 }
 

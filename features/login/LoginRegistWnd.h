@@ -4,7 +4,9 @@
 // checks and the mapping of account-centre outcomes to error texts. "LoginVisitBox" is the small
 // confirmation box beside it.
 #include "engine/Ref.h"
+#include "features/login/LoginData.h"
 #include "features/login/LoginDefine.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <functional>
@@ -15,7 +17,32 @@ namespace kt {
 
 namespace engine::ui {
 class UIInput;
-}
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+
+class QVGridList;
+
+// One line of the drop-down of remembered accounts: a tap on the name puts the account into the
+// login panel.
+class AccountCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "AccountCell"; }
+    void _Awake() override;
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    bool getIsReady() const { return is_init && m_data != nullptr; }
+
+    engine::Ref<engine::GameObject> m_transform;
+    engine::Ref<engine::ui::UILabel> m_name;
+    engine::Ref<engine::ui::UISprite> m_sp;
+    std::shared_ptr<AccountData> m_data;
+    bool is_init = false;
+
+private:
+    void fill();
+};
 
 class LoginRegistWnd : public BaseWnd {
 public:
@@ -72,6 +99,9 @@ public:
     engine::Ref<engine::GameObject> m_Regist;
     engine::Ref<engine::GameObject> m_Bind;
     engine::Ref<engine::GameObject> m_listPanel;
+    engine::Ref<engine::GameObject> m_listWdg;
+    engine::Ref<engine::GameObject> m_cellPrefabObj;
+    engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> mBtnLoginDownList;
     engine::Ref<engine::GameObject> mLoginCloseBtn;
     engine::Ref<engine::ui::UIInput> mLoginAccountLabel;

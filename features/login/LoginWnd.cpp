@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
@@ -15,11 +16,13 @@
 #include "platform/ElvaChat.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
+#include "platform/StoreChannelManagers.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 namespace kt {
 namespace {
@@ -88,7 +91,9 @@ void LoginWnd::_Awake() {
     if (!pf.NeedAccountSystem && accountBtn) {
         accountBtn->SetActive(false);
     }
-    if (auto* pfm = PlatformBaseManager::Instance().PF()) {
+    if (pf.channelType == PlatformChannelType::Android_Dastor_YYB) {
+        setUpYybRows();
+    } else if (auto* pfm = PlatformBaseManager::Instance().PF()) {
         if (!pfm->supportUC() && m_accountBtn) {
             m_accountBtn->SetActive(false);
         }
@@ -97,6 +102,33 @@ void LoginWnd::_Awake() {
         }
     }
     initUI();
+}
+
+void LoginWnd::setUpYybRows() {
+    GameObject* go = gameObject();
+    m_yybLogoutNode = go->findChild("main/topright/logoutnode");
+    m_yybNameLb = UIUtils::componentAt<UILabel>(go, "main/topright/logoutnode/nameLb");
+    m_yybNameSp = UIUtils::componentAt<engine::ui::UISprite>(go, "main/topright/logoutnode/bgSp");
+    m_yybLogoutBtn = go->findChild("main/topright/logoutnode/logoutBtn");
+    m_yybLoginNode = go->findChild("main/qqlogin");
+    m_yybQQbtn = go->findChild("main/qqlogin/qqBtn");
+    m_yybWXbtn = go->findChild("main/qqlogin/wxBtn");
+    widget::show(m_accountBtn.get(), false);
+    PlatformYYBMgr* yyb = PlatformYYBMgr::Instance();
+    if (yyb && yyb->isClientLogin()) {
+        widget::show(m_yybLoginNode.get(), false);
+        widget::show(m_yybLogoutNode.get(), true);
+        bindClick(m_yybLogoutBtn.get(), this, &LoginWnd::onYybLogout);
+        updateNickName(yyb->NickName());
+        return;
+    }
+    // No store user yet: only the QQ and WeChat logins lead on.
+    widget::show(m_yybLoginNode.get(), true);
+    widget::show(m_yybLogoutNode.get(), false);
+    widget::show(btnServer.get(), false);
+    widget::show(btnLogin.get(), false);
+    bindClick(m_yybQQbtn.get(), this, &LoginWnd::onYybQQLogin);
+    bindClick(m_yybWXbtn.get(), this, &LoginWnd::onYybWXLogin);
 }
 
 void LoginWnd::reOpenWnd(const Args&) {
@@ -164,7 +196,59 @@ void LoginWnd::updateNickName(const std::string& name) {
     if (!m_yybNameLb) {
         m_yybNameLb = UIUtils::componentAt<UILabel>(gameObject(), "main/topright/logoutnode/nameLb");
     }
-    widget::setText(m_yybNameLb.get(), name);
+    if (!m_yybNameLb) {
+        return;
+    }
+    m_yybNameLb->setText(name);
+    m_yybNameLb->processText();
+    if (m_yybNameSp) {
+        m_yybNameSp->setWidth(m_yybNameLb->width() + 145);
+    }
+}
+
+namespace {
+
+void yybLogin(void (PlatformYYBMgr::*login)(std::function<void(bool)>)) {
+    PlatformYYBMgr* yyb = PlatformYYBMgr::Instance();
+    if (!yyb) {
+        LoggerHelper::Error("login window: the store channel has no manager; no store login");
+        return;
+    }
+    loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+    (yyb->*login)([](bool ok) {
+        loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+        if (ok) {
+            Services<LoginHooks>::call("restart", &LoginHooks::restartGame, false);
+        }
+    });
+}
+
+} // namespace
+
+void LoginWnd::onYybQQLogin() {
+    yybLogin(&PlatformYYBMgr::login_qq);
+}
+
+void LoginWnd::onYybWXLogin() {
+    yybLogin(&PlatformYYBMgr::login_wx);
+}
+
+void LoginWnd::onYybLogout() {
+    DialogArgs d;
+    d.info = UIUtils::lanStr("Account_Switch_tips2_str");
+    d.btnLeftstr = UIUtils::lanStr("Common_notice_text_0001");
+    d.btnRightstr = UIUtils::lanStr("Common_notice_text_0002");
+    d.btnLeftFunc = [](MessageResult) {
+        loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+        if (PlatformYYBMgr* yyb = PlatformYYBMgr::Instance()) {
+            yyb->logout();
+        }
+        persistentBehaviour()->DelayCall(1.0f, [] {
+            loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+            Services<LoginHooks>::call("restart", &LoginHooks::restartGame, false);
+        });
+    };
+    dialogManager().ShowTopDialog(d);
 }
 
 void LoginWnd::onChangeServer() {

@@ -13,7 +13,8 @@ namespace kt {
 
 namespace engine::ui {
 class UILabel;
-}
+class UISprite;
+} // namespace engine::ui
 
 class LoginWnd : public BaseWnd {
 public:
@@ -36,6 +37,10 @@ public:
     void onCustomerService();
     void onNotice();
     void onLanguage();
+    // Store edition (YYB) rows.
+    void onYybQQLogin();
+    void onYybWXLogin();
+    void onYybLogout();
     // The dialog a server closed for entry gives.
     void showMaintenanceDialog(const ServerZoneVO& server);
 
@@ -52,10 +57,19 @@ public:
     engine::Ref<engine::GameObject> m_gmBtn;
     engine::Ref<engine::GameObject> m_languageform;
     engine::Ref<engine::GameObject> m_changelanguageBtn;
+    engine::Ref<engine::GameObject> m_yybLogoutNode;
+    engine::Ref<engine::GameObject> m_yybLoginNode;
     engine::Ref<engine::ui::UILabel> m_yybNameLb;
+    engine::Ref<engine::ui::UISprite> m_yybNameSp;
+    engine::Ref<engine::GameObject> m_yybLogoutBtn;
+    engine::Ref<engine::GameObject> m_yybQQbtn;
+    engine::Ref<engine::GameObject> m_yybWXbtn;
     ServerZonePtr curServerVo;
     std::optional<std::string> lastSelectServer;
     std::optional<std::string> lastAccount;
+
+private:
+    void setUpYybRows();
 };
 
 } // namespace kt

@@ -17,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/login/LoginManager.h"
 #include "features/login/LoginWeb.h"
+#include "features/login/NoticeWnd.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -33,8 +34,6 @@ KetravoBehaviour* runner() {
     }
     return WWWLoader::Instance();
 }
-
-const char* loadingStr[4] = {"", ".", "..", "..."};
 
 } // namespace
 
@@ -171,95 +170,6 @@ void NoticeManager::setNoticeRead() {
 
 engine::Connection NoticeManager::registEvent(engine::Anchored* owner, std::function<void()> handler) {
     return Events.connect(*owner, std::move(handler));
-}
-
-// ---- Window ----
-
-void NoticeWnd::_Awake() {
-    BaseWnd::_Awake();
-    engine::GameObject* go = gameObject();
-    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "btnOk/Label")) {
-        l->setText(UIUtils::lanStr("Common_notice_text_0001"));
-    }
-    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "Panel/titlelb")) {
-        l->setText(UIUtils::lanStr("Notice_Title_Str"));
-    }
-    m_btnOk = go->findChild("btnOk");
-    m_grid = go->findChild("Panel/ScrollView/Grid");
-    m_Tips = go->findChild("Panel/Tips");
-    if (m_btnOk) {
-        engine::ui::UIEventListener::get(m_btnOk.get())->onClick = [](engine::GameObject*) {
-            popWindowManager().hide(WndNameDefine::NOTICE, {});
-        };
-    }
-    initUI(true);
-}
-
-void NoticeWnd::_OnDestroy() {
-    m_listen.disconnect();
-    BaseWnd::_OnDestroy();
-}
-
-void NoticeWnd::initUI(bool isFirst) {
-    isLoading = false;
-    auto* tips = m_Tips ? m_Tips->GetOrAddComponent<engine::ui::UILabel>() : nullptr;
-    if (m_Tips) {
-        m_Tips->SetActive(false);
-    }
-    NoticeManager& mgr = noticeManager();
-    if (const auto& data = mgr.getNotices()) {
-        if (data->empty()) {
-            if (m_Tips) {
-                m_Tips->SetActive(true);
-            }
-            if (tips) {
-                tips->setText(UIUtils::lanStr("Notice_Not_Exist"));
-            }
-            return;
-        }
-        isSetData = true;
-        for (const auto& vo : *data) {
-            auto* cell = engine::GameObject::Create("Cell", m_grid ? m_grid.get() : gameObject());
-            engine::GameObject::Create("Title", engine::GameObject::Create("TitleBtn", cell))
-                ->AddComponent<engine::ui::UILabel>()
-                ->setText(vo.title);
-            engine::GameObject::Create("context", cell)->AddComponent<engine::ui::UILabel>()->setText(vo.context);
-            m_cells.emplace_back(cell);
-        }
-        return;
-    }
-    if (isFirst) {
-        mgr.tryReqNotice();
-        m_listen = mgr.registEvent(this, [this] { refreshUI(); });
-    }
-    if (m_Tips) {
-        m_Tips->SetActive(true);
-    }
-    if (tips) {
-        tips->setText(UIUtils::lanStr("Notice_Req_tips"));
-    }
-    loading = 0;
-    lastFrame = 0;
-    isLoading = true;
-}
-
-void NoticeWnd::refreshUI() {
-    if (!isSetData) {
-        initUI(false);
-    }
-}
-
-void NoticeWnd::FixedUpdate() {
-    if (!isLoading) {
-        return;
-    }
-    if (lastFrame % 30 == 0) {
-        if (engine::GameObject* dots = gameObject()->findChild("Panel/Tips/loading")) {
-            dots->GetOrAddComponent<engine::ui::UILabel>()->setText(loadingStr[loading]);
-        }
-        loading = (loading + 1) % 4;
-    }
-    ++lastFrame;
 }
 
 } // namespace kt

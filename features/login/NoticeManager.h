@@ -71,29 +71,4 @@ private:
 
 NoticeManager& noticeManager();
 
-// "Notice": the announcements listed, a title and its text each, or a hint while none arrived.
-class NoticeWnd : public BaseWnd {
-public:
-    void _Awake() override;
-    void _OnDestroy() override;
-    std::string_view typeName() const override { return "NoticeWnd"; }
-    void initUI(bool isFirst);
-    void refreshUI();
-    void onClean() {}
-    void FixedUpdate() override;
-
-    engine::Ref<engine::GameObject> m_btnOk;
-    engine::Ref<engine::GameObject> m_grid;
-    engine::Ref<engine::GameObject> m_Tips;
-    // The announcement lines laid out, in order.
-    std::vector<engine::Ref<engine::GameObject>> m_cells;
-    bool isSetData = false;
-    bool isLoading = false;
-    int32_t loading = 0;
-    int32_t lastFrame = 0;
-
-private:
-    engine::Connection m_listen;
-};
-
 } // namespace kt

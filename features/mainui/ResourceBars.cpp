@@ -1,5 +1,6 @@
 #include "features/mainui/ResourceBars.h"
 
+
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -11,6 +12,7 @@
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
+#include "ui/effects/UIParticleEffectManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 
@@ -245,6 +247,18 @@ void TopTitleCell::fill() {
         p.x -= 4;
         icon->transform()->setLocalPosition(p);
     }
+    if (m_resSp && m_decorationFx == 0) {
+        GameObject* icon = m_resSp->gameObject();
+        if (m_restype == R::MONEY) {
+            m_decorationFx = uiEffectManager().addUIParticleFX(DECORATION_OWNER, "", MONEY_FX, icon, 0, -4.0f, 2.0f, 0.0f,
+                                                               true, nullptr, nullptr, 1, 1.0f, false, false);
+        } else if (m_restype == R::GOLD || m_restype == R::FUSHI) {
+            m_decorationFx = uiEffectManager().addUIParticleFX(DECORATION_OWNER, "",
+                                                               m_restype == R::GOLD ? GOLD_FX : FUSHI_FX, icon, 0, 0.0f,
+                                                               0.0f, 0.0f, true, nullptr, m_resSp.get(), 1, 1.0f, false,
+                                                               false);
+        }
+    }
     const bool plus = m_restype == R::MONEY || m_restype == R::GOLD || m_restype == R::PHYSICAL ||
                       m_restype == R::FUSHI || m_restype == R::ACTION || m_restype == R::ENERGY;
     hud::setActive(m_addSp.get(), plus);
@@ -286,6 +300,10 @@ GameObject* TopTitleCell::getResTransform() const {
 
 void TopTitleCell::_OnDestroy() {
     m_watch.stop();
+    if (m_decorationFx != 0 && UIParticleEffectManager::hasInstance()) {
+        uiEffectManager().removeFXByKey(m_decorationFx);
+    }
+    m_decorationFx = 0;
 }
 
 void TopTitle::setResType(int32_t onetype, int32_t twotype, int32_t threetype, bool isneedchangescale,

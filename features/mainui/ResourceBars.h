@@ -138,10 +138,19 @@ private:
 // One counter of a title bar or of the main screen's purchase cells.
 class TopTitleCell : public KetravoBehaviour {
 public:
+    // The effects that decorate the money, gold and rune-stone counters, registered under this
+    // name and removed with the counter.
+    static constexpr const char* DECORATION_OWNER = "TopTitle";
+    static constexpr const char* MONEY_FX = "jinbi_UI";
+    static constexpr const char* GOLD_FX = "zhuanshi_UI";
+    static constexpr const char* FUSHI_FX = "fushi_UI";
+
     // Only the first call counts.
     void setResType(int32_t type);
     engine::GameObject* getResTransform() const;
     int32_t resType() const { return m_restype; }
+    // The key of the counter's decoration effect, 0 for none.
+    int32_t decorationFx() const { return m_decorationFx; }
 
     void _Awake() override;
     void _OnDestroy() override;
@@ -163,6 +172,7 @@ private:
     bool m_init = false;
     bool m_ishavedata = false;
     bool m_isawake = false;
+    int32_t m_decorationFx = 0;
 };
 
 // Up to three counters in the slots "creditnode", "glodnode" and the optional "phynode".

@@ -7,6 +7,8 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 
+#include "ui/effects/UIParticleEffectManager.h"
+
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -139,6 +141,54 @@ TEST_F(ResourceBarsTest, ATitleBarShowsItsTypesInItsSlotsAndARepeatReplacesTheCo
     engine::Object::DestroyImmediate(go);
     EXPECT_EQ(listeners(A::ATTR_SELF_GOLD), 0u);
     EXPECT_EQ(listeners(A::ATTR_SELF_COPPER), 0u);
+}
+
+TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
+    auto tmpl =
+        engine::PrefabIO::parse("Prefabs/UI/BuyTitle.prefab", testing::readContent("Prefabs/UI/BuyTitle.prefab"));
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    GameObject* go = engine::Instantiate(tmpl->get(), wndLayer());
+    auto* bar = go->AddComponent<TopTitle>();
+    bar->setResType(3, 4, 7, false, 0);
+    struct Want {
+        const char* slot;
+        const char* fx;
+        float x, y;
+        bool above; // drawn above the icon
+    };
+    std::vector<int32_t> keys;
+    for (const Want& w : {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false},
+                          Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true},
+                          Want{"phynode", TopTitleCell::FUSHI_FX, 0, 0, true}}) {
+        TopTitleCell* cell = bar->cellIn(w.slot);
+        ASSERT_TRUE(cell) << w.slot;
+        ASSERT_NE(cell->decorationFx(), 0) << w.slot;
+        auto fx = uiEffectManager().getFXByKey(cell->decorationFx());
+        ASSERT_TRUE(fx) << w.slot;
+        EXPECT_EQ(fx->p_fxName, w.fx);
+        EXPECT_EQ(fx->p_wndName, TopTitleCell::DECORATION_OWNER);
+        keys.push_back(cell->decorationFx());
+    }
+    frames(3); // the effects load
+    for (const Want& w : {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false},
+                          Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true}}) {
+        TopTitleCell* cell = bar->cellIn(w.slot);
+        auto fx = uiEffectManager().getFXByKey(cell->decorationFx());
+        ASSERT_TRUE(fx && fx->p_go) << w.slot;
+        EXPECT_EQ(fx->p_go->parent(), cell->getResTransform()) << w.slot;
+        EXPECT_EQ(fx->p_go->transform()->localPosition().x, w.x) << w.slot;
+        EXPECT_EQ(fx->p_go->transform()->localPosition().y, w.y) << w.slot;
+    }
+    // Stamina wears none, and the gold counter it replaces takes its effect along.
+    bar->setResType(6, 0, 0, false, 0);
+    ASSERT_EQ(bar->cellIn("glodnode")->resType(), 6);
+    EXPECT_EQ(bar->cellIn("glodnode")->decorationFx(), 0);
+    frames(2);
+    EXPECT_FALSE(uiEffectManager().getFXByKey(keys[1]));
+    engine::Object::DestroyImmediate(go);
+    for (int32_t k : keys) {
+        EXPECT_FALSE(uiEffectManager().getFXByKey(k)) << k;
+    }
 }
 
 TEST_F(ResourceBarsTest, TheOneKeyCollectButtonShowsWhileOutputWaits) {

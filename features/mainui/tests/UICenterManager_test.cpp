@@ -4,6 +4,7 @@
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -133,7 +134,10 @@ TEST_F(UICenterManagerTest, APanelArrivingAfterTheModeChangedIsReleasedAndTheNew
     center().changeMainUI(1, [&] { ++firstDone; });
     assets->completeAll(); // the main screen; it now asks for the city panel
     ASSERT_TRUE(screen());
-    ASSERT_EQ(assets->pending.size(), 1u);
+    // One panel asked for (the counters' decoration effects load beside it).
+    ASSERT_EQ(std::count_if(assets->pending.begin(), assets->pending.end(),
+                            [](const auto& p) { return !p.names.empty() && p.names[0].rfind("Prefabs/UI/", 0) == 0; }),
+              1);
     int secondDone = 0;
     center().changeMainUI(2, [&] { ++secondDone; });
     assets->completeAll();

@@ -1,0 +1,186 @@
+"""The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
+NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab) and the
+account window (content/Prefabs/UI/Login/Login_main.prefab), the login background
+(content/Prefabs/UI/Login/LoginBg.prefab) and the login window (content/Prefabs/UI/Login/Login.prefab).
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def server_cell():
+    return node("ServerCell", None, [widget(340, 60)], [
+        node("normalbgSp", None, tap(340, 60, "jiugongge_xuanfudi")),
+        node("serverstatesp", (-140, 0), [sprite("xuanfu_liuchang", 30, 30, 3)]),
+        node("servernameLb", (-110, 0), [label(size=22, depth=4, pivot="Left")]),
+        node("newTag", (130, 16), [sprite("server_new_tag", 50, 26, 5)], active=False),
+        node("icon", (100, 0), [sprite("server_role_icon", 34, 34, 5)], active=False),
+    ], active=False)
+
+
+def server_area_cell():
+    return node("ServerAreaCell", None, [widget(210, 64)], [
+        node("tag", None, tap(210, 64, "jiugongge_zuoyeqian_ct")),
+        node("servelLb", None, [label(size=22, depth=4)]),
+    ], active=False)
+
+
+def server_list_wnd():
+    return node("NewServerList", None, [panel(1), widget(1000, 600)], [
+        node("bg", None, [sprite("common_popup_bg", 1000, 600), collider(1000, 600)]),
+        node("titleLb", (0, 270), [label(size=26)]),
+        node("btnClose", (470, 270), tap(60, 60, "btn_close")),
+        node("top", (120, 190), [widget(720, 90)], [
+            node("laststrLb", (-340, 30), [label(size=20, pivot="Left")]),
+            node("pos", (-180, -10), [widget(350, 65)]),
+        ]),
+        node("leftview", (-480, 220), [panel(2, (230, 460))], [node("content", None, [widget(230, 460)])]),
+        node("serverview", (-230, 130), [panel(2, (720, 370))], [node("content", None, [widget(720, 370)])]),
+        server_cell(),
+        server_area_cell(),
+        node("bottom", (120, -270), [widget(720, 40)], [
+            node("stateLb1", (-240, 0), [label(size=18)]),
+            node("stateLb2", (0, 0), [label(size=18)]),
+            node("stateLb3", (240, 0), [label(size=18)]),
+        ]),
+    ])
+
+
+def notice_wnd():
+    cell = node("Cell", None, [widget(760, 120)], [
+        node("TitleBtn", None, tap(760, 56, "notice_title_bg"), [
+            node("Title", None, [label(size=24, depth=4, w=700, h=40)]),
+        ]),
+        node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight")]),
+    ], active=False)
+    notice_panel = node("Panel", (0, 20), [widget(800, 480)], [
+        node("titlelb", (0, 220), [label(size=28)]),
+        node("ScrollView", (-380, 190), [panel(2, (780, 400)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("Grid", None, [widget(780, 10)]),
+        ]),
+        node("scrollbar", (390, 0), [{"type": "UIScrollBar", "fillDirection": "TopToBottom"},
+                                     sprite("scroll_bar_bg", 12, 400, 3)]),
+        node("Tips", (0, 0), [label(size=22, depth=5)], [node("loading", (80, 0), [label(size=22, depth=5, pivot="Left")])]),
+        cell,
+    ])
+    return node("NoticeWnd", None, [panel(1), widget(860, 600)], [
+        node("bg", None, [sprite("common_popup_bg", 860, 600), collider(860, 600)]),
+        notice_panel,
+        node("btnOk", (0, -260), tap(200, 60, "btn_common"), [node("Label", None, [label(size=22, depth=3)])]),
+    ])
+
+
+def text_button(name, pos, w=180, h=60, spr="btn_common"):
+    return node(name, pos, tap(w, h, spr), [node("Label", None, [label(size=22, depth=3)])])
+
+
+def field(name, pos, limit=32, extra=None):
+    """A captioned input line: the caption label on the node, the input on "Editor"."""
+    editor = node("Editor", (160, 0), [sprite("input_frame", 320, 50, 2), collider(320, 50),
+                                       {"type": "UIInput", "characterLimit": limit}],
+                  [node("Label", None, [label(size=22, depth=4, w=300, h=40)])])
+    return node(name, pos, [label(size=22, depth=3, pivot="Right")], [editor] + (extra or []))
+
+
+def account_form(name, title_nodes, back=True, active=False):
+    kids = [node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)])]
+    kids += title_nodes
+    kids += [
+        field("account", (-60, 120)),
+        field("password", (-60, 50)),
+        field("password_confirm", (-60, -20)),
+        field("mobile", (-60, -90), limit=20),
+        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        text_button("btnRegist", (140, -190)),
+    ]
+    if back:
+        kids.append(text_button("btnBack", (-140, -190)))
+    return node(name, None, [widget(640, 480)], kids, active)
+
+
+def login_main():
+    cell = node("Cell", None, [widget(290, 33)], [
+        node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
+        node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
+    ], active=False)
+    history = node("accounthistory", (160, -140), [panel(5, (300, 120))], [
+        node("Container", None, [widget(300, 120)]),
+        cell,
+    ], active=False)
+    login = node("login_login", None, [widget(640, 480)], [
+        node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
+        field("account", (-60, 80), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
+        field("password", (-60, 0)),
+        node("btnClose", (300, 220), tap(60, 60, "btn_close")),
+        text_button("btnQuickPlay", (-200, -170)),
+        text_button("btnRegist", (0, -170)),
+        text_button("btnLogin", (200, -170)),
+    ])
+    regist = account_form("login_regist", [node("Label", (0, 210), [label(size=26)])])
+    bind = account_form("login_bind", [node("Label", (0, 210), [label(size=26)]),
+                                       node("Label_tips", (0, 175), [label(size=18)])])
+    return node("Login_main", None, [panel(1), widget(1136, 640)], [
+        node("bgsp", None, [sprite("common_black_bg", 1136, 640), collider(1136, 640)]),
+        login, regist, bind,
+    ])
+
+
+def texture(w, h, depth, name=None):
+    c = {"type": "UITexture", "depth": depth, "width": w, "height": h}
+    if name:
+        c["texture"] = {"name": name, "width": w, "height": h}
+    return c
+
+
+def login_bg():
+    return node("LoginBg", None, [panel(0), widget(1136, 642)], [
+        node("bgsp", None, [texture(1136, 642, 0, "login_bg")]),
+        node("logotexture", (-300, 180), [texture(380, 230, 2)]),
+    ])
+
+
+def btn_lb(name, pos, w=140, h=56, spr="btn_common", lb="btnLb"):
+    return node(name, pos, tap(w, h, spr), [node(lb, None, [label(size=20, depth=3)])])
+
+
+def login_wnd():
+    topleft = node("topleft", (-460, 270), [widget(400, 60)], [
+        btn_lb("noticeBtn", (0, 0)),
+        btn_lb("accountBtn", (150, 0)),
+        node("gmBtn", (280, 0), tap(56, 56, "btn_gm")),
+    ])
+    topright = node("topright", (420, 270), [widget(300, 60)], [
+        node("noticesp", (0, 0), tap(120, 56, "btn_notice"), [node("noticeLb", None, [label(size=20, depth=3)])]),
+        node("guoqinode", (-160, 0), [widget(200, 56)], [
+            node("languagestrLb", (-60, 0), [label(size=18, pivot="Right")]),
+            btn_lb("guoqiBtn", (40, 0), 120, 50),
+        ]),
+        node("logoutnode", (-120, -70), [widget(300, 56)], [
+            node("bgSp", None, [sprite("yyb_name_bg", 200, 50, 2)]),
+            node("nameLb", (-40, 0), [label(size=20, depth=4)]),
+            node("logoutBtn", (110, 0), tap(56, 56, "btn_logout")),
+        ], active=False),
+    ])
+    main = node("main", None, [widget(1136, 640)], [
+        node("infobgsp", (0, -120), [sprite("login_server_bg", 420, 60, 2), collider(420, 60)], [
+            node("servernameLb", (-60, 0), [label(size=22, depth=4)]),
+            node("chooseserverLb", (140, 0), [label(size=20, depth=4)]),
+        ]),
+        topleft,
+        topright,
+        node("accountnode", (0, -60), [sprite("login_account_bg", 420, 50, 2), collider(420, 50)], [
+            node("VisitLb", None, [label(size=20, depth=4)]),
+            node("acciuntLb", None, [label(size=20, depth=4)]),
+        ]),
+        btn_lb("enterBtn", (0, -200), 240, 70, "btn_enter"),
+        node("qqlogin", (0, -200), [widget(520, 80)], [
+            node("qqBtn", (-130, 0), tap(240, 70, "btn_qq_login")),
+            node("wxBtn", (130, 0), tap(240, 70, "btn_wx_login")),
+        ], active=False),
+    ])
+    return node("Login", None, [panel(1), widget(1136, 640)], [main])
+
+
+def layouts(_ui_root):
+    return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
+            "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd()}
