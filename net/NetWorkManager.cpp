@@ -228,9 +228,16 @@ void NetWorkManager::showReconnectDialog() {
     };
     const bool shown = Net::call("top dialog", &NetHooks::showTopDialog, std::move(req));
     if (shown) {
-        // The road waits for the player here: the run's report says so rather than naming the
-        // last step reached before the connection went.
-        RoadReport::stopped("the connection", "a request got no answer; the reconnect dialog waits for the player");
+        // On the way in, the road waits for the player here: the run's report says so rather than
+        // naming the last step reached before the connection went. The login's next step clears
+        // it once the player goes on; in the game a recovered request reaches no new milestone,
+        // so the log line alone tells of it there.
+        if (Global::gameState != GameState::GAMING) {
+            RoadReport::stopped("the connection",
+                                "a request got no answer; the reconnect dialog waits for the player");
+        } else {
+            LoggerHelper::Warning("a request got no answer; the reconnect dialog waits for the player");
+        }
     } else {
         LoggerHelper::Warning("reconnect dialog: another top dialog is up; the request is posted again in 3 s");
         m_isShowError = false;

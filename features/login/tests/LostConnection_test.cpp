@@ -109,6 +109,7 @@ TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
     EXPECT_TRUE(restarts.empty());
     EXPECT_TRUE(hasStep("first entry: main city")) << trace();
+    EXPECT_FALSE(RoadReport::state().stop); // the road went on past the dialog
     std::lock_guard lock(world.mu);
     ASSERT_FALSE(world.joinedRoles.empty());
     EXPECT_EQ(LoginData::Instance().roleId, world.joinedRoles.back());
