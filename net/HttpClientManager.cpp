@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Files.h"
@@ -221,8 +222,11 @@ void HttpClientManager::onPostDone() {
         return;
     }
     if (m_wwwTime > TIME_OUT || error) {
-        LoggerHelper::WarningF("post to {} failed: {}", engine::redactUrl(m_url),
-                               error ? *error : std::string("no answer"));
+        const std::string why =
+            "post to " + engine::redactUrl(m_url) + " failed: " + (error ? *error : std::string("no answer"));
+        LoggerHelper::Warning(why);
+        // The reason a reconnect dialog that follows gives in the run's report.
+        RoadReport::noteCause(why);
         // Forgotten, not aborted.
         keepRunning(std::move(m_curWWW));
         m_curWWW.reset();

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -226,7 +227,19 @@ void NetWorkManager::showReconnectDialog() {
         }
     };
     const bool shown = Net::call("top dialog", &NetHooks::showTopDialog, std::move(req));
-    if (!shown) {
+    if (shown) {
+        // On the way in, the road waits for the player here: the run's report says so rather than
+        // naming the last step reached before the connection went. The login's next step clears
+        // it once the player goes on; in the game a recovered request reaches no new milestone,
+        // so the log line alone tells of it there.
+        if (Global::gameState != GameState::GAMING) {
+            RoadReport::stopped("the connection",
+                                "a request got no answer; the reconnect dialog waits for the player");
+        } else {
+            LoggerHelper::Warning("a request got no answer; the reconnect dialog waits for the player");
+        }
+    } else {
+        LoggerHelper::Warning("reconnect dialog: another top dialog is up; the request is posted again in 3 s");
         m_isShowError = false;
         Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
         if (HttpClientManager* channel = http()) {
@@ -236,6 +249,7 @@ void NetWorkManager::showReconnectDialog() {
 }
 
 void NetWorkManager::onReconnectContinue() {
+    LoggerHelper::Info("reconnect dialog: continue; the servers are checked again");
     m_isShowError = false;
     Net::call("loading overlay", &NetHooks::showLoading, LoadingType::MSG);
     ServerGateMgr& gates = ServerGateMgr::Instance();
@@ -258,6 +272,7 @@ void NetWorkManager::onReconnectContinue() {
 }
 
 void NetWorkManager::onReconnectReturn() {
+    LoggerHelper::Info("reconnect dialog: back to the login");
     m_isShowError = false;
     Net::call("game restart", &NetHooks::restartGame, false);
 }

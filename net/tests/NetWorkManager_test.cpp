@@ -1,4 +1,5 @@
 #include "net/tests/NetFixture.h"
+#include "core/road/RoadReport.h"
 #include "protocol/connection.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,31 @@ TEST_F(NetManagerTest, ReturnToLoginRestartsAndARefusedDialogRetries) {
     frames(3);
     EXPECT_NE(std::find(events.begin(), events.end(), MSG_SHOW), events.end());
     EXPECT_FALSE(net().isShowError());
+}
+
+// On the way in the dialog is where the run stops, with the failed post as the reason; in the game
+// a recovered request reaches no new milestone, so no stop is left behind there.
+TEST_F(NetManagerTest, TheRunsReportNamesTheReconnectDialogOnlyBeforeTheGame) {
+    for (GameState state : {GameState::LOGIN, GameState::GAMING}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        RoadReport::reset();
+        Global::gameState = state;
+        failEveryPost();
+        dialog.reset();
+        net().SendMsg(request, true, true);
+        frames(3);
+        ASSERT_TRUE(dialog);
+        const std::string stop = RoadReport::state().stop.value_or("");
+        if (state == GameState::GAMING) {
+            EXPECT_EQ(stop, "");
+        } else {
+            EXPECT_NE(stop.find("the reconnect dialog waits for the player"), std::string::npos) << stop;
+            EXPECT_NE(stop.find("(post to "), std::string::npos) << stop;
+        }
+        net().unlockMsg(net().records().front().p_sn);
+        ASSERT_TRUE(net().records().empty());
+    }
+    RoadReport::reset();
 }
 
 TEST_F(NetManagerTest, TheAcknowledgementHidesTheDialogOnceNoLockingRequestIsLeft) {

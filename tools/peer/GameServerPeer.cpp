@@ -138,7 +138,8 @@ bool GameServerPeer::start(uint16_t httpPort) {
             res.status = 503;
             return;
         }
-        auto out = handleBatch(req.body, -1);
+        bool lose = false;
+        auto out = handleBatch(req.body, -1, &lose);
         if (!out) {
             res.status = 400;
             res.set_content(out.error().message, "text/plain");
@@ -148,7 +149,7 @@ bool GameServerPeer::start(uint16_t httpPort) {
             res.status = f.status;
             return;
         }
-        if (f.dropConnection) {
+        if (f.dropConnection || lose) {
             res.set_content_provider(1000, "application/octet-stream",
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
@@ -162,10 +163,16 @@ bool GameServerPeer::start(uint16_t httpPort) {
             res.set_content("unknown game server", "text/plain");
             return;
         }
-        auto out = handleBatch(req.body, gate);
+        bool lose = false;
+        auto out = handleBatch(req.body, gate, &lose);
         if (!out) {
             res.status = 400;
             res.set_content(out.error().message, "text/plain");
+            return;
+        }
+        if (lose) {
+            res.set_content_provider(1000, "application/octet-stream",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
         res.set_content(std::string(out->begin(), out->end()), "application/octet-stream");
@@ -342,7 +349,7 @@ GameServerPeer::TcpFaults GameServerPeer::tcpFaults() {
     return m_tcpFaults;
 }
 
-Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& raw, int gate) {
+Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& raw, int gate, bool* lose) {
     std::vector<uint8_t> bytes(raw.begin(), raw.end());
     if (bytes.size() < 2) {
         return fail(ErrorKind::Format, "body too short");
@@ -394,6 +401,20 @@ Expected<std::vector<uint8_t>> GameServerPeer::handleBatch(const std::string& ra
     bool announce;
     {
         std::lock_guard lock(m_mu);
+        if (m_postsLost) {
+            // Gone away: nothing of the batch is read.
+            if (lose) {
+                *lose = true;
+            }
+            return std::vector<uint8_t>{};
+        }
+        if (m_loseAt != 0 && std::find(rq.ids.begin(), rq.ids.end(), m_loseAt) != rq.ids.end()) {
+            m_loseAt = 0;
+            m_postsLost = true;
+            if (lose) {
+                *lose = !m_loseAnswered;
+            }
+        }
         if (rq.key.empty() && rq.sign.empty()) {
             rq.signOk = true;
         } else {
@@ -721,6 +742,24 @@ int GameServerPeer::probes(int gate) {
     auto it = m_probes.find(gate);
     return it == m_probes.end() ? 0 : it->second;
 }
+void GameServerPeer::losePostsAt(uint32_t requestId, bool answerIt) {
+    std::lock_guard lock(m_mu);
+    m_loseAt = requestId;
+    m_loseAnswered = answerIt;
+    m_postsLost = false;
+}
+
+void GameServerPeer::restorePosts() {
+    std::lock_guard lock(m_mu);
+    m_loseAt = 0;
+    m_postsLost = false;
+}
+
+bool GameServerPeer::postsLost() {
+    std::lock_guard lock(m_mu);
+    return m_postsLost;
+}
+
 void GameServerPeer::clearRecords() {
     std::lock_guard lock(m_mu);
     m_requests.clear();

@@ -124,6 +124,15 @@ public:
     void setAnnounceTcpOnAuth(bool announce);
     const std::string& session() const { return m_session; }
 
+    // A connection lost at a chosen request, as when the server goes away in the middle of a
+    // conversation: the first batch holding `requestId` reaches the peer but its answer is lost
+    // (or, with `answerIt`, it is answered), and every post after it is closed unread and
+    // unanswered, until `restorePosts`.
+    void losePostsAt(uint32_t requestId, bool answerIt = false);
+    void restorePosts();
+    // Whether posts are being lost (the chosen request has come).
+    bool postsLost();
+
     void setHttpFaults(const HttpFaults& f);
     void setTcpFaults(const TcpFaults& f);
     HttpFaults httpFaults();
@@ -169,7 +178,8 @@ private:
     struct Http;
 
     // The reply body of a posted batch; a malformed batch fails with what is wrong with it.
-    Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate);
+    // `lose` is set when the batch's answer is lost (see losePostsAt).
+    Expected<std::vector<uint8_t>> handleBatch(const std::string& body, int gate, bool* lose = nullptr);
     void tcpAcceptLoop();
     void tcpReadLoop(const std::shared_ptr<Conn>& conn);
     void onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<const uint8_t> packet);
@@ -197,6 +207,9 @@ private:
     std::vector<std::pair<const void*, PollHandler>> m_polls;
     std::vector<qz_net::MessagePtr> m_nextReply;
     bool m_announceTcp = false;
+    uint32_t m_loseAt = 0;
+    bool m_loseAnswered = false;
+    bool m_postsLost = false;
     bool m_sessionIssued = false;
     std::vector<PeerRequest> m_requests;
     std::vector<PeerTcpConnect> m_tcpConnects;

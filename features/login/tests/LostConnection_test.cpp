@@ -1,0 +1,128 @@
+// A connection lost on the way in, end to end against the loopback peer: at each step of the login
+// (after the channel login, before the world initialisation is in) the server goes away. The
+// client shows the reconnect dialog with the error over the login, posts nothing while it waits,
+// and offers both ways on: back to the login (the game restart), or, with the server back, going
+// on, which logs in.
+#include "features/login/testing/ClientHarness.h"
+
+#include "core/road/RoadReport.h"
+#include "defs/WndNameDefine.h"
+#include "protocol/heartbeat_world_init.h"
+#include "protocol/login_request_info.h"
+#include "protocol/role_entry.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::ClientHarness;
+
+// The top dialog as the test sees it: its texts and buttons.
+class DialogDouble : public BaseWnd {
+public:
+    std::shared_ptr<DialogVo> vo;
+};
+
+struct LossCase {
+    const char* step;
+    uint32_t requestId;
+    bool answered; // the request itself is answered; the posts after it are lost
+};
+
+const LossCase kLosses[] = {
+    {"authenticating", qz_net::user_auth_c2s::MSG_ID, false},
+    {"role list", qz_net::user_auth_c2s::MSG_ID, true},
+    {"joining", qz_net::role_join_game_c2s::MSG_ID, false},
+    {"world initialisation", qz_net::init_module_c2s::MSG_ID, false},
+};
+
+class LostConnectionTest : public ClientHarness, public ::testing::WithParamInterface<LossCase> {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        RoadReport::reset();
+        Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+            auto* box = go.AddComponent<DialogDouble>();
+            box->vo = std::move(vo);
+            return box;
+        };
+    }
+
+    DialogDouble* topDialog() {
+        auto* w = dynamic_cast<DialogDouble*>(pw->getWndByname(WndNameDefine::TOP_DIALOG));
+        return w && w->vo ? w : nullptr;
+    }
+
+    // Boots with the server going away at the case's step, to the reconnect dialog; checks what
+    // the player is shown.
+    DialogDouble* bootToTheLoss() {
+        peer->losePostsAt(GetParam().requestId, GetParam().answered);
+        boot();
+        // The launcher's restart, which the harness does not hold.
+        Services<NetHooks>::get().restartGame = [this](bool kickedOut) { restarts.push_back(kickedOut); };
+        if (!runUntil([this] { return topDialog() != nullptr; }, 10000)) {
+            ADD_FAILURE() << "no reconnect dialog\n" << trace();
+            return nullptr;
+        }
+        EXPECT_TRUE(peer->postsLost());
+        EXPECT_NE(Global::gameState, GameState::GAMING);
+        DialogDouble* dlg = topDialog();
+        EXPECT_EQ(dlg->vo->info, "NetWork_RECONNECT_TIP_STR");
+        EXPECT_EQ(dlg->vo->btnLeftstr, "DIALOG_RETURN_LOGIN");
+        EXPECT_EQ(dlg->vo->btnRightstr, "NetWork_RECONNECT_CONTINUE");
+        // The waiting overlay is down so that the dialog can be answered.
+        for (const auto& job : loadingManager().getLoading()) {
+            EXPECT_NE(job.p_type, LoadingType::MSG);
+        }
+        // The run's report names the dialog as where the road waits.
+        const auto road = RoadReport::state();
+        const std::string stop = road.stop.value_or("");
+        EXPECT_NE(stop.find("the reconnect dialog waits for the player"), std::string::npos) << stop;
+        EXPECT_NE(stop.find("(post to http://127.0.0.1:"), std::string::npos) << stop;
+        // Nothing is posted while the dialog waits for the player.
+        const size_t posted = peer->requests().size();
+        runUntil([] { return false; }, 300);
+        EXPECT_EQ(peer->requests().size(), posted);
+        return dlg;
+    }
+
+    std::vector<bool> restarts;
+};
+
+TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
+    DialogDouble* dlg = bootToTheLoss();
+    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(dlg->vo->btnLeftFunc);
+    dlg->vo->btnLeftFunc(MessageResult{});
+    EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
+    EXPECT_FALSE(Global::netWorkMgr->isShowError());
+}
+
+TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
+    DialogDouble* dlg = bootToTheLoss();
+    ASSERT_TRUE(dlg);
+    peer->restorePosts();
+    ASSERT_TRUE(dlg->vo->btnRightFunc);
+    dlg->vo->btnRightFunc(MessageResult{});
+    ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
+    EXPECT_TRUE(restarts.empty());
+    EXPECT_TRUE(hasStep("first entry: main city")) << trace();
+    EXPECT_FALSE(RoadReport::state().stop); // the road went on past the dialog
+    std::lock_guard lock(world.mu);
+    ASSERT_FALSE(world.joinedRoles.empty());
+    EXPECT_EQ(LoginData::Instance().roleId, world.joinedRoles.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LostConnectionTest, ::testing::ValuesIn(kLosses),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.step; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+} // namespace
+} // namespace kt
