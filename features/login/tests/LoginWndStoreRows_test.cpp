@@ -1,7 +1,7 @@
 // The login window of the store edition (YYB) on its shipped layout: without a store user only
 // the QQ and WeChat logins show and lead to the store's login behind the connecting overlay; with
 // one the nickname row and its logout show, and the logout asks first.
-#include "features/login/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -17,12 +17,12 @@
 namespace kt {
 namespace {
 
-using testing::ClientHarness;
+using testing::HandWiredHarness;
 
-class LoginWndStoreRowsTest : public ClientHarness {
+class LoginWndStoreRowsTest : public HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        HandWiredHarness::SetUp();
         assets->fixtures["Prefabs/UI/Login/Login.prefab"] = "../../../content/Prefabs/UI/Login/Login.prefab";
         Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
             dialogs.push_back(vo);

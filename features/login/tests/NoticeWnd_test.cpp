@@ -2,7 +2,7 @@
 // line per announcement in the service's order, stacked by their heights; the hint for an empty
 // set; and a window opened while the service fails, which keeps asking and lays the lines out
 // once an answer comes.
-#include "features/login/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
@@ -18,12 +18,12 @@
 namespace kt {
 namespace {
 
-using testing::ClientHarness;
+using testing::HandWiredHarness;
 
-class NoticeWndTest : public ClientHarness {
+class NoticeWndTest : public HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        HandWiredHarness::SetUp();
         assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
     }
     NoticePanel* open() {

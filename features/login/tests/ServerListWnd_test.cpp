@@ -2,7 +2,7 @@
 // largest index first with the first chosen, each group's servers newest first with their state
 // marks, the newest tag, the has-role marks of the role list (on the last-server cell too), the
 // highlight of the login window's server, and the taps that choose a server or explain why not.
-#include "features/login/testing/ClientHarness.h"
+#include "features/login/testing/HandWiredHarness.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
@@ -21,12 +21,12 @@
 namespace kt {
 namespace {
 
-using testing::ClientHarness;
+using testing::HandWiredHarness;
 
-class ServerListWndTest : public ClientHarness {
+class ServerListWndTest : public HandWiredHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        HandWiredHarness::SetUp();
         assets->fixtures["Prefabs/UI/ServerList/NewServerList.prefab"] =
             "../../../content/Prefabs/UI/ServerList/NewServerList.prefab";
         // The message box belongs to a later feature: a window that keeps what it was asked.
