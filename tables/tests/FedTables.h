@@ -57,23 +57,45 @@ public:
     // The fed tables in front of whatever answers the others now (the game's loaded tables, once
     // a game start has replaced the hook): the fed ones are found again at their next use.
     void overlay() {
-        auto& hook = kt::Services<TableServices>::get().getTable;
-        if (const Hook* h = hook.target<Hook>(); !h || h->self != this) {
-            m_fallback = hook;
+        // Out of the chain first, wherever it stood, so that it never ends up falling back to itself.
+        if (m_live) {
+            unlink();
+            m_live = false;
         }
         install();
         for (auto& [name, table] : m_tables) {
             table->resetInstance();
         }
     }
+    // Takes the fed tables out of the chain of holders wherever they stand in it: a holder fed
+    // later (the harness's, over a test's own) keeps answering, and no holder is left falling
+    // back to this one once it is gone.
     void clear() {
-        kt::Services<TableServices>::get().getTable = m_live ? m_fallback : nullptr;
+        if (m_live) {
+            unlink();
+        }
         m_live = false;
         m_fallback = nullptr;
         m_tables.clear();
     }
 
 private:
+    void unlink() {
+        auto& hook = kt::Services<TableServices>::get().getTable;
+        const Hook* h = hook.target<Hook>();
+        if (h && h->self == this) {
+            hook = m_fallback;
+            return;
+        }
+        for (; h; h = h->self->m_fallback.template target<Hook>()) {
+            const Hook* next = h->self->m_fallback.template target<Hook>();
+            if (next && next->self == this) {
+                h->self->m_fallback = m_fallback;
+                return;
+            }
+        }
+        // Not in the chain any more (the hook was replaced wholesale): nothing falls back to it.
+    }
     void install() {
         auto& hook = kt::Services<TableServices>::get().getTable;
         if (!m_live) {
