@@ -4,16 +4,15 @@
 #include "core/EventCenterManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/city/BuildingManager.h"
-#include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/login/testing/HandWiredHarness.h"
-#include "features/player/PlayerServices.h"
+#include "features/city/tests/CityTestSupport.h"
 #include "features/tech/TechLevelUpWnd.h"
 #include "features/tech/TechManager.h"
-#include "features/tech/TechSetup.h"
+#include "features/tech/TechUtils.h"
 #include "features/tech/TechWindows.h"
-#include "tables/tests/FedTables.h"
+#include "tools/peer/CityAnswers.h"
+#include "tools/peer/TechAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +21,10 @@ namespace {
 
 constexpr int64_t T0 = 1767225600;
 
-class TechEndToEndTest : public testing::HandWiredHarness {
+class TechEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         engine::Time::setWallClock(T0 * 1000, 0);
         for (const char* n : {"TechLevelUpWnd", "TechCell"}) {
             assets->fixtures[std::string("Prefabs/UI/Tech/") + n + ".prefab"] =
@@ -36,30 +35,27 @@ protected:
             w.researchSeconds = 60;
             w.now = T0;
         });
+        // The technology building stands at level 5.
+        city = std::make_unique<peer::CityAnswers>(*peer, &world);
+        city->with([](peer::PeerCityWorld& w) {
+            w.buildings = {testing::buildingRec(2, TechUtils::TECH_BUILDING_TYPE, 5)};
+            w.now = T0;
+        });
         addSetUp([this] {
-            Global::install<EventCenterManager>();
-            Global::install<SlgEffectManager>();
-            Global::install<BuildingManager>();
-            Global::install<ConstructQueueManager>();
-            Global::install<TechManager>();
-            installTechServices();
-            // The technology building stands at level 5; no gold price is set, so finishing is free.
-            PlayerHooks::get().getMaxLevelByType = [](int32_t) { return 5; };
-            Global::constructMgr->start();
             m_events += EventCenterManager::Instance()->connect(
                 EventCenterDefine::EventCenterType::TECH_FINISH_GRADE,
                 [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
         });
+        // The second level takes no time, so that finishing it at once costs no gold.
         tables.feed(R"({"tech_proto": {"101": {"namekey": "T101", "type": 1, "pos": [1, 1]}},
                         "tech_level_proto": {"1010001": {"needtime": 60, "needlevel": 1},
-                                             "1010002": {"needtime": 120, "needlevel": 1}}})");
+                                             "1010002": {"needtime": 0, "needlevel": 1}}})");
     }
     void TearDown() override {
-        PlayerHooks::reset();
         m_events.clear();
-        HandWiredHarness::TearDown();
+        ClientHarness::TearDown();
         research.reset();
-        tables.clear();
+        city.reset();
         engine::Time::useSystemWallClock();
     }
     void later(int32_t s) {
@@ -68,7 +64,7 @@ protected:
     }
 
     std::unique_ptr<peer::TechAnswers> research;
-    Proto::testing::FedTables tables;
+    std::unique_ptr<peer::CityAnswers> city;
     std::vector<int32_t> finished;
     engine::Connections m_events;
 };
