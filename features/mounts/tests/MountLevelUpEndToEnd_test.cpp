@@ -5,7 +5,7 @@
 // Advancing and awakening: the advance tab's button eats the spare copy and the tab shows the next
 // step; the awakening window sends its two sacrifices, which leave the store, the mount is
 // awakened and the window closes.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -30,6 +30,8 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "features/player/MessageBox.h"
+#include "defs/WndNameDefine.h"
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
 #include "protocol/mount.h"
@@ -48,10 +50,10 @@ namespace {
 
 using A = AttrKeyDefine;
 
-class MountLevelUpEndToEndTest : public testing::HandWiredHarness {
+class MountLevelUpEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
         for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
             assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =
@@ -74,27 +76,11 @@ protected:
         mounts->with([](peer::PeerMountWorld& w) {
             w.horses = {peer::MountAnswers::horse(11, 951, 2, 1, 3), peer::MountAnswers::horse(12, 951, 1, 0, 3)};
         });
-        addSetUp([] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<FunctionOpenManager>();
-            Global::install<UICenterManager>();
-            Global::install<HeroInfoManager>();
-            Global::install<NewBarManager>();
-            Global::install<RideManager>();
-            installPlayerServices();
-            installMainUIServices();
-            Services<LoginHooks>::get().showMainCity = [](bool) {
-                uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
-            };
-        });
     }
     void TearDown() override {
         mounts.reset();
         heroes.reset();
-        MainUIHooks::reset();
-        tables.clear();
-        HandWiredHarness::TearDown();
+        ClientHarness::TearDown();
     }
 
     // Opens the mount window through the main screen's button and waits for its first tab.
@@ -121,8 +107,21 @@ protected:
         return w;
     }
     static void click(engine::GameObject* go) { engine::ui::UIEventListener::get(go)->onClick(go); }
+    // Answers the confirmation dialog that names `key` with its first button.
+    bool confirm(const std::string& key) {
+        MessageBox* box = nullptr;
+        const bool shown = runUntil([&] {
+            box = dynamic_cast<MessageBox*>(pw->getWndByname(WndNameDefine::COMMON_DIALOG));
+            return box && box->data() && box->data()->info.find(key) != std::string::npos;
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no confirmation naming " << key;
+            return false;
+        }
+        box->onLeft();
+        return true;
+    }
 
-    Proto::testing::FedTables tables;
     std::unique_ptr<peer::HeroAnswers> heroes;
     std::unique_ptr<peer::MountAnswers> mounts;
 };
@@ -230,6 +229,9 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     engine::GameObject* panelGo = panel->gameObject();
     engine::GameObject* button = panelGo->findChild("node1/Bottom/advancebtn");
     engine::ui::UIEventListener::get(button)->onClick(button);
+    // The spare eaten is worth stones in the package's tables: the player confirms that they
+    // come back.
+    ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();
     // The highest id of equal spares goes.
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !rideManager().getOneRideData(14); }));
@@ -243,6 +245,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         awake->onChooseRide(rideManager().getOneRideData(id)->p_horseData);
     }
     awake->onAwake();
+    ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !rideManager().m_awakewnd; }));
     EXPECT_FALSE(rideManager().getOneRideData(12));
