@@ -49,6 +49,7 @@
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
+#include "tools/peer/TreasureAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
 namespace kt::peer {
@@ -72,6 +73,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &TechAnswers::family,
     &CampaignAnswers::family,
     &TowerAnswers::family,
+    &TreasureAnswers::family,
     &WorldAnswers::family,
     &AlchemyAnswers::family,
     &LordAnswers::family,
