@@ -18,6 +18,7 @@
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
 #include "tools/peer/AlchemyAnswers.h"
+#include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ChannelServices.h"
@@ -74,6 +75,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &CampaignAnswers::family,
     &TowerAnswers::family,
     &TreasureAnswers::family,
+    &ArenaAnswers::family,          // after the battles: an arena fight's result is answered here
     &WorldAnswers::family,
     &AlchemyAnswers::family,
     &LordAnswers::family,
