@@ -11,6 +11,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
+#include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
@@ -131,6 +132,9 @@ ArenaManager::ArenaManager() : m_packet(this) {
         wnd.setData(arenaManager().data(), objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<ArenaWnd>(WND, WindowLayer::Wnd, &ArenaManager::m_wnd, std::move(main));
+    // The arena building's dot on the main screen: an unseen record of the player's own fights,
+    // or a new fight at the top of the ladder.
+    m_tips += TipSources::add(MainUIDefine::ARENATITLE, [] { return arenaManager().getTipVisible(); });
 }
 
 void ArenaManager::openWnd(bool direct) {

@@ -116,6 +116,7 @@ public:
 private:
     ArenaPacket m_packet;
     ArenaData m_data;
+    engine::Connections m_tips;
 };
 
 // The registry's arena manager when set, else the singleton.

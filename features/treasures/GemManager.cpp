@@ -10,12 +10,14 @@
 #include "defs/OutPostDefine.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
+#include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -139,7 +141,11 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_enhance_success_s2c);
 }
 
-GemManager::GemManager() : m_packet(this) {}
+GemManager::GemManager() : m_packet(this) {
+    // The main screen's treasure button shows a dot while a treasure can be composed or a rob
+    // record is unread.
+    m_tips += TipSources::add(MainUIDefine::GEMTITLETIP, [] { return gemManager().getTipVisible(); });
+}
 
 // Requests.
 
@@ -618,11 +624,17 @@ void GemManager::recv_treasure_outpost_buy_times_success_s2c(const qz_net::treas
 void GemManager::recv_treasure_outpost_challenge_buy_record_update_s2c(
     const qz_net::treasure_outpost_challenge_buy_record_update_s2c& msg) {
     m_data.updateRecord(msg.record);
+    if (Global::outputMgr) {
+        Global::outputMgr->updateWndRecord();
+    }
 }
 
 void GemManager::recv_treasure_outpost_challenge_buy_all_records_update_s2c(
     const qz_net::treasure_outpost_challenge_buy_all_records_update_s2c& msg) {
     m_data.initOutposts(m_data.p_next_outpostid, msg.records);
+    if (Global::outputMgr) {
+        Global::outputMgr->updateWndRecord();
+    }
 }
 
 void GemManager::recv_treasure_chip_error_s2c(const qz_net::treasure_chip_error_s2c& msg) {

@@ -181,6 +181,7 @@ private:
     GemPacket m_packet;
     GemData m_data;
     GemRobBattleData m_robbattledata;
+    engine::Connections m_tips;
 };
 
 // The registry's treasure manager when set, else the singleton.

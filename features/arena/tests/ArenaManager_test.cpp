@@ -4,6 +4,7 @@
 #include "core/testing/CoreFixture.h"
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
+#include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -188,9 +189,10 @@ TEST_F(ArenaManagerTest, RankAndTagsFollowTheMessages) {
     receive(top);
     EXPECT_FALSE(arena().getIsHaveNewTopcheck());
     EXPECT_FALSE(arena().getTipVisible());
+    EXPECT_FALSE(TipSources::getTipVisible("ArenaTitleTip"));
     setLordLevel(10);
     EXPECT_TRUE(arena().getIsHaveNewTopcheck());
-    EXPECT_TRUE(arena().getTipVisible());
+    EXPECT_TRUE(TipSources::getTipVisible("ArenaTitleTip"));
 
     qz_net::arena_king_name_init_s2c king;
     receive(king);

@@ -3,6 +3,7 @@
 // change, the purchases and the windows that come back after a rob-related fight.
 #include "core/testing/CoreFixture.h"
 #include "defs/GemDefine.h"
+#include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/campaign_outpost.h"
@@ -174,6 +175,7 @@ TEST_F(GemManagerTest, FragmentChecksNeedEveryFragmentOfANonEmptyList) {
     EXPECT_FALSE(g.getIsCanComposeByProtoId(9002));
     EXPECT_FALSE(g.getIsCanComposeByProtoId(5555));
     EXPECT_TRUE(g.getTipVisible());
+    EXPECT_TRUE(TipSources::getTipVisible("GemTitleTip"));
 }
 
 TEST_F(GemManagerTest, FragmentMessagesChangeTheFirstEntryAndLeaveTheOutpostsAlone) {
