@@ -18,6 +18,7 @@
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
 #include "tools/peer/AlchemyAnswers.h"
+#include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ChannelServices.h"
@@ -49,6 +50,7 @@
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
+#include "tools/peer/TreasureAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
 namespace kt::peer {
@@ -72,6 +74,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &TechAnswers::family,
     &CampaignAnswers::family,
     &TowerAnswers::family,
+    &TreasureAnswers::family,
+    &ArenaAnswers::family,          // after the battles: an arena fight's result is answered here
     &WorldAnswers::family,
     &AlchemyAnswers::family,
     &LordAnswers::family,

@@ -162,6 +162,7 @@ TEST_F(PeerFamiliesTest, AListedFamilyAnswersItsRouteAndStartsItsWorldFreshOnEac
 std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
     static const char* const order[] = {"hero",       "tavern",     "mount",       "lineup",        "city",
                                         "cityUnlock", "cityQueue",  "tech",        "campaign",      "tower",
+                                        "treasures",  "arena",
                                         "world",      "alchemy",    "lord",        "internalQuest", "quest",
                                         "mine",       "heroReborn", "heroExchange"};
     std::lock_guard lock(world.mu);

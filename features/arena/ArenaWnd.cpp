@@ -1,0 +1,330 @@
+#include "features/arena/ArenaWnd.h"
+
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/EmBattleDefine.h"
+#include "defs/OutPostDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/arena/ArenaCells.h"
+#include "features/arena/ArenaData.h"
+#include "features/arena/ArenaManager.h"
+#include "features/guide/GuideManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/arena.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t LINEUP_ARENA = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ARENA);
+
+std::string lan(const std::string& key) {
+    return UIUtils::lanStr(key);
+}
+
+void tipIcon(GameObject* root, std::string_view path, int32_t resType) {
+    if (GameObject* icon = widget::childAt(root, path)) {
+        icon->GetOrAddComponent<QVDragScrollView>();
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, TIP_OFFSET, true);
+    }
+}
+
+} // namespace
+
+void ArenaWnd::setData(ArenaData& data, GameObject* rolecellGo, GameObject* skillcellGo) {
+    m_data = &data;
+    m_rolecellGo = rolecellGo;
+    m_skillGo = skillcellGo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void ArenaWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    // The shared title bar, counting the money and the gold.
+    PopWindowManager& pw = popWindowManager();
+    if (GameObject* top = widget::childAt(root, "top")) {
+        GameObject* title =
+            pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
+        title->SetActive(true);
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        setText(bar->p_titleLb.get(), lan("CITY_MAIN_BUILDING_jingjichang"));
+        if (bar->p_closeBtn) {
+            engine::Ref<ArenaWnd> self(this);
+            onRelease(bar->p_closeBtn->gameObject(), [self] {
+                if (self) {
+                    self->onClickClose();
+                }
+            });
+        }
+    }
+    tipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    tipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
+    tipIcon(root, "reward/moneyIcon", ResourceTypeDefine::MONEY);
+
+    // The skill slots: one copy of the skill cell template per slot place.
+    if (GameObject* content = widget::childAt(root, "skill/content")) {
+        for (int32_t j = 0; j < SKILL_SLOTS; ++j) {
+            GameObject* slot = content->findChild("skill_" + std::to_string(j));
+            if (!slot) {
+                continue;
+            }
+            GameObject* go = m_skillGo ? engine::Instantiate(m_skillGo.get(), slot) : GameObject::Create("skill", slot);
+            go->SetActive(true);
+            go->transform()->setLocalPosition(engine::Vector3::zero());
+            auto* cell = go->GetOrAddComponent<BaseSkillCell>();
+            cell->SetIconScale(0.76f);
+            m_skillCells.emplace_back(cell);
+        }
+    }
+
+    // Four rival cards from the window's own card template.
+    GameObject* anchor = widget::childAt(root, "rivals");
+    GameObject* tmpl = widget::childAt(root, "rivalCellTmpl");
+    for (int32_t i = 0; i < RIVAL_CELLS && anchor && tmpl; ++i) {
+        GameObject* go = engine::Instantiate(tmpl, anchor);
+        go->setName("rival_" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(RIVAL_XS[static_cast<size_t>(i)], 0, 0));
+        auto* cell = go->AddComponent<ArenaChallengeCell>();
+        cell->setRoleCellGo(m_rolecellGo.get());
+        m_challengeCells.emplace_back(cell);
+    }
+
+    onClick(widget::childAt(root, "buttons/ruleBtn"), [] { popWindowManager().open("ArenaExplainWnd", {}); });
+    onClick(widget::childAt(root, "buttons/shopBtn"), [] { arenaManager().send_arena_mall_query_c2s(); });
+    onClick(widget::childAt(root, "buttons/recordBtn"), [] { arenaManager().send_arena_records_list_c2s(); });
+    onClick(widget::childAt(root, "buttons/rankBtn"),
+            [] { LoggerHelper::Warning("arena: the ranking is not available; the ranking button does nothing"); });
+    onClick(widget::childAt(root, "buttons/topRankBtn"), [] { arenaManager().send_arena_query_top_records_c2s(); });
+    onClick(widget::childAt(root, "skill/setBtn"),
+            [] { popWindowManager().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
+    onClick(widget::childAt(root, "bottom/buyBtn"),
+            [] { arenaManager().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO)); });
+    engine::Ref<ArenaWnd> self(this);
+    onClick(widget::childAt(root, "bottom/changeBtn"), [self] {
+        if (self) {
+            self->onClickChangeRivals();
+        }
+    });
+
+    if (Global::mainCharMgr) {
+        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_FIGHTFORCE,
+                                               World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
+        m_listening = true;
+    }
+
+    setText(widget::labelAt(root, "bottom/leftCaptionLb"), lan("ARENA_LANGUAGE_LEFT_TIME_STR"));
+    setText(widget::labelAt(root, "rank/captionLb"), lan("ARENA_LANGUAGE_MY_RANK_SHORT_STR"));
+    setText(widget::labelAt(root, "bottom/buyBtn/btnLb"), lan("ARENA_LANGUAGE_Purchase_BTN_STR"));
+    setText(widget::labelAt(root, "reward/captionLb"), lan("ARENA_LANGUAGE_DAILY_REWARD_STR"));
+    setText(widget::labelAt(root, "skill/tipLb"), lan("ARENA_LANGUAGE_CAST_SKILL_TIPS_STR"));
+    setText(widget::labelAt(root, "skill/setBtn/btnLb"), lan("ARENA_LANGUAGE_CAST_SKILL_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/ruleBtn/btnLb"), lan("ARENA_LANGUAGE_RULE_STR"));
+    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), lan("ARENA_LANGUAGE_SHOP_STR"));
+    setText(widget::labelAt(root, "buttons/recordBtn/btnLb"), lan("Common_Strategy_Str"));
+    setText(widget::labelAt(root, "buttons/rankBtn/btnLb"), lan("ARENA_LANGUAGE_RANK_STR"));
+}
+
+void ArenaWnd::initWnd() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    m_badgePlayed = false;
+    engine::Ref<ArenaWnd> self(this);
+    DelayCall(BADGE_DELAY_SEC, [self] {
+        if (self) {
+            self->m_badgePlayed = true;
+        }
+    });
+    initFightForce();
+    initRankValue();
+    initBottomLeft();
+    initChallengeRole();
+    initSkill();
+    updateTipVisible();
+}
+
+void ArenaWnd::initFightForce() {
+    GameObject* root = gameObject();
+    UILabel* fight = widget::labelAt(root, "fight/fightLb");
+    const int64_t force = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE) : 0;
+    setText(fight, std::to_string(force));
+    UIUtils::adjustFightLbBg(fight, widget::spriteAt(root, "fight/fightBg"));
+}
+
+void ArenaWnd::initRankValue() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const bool onLadder = m_data->p_cur_rank != 0;
+    UILabel* number = widget::labelAt(root, "rank/rankLb");
+    UILabel* off = widget::labelAt(root, "rank/offLb");
+    setActive(number, onLadder);
+    setActive(off, !onLadder);
+    if (onLadder) {
+        setText(number, std::to_string(m_data->p_cur_rank));
+    } else {
+        setText(off, lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"));
+    }
+    const int32_t rewardId = arenaManager().getMyArenaDailyRewardId();
+    GameObject* reward = widget::childAt(root, "reward");
+    const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
+    setActive(reward, row != nullptr);
+    if (!row) {
+        return;
+    }
+    const int64_t level = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    setText(widget::labelAt(root, "reward/stoneLb"), std::to_string(row->goldnum));
+    setText(widget::labelAt(root, "reward/honourLb"), std::to_string(row->honornum));
+    setText(widget::labelAt(root, "reward/moneyLb"), std::to_string(int64_t{row->moneynum} * level));
+}
+
+void ArenaWnd::initBottomLeft() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    setText(widget::labelAt(gameObject(), "bottom/leftLb"), std::to_string(m_data->getLeftCount()));
+}
+
+void ArenaWnd::initChallengeRole() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    const ArenaRivalGroup* group = m_data->getShowChallengeInfo();
+    for (size_t i = 0; i < m_challengeCells.size(); ++i) {
+        ArenaChallengeCell* cell = m_challengeCells[i].get();
+        if (!cell) {
+            continue;
+        }
+        const bool has = group && i < group->size();
+        setActive(cell->gameObject(), has);
+        if (has) {
+            cell->setData((*group)[i]);
+        }
+    }
+}
+
+void ArenaWnd::initSkill() {
+    std::vector<EmBattleVo> skills =
+        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(LINEUP_ARENA) : std::vector<EmBattleVo>{};
+    for (size_t k = 0; k < m_skillCells.size(); ++k) {
+        BaseSkillCell* cell = m_skillCells[k].get();
+        if (!cell) {
+            continue;
+        }
+        const bool has = k < skills.size();
+        setActive(cell->gameObject(), has);
+        if (has) {
+            cell->SetData(GridData(std::make_shared<EmBattleVo>(skills[k])));
+        }
+    }
+}
+
+void ArenaWnd::updateTipVisible() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    GameObject* root = gameObject();
+    setActive(widget::childAt(root, "buttons/recordBtn/tipSp"), m_data->p_video_check_tag == 1);
+    setActive(widget::childAt(root, "buttons/topRankBtn/tipSp"), arenaManager().getIsHaveNewTopcheck());
+}
+
+void ArenaWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
+    for (const auto& ref : m_skillCells) {
+        BaseSkillCell* cell = ref.get();
+        if (cell && cell->is_init && cell->m_data.p_slot == slotskill.slot) {
+            cell->updateSlot(slotskill, LINEUP_ARENA);
+            return;
+        }
+    }
+}
+
+GameObject* ArenaWnd::getGuideWidget(int32_t index) {
+    if (index < 1 || index > static_cast<int32_t>(m_challengeCells.size())) {
+        return nullptr;
+    }
+    ArenaChallengeCell* cell = m_challengeCells[static_cast<size_t>(index - 1)].get();
+    if (!cell || !cell->gameObject()->activeSelf()) {
+        return nullptr;
+    }
+    return widget::childAt(cell->gameObject(), ArenaChallengeCell::CHALLENGE_BTN);
+}
+
+void ArenaWnd::completedOpen() {
+    NewBaseWnd::completedOpen();
+    if (Global::guideMgr) {
+        guideManager().resumeGuide();
+    }
+}
+
+void ArenaWnd::onClickClose() {
+    newbar::playSound("back.mp3");
+    popWindowManager().hide(ArenaManager::WND, {});
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->cameraReturn();
+    }
+    if (Global::guideMgr) {
+        guideManager().execuitNextGuide();
+    }
+}
+
+void ArenaWnd::onClickChangeRivals() {
+    if (!m_data) {
+        return;
+    }
+    m_data->removeCurrentInfo();
+    if (m_data->getShowChallengeInfo()) {
+        initChallengeRole();
+    } else {
+        // The cards keep the old rivals until the new ones arrive.
+        arenaManager().send_arena_refresh_rivals_c2s();
+    }
+}
+
+void ArenaWnd::onFightForceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    initFightForce();
+}
+
+void ArenaWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_FIGHTFORCE,
+                                                 World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
+        m_listening = false;
+    }
+    NewBaseWnd::_OnDestroy();
+}
+
+} // namespace kt

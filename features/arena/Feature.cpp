@@ -1,0 +1,37 @@
+#include "features/arena/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "core/FeatureSetup.h"
+#include "features/arena/ArenaManager.h"
+#include "features/city/CityServices.h"
+#include "features/guide/GuideServices.h"
+#include "features/items/ItemServices.h"
+#include "features/quests/InternalQuestServices.h"
+
+namespace kt::features::arena {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<ArenaManager>();
+    // The ways into the arena (the building, the tutorial, the quests, an inspection's duel and the
+    // return from an arena fight), its red dot on the building, the tutorial's arena-win question,
+    // and the line-up's skill changes for the open main window.
+    setup.provides([] {
+        Services<BattleLeaveServices>::get().arenaOpenWnd = [](int32_t) { arenaManager().openWnd(false); };
+        CityHooks::get().arenaTipVisible = [] { return arenaManager().getTipVisible(); };
+        auto& guide = GuideHooks::get();
+        guide.arenaOpenWnd = [](bool direct) { arenaManager().openWnd(direct); };
+        guide.isBeatArena = [] { return arenaManager().getIsHaveWin(); };
+        InternalQuestHooks::get().arenaOpenWnd = [](bool direct) { arenaManager().openWnd(direct); };
+        ItemHooks::get().openArenaWnd = [](bool direct) { arenaManager().openWnd(direct); };
+        auto& lineup = LineupHooks::get();
+        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+            if (before) {
+                before(slot);
+            }
+            arenaManager().onChangeEquipSkill(slot);
+        };
+    });
+}
+
+} // namespace kt::features::arena

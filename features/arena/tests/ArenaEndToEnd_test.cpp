@@ -1,0 +1,150 @@
+// From the main city against the loopback peer: the arena building's way in asks for rivals and the
+// main window opens on them; a rival card's challenge starts the live arena battle, which is won;
+// the peer applies the win (the rival's better rank, one challenge used) and pushes it before the
+// result, which the result window shows; leaving the battle goes back to the city and the arena
+// window comes back with the new rank; with no challenge left now, the card opens the purchase,
+// whose confirmation buys two.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/arena/ArenaCells.h"
+#include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaWnd.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guide/GuideServices.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/ArenaAnswers.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/utils/UIUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t RIVAL = 7001;
+constexpr int32_t RIVAL_RANK = 50;
+constexpr int32_t OWN_RANK = 120;
+
+qz_net::arena_rival rival(int64_t id, int32_t rank) {
+    qz_net::arena_rival r;
+    r.roleid = id;
+    r.rank = rank;
+    r.fightforce = 900;
+    r.role.roleid = id;
+    r.role.rolename = "Rival" + std::to_string(id);
+    return r;
+}
+
+class ArenaEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "arena_common_proto": {"1": {"freetimes": 5, "buylimit": 10}},
+          "arena_day_reward_proto": {"1": {"rankarea": [1, 100], "goldnum": 10, "honornum": 5, "moneynum": 1}}
+        })");
+        battle = std::make_unique<peer::BattleAnswers>(*peer);
+        arena = std::make_unique<peer::ArenaAnswers>(*peer, &world, battle.get());
+        const auto input = testing::battleInput("battle_normal5v5.json");
+        arena->with([&](peer::PeerArenaWorld& w) {
+            w.curRank = OWN_RANK;
+            w.bestRank = OWN_RANK;
+            w.challengeTimes = 4;
+            w.rivals = {{{rival(RIVAL, RIVAL_RANK), rival(RIVAL + 1, 60)}, {rival(RIVAL + 2, 70)}, {}, {}}};
+            w.live = testing::initMessage(input);
+            w.rewards = {qz_net::rw(3, 40)};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        arena.reset();
+        battle.reset();
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
+        return lb ? lb->text() : std::string("<none>");
+    }
+    static void press(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    }
+
+    std::unique_ptr<peer::BattleAnswers> battle;
+    std::unique_ptr<peer::ArenaAnswers> arena;
+};
+
+TEST_F(ArenaEndToEndTest, AChallengeFromTheMainWindowIsWonAndTheWindowComesBackWithTheNewRank) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ArenaManager& mgr = arenaManager();
+    EXPECT_EQ(mgr.data().p_cur_rank, OWN_RANK);
+    EXPECT_EQ(mgr.getLeftCount(), 1);
+
+    // The building's way in, as the main screen's tap takes it.
+    GuideHooks::get().arenaOpenWnd(false);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    ArenaWnd& wnd = *mgr.m_wnd;
+    EXPECT_EQ(text(wnd.gameObject(), "rank/rankLb"), std::to_string(OWN_RANK));
+    ASSERT_EQ(wnd.m_challengeCells.size(), 4u);
+    EXPECT_EQ(wnd.m_challengeCells[0]->m_challengedata->p_roleid, RIVAL);
+    EXPECT_TRUE(wnd.m_challengeCells[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(wnd.m_challengeCells[2]->gameObject()->activeSelf());
+
+    press(wnd.getGuideWidget(1));
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::ARENA);
+    OutPostManager& outposts = outPostManager();
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    EXPECT_EQ(outposts.m_resultWnd->p_data.battleType, static_cast<int32_t>(BattleType::ARENA));
+    EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
+    ASSERT_EQ(outposts.m_resultWnd->p_data.rewards.size(), 1u);
+    // The pushes came before the result: the new rank and counters are the client's already.
+    EXPECT_EQ(mgr.data().p_cur_rank, RIVAL_RANK);
+    EXPECT_EQ(mgr.data().p_best_rank, RIVAL_RANK);
+    EXPECT_TRUE(mgr.getIsHaveWin());
+    EXPECT_EQ(mgr.getLeftCount(), 0);
+    std::vector<int64_t> challenges;
+    arena->with([&](peer::PeerArenaWorld& w) { challenges = w.challenges; });
+    EXPECT_EQ(challenges, std::vector<int64_t>{RIVAL});
+
+    // Leaving goes to the city, which asks for rivals again; the window shows the new rank.
+    outposts.m_resultWnd->onClickSure();
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU && mgr.m_wnd; })) << trace();
+    EXPECT_EQ(text(mgr.m_wnd->gameObject(), "rank/rankLb"), std::to_string(RIVAL_RANK));
+    int32_t requests = 0;
+    arena->with([&](peer::PeerArenaWorld& w) { requests = w.rivalRequests; });
+    EXPECT_EQ(requests, 2);
+
+    // The last challenge is used: the card now opens the purchase instead, and its confirmation
+    // buys two.
+    watchOpens("FieldBuyLeftCountWnd");
+    press(mgr.m_wnd->getGuideWidget(1));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("FieldBuyLeftCountWnd").empty(); })) << trace();
+    const Args buy = opensOf("FieldBuyLeftCountWnd")[0];
+    ASSERT_EQ(buy.size(), 4u);
+    EXPECT_EQ(std::any_cast<int32_t>(buy[1]), 2);
+    EXPECT_EQ(std::any_cast<int32_t>(buy[2]), 7);
+    std::any_cast<std::function<void(int32_t)>>(buy[3])(2);
+    ASSERT_TRUE(runUntil([&] { return mgr.getLeftCount() == 2; })) << trace();
+    std::vector<int32_t> purchases;
+    arena->with([&](peer::PeerArenaWorld& w) {
+        challenges = w.challenges;
+        purchases = w.purchases;
+    });
+    EXPECT_EQ(challenges, std::vector<int64_t>{RIVAL});
+    EXPECT_EQ(purchases, std::vector<int32_t>{2});
+    ASSERT_TRUE(mgr.m_wnd);
+    EXPECT_EQ(text(mgr.m_wnd->gameObject(), "bottom/leftLb"), "2");
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,40 @@
+#include "features/treasures/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/FeatureSetup.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/TowerServices.h"
+#include "features/equipment/EquipCommon.h"
+#include "features/items/ItemPopupServices.h"
+#include "features/items/TaskObtainWnd.h"
+#include "features/treasures/GemManager.h"
+#include "features/world_map/HeadServices.h"
+
+namespace kt::features::treasures {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<GemManager>();
+    // Wearing and enhancing treasures for the equipment and item windows; the treasure outposts'
+    // state for the tower, the item sources and the floor plates; the return after a rob fight.
+    setup.provides([] {
+        auto& equip = EquipHooks::get();
+        equip.send_treasure_equip_c2s = [](int32_t src, int32_t des) {
+            gemManager().send_treasure_equip_c2s(src, des);
+        };
+        equip.send_treasure_enhance_c2s = [](int32_t slot, int32_t card) {
+            gemManager().send_treasure_enhance_c2s(slot, card);
+        };
+        equip.getAllLevelIdscanGetTreasureClip = [](int32_t protoId) {
+            return outPostManager().getAllLevelIdscanGetTreasureClip(protoId);
+        };
+        ItemPopupHooks::get().send_treasure_enhance_c2s = [](int32_t slot, int32_t card) {
+            gemManager().send_treasure_enhance_c2s(slot, card);
+        };
+        TowerHooks::get().getOutPostIsChallenged = [](int32_t id) { return gemManager().getOutPostIsChallenged(id); };
+        ItemSourceHooks::get().getOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
+        HeadHooks::get().gemOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
+        Services<BattleLeaveServices>::get().gemBackFromRob = [] { gemManager().onBackFromRobBattle(); };
+    });
+}
+
+} // namespace kt::features::treasures

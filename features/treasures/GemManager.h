@@ -1,0 +1,190 @@
+#pragma once
+// The treasures: the treasure outpost chain and each outpost's tries of the day, the fragments
+// held and their composing into treasures, robbing fragments from other players with its records,
+// revenges and replays, and wearing and enhancing treasures. The outposts are fought live (the
+// shared battle start); robs, revenges and recorded robs are server fights the battle flow replays.
+#include "core/BaseManager.h"
+#include "engine/Signal.h"
+#include "features/items/ItemVo.h"
+#include "features/treasures/GemData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qz_net {
+struct treasure_outpost_error_s2c;
+struct treasure_outpost_init_s2c;
+struct treasure_outpost_reinit_s2c;
+struct treasure_outpost_update_next_s2c;
+struct treasure_outpost_challenge_result_s2c;
+struct treasure_outpost_sweep_success_s2c;
+struct treasure_outpost_buy_times_success_s2c;
+struct treasure_outpost_challenge_buy_record_update_s2c;
+struct treasure_outpost_challenge_buy_all_records_update_s2c;
+struct treasure_chip_error_s2c;
+struct treasure_chip_init_s2c;
+struct treasure_chip_reinit_s2c;
+struct treasure_chip_record_tag_update_s2c;
+struct treasure_chip_compose_success_s2c;
+struct treasure_chip_add_s2c;
+struct treasure_chip_delete_s2c;
+struct treasure_chip_update_s2c;
+struct treasure_chip_owner_list_s2c;
+struct treasure_chip_rob_times_update_s2c;
+struct treasure_chip_bought_times_update_s2c;
+struct treasure_chip_buy_rob_times_success_s2c;
+struct treasure_chip_return_records_s2c;
+struct treasure_chip_rob_result_s2c;
+struct treasure_chip_revenge_result_s2c;
+struct treasure_chip_hint_s2c;
+struct treasure_error_s2c;
+struct treasure_equip_success_s2c;
+struct treasure_one_key_wear_success_s2c;
+struct treasure_enhance_success_s2c;
+} // namespace qz_net
+
+namespace kt {
+
+class GemManager;
+
+class GemPacket {
+public:
+    explicit GemPacket(GemManager* mgr);
+    GemManager* m_mgr;
+
+private:
+    engine::Connections m_subs;
+};
+
+class GemManager : public BaseManager<GemManager>, public engine::Anchored {
+public:
+    static constexpr int32_t TREASURE_PLAYER_TYPE = 6;
+    static constexpr int32_t NORMAL_SCENE = 4001;
+    static constexpr int32_t TREASURE_ITEM_TYPE = 8;
+    static constexpr int32_t BOX_SUCCESS_TREASURE = 8;
+
+    GemManager();
+
+    // Requests.
+    void send_treasure_outpost_challenge_c2s(int32_t outpostid);
+    void send_treasure_outpost_sweep_c2s(int32_t outpostid, int32_t times);
+    void send_treasure_outpost_buy_times_c2s(int32_t times);
+    void send_treasure_chip_compose_c2s(int32_t treasureProtoId);
+    void send_treasure_chip_query_owner_c2s(int32_t chipProtoId, int32_t isBack);
+    void send_treasure_chip_buy_rob_times_c2s(int32_t addTimes);
+    void send_treasure_chip_query_other_info_c2s(int64_t roleid);
+    void send_treasure_chip_query_records_c2s();
+    void send_treasure_chip_rob_c2s(int64_t roleid, int32_t chipProtoId);
+    void send_treasure_chip_revenge_c2s(int32_t recordid, int64_t robRoleId, int32_t chipProtoId);
+    void send_treasure_chip_hint_c2s(int64_t recordid);
+    void send_treasure_chip_refresh_owners_c2s(int32_t chipProtoId);
+    void send_treasure_equip_c2s(int32_t srcSlot, int32_t desSlot);
+    void send_treasure_one_key_wear_c2s(int64_t heroid);
+    void send_treasure_enhance_c2s(int32_t slot, int32_t cardSlot);
+
+    // The chain. Every walk along the table's links stops after as many steps as the table has
+    // rows, so a loop in the content ends (logged) instead of hanging the client.
+    bool getOutPostIsOpen(int32_t outpostId) const;
+    bool getOutPostIsChallenged(int32_t outpostId) const;
+    int32_t getNextOutPostId() const { return m_data.p_next_outpostid; }
+    int32_t getMaxOutPostId() const;
+    int32_t getEndoutpostId() const;
+    int32_t getEndoutpostIdBySceneId(int32_t sceneId) const;
+    int32_t getEndoutpostIdByCurrentChooseId(int32_t chooseId) const;
+    int32_t getMaxOutPostIdBySceneId(int32_t sceneId) const;
+    int32_t getStartoutpostIdByCurrentChooseId(int32_t chooseId) const;
+    int32_t getLevelByOutpostId(int32_t outpostId) const;
+    int32_t getOutpostIdByLevel(int32_t level) const;
+    int32_t getCurrentLevel() const;
+    bool getIsGemNormaloutPostId(int32_t outpostId) const;
+
+    // Tries.
+    int32_t getChallengeTimes(int32_t outpostId) const;
+    int32_t getBoughtTimesByOutPostId(int32_t outpostId) const;
+    int32_t getLeftChallengeTimes(int32_t outpostId) const;
+    int32_t getClipRobLeftTimes() const;
+    int32_t getClipRoeBoughtTimes() const { return m_data.p_rob_bought_times; }
+
+    // Fragments.
+    const std::vector<TreasureChipVo>& getAllTreasureClipDatas() const { return m_data.m_clipdatas; }
+    const TreasureChipVo* getTreasureClipDatabyProtoId(int32_t protoid) const { return m_data.chipOf(protoid); }
+    bool getTreasureIsHaveCostbyProtoId(int32_t treasureId) const;
+    bool getIsCanComposeByProtoId(int32_t treasureId) const;
+    bool getIsHaveCanCompose() const;
+    bool getIsHaveCanComposeByStar(int32_t star) const;
+    bool GetIsHaveNewRecord() const { return m_data.p_record_tag == 1; }
+    bool getTipVisible() const { return getIsHaveCanCompose() || GetIsHaveNewRecord(); }
+    void updateTipVisible(int32_t type);
+
+    std::vector<int32_t> getAllLevelIdsCanGetTreasureId(int32_t treasureId) const;
+    std::vector<ItemVoPtr> GetAllCanLevelUpTreasureDatas(const ItemVo& target) const;
+
+    // Purchases through the shared buy-count dialog.
+    void openBuyChallengeWnd(int32_t type, int32_t outpostId);
+    void openBuyRobTimesWnd(int32_t type);
+
+    // The fragment window's choices and the returns from a rob-related fight.
+    void setChooseEnemy(int64_t roleId) { m_robbattledata.p_enemyRoleId = roleId; }
+    void onGotoOutPostRecord(int32_t chipprotoid, int64_t enemyId);
+    void onNormalCloseFragmentWnd() { m_robbattledata.p_battletype = 0; }
+    void onWatchRobRecord(const GemCilpRobRecordVo& record);
+    void onBackFromRobBattle();
+    // What opens once the main city shows after the last rob-related fight (run by onBackFromRobBattle).
+    void openAfterRobBattle();
+
+    // Handlers.
+    void recv_treasure_outpost_error_s2c(const qz_net::treasure_outpost_error_s2c& msg);
+    void recv_treasure_outpost_init_s2c(const qz_net::treasure_outpost_init_s2c& msg);
+    void recv_treasure_outpost_reinit_s2c(const qz_net::treasure_outpost_reinit_s2c& msg);
+    void recv_treasure_outpost_update_next_s2c(const qz_net::treasure_outpost_update_next_s2c& msg);
+    void recv_treasure_outpost_challenge_result_s2c(const qz_net::treasure_outpost_challenge_result_s2c& msg);
+    void recv_treasure_outpost_sweep_success_s2c(const qz_net::treasure_outpost_sweep_success_s2c& msg);
+    void recv_treasure_outpost_buy_times_success_s2c(const qz_net::treasure_outpost_buy_times_success_s2c& msg);
+    void recv_treasure_outpost_challenge_buy_record_update_s2c(
+        const qz_net::treasure_outpost_challenge_buy_record_update_s2c& msg);
+    void recv_treasure_outpost_challenge_buy_all_records_update_s2c(
+        const qz_net::treasure_outpost_challenge_buy_all_records_update_s2c& msg);
+    void recv_treasure_chip_error_s2c(const qz_net::treasure_chip_error_s2c& msg);
+    void recv_treasure_chip_init_s2c(const qz_net::treasure_chip_init_s2c& msg);
+    void recv_treasure_chip_reinit_s2c(const qz_net::treasure_chip_reinit_s2c& msg);
+    void recv_treasure_chip_record_tag_update_s2c(const qz_net::treasure_chip_record_tag_update_s2c& msg);
+    void recv_treasure_chip_add_s2c(const qz_net::treasure_chip_add_s2c& msg);
+    void recv_treasure_chip_delete_s2c(const qz_net::treasure_chip_delete_s2c& msg);
+    void recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg);
+    void recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg);
+    void recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg);
+    void recv_treasure_chip_bought_times_update_s2c(const qz_net::treasure_chip_bought_times_update_s2c& msg);
+    void recv_treasure_chip_buy_rob_times_success_s2c(const qz_net::treasure_chip_buy_rob_times_success_s2c& msg);
+    void recv_treasure_chip_return_records_s2c(const qz_net::treasure_chip_return_records_s2c& msg);
+    void recv_treasure_chip_rob_result_s2c(const qz_net::treasure_chip_rob_result_s2c& msg);
+    void recv_treasure_chip_revenge_result_s2c(const qz_net::treasure_chip_revenge_result_s2c& msg);
+    void recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2c& msg);
+    void recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg);
+    void recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg);
+    void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg);
+    void recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg);
+
+    GemData& data() { return m_data; }
+    const GemData& data() const { return m_data; }
+    GemRobBattleData& robBattleData() { return m_robbattledata; }
+
+    // The treasure outpost last challenged or entered, and the outpost of the last challenge,
+    // sweep or challenge purchase (0 until one).
+    int32_t m_lastoutpostId = 0;
+    int32_t m_lastchallengeoutpostId = 0;
+    // The outpost chosen in the treasure outpost scene; the floor numbering follows its run.
+    int32_t m_chooseoutpostId = 0;
+
+private:
+    void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);
+
+    GemPacket m_packet;
+    GemData m_data;
+    GemRobBattleData m_robbattledata;
+    engine::Connections m_tips;
+};
+
+// The registry's treasure manager when set, else the singleton.
+GemManager& gemManager();
+
+} // namespace kt
