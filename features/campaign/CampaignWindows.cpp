@@ -36,10 +36,6 @@ void CampaignWnd::keepLayouts(const std::vector<engine::GameObject*>& objs) {
     }
 }
 
-void FieldRewardWnd::setLevelId(int32_t levelId, engine::GameObject*) {
-    p_levelId = levelId;
-}
-
 void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     m_boxId = boxId;
     engine::Transform* t = gameObject()->transform();
@@ -587,9 +583,12 @@ void registerCampaignWindows() {
         [](RoleLevelUpWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0)); },
         WindowLayer::Msg);
     registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
-        w.p_videoType = argOr<int32_t>(list, 0, 0);
-        w.p_outpostId = argOr<int32_t>(list, 1, 0);
-        w.p_list = argOr<std::vector<qz_net::outpost_replay>>(list, 2, {});
+        if (!argIs<std::vector<qz_net::outpost_replay>>(list, 2)) {
+            LoggerHelper::Error("campaign: the strategy window opened without its recorded fights");
+            return;
+        }
+        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
+                  std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
     });
     registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd, [](FieldProgressWnd& w, const Args& list) {
         w.p_sceneId = argOr<int32_t>(list, 0, 0);

@@ -10,8 +10,10 @@
 #include "features/campaign/BuyCountWnd.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/FieldRewardWnd.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/RoleLevelUpWnd.h"
+#include "features/campaign/StrategyWnd.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -24,24 +26,6 @@
 #include <vector>
 
 namespace kt {
-
-class FieldRewardWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FieldRewardWnd"; }
-    void setLevelId(int32_t levelId, engine::GameObject* itemCell);
-    // Redraws the daily tries.
-    void updateRecord() { ++p_recordUpdates; }
-    int32_t p_levelId = 0;
-    int32_t p_recordUpdates = 0;
-};
-
-class StrategyWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "StrategyWnd"; }
-    int32_t p_videoType = 0;
-    int32_t p_outpostId = 0;
-    std::vector<qz_net::outpost_replay> p_list;
-};
 
 class FieldProgressWnd : public CampaignWnd {
 public:

@@ -8,6 +8,7 @@
 #include "features/campaign/CampaignWindows.h"
 #include "features/campaign/ExchangeWnd.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/city/BuildingData.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -119,6 +120,27 @@ ExChangeManager::ExChangeManager() : m_packet(this) {
     };
     registerWindow<NewExChangeWnd>(WndNameDefine::EXCHANGE_WND_NAME, WindowLayer::Wnd, &ExChangeManager::m_wnd,
                                    std::move(calls));
+
+    LayoutWindowCalls<ExChangeRewardWnd> reward;
+    reward.opened = [](ExChangeRewardWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
+        if (!argIs<int32_t>(list, 0)) {
+            LoggerHelper::Error("exchange: the college window opened without its college");
+            return;
+        }
+        wnd.setCollegeId(std::any_cast<int32_t>(list[0]));
+    };
+    registerWindow<ExChangeRewardWnd>(WndNameDefine::EXCHANGE_REWARD_WND, WindowLayer::Wnd,
+                                      &ExChangeManager::m_rewardwnd, std::move(reward));
+
+    LayoutWindowCalls<ExchangeBuildingWnd> building;
+    building.opened = [](ExchangeBuildingWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // The record is optional: the window then shows the building's name without its node.
+        BaseBuildingVoPtr record =
+            argIs<BaseBuildingVoPtr>(list, 0) ? std::any_cast<BaseBuildingVoPtr>(list[0]) : nullptr;
+        wnd.setData(std::move(record), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<ExchangeBuildingWnd>(WndNameDefine::EXCHANGE_BUILDING_NAME, WindowLayer::Wnd,
+                                        &ExChangeManager::m_exchangebuildingwnd, std::move(building));
 }
 
 void ExChangeManager::send_exchange_challenge_c2s(int32_t id) {
@@ -196,6 +218,10 @@ void ExChangeManager::recv_exchange_hint_s2c(const qz_net::exchange_hint_s2c& ms
 
 void ExChangeManager::recv_exchange_records_update_s2c(const qz_net::exchange_records_update_s2c& msg) {
     m_data.updateAllRecordData(msg.records);
+    // Only the college window follows this push; the ladder's own window is told by 888.
+    if (m_rewardwnd) {
+        m_rewardwnd->updateRecord();
+    }
 }
 
 } // namespace kt

@@ -1,10 +1,12 @@
 #pragma once
 // The exchange ladder: which colleges are beaten and each college's counters of the day, the
-// ladder's requests, and its main window. A challenge is answered by the shared battle start,
-// which the campaign manager turns into a live battle; the result comes back here.
+// ladder's requests, and its windows (the ladder, one college, the exchange building). A challenge is answered by the
+// shared battle start, which the campaign manager turns into a live battle; the result comes back here.
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/campaign/ExChangeRewardWnd.h"
+#include "features/campaign/ExchangeBuildingWnd.h"
 #include "features/campaign/ExchangeWnd.h"
 
 #include <cstdint>
@@ -84,6 +86,8 @@ public:
     const ExChangeData& data() const { return m_data; }
 
     engine::Ref<NewExChangeWnd> m_wnd;
+    engine::Ref<ExChangeRewardWnd> m_rewardwnd;
+    engine::Ref<ExchangeBuildingWnd> m_exchangebuildingwnd;
 
 private:
     ExChangePacket m_packet;

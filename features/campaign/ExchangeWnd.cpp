@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/OutPostDefine.h"
@@ -11,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/Layers.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -24,6 +26,7 @@
 #include "features/player/MainCharManager.h"
 #include "tables/exchange_explain.h"
 #include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
@@ -69,59 +72,106 @@ std::string numbered(std::string_view prefix, int32_t n) {
 // The place on the stage.
 
 void NewExChangeCell::setData(int32_t collegeId, GameObject* rolePos, GameObject* finSp) {
-    const bool sameFigure = collegeId == m_collegeId && m_model && rolePos == p_rolePos.get();
     m_collegeId = collegeId;
-    p_rolePos = rolePos;
-    p_finSp = finSp;
-    if (finSp) {
-        if (!m_finSpPlaced) {
-            m_finSpStart = finSp->transform()->localPosition();
-            m_finSpPlaced = true;
-        }
-        const bool beaten = exChangeManager().getFinished(collegeId);
-        finSp->SetActive(beaten);
-        if (beaten) {
+    m_rolePos = rolePos;
+    m_rolefront = rolePos ? rolePos->findChild("front") : nullptr;
+    m_roleback = rolePos ? rolePos->findChild("back") : nullptr;
+    if (rolePos && (!m_rolefront || !m_roleback)) {
+        LoggerHelper::ErrorF("exchange: stage place {} lacks its front or back anchor", rolePos->name());
+    }
+    if (!is_init) {
+        is_init = true;
+        m_finishform = finSp;
+        if (finSp) {
+            m_fininitPos = finSp->transform()->localPosition();
             if (auto* lb = finSp->GetComponentInChildren<engine::ui::UILabel>(true)) {
                 lb->setText(UIUtils::lanStr("EXCHANGE_LANGUAGE_HAD_PASS_STR"));
             }
         }
     }
-    if (!sameFigure) {
-        loadModel();
-    }
+    loadModel();
+    widget::show(m_finishform.get(), exChangeManager().getFinished(collegeId));
 }
 
 void NewExChangeCell::loadModel() {
     releaseModel();
     const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
-    if (!college || college->protoid == 0) {
+    if (!college) {
+        LoggerHelper::ErrorF("exchange: exchange_proto has no row {}; its figure is left out", m_collegeId);
         return;
     }
-    m_model = World::modelCache().loadFromCacheOrCreate(college->protoid, college->scale,
+    if (college->protoid == 0) {
+        return;
+    }
+    m_model = World::modelCache().loadFromCacheOrCreate(college->protoid, World::BaseModel::NO_SCALE,
                                                         World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
     auto self = weakSelf(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak] {
+    const float scale = college->scale;
+    m_model->asyncCreateModel([self, weak, scale] {
         World::BaseModelPtr model = weak.lock();
-        // A place that moved on to another college (or went) takes nothing from an older build.
+        // A figure that moved on to another college (or went) takes nothing from an older build.
         if (!self || !model || model != self->m_model) {
             return;
         }
-        if (GameObject* node = model->p_ModelNode(); node && self->p_rolePos) {
-            node->setParent(self->p_rolePos.get());
-            node->transform()->setLocalPosition(engine::Vector3::zero());
+        self->m_loaded = true;
+        if (GameObject* node = model->p_ModelNode()) {
+            UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), node);
         }
+        model->setScale(scale);
+        self->placeModel();
     });
+}
+
+void NewExChangeCell::placeModel() {
+    GameObject* node = modelNode();
+    if (!node) {
+        return;
+    }
+    m_model->setEffectsShow(is_select);
+    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
+    const auto* config = college ? Proto::model_config::Instance().Find(int64_t{college->protoid}) : nullptr;
+    if (is_select) {
+        setLight(LIGHT_CHOSEN);
+        if (m_rolefront) {
+            node->setParent(m_rolefront.get());
+        }
+        if (config && !config->init_action.empty()) {
+            m_model->simplePlayAction(config->init_action, false, 1.0f);
+        }
+    } else {
+        setLight(LIGHT_OTHER);
+        if (m_roleback) {
+            node->setParent(m_roleback.get());
+        }
+    }
+    node->transform()->setLocalPosition(engine::Vector3::zero());
+    node->transform()->setLocalEulerAngles(engine::Vector3(0.0f, config ? config->angle : 0.0f, 0.0f));
+}
+
+void NewExChangeCell::setLight(float value) {
+    if (engine::Material* mat = m_model ? m_model->createBodyMatrial() : nullptr) {
+        mat->properties().setFloat(LIGHT, value);
+    }
+}
+
+std::optional<float> NewExChangeCell::light() const {
+    engine::Material* mat = m_model && m_loaded ? m_model->createBodyMatrial() : nullptr;
+    return mat ? mat->properties().getFloat(LIGHT) : std::nullopt;
 }
 
 void NewExChangeCell::releaseModel() {
     if (m_model) {
+        if (m_loaded) {
+            setLight(LIGHT_CHOSEN);
+        }
         World::modelCache().release(m_model);
         m_model.reset();
     }
+    m_loaded = false;
 }
 
 void NewExChangeCell::_OnDestroy() {
@@ -130,39 +180,45 @@ void NewExChangeCell::_OnDestroy() {
 }
 
 void NewExChangeCell::setSelect(bool select) {
-    m_select = select;
+    if (select == is_select) {
+        return;
+    }
+    is_select = select;
+    placeModel();
 }
 
-void NewExChangeCell::updateFinSp(float slide) {
-    if (p_finSp && m_finSpPlaced) {
-        engine::Vector3 p = m_finSpStart;
-        p.x += slide;
-        p_finSp->transform()->setLocalPosition(p);
+void NewExChangeCell::updateFinSp(float diff) {
+    if (m_finishform) {
+        engine::Vector3 p = m_fininitPos;
+        p.x += diff;
+        m_finishform->transform()->setLocalPosition(p);
     }
 }
 
 void NewExChangeCell::onTouchBegin() {
-    m_dragged = false;
+    m_isDrag = false;
     m_lastPos = m_callPos;
 }
 
 void NewExChangeCell::onTouchMove() {
-    // Touch positions are already in units of a 640-high screen, the slide's units.
+    // Positions are in units of a 640-high screen, which is also the slide's unit; the threshold
+    // is in pixels.
     const engine::Vector2 d{m_callPos.x - m_lastPos.x, m_callPos.y - m_lastPos.y};
-    if (std::sqrt(d.x * d.x + d.y * d.y) >= DRAG_MIN) {
-        m_dragged = true;
-        m_lastPos = m_callPos;
-        if (p_parent) {
-            p_parent->updateCellPos(d.x);
-        }
+    m_lastPos = m_callPos;
+    if (std::sqrt(d.x * d.x + d.y * d.y) * m_ScaleRate < DRAG_MIN) {
+        return;
+    }
+    m_isDrag = true;
+    if (p_parent) {
+        p_parent->updateCellPos(d.x);
     }
 }
 
 void NewExChangeCell::onTouchEnd() {
-    if (!m_dragged && p_parent) {
+    if (!m_isDrag && p_parent) {
         p_parent->onChooseCollegeId(m_collegeId, false);
     }
-    m_dragged = false;
+    m_isDrag = false;
 }
 
 // The ladder's order.
@@ -392,8 +448,8 @@ void NewExChangeWnd::onChooseCollegeId(int32_t collegeId, bool) {
                 cell->setData(ids[k], pos,
                               widget::childAt(gameObject(),
                                               numbered("rolecontent/rolepanel/finishsp", static_cast<int32_t>(k) + 1)));
-            } else if (cell->p_finSp) {
-                cell->p_finSp->SetActive(false);
+            } else if (cell->m_finishform) {
+                cell->m_finishform->SetActive(false);
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,26 +29,36 @@ class UISprite;
 
 class NewExChangeWnd;
 
-// One place on the stage: its college's model and beaten mark. A drag across it slides the
-// stage, a release that was no drag chooses its college.
+// One college's figure on the stage: its model on its place's front anchor and lit while chosen,
+// on the back anchor and dimmed otherwise, and the beaten mark. A drag across it slides the stage,
+// a release that was no drag chooses its college.
 class NewExChangeCell : public BaseTouchArea {
 public:
+    // Shorter drags (in screen pixels) neither slide the stage nor count as a drag.
     static constexpr float DRAG_MIN = 2.0f;
+    static constexpr float LIGHT_CHOSEN = 2.0f;
+    static constexpr float LIGHT_OTHER = 1.0f;
+    static constexpr const char* LIGHT = "_Light";
+
     std::string_view typeName() const override { return "NewExChangeCell"; }
     void setData(int32_t collegeId, engine::GameObject* rolePos, engine::GameObject* finSp);
     int32_t getCollegeId() const { return m_collegeId; }
     void setSelect(bool select);
-    bool isSelected() const { return m_select; }
-    void updateFinSp(float slide);
+    bool isSelected() const { return is_select; }
+    void updateFinSp(float diff);
     // The college's figure, once built (none before, or for a college without a model).
-    engine::GameObject* modelNode() const { return m_model ? m_model->p_ModelNode() : nullptr; }
+    engine::GameObject* modelNode() const { return m_model && m_loaded ? m_model->p_ModelNode() : nullptr; }
+    // The "_Light" value of the figure's first material; none without a built figure.
+    std::optional<float> light() const;
     void _OnDestroy() override;
-    // Gives the figure back to the model cache.
+    // Gives the figure back to the model cache, lit as the cache keeps its models.
     void releaseModel();
 
     engine::Ref<NewExChangeWnd> p_parent;
-    engine::Ref<engine::GameObject> p_rolePos;
-    engine::Ref<engine::GameObject> p_finSp;
+    engine::Ref<engine::GameObject> m_rolePos;
+    engine::Ref<engine::GameObject> m_rolefront;
+    engine::Ref<engine::GameObject> m_roleback;
+    engine::Ref<engine::GameObject> m_finishform;
 
 protected:
     void onTouchBegin() override;
@@ -56,14 +67,17 @@ protected:
 
 private:
     void loadModel();
+    void placeModel();
+    void setLight(float value);
 
     int32_t m_collegeId = 0;
     World::BaseModelPtr m_model;
-    bool m_select = false;
-    bool m_dragged = false;
+    bool m_loaded = false;
+    bool is_init = false;
+    bool is_select = false;
+    bool m_isDrag = false;
     engine::Vector2 m_lastPos;
-    bool m_finSpPlaced = false;
-    engine::Vector3 m_finSpStart;
+    engine::Vector3 m_fininitPos;
 };
 
 class NewExChangeWnd : public NewBaseWnd {

@@ -48,6 +48,12 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
                    [this](const PeerRequest&, const P& packet) { return onExchangeBuyTimes(packet); });
     peer.onRequest(qz_net::exchange_hint_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onExchangeHintList(packet); });
+    peer.onRequest(qz_net::exchange_hint_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onExchangeHint(packet); });
+    if (battle) {
+        peer.onRequest(qz_net::exchange_challenge_c2s::MSG_ID,
+                       [this](const PeerRequest&, const P& packet) { return onExchangeChallenge(packet); });
+    }
     if (battle) {
         battle->with([this](PeerBattleWorld& w) {
             w.afterOutpostResult = [this](int32_t level, bool won, const std::vector<qz_net::rw>& rewards) {
@@ -63,7 +69,10 @@ CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
 
 CampaignAnswers::~CampaignAnswers() {
     if (m_battle) {
-        m_battle->with([](PeerBattleWorld& w) { w.afterOutpostResult = nullptr; });
+        m_battle->with([](PeerBattleWorld& w) {
+            w.afterOutpostResult = nullptr;
+            w.nextResult = nullptr;
+        });
     }
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
@@ -295,6 +304,70 @@ CampaignAnswers::Replies CampaignAnswers::onExchangeHintList(const std::vector<u
     auto r = std::make_shared<qz_net::exchange_hint_list_s2c>();
     r->exchangeid = m.exchangeid;
     r->list = m_world.exchangeReplays;
+    return {r};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onExchangeChallenge(const std::vector<uint8_t>& packet) {
+    constexpr int32_t EXCHANGE_BATTLE = 1;
+    qz_net::exchange_challenge_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    {
+        std::lock_guard lock(m_mu);
+        m_world.exchangeChallenges.push_back(m.id);
+    }
+    // The battle answers' world is taken outside this one's lock: their result calls back here
+    // unlocked.
+    auto battle = std::make_shared<qz_net::battle_data_init_s2c>();
+    m_battle->with([&](PeerBattleWorld& w) {
+        *battle = w.live;
+        w.nextResult = [this, college = m.id](bool won) { return onExchangeResult(college, won); };
+    });
+    battle->battle_type = EXCHANGE_BATTLE;
+    return {battle};
+}
+
+CampaignAnswers::Replies CampaignAnswers::onExchangeResult(int32_t collegeId, bool won) {
+    constexpr uint8_t WON = 1;
+    constexpr uint8_t LOST = 2;
+    std::lock_guard lock(m_mu);
+    auto& w = m_world;
+    auto result = std::make_shared<qz_net::exchange_result_s2c>();
+    result->id = collegeId;
+    result->result = won ? WON : LOST;
+    w.exchangeResults.push_back(result->result);
+    Replies out;
+    if (won && std::find(w.exchangeBeaten.begin(), w.exchangeBeaten.end(), collegeId) == w.exchangeBeaten.end()) {
+        w.exchangeBeaten.push_back(collegeId);
+        auto beaten = std::make_shared<qz_net::exchange_update_s2c>();
+        beaten->add_id = collegeId;
+        out.push_back(beaten);
+    }
+    ++recordIn(w.exchangeRecords, collegeId).challenge_times;
+    auto records = std::make_shared<qz_net::exchange_records_update_s2c>();
+    records->records = w.exchangeRecords;
+    out.push_back(records);
+    if (won) {
+        result->rewards = w.exchangeRewards;
+        for (auto& push : giveRewards(w.exchangeRewards)) {
+            out.push_back(std::move(push));
+        }
+    }
+    // The pushes first, then the result the battle flow shows.
+    out.push_back(result);
+    return out;
+}
+
+CampaignAnswers::Replies CampaignAnswers::onExchangeHint(const std::vector<uint8_t>& packet) {
+    qz_net::exchange_hint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto r = std::make_shared<qz_net::exchange_hint_s2c>();
+    r->exchangeid = m.exchangeid;
+    r->data = m_world.exchangeReplay;
     return {r};
 }
 

@@ -6,8 +6,10 @@
 // with one reward list per fight after the same pushes. Buying tries, opening a box and the list of
 // recorded battles of a level are answered from the same world; the challenge, the result and a
 // recorded battle itself are the battle answers'. The exchange ladder's beaten colleges and
-// counters come with the world initialisation too, and its purchases and strategy lists are
-// answered here.
+// counters come with the world initialisation too, and its challenges, purchases, strategy lists
+// and recorded fights are answered here: a college's challenge starts the battle answers' live
+// battle as the ladder's, and its result marks a won college beaten, counts the try and gives the
+// rewards (pushed before the ladder's result).
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -57,6 +59,11 @@ struct PeerCampaignWorld {
     std::vector<qz_net::orecord> exchangeRecords;
     std::vector<std::pair<int32_t, int32_t>> exchangePurchases; // college, times
     std::vector<qz_net::outpost_replay> exchangeReplays;
+    qz_net::battle_data exchangeReplay;
+    // What a won college gives; the colleges challenged and the results reported, in order.
+    std::vector<qz_net::rw> exchangeRewards;
+    std::vector<int32_t> exchangeChallenges;
+    std::vector<uint8_t> exchangeResults;
 };
 
 class CampaignAnswers {
@@ -86,6 +93,9 @@ private:
     Replies onHintList(const std::vector<uint8_t>& packet);
     Replies onExchangeBuyTimes(const std::vector<uint8_t>& packet);
     Replies onExchangeHintList(const std::vector<uint8_t>& packet);
+    Replies onExchangeChallenge(const std::vector<uint8_t>& packet);
+    Replies onExchangeResult(int32_t collegeId, bool won);
+    Replies onExchangeHint(const std::vector<uint8_t>& packet);
     static qz_net::orecord& recordIn(std::vector<qz_net::orecord>& records, int32_t id);
     qz_net::orecord& recordOf(int32_t level) { return recordIn(m_world.records, level); }
 

@@ -1,6 +1,7 @@
 """The campaign's window layouts under content/Prefabs/UI/Field/ (the battle result, the buy-count
-dialog, the sweep results, the lord's level-up) and the field screen under
-content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
+dialog, the sweep results, the lord's level-up, an outpost's challenge window, the recorded fights),
+under content/Prefabs/UI/ExChange/ (one college of the exchange ladder, the exchange building) and
+the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -205,11 +206,128 @@ def field_ui():
     ])
 
 
+# ---------------------------------------------------------------- outpost challenge
+
+def model_view(name, w, h, pos=None):
+    return node(name, pos, [{"type": "UITexture", "depth": 2, "width": w, "height": h}, collider(w, h)])
+
+
+def res_slot(name, pos):
+    return node(name, pos, None, [sp("iconSp", "icon_res", 32, 32, (-40, 0)), lb("numLb", (20, 0), 18)],
+                active=False)
+
+
+def reward_entry():
+    return node("entryTmpl", None, [widget(126, 126)], [node("itemAnchor"), lb("kindLb", (0, -56), 16)],
+                active=False)
+
+
+def field_reward_wnd():
+    return window("FieldRewardWnd", [
+        sp("bg", "common_bg", 760, 520),
+        lb("titleLb", (0, 230), 26),
+        sp("fightbgSp", "fight_bg", 200, 36, (-240, 180)),
+        lb("fightLb", (-240, 180)),
+        model_view("modelView", 300, 300, (-240, 20)),
+        node("countArea", (120, 150), None, [
+            lb("costStrLb", (-60, 0)),
+            lb("costLb", (40, 0)),
+            node("normal", (0, -40), None, [lb("leftStrLb", (-60, 0)), lb("leftLb", (40, 0))]),
+            node("nightmare", (0, -40), None, [
+                lb("captionLb", (-60, 0)),
+                lb("valueLb", (40, 0)),
+                lb("tipLb", (0, -30), 16),
+                text_button("explainBtn", "btn_blue", (160, 0)),
+            ], active=False),
+            button("buyBtn", "btn_add", 48, 48, (120, -40)),
+        ]),
+        lb("rewardTitleLb", (120, 80), 22),
+        node("res", (120, 40), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
+                                      res_slot("firstSlot", (120, 0))]),
+        lb("dropStrLb", (120, 0), 20),
+        lb("taskTipLb", (120, -190), 16),
+        node("rewardGrid", (-60, -40), [panel(3, clip=(500, 130))], [node("content")]),
+        node("rewardRow", (184, -100)),
+        reward_entry(),
+        text_button("sweepOnceBtn", "btn_blue", (-200, -230)),
+        text_button("sweepMoreBtn", "btn_blue", (0, -230)),
+        text_button("strategyBtn", "btn_blue", (200, -230)),
+        text_button("challengeBtn", "btn_yellow", (200, -160)),
+        button("closeBtn", "btn_close", 64, 64, (360, 240)),
+    ])
+
+
+# ---------------------------------------------------------------- recorded fights
+
+def strategy_cell():
+    return node("cellTmpl", None, [widget(220, 107)], [
+        button("head", "head_frame", 80, 80, (-80, 0), [sp("iconSp", "head_icon", 72, 72),
+                                                        sp("frameSp", "head_frame", 80, 80)]),
+        lb("nameLb", (20, 25), 18),
+        lb("levelStrLb", (0, -10), 16),
+        lb("levelLb", (60, -10), 16),
+        text_button("watchBtn", "btn_blue", (40, -40)),
+    ], active=False)
+
+
+def strategy_wnd():
+    return window("StrategyWnd", [
+        sp("bg", "common_bg", 600, 520),
+        node("titlesp", (0, 230), None, [lb("titleLb", None, 26)]),
+        lb("introduceLb", (0, 180)),
+        node("list", (-277, 160), [panel(2, clip=(560, 400))], [node("content")]),
+        button("closeBtn", "btn_close", 64, 64, (280, 240)),
+        strategy_cell(),
+    ])
+
+
+# ---------------------------------------------------------------- exchange ladder
+
+def exchange_reward_wnd():
+    return window("ExChangeRewardWnd", [
+        sp("bg", "common_bg", 760, 520),
+        node("TopRight", (360, 290), None, [node("BuyTitle")]),
+        model_view("modelView", 300, 300, (-240, 20)),
+        lb("nameLb", (120, 220), 26),
+        lb("desLb", (120, 180), 18),
+        lb("fightLb", (-240, 190)),
+        lb("tipLb", (120, 140), 18),
+        sp("finishSp", "exchange_finish", 120, 60, (-240, -120), active=False),
+        node("costnode", (120, 80), None, [
+            lb("leftStrLb", (-60, 0)),
+            lb("leftLb", (40, 0)),
+            button("addBtn", "btn_add", 48, 48, (100, 0)),
+            sp("physp", "icon_phy", 32, 32, (-60, -40)),
+            lb("costLb", (40, -40)),
+        ]),
+        node("reward", (120, -20), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
+                                          res_slot("firstSlot", (120, 0))]),
+        text_button("strategyBtn", "btn_blue", (0, -210)),
+        text_button("challengeBtn", "btn_yellow", (200, -210)),
+        button("closeBtn", "btn_close", 64, 64, (360, 240)),
+    ])
+
+
+def exchange_building_wnd():
+    return window("ExchangeBuildingWnd", [
+        node("titleGo", (0, 290)),
+        node("leftNodePos", (-300, 0)),
+        lb("funcLb", (150, 120), 20),
+        lb("tipLb", (150, 40), 18),
+        text_button("ladderBtn", "btn_yellow", (60, -160)),
+        text_button("promoteBtn", "btn_blue", (260, -160)),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Field/FieldResultWnd": field_result_wnd(),
         "Field/BuyCountWnd": buy_count_wnd(),
         "Field/FieldSwapResultWnd": sweep_results_wnd(),
         "Field/RoleLevelUp": role_level_wnd(),
+        "Field/FieldRewardWnd": field_reward_wnd(),
+        "Field/StrategyWnd": strategy_wnd(),
+        "ExChange/ExChangeRewardWnd": exchange_reward_wnd(),
+        "ExChange/ExchangeBuildingWnd": exchange_building_wnd(),
         "MainUI/FieldUI": field_ui(),
     }

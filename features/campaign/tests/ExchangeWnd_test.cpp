@@ -278,12 +278,13 @@ TEST_F(ExchangeWndTest, ClosingTheWindowPopsItsRenderSettingsAndDropsItsStage) {
     beaten({});
     NewExChangeWnd* w = open();
     ASSERT_TRUE(w);
-    // The first college's figure stands at its place on the stage; a college without one has none.
+    // The first college's figure stands at the front of its place on the stage, chosen; a college
+    // without one has none.
     for (int i = 0; i < 10 && !w->m_cells[0]->modelNode(); ++i) {
         frame();
     }
     ASSERT_TRUE(w->m_cells[0]->modelNode());
-    EXPECT_EQ(w->m_cells[0]->modelNode()->parent(), w->m_rolePoses[0].get());
+    EXPECT_EQ(w->m_cells[0]->modelNode()->parent(), w->m_rolePoses[0]->findChild("front"));
     EXPECT_FALSE(w->m_cells[1]->modelNode());
     engine::Ref<engine::GameObject> stage = w->m_taiObject;
     ASSERT_TRUE(stage);

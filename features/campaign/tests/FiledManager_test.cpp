@@ -434,7 +434,7 @@ TEST_F(FieldTouchTapTest, ATouchLightsAnOutpostAndATapOpensItsChallenge) {
         frame();
     }
     ASSERT_TRUE(outposts().m_rewardWnd);
-    EXPECT_EQ(outposts().m_rewardWnd->p_levelId, 101);
+    EXPECT_EQ(outposts().m_rewardWnd->m_levelId, 101);
     EXPECT_EQ(clicks(), 1u);
 }
 

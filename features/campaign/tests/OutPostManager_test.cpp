@@ -168,7 +168,7 @@ TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaign
         frame();
     }
     ASSERT_TRUE(outposts().m_rewardWnd);
-    EXPECT_EQ(outposts().m_rewardWnd->p_levelId, 1);
+    EXPECT_EQ(outposts().m_rewardWnd->m_levelId, 1);
     EXPECT_EQ(data().m_chooseOutPostId, 1);
     EXPECT_EQ(outposts().getCurReplayOutPostId(), -1);
 }
