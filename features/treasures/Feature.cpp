@@ -4,6 +4,7 @@
 #include "core/FeatureSetup.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TowerServices.h"
+#include "features/campaign/TreasureOutpostServices.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/TaskObtainWnd.h"
@@ -34,6 +35,12 @@ void registerFeature(FeatureSetup& setup) {
         ItemSourceHooks::get().getOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
         HeadHooks::get().gemOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
         Services<BattleLeaveServices>::get().gemBackFromRob = [] { gemManager().onBackFromRobBattle(); };
+        // The campaign's challenge window for a treasure outpost: its tries, fights and purchases.
+        auto& outposts = TreasureOutpostHooks::get();
+        outposts.getLeftCount = [](int32_t id) { return gemManager().getLeftChallengeTimes(id); };
+        outposts.sendChallenge = [](int32_t id) { gemManager().send_treasure_outpost_challenge_c2s(id); };
+        outposts.sendSweep = [](int32_t id, int32_t times) { gemManager().send_treasure_outpost_sweep_c2s(id, times); };
+        outposts.openBuyChallengeWnd = [](int32_t type, int32_t id) { gemManager().openBuyChallengeWnd(type, id); };
     });
 }
 
