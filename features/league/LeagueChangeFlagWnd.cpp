@@ -1,6 +1,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 
 #include "core/Global.h"
+#include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -18,7 +19,6 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
-#include "core/Services.h"
 
 #include <algorithm>
 #include <charconv>
@@ -126,8 +126,8 @@ void LeagueCreateFlagIconCell::SetData(const GridData& data) {
 
 // Pickers.
 
-bool LeagueFlagPickers::build(engine::GameObject* root, std::string_view previewPath,
-                              engine::GameObject* flagCellGo, engine::Behaviour* owner) {
+bool LeagueFlagPickers::build(engine::GameObject* root, std::string_view previewPath, engine::GameObject* flagCellGo,
+                              engine::Behaviour* owner) {
     engine::GameObject* bgContent = widget::childAt(root, "left/flagbgview/content");
     engine::GameObject* iconContent = widget::childAt(root, "left/flagiconview/content");
     engine::GameObject* bgCell = widget::childAt(root, "left/FlagbgCell");
@@ -140,13 +140,31 @@ bool LeagueFlagPickers::build(engine::GameObject* root, std::string_view preview
     iconCell->SetActive(false);
     using Dir = QVGridList::ScrollDirection;
     auto* bg = bgContent->AddComponent<QVGridList>();
-    setUpGrid(*bg, {.direction = Dir::VERTICAL, .cellW = 200, .cellH = 110, .colNum = 1, .rowNum = 1, .startX = 60,
-                    .startY = -60, .riskDis = -20, .width = 450.0f, .height = 290.0f, .totaladd = true,
+    setUpGrid(*bg, {.direction = Dir::VERTICAL,
+                    .cellW = 200,
+                    .cellH = 110,
+                    .colNum = 1,
+                    .rowNum = 1,
+                    .startX = 60,
+                    .startY = -60,
+                    .riskDis = -20,
+                    .width = 450.0f,
+                    .height = 290.0f,
+                    .totaladd = true,
                     .cellPrefabObj = bgCell});
     auto* icon = iconContent->AddComponent<QVGridList>();
-    setUpGrid(*icon, {.direction = Dir::VERTICAL, .cellW = 100, .cellH = 110, .colNum = 2, .rowNum = 1,
-                      .startX = 60, .startY = -60, .riskDis = -20, .width = 450.0f, .height = 290.0f,
-                      .totaladd = true, .cellPrefabObj = iconCell});
+    setUpGrid(*icon, {.direction = Dir::VERTICAL,
+                      .cellW = 100,
+                      .cellH = 110,
+                      .colNum = 2,
+                      .rowNum = 1,
+                      .startX = 60,
+                      .startY = -60,
+                      .riskDis = -20,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = true,
+                      .cellPrefabObj = iconCell});
     const engine::Ref<engine::Behaviour> alive(owner);
     LeagueFlagPickers* self = this;
     bg->OnCreateCell.add([alive, self](engine::GameObject* go) {
@@ -302,7 +320,8 @@ void LeagueChangeFlagWnd::fill() {
     m_pickers.fill(bg, icon, false, true);
     const int32_t price = cost();
     widget::setText(m_costLb, std::to_string(price));
-    const int32_t gold = Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    const int32_t gold =
+        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
     if (m_costLb) {
         m_costLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
     }

@@ -61,13 +61,27 @@ bool LeagueData::updateSelfAttrData(uint32_t key, const qz_net::KvValue& value) 
     bool stored = false;
     const int32_t k = static_cast<int32_t>(key);
     switch (k) {
-    case D::LEAGUE_ATTR_ID: stored = set32(p_leagueid); break;
-    case D::LEAGUE_ATTR_LEADERTITLE: stored = set32(p_leader_title); break;
-    case D::LEAGUE_ATTR_POSITION: stored = set32(p_position); break;
-    case D::LEAGUE_ATTR_FLAG: stored = set32(p_flag); break;
-    case D::LEAGUE_ATTR_MEMBERCOUNT: stored = set32(p_member_count); break;
-    case D::LEAGUE_ATTR_LANGUAGE: stored = set32(p_language); break;
-    case D::LEAGUE_ATTR_RANKINDEX: stored = set32(p_league_rank_index); break;
+    case D::LEAGUE_ATTR_ID:
+        stored = set32(p_leagueid);
+        break;
+    case D::LEAGUE_ATTR_LEADERTITLE:
+        stored = set32(p_leader_title);
+        break;
+    case D::LEAGUE_ATTR_POSITION:
+        stored = set32(p_position);
+        break;
+    case D::LEAGUE_ATTR_FLAG:
+        stored = set32(p_flag);
+        break;
+    case D::LEAGUE_ATTR_MEMBERCOUNT:
+        stored = set32(p_member_count);
+        break;
+    case D::LEAGUE_ATTR_LANGUAGE:
+        stored = set32(p_language);
+        break;
+    case D::LEAGUE_ATTR_RANKINDEX:
+        stored = set32(p_league_rank_index);
+        break;
     case D::LEAGUE_ATTR_LEADERID:
         if (i64) {
             p_leaderid = *i64;
@@ -103,19 +117,32 @@ bool LeagueData::updateSelfAttrData(uint32_t key, const qz_net::KvValue& value) 
 
 LeagueAttr LeagueData::getSelfAttrData(int32_t key) const {
     switch (key) {
-    case D::LEAGUE_ATTR_ID: return p_leagueid;
-    case D::LEAGUE_ATTR_LEADERTITLE: return p_leader_title;
-    case D::LEAGUE_ATTR_POSITION: return p_position;
-    case D::LEAGUE_ATTR_FLAG: return p_flag;
-    case D::LEAGUE_ATTR_MEMBERCOUNT: return p_member_count;
-    case D::LEAGUE_ATTR_LANGUAGE: return p_language;
-    case D::LEAGUE_ATTR_RANKINDEX: return p_league_rank_index;
-    case D::LEAGUE_ATTR_LEADERID: return p_leaderid;
-    case D::LEAGUE_ATTR_TOTALFIGHTFORCE: return p_total_fightforce;
-    case D::LEAGUE_ATTR_LEAGUENAME: return p_leaguename;
-    case D::LEAGUE_ATTR_LEADERNAME: return p_leadername;
-    case D::LEAGUE_ATTR_NOTICE: return p_notice;
-    default: return std::monostate{};
+    case D::LEAGUE_ATTR_ID:
+        return p_leagueid;
+    case D::LEAGUE_ATTR_LEADERTITLE:
+        return p_leader_title;
+    case D::LEAGUE_ATTR_POSITION:
+        return p_position;
+    case D::LEAGUE_ATTR_FLAG:
+        return p_flag;
+    case D::LEAGUE_ATTR_MEMBERCOUNT:
+        return p_member_count;
+    case D::LEAGUE_ATTR_LANGUAGE:
+        return p_language;
+    case D::LEAGUE_ATTR_RANKINDEX:
+        return p_league_rank_index;
+    case D::LEAGUE_ATTR_LEADERID:
+        return p_leaderid;
+    case D::LEAGUE_ATTR_TOTALFIGHTFORCE:
+        return p_total_fightforce;
+    case D::LEAGUE_ATTR_LEAGUENAME:
+        return p_leaguename;
+    case D::LEAGUE_ATTR_LEADERNAME:
+        return p_leadername;
+    case D::LEAGUE_ATTR_NOTICE:
+        return p_notice;
+    default:
+        return std::monostate{};
     }
 }
 

@@ -129,8 +129,8 @@ struct LeaguebinfoVo {
     LeaguebinfoVo(const qz_net::league_binfo& b, int32_t rankindex)
         : p_rankindex(rankindex), p_leagueid(b.leagueid), p_leaguename(b.leaguename), p_flag(b.flag),
           p_leaderid(b.leaderid), p_leadername(b.leadername), p_leader_title(b.leader_title),
-          p_member_count(b.member_count), p_total_fightforce(b.total_fightforce), p_notice(b.notice),
-          p_force(b.force), p_language(b.language) {}
+          p_member_count(b.member_count), p_total_fightforce(b.total_fightforce), p_notice(b.notice), p_force(b.force),
+          p_language(b.language) {}
     int32_t p_rankindex = 0;
     int32_t p_leagueid = 0;
     std::string p_leaguename;
@@ -146,7 +146,8 @@ struct LeaguebinfoVo {
 };
 
 struct LeagueLeftPositionVo {
-    explicit LeagueLeftPositionVo(const qz_net::league_pos_left& p) : p_position(p.position), p_left_count(p.left_count) {}
+    explicit LeagueLeftPositionVo(const qz_net::league_pos_left& p)
+        : p_position(p.position), p_left_count(p.left_count) {}
     int32_t p_position = 0;
     int32_t p_left_count = 0;
 };

@@ -66,9 +66,18 @@ QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTm
     }
     cellTmpl->SetActive(false);
     auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL, .cellW = 420, .cellH = cellH, .colNum = 1,
-                      .rowNum = 1, .startX = 446, .startY = startY, .riskDis = -10, .width = 450.0f,
-                      .height = 290.0f, .totaladd = false, .cellPrefabObj = cellTmpl});
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = cellH,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 446,
+                      .startY = startY,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = cellTmpl});
     return grid;
 }
 
@@ -194,8 +203,8 @@ void LeagueJoinPanel::init() {
     }
     onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
     onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
-    QVGridList* grid = makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136,
-                                    -88);
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136, -88);
     if (!grid) {
         LoggerHelper::Error("LeagueJoinPanel: the layout has no list or no row; no league is listed");
         return;
@@ -313,7 +322,8 @@ void LeagueCreatePanel::initUI() {
     widget::setText(m_langugaeLb, LeagueUtil::languageName(m_languageId));
     const int32_t price = cost();
     widget::setText(m_costLb, std::to_string(price));
-    const int32_t gold = Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    const int32_t gold =
+        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
     if (m_costLb) {
         m_costLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
     }
@@ -372,8 +382,8 @@ void LeagueInvitePanel::init() {
     engine::GameObject* go = gameObject();
     m_emptytipLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
-    QVGridList* grid = makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"),
-                                    148, -84);
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"), 148, -84);
     if (!grid) {
         LoggerHelper::Error("LeagueInvitePanel: the layout has no list or no row; no invitation is listed");
         return;
@@ -392,7 +402,8 @@ void LeagueInvitePanel::init() {
 
 void LeagueInvitePanel::initPanel() {
     init();
-    const std::vector<LeaguebinfoVoPtr> invites = p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{};
+    const std::vector<LeaguebinfoVoPtr> invites =
+        p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{};
     if (m_grid) {
         m_grid->SetData(asGrid(invites));
     }
@@ -440,8 +451,8 @@ void LeagueJoinWnd::init() {
             LoggerHelper::ErrorF("LeagueJoinWnd: the layout has no tab {}", t.button);
             continue;
         }
-        m_tabbar->addBtn(QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian",
-                                      "zuoyeqian_changtai", 1));
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
     }
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     engine::GameObject* content = widget::childAt(go, "contentnode");
@@ -455,15 +466,12 @@ void LeagueJoinWnd::init() {
         panel->p_parent = this;
         m_panels[tab] = panel;
     };
-    add(LeagueJoinList, "Join", [](engine::GameObject& n) -> LeagueJoinBasePanel* {
-        return n.AddComponent<LeagueJoinPanel>();
-    });
-    add(LeagueCreate, "Create", [](engine::GameObject& n) -> LeagueJoinBasePanel* {
-        return n.AddComponent<LeagueCreatePanel>();
-    });
-    add(LeagueInviteList, "invite", [](engine::GameObject& n) -> LeagueJoinBasePanel* {
-        return n.AddComponent<LeagueInvitePanel>();
-    });
+    add(LeagueJoinList, "Join",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueJoinPanel>(); });
+    add(LeagueCreate, "Create",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueCreatePanel>(); });
+    add(LeagueInviteList, "invite",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueInvitePanel>(); });
     if (auto* create = createPanel()) {
         create->p_flagCellGo = p_flagGo;
     }

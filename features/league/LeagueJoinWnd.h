@@ -7,8 +7,8 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "protocol/league_state.h"
-#include "ui/windows/BaseWnd.h"
 #include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
 
 #include <array>
 #include <cstdint>
@@ -74,8 +74,8 @@ public:
 
     // The leagues, in list order, whose name holds `text` exactly (letter case counts; every
     // league for an empty text) and whose language is `languageId` (any for 0).
-    static std::vector<LeaguebinfoVoPtr> filterLeagues(const std::vector<LeaguebinfoVoPtr>& list,
-                                                       std::string_view text, int32_t languageId);
+    static std::vector<LeaguebinfoVoPtr> filterLeagues(const std::vector<LeaguebinfoVoPtr>& list, std::string_view text,
+                                                       int32_t languageId);
 
     int32_t m_languageId = 0;
     QVGridList* grid() const { return m_grid.get(); }

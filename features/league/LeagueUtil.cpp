@@ -88,8 +88,8 @@ std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {
     }
     const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});
     if (!color || color->color.size() < 3) {
-        LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour",
-                             force->color, forceId);
+        LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour", force->color,
+                             forceId);
         return std::nullopt;
     }
     return engine::Color(static_cast<float>(color->color[0]) / 255.0f, static_cast<float>(color->color[1]) / 255.0f,
@@ -194,7 +194,8 @@ int32_t LeagueUtil::getLeagueMaxMagicTimes() {
 }
 
 int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
-    return divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+    return divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION),
+                     getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {

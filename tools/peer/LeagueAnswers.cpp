@@ -46,8 +46,7 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(pe
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->setLoginPart(family.name,
-                            {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
     }
 }
 
@@ -97,10 +96,10 @@ PeerLeague* LeagueAnswers::find(int32_t leagueId) {
 qz_net::MessagePtr LeagueAnswers::joined(const PeerLeague& league, int32_t position) {
     auto up = std::make_shared<qz_net::league_update_info_s2c>();
     const auto& b = league.info;
-    up->keyvalues = {kv32(3001, b.leagueid),      kv32(3002, b.leader_title),    kv32(3003, position),
-                     kv32(3004, b.flag),          kv32(3005, b.member_count),    kv32(3006, b.language),
-                     kv64(4001, b.leaderid),      kv64(4002, b.total_fightforce), kvStr(5001, b.leaguename),
-                     kvStr(5002, b.leadername),   kvStr(5003, b.notice)};
+    up->keyvalues = {kv32(3001, b.leagueid),    kv32(3002, b.leader_title),     kv32(3003, position),
+                     kv32(3004, b.flag),        kv32(3005, b.member_count),     kv32(3006, b.language),
+                     kv64(4001, b.leaderid),    kv64(4002, b.total_fightforce), kvStr(5001, b.leaguename),
+                     kvStr(5002, b.leadername), kvStr(5003, b.notice)};
     return up;
 }
 

@@ -62,14 +62,13 @@ TEST_F(CampManagerTest, CampRightsFollowTheKingAndStrictlyHigherRanks) {
         bool allowed;
     };
     const Case cases[] = {
-        {1, 1, 1, Opt::APPOINTMENT, true},   // the king over another king
-        {1, 1, 9, Opt::KICKOUTGATHER, true}, // the king, whatever the target
-        {1, 1, 5, Opt::LEAVEMESAGE, false},  // the king without the operation
-        {1, 2, 5, Opt::KICKOUTGATHER, true},
-        {1, 2, 3, Opt::APPOINTMENT, false},  // equal orders
-        {1, 2, 9, Opt::APPOINTMENT, false},  // a target without a row
-        {1, 9, 5, Opt::APPOINTMENT, false},  // a position without a row holds nothing
-        {0, 1, 5, Opt::APPOINTMENT, false},  // no camp
+        {1, 1, 1, Opt::APPOINTMENT, true},                                       // the king over another king
+        {1, 1, 9, Opt::KICKOUTGATHER, true},                                     // the king, whatever the target
+        {1, 1, 5, Opt::LEAVEMESAGE, false},                                      // the king without the operation
+        {1, 2, 5, Opt::KICKOUTGATHER, true}, {1, 2, 3, Opt::APPOINTMENT, false}, // equal orders
+        {1, 2, 9, Opt::APPOINTMENT, false},                                      // a target without a row
+        {1, 9, 5, Opt::APPOINTMENT, false}, // a position without a row holds nothing
+        {0, 1, 5, Opt::APPOINTMENT, false}, // no camp
     };
     for (const Case& c : cases) {
         setCamp(c.force, 0, c.own);

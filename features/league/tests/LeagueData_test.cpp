@@ -27,15 +27,15 @@ TEST_F(LeagueDataTest, ARightOverAPositionNeedsTheOperationAndPositionOneOrAStri
         bool allowed;
     };
     const Case cases[] = {
-        {1, 1, Opt::ADD_OR_KICKOUT_MEMBER, true},  // position 1 over another position 1
+        {1, 1, Opt::ADD_OR_KICKOUT_MEMBER, true}, // position 1 over another position 1
         {1, 3, Opt::ADD_OR_KICKOUT_MEMBER, true},
         {1, 99, Opt::ADD_OR_KICKOUT_MEMBER, true}, // position 1, whatever the target
         {1, 3, Opt::DROPOUT, false},               // position 1 without the operation
         {2, 3, Opt::APPOINTMENT, true},            // strictly smaller order
         {2, 4, Opt::APPOINTMENT, false},           // equal order
         {4, 2, Opt::APPOINTMENT, false},
-        {2, 1, Opt::APPOINTMENT, false},           // a higher rank
-        {3, 3, Opt::ADD_OR_KICKOUT_MEMBER, false}, // not listed for a member
+        {2, 1, Opt::APPOINTMENT, false},            // a higher rank
+        {3, 3, Opt::ADD_OR_KICKOUT_MEMBER, false},  // not listed for a member
         {99, 3, Opt::ADD_OR_KICKOUT_MEMBER, false}, // own position without a row
         {2, 99, Opt::ADD_OR_KICKOUT_MEMBER, false}, // target without a row
     };

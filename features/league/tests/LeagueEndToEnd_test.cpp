@@ -3,15 +3,15 @@
 // before its success, and the entry that follows finds the player in it), then changes its flag in
 // the flag window; and a player applies in the join window to a league the peer's world holds,
 // whose leader accepts at the next poll, so the player becomes a member.
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueJoinWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"

@@ -2,8 +2,8 @@
 // the league-war caps from the player's points, the camp position and the war constants.
 #include "features/league/tests/LeagueTestSupport.h"
 
-#include "features/league/LeagueUtil.h"
 #include "engine/ui/UISprite.h"
+#include "features/league/LeagueUtil.h"
 #include "protocol/camp.h"
 
 #include <gtest/gtest.h>

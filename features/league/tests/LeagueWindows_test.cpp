@@ -14,8 +14,8 @@
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 
-#include <algorithm>
 #include "ui/grid/QVGridList.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -98,9 +98,8 @@ TEST_F(LeagueWindowsTest, TheSearchIsACaseSensitiveSubstringOfTheNameWithinTheCh
         std::vector<int32_t> ids;
     };
     const Case cases[] = {
-        {"", 0, {1, 2, 3, 4}}, {"Wolves", 0, {1, 4}}, {"wolves", 0, {}},  {"Iron", 0, {1}},
-        {"iron", 0, {2}},      {"Wolf", 2, {3}},      {"Wolves", 5, {4}}, {"", 1, {1, 2}},
-        {"ves", 2, {}},
+        {"", 0, {1, 2, 3, 4}}, {"Wolves", 0, {1, 4}}, {"wolves", 0, {}}, {"Iron", 0, {1}}, {"iron", 0, {2}},
+        {"Wolf", 2, {3}},      {"Wolves", 5, {4}},    {"", 1, {1, 2}},   {"ves", 2, {}},
     };
     for (const Case& c : cases) {
         std::vector<int32_t> got;
@@ -138,9 +137,8 @@ TEST_F(LeagueWindowsTest, AnEmptyListShowsNoRowsAndTheSearchSaysSo) {
 }
 
 TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfTheWindow) {
-    LeagueJoinWnd* wnd = openJoin({leagueRec(1, "A", 1), leagueRec(2, "[ff0000]Red[-]", 2), leagueRec(3, "C", 1),
-                                   leagueRec(4, "D", 1)},
-                                  {4});
+    LeagueJoinWnd* wnd = openJoin(
+        {leagueRec(1, "A", 1), leagueRec(2, "[ff0000]Red[-]", 2), leagueRec(3, "C", 1), leagueRec(4, "D", 1)}, {4});
     ASSERT_TRUE(wnd);
     QVGridList* grid = wnd->joinPanel()->grid();
     auto* second = cellOf<LeagueJoinCell>(grid, 2);

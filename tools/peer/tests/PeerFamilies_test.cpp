@@ -160,10 +160,10 @@ TEST_F(PeerFamiliesTest, AListedFamilyAnswersItsRouteAndStartsItsWorldFreshOnEac
 // The world initialisation's parts in the order the client has always had them, from the parts
 // the families' answers set (the lord alone for a peer without hero answers).
 std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
-    static const char* const order[] = {"hero",       "tavern",     "mount",       "lineup",        "city",
-                                        "cityUnlock", "cityQueue",  "tech",        "campaign",      "tower",
-                                        "world",      "alchemy",    "lord",        "internalQuest", "quest",
-                                        "mine",       "heroReborn", "heroExchange"};
+    static const char* const order[] = {"hero",       "tavern",     "mount",        "lineup",        "city",
+                                        "cityUnlock", "cityQueue",  "tech",         "campaign",      "tower",
+                                        "world",      "alchemy",    "lord",         "internalQuest", "quest",
+                                        "mine",       "heroReborn", "heroExchange", "league"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;
