@@ -13,6 +13,7 @@
 #include "features/player/MainCharManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -79,6 +80,7 @@ void LeagueFlagPartCell::initPart(std::string_view spritePath) {
     engine::ui::UIEventListener::get(gameObject())->onClick = tap;
     if (m_sprite) {
         engine::ui::UIEventListener::get(m_sprite->gameObject())->onClick = tap;
+        m_sprite->gameObject()->GetOrAddComponent<QVDragScrollView>();
     }
 }
 

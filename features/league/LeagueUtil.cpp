@@ -19,6 +19,7 @@
 #include "tables/language.h"
 #include "tables/league.h"
 #include "tables/shared_constant.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -281,6 +282,13 @@ void LeagueRowCell::initRow() {
     m_rolenumSp = widget::childAt(go, "rolenumsp");
     m_languageLb = widget::labelAt(go, "language/btnLb");
     widget::setText(m_guildleaderstrLb, LeagueUtil::leaderCaption());
+    // A drag that starts on the tappable parts still scrolls the list.
+    if (m_leaderLb) {
+        m_leaderLb->gameObject()->GetOrAddComponent<QVDragScrollView>();
+    }
+    if (m_rolenumSp) {
+        m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
+    }
     engine::Ref<LeagueRowCell> self(this);
     if (m_leaderLb) {
         engine::ui::UIEventListener::get(m_leaderLb->gameObject())->onClick = [self](engine::GameObject*) {
