@@ -6,6 +6,7 @@
 
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -311,6 +312,78 @@ TEST_F(LeagueWindowsTest, AFlagWhosePartsHaveNoRowsLeavesThemUnchosen) {
     ASSERT_TRUE(league().m_changeflagwnd);
     EXPECT_EQ(league().m_changeflagwnd->pickers().m_chooseflagbgId, 0);
     EXPECT_EQ(league().m_changeflagwnd->pickers().m_chooseflagId, 0);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+class LeagueCellTest : public testing::LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        engine::Console::setCapture(true);
+        for (const char* n : {"LeagueCell", "LeagueFlagCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
+        }
+        qz_net::force_init_s2c camp;
+        camp.force = 1;
+        receive(camp);
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        LeagueTest::TearDown();
+    }
+    engine::GameObject* layout(const char* name) {
+        auto obj = assets->objectFor(std::string("Prefabs/UI/League/") + name + ".prefab");
+        return dynamic_cast<engine::GameObject*>(obj.get());
+    }
+    LeagueCell* makeCell() {
+        engine::GameObject* go = engine::Instantiate(layout("LeagueCell"), nullptr);
+        return go->AddComponent<LeagueCell>();
+    }
+    static std::string text(LeagueCell* cell, std::string_view path) {
+        auto* go = cell->gameObject()->findChild(path);
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+};
+
+TEST_F(LeagueCellTest, ARankedRowDrawsOnceItHasBothItsDataAndItsFlagWhicheverComesLast) {
+    auto third = std::make_shared<const LeaguebinfoVo>(testing::leagueRec(3, "Third", 1), 3);
+    auto fourth = std::make_shared<const LeaguebinfoVo>(testing::leagueRec(4, "Fourth", 5), 4);
+
+    // Data first: nothing is drawn until the flag template arrives.
+    LeagueCell* a = makeCell();
+    a->SetData(GridData(third));
+    EXPECT_EQ(a->drawCount(), 0);
+    a->setCellGo(layout("LeagueFlagCell"));
+    EXPECT_EQ(a->drawCount(), 1);
+    EXPECT_TRUE(a->getIsReady());
+    EXPECT_EQ(a->gameObject()->findChild("ranksp")->GetComponent<engine::ui::UISprite>()->spriteName(), "ph_haihang3");
+    EXPECT_FALSE(a->gameObject()->findChild("kingtagSp")->activeSelf());
+    EXPECT_EQ(text(a, "rolenumLb"), "(18/30)");
+
+    // Template first: the data draws at once; a fourth rank shows its number and no medal.
+    LeagueCell* b = makeCell();
+    b->setCellGo(layout("LeagueFlagCell"));
+    EXPECT_EQ(b->drawCount(), 0);
+    b->SetData(GridData(fourth));
+    EXPECT_EQ(b->drawCount(), 1);
+    EXPECT_FALSE(b->gameObject()->findChild("ranksp")->activeSelf());
+    EXPECT_EQ(text(b, "rankLb"), "4");
+    EXPECT_EQ(text(b, "language/btnLb"), "French");
+    EXPECT_EQ(std::get<int64_t>(b->GetDataId()), 4);
+
+    // Something that is not a league leaves the row as it was.
+    b->SetData(GridData(int64_t{5}));
+    EXPECT_EQ(b->drawCount(), 1);
+    EXPECT_EQ(b->league(), fourth);
 }
 
 } // namespace
