@@ -16,6 +16,7 @@
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "features/camp/CampManager.h"
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/VoiceChatInput.h"
@@ -23,6 +24,7 @@
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemUtil.h"
+#include "features/league/LeagueManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -146,7 +148,9 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(Global::eventcenterMgr),
                                     at(as(Global::simpleWndMgr)),
                                     at(as(Global::techMgr)),
-                                    at(as(Global::slgeffectMgr))};
+                                    at(as(Global::slgeffectMgr)),
+                                    at(as(Global::campMgr)),
+                                    at(as(Global::leagueMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);

@@ -5,7 +5,7 @@ answers {path under the UI folder without ".prefab": tree}, built from the piece
 The node names are the ones the windows bind; positions and sizes are ours.
 
 Usage: make_layouts.py [--root CONTENT_PREFABS_UI] [--check] [FEATURE ...]
-  FEATURE  a feature folder name (mainui, chat, tech, world_map, campaign, login, arena); none: every feature with a
+  FEATURE  a feature folder name (mainui, chat, tech, world_map, campaign, login, arena, league); none: every feature with a
            description
   --check  writes nothing; lists the layouts whose file differs from a regeneration, status 1
 """
@@ -21,7 +21,7 @@ sys.path.insert(0, HERE)
 import prefab  # noqa: E402
 
 # The features with a layout description.
-FEATURES = ("mainui", "chat", "tech", "world_map", "campaign", "login", "arena")
+FEATURES = ("mainui", "chat", "tech", "world_map", "campaign", "login", "arena", "league")
 
 
 def description(feature):

@@ -36,6 +36,7 @@
 #include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/ItemSellAnswers.h"
+#include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LineupAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -93,6 +94,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &TranslateAnswers::family,
     &LogUploadAnswers::family,
     &ChatAnswers::family,           // after the items: inspections (401, 409) are the chat's
+    &LeagueAnswers::family,
     &VoiceAnswers::family,
 };
 // clang-format on

@@ -1,0 +1,581 @@
+#include "features/league/LeagueJoinWnd.h"
+
+#include "core/Global.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/league/LeagueManager.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/settings/LanguageSettingWnd.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using D = LeagueDefine;
+
+template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+GridDataList asGrid(const std::vector<LeaguebinfoVoPtr>& leagues) {
+    GridDataList out;
+    out.reserve(leagues.size());
+    for (const auto& l : leagues) {
+        out.emplace_back(l);
+    }
+    return out;
+}
+
+QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
+    if (!content || !cellTmpl) {
+        return nullptr;
+    }
+    cellTmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = cellH,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 446,
+                      .startY = startY,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = cellTmpl});
+    return grid;
+}
+
+void openLanguageChoice(LanguageSettingType type, int32_t current, std::function<void(int32_t)> choose) {
+    popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
+                            Args{std::make_shared<LanguageSettingArgs>(type, std::move(choose), current)});
+}
+
+} // namespace
+
+// Rows.
+
+void LeagueJoinCell::initExtra() {
+    engine::GameObject* go = root();
+    m_applyLb = widget::labelAt(go, "applybtn/btnLb");
+    engine::Ref<LeagueJoinCell> self(this);
+    if (engine::GameObject* apply = widget::childAt(go, "applybtn")) {
+        engine::ui::UIEventListener::get(apply)->onClick = [self](engine::GameObject*) {
+            if (!self || !self->m_data) {
+                return;
+            }
+            LeagueManager& mgr = leagueManager();
+            const int32_t id = self->m_data->p_leagueid;
+            if (mgr.getLeagueIsApply(id)) {
+                mgr.send_league_cancel_apply_c2s(id);
+            } else {
+                mgr.send_league_apply_c2s(id);
+            }
+        };
+    }
+    if (m_rolenumSp) {
+        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data) {
+                leagueManager().send_league_query_members_c2s(self->m_data->p_leagueid);
+            }
+        };
+    }
+}
+
+void LeagueJoinCell::onAppliedChange() {
+    if (!m_data) {
+        return;
+    }
+    keyText(m_applyLb.get(), leagueManager().getLeagueIsApply(m_data->p_leagueid)
+                                 ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
+                                 : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+}
+
+void LeagueInviteCell::SetData(const GridData& data) {
+    if (!data.is<LeaguebinfoVo>()) {
+        LoggerHelper::Error("LeagueInviteCell: a row that is not a league record is not shown");
+        return;
+    }
+    if (!is_cellready) {
+        setCellGo(p_flagCellGo.get());
+    }
+    LeagueRowCell::SetData(data);
+}
+
+void LeagueInviteCell::initExtra() {
+    engine::GameObject* go = root();
+    keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
+    keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
+    engine::Ref<LeagueInviteCell> self(this);
+    if (engine::GameObject* agree = widget::childAt(go, "agreebtn")) {
+        engine::ui::UIEventListener::get(agree)->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data) {
+                leagueManager().send_league_accept_invite_c2s(self->m_data->p_leagueid);
+            }
+        };
+    }
+    if (engine::GameObject* refuse = widget::childAt(go, "refusebtn")) {
+        engine::ui::UIEventListener::get(refuse)->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data) {
+                leagueManager().send_league_delete_be_invited_c2s(self->m_data->p_leagueid);
+            }
+        };
+    }
+}
+
+void LeagueInviteCell::drawExtra() {
+    if (!m_guildleaderstrLb || !m_leaderLb) {
+        return;
+    }
+    const engine::Vector3 caption = m_guildleaderstrLb->transform()->localPosition();
+    engine::Vector3 at = m_leaderLb->transform()->localPosition();
+    at.x = caption.x + static_cast<float>(m_guildleaderstrLb->width()) + 6.0f;
+    m_leaderLb->transform()->setLocalPosition(at);
+}
+
+// League list.
+
+std::vector<LeaguebinfoVoPtr> LeagueJoinPanel::filterLeagues(const std::vector<LeaguebinfoVoPtr>& list,
+                                                             std::string_view text, int32_t languageId) {
+    std::vector<LeaguebinfoVoPtr> out;
+    for (const auto& l : list) {
+        if (!l) {
+            continue;
+        }
+        const bool named = text.empty() || l->p_leaguename.find(text) != std::string::npos;
+        const bool spoken = languageId == 0 || l->p_language == languageId;
+        if (named && spoken) {
+            out.push_back(l);
+        }
+    }
+    return out;
+}
+
+void LeagueJoinPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* search = widget::childAt(go, "searchnode");
+    m_input = widget::at<engine::ui::UIInput>(search, "ChatInput");
+    m_languageLb = widget::labelAt(search, "languagebtn/btnLb");
+    m_emptytipLb = widget::childAt(go, "emptytipLb");
+    m_languageId = 0;
+    keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LIST_EMPTY_STR");
+    if (m_input) {
+        m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
+    }
+    onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
+    onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136, -88);
+    if (!grid) {
+        LoggerHelper::Error("LeagueJoinPanel: the layout has no list or no row; no league is listed");
+        return;
+    }
+    engine::Ref<LeagueJoinPanel> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo) {
+            return;
+        }
+        auto* cell = cellGo->AddComponent<LeagueJoinCell>();
+        cell->setCellGo(self && self->p_parent ? self->p_parent->flagCellGo() : nullptr);
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueJoinPanel::initPanel() {
+    init();
+    updateLanguage();
+    updateSearchResult();
+}
+
+void LeagueJoinPanel::show(const std::vector<LeaguebinfoVoPtr>& leagues) {
+    if (m_grid) {
+        m_grid->SetData(asGrid(leagues));
+    }
+    widget::show(m_emptytipLb.get(), leagues.empty());
+}
+
+void LeagueJoinPanel::updateLanguage() {
+    widget::setText(m_languageLb, m_languageId == 0 ? UIUtils::lanStr("LANGUAGE_ALL_LANGUAGE_STR")
+                                                    : LeagueUtil::languageName(m_languageId));
+}
+
+void LeagueJoinPanel::updateSearchResult() {
+    if (!p_parent || p_parent->getLeagueListData().empty()) {
+        return;
+    }
+    show(filterLeagues(p_parent->getLeagueListData(), {}, m_languageId));
+}
+
+void LeagueJoinPanel::onClicksearchbtn() {
+    if (!p_parent || p_parent->getLeagueListData().empty()) {
+        flyWordManager().showSystemTipsWithLanguageKey("LEAGUE_LIST_CONDITION_EMPTY_STR");
+        return;
+    }
+    std::string text = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (!text.empty()) {
+        text = ArabicSupport::shape(text);
+    }
+    show(filterLeagues(p_parent->getLeagueListData(), text, m_languageId));
+}
+
+void LeagueJoinPanel::onClicklanguagebtn() {
+    engine::Ref<LeagueJoinPanel> self(this);
+    openLanguageChoice(LanguageSettingType::LeagueSearchLanguage, m_languageId, [self](int32_t id) {
+        if (self) {
+            self->onChooseLanguage(id);
+        }
+    });
+}
+
+void LeagueJoinPanel::onChooseLanguage(int32_t languageId) {
+    m_languageId = languageId;
+    updateLanguage();
+    updateSearchResult();
+}
+
+void LeagueJoinPanel::onAppliedLeagueChange(int32_t leagueId) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<LeagueJoinCell*>(m_grid->GetCellById(GridDataId(int64_t{leagueId})))) {
+        cell->onAppliedChange();
+    }
+}
+
+// Creation.
+
+void LeagueCreatePanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "left/titleLb"), "LEAGUE_CHANGE_FLAG_TITLE_STR");
+    keyText(widget::labelAt(go, "right/guildLb"), "LEAGUE_NAME_STR");
+    keyText(widget::labelAt(go, "createbtn/btnLb"), "LEAGUE_CREAT_STR");
+    m_input = widget::at<engine::ui::UIInput>(go, "right/ChatInput");
+    if (m_input) {
+        m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
+    }
+    m_costLb = widget::labelAt(go, "right/costnode/costLb");
+    m_langugaeLb = widget::labelAt(go, "right/language/langugaeLb");
+    m_pickers.build(go, "right/flagnode/flagposnode", p_flagCellGo.get(), this);
+    onClick(widget::childAt(go, "right/language/changebtn"), this,
+            [](LeagueCreatePanel& p) { p.onClickLanguageBtn(); });
+    onClick(widget::childAt(go, "createbtn"), this, [](LeagueCreatePanel& p) { p.onClickcreateBtn(); });
+    m_languageId = static_cast<int32_t>(GameLanguageManager::Instance().Lan());
+}
+
+void LeagueCreatePanel::initPanel() {
+    init();
+    initUI();
+}
+
+int32_t LeagueCreatePanel::cost() const {
+    return LeagueUtil::getConstValue(D::LEAGUE_CONST_VALUE_CREATE_COST);
+}
+
+void LeagueCreatePanel::initUI() {
+    // A player who comes back to the tab keeps the parts chosen before; the first showing takes
+    // the first background and emblem.
+    m_pickers.fill(m_pickers.m_chooseflagbgId, m_pickers.m_chooseflagId, true, false);
+    widget::setText(m_langugaeLb, LeagueUtil::languageName(m_languageId));
+    const int32_t price = cost();
+    widget::setText(m_costLb, std::to_string(price));
+    const int32_t gold =
+        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    if (m_costLb) {
+        m_costLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
+    }
+}
+
+std::string LeagueCreatePanel::typedName() const {
+    std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (ArabicSupport::hasArabicLetters(name)) {
+        name = ArabicSupport::shape(name);
+    }
+    return name;
+}
+
+void LeagueCreatePanel::onClickcreateBtn() {
+    const std::string name = typedName();
+    if (name.empty()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("LEAGUE_NO_INPUT_NAME_TIP_STR"));
+        return;
+    }
+    if (m_pickers.m_chooseflagbgId == 0 || m_pickers.m_chooseflagId == 0) {
+        return;
+    }
+    engine::Ref<LeagueCreatePanel> self(this);
+    dialogManager().showDialog(
+        UIUtils::lanStr("LEAGUE_CREATE_TIP_STR", {std::to_string(cost())}),
+        [self, name](MessageResult) {
+            // The parts and the language as they are when the player confirms.
+            if (self) {
+                leagueManager().send_league_create_c2s(name, self->m_pickers.flagId(), self->m_languageId);
+            }
+        },
+        nullptr);
+}
+
+void LeagueCreatePanel::onClickLanguageBtn() {
+    engine::Ref<LeagueCreatePanel> self(this);
+    openLanguageChoice(LanguageSettingType::LeagueLanguage, m_languageId, [self](int32_t id) {
+        if (self) {
+            self->onChooseLanguage(id);
+        }
+    });
+}
+
+void LeagueCreatePanel::onChooseLanguage(int32_t languageId) {
+    m_languageId = languageId;
+    widget::setText(m_langugaeLb, LeagueUtil::languageName(m_languageId));
+}
+
+// Invitations.
+
+void LeagueInvitePanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    m_emptytipLb = widget::childAt(go, "emptytipLb");
+    keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"), 148, -84);
+    if (!grid) {
+        LoggerHelper::Error("LeagueInvitePanel: the layout has no list or no row; no invitation is listed");
+        return;
+    }
+    engine::Ref<LeagueInvitePanel> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo) {
+            return;
+        }
+        auto* cell = cellGo->AddComponent<LeagueInviteCell>();
+        cell->p_flagCellGo = self && self->p_parent ? self->p_parent->flagCellGo() : nullptr;
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueInvitePanel::initPanel() {
+    init();
+    const std::vector<LeaguebinfoVoPtr> invites =
+        p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{};
+    if (m_grid) {
+        m_grid->SetData(asGrid(invites));
+    }
+    widget::show(m_emptytipLb.get(), invites.empty());
+}
+
+void LeagueInvitePanel::onDeleteInviteLeague(int32_t leagueId) {
+    if (!m_grid) {
+        return;
+    }
+    if (QVBaseCell* cell = m_grid->GetCellById(GridDataId(int64_t{leagueId}))) {
+        m_grid->RemoveCellByData(cell->GetData());
+    }
+    const GridDataList* left = m_grid->getDatas();
+    if (!left || left->empty()) {
+        widget::show(m_emptytipLb.get(), true);
+    }
+}
+
+// Window.
+
+void LeagueJoinWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
+    }
+    struct TabDef {
+        const char* button;
+        const char* key;
+    };
+    static constexpr TabDef TABS[3] = {{"top/joinbtn", "LEAGUE_LIST_STR"},
+                                       {"top/createbtn", "LEAGUE_CREAT_STR"},
+                                       {"top/invitebtn", "LEAGUE_INVITE_STR"}};
+    for (const TabDef& t : TABS) {
+        engine::GameObject* btnGo = widget::childAt(go, t.button);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, t.key);
+        if (!btn) {
+            LoggerHelper::ErrorF("LeagueJoinWnd: the layout has no tab {}", t.button);
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
+    }
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    engine::GameObject* content = widget::childAt(go, "contentnode");
+    auto add = [&](Tab tab, const char* child, LeagueJoinBasePanel* (*make)(engine::GameObject&)) {
+        engine::GameObject* node = widget::childAt(content, child);
+        if (!node) {
+            LoggerHelper::ErrorF("LeagueJoinWnd: the layout has no panel {}", child);
+            return;
+        }
+        LeagueJoinBasePanel* panel = make(*node);
+        panel->p_parent = this;
+        m_panels[tab] = panel;
+    };
+    add(LeagueJoinList, "Join",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueJoinPanel>(); });
+    add(LeagueCreate, "Create",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueCreatePanel>(); });
+    add(LeagueInviteList, "invite",
+        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueInvitePanel>(); });
+    if (auto* create = createPanel()) {
+        create->p_flagCellGo = p_flagGo;
+    }
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::Ref<LeagueJoinWnd> self(this);
+        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self && !pressed) {
+                closeLeagueWindow(LeagueWndNames::JOIN);
+            }
+        };
+    }
+    keyText(widget::labelAt(go, "titlesp/titlelb"), "LEAGUE_LANGUAGE_STR");
+}
+
+void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data, engine::GameObject* flagcellgo) {
+    if (!data) {
+        LoggerHelper::Error("LeagueJoinWnd: opened without the league list; nothing is shown");
+        return;
+    }
+    p_flagGo = flagcellgo;
+    m_leagueinfo.clear();
+    int32_t rank = 0;
+    for (const auto& b : data->leagues) {
+        m_leagueinfo.push_back(std::make_shared<const LeaguebinfoVo>(b, ++rank));
+    }
+    m_applied_leagueids = data->applied_leagueids;
+    m_ishavedata = true;
+    init();
+    initWnd();
+}
+
+void LeagueJoinWnd::initWnd() {
+    m_tabbar->SetCrtTabIndex(LeagueJoinList);
+}
+
+void LeagueJoinWnd::onSelectTab(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
+        if (i != index && m_panels[i]) {
+            m_panels[i]->gameObject()->SetActive(false);
+        }
+    }
+    if (auto& panel = m_panels[index]) {
+        panel->gameObject()->SetActive(true);
+        panel->initPanel();
+    }
+}
+
+bool LeagueJoinWnd::getLeagueIsApply(int32_t leagueid) const {
+    return std::find(m_applied_leagueids.begin(), m_applied_leagueids.end(), leagueid) != m_applied_leagueids.end();
+}
+
+std::vector<LeaguebinfoVoPtr> LeagueJoinWnd::getLeagueInviteListData() const {
+    std::vector<LeaguebinfoVoPtr> out;
+    const LeagueManager& mgr = leagueManager();
+    for (const auto& l : m_leagueinfo) {
+        if (mgr.getIsInviteLeagueId(l->p_leagueid)) {
+            out.push_back(l);
+        }
+    }
+    return out;
+}
+
+void LeagueJoinWnd::onAddAppliedLeague(int32_t leagueId) {
+    m_applied_leagueids.push_back(leagueId);
+    if (m_currentTab == LeagueJoinList) {
+        if (auto* panel = joinPanel()) {
+            panel->onAppliedLeagueChange(leagueId);
+        }
+    }
+}
+
+void LeagueJoinWnd::onDeleteAppliedLeague(int32_t leagueId) {
+    auto it = std::find(m_applied_leagueids.begin(), m_applied_leagueids.end(), leagueId);
+    if (it != m_applied_leagueids.end()) {
+        m_applied_leagueids.erase(it);
+    }
+    if (m_currentTab == LeagueJoinList) {
+        if (auto* panel = joinPanel()) {
+            panel->onAppliedLeagueChange(leagueId);
+        }
+    }
+}
+
+void LeagueJoinWnd::onDeleteInviteLeague(int32_t leagueId) {
+    if (m_currentTab == LeagueInviteList) {
+        if (auto* panel = invitePanel()) {
+            panel->onDeleteInviteLeague(leagueId);
+        }
+    }
+}
+
+LeagueJoinPanel* LeagueJoinWnd::joinPanel() const {
+    return dynamic_cast<LeagueJoinPanel*>(m_panels[LeagueJoinList].get());
+}
+LeagueCreatePanel* LeagueJoinWnd::createPanel() const {
+    return dynamic_cast<LeagueCreatePanel*>(m_panels[LeagueCreate].get());
+}
+LeagueInvitePanel* LeagueJoinWnd::invitePanel() const {
+    return dynamic_cast<LeagueInvitePanel*>(m_panels[LeagueInviteList].get());
+}
+
+} // namespace kt

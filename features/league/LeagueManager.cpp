@@ -1,0 +1,445 @@
+#include "features/league/LeagueManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueJoinWnd.h"
+#include "features/league/LeagueWarScene.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace kt {
+
+LeagueManager& leagueManager() {
+    if (Global::leagueMgr) {
+        return *Global::leagueMgr;
+    }
+    return *LeagueManager::Instance();
+}
+
+namespace {
+
+using N = LeagueWndNames;
+
+void tip(const char* key) {
+    flyWordManager().showSystemTipsWithLanguageKey(key);
+}
+
+void hide(std::string_view name) {
+    if (Global::popWndMgr) {
+        popWindowManager().hide(name, {});
+    }
+}
+
+void open(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
+}
+
+// The league windows that come with the league's management feature; until then a reply that
+// would open one only changes the league's data.
+void notAvailable(std::string_view name) {
+    LoggerHelper::WarningF("league: the window {} is not available; the reply only changes the league's data", name);
+}
+
+} // namespace
+
+// Packet.
+
+LeaguePacket::LeaguePacket(LeagueManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = LeagueManager;
+    m_subs += d->on(m_mgr, &M::recv_league_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_create_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_update_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_enter_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_add_be_invited_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_add_applied_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_delete_applied_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_cancel_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_be_invited_delete_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_accept_invite_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_be_invited_clear_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_invite_other_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_log_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_quit_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_modify_notice_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_modify_pw_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_disband_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_change_flag_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_change_language_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_modify_leaguename_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_query_rank_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_add_memeber_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_delete_member_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_kick_member_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_position_left_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_update_member_position_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_appoint_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_transfer_leader_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_members_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_apply_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_accept_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_delete_apply_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_league_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_be_applied_count_update_s2c);
+}
+
+void LeaguePacket::send_league_enter_c2s() {
+    sendRequest(qz_net::league_enter_c2s{}, true);
+}
+void LeaguePacket::send_league_create_c2s(const std::string& leaguename, int32_t flag, int32_t language) {
+    sendRequest(qz_net::league_create_c2s(leaguename, flag, language), true);
+}
+void LeaguePacket::send_league_apply_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_apply_c2s(leagueid), true);
+}
+void LeaguePacket::send_league_cancel_apply_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_cancel_apply_c2s(leagueid), true);
+}
+void LeaguePacket::send_league_invite_other_c2s(int64_t other_roleid) {
+    sendRequest(qz_net::league_invite_other_c2s(other_roleid), true);
+}
+void LeaguePacket::send_league_delete_be_invited_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_delete_be_invited_c2s(leagueid), true);
+}
+void LeaguePacket::send_league_accept_invite_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_accept_invite_c2s(leagueid), true);
+}
+void LeaguePacket::send_league_quit_c2s() {
+    sendRequest(qz_net::league_quit_c2s{}, true);
+}
+void LeaguePacket::send_league_modify_notice_c2s(const std::string& notice) {
+    sendRequest(qz_net::league_modify_notice_c2s(notice), true);
+}
+void LeaguePacket::send_league_modify_pw_c2s(const std::string& ori_pw, const std::string& new_pw) {
+    sendRequest(qz_net::league_modify_pw_c2s(ori_pw, new_pw), true);
+}
+void LeaguePacket::send_league_disband_c2s(const std::string& password) {
+    sendRequest(qz_net::league_disband_c2s(password), true);
+}
+void LeaguePacket::send_league_change_flag_c2s(int32_t flag) {
+    sendRequest(qz_net::league_change_flag_c2s(flag), true);
+}
+void LeaguePacket::send_league_change_language_c2s(int32_t language) {
+    sendRequest(qz_net::league_change_language_c2s(language), true);
+}
+void LeaguePacket::send_league_modify_leaguename_c2s(const std::string& leaguename) {
+    sendRequest(qz_net::league_modify_leaguename_c2s(leaguename), true);
+}
+void LeaguePacket::send_league_query_rank_c2s() {
+    sendRequest(qz_net::league_query_rank_c2s{}, true);
+}
+void LeaguePacket::send_league_query_info_c2s() {
+    sendRequest(qz_net::league_query_info_c2s{}, true);
+}
+void LeaguePacket::send_league_kick_member_c2s(int64_t roleid) {
+    sendRequest(qz_net::league_kick_member_c2s(roleid), true);
+}
+void LeaguePacket::send_league_query_position_left_c2s(int64_t roleid) {
+    sendRequest(qz_net::league_query_position_left_c2s(roleid), true);
+}
+void LeaguePacket::send_league_appoint_c2s(int64_t roleid, int32_t target_position) {
+    sendRequest(qz_net::league_appoint_c2s(roleid, target_position), true);
+}
+void LeaguePacket::send_league_transfer_leader_c2s(int64_t roleid, const std::string& password) {
+    sendRequest(qz_net::league_transfer_leader_c2s(roleid, password), true);
+}
+void LeaguePacket::send_league_query_members_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_query_members_c2s(leagueid), true);
+}
+void LeaguePacket::send_league_query_apply_list_c2s() {
+    sendRequest(qz_net::league_query_apply_list_c2s{}, true);
+}
+void LeaguePacket::send_league_accept_apply_c2s(int64_t roleid) {
+    sendRequest(qz_net::league_accept_apply_c2s(roleid), true);
+}
+void LeaguePacket::send_league_refuse_apply_c2s(int64_t roleid) {
+    sendRequest(qz_net::league_refuse_apply_c2s(roleid), true);
+}
+void LeaguePacket::send_league_query_log_c2s() {
+    sendRequest(qz_net::league_query_log_c2s{}, true);
+}
+void LeaguePacket::send_league_query_league_info_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_query_league_info_c2s(leagueid), true);
+}
+
+// Manager.
+
+void LeagueManager::registerWindows() {
+    using Layouts = std::vector<engine::GameObject*>;
+    auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+    LayoutWindowCalls<LeagueJoinWnd> join;
+    join.opened = [layoutAt](LeagueJoinWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(N::JOIN));
+        w.setData(argIs<std::shared_ptr<const qz_net::league_list_s2c>>(list, 0)
+                      ? std::any_cast<std::shared_ptr<const qz_net::league_list_s2c>>(list[0])
+                      : nullptr,
+                  layoutAt(objs, 1));
+    };
+    registerWindow<LeagueJoinWnd>(N::JOIN, WindowLayer::Wnd, &LeagueManager::m_jionwnd, std::move(join));
+    LayoutWindowCalls<LeagueChangeFlagWnd> flag;
+    flag.opened = [layoutAt](LeagueChangeFlagWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(N::CHANGE_FLAG));
+        w.setData(layoutAt(objs, 1));
+    };
+    registerWindow<LeagueChangeFlagWnd>(N::CHANGE_FLAG, WindowLayer::Wnd, &LeagueManager::m_changeflagwnd,
+                                        std::move(flag));
+}
+
+LeagueManager::LeagueManager() : m_packet(this) {
+    registerWindows();
+    m_tips += TipSources::add(N::TIP, [] { return leagueManager().getTipVisible(); });
+}
+
+LeagueManager::~LeagueManager() = default;
+
+void LeagueManager::recv_league_error_s2c(const qz_net::league_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void LeagueManager::recv_league_init_s2c(const qz_net::league_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void LeagueManager::recv_league_reinit_s2c(const qz_net::league_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+}
+
+void LeagueManager::recv_league_create_success_s2c(const qz_net::league_create_success_s2c&) {
+    hide(N::JOIN);
+    tip("LEAGUE_CREATE_SUCCESS_TIP_STR");
+    send_league_enter_c2s();
+}
+
+void LeagueManager::recv_league_apply_success_s2c(const qz_net::league_apply_success_s2c&) {
+    tip("LEAGUE_APPLY_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_update_info_s2c(const qz_net::league_update_info_s2c& msg) {
+    m_data.updateData(msg.keyvalues);
+    if (!GetIsHaveLeague()) {
+        onExitLeague();
+    }
+    // The management window follows the league's changes once it is built.
+}
+
+void LeagueManager::recv_league_enter_ok_s2c(const qz_net::league_enter_ok_s2c&) {
+    notAvailable(N::MANAGER);
+    m_data.setIsUnJoinLeagueCheck(true);
+    updateTipVisible(TipType::UnJoinLeague);
+}
+
+void LeagueManager::recv_league_list_s2c(const qz_net::league_list_s2c& msg) {
+    open(N::JOIN, Args{std::make_shared<const qz_net::league_list_s2c>(msg)});
+    m_data.setIsUnJoinLeagueCheck(true);
+    updateTipVisible(TipType::UnJoinLeague);
+}
+
+void LeagueManager::recv_league_add_be_invited_s2c(const qz_net::league_add_be_invited_s2c& msg) {
+    m_data.addInviteLeagueId(msg.leagueid);
+}
+
+void LeagueManager::recv_league_add_applied_s2c(const qz_net::league_add_applied_s2c& msg) {
+    if (m_jionwnd) {
+        m_jionwnd->onAddAppliedLeague(msg.leagueid);
+    }
+}
+
+void LeagueManager::recv_league_delete_applied_s2c(const qz_net::league_delete_applied_s2c& msg) {
+    if (m_jionwnd) {
+        m_jionwnd->onDeleteAppliedLeague(msg.leagueid);
+    }
+}
+
+void LeagueManager::recv_league_cancel_apply_success_s2c(const qz_net::league_cancel_apply_success_s2c&) {
+    tip("LEAGUE_CANCEL_APPLY_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_be_invited_delete_s2c(const qz_net::league_be_invited_delete_s2c& msg) {
+    m_data.deleteInviteLeagueId(msg.leagueid);
+    if (m_jionwnd) {
+        m_jionwnd->onDeleteInviteLeague(msg.leagueid);
+    }
+}
+
+void LeagueManager::recv_league_accept_invite_success_s2c(const qz_net::league_accept_invite_success_s2c&) {
+    tip("LEAGUE_ACCEPT_INVITE_SUCCESS_STR");
+    if (Global::popWndMgr) {
+        popWindowManager().hideAllWithOutUIWnd();
+    }
+    send_league_enter_c2s();
+}
+
+void LeagueManager::recv_league_be_invited_clear_s2c(const qz_net::league_be_invited_clear_s2c&) {
+    m_data.clearInviteLeagueId();
+}
+
+void LeagueManager::recv_league_invite_other_success_s2c(const qz_net::league_invite_other_success_s2c&) {
+    tip("LEAGUE_INVITE_OTHER_SUCCESS_STR");
+}
+
+// The management window's lists arrive for its tabs; without the window they are dropped.
+void LeagueManager::recv_league_log_list_s2c(const qz_net::league_log_list_s2c&) {}
+void LeagueManager::recv_league_info_s2c(const qz_net::league_info_s2c&) {}
+void LeagueManager::recv_league_apply_list_s2c(const qz_net::league_apply_list_s2c&) {}
+void LeagueManager::recv_league_add_memeber_s2c(const qz_net::league_add_memeber_s2c&) {}
+void LeagueManager::recv_league_delete_member_data_s2c(const qz_net::league_delete_member_data_s2c&) {}
+void LeagueManager::recv_league_delete_apply_data_s2c(const qz_net::league_delete_apply_data_s2c&) {}
+
+void LeagueManager::recv_league_quit_success_s2c(const qz_net::league_quit_success_s2c&) {
+    tip("LEAGUE_QUIT_SUCCESS_STR");
+    hide(N::QUIT_TIP);
+}
+
+void LeagueManager::recv_league_modify_notice_success_s2c(const qz_net::league_modify_notice_success_s2c&) {
+    tip("LEAGUE_MODIFY_NOTICE_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_modify_pw_success_s2c(const qz_net::league_modify_pw_success_s2c&) {
+    tip("LEAGUE_MODIFY_PW_SUCCESS_TIP");
+    hide(N::CHANGE_PASSWORD);
+}
+
+void LeagueManager::recv_league_disband_success_s2c(const qz_net::league_disband_success_s2c&) {
+    tip("LEAGUE_DISBAND_SUCCESS_TIP");
+    hide(N::DISBAND_TIP);
+}
+
+void LeagueManager::recv_league_change_flag_success_s2c(const qz_net::league_change_flag_success_s2c&) {
+    tip("LEAGUE_CHANGE_FLAG_SUCCESS_TIP");
+    hide(N::CHANGE_FLAG);
+}
+
+void LeagueManager::recv_league_change_language_success_s2c(const qz_net::league_change_language_success_s2c&) {
+    tip("LEAGUE_CHANGE_LANGUAGE_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_modify_leaguename_success_s2c(const qz_net::league_modify_leaguename_success_s2c&) {
+    tip("LEAGUE_CHANGE_LEAGUENAME_SUCCESS_TIP");
+    hide(N::CHANGE_NAME);
+}
+
+void LeagueManager::recv_league_query_rank_s2c(const qz_net::league_query_rank_s2c&) {
+    notAvailable(N::RANK);
+}
+
+void LeagueManager::recv_league_kick_member_success_s2c(const qz_net::league_kick_member_success_s2c&) {
+    tip("LEAGUE_KICK_MEMBER_SUCCESS_STR");
+    hide(N::ACTION);
+}
+
+void LeagueManager::recv_league_position_left_s2c(const qz_net::league_position_left_s2c&) {
+    notAvailable(N::APPOINT);
+}
+
+void LeagueManager::recv_league_update_member_position_s2c(const qz_net::league_update_member_position_s2c&) {
+    hide(N::ACTION);
+    hide(N::APPOINT);
+}
+
+void LeagueManager::recv_league_appoint_success_s2c(const qz_net::league_appoint_success_s2c&) {
+    tip("LEAGUE_APPOINT_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_transfer_leader_success_s2c(const qz_net::league_transfer_leader_success_s2c&) {
+    tip("LEAGUE_TRANSFER_LEADER_SUCCESS_TIP");
+    hide(N::TRANSFER_TIP);
+}
+
+void LeagueManager::recv_league_members_s2c(const qz_net::league_members_s2c&) {
+    notAvailable(N::MEMBER);
+}
+
+void LeagueManager::recv_league_accept_apply_success_s2c(const qz_net::league_accept_apply_success_s2c&) {
+    tip("LEAGUE_ACCEPT_APPLY_SUCCESS_TIP");
+}
+
+void LeagueManager::recv_league_league_info_s2c(const qz_net::league_league_info_s2c&) {
+    notAvailable(N::CHECK_OTHER);
+}
+
+void LeagueManager::recv_league_be_applied_count_update_s2c(const qz_net::league_be_applied_count_update_s2c& msg) {
+    m_data.updateBeAppliedCount(msg.be_applied_count);
+    updateTipVisible(TipType::MemberApply);
+}
+
+bool LeagueManager::getLeagueIsApply(int32_t leagueId) const {
+    return m_jionwnd && m_jionwnd->getLeagueIsApply(leagueId);
+}
+
+bool LeagueManager::getIshaveCompetence(Opt type) const {
+    return GetIsHaveLeague() && LeagueRights::positionHas(m_data.p_position, type);
+}
+
+bool LeagueManager::getIshaveCompetenceToPosition(Opt type, int32_t position) const {
+    // Outside a league the player holds no position, so no right over anyone.
+    return GetIsHaveLeague() && LeagueRights::positionOver(m_data.p_position, position, type);
+}
+
+void LeagueManager::updateTipVisible(TipType) {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(N::TIP), false);
+    }
+}
+
+void LeagueManager::setIsUnJoinLeagueCheck(bool leaguecheck) {
+    m_data.setIsUnJoinLeagueCheck(leaguecheck);
+}
+
+void LeagueManager::onExitLeague() {
+    if (LeagueWarScene::getIsInLeagueWarScene() && Global::popWndMgr) {
+        popWindowManager().hideAllWithOutUIWnd();
+    }
+}
+
+// Orderings.
+
+namespace {
+template <class T> int32_t higherFirst(T a, T b) {
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
+} // namespace
+
+int32_t LeagueManager::ComPareMemberByPosition(const LeagueMemberInfoVo& a, const LeagueMemberInfoVo& b) {
+    // Lower order first; a position without a row sorts last.
+    const int32_t oa = LeagueRights::orderOf(a.p_position).value_or(INT32_MAX);
+    const int32_t ob = LeagueRights::orderOf(b.p_position).value_or(INT32_MAX);
+    if (oa != ob) {
+        return oa < ob ? -1 : 1;
+    }
+    return higherFirst(a.p_roleid, b.p_roleid);
+}
+
+int32_t LeagueManager::ComPareMemberByLevel(const LeagueMemberInfoVo& a, const LeagueMemberInfoVo& b) {
+    return higherFirst(a.p_role.rolelevel, b.p_role.rolelevel);
+}
+
+int32_t LeagueManager::ComPareMemberByFight(const LeagueMemberInfoVo& a, const LeagueMemberInfoVo& b) {
+    return higherFirst(a.p_fightforce, b.p_fightforce);
+}
+
+int32_t LeagueManager::ComPareMemberByBattleTime(const LeagueMemberInfoVo& a, const LeagueMemberInfoVo& b) {
+    return higherFirst(a.p_battle_times, b.p_battle_times);
+}
+
+int32_t LeagueManager::ComPareMemberByOffLine(const LeagueMemberInfoVo& a, const LeagueMemberInfoVo& b) {
+    return -higherFirst(a.p_offline_time, b.p_offline_time);
+}
+
+} // namespace kt

@@ -1,0 +1,377 @@
+#include "features/league/LeagueUtil.h"
+
+#include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/LeagueDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/camp/CampManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/league/LeagueManager.h"
+#include "features/player/MainCharManager.h"
+#include "tables/camp.h"
+#include "tables/language.h"
+#include "tables/league.h"
+#include "tables/shared_constant.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <iterator>
+
+namespace kt {
+
+namespace {
+
+using D = LeagueDefine;
+
+template <class T> int32_t firstValue(std::string_view key) {
+    const auto* row = T::Instance().Find(key);
+    if (!row || row->values.size() == 0) {
+        LoggerHelper::ErrorF("{} has no value in row {}; the constant is 0", T::kName, key);
+        return 0;
+    }
+    return row->values[0];
+}
+
+// Integer division truncated toward zero; a divisor of 0 (a missing or zero constant) gives 0.
+int32_t divOrZero(int32_t a, int32_t b) {
+    if (b == 0 || (a == INT32_MIN && b == -1)) {
+        return 0;
+    }
+    return a / b;
+}
+
+int32_t attr(int32_t key) {
+    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(key) : 0;
+}
+
+int32_t orderOrLowest(int32_t position) {
+    return LeagueRights::orderOf(position).value_or(INT32_MAX);
+}
+
+} // namespace
+
+int32_t LeagueUtil::getFlagId(int32_t bgId, int32_t iconId) {
+    // Both parts are below 10000 in the tables; the sum is kept in range for any input.
+    const int64_t id = int64_t{bgId} * FLAG_BASE + iconId;
+    return static_cast<int32_t>(std::clamp<int64_t>(id, INT32_MIN, INT32_MAX));
+}
+
+void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {
+    bgId = flagId / FLAG_BASE;
+    iconId = flagId % FLAG_BASE;
+}
+
+int32_t LeagueUtil::getConstValue(std::string_view key) {
+    return firstValue<Proto::league_common_proto>(key);
+}
+
+int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
+    return firstValue<Proto::league_war_common_proto>(key);
+}
+
+std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {
+    const auto* force = Proto::force_proto::Instance().Find(int64_t{forceId});
+    if (!force) {
+        LoggerHelper::ErrorF("force_proto has no row {}; the flag has no camp colour", forceId);
+        return std::nullopt;
+    }
+    const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});
+    if (!color || color->color.size() < 3) {
+        LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour", force->color,
+                             forceId);
+        return std::nullopt;
+    }
+    return engine::Color(static_cast<float>(color->color[0]) / 255.0f, static_cast<float>(color->color[1]) / 255.0f,
+                         static_cast<float>(color->color[2]) / 255.0f, 1.0f);
+}
+
+bool LeagueUtil::setFlagBgSp(engine::ui::UISprite* flagbgSp, int32_t flagbgId, int32_t forceId) {
+    if (!flagbgSp) {
+        return false;
+    }
+    const auto* row = Proto::league_flag_bottom_proto::Instance().Find(int64_t{flagbgId});
+    const std::optional<engine::Color> tint = forceColor(forceId);
+    if (!row) {
+        LoggerHelper::ErrorF("league_flag_bottom_proto has no row {}; the flag background is not drawn", flagbgId);
+        return false;
+    }
+    if (!tint) {
+        return false;
+    }
+    flagbgSp->setSpriteName(std::string(row->icon));
+    flagbgSp->setColor(*tint);
+    return true;
+}
+
+bool LeagueUtil::setFlagIconSp(engine::ui::UISprite* flagSp, int32_t flagiconId) {
+    if (!flagSp) {
+        return false;
+    }
+    const auto* row = Proto::league_flag_top_proto::Instance().Find(int64_t{flagiconId});
+    if (!row) {
+        LoggerHelper::ErrorF("league_flag_top_proto has no row {}; the flag emblem is not drawn", flagiconId);
+        return false;
+    }
+    flagSp->setSpriteName(std::string(row->icon));
+    return true;
+}
+
+int32_t LeagueUtil::ComparePositionOrder(int32_t positionone, int32_t positiontwo) {
+    const int32_t a = orderOrLowest(positionone);
+    const int32_t b = orderOrLowest(positiontwo);
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
+
+int32_t LeagueUtil::ComparePosition(int32_t oneposition, int32_t twoposition) {
+    const int32_t a = orderOrLowest(oneposition);
+    const int32_t b = orderOrLowest(twoposition);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+std::vector<int32_t> LeagueUtil::getOrderPosition() {
+    std::vector<int32_t> ids;
+    Proto::league_pos_proto::Instance().ListItem([&](const Proto::league_pos_protoItem& row) {
+        int32_t id = 0;
+        const std::string_view text = row.id;
+        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec == std::errc{} && p == text.data() + text.size()) {
+            ids.push_back(id);
+        }
+    });
+    std::stable_sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return ComparePosition(a, b) < 0; });
+    return ids;
+}
+
+int32_t LeagueUtil::getLeagueWarCityMaxMemberByCityType(int32_t type) {
+    const auto* row = Proto::league_city_type_proto::Instance().Find(int64_t{type});
+    if (!row) {
+        LoggerHelper::ErrorF("league_city_type_proto has no row {}; the city takes no members", type);
+        return 0;
+    }
+    return row->maxlimit;
+}
+
+int32_t LeagueUtil::getLeagueWarCityMaxMemberByCity(int32_t cityId) {
+    const auto* row = Proto::league_city_proto::Instance().Find(int64_t{cityId});
+    if (!row) {
+        LoggerHelper::ErrorF("league_city_proto has no row {}; the city takes no members", cityId);
+        return 0;
+    }
+    return getLeagueWarCityMaxMemberByCityType(row->type);
+}
+
+namespace {
+const Proto::force_pos_protoItem* ownForcePosRow() {
+    const int32_t position = Global::campMgr ? Global::campMgr->getMySelfPosition() : 0;
+    return Proto::force_pos_proto::Instance().Find(int64_t{position});
+}
+int32_t plus(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
+int32_t LeagueUtil::getLeagueMaxWinTimes() {
+    const int32_t base = getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_MAX_WIN);
+    const auto* row = ownForcePosRow();
+    return row ? plus(base, row->buy_win_times) : base;
+}
+
+int32_t LeagueUtil::getLeagueMaxMagicTimes() {
+    const int32_t base = getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN);
+    const auto* row = ownForcePosRow();
+    return row ? plus(base, row->buy_magic_times) : base;
+}
+
+int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
+    return divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION),
+                     getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+}
+
+int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
+    const int32_t byAction =
+        divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+    const int32_t byEnergy =
+        divOrZero(attr(AttrKeyDefine::ATTR_SELF_ENERGY), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
+    return std::min(byAction, byEnergy);
+}
+
+std::string LeagueUtil::languageName(int32_t languageId) {
+    const auto* row = Proto::mutil_language_setting::Instance().Find(int64_t{languageId});
+    if (!row) {
+        LoggerHelper::ErrorF("mutil_language_setting has no row {}; the language has no name", languageId);
+        return {};
+    }
+    return std::string(row->name);
+}
+
+std::string LeagueUtil::leaderCaption() {
+    const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
+    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
+    return GameLanguageManager::Instance().isArabic() ? colon + leader : leader + colon;
+}
+
+std::string LeagueUtil::underlinedName(std::string_view name) {
+    return HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(name));
+}
+
+// Flag cell.
+
+void LeagueFlagCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    m_flagbgSp = widget::spriteAt(gameObject(), "flagbgsp");
+    m_flagSp = widget::spriteAt(gameObject(), "flagsp");
+}
+
+void LeagueFlagCell::setFlagData(const LeagueFlagCellData& data) {
+    m_data = data;
+    is_havedata = true;
+    init();
+    int32_t bg = 0;
+    int32_t icon = 0;
+    LeagueUtil::getBgAndIconIdByFlagId(data.p_flagId, bg, icon);
+    LeagueUtil::setFlagBgSp(m_flagbgSp.get(), bg, data.p_forceId);
+    LeagueUtil::setFlagIconSp(m_flagSp.get(), icon);
+}
+
+LeagueFlagCell* makeLeagueFlagCell(engine::GameObject* flagCellGo, engine::GameObject* parent) {
+    if (!flagCellGo || !parent) {
+        LoggerHelper::Error("league: no flag cell template or no place for it; the flag is not shown");
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(flagCellGo, parent);
+    go->SetActive(true);
+    go->transform()->setLocalScale(engine::Vector3::one());
+    auto* cell = go->GetComponent<LeagueFlagCell>();
+    return cell ? cell : go->AddComponent<LeagueFlagCell>();
+}
+
+// League rows.
+
+void LeagueRowCell::initRow() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = root();
+    if (showsRank()) {
+        m_rankLb = widget::labelAt(go, "rankLb");
+        m_ranksp = widget::spriteAt(go, "ranksp");
+    }
+    m_flagnode = widget::childAt(go, "flagnode");
+    m_guildnameLb = widget::labelAt(go, "guildnameLb");
+    m_guildleaderstrLb = widget::labelAt(go, "guildleaderstrLb");
+    m_leaderLb = widget::labelAt(go, "guildleaderLb");
+    m_fightLb = widget::labelAt(go, "fightLb");
+    m_fightSp = widget::spriteAt(go, "fightbgsp");
+    m_countLb = widget::labelAt(go, "rolenumLb");
+    m_rolenumSp = widget::childAt(go, "rolenumsp");
+    m_languageLb = widget::labelAt(go, "language/btnLb");
+    widget::setText(m_guildleaderstrLb, LeagueUtil::leaderCaption());
+    // A drag that starts on the tappable parts still scrolls the list.
+    if (m_leaderLb) {
+        m_leaderLb->gameObject()->GetOrAddComponent<QVDragScrollView>();
+    }
+    if (m_rolenumSp) {
+        m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
+    }
+    engine::Ref<LeagueRowCell> self(this);
+    if (m_leaderLb) {
+        engine::ui::UIEventListener::get(m_leaderLb->gameObject())->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data && Global::checkotherMgr) {
+                Global::checkotherMgr->send_inspect_role(self->m_data->p_leaderid, 0);
+            }
+        };
+    }
+    initExtra();
+}
+
+void LeagueRowCell::setCellGo(engine::GameObject* flagCellGo) {
+    initRow();
+    if (!m_flagcell) {
+        m_flagcell = makeLeagueFlagCell(flagCellGo, m_flagnode.get());
+    }
+    is_cellready = bool(m_flagcell);
+    if (is_havedata && is_cellready) {
+        drawRow();
+    }
+}
+
+void LeagueRowCell::SetData(const GridData& data) {
+    auto vo = data.as<LeaguebinfoVo>();
+    if (!vo) {
+        LoggerHelper::ErrorF("{}: a row that is not a league record is not shown", typeName());
+        return;
+    }
+    initRow();
+    m_data = std::move(vo);
+    is_havedata = true;
+    if (is_cellready) {
+        drawRow();
+    }
+}
+
+GridDataId LeagueRowCell::GetDataId() {
+    return m_data ? GridDataId(int64_t{m_data->p_leagueid}) : GridDataId{};
+}
+
+void LeagueRowCell::drawRow() {
+    if (!m_data) {
+        return;
+    }
+    ++m_draws;
+    const LeaguebinfoVo& d = *m_data;
+    if (showsRank()) {
+        const int32_t medals = static_cast<int32_t>(std::size(RANK_SPRITES));
+        const bool medal = d.p_rankindex >= 1 && d.p_rankindex <= medals;
+        widget::show(m_ranksp, medal);
+        widget::show(m_rankLb, !medal);
+        if (medal) {
+            widget::setSprite(m_ranksp, RANK_SPRITES[d.p_rankindex - 1]);
+        } else {
+            widget::setText(m_rankLb, std::to_string(d.p_rankindex));
+        }
+    }
+    if (m_flagcell) {
+        m_flagcell->setFlagData(LeagueFlagCellData(d.p_flag, d.p_force));
+    }
+    widget::setText(m_guildnameLb, engine::ui::text::escapeMarkup(d.p_leaguename));
+    widget::setText(m_leaderLb, LeagueUtil::underlinedName(d.p_leadername));
+    RoleUtil::setRoleNameByTitle(m_leaderLb.get(), d.p_leader_title);
+    widget::setText(m_fightLb, std::to_string(d.p_total_fightforce));
+    UIUtils::adjustFightLbBg(m_fightLb.get(), m_fightSp.get());
+    widget::setText(m_countLb, "(" + std::to_string(d.p_member_count) + "/" +
+                                   std::to_string(LeagueUtil::getConstValue(D::LEAGUE_CONST_VALUE_MAXNUM)) + ")");
+    widget::setText(m_languageLb, LeagueUtil::languageName(d.p_language));
+    drawExtra();
+}
+
+void LeagueCell::initExtra() {
+    engine::GameObject* go = root();
+    widget::setText(widget::labelAt(go, "kingtagSp/tagLb"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
+    widget::show(widget::childAt(go, "kingtagSp"), false);
+    engine::Ref<LeagueCell> self(this);
+    if (m_rolenumSp) {
+        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data) {
+                leagueManager().send_league_query_members_c2s(self->m_data->p_leagueid);
+            }
+        };
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,245 @@
+#include "tools/peer/LeagueAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt::peer {
+
+namespace {
+
+constexpr int32_t CHIEF = 1;
+constexpr int32_t MEMBER = 3;
+
+qz_net::kvobject kv32(uint32_t key, int32_t v) {
+    return qz_net::kvobject(key, qz_net::KvValue(int32_t{v}));
+}
+qz_net::kvobject kv64(uint32_t key, int64_t v) {
+    return qz_net::kvobject(key, qz_net::KvValue(int64_t{v}));
+}
+qz_net::kvobject kvStr(uint32_t key, const std::string& v) {
+    return qz_net::kvobject(key, qz_net::KvValue(std::string(v)));
+}
+
+} // namespace
+
+constinit const PeerFamily LeagueAnswers::family{
+    .name = "league",
+    .install = [](PeerFamilies& f) { f.make<LeagueAnswers>(f.peer(), &f.world()); },
+};
+
+LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+    using P = std::vector<uint8_t>;
+    peer.onRequest(qz_net::league_enter_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEnter(); });
+    peer.onRequest(qz_net::league_create_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onCreate(packet); });
+    peer.onRequest(qz_net::league_apply_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onApply(packet); });
+    peer.onRequest(qz_net::league_cancel_apply_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onCancelApply(packet); });
+    peer.onRequest(qz_net::league_change_flag_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onChangeFlag(packet); });
+    peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+    }
+}
+
+LeagueAnswers::~LeagueAnswers() {
+    m_peer.onPoll(this, nullptr);
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->setLoginPart(family.name, {});
+    }
+}
+
+void LeagueAnswers::with(const std::function<void(PeerLeagueWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> LeagueAnswers::initMessages(const PeerRole& role) {
+    std::lock_guard lock(m_mu);
+    m_roleId = role.roleid;
+    m_roleName = role.name;
+    m_roleTitle = role.title;
+    auto init = std::make_shared<qz_net::league_init_s2c>();
+    init->leagueid = m_world.leagueId;
+    init->position = m_world.position;
+    init->be_invited_leagueids = m_world.invitedBy;
+    if (const PeerLeague* l = find(m_world.leagueId)) {
+        init->leaguename = l->info.leaguename;
+        init->leaderid = l->info.leaderid;
+        init->leadername = l->info.leadername;
+        init->flag = l->info.flag;
+        init->member_count = l->info.member_count;
+        init->language = l->info.language;
+    }
+    return {init, std::make_shared<qz_net::force_init_s2c>(m_world.force)};
+}
+
+LeagueAnswers::Replies LeagueAnswers::error(int32_t code) {
+    return {std::make_shared<qz_net::league_error_s2c>(code)};
+}
+
+PeerLeague* LeagueAnswers::find(int32_t leagueId) {
+    auto it = std::find_if(m_world.leagues.begin(), m_world.leagues.end(),
+                           [&](const PeerLeague& l) { return l.info.leagueid == leagueId; });
+    return it == m_world.leagues.end() ? nullptr : &*it;
+}
+
+qz_net::MessagePtr LeagueAnswers::joined(const PeerLeague& league, int32_t position) {
+    auto up = std::make_shared<qz_net::league_update_info_s2c>();
+    const auto& b = league.info;
+    up->keyvalues = {kv32(3001, b.leagueid),    kv32(3002, b.leader_title),     kv32(3003, position),
+                     kv32(3004, b.flag),        kv32(3005, b.member_count),     kv32(3006, b.language),
+                     kv64(4001, b.leaderid),    kv64(4002, b.total_fightforce), kvStr(5001, b.leaguename),
+                     kvStr(5002, b.leadername), kvStr(5003, b.notice)};
+    return up;
+}
+
+LeagueAnswers::Replies LeagueAnswers::onEnter() {
+    std::lock_guard lock(m_mu);
+    ++m_world.entries;
+    if (m_world.leagueId != 0) {
+        return {std::make_shared<qz_net::league_enter_ok_s2c>()};
+    }
+    auto list = std::make_shared<qz_net::league_list_s2c>();
+    for (const auto& l : m_world.leagues) {
+        list->leagues.push_back(l.info);
+    }
+    list->applied_leagueids = m_world.applied;
+    return {list};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onCreate(const std::vector<uint8_t>& packet) {
+    qz_net::league_create_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.creates.push_back(m);
+    if (m_world.leagueId != 0) {
+        return error(ALREADY_IN_LEAGUE);
+    }
+    const bool taken = std::any_of(m_world.leagues.begin(), m_world.leagues.end(),
+                                   [&](const PeerLeague& l) { return l.info.leaguename == m.leaguename; });
+    if (m.leaguename.empty() || taken) {
+        return error(NAME_REFUSED);
+    }
+    PeerLeague league;
+    league.info.leagueid = m_world.nextLeagueId++;
+    league.info.leaguename = m.leaguename;
+    league.info.flag = m.flag;
+    league.info.language = m.language;
+    league.info.leaderid = m_roleId;
+    league.info.leadername = m_roleName;
+    league.info.leader_title = m_roleTitle;
+    league.info.member_count = 1;
+    league.info.force = m_world.force.force;
+    m_world.leagues.push_back(league);
+    m_world.leagueId = league.info.leagueid;
+    m_world.position = CHIEF;
+    // A founder has no applications left elsewhere.
+    m_world.applied.clear();
+    auto done = std::make_shared<qz_net::league_create_success_s2c>();
+    done->leaguename = m.leaguename;
+    return {joined(league, CHIEF), done};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onApply(const std::vector<uint8_t>& packet) {
+    qz_net::league_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.applies.push_back(m.leagueid);
+    if (m_world.leagueId != 0) {
+        return error(ALREADY_IN_LEAGUE);
+    }
+    if (!find(m.leagueid)) {
+        return error(NO_SUCH_LEAGUE);
+    }
+    if (std::find(m_world.applied.begin(), m_world.applied.end(), m.leagueid) != m_world.applied.end()) {
+        return error(APPLIED_BEFORE);
+    }
+    m_world.applied.push_back(m.leagueid);
+    auto added = std::make_shared<qz_net::league_add_applied_s2c>();
+    added->leagueid = m.leagueid;
+    auto done = std::make_shared<qz_net::league_apply_success_s2c>();
+    done->leagueid = m.leagueid;
+    return {added, done};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onCancelApply(const std::vector<uint8_t>& packet) {
+    qz_net::league_cancel_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto it = std::find(m_world.applied.begin(), m_world.applied.end(), m.leagueid);
+    if (it == m_world.applied.end()) {
+        return error(NO_SUCH_LEAGUE);
+    }
+    m_world.applied.erase(it);
+    auto removed = std::make_shared<qz_net::league_delete_applied_s2c>();
+    removed->leagueid = m.leagueid;
+    return {removed, std::make_shared<qz_net::league_cancel_apply_success_s2c>()};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onChangeFlag(const std::vector<uint8_t>& packet) {
+    qz_net::league_change_flag_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.flagChanges.push_back(m.flag);
+    PeerLeague* league = find(m_world.leagueId);
+    if (!league) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (!m_world.flagPositions.count(m_world.position)) {
+        return error(NO_RIGHT);
+    }
+    league->info.flag = m.flag;
+    auto up = std::make_shared<qz_net::league_update_info_s2c>();
+    up->keyvalues = {kv32(3004, m.flag)};
+    auto done = std::make_shared<qz_net::league_change_flag_success_s2c>();
+    done->flag = m.flag;
+    return {up, done};
+}
+
+// A league that accepts applications takes the player in when the client next asks for news: the
+// application goes, the player becomes a member.
+LeagueAnswers::Replies LeagueAnswers::onPoll() {
+    std::lock_guard lock(m_mu);
+    if (m_world.leagueId != 0) {
+        return {};
+    }
+    for (int32_t id : m_world.applied) {
+        PeerLeague* league = find(id);
+        if (!league || !league->acceptsApplications) {
+            continue;
+        }
+        ++league->info.member_count;
+        m_world.leagueId = id;
+        m_world.position = MEMBER;
+        Replies out;
+        for (int32_t other : m_world.applied) {
+            auto removed = std::make_shared<qz_net::league_delete_applied_s2c>();
+            removed->leagueid = other;
+            out.push_back(removed);
+        }
+        m_world.applied.clear();
+        out.push_back(joined(*league, MEMBER));
+        return out;
+    }
+    return {};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,98 @@
+#pragma once
+// The peer's leagues and camps: the player's league and camp sent with the world initialisation;
+// the league list on entry (with the player's pending applications) or the entry to the player's
+// own league; a new league founded by the player (the league's state pushed before the success);
+// an application to a league and its withdrawal; the acceptance of an application by a league's
+// leader, answered at the client's next poll when that league accepts applications; and the flag
+// changed by a member whose position may change it. A request that breaks the rules (already in a
+// league, no such league, a taken or empty name, an application twice, no right) is refused with
+// the family's error.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/camp.h"
+#include "protocol/league_admin.h"
+#include "protocol/league_membership.h"
+#include "protocol/league_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kt::peer {
+
+struct PeerFamily;
+class GameServerPeer;
+struct PeerRole;
+struct PeerWorld;
+
+struct PeerLeague {
+    qz_net::league_binfo info;
+    // Applications are accepted by the league's leader at the client's next poll.
+    bool acceptsApplications = false;
+};
+
+struct PeerLeagueWorld {
+    std::vector<PeerLeague> leagues;
+    int32_t nextLeagueId = 7001;
+    // The player's league (0: none) and position, and the player's camp.
+    int32_t leagueId = 0;
+    int32_t position = 0;
+    qz_net::force_init_s2c force;
+    std::vector<int32_t> applied;
+    std::vector<int32_t> invitedBy;
+    // The positions that may change the flag.
+    std::set<int32_t> flagPositions{1, 2};
+    // What the client sent, in order.
+    std::vector<qz_net::league_create_c2s> creates;
+    std::vector<int32_t> applies;
+    std::vector<int32_t> flagChanges;
+    int entries = 0;
+};
+
+class LeagueAnswers {
+public:
+    static const PeerFamily family;
+
+    static constexpr int32_t ALREADY_IN_LEAGUE = 13601;
+    static constexpr int32_t NO_SUCH_LEAGUE = 13602;
+    static constexpr int32_t NAME_REFUSED = 13603;
+    static constexpr int32_t APPLIED_BEFORE = 13604;
+    static constexpr int32_t NOT_IN_LEAGUE = 13605;
+    static constexpr int32_t NO_RIGHT = 13606;
+
+    explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    ~LeagueAnswers();
+    LeagueAnswers(const LeagueAnswers&) = delete;
+    LeagueAnswers& operator=(const LeagueAnswers&) = delete;
+
+    void with(const std::function<void(PeerLeagueWorld&)>& fn);
+    std::vector<qz_net::MessagePtr> initMessages(const PeerRole& role);
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onEnter();
+    Replies onCreate(const std::vector<uint8_t>& packet);
+    Replies onApply(const std::vector<uint8_t>& packet);
+    Replies onCancelApply(const std::vector<uint8_t>& packet);
+    Replies onChangeFlag(const std::vector<uint8_t>& packet);
+    Replies onPoll();
+    PeerLeague* find(int32_t leagueId);
+    // The player made a member of the league at the position: the whole league state as one update.
+    qz_net::MessagePtr joined(const PeerLeague& league, int32_t position);
+    static Replies error(int32_t code);
+
+    GameServerPeer& m_peer;
+    PeerWorld* m_peerWorld;
+    std::mutex m_mu;
+    PeerLeagueWorld m_world;
+    int64_t m_roleId = 0;
+    std::string m_roleName;
+    int32_t m_roleTitle = 0;
+};
+
+} // namespace kt::peer
