@@ -1,4 +1,5 @@
 #include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/ItemAnswers.h"
 
 #include "protocol/hero_roster.h"
 #include "protocol/player_state.h"
@@ -78,6 +79,11 @@ CampaignAnswers::~CampaignAnswers() {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->setLoginPart(family.name, {});
     }
+}
+
+void CampaignAnswers::giveItemsTo(ItemAnswers* items) {
+    std::lock_guard lock(m_mu);
+    m_items = items;
 }
 
 void CampaignAnswers::with(const std::function<void(PeerCampaignWorld&)>& fn) {
@@ -171,14 +177,20 @@ CampaignAnswers::Replies CampaignAnswers::giveRewards(const std::vector<qz_net::
     auto& w = m_world;
     int64_t exp = 0;
     int64_t money = 0;
+    // Resource types run up to 30; a larger id is an item's.
+    constexpr int32_t LAST_RESOURCE = 30;
+    Replies out;
     for (const auto& r : rewards) {
         if (r.protoid == EXPRES || r.protoid == MAIN_EXP) {
             exp += r.count;
         } else if (r.protoid == MONEY) {
             money += r.count;
+        } else if (r.protoid > LAST_RESOURCE && m_items) {
+            for (auto& push : m_items->give(r.protoid, r.count)) {
+                out.push_back(std::move(push));
+            }
         }
     }
-    Replies out;
     if (exp > 0) {
         const int32_t before = w.lordLevel;
         w.lordExp += exp;

@@ -25,6 +25,8 @@
 
 namespace kt::peer {
 
+class ItemAnswers;
+
 struct PeerFamily;
 class BattleAnswers;
 class GameServerPeer;
@@ -79,6 +81,8 @@ public:
     CampaignAnswers& operator=(const CampaignAnswers&) = delete;
 
     void with(const std::function<void(PeerCampaignWorld&)>& fn);
+    // The bag that item rewards go to; none: they reach only the battle's reward list.
+    void giveItemsTo(ItemAnswers* items);
     std::vector<qz_net::MessagePtr> initMessages();
 
 private:
@@ -101,6 +105,7 @@ private:
 
     PeerWorld* m_peerWorld;
     BattleAnswers* m_battle;
+    ItemAnswers* m_items = nullptr;
     std::mutex m_mu;
     PeerCampaignWorld m_world;
 };

@@ -98,6 +98,28 @@ int64_t ItemAnswers::addItem(int32_t protoid, int32_t count, int32_t slot, int32
     return it.rec.itemid;
 }
 
+std::vector<qz_net::MessagePtr> ItemAnswers::give(int32_t protoid, int32_t count) {
+    if (count < 1) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    int32_t slot = 0;
+    for (const auto& it : m_world.items) {
+        if (!isWorn(it.rec.slot)) {
+            slot = std::max(slot, it.rec.slot + 1);
+        }
+    }
+    PeerItem it;
+    it.rec.itemid = m_world.nextItemId++;
+    it.rec.protoid = protoid;
+    it.rec.count = count;
+    it.rec.slot = slot;
+    m_world.items.push_back(it);
+    auto a = make<qz_net::add_item_s2c>();
+    a->item_attr = it.rec;
+    return {a};
+}
+
 std::shared_ptr<qz_net::base_message> ItemAnswers::initMessage() {
     std::lock_guard lock(m_mu);
     auto m = make<qz_net::init_onhands_item_s2c>();

@@ -66,6 +66,9 @@ public:
     // The initial bag list, as the log-in sends it.
     std::shared_ptr<qz_net::base_message> initMessage();
     std::optional<PeerItem> item(int64_t id);
+    // A reward of `count` items of `protoid` put into the bag, as another family's answer gives
+    // it: a new stack on the next free bag slot, and the push that tells the client.
+    std::vector<qz_net::MessagePtr> give(int32_t protoid, int32_t count);
 
     using Replies = std::vector<qz_net::MessagePtr>;
     // The rules every item answer shares (the sale answers too): the family's error message, which

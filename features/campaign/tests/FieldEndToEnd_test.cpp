@@ -26,6 +26,8 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/ItemAnswers.h"
+#include "features/items/ItemManager.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -60,6 +62,8 @@ protected:
         })");
         battle = std::make_unique<peer::BattleAnswers>(*peer);
         campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        campaign->giveItemsTo(items.get());
         const auto input = testing::battleInput("battle_normal5v5.json");
         battle->with([&](peer::PeerBattleWorld& w) {
             w.live = testing::initMessage(input);
@@ -83,6 +87,7 @@ protected:
         PlayerHooks::reset();
         ClientHarness::TearDown();
         campaign.reset();
+        items.reset();
         battle.reset();
     }
     bool enterCity() {
@@ -95,6 +100,7 @@ protected:
 
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;
+    std::unique_ptr<peer::ItemAnswers> items;
 };
 
 TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLordLevelsUp) {
@@ -126,6 +132,7 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 2);
     EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 50);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5050);
+    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 2) << "the item won is in the bag";
 
     // The rewards other than experience follow, one cell each.
     ASSERT_TRUE(play([&] { return result.p_rewardCells.size() == 2; })) << trace();
@@ -179,6 +186,7 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
     EXPECT_EQ(outposts.data().getLeftCountByLevelId(LEVEL), 2);
     EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
+    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 3) << "one item of each fight is in the bag";
     std::vector<std::pair<int32_t, int32_t>> sweeps;
     campaign->with([&](peer::PeerCampaignWorld& w) { sweeps = w.sweeps; });
     EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{LEVEL, 3}}));
