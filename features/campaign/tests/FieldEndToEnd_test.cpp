@@ -38,7 +38,7 @@ namespace {
 constexpr int32_t FIELD = 2;
 constexpr int32_t LEVEL = 101;
 constexpr int32_t NEXT = 102;
-constexpr int32_t ITEM = 40001;
+constexpr int32_t ITEM = 300044; // an item of the package's tables
 
 class FieldEndToEndTest : public testing::ClientHarness {
 protected:
