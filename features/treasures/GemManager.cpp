@@ -137,7 +137,8 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_hint_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_equip_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_treasure_one_key_wear_success_s2c);
+    // The one-step wear's answer is the hero window's: it redraws the changed slots and the red
+    // dot once; a second listener here would redraw them twice.
     m_subs += d->on(m_mgr, &M::recv_treasure_enhance_success_s2c);
 }
 
@@ -720,13 +721,6 @@ void GemManager::recv_treasure_equip_success_s2c(const qz_net::treasure_equip_su
     }
     hideWnd("EquipTipsWnd");
     hideWnd("EquipInfoWnd");
-}
-
-void GemManager::recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg) {
-    if (Global::roleMgr) {
-        Global::roleMgr->updateEquipWnd(msg.slots, msg.change_attrs);
-        Global::roleMgr->updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERTREASURE);
-    }
 }
 
 void GemManager::recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg) {

@@ -161,7 +161,6 @@ public:
     void recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2c& msg);
     void recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg);
     void recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg);
-    void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg);
     void recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg);
 
     GemData& data() { return m_data; }
