@@ -7,6 +7,9 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/OutPostDefine.h"
+#include "features/arena/ArenaInfoWnds.h"
+#include "features/arena/ArenaRecordWnds.h"
+#include "features/arena/ArenaShop.h"
 #include "features/arena/ArenaWnd.h"
 #include "features/city/BuildingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -127,14 +130,47 @@ void ArenaPacket::send_arena_query_top_records_c2s() {
 // Manager.
 
 ArenaManager::ArenaManager() : m_packet(this) {
+    // The arena building's dot on the main screen: an unseen record of the player's own fights,
+    // or a new fight at the top of the ladder.
+    m_tips += TipSources::add(MainUIDefine::ARENATITLE, [] { return arenaManager().getTipVisible(); });
+}
+
+// Registered with each start's window manager: a manager made before that manager (a second
+// start in one process) would otherwise leave the new one without the arena's windows.
+void registerArenaWindows() {
     LayoutWindowCalls<ArenaWnd> main;
     main.opened = [](ArenaWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(arenaManager().data(), objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };
-    registerWindow<ArenaWnd>(WND, WindowLayer::Wnd, &ArenaManager::m_wnd, std::move(main));
-    // The arena building's dot on the main screen: an unseen record of the player's own fights,
-    // or a new fight at the top of the ladder.
-    m_tips += TipSources::add(MainUIDefine::ARENATITLE, [] { return arenaManager().getTipVisible(); });
+    registerWindow<ArenaWnd>(ArenaManager::WND, WindowLayer::Wnd, &ArenaManager::m_wnd, std::move(main));
+    // The windows opened from the main window's buttons, each by the server's answer it shows.
+    LayoutWindowCalls<ArenaRecordWnd> record;
+    record.opened = [](ArenaRecordWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, argAt<std::vector<ArenaRecordVo>>(list, 0, {}));
+    };
+    registerWindow<ArenaRecordWnd>(RECORD_WND, WindowLayer::Wnd, &ArenaManager::m_recordWnd, std::move(record));
+    LayoutWindowCalls<ArenaTopRecordWnd> top;
+    top.opened = [](ArenaTopRecordWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
+        wnd.setData(argAt<qz_net::arena_return_top_records_s2c>(list, 0, {}));
+    };
+    registerWindow<ArenaTopRecordWnd>(TOP_RECORD_WND, WindowLayer::Wnd, &ArenaManager::m_topRecordWnd, std::move(top));
+    LayoutWindowCalls<ArenaExplainWnd> rules;
+    rules.opened = [](ArenaExplainWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
+        wnd.setData(arenaManager().data());
+    };
+    registerWindow<ArenaExplainWnd>(ArenaExplainWnd::NAME, WindowLayer::Wnd, &ArenaManager::m_explainWnd,
+                                    std::move(rules));
+    // Nothing here opens the best-rank notice; opened by name with the best-rank message it shows it.
+    LayoutWindowCalls<ArenaBreakWnd> best;
+    best.opened = [](ArenaBreakWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
+        wnd.setData(argAt<qz_net::arena_break_best_rank_s2c>(list, 0, {}));
+    };
+    registerWindow<ArenaBreakWnd>(ArenaBreakWnd::NAME, WindowLayer::Wnd, &ArenaManager::m_breakWnd, std::move(best));
+    LayoutWindowCalls<ArenaShopWnd> shop;
+    shop.opened = [](ArenaShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, arenaManager().data());
+    };
+    registerWindow<ArenaShopWnd>(SHOP_WND, WindowLayer::Wnd, &ArenaManager::m_shopWnd, std::move(shop));
 }
 
 void ArenaManager::openWnd(bool direct) {
@@ -276,19 +312,33 @@ void ArenaManager::recv_arena_update_have_won_s2c(const qz_net::arena_update_hav
 
 void ArenaManager::recv_arena_mall_info_s2c(const qz_net::arena_mall_info_s2c& msg) {
     m_data.initHonourShop(msg, TimeUtils::GetTime());
+    // While the shop shows, only its normal goods change; the other sections keep what they showed.
+    if (m_shopWnd) {
+        m_shopWnd->RefreshGoods();
+        return;
+    }
     popWindowManager().open(SHOP_WND, {});
 }
 
 void ArenaManager::recv_arena_mall_refresh_times_update_s2c(const qz_net::arena_mall_refresh_times_update_s2c& msg) {
     m_data.p_refreshtimes = msg.refresh_times;
+    if (m_shopWnd) {
+        m_shopWnd->RefreshTimes();
+    }
 }
 
 void ArenaManager::recv_arena_mall_refresh_s2c(const qz_net::arena_mall_refresh_s2c& msg) {
     m_data.updateGoods(msg, TimeUtils::GetTime());
+    if (m_shopWnd) {
+        m_shopWnd->RefreshGoods();
+    }
 }
 
 void ArenaManager::recv_arena_mall_add_bought_s2c(const qz_net::arena_mall_add_bought_s2c& msg) {
     m_data.addNewBoughtGood(msg.bought_goodsid);
+    if (m_shopWnd) {
+        m_shopWnd->onBoughtGoods(msg.bought_goodsid);
+    }
     popWindowManager().hide(BUY_GOODS_WND, {});
     flyTip(HONOUR_BUY_TIP);
 }

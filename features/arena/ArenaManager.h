@@ -18,6 +18,11 @@ namespace kt {
 
 class ArenaManager;
 class ArenaWnd;
+class ArenaRecordWnd;
+class ArenaExplainWnd;
+class ArenaBreakWnd;
+class ArenaShopWnd;
+class ArenaTopRecordWnd;
 
 class ArenaPacket {
 public:
@@ -112,6 +117,11 @@ public:
     const ArenaData& data() const { return m_data; }
 
     engine::Ref<ArenaWnd> m_wnd;
+    engine::Ref<ArenaRecordWnd> m_recordWnd;
+    engine::Ref<ArenaTopRecordWnd> m_topRecordWnd;
+    engine::Ref<ArenaExplainWnd> m_explainWnd;
+    engine::Ref<ArenaBreakWnd> m_breakWnd;
+    engine::Ref<ArenaShopWnd> m_shopWnd;
 
 private:
     ArenaPacket m_packet;
@@ -121,5 +131,8 @@ private:
 
 // The registry's arena manager when set, else the singleton.
 ArenaManager& arenaManager();
+
+// The arena's windows, with the window manager of the start that runs it.
+void registerArenaWindows();
 
 } // namespace kt

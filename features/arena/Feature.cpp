@@ -13,6 +13,7 @@ namespace kt::features::arena {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ArenaManager>();
+    setup.windows([] { registerArenaWindows(); });
     // The ways into the arena (the building, the tutorial, the quests, an inspection's duel and the
     // return from an arena fight), its red dot on the building, the tutorial's arena-win question,
     // and the line-up's skill changes for the open main window.

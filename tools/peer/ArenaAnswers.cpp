@@ -41,6 +41,20 @@ ArenaAnswers::ArenaAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers
                    [this](const PeerRequest&, const P& packet) { return onChallenge(packet); });
     peer.onRequest(qz_net::arena_buy_times_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuy(packet); });
+    peer.onRequest(qz_net::arena_records_list_c2s::MSG_ID, [this](const PeerRequest&, const P&) {
+        std::lock_guard lock(m_mu);
+        auto m = std::make_shared<qz_net::arena_records_list_s2c>();
+        m->records = m_world.records;
+        return Replies{m};
+    });
+    peer.onRequest(qz_net::arena_query_top_records_c2s::MSG_ID, [this](const PeerRequest&, const P&) {
+        std::lock_guard lock(m_mu);
+        auto m = std::make_shared<qz_net::arena_return_top_records_s2c>();
+        m->records = m_world.topRecords;
+        return Replies{m};
+    });
+    peer.onRequest(qz_net::arena_record_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onVideo(packet); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
@@ -173,6 +187,25 @@ ArenaAnswers::Replies ArenaAnswers::onBuy(const std::vector<uint8_t>& packet) {
     times->challenge_times = m_world.challengeTimes;
     times->buy_times = m_world.buyTimes;
     return {times, std::make_shared<qz_net::arena_buy_times_success_s2c>()};
+}
+
+ArenaAnswers::Replies ArenaAnswers::onVideo(const std::vector<uint8_t>& packet) {
+    qz_net::arena_record_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.videoRequests.push_back(m.videoid);
+    const auto it = m_world.videos.find(m.videoid);
+    if (it == m_world.videos.end()) {
+        auto e = std::make_shared<qz_net::arena_error_s2c>();
+        e->err_no = NO_SUCH_VIDEO;
+        return {e};
+    }
+    auto reply = std::make_shared<qz_net::arena_record_s2c>();
+    reply->data = it->second.first;
+    reply->winfaction = it->second.second;
+    return {reply};
 }
 
 } // namespace kt::peer

@@ -4,7 +4,9 @@
 // with the live battle it holds (the arena's battle type), refused with the family's error when no
 // challenge is left; that battle's result answered with the counters, the new rank (a win over a
 // better-ranked rival takes the rival's rank) and, for a better best rank, its notice, then the
-// arena result; bought challenges counted and acknowledged. What the client sent is kept.
+// arena result; bought challenges counted and acknowledged; the player's own records and the top
+// fights listed as held, and a recording asked for answered with its fight, or the family's error
+// when it is not held. What the client sent is kept.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -15,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -37,11 +40,17 @@ struct PeerArenaWorld {
     // The live battle a challenge starts.
     qz_net::battle_data_init_s2c live;
     std::vector<qz_net::rw> rewards;
+    // The player's own recorded fights and the fights at the top of the ladder, in the order sent.
+    std::vector<qz_net::arena_record> records;
+    std::vector<qz_net::arena_top_record> topRecords;
+    // The recordings held, by video id: the fight and its winning side.
+    std::map<int64_t, std::pair<qz_net::battle_data, int32_t>> videos;
     // What the client sent, in order.
     std::vector<int64_t> challenges;
     std::vector<int32_t> purchases;
     int32_t rivalRequests = 0;
     int32_t refreshes = 0;
+    std::vector<int64_t> videoRequests;
 };
 
 class ArenaAnswers {
@@ -52,6 +61,7 @@ public:
     static constexpr uint8_t ARENA_BATTLE = 4;
     static constexpr int32_t NO_CHALLENGE_LEFT = 12301;
     static constexpr int32_t NO_SUCH_RIVAL = 12302;
+    static constexpr int32_t NO_SUCH_VIDEO = 12303;
 
     // With `battle`, the result of an arena battle is answered here rather than as an outpost's.
     explicit ArenaAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, BattleAnswers* battle = nullptr);
@@ -68,6 +78,7 @@ private:
     Replies onChallenge(const std::vector<uint8_t>& packet);
     Replies onResult(int64_t rivalId, bool won);
     Replies onBuy(const std::vector<uint8_t>& packet);
+    Replies onVideo(const std::vector<uint8_t>& packet);
 
     PeerWorld* m_peerWorld;
     BattleAnswers* m_battle;

@@ -83,7 +83,163 @@ def arena_wnd():
     ])
 
 
+def list_node(w, h):
+    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
+
+
+def record_cell():
+    return node("recordCellTmpl", None, [widget(700, 108)], [
+        sp("resultSp", "win_biao", 60, 60, (-310, 0)),
+        node("head", (-220, 0)),
+        lb("nameLb", (-60, 20), 20),
+        lb("timeLb", (-60, -20), 18),
+        lb("beforeLb", (100, 0), 20),
+        sp("arrowSp", "zhuangbei_jiantou", 30, 30, (150, 0)),
+        lb("afterLb", (200, 0), 20),
+        text_button("replayBtn", "btn_blue", (290, 0)),
+    ], active=False)
+
+
+def top_record_cell():
+    return node("recordCellTmpl", None, [widget(219, 126)], [
+        lb("dateLb", (0, 45), 16),
+        node("info", (-100, 30), None, [
+            node("msgContent", None, [widget(200, 60)]),
+            lb("logLb", None, 18, active=False),
+        ]),
+        text_button("watchBtn", "btn_blue", (0, -40)),
+    ], active=False)
+
+
+def arena_record_wnd():
+    return node("ArenaRecordWnd", None, [panel(0), widget(900, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (420, 250)),
+        lb("emptyLb", (0, 0), 22, active=False),
+        list_node(760, 440),
+        record_cell(),
+    ])
+
+
+def arena_top_record_wnd():
+    return node("ArenaTopRecordWnd", None, [panel(0), widget(260, 640)], [
+        lb("titleLb", (0, 290), 24),
+        button("closeBtn", "btn_close", 60, 60, (110, 290)),
+        lb("emptyLb", (0, 0), 20, active=False),
+        list_node(240, 560),
+        top_record_cell(),
+    ])
+
+
+def reward_band_cell():
+    return node("rewardCellTmpl", None, [widget(500, 52)], [
+        lb("rankLb", (-180, 0), 18),
+        sp("goldIcon", "icon_fushi", 30, 30, (-60, 0)),
+        lb("goldLb", (-30, 0), 18),
+        sp("honourIcon", "icon_honor", 30, 30, (40, 0)),
+        lb("honourLb", (70, 0), 18),
+        sp("moneyIcon", "icon_money", 30, 30, (140, 0)),
+        lb("moneyLb", (170, 0), 18),
+    ], active=False)
+
+
+def arena_explain_wnd():
+    return node("ArenaExplainWnd", None, [panel(0), widget(640, 480)], [
+        lb("titleLb", (0, 210), 24),
+        button("closeBtn", "btn_close", 60, 60, (290, 210)),
+        node("page", None, [panel(2, clip=(560, 360))], [
+            node("content", None, None, [
+                lb("rankCaptionLb", (-200, 150), 20),
+                lb("rankLb", (-60, 150), 20),
+                lb("rewardCaptionLb", (-200, 110), 20),
+                lb("noRewardLb", (-60, 110), 20, active=False),
+                node("reward", (-60, 110), None, [
+                    sp("stoneIcon", "icon_fushi", 30, 30, (0, 0)),
+                    lb("stoneLb", (30, 0), 18),
+                    sp("honourIcon", "icon_honor", 30, 30, (100, 0)),
+                    lb("honourLb", (130, 0), 18),
+                    sp("moneyIcon", "icon_money", 30, 30, (200, 0)),
+                    lb("moneyLb", (230, 0), 18),
+                ]),
+                lb("explainLb", (-240, 70), 18),
+                node("bands", (-240, 0), None, [
+                    lb("captionLb", (0, 0), 20),
+                    node("rows", (0, -40)),
+                ]),
+            ]),
+        ]),
+        reward_band_cell(),
+    ])
+
+
+def arena_break_wnd():
+    return node("ArenaBreakWnd", None, [panel(0), widget(520, 400)], [
+        lb("historyCaptionLb", (-120, 120), 20),
+        lb("historyLb", (40, 120), 22),
+        lb("offLb", (40, 120), 20, active=False),
+        lb("curCaptionLb", (-120, 70), 20),
+        lb("curLb", (0, 70), 22),
+        lb("changeLb", (60, 70), 20),
+        sp("arrowSp", "zhuangbei_jiantou", 24, 30, (95, 70)),
+        lb("rewardCaptionLb", (-120, 10), 20),
+        sp("reward1Icon", "icon_fushi", 36, 36, (-40, 10)),
+        lb("reward1Lb", (-17, 10), 18),
+        sp("reward2Icon", "icon_honor", 36, 36, (60, 10)),
+        lb("reward2Lb", (83, 10), 18),
+        lb("mailLb", (0, -50), 18),
+        text_button("sureBtn", "btn_yellow", (0, -140)),
+    ])
+
+
+def shop_section():
+    return node("bigCellTmpl", None, [widget(876, 229)], [
+        lb("titleLb", (0, 0), 22),
+        lb("countdownLb", (300, 0), 18, active=False),
+        node("normal", (0, 0), None, [
+            lb("nextLb", (200, 0), 18),
+            lb("freeLb", (380, 0), 18),
+            node("cost", (380, 0), None, [
+                sp("costIcon", "icon_gold", 30, 30, (0, 0)),
+                lb("costLb", (30, 0), 18),
+            ], active=False),
+            lb("maxLb", (380, 0), 18, active=False),
+            text_button("refreshBtn", "btn_blue", (520, 0)),
+        ]),
+        node("goods", (0, -56)),
+    ], active=False)
+
+
+def shop_goods():
+    return node("shopCellTmpl", None, [widget(210, 220)], [
+        button("bg", "shop_cell_bg", 210, 220),
+        node("itemPos", (0, 20)),
+        sp("priceIcon", "icon_honor", 30, 30, (-30, -80)),
+        lb("priceLb", (10, -80), 18),
+        node("sold", (0, 0), None, [
+            sp("soldSp", "yishouqing", 120, 60),
+            lb("soldLb", (0, 0), 20),
+        ], active=False),
+    ], active=False)
+
+
+def arena_shop_wnd():
+    return node("ArenaShopWnd", None, [panel(0), widget(960, 600)], [
+        lb("titleLb", (0, 270), 24),
+        button("closeBtn", "btn_close", 60, 60, (450, 270)),
+        lb("honourCaptionLb", (-380, 230), 20),
+        lb("honourLb", (-280, 230), 20),
+        list_node(900, 460),
+        shop_section(),
+        shop_goods(),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Arena/ArenaWnd": arena_wnd(),
+        "Arena/ArenaRecordWnd": arena_record_wnd(),
+        "Arena/ArenaTopRecordWnd": arena_top_record_wnd(),
+        "Arena/ArenaExplainWnd": arena_explain_wnd(),
+        "Arena/ArenaBreakWnd": arena_break_wnd(),
+        "Arena/ArenaShopWnd": arena_shop_wnd(),
     }

@@ -3,13 +3,16 @@
 // the peer applies the win (the rival's better rank, one challenge used) and pushes it before the
 // result, which the result window shows; leaving the battle goes back to the city and the arena
 // window comes back with the new rank; with no challenge left now, the card opens the purchase,
-// whose confirmation buys two.
+// whose confirmation buys two. The record button lists the peer's records of the player's fights in
+// the peer's order, and a row's watch button replays the recorded fight through the battle flow.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaRecordWnds.h"
+#include "ui/grid/QVGridList.h"
 #include "features/arena/ArenaWnd.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
@@ -39,6 +42,20 @@ qz_net::arena_rival rival(int64_t id, int32_t rank) {
     return r;
 }
 
+constexpr int64_t VIDEO = 880001;
+
+qz_net::arena_record record(int64_t videoid, int32_t before, int32_t after, int32_t result) {
+    qz_net::arena_record r;
+    r.videoid = videoid;
+    r.role.roleid = RIVAL;
+    r.role.rolename = "Rival";
+    r.rank_before_change = before;
+    r.rank_after_change = after;
+    r.time = 120;
+    r.battle_result = result;
+    return r;
+}
+
 class ArenaEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
@@ -59,6 +76,8 @@ protected:
             w.rivals = {{{rival(RIVAL, RIVAL_RANK), rival(RIVAL + 1, 60)}, {rival(RIVAL + 2, 70)}, {}, {}}};
             w.live = testing::initMessage(input);
             w.rewards = {qz_net::rw(3, 40)};
+            w.records = {record(VIDEO, 200, 150, 1), record(VIDEO + 1, 150, 180, 0)};
+            w.videos[VIDEO] = {testing::replayData(input), 1};
         });
     }
     void TearDown() override {
@@ -144,6 +163,40 @@ TEST_F(ArenaEndToEndTest, AChallengeFromTheMainWindowIsWonAndTheWindowComesBackW
     EXPECT_EQ(purchases, std::vector<int32_t>{2});
     ASSERT_TRUE(mgr.m_wnd);
     EXPECT_EQ(text(mgr.m_wnd->gameObject(), "bottom/leftLb"), "2");
+}
+
+TEST_F(ArenaEndToEndTest, TheRecordButtonListsThePeersRecordsAndARowReplaysItsFight) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ArenaManager& mgr = arenaManager();
+    GuideHooks::get().arenaOpenWnd(false);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+
+    press(mgr.m_wnd->gameObject()->findChildExact("buttons/recordBtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_recordWnd); })) << trace();
+    ArenaRecordWnd& records = *mgr.m_recordWnd;
+    ASSERT_EQ(records.m_data.size(), 2u);
+    EXPECT_EQ(records.m_data[0].p_videoid, VIDEO);
+    EXPECT_EQ(records.m_data[1].p_videoid, VIDEO + 1);
+    EXPECT_FALSE(records.gameObject()->findChildExact("emptyLb")->activeSelf());
+    ASSERT_TRUE(records.m_grid);
+    ArenaRecordCell* first = nullptr;
+    for (QVBaseCell* c : records.m_grid->GetAllCells()) {
+        auto* cell = dynamic_cast<ArenaRecordCell*>(c);
+        if (cell && cell->m_data && cell->m_data->p_videoid == VIDEO) {
+            first = cell;
+        }
+    }
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->getIsReady());
+
+    press(first->gameObject()->findChildExact("replayBtn"));
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::ARENA);
+    ASSERT_TRUE(play([&] { return bool(outPostManager().m_resultWnd); })) << trace();
+    std::vector<int64_t> asked;
+    arena->with([&](peer::PeerArenaWorld& w) { asked = w.videoRequests; });
+    EXPECT_EQ(asked, std::vector<int64_t>{VIDEO});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/testing/CoreFixture.h"
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaRecordWnds.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
@@ -49,6 +50,7 @@ protected:
         PlayerTest::SetUp();
         tables.feed(TABLES);
         Global::install<ArenaManager>();
+        registerArenaWindows();
     }
     ArenaManager& arena() { return arenaManager(); }
     ArenaData& data() { return arena().data(); }
@@ -156,7 +158,6 @@ TEST_F(ArenaManagerTest, TheShopKeepsItsCountersAndCountsDownToZero) {
 }
 
 TEST_F(ArenaManagerTest, RankAndTagsFollowTheMessages) {
-    registerWnd("ArenaRecordWnd");
     qz_net::arena_init_s2c init;
     init.cur_rank = 40;
     init.video_check_tag = 1;
@@ -176,9 +177,9 @@ TEST_F(ArenaManagerTest, RankAndTagsFollowTheMessages) {
     records.records = {r};
     receive(records);
     EXPECT_FALSE(arena().getIsHaveUnCheckVideo());
-    framesUntil([&] { return !openArgs["ArenaRecordWnd"].empty(); });
-    ASSERT_EQ(openArgs["ArenaRecordWnd"].size(), 1u);
-    const auto list = std::any_cast<std::vector<ArenaRecordVo>>(openArgs["ArenaRecordWnd"][0][0]);
+    framesUntil([&] { return bool(arena().m_recordWnd); });
+    ASSERT_TRUE(arena().m_recordWnd);
+    const std::vector<ArenaRecordVo>& list = arena().m_recordWnd->m_data;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].p_roleid, 5);
 

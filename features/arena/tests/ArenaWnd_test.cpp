@@ -43,6 +43,7 @@ protected:
         PlayerTest::SetUp();
         tables.feed(TABLES);
         Global::install<ArenaManager>();
+        registerArenaWindows();
         const std::vector<std::string> paths = pathManager().getWndPrefabPath(ArenaManager::WND);
         ASSERT_FALSE(paths.empty());
         auto parsed = testing::uiLayout("Arena", "ArenaWnd");

@@ -1,0 +1,235 @@
+#include "features/arena/ArenaInfoWnds.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/arena/ArenaCells.h"
+#include "features/arena/ArenaData.h"
+#include "features/arena/ArenaManager.h"
+#include "features/campaign/RowId.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/player/MainLordManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/arena.h"
+#include "tables/exchange_explain.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::UILabel;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t TIP_OFFSET = 80;
+constexpr const char* OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
+
+std::string lan(const std::string& key) {
+    return UIUtils::lanStr(key);
+}
+
+void tipIcon(GameObject* root, std::string_view path, int32_t resType) {
+    if (GameObject* icon = widget::childAt(root, path)) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, TIP_OFFSET, true);
+    }
+}
+
+void moveX(GameObject* go, float x) {
+    if (go) {
+        Vector3 p = go->transform()->localPosition();
+        p.x = x;
+        go->transform()->setLocalPosition(p);
+    }
+}
+
+float xOf(const GameObject* go) {
+    return go ? go->transform()->localPosition().x : 0;
+}
+
+} // namespace
+
+// The rules.
+
+void ArenaExplainWnd::setData(ArenaData& data) {
+    if (!m_isinit) {
+        build();
+    }
+    m_data = &data;
+    m_ishavedata = true;
+    initWnd();
+}
+
+void ArenaExplainWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
+    setText(widget::labelAt(root, "page/content/rankCaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    setText(widget::labelAt(root, "page/content/rewardCaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    setText(widget::labelAt(root, "page/content/noRewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
+    setText(widget::labelAt(root, "page/content/bands/captionLb"), lan("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
+    tipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    tipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
+    tipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
+    setActive(widget::childAt(root, "rewardCellTmpl"), false);
+    if (GameObject* content = widget::childAt(root, "page/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 480,
+                          .startY = -106,
+                          .width = 380,
+                          .height = 260,
+                          .changePageDis = 50,
+                          .irregularity = true});
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+}
+
+void ArenaExplainWnd::initWnd() {
+    if (!m_isinit || !m_data) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const int32_t rank = m_data->p_cur_rank;
+    setText(widget::labelAt(root, "page/content/rankLb"), rank == 0 ? lan(OFF_LADDER) : std::to_string(rank));
+
+    UILabel* explain = widget::labelAt(root, "page/content/explainLb");
+    const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
+    if (!text) {
+        LoggerHelper::ErrorF("arena: explain_proto has no row {}; the rules show no explanation", EXPLAIN_ID);
+    }
+    setText(explain, text ? std::string(text->des) : std::string());
+    int32_t explainH = 0;
+    if (explain) {
+        explain->processText();
+        explainH = explain->height();
+    }
+    if (GameObject* bands = widget::childAt(root, "page/content/bands"); bands && explain) {
+        const Vector3 at = explain->gameObject()->transform()->localPosition();
+        Vector3 p = bands->transform()->localPosition();
+        bands->transform()->setLocalPosition(Vector3(p.x, at.y - static_cast<float>(explainH) - 20, 0));
+    }
+
+    const int32_t rewardId = arenaManager().getMyArenaDailyRewardId();
+    const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
+    if (rewardId != -1 && !row) {
+        LoggerHelper::ErrorF("arena: arena_day_reward_proto has no row {}; the rules show no reward", rewardId);
+    }
+    setActive(widget::childAt(root, "page/content/noRewardLb"), row == nullptr);
+    setActive(widget::childAt(root, "page/content/reward"), row != nullptr);
+    if (row) {
+        const int64_t level = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+        setText(widget::labelAt(root, "page/content/reward/stoneLb"), std::to_string(row->goldnum));
+        setText(widget::labelAt(root, "page/content/reward/honourLb"), std::to_string(row->honornum));
+        setText(widget::labelAt(root, "page/content/reward/moneyLb"), std::to_string(int64_t{row->moneynum} * level));
+    }
+
+    std::vector<int32_t> ids;
+    Proto::arena_day_reward_proto::Instance().ListItem(
+        [&](const Proto::arena_day_reward_protoItem& r) { ids.push_back(rowIdOf(r.id)); });
+    GameObject* tmpl = widget::childAt(root, "rewardCellTmpl");
+    GameObject* rows = widget::childAt(root, "page/content/bands/rows");
+    for (size_t i = 0; i < ids.size() && tmpl && rows; ++i) {
+        GameObject* go = engine::Instantiate(tmpl, rows);
+        go->setName("band_" + std::to_string(i));
+        go->transform()->setLocalScale(Vector3::one());
+        go->transform()->setLocalPosition(Vector3(0, -BAND_ROW_H * static_cast<float>(i), 0));
+        go->SetActive(true);
+        auto* cell = go->AddComponent<ArenaExplainRewardCell>();
+        cell->setData(ids[i]);
+        m_rows.emplace_back(cell);
+    }
+    m_pageHeight = explainH + static_cast<int32_t>(BAND_ROW_H) * static_cast<int32_t>(ids.size()) + PAGE_EXTRA;
+    if (m_grid) {
+        m_grid->setContainerSize(PAGE_WIDTH, m_pageHeight);
+    }
+}
+
+// The new best rank.
+
+void ArenaBreakWnd::setData(const qz_net::arena_break_best_rank_s2c& msg) {
+    if (!m_isinit) {
+        build();
+    }
+    m_data = msg;
+    m_ishavedata = true;
+    initWnd();
+}
+
+void ArenaBreakWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "historyCaptionLb"), lan("ARENA_LANGUAGE_HISTORY_TOP_STR"));
+    setText(widget::labelAt(root, "curCaptionLb"), lan("ARENA_LANGUAGE_CUR_RANK_STR"));
+    setText(widget::labelAt(root, "rewardCaptionLb"), lan("ARENA_LANGUAGE_RANK_REWARD_STR"));
+    setText(widget::labelAt(root, "mailLb"), lan("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
+    setText(widget::labelAt(root, "sureBtn/btnLb"), lan("Common_notice_text_0001"));
+    onClick(widget::childAt(root, "sureBtn"), [] { popWindowManager().hide(NAME, {}); });
+}
+
+void ArenaBreakWnd::initWnd() {
+    if (!m_isinit) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const bool hadBest = m_data.ori_best_rank != 0;
+    setActive(widget::childAt(root, "historyLb"), hadBest);
+    setActive(widget::childAt(root, "offLb"), !hadBest);
+    if (hadBest) {
+        setText(widget::labelAt(root, "historyLb"), std::to_string(m_data.ori_best_rank));
+    } else {
+        setText(widget::labelAt(root, "offLb"), lan(OFF_LADDER));
+    }
+    UILabel* cur = widget::labelAt(root, "curLb");
+    setText(cur, std::to_string(m_data.best_rank));
+    UILabel* change = widget::labelAt(root, "changeLb");
+    setText(change, "（    " + std::to_string(m_data.rank_changed) + "）");
+    if (cur && change) {
+        cur->processText();
+        moveX(change->gameObject(), xOf(cur->gameObject()) + static_cast<float>(cur->width()) - 3);
+        moveX(widget::childAt(root, "arrowSp"), xOf(change->gameObject()) + 35);
+    }
+
+    const std::vector<qz_net::rw>& rewards = m_data.rewards;
+    for (size_t k = 0; k < 2; ++k) {
+        const std::string icon = "reward" + std::to_string(k + 1) + "Icon";
+        const std::string amount = "reward" + std::to_string(k + 1) + "Lb";
+        const bool has = k < rewards.size();
+        setActive(widget::childAt(root, icon), has);
+        setActive(widget::childAt(root, amount), has);
+        if (!has) {
+            continue;
+        }
+        if (GameObject* go = widget::childAt(root, icon)) {
+            go->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[k].protoid, TIP_OFFSET, true);
+        }
+        UILabel* lb = widget::labelAt(root, amount);
+        setText(lb, std::to_string(rewards[k].count));
+        if (k == 1) {
+            UILabel* first = widget::labelAt(root, "reward1Lb");
+            if (first) {
+                first->processText();
+                GameObject* second = widget::childAt(root, icon);
+                moveX(second, xOf(first->gameObject()) + static_cast<float>(first->width()) + REWARD_GAP);
+                moveX(lb ? lb->gameObject() : nullptr, xOf(second) + AMOUNT_GAP);
+            }
+        }
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,288 @@
+#include "features/arena/ArenaRecordWnds.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "features/arena/ArenaCells.h"
+#include "features/arena/ArenaManager.h"
+#include "features/chat/ChatUtils.h"
+#include "features/chat/RichTextView.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr const char* TEXT_COLOR = "ffffff";
+constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+void playBack() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+}
+
+// A player's name (with the rank before the fight) as a link that asks for the player's profile.
+std::string roleLink(const qz_net::display_role& role, int32_t rankBefore) {
+    engine::JsonValue param = engine::JsonValue::object();
+    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
+    param.set(std::string(ChatUtils::ROLEID), role.roleid);
+    param.set(std::string(ChatUtils::ROLENAME), role.rolename);
+    const std::string shown = lan("AREAN_TOP_RECORD_ROLE_STR", {role.rolename, std::to_string(rankBefore)});
+    return ChatUtils::makeLink(param, shown, RoleUtil::getRoleNameColorByTitle(role.role_title));
+}
+
+} // namespace
+
+std::string arenaTopRecordText(const ArenaTopRecordVo& r) {
+    const std::string attack = roleLink(r.p_attack, r.p_attack_before_rank);
+    const std::string defense = roleLink(r.p_defense, r.p_defense_before_rank);
+    if (r.p_attack_result == 1) {
+        return lan("AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR", {attack, defense, std::to_string(r.p_attack_after_rank)});
+    }
+    return lan("AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", {attack, defense});
+}
+
+// The top-record row.
+
+void ArenaTopRecordCell::init() {
+    is_init = true;
+    GameObject* root = gameObject();
+    if (GameObject* content = widget::childAt(root, "info/msgContent")) {
+        m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "info/logLb"), nullptr);
+        m_richText->setStartPos(0, 0);
+        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
+            m_richText->cellWidth(w->width());
+        }
+        m_richText->p_minWidth = 100;
+    }
+    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    engine::Ref<ArenaTopRecordCell> self(this);
+    onClick(widget::childAt(root, "watchBtn"), [self] {
+        if (self) {
+            self->onClickWatch();
+        }
+    });
+}
+
+void ArenaTopRecordCell::SetData(const GridData& data) {
+    auto record = data.as<ArenaTopRecordVo>();
+    if (!record) {
+        LoggerHelper::Error("arena: a top-record row was given something other than a top record; it is left as it was");
+        return;
+    }
+    m_data = *record;
+    if (!is_init) {
+        init();
+    }
+    is_havedata = true;
+    draw();
+}
+
+GridData ArenaTopRecordCell::GetData() {
+    return m_data ? GridData(std::make_shared<ArenaTopRecordVo>(*m_data)) : GridData();
+}
+
+GridDataId ArenaTopRecordCell::GetDataId() {
+    return m_data ? GridDataId(m_data->p_videoid) : GridDataId();
+}
+
+void ArenaTopRecordCell::draw() {
+    GameObject* root = gameObject();
+    const std::string date =
+        Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_data->p_timestamp) : std::string();
+    setText(widget::labelAt(root, "dateLb"), date);
+    if (m_richText) {
+        RichLine line;
+        HtmlUtils::getRichlineContent(arenaTopRecordText(*m_data), line, TEXT_COLOR);
+        m_richText->setRichLine(line);
+    }
+}
+
+void ArenaTopRecordCell::onClickWatch() {
+    if (m_data) {
+        arenaManager().send_arena_record_c2s(m_data->p_videoid);
+    }
+}
+
+void ArenaTopRecordCell::_OnDestroy() {
+    if (m_richText) {
+        m_richText->destory();
+        m_richText.reset();
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+// The player's own records.
+
+void ArenaRecordWnd::setData(GameObject* rolecellGo, std::vector<ArenaRecordVo> records) {
+    m_rolecellgo = rolecellGo;
+    m_data = std::move(records);
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void ArenaRecordWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "emptyLb"), lan("ARENA_LANGUAGE_NO_RECORD_STR"));
+    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_RECORD_STR"));
+    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
+    setActive(tmpl, false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 700,
+                          .cellH = 108,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 443,
+                          .startY = -54,
+                          .riskDis = 2,
+                          .totaladd = false,
+                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
+                          .dampen = DAMPEN});
+        engine::Ref<ArenaRecordWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (self && go && !go->GetComponent<ArenaRecordCell>()) {
+                go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+}
+
+void ArenaRecordWnd::initWnd() {
+    GameObject* root = gameObject();
+    setActive(widget::childAt(root, "emptyLb"), m_data.empty());
+    if (!m_data.empty() && m_grid) {
+        std::vector<std::shared_ptr<ArenaRecordVo>> rows;
+        rows.reserve(m_data.size());
+        for (const auto& r : m_data) {
+            rows.push_back(std::make_shared<ArenaRecordVo>(r));
+        }
+        m_grid->SetData(toGridData(rows), 0, true, true);
+    }
+}
+
+// The fights at the top of the ladder.
+
+void ArenaTopRecordWnd::setData(const qz_net::arena_return_top_records_s2c& msg) {
+    m_data = msg;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+    GameObject* go = gameObject();
+    if (auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(0, 0, 0))) {
+        tw->from = Vector3(SLIDE_X, 0, 0);
+        tw->to = Vector3(0, 0, 0);
+        tw->delay = 0;
+        tw->resetToBeginning();
+        tw->playForward();
+    }
+}
+
+void ArenaTopRecordWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("AREAN_TOP_RECORD_TITLE_STR"));
+    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
+    setActive(tmpl, false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 219,
+                          .cellH = 126,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 108,
+                          .startY = -73,
+                          .riskDis = -10,
+                          .totaladd = false,
+                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
+                          .dampen = DAMPEN});
+        m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
+            if (go && !go->GetComponent<ArenaTopRecordCell>()) {
+                go->AddComponent<ArenaTopRecordCell>();
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    engine::Ref<ArenaTopRecordWnd> self(this);
+    onRelease(widget::childAt(root, "closeBtn"), [self] {
+        if (self) {
+            self->onClickClose();
+        }
+    });
+}
+
+void ArenaTopRecordWnd::initWnd() {
+    std::vector<std::shared_ptr<ArenaTopRecordVo>> rows;
+    rows.reserve(m_data.records.size());
+    for (const auto& r : m_data.records) {
+        rows.push_back(std::make_shared<ArenaTopRecordVo>(r));
+    }
+    GameObject* root = gameObject();
+    if (m_grid) {
+        m_grid->SetData(toGridData(rows), 0, true, true);
+    }
+    GameObject* empty = widget::childAt(root, "emptyLb");
+    setActive(empty, rows.empty());
+    if (rows.empty()) {
+        setText(widget::labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
+    }
+}
+
+void ArenaTopRecordWnd::onClickClose() {
+    playBack();
+    GameObject* go = gameObject();
+    // Nothing more is touched while the window slides out: a second close or a watch tap cannot start.
+    std::vector<engine::ui::BoxCollider*> colliders;
+    go->GetComponentsInChildren(colliders, true);
+    for (auto* c : colliders) {
+        c->setEnabled(false);
+    }
+    auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
+    if (!tw) {
+        popWindowManager().hide(NAME, {});
+        return;
+    }
+    tw->from = go->transform()->localPosition();
+    tw->to = Vector3(SLIDE_X, 0, 0);
+    tw->delay = 0;
+    tw->setOnFinished([] { popWindowManager().hide(NAME, {}); });
+}
+
+} // namespace kt

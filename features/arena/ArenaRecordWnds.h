@@ -1,0 +1,82 @@
+#pragma once
+// The two lists of recorded arena fights: the player's own (one row per record, in the server's
+// order) and the fights at the top of the ladder (one row per fight, sliding in from the right).
+// A row's watch button asks for the recording; its arrival replays the fight.
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/arena/ArenaData.h"
+#include "protocol/arena.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class QVGridList;
+class RichTextView;
+
+// The line of a top fight: both names as profile links with their ranks before the fight, and
+// the attacker's new rank when the attack won.
+std::string arenaTopRecordText(const ArenaTopRecordVo& record);
+
+class ArenaTopRecordCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "ArenaTopRecordCell"; }
+    // An ArenaTopRecordVo; other data leaves the row as it was (logged).
+    void SetData(const GridData& data) override;
+    GridData GetData() override;
+    GridDataId GetDataId() override;
+    void _OnDestroy() override;
+    void onClickWatch();
+
+    std::optional<ArenaTopRecordVo> m_data;
+    std::unique_ptr<RichTextView> m_richText;
+    bool is_init = false;
+    bool is_havedata = false;
+
+private:
+    void init();
+    void draw();
+};
+
+class ArenaRecordWnd : public NewBaseWnd {
+public:
+    static constexpr std::string_view NAME = "ArenaRecordWnd";
+
+    std::string_view typeName() const override { return "ArenaRecordWnd"; }
+    using NewBaseWnd::setData;
+    void setData(engine::GameObject* rolecellGo, std::vector<ArenaRecordVo> records);
+    void initWnd() override;
+
+    std::vector<ArenaRecordVo> m_data;
+    engine::Ref<engine::GameObject> m_rolecellgo;
+
+private:
+    void build();
+    engine::Connections m_subs;
+};
+
+class ArenaTopRecordWnd : public NewBaseWnd {
+public:
+    static constexpr std::string_view NAME = "ArenaTopRecordWnd";
+    static constexpr float SLIDE_X = 1020;
+    static constexpr float SLIDE_SECONDS = 0.2f;
+
+    std::string_view typeName() const override { return "ArenaTopRecordWnd"; }
+    using NewBaseWnd::setData;
+    void setData(const qz_net::arena_return_top_records_s2c& msg);
+    void initWnd() override;
+    void onClickClose();
+
+    qz_net::arena_return_top_records_s2c m_data;
+
+private:
+    void build();
+    engine::Connections m_subs;
+};
+
+} // namespace kt

@@ -1,0 +1,481 @@
+#include "features/arena/ArenaShop.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/ShopDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "features/arena/ArenaData.h"
+#include "features/arena/ArenaManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/arena.h"
+#include "tables/pack_price_title.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::UILabel;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t TIP_OFFSET = 80;
+constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
+constexpr engine::Color GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
+constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
+constexpr std::string_view BUY_GOODS_WND = "BuyGoodsWnd";
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+int64_t held(int32_t resType) {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+}
+
+const Proto::arena_mall_protoItem* goodsRow(int32_t id) {
+    const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("arena: arena_mall_proto has no row {}; the goods is not shown", id);
+    }
+    return row;
+}
+
+} // namespace
+
+ArenaRefreshState arenaRefreshState(int32_t count, int32_t freeTimes, int32_t paidTimes, int32_t priceRows) {
+    ArenaRefreshState s;
+    if (count < freeTimes) {
+        s.kind = ArenaRefreshState::Kind::Free;
+        s.freeText = std::to_string(freeTimes - count) + "/" + std::to_string(freeTimes);
+    } else if (count < freeTimes + paidTimes) {
+        s.kind = ArenaRefreshState::Kind::Paid;
+        s.priceRow = count < priceRows - 1 ? int64_t{count} - freeTimes + 1 : 0;
+    } else {
+        s.kind = ArenaRefreshState::Kind::Max;
+    }
+    return s;
+}
+
+std::string arenaRefreshHourText(int32_t hour) {
+    return (hour <= 9 ? "0" : "") + std::to_string(hour) + ":00:00";
+}
+
+int32_t arenaShopSectionHeight(size_t goods) {
+    const auto rows = static_cast<int32_t>(std::ceil(static_cast<double>(goods) * 0.25));
+    return rows * ArenaShopBigCell::CELL_H + ArenaShopBigCell::TITLE_H;
+}
+
+// A goods.
+
+void ArenaHonourCell::init() {
+    is_init = true;
+    GameObject* root = gameObject();
+    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>();
+    }
+    if (GameObject* bg = widget::childAt(root, "bg")) {
+        bg->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<ArenaHonourCell> self(this);
+        onClick(bg, [self] {
+            if (self) {
+                self->onClickBg();
+            }
+        });
+    }
+    setText(widget::labelAt(root, "sold/soldLb"), lan("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+}
+
+void ArenaHonourCell::setItemGo(GameObject* itemgo) {
+    if (is_cellready) {
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    if (GameObject* pos = widget::childAt(gameObject(), "itemPos")) {
+        GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : GameObject::Create("item", pos);
+        go->SetActive(true);
+        go->transform()->setLocalScale(Vector3::one());
+        go->transform()->setLocalPosition(Vector3::zero());
+        m_itemgo = go;
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needShowName = true;
+        m_itemcell = item;
+    }
+    is_cellready = true;
+    if (is_havedata) {
+        draw();
+    }
+}
+
+void ArenaHonourCell::SetData(const GridData& data) {
+    const std::optional<int64_t> id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("arena: a goods cell was given something other than a goods id; it is left as it was");
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    m_honourgoodId = static_cast<int32_t>(*id);
+    is_havedata = true;
+    if (is_cellready) {
+        draw();
+    }
+}
+
+void ArenaHonourCell::draw() {
+    const auto* row = goodsRow(m_honourgoodId);
+    if (!row) {
+        return;
+    }
+    GameObject* root = gameObject();
+    if (m_itemcell) {
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(row->protoId, row->count, 0)) {
+            m_itemcell->SetData(vo);
+        }
+        m_itemcell->setTouchEnable(false);
+        m_itemcell->setNameFontSize(22);
+        m_itemcell->setNamePos(0, 76);
+        m_itemcell->setNameoverflowMethod(UILabel::Overflow::ResizeHeight, 156);
+    }
+    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(row->pricetype, TIP_OFFSET, true);
+    }
+    UILabel* price = widget::labelAt(root, "priceLb");
+    setText(price, std::to_string(row->pricenum));
+    if (price) {
+        price->setColor(held(row->pricetype) < row->pricenum ? RED : GOLD);
+    }
+    updateIsBought();
+}
+
+void ArenaHonourCell::updateIsBought() {
+    setActive(widget::childAt(gameObject(), "sold"), arenaManager().getIsBought(m_honourgoodId));
+}
+
+void ArenaHonourCell::onClickBg() {
+    if (!is_havedata) {
+        return;
+    }
+    if (arenaManager().getIsBought(m_honourgoodId)) {
+        flyWordManager().showSystemTips(lan("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        return;
+    }
+    popWindowManager().open(BUY_GOODS_WND,
+                            Args{m_honourgoodId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
+}
+
+// A section.
+
+void ArenaShopBigCell::init() {
+    is_init = true;
+    GameObject* root = gameObject();
+    m_cells.clear();
+    engine::Ref<ArenaShopBigCell> self(this);
+    onClick(widget::childAt(root, "normal/refreshBtn"), [self] {
+        if (self) {
+            self->onClickRefresh();
+        }
+    });
+    setText(widget::labelAt(root, "normal/maxLb"), lan("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
+    setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), lan("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
+}
+
+void ArenaShopBigCell::setItemGo(GameObject* cellgo, GameObject* itemgo) {
+    m_cellgo = cellgo;
+    m_itemgo = itemgo;
+}
+
+void ArenaShopBigCell::SetData(const GridData& data) {
+    const std::optional<int64_t> type = data.asNumber();
+    if (!type) {
+        LoggerHelper::Error("arena: a shop section was given something other than a section kind; it is left as it was");
+        return;
+    }
+    m_type = static_cast<int32_t>(*type);
+    if (!is_init) {
+        init();
+    }
+    is_havedata = true;
+    draw();
+}
+
+void ArenaShopBigCell::RefreshGoods() {
+    if (is_init && is_havedata) {
+        draw();
+    }
+}
+
+void ArenaShopBigCell::draw() {
+    GameObject* root = gameObject();
+    GameObject* normal = widget::childAt(root, "normal");
+    GameObject* countdown = widget::childAt(root, "countdownLb");
+    UILabel* title = widget::labelAt(root, "titleLb");
+    switch (m_type) {
+    case ArenaShopType::NORMAL:
+        setActive(countdown, false);
+        setActive(normal, true);
+        setText(title, lan("AREAN_SHOP_NORMAL_TITLE_STR"));
+        setText(widget::labelAt(root, "normal/nextLb"),
+                lan("AREAN_SHOP_REFRESH_NEXT_TIME_STR", {arenaRefreshHourText(arenaManager().getNormalRefreshTime())}));
+        RefreshTimes();
+        break;
+    case ArenaShopType::ONCE:
+        setActive(countdown, false);
+        setActive(normal, false);
+        setText(title, lan("AREAN_SHOP_ONCE_TITLE_STR"));
+        break;
+    default:
+        setActive(normal, false);
+        setActive(countdown, true);
+        setText(title, lan(m_type == ArenaShopType::MONTH ? "AREAN_SHOP_MONTH_TITLE_STR" : "AREAN_SHOP_WEEK_TITLE_STR"));
+        drawCountdown();
+        break;
+    }
+
+    for (auto& cell : m_cells) {
+        if (cell) {
+            engine::Object::Destroy(cell->gameObject());
+        }
+    }
+    m_cells.clear();
+    std::vector<int32_t> ids = arenaManager().getGoodsByType(m_type);
+    auto orderOf = [](int32_t id) {
+        const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
+        return row ? row->order : 0;
+    };
+    std::stable_sort(ids.begin(), ids.end(), [&](int32_t a, int32_t b) { return orderOf(a) < orderOf(b); });
+    GameObject* goods = widget::childAt(root, "goods");
+    for (size_t n = 0; n < ids.size() && goods && m_cellgo; ++n) {
+        GameObject* go = engine::Instantiate(m_cellgo.get(), goods);
+        go->setName("goods_" + std::to_string(n));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(Vector3(static_cast<float>(n % PER_ROW) * CELL_W,
+                                                  static_cast<float>(n / PER_ROW) * -static_cast<float>(CELL_H), 0));
+        auto* cell = go->AddComponent<ArenaHonourCell>();
+        cell->setItemGo(m_itemgo.get());
+        cell->SetData(GridData(ids[n]));
+        m_cells.emplace_back(cell);
+    }
+    m_height = arenaShopSectionHeight(m_cells.size());
+}
+
+void ArenaShopBigCell::drawCountdown() {
+    const int32_t left =
+        m_type == ArenaShopType::WEEK ? arenaManager().getWeekRefreshTime() : arenaManager().getMonthRefreshTime();
+    setText(widget::labelAt(gameObject(), "countdownLb"),
+            lan("AREAN_SHOP_REFRESH_COUNT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
+}
+
+void ArenaShopBigCell::Update() {
+    if (is_init && is_havedata && (m_type == ArenaShopType::WEEK || m_type == ArenaShopType::MONTH)) {
+        drawCountdown();
+    }
+}
+
+void ArenaShopBigCell::RefreshTimes() {
+    if (!is_init || m_type != ArenaShopType::NORMAL) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const auto* common = Proto::arena_common_proto::Instance().Find(int64_t{1});
+    if (!common) {
+        LoggerHelper::Error("arena: arena_common_proto has no row 1; the shop offers no refresh");
+    }
+    const int32_t freeTimes = common ? common->shopfreetimes : 0;
+    const int32_t paidTimes = common ? common->shopcosttimes : 0;
+    const auto& prices = Proto::times_price_proto::Instance();
+    const ArenaRefreshState s =
+        arenaRefreshState(arenaManager().getNormalRefreshCountTimes(), freeTimes, paidTimes, prices.Count());
+    using K = ArenaRefreshState::Kind;
+    GameObject* btn = widget::childAt(root, "normal/refreshBtn");
+    setActive(widget::childAt(root, "normal/maxLb"), s.kind == K::Max);
+    setActive(widget::childAt(root, "normal/freeLb"), s.kind == K::Free);
+    setActive(widget::childAt(root, "normal/cost"), s.kind == K::Paid);
+    setActive(btn, s.kind != K::Max);
+    if (auto* button = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
+        button->setIsEnabled(s.kind != K::Max);
+    }
+    if (s.kind == K::Free) {
+        setText(widget::labelAt(root, "normal/freeLb"), lan("ARENA_LANGUAGE_HONOUR_SHOP_FREE_REFRESH_STR", {s.freeText}));
+    }
+    if (s.kind != K::Paid) {
+        return;
+    }
+    const auto* row = prices.Find(s.priceRow);
+    if (!row || row->arena_mall_count_price.size() < 2) {
+        LoggerHelper::ErrorF("arena: times_price_proto row {} has no arena shop price; the refresh shows no cost",
+                             s.priceRow);
+        setActive(widget::childAt(root, "normal/cost"), false);
+        return;
+    }
+    const int32_t kind = row->arena_mall_count_price[0];
+    const int32_t amount = row->arena_mall_count_price[1];
+    UILabel* cost = widget::labelAt(root, "normal/cost/costLb");
+    setText(cost, std::to_string(amount));
+    if (GameObject* icon = widget::childAt(root, "normal/cost/costIcon")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, TIP_OFFSET, true);
+    }
+    if (cost) {
+        cost->setColor(held(kind) < amount ? RED : GREEN);
+    }
+}
+
+void ArenaShopBigCell::onBoughtGoods(int32_t goodsId) {
+    for (auto& cell : m_cells) {
+        if (cell && cell->m_honourgoodId == goodsId) {
+            cell->updateIsBought();
+            return;
+        }
+    }
+}
+
+void ArenaShopBigCell::onClickRefresh() {
+    arenaManager().send_arena_mall_refresh_c2s();
+}
+
+// The window.
+
+void ArenaShopWnd::setData(GameObject* itemgo, ArenaData& data) {
+    m_itemgo = itemgo;
+    m_data = &data;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void ArenaShopWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_SHOP_STR"));
+    setText(widget::labelAt(root, "honourCaptionLb"), lan("ARENA_LANGUAGE_HONOUR_CURRENT_HONOUR_STR"));
+    m_bigcellgo = widget::childAt(root, "bigCellTmpl");
+    m_shopcellgo = widget::childAt(root, "shopCellTmpl");
+    setActive(m_bigcellgo.get(), false);
+    setActive(m_shopcellgo.get(), false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 219,
+                          .cellH = 229,
+                          .startX = 28,
+                          .startY = -29,
+                          .riskDis = 2,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .cellPrefabObj = m_bigcellgo,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        engine::Ref<ArenaShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (self && go && !go->GetComponent<ArenaShopBigCell>()) {
+                go->AddComponent<ArenaShopBigCell>()->setItemGo(self->m_shopcellgo.get(), self->m_itemgo.get());
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    if (Global::mainCharMgr) {
+        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_HONOUR,
+                                               World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
+        m_listening = true;
+    }
+}
+
+std::vector<int32_t> ArenaShopWnd::sectionTypes() const {
+    std::vector<int32_t> types{ArenaShopType::ONCE, ArenaShopType::MONTH};
+    if (!arenaManager().getGoodsByType(ArenaShopType::WEEK).empty()) {
+        types.push_back(ArenaShopType::WEEK);
+    }
+    types.push_back(ArenaShopType::NORMAL);
+    return types;
+}
+
+void ArenaShopWnd::initWnd() {
+    if (!m_isinit) {
+        return;
+    }
+    const int64_t honour = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_HONOUR) : 0;
+    setText(widget::labelAt(gameObject(), "honourLb"), std::to_string(static_cast<int32_t>(honour)));
+    if (m_grid) {
+        m_grid->SetData(toGridData(sectionTypes()), 0, true, true);
+    }
+}
+
+std::vector<ArenaShopBigCell*> ArenaShopWnd::sections() const {
+    std::vector<ArenaShopBigCell*> out;
+    if (!m_grid) {
+        return out;
+    }
+    for (QVBaseCell* c : m_grid->GetAllCells()) {
+        if (auto* section = dynamic_cast<ArenaShopBigCell*>(c)) {
+            out.push_back(section);
+        }
+    }
+    return out;
+}
+
+void ArenaShopWnd::RefreshGoods() {
+    for (ArenaShopBigCell* s : sections()) {
+        if (s->m_type == ArenaShopType::NORMAL) {
+            s->RefreshGoods();
+        }
+    }
+}
+
+void ArenaShopWnd::RefreshTimes() {
+    for (ArenaShopBigCell* s : sections()) {
+        if (s->m_type == ArenaShopType::NORMAL) {
+            s->RefreshTimes();
+        }
+    }
+}
+
+void ArenaShopWnd::onBoughtGoods(int32_t goodsId) {
+    for (ArenaShopBigCell* s : sections()) {
+        s->onBoughtGoods(goodsId);
+    }
+}
+
+void ArenaShopWnd::onHonourChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    initWnd();
+}
+
+void ArenaShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_HONOUR,
+                                                 World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
+        m_listening = false;
+    }
+    NewBaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,207 @@
+// The arena's record windows on the layouts the arena ships: the player's own records in the
+// server's order or the empty text, the top fights' lines with both names as links (the fail text
+// for any result but a won attack), and the top list's slide out, during which nothing more is
+// touched.
+#include "core/assets/PathManager.h"
+#include "core/testing/CoreFixture.h"
+#include "engine/Prefab.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "features/arena/ArenaCells.h"
+#include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaRecordWnds.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace {
+
+size_t count(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+qz_net::display_role role(int64_t id, const std::string& name) {
+    qz_net::display_role r;
+    r.roleid = id;
+    r.rolename = name;
+    return r;
+}
+
+qz_net::arena_top_record top(int32_t timestamp, int32_t result, int64_t videoid = 1) {
+    qz_net::arena_top_record r;
+    r.timestamp = timestamp;
+    r.attack = role(1, "Att");
+    r.attack_before_rank = 9;
+    r.defense = role(2, "Def");
+    r.defense_before_rank = 3;
+    r.attack_result = static_cast<uint8_t>(result);
+    r.attack_after_rank = 3;
+    r.videoid = videoid;
+    return r;
+}
+
+class ArenaRecordWndsTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Global::install<ArenaManager>();
+        registerArenaWindows();
+        for (const char* name : {"ArenaRecordWnd", "ArenaTopRecordWnd"}) {
+            const std::vector<std::string> paths = pathManager().getWndPrefabPath(name);
+            ASSERT_FALSE(paths.empty());
+            auto parsed = testing::uiLayout("Arena", name);
+            ASSERT_TRUE(parsed) << parsed.error().message;
+            assets->templates[paths[0]] = *parsed;
+            for (size_t k = 1; k < paths.size(); ++k) {
+                assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
+            }
+        }
+    }
+    template <class Pred> bool framesUntil(Pred pred) {
+        for (int i = 0; i < 30 && !pred(); ++i) {
+            frame();
+        }
+        return pred();
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
+        return lb ? lb->text() : std::string("<none>");
+    }
+    ArenaManager& arena() { return arenaManager(); }
+};
+
+TEST(ArenaRecordLayoutTest, TheLayoutsHoldWhatTheWindowsFind) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> wanted{
+        {"ArenaRecordWnd",
+         {"titleLb", "closeBtn", "emptyLb", "list/content", "recordCellTmpl/resultSp", "recordCellTmpl/head",
+          "recordCellTmpl/nameLb", "recordCellTmpl/timeLb", "recordCellTmpl/beforeLb", "recordCellTmpl/arrowSp",
+          "recordCellTmpl/afterLb", "recordCellTmpl/replayBtn/btnLb"}},
+        {"ArenaTopRecordWnd",
+         {"titleLb", "closeBtn", "emptyLb", "list/content", "recordCellTmpl/dateLb",
+          "recordCellTmpl/info/msgContent", "recordCellTmpl/info/logLb", "recordCellTmpl/watchBtn/btnLb"}},
+    };
+    for (const auto& [name, paths] : wanted) {
+        auto parsed = testing::uiLayout("Arena", name);
+        ASSERT_TRUE(parsed) << parsed.error().message;
+        for (const char* p : paths) {
+            EXPECT_TRUE((*parsed)->findChildExact(p)) << name << " lacks " << p;
+        }
+    }
+}
+
+TEST_F(ArenaRecordWndsTest, TheOwnRecordsKeepTheServersOrderAndAnEmptyListShowsTheEmptyText) {
+    qz_net::arena_records_list_s2c empty;
+    receive(empty);
+    ASSERT_TRUE(framesUntil([&] { return bool(arena().m_recordWnd); }));
+    engine::GameObject* root = arena().m_recordWnd->gameObject();
+    EXPECT_TRUE(shown(root, "emptyLb"));
+    EXPECT_EQ(text(root, "emptyLb"), "ARENA_LANGUAGE_NO_RECORD_STR");
+    EXPECT_TRUE(arena().m_recordWnd->m_grid->GetAllCells().empty());
+    popWindowManager().hide("ArenaRecordWnd", {});
+    ASSERT_TRUE(framesUntil([&] { return !arena().m_recordWnd; }));
+
+    qz_net::arena_records_list_s2c list;
+    for (int64_t id : {30, 10, 20}) {
+        qz_net::arena_record r;
+        r.videoid = id;
+        r.role = role(id, "R" + std::to_string(id));
+        list.records.push_back(r);
+    }
+    receive(list);
+    ASSERT_TRUE(framesUntil([&] { return bool(arena().m_recordWnd); }));
+    ArenaRecordWnd& w = *arena().m_recordWnd;
+    EXPECT_FALSE(shown(w.gameObject(), "emptyLb"));
+    std::vector<int64_t> ids;
+    for (const auto& r : w.m_data) {
+        ids.push_back(r.p_videoid);
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{30, 10, 20}));
+    size_t rows = 0;
+    for (QVBaseCell* c : w.m_grid->GetAllCells()) {
+        rows += dynamic_cast<ArenaRecordCell*>(c) != nullptr;
+    }
+    EXPECT_GE(rows, 1u);
+}
+
+TEST_F(ArenaRecordWndsTest, OnlyAWonAttackTakesTheSuccessTextWithTheNewRank) {
+    struct Case {
+        int32_t result;
+        const char* key;
+        bool afterRank;
+    };
+    for (const Case& c : {Case{1, "AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR", true},
+                          Case{0, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false},
+                          Case{2, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false}}) {
+        const std::string line = arenaTopRecordText(ArenaTopRecordVo(top(0, c.result)));
+        EXPECT_EQ(line.rfind(c.key, 0), 0u) << c.result << ": " << line;
+        EXPECT_EQ(count(line, "<a href="), 2u) << line;
+        EXPECT_EQ(count(line, "AREAN_TOP_RECORD_ROLE_STR"), 2u) << line;
+        // The after-rank is the last argument of the success text only.
+        EXPECT_EQ(line.size() >= 2 && line.substr(line.size() - 2) == "3)", c.afterRank) << line;
+    }
+}
+
+TEST_F(ArenaRecordWndsTest, APlayersNameOpensNoLinkOrMarkupOfItsOwn) {
+    qz_net::arena_top_record r = top(0, 1);
+    r.attack.rolename = R"(x[ff0000]</a><a href={"TYPE":9}>y)";
+    const std::string line = arenaTopRecordText(ArenaTopRecordVo(r));
+    EXPECT_EQ(count(line, "<a href="), 2u) << line;
+    EXPECT_EQ(count(line, "</a>"), 2u) << line;
+}
+
+TEST_F(ArenaRecordWndsTest, TheTopListSlidesInAndAClosingSlideTakesNoMoreTouches) {
+    qz_net::arena_return_top_records_s2c empty;
+    receive(empty);
+    ASSERT_TRUE(framesUntil([&] { return bool(arena().m_topRecordWnd); }));
+    ArenaTopRecordWnd* w = arena().m_topRecordWnd.get();
+    engine::GameObject* root = w->gameObject();
+    EXPECT_TRUE(shown(root, "emptyLb"));
+    EXPECT_EQ(text(root, "emptyLb"), "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
+    EXPECT_EQ(text(root, "titleLb"), "AREAN_TOP_RECORD_TITLE_STR");
+    ASSERT_TRUE(framesUntil([&] { return root->transform()->localPosition().x == 0; }));
+
+    w->onClickClose();
+    auto* collider = root->findChildExact("closeBtn")->GetComponent<engine::ui::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_FALSE(collider->enabled());
+    ASSERT_TRUE(framesUntil([&] { return !arena().m_topRecordWnd; }));
+}
+
+TEST_F(ArenaRecordWndsTest, TopFightsAreListedInTheMessagesOrderAndTheWatchButtonAsksForTheRecording) {
+    qz_net::arena_return_top_records_s2c msg;
+    msg.records = {top(100, 1, 7), top(300, 0, 8)};
+    receive(msg);
+    ASSERT_TRUE(framesUntil([&] { return bool(arena().m_topRecordWnd); }));
+    ArenaTopRecordWnd& w = *arena().m_topRecordWnd;
+    EXPECT_FALSE(shown(w.gameObject(), "emptyLb"));
+    ArenaTopRecordCell* first = nullptr;
+    ASSERT_TRUE(framesUntil([&] {
+        for (QVBaseCell* c : w.m_grid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<ArenaTopRecordCell*>(c); cell && cell->m_data && cell->m_data->p_videoid == 7) {
+                first = cell;
+            }
+        }
+        return first != nullptr;
+    }));
+    const size_t from = testing::CoreTest::logText().size();
+    first->onClickWatch();
+    EXPECT_NE(testing::CoreTest::logText().find("arena_record_c2s is not sent", from), std::string::npos);
+}
+
+} // namespace
+} // namespace kt
