@@ -3,7 +3,7 @@
 // client shows the reconnect dialog with the error over the login, posts nothing while it waits,
 // and offers both ways on: back to the login (the game restart), or, with the server back, going
 // on, which logs in.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
@@ -17,7 +17,7 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
+using testing::ClientHarness;
 
 // The top dialog as the test sees it: its texts and buttons.
 class DialogDouble : public BaseWnd {
@@ -38,16 +38,19 @@ const LossCase kLosses[] = {
     {"world initialisation", qz_net::init_module_c2s::MSG_ID, false},
 };
 
-class LostConnectionTest : public HandWiredHarness, public ::testing::WithParamInterface<LossCase> {
+class LostConnectionTest : public ClientHarness, public ::testing::WithParamInterface<LossCase> {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         RoadReport::reset();
-        Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            auto* box = go.AddComponent<DialogDouble>();
-            box->vo = std::move(vo);
-            return box;
-        };
+        // Over the wired factories, which each boot puts back.
+        addSetUp([] {
+            Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+                auto* box = go.AddComponent<DialogDouble>();
+                box->vo = std::move(vo);
+                return box;
+            };
+        });
     }
 
     DialogDouble* topDialog() {

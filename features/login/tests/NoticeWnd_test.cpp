@@ -2,7 +2,7 @@
 // line per announcement in the service's order, stacked by their heights; the hint for an empty
 // set; and a window opened while the service fails, which keeps asking and lays the lines out
 // once an answer comes.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
@@ -18,12 +18,12 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
+using testing::ClientHarness;
 
-class NoticeWndTest : public HandWiredHarness {
+class NoticeWndTest : public ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
     }
     NoticePanel* open() {

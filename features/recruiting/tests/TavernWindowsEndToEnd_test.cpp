@@ -2,7 +2,7 @@
 // tavern opened at the waiter, the recruit window ready once the card table rests, a card turned
 // and drawn from; the peer's reply opens the result window, which reveals one model or a grid of
 // ten heroes. The world initialisation carries the tavern's countdowns.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "core/assets/AssetManager.h"
@@ -23,10 +23,11 @@
 namespace kt {
 namespace {
 
-class TavernWindowsEndToEndTest : public testing::HandWiredHarness {
+class TavernWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the tavern is open
         tables.feed(R"({
           "bar_draw_proto": {"1": {"cost_type": 3, "single_cost": 300, "ten_cost": 2700, "must_show": 4},
                              "2": {"cost_type": 4, "single_cost": 280, "ten_cost": 2800, "must_show": 5}},
@@ -39,28 +40,17 @@ protected:
         })");
         tavern = std::make_unique<peer::TavernAnswers>(*peer, &world);
         stage.make();
-        ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage));
+        // The tavern building's inside and its cameras: the packaged city has no 3D models.
+        // The window paths are the package's, known once the game start has read its tables.
         addSetUp([this] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<ItemManager>();
-            Global::install<UIParticleEffectManager>()->start();
-            Global::install<NewBarManager>();
-            // The result's model loads through the asset manager (a blank, content being absent).
-            if (!AssetManager::Instance()) {
-                scheduler->gameObject()->AddComponent<AssetManager>();
-            }
-            installPlayerServices();
             stage.install();
+            EXPECT_TRUE(testing::serveTavernLayouts(*assets, stage));
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
         tavern.reset();
-        NewBarHooks::reset();
-        MainUIHooks::reset();
-        tables.clear();
-        HandWiredHarness::TearDown();
+        ClientHarness::TearDown();
     }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
@@ -83,7 +73,7 @@ protected:
         }
         popWindowManager().open("BarWnd", {int32_t{1}});
         if (!runUntil([this] { return recruit() && recruit()->isReady(); })) {
-            ADD_FAILURE() << "the recruit window did not get ready";
+            ADD_FAILURE() << "the recruit window did not get ready" << " DBG open=" << pw->isOpen("BarWnd") << " type=" << (pw->getWndByname("BarWnd") ? std::string(pw->getWndByname("BarWnd")->typeName()) : std::string("none")) << " active=" << (pw->getWndByname("BarWnd") ? pw->getWndByname("BarWnd")->gameObject()->activeInHierarchy() : false) << " queued=" << (Global::popWndMgr->queued("BarWnd")!=nullptr) << " recruit=" << (recruit()!=nullptr) << " tips=" << tipsShown().size() << (tipsShown().empty()?"":tipsShown().back());
             return nullptr;
         }
         return recruit();
@@ -94,7 +84,6 @@ protected:
         return out;
     }
 
-    Proto::testing::FedTables tables;
     testing::TavernStage stage;
     std::unique_ptr<peer::TavernAnswers> tavern;
 };
