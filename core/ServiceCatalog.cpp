@@ -32,14 +32,14 @@ std::string demangled(const std::type_info& type) {
 
 namespace ServiceCatalog {
 
-bool add(const std::type_info& type, HookLister hooks) {
+bool add(const std::type_info& type, HookLister hooks, Saver save) {
     std::string name = demangled(type);
     Catalog& c = catalog();
     std::lock_guard guard(c.lock);
     const bool known =
         std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == name; });
     if (!known) {
-        c.entries.push_back({std::move(name), hooks});
+        c.entries.push_back({std::move(name), hooks, save});
     }
     return !known;
 }
@@ -53,6 +53,25 @@ std::vector<Entry> entries() {
     }
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.type < b.type; });
     return out;
+}
+
+Snapshot snapshot() {
+    Snapshot out;
+    for (const Entry& e : entries()) {
+        if (e.save) {
+            out.push_back({e.hooks, e.save()});
+        }
+    }
+    return out;
+}
+
+void restoreEmptied(const Snapshot& saved) {
+    for (const Saved& s : saved) {
+        const auto hooks = s.hooks();
+        if (std::none_of(hooks.begin(), hooks.end(), [](const Hook& h) { return h.installed; })) {
+            s.put();
+        }
+    }
 }
 
 std::vector<std::string> emptyHooks() {

@@ -32,15 +32,30 @@ struct Hook {
 };
 
 using HookLister = std::vector<Hook> (*)();
+// A copy of the struct as installed now, which puts itself back when called.
+using Saver = std::function<void()> (*)();
 
 struct Entry {
     std::string type; // demangled, with its namespaces
     HookLister hooks = nullptr;
+    Saver save = nullptr;
 };
 
 // Called by Services<S> once per struct; a second call for the same type is ignored (one struct
 // seen from several libraries).
-bool add(const std::type_info& type, HookLister hooks);
+bool add(const std::type_info& type, HookLister hooks, Saver save = nullptr);
+
+// Every struct listed so far as it stands now. `restoreEmptied` installs again each saved struct
+// that has no hook installed now (one reset meanwhile), and leaves alone the structs that hold an
+// installed hook: a set-up made once is put back after a test reset part of it, without undoing
+// what a later set-up installed. Structs first used after the snapshot keep their state.
+struct Saved {
+    HookLister hooks = nullptr;
+    std::function<void()> put;
+};
+using Snapshot = std::vector<Saved>;
+Snapshot snapshot();
+void restoreEmptied(const Snapshot& saved);
 // Every struct added so far, by type name.
 std::vector<Entry> entries();
 // "Type::member" of every hook nothing answers, sorted; the namespaces of the type are kept.

@@ -88,7 +88,10 @@ private:
     static std::vector<ServiceCatalog::Hook> hooks() {
         return detail::fields::hooksOf(instance(), standInSlot());
     }
-    static inline const bool m_listed = ServiceCatalog::add(typeid(S), &Services::hooks);
+    static std::function<void()> saved() {
+        return [copy = instance()] { instance() = copy; };
+    }
+    static inline const bool m_listed = ServiceCatalog::add(typeid(S), &Services::hooks, &Services::saved);
     static S& standInSlot() {
         static S s = [] {
             if constexpr (kHasStandIns) {

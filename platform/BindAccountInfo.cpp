@@ -187,26 +187,46 @@ void BindAccountInfo::send(SignedOp op, SignedValues values, Kind kind,
         });
 }
 
-bool BindAccountInfo::takeRecord(const std::string& recordText, std::string& uid) {
+BindAccountInfo::Reply BindAccountInfo::readReply(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply) {
+        return {};
+    }
+    if (!ChannelHttp::isOk(*reply)) {
+        return {Reply::Kind::Refused, codeOf(*reply), {}};
+    }
+    return {Reply::Kind::Granted, Err_Req_Error, ChannelHttp::text(*reply, "info").value_or("")};
+}
+
+std::optional<BindAccountInfo::Record> BindAccountInfo::readRecord(const std::string& recordText) {
     auto record = ChannelHttp::parseObject(recordText);
     if (!record) {
-        return false;
+        return std::nullopt;
     }
     auto v = ChannelHttp::texts(*record, {"uid", "gmail", "gid", "fbid", "fbname", "gamecenterid", "gamecentername"});
     if (!v) {
+        return std::nullopt;
+    }
+    return Record{(*v)[0], (*v)[1], (*v)[2], (*v)[3],
+                  (*v)[4], (*v)[5], (*v)[6], ChannelHttp::text(*record, "olddevice").value_or("") == "1"};
+}
+
+bool BindAccountInfo::takeRecord(const std::string& recordText, std::string& uid) {
+    auto record = readRecord(recordText);
+    if (!record) {
         return false;
     }
-    uid = (*v)[0];
-    gmail = (*v)[1];
-    gid = (*v)[2];
-    fbId = (*v)[3];
-    fbName = (*v)[4];
-    gameCenterId = (*v)[5];
-    gameCenterName = (*v)[6];
+    uid = record->uid;
+    gmail = record->gmail;
+    gid = record->gid;
+    fbId = record->fbId;
+    fbName = record->fbName;
+    gameCenterId = record->gameCenterId;
+    gameCenterName = record->gameCenterName;
     isBindGoogle = !gid.empty();
     isBindFacebook = !fbId.empty();
     isBindGameCenter = !gameCenterId.empty();
-    if (!isOldDeviceOnServer && ChannelHttp::text(*record, "olddevice").value_or("") == "1") {
+    if (!isOldDeviceOnServer && record->oldDevice) {
         setOldDevice();
     }
     return true;
@@ -216,20 +236,19 @@ void BindAccountInfo::login(SignedOp op, SignedValues values, OnAccount onSucces
     send(op, std::move(values), Kind::Login,
          engine::whileAlive(this,
                             [this, onSuccess, onError](const std::string& body) {
-                                auto reply = ChannelHttp::parseObject(body);
-                                if (!reply) {
+                                const Reply reply = readReply(body);
+                                if (reply.kind == Reply::Kind::Unreadable) {
                                     LoggerHelper::Error("login reply unreadable");
                                     callCode(onError, Err_Req_Error);
                                     return;
                                 }
-                                if (!ChannelHttp::isOk(*reply)) {
-                                    const int32_t code = codeOf(*reply);
-                                    LoggerHelper::InfoF("login error: {}", code);
-                                    callCode(onError, code);
+                                if (reply.kind == Reply::Kind::Refused) {
+                                    LoggerHelper::InfoF("login error: {}", reply.code);
+                                    callCode(onError, reply.code);
                                     return;
                                 }
                                 std::string uid;
-                                if (!takeRecord(ChannelHttp::text(*reply, "info").value_or(""), uid)) {
+                                if (!takeRecord(reply.info, uid)) {
                                     LoggerHelper::Error("login reply: the account record is unreadable or incomplete");
                                     callCode(onError, Err_Req_Error);
                                     return;
@@ -250,13 +269,13 @@ void BindAccountInfo::check(SignedOp op, SignedValues values, OnFree onSuccess, 
     send(
         op, std::move(values), Kind::Check,
         [onSuccess, fail](const std::string& body) {
-            auto reply = ChannelHttp::parseObject(body);
-            if (!reply || !ChannelHttp::isOk(*reply)) {
+            const Reply reply = readReply(body);
+            if (reply.kind != Reply::Kind::Granted) {
                 fail();
                 return;
             }
             if (onSuccess) {
-                onSuccess(ChannelHttp::text(*reply, "info").value_or("") == "0");
+                onSuccess(reply.info == "0");
             }
         },
         [fail](const std::string&) { fail(); });
@@ -267,21 +286,20 @@ void BindAccountInfo::change(SignedOp op, SignedValues values, Kind kind, OnDone
     send(
         op, std::move(values), kind,
         [kind, onSuccess, onError, onAccount](const std::string& body) {
-            auto reply = ChannelHttp::parseObject(body);
-            if (!reply) {
+            const Reply reply = readReply(body);
+            if (reply.kind == Reply::Kind::Unreadable) {
                 LoggerHelper::Error(kind == Kind::Bind ? "Bind error: unreadable reply"
                                                        : "fbBind error: unreadable reply");
                 callCode(onError, Err_Req_Error);
                 return;
             }
-            if (!ChannelHttp::isOk(*reply)) {
-                const int32_t code = codeOf(*reply);
-                LoggerHelper::InfoF("{}{}", kind == Kind::Bind ? "Bind error: " : "fbBind error: ", code);
-                callCode(onError, code);
+            if (reply.kind == Reply::Kind::Refused) {
+                LoggerHelper::InfoF("{}{}", kind == Kind::Bind ? "Bind error: " : "fbBind error: ", reply.code);
+                callCode(onError, reply.code);
                 return;
             }
             if (onAccount) {
-                onAccount(ChannelHttp::text(*reply, "info").value_or(""));
+                onAccount(reply.info);
             } else if (onSuccess) {
                 onSuccess();
             }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kt {
@@ -99,6 +100,21 @@ public:
     static std::string getHost();
     // The request of an operation: the chosen address, the path and the signed query.
     static std::string requestUrl(SignedOp op, SignedValues values);
+
+    // A reply of the account server: unreadable (no JSON object), refused with its code ("info"
+    // as a number, or Err_Req_Error), or granted with its "info" as text ("" when missing).
+    struct Reply {
+        enum class Kind { Unreadable, Refused, Granted } kind = Kind::Unreadable;
+        int32_t code = Err_Req_Error;
+        std::string info;
+    };
+    static Reply readReply(const std::string& body);
+    // The account record of a granted login; none when it is no object or lacks a key.
+    struct Record {
+        std::string uid, gmail, gid, fbId, fbName, gameCenterId, gameCenterName;
+        bool oldDevice = false;
+    };
+    static std::optional<Record> readRecord(const std::string& recordText);
 
 private:
     enum class Kind { Login, Check, Bind, Unbind };

@@ -204,18 +204,14 @@ void PlatformAndroidGooglePlay::submit(std::string purchase, bool failedOrder, i
                      engine::whileAlive(this,
                                         [this, failedOrder, again](const std::string& body) {
                                             mLastUrl.clear();
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            std::optional<std::string> sku;
-                                            if (reply && ChannelHttp::isOk(*reply)) {
-                                                sku = ChannelHttp::text(*reply, "sku");
-                                            }
-                                            if (!reply || (ChannelHttp::isOk(*reply) && !sku)) {
+                                            const SubmitAnswer answer = readSubmitAnswer(body);
+                                            if (answer.kind == SubmitAnswer::Kind::Unreadable) {
                                                 LoggerHelper::Error("order submit: the reply is unreadable");
                                                 again("unreadable replies");
                                                 return;
                                             }
-                                            if (sku) {
-                                                consume(*sku);
+                                            if (answer.kind == SubmitAnswer::Kind::Granted) {
+                                                consume(answer.sku);
                                                 if (!failedOrder) {
                                                     m_charge.answer(true);
                                                 }
@@ -227,6 +223,22 @@ void PlatformAndroidGooglePlay::submit(std::string purchase, bool failedOrder, i
                          LoggerHelper::InfoF("order submit failed: {}", error.empty() ? "time-out" : error);
                          again("no answer");
                      }));
+}
+
+PlatformAndroidGooglePlay::SubmitAnswer PlatformAndroidGooglePlay::readSubmitAnswer(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply) {
+        return {};
+    }
+    if (!ChannelHttp::isOk(*reply)) {
+        return {SubmitAnswer::Kind::Refused, {}};
+    }
+    // A grant without the product to consume cannot finish the purchase.
+    auto sku = ChannelHttp::text(*reply, "sku");
+    if (!sku) {
+        return {};
+    }
+    return {SubmitAnswer::Kind::Granted, std::move(*sku)};
 }
 
 PlatformiOS::PlatformiOS() {

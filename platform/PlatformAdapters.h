@@ -51,6 +51,13 @@ public:
     // The order server's submit address, "{0}" standing for the purchase record.
     static std::string orderSubmitTemplate();
     static std::string purchasePayload(const std::string& chargeid, const Args& list);
+    // The order server's answer to a submit: granted with the product to consume, refused, or
+    // unreadable (an answer that is no object, or a grant without its product).
+    struct SubmitAnswer {
+        enum class Kind { Unreadable, Granted, Refused } kind = Kind::Unreadable;
+        std::string sku;
+    };
+    static SubmitAnswer readSubmitAnswer(const std::string& body);
     static constexpr float SUBMIT_WAIT_SECONDS = 100.0f;
 
     // The order-server address of the last submit that got no answer; empty after an answer.

@@ -84,29 +84,44 @@ void ChannelMgrBase::loginCheck(const std::string& pathAndQuery, std::function<v
 }
 
 void ChannelMgrBase::sendLoginCheck(const std::string& url, std::function<void(const engine::JsonValue&)> onOk) {
-    ChannelHttp::get(
-        url, REQUEST_WAIT_SECONDS,
-        engine::whileAlive(this,
-                           [this, onOk](const std::string& body) {
-                               auto reply = ChannelHttp::parseObject(body);
-                               std::optional<std::vector<std::string>> kept;
-                               if (reply && ChannelHttp::isOk(*reply)) {
-                                   kept = ChannelHttp::texts(*reply, {"account", "login_sign", "logintime"});
-                               }
-                               if (!kept) {
-                                   LoggerHelper::Info("channel login check refused");
-                                   answerLogin(false);
-                                   return;
-                               }
-                               account = (*kept)[0];
-                               login_sign = (*kept)[1];
-                               logintime = (*kept)[2];
-                               if (onOk) {
-                                   onOk(*reply);
-                               }
-                               answerLogin(true);
-                           }),
-        engine::whileAlive(this, [this](const std::string&) { answerLogin(false); }));
+    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                     engine::whileAlive(this,
+                                        [this, onOk](const std::string& body) {
+                                            auto granted = readLoginCheck(body);
+                                            if (!granted) {
+                                                LoggerHelper::Info("channel login check refused");
+                                                answerLogin(false);
+                                                return;
+                                            }
+                                            account = granted->account;
+                                            login_sign = granted->login_sign;
+                                            logintime = granted->logintime;
+                                            if (onOk) {
+                                                onOk(granted->reply);
+                                            }
+                                            answerLogin(true);
+                                        }),
+                     engine::whileAlive(this, [this](const std::string&) { answerLogin(false); }));
+}
+
+std::optional<ChannelMgrBase::LoginCheck> ChannelMgrBase::readLoginCheck(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply || !ChannelHttp::isOk(*reply)) {
+        return std::nullopt;
+    }
+    auto kept = ChannelHttp::texts(*reply, {"account", "login_sign", "logintime"});
+    if (!kept) {
+        return std::nullopt;
+    }
+    return LoginCheck{std::move((*kept)[0]), std::move((*kept)[1]), std::move((*kept)[2]), std::move(*reply)};
+}
+
+std::optional<engine::JsonValue> ChannelMgrBase::readOrder(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply || !ChannelHttp::isOk(*reply) || !ChannelHttp::text(*reply, "orderid")) {
+        return std::nullopt;
+    }
+    return reply;
 }
 
 std::string ChannelMgrBase::orderQuery(const RoleValues& r, const std::string& serverId, const std::string& productId) {
@@ -127,9 +142,8 @@ void ChannelMgrBase::orderThenPay(const std::string& path, bool suffix, const st
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
                                         [this, refuse, callback, productId, pay](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            if (!reply || !ChannelHttp::isOk(*reply) ||
-                                                !ChannelHttp::text(*reply, "orderid")) {
+                                            auto reply = readOrder(body);
+                                            if (!reply) {
                                                 refuse();
                                                 return;
                                             }
@@ -246,11 +260,13 @@ bool PlatformZenraMgr::onNativeMessage(const std::string& method, const std::str
     static const EditionMessages names{
         "zenra_login_success", "zenra_login_faild",    "zenra_pay_success", "zenra_pay_faild",
         "zenra_pay_cancel",    "zenra_switch_account", "zenra_exit",        true};
-    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
-        return "/api/zenra/login/check" + ChannelHttp::fill("?uid={0}&token={1}&time={2}&sessid={3}",
-                                                            {member(obj, "uid"), member(obj, "token"),
-                                                             member(obj, "time"), member(obj, "sessid")});
-    });
+    return onEditionMessage(names, method, payload, &PlatformZenraMgr::loginCheckOf);
+}
+
+std::string PlatformZenraMgr::loginCheckOf(const engine::JsonValue& login) {
+    return "/api/zenra/login/check" + ChannelHttp::fill("?uid={0}&token={1}&time={2}&sessid={3}",
+                                                        {member(login, "uid"), member(login, "token"),
+                                                         member(login, "time"), member(login, "sessid")});
 }
 
 // ---- second Zenra edition ----
@@ -304,10 +320,12 @@ bool PlatformZenraBTMgr::onNativeMessage(const std::string& method, const std::s
     static const EditionMessages names{"zenrabt_login_success", "zenrabt_login_faild", "zenrabt_pay_success",
                                        "zenrabt_pay_faild",     "zenrabt_pay_cancel",  "zenrabt_switch_account",
                                        "zenrabt_exit"};
-    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
-        return "/api/zenra/btlogin/check" +
-               ChannelHttp::fill("?uid={0}&sessid={1}", {member(obj, "userid"), member(obj, "sessionid")});
-    });
+    return onEditionMessage(names, method, payload, &PlatformZenraBTMgr::loginCheckOf);
+}
+
+std::string PlatformZenraBTMgr::loginCheckOf(const engine::JsonValue& login) {
+    return "/api/zenra/btlogin/check" +
+           ChannelHttp::fill("?uid={0}&sessid={1}", {member(login, "userid"), member(login, "sessionid")});
 }
 
 // ---- Tovik edition ----
@@ -343,9 +361,11 @@ void PlatformTovikMgr::entrygame(bool /*isFirst*/) {
 bool PlatformTovikMgr::onNativeMessage(const std::string& method, const std::string& payload) {
     static const EditionMessages names{"jx_login_success", "jx_login_faild",    "jx_pay_success", "jx_pay_faild",
                                        "jx_pay_cancel",    "jx_switch_account", nullptr};
-    return onEditionMessage(names, method, payload, [](const engine::JsonValue& obj) {
-        return "/api/marhun/login/check" + ChannelHttp::fill("?userid={0}", {member(obj, "userid")});
-    });
+    return onEditionMessage(names, method, payload, &PlatformTovikMgr::loginCheckOf);
+}
+
+std::string PlatformTovikMgr::loginCheckOf(const engine::JsonValue& login) {
+    return "/api/marhun/login/check" + ChannelHttp::fill("?userid={0}", {member(login, "userid")});
 }
 
 // ---- Dastor edition ----
@@ -401,15 +421,19 @@ void PlatformXqMgr::showUserCenter() {
     AndroidBridge::call("showUserCenter");
 }
 
+std::string PlatformXqMgr::loginCheckOf(const engine::JsonValue& login) {
+    return "/api/dastor/login/check" + ChannelHttp::fill("?authcode={0}", {member(login, "auth_code")});
+}
+
 bool PlatformXqMgr::onNativeMessage(const std::string& method, const std::string& payload) {
     if (method == "dastorLoginCb") {
         auto obj = payloadObject(payload);
         const std::string op = obj ? member(*obj, "op") : std::string();
         if (op == "onSuccess") {
             authcode = member(*obj, "auth_code");
-            loginCheck(
-                "/api/dastor/login/check" + ChannelHttp::fill("?authcode={0}", {authcode}),
-                [](const engine::JsonValue& reply) { AndroidBridge::call("set_token", member(reply, "token")); });
+            loginCheck(loginCheckOf(*obj), [](const engine::JsonValue& reply) {
+                AndroidBridge::call("set_token", member(reply, "token"));
+            });
         } else if (op == "onLogout") {
             if (loginPending()) {
                 answerLogin(false);

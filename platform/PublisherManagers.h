@@ -64,6 +64,21 @@ protected:
     // starts the SDK's payment; anything else answers `callback` false at once.
     void orderThenPay(const std::string& path, bool suffix, const std::string& query, const std::string& chargeId,
                       std::function<void(bool)> callback, std::function<void(const engine::JsonValue&)> pay);
+
+public:
+    // A granted login check: the three kept values and the whole reply.
+    struct LoginCheck {
+        std::string account;
+        std::string login_sign;
+        std::string logintime;
+        engine::JsonValue reply;
+    };
+    // The login check's answer when it grants the login ("ok" with the three keys); none otherwise.
+    static std::optional<LoginCheck> readLoginCheck(const std::string& body);
+    // The order service's answer when it grants the order ("ok" with "orderid"); none otherwise.
+    static std::optional<engine::JsonValue> readOrder(const std::string& body);
+
+protected:
     // "?roleid=&product_id=&serverid=&account=" of the publisher editions' order requests.
     static std::string orderQuery(const RoleValues& r, const std::string& serverId, const std::string& productId);
     void answerLogin(bool ok) { m_loginCb.answer(ok); }
@@ -132,6 +147,8 @@ public:
     void entrygame(bool isFirst) override;
     void levelup(int32_t newLevel) override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
+    // The login check's path and query for the SDK's login message, its values escaped.
+    static std::string loginCheckOf(const engine::JsonValue& login);
 };
 
 class PlatformZenraBTMgr : public ChannelMgrOf<PlatformZenraBTMgr, PublisherChannelMgr> {
@@ -146,6 +163,8 @@ public:
     void levelup(int32_t newLevel) override;
     void exitgame() override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
+    // The login check's path and query for the SDK's login message, its values escaped.
+    static std::string loginCheckOf(const engine::JsonValue& login);
 };
 
 class PlatformTovikMgr : public ChannelMgrOf<PlatformTovikMgr, PublisherChannelMgr> {
@@ -157,6 +176,8 @@ public:
     bool exitgame_hook() override;
     void entrygame(bool isFirst) override;
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
+    // The login check's path and query for the SDK's login message, its values escaped.
+    static std::string loginCheckOf(const engine::JsonValue& login);
 };
 
 class PlatformXqMgr : public ChannelMgrOf<PlatformXqMgr, PublisherChannelMgr> {
@@ -174,6 +195,8 @@ public:
     void logout();
     void showUserCenter();
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
+    // The login check's path and query for the SDK's login message, its values escaped.
+    static std::string loginCheckOf(const engine::JsonValue& login);
 
     std::string authcode;
     // The order id of the last granted order, kept for the charge report.

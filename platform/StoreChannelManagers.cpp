@@ -47,30 +47,85 @@ std::string replaceFirstArg(std::string text, const std::string& value) {
 
 // ---- YYB store edition ----
 
-bool PlatformYYBMgr::readLoginInfo() {
-    auto info = AndroidBridge::tryCall("getLoginInfo");
-    const std::string text = info ? nativeString(*info) : std::string();
+std::optional<PlatformYYBMgr::LoginInfo> PlatformYYBMgr::parseLoginInfo(const std::string& text) {
     if (text.empty()) {
-        return false;
+        return std::nullopt;
     }
     auto obj = ChannelHttp::parseObject(text);
     if (!obj) {
         LoggerHelper::Error("store login info is no JSON object");
-        return false;
+        return std::nullopt;
     }
     auto v = ChannelHttp::texts(*obj, {"openid", "openkey", "paytoken", "nickname", "platform", "pf", "pfkey"});
     if (!v) {
         LoggerHelper::Error("store login info lacks a key");
+        return std::nullopt;
+    }
+    return LoginInfo{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5], (*v)[6]};
+}
+
+bool PlatformYYBMgr::readLoginInfo() {
+    auto info = AndroidBridge::tryCall("getLoginInfo");
+    auto read = parseLoginInfo(info ? nativeString(*info) : std::string());
+    if (!read) {
         return false;
     }
-    m_openid = (*v)[0];
-    m_openkey = (*v)[1];
-    m_paykey = (*v)[2];
-    m_nickname = (*v)[3];
-    m_platfrom = (*v)[4];
-    m_pf = (*v)[5];
-    m_pfkey = (*v)[6];
+    m_openid = std::move(read->openid);
+    m_openkey = std::move(read->openkey);
+    m_paykey = std::move(read->paytoken);
+    m_nickname = std::move(read->nickname);
+    m_platfrom = std::move(read->platform);
+    m_pf = std::move(read->pf);
+    m_pfkey = std::move(read->pfkey);
     return true;
+}
+
+std::optional<std::pair<std::string, std::string>> PlatformYYBMgr::readSignAndTime(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply || !ChannelHttp::isOk(*reply)) {
+        return std::nullopt;
+    }
+    auto sign = ChannelHttp::text(*reply, "login_sign");
+    auto time = ChannelHttp::text(*reply, "logintime");
+    if (!sign || !time) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(*sign), std::move(*time));
+}
+
+PlatformYYBMgr::OrderAnswer PlatformYYBMgr::readOrderAnswer(const std::string& body) {
+    OrderAnswer answer;
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply) {
+        return answer;
+    }
+    answer.result = ChannelHttp::text(*reply, "result").value_or("");
+    if (answer.result != "ok") {
+        return answer;
+    }
+    answer.orderId = ChannelHttp::text(*reply, "orderid").value_or("");
+    const engine::JsonValue* money = reply->get("money");
+    if (money && money->isNumber()) {
+        answer.money = static_cast<int32_t>(money->asInt());
+    } else if (money && money->isString()) {
+        answer.money = static_cast<int32_t>(std::strtol(money->asString().c_str(), nullptr, 10));
+    }
+    return answer;
+}
+
+PlatformYYBMgr::ReportAnswer PlatformYYBMgr::readReportAnswer(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply) {
+        return ReportAnswer::Unreadable;
+    }
+    const std::string result = ChannelHttp::text(*reply, "result").value_or("");
+    if (result == "ok") {
+        return ReportAnswer::Taken;
+    }
+    if (result == "error" && ChannelHttp::text(*reply, "code").value_or("") == "1") {
+        return ReportAnswer::LoginExpired;
+    }
+    return ReportAnswer::Refused;
 }
 
 bool PlatformYYBMgr::isClientLogin() {
@@ -127,18 +182,13 @@ void PlatformYYBMgr::sendLoginCheck(const std::string& baseUrl, int32_t triesLef
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
                                         [this, retry](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            std::optional<std::string> sign, time;
-                                            if (reply && ChannelHttp::isOk(*reply)) {
-                                                sign = ChannelHttp::text(*reply, "login_sign");
-                                                time = ChannelHttp::text(*reply, "logintime");
-                                            }
-                                            if (!sign || !time) {
+                                            auto granted = readSignAndTime(body);
+                                            if (!granted) {
                                                 retry();
                                                 return;
                                             }
-                                            login_sign = *sign;
-                                            logintime = *time;
+                                            login_sign = std::move(granted->first);
+                                            logintime = std::move(granted->second);
                                             answerYybLogin(true);
                                         }),
                      engine::whileAlive(this, [retry](const std::string&) { retry(); }));
@@ -178,35 +228,26 @@ void PlatformYYBMgr::pay(const std::string& chargeid, std::function<void(bool)> 
                           "&pfkey={8}&platform={9}",
                           {serverId, m_openid, std::to_string(playerRoleId()), chargeid, now(), m_openkey, m_paykey,
                            m_pf, m_pfkey, m_platfrom});
-    ChannelHttp::get(
-        url, REQUEST_WAIT_SECONDS,
-        engine::whileAlive(this,
-                           [this, callback, refuse](const std::string& body) {
-                               auto reply = ChannelHttp::parseObject(body);
-                               const std::string result =
-                                   reply ? ChannelHttp::text(*reply, "result").value_or("") : std::string();
-                               if (result == "ok") {
-                                   m_orderId = ChannelHttp::text(*reply, "orderid").value_or("");
-                                   m_chargeCb = callback;
-                                   isWaitingPayCb = true;
-                                   const engine::JsonValue* money = reply->get("money");
-                                   int32_t m = 0;
-                                   if (money && money->isNumber()) {
-                                       m = static_cast<int32_t>(money->asInt());
-                                   } else if (money && money->isString()) {
-                                       m = static_cast<int32_t>(std::strtol(money->asString().c_str(), nullptr, 10));
-                                   }
-                                   confirm(m);
-                                   return;
-                               }
-                               refuse();
-                               tip(result == "process" ? AppConfig::CONFIG_OF_YYB_PROCESS_MSG
-                                                       : AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
-                           }),
-        [refuse](const std::string&) {
-            refuse();
-            tip(AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
-        });
+    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                     engine::whileAlive(this,
+                                        [this, callback, refuse](const std::string& body) {
+                                            const OrderAnswer answer = readOrderAnswer(body);
+                                            if (answer.result == "ok") {
+                                                m_orderId = answer.orderId;
+                                                m_chargeCb = callback;
+                                                isWaitingPayCb = true;
+                                                confirm(answer.money);
+                                                return;
+                                            }
+                                            refuse();
+                                            tip(answer.result == "process"
+                                                    ? AppConfig::CONFIG_OF_YYB_PROCESS_MSG
+                                                    : AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
+                                        }),
+                     [refuse](const std::string&) {
+                         refuse();
+                         tip(AppConfig::CONFIG_OF_YYB_GEN_ORDER_FIALD_MSG);
+                     });
 }
 
 void PlatformYYBMgr::confirm(int32_t money) {
@@ -258,21 +299,19 @@ void PlatformYYBMgr::sendReport(bool success, int triesMade) {
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
                                         [this, again, success](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            if (!reply) {
+                                            const ReportAnswer answer = readReportAnswer(body);
+                                            if (answer == ReportAnswer::Unreadable) {
                                                 again();
                                                 return;
                                             }
-                                            const std::string result = ChannelHttp::text(*reply, "result").value_or("");
-                                            if (result == "ok") {
+                                            if (answer == ReportAnswer::Taken) {
                                                 // The order service took the report: the charge
                                                 // went through only when the report said so.
                                                 answerCharge(success);
                                                 return;
                                             }
                                             answerCharge(false);
-                                            if (result == "error" &&
-                                                ChannelHttp::text(*reply, "code").value_or("") == "1") {
+                                            if (answer == ReportAnswer::LoginExpired) {
                                                 reLoginDialog();
                                             }
                                         }),
@@ -416,20 +455,33 @@ void PlatformOblinMgr::pay(const std::string& product_id, const std::string& cha
                  });
 }
 
+PlatformOblinMgr::SdkAnswer PlatformOblinMgr::readSdkAnswer(const std::string& payload) {
+    SdkAnswer answer;
+    auto obj = ChannelHttp::parseObject(payload);
+    if (!obj) {
+        return answer;
+    }
+    answer.result = ChannelHttp::text(*obj, "result").value_or("");
+    answer.token = ChannelHttp::text(*obj, "token").value_or("");
+    answer.id = ChannelHttp::text(*obj, "id").value_or("");
+    return answer;
+}
+
+std::string PlatformOblinMgr::loginCheckOf(const std::string& id, const std::string& token) {
+    return "/api/oblin/login/check" + ChannelHttp::fill("?userId={0}&access_token={1}", {id, token});
+}
+
 bool PlatformOblinMgr::onNativeMessage(const std::string& method, const std::string& payload) {
-    auto result = [&payload] {
-        auto obj = ChannelHttp::parseObject(payload);
-        return obj ? ChannelHttp::text(*obj, "result").value_or("") : std::string();
-    };
+    auto result = [&payload] { return readSdkAnswer(payload).result; };
     if (method == "oblinLoginCB") {
-        const std::string r = result();
+        const SdkAnswer answer = readSdkAnswer(payload);
+        const std::string& r = answer.result;
         if (r == "success") {
-            auto obj = ChannelHttp::parseObject(payload);
-            token = ChannelHttp::text(*obj, "token").value_or("");
-            account = ChannelHttp::text(*obj, "id").value_or("");
+            token = answer.token;
+            account = answer.id;
             m_lastLogintime = TimeUtils::GetTime();
             m_isRefreshToken = false;
-            loginCheck("/api/oblin/login/check" + ChannelHttp::fill("?userId={0}&access_token={1}", {account, token}));
+            loginCheck(loginCheckOf(account, token));
         } else if (r == "abort" || r == "failure") {
             answerLogin(false);
         }

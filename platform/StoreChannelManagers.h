@@ -5,6 +5,9 @@
 #include "platform/PublisherManagers.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace kt {
 
@@ -43,6 +46,25 @@ public:
     std::string m_openid, m_openkey, m_paykey, m_nickname, m_platfrom, m_pf, m_pfkey;
     std::string m_orderId;
 
+    // The SDK's login info: a JSON object with all seven keys, or none.
+    struct LoginInfo {
+        std::string openid, openkey, paytoken, nickname, platform, pf, pfkey;
+    };
+    static std::optional<LoginInfo> parseLoginInfo(const std::string& text);
+    // The login check's sign and time when it grants the login; none otherwise.
+    static std::optional<std::pair<std::string, std::string>> readSignAndTime(const std::string& body);
+    // The order service's answer: its result ("" when unreadable), and for "ok" the order id and
+    // the money the store still has to take (0 when the balance covers it).
+    struct OrderAnswer {
+        std::string result;
+        std::string orderId;
+        int32_t money = 0;
+    };
+    static OrderAnswer readOrderAnswer(const std::string& body);
+    // The order service's answer to a result report.
+    enum class ReportAnswer { Unreadable, Taken, Refused, LoginExpired };
+    static ReportAnswer readReportAnswer(const std::string& body);
+
 private:
     bool readLoginInfo();
     void startSdkLogin(std::function<void(bool)> loginCb, int32_t platform);
@@ -76,6 +98,14 @@ public:
     std::string LoginSign() const { return login_sign; }
     std::string LoginTime() const { return logintime; }
     bool onNativeMessage(const std::string& method, const std::string& payload) override;
+
+    // An SDK message's payload: its result, token and user id ("" where missing or unreadable).
+    struct SdkAnswer {
+        std::string result, token, id;
+    };
+    static SdkAnswer readSdkAnswer(const std::string& payload);
+    // The login check's path and query for a user and token, the values escaped.
+    static std::string loginCheckOf(const std::string& id, const std::string& token);
 
     std::string token;
     int64_t m_lastLogintime = 0;

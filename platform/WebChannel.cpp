@@ -63,15 +63,14 @@ void PlatformWebFBMgr::pay(const std::string& product_id, const std::string& /*p
     ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
                      engine::whileAlive(this,
                                         [this, callback, refuse](const std::string& body) {
-                                            auto reply = ChannelHttp::parseObject(body);
-                                            if (!reply || !ChannelHttp::isOk(*reply)) {
+                                            auto order = readWebOrder(body);
+                                            if (!order) {
                                                 refuse();
                                                 return;
                                             }
                                             m_paycb.replace(callback, "web payment", false);
                                             PlatformSdks::facebook().canvasPay(
-                                                ChannelHttp::text(*reply, "itemurl").value_or(""), "purchaseitem", 1,
-                                                ChannelHttp::text(*reply, "orderid").value_or(""),
+                                                order->itemUrl, "purchaseitem", 1, order->orderId,
                                                 engine::whileAlive(this, [this](const FacebookDialogResult& result) {
                                                     if (result.missing || !result.error.empty()) {
                                                         LoggerHelper::InfoF("web payment: {}", result.error);
@@ -82,15 +81,26 @@ void PlatformWebFBMgr::pay(const std::string& product_id, const std::string& /*p
                                                         answerPay(false);
                                                         return;
                                                     }
-                                                    // Only a completed payment counts; a pending or failed one
-                                                    // carries "status" too.
-                                                    auto obj = ChannelHttp::parseObject(result.raw);
-                                                    answerPay(obj && ChannelHttp::text(*obj, "payment_id") &&
-                                                              ChannelHttp::text(*obj, "status").value_or("") ==
-                                                                  PAYMENT_COMPLETED);
+                                                    answerPay(paymentCompleted(result.raw));
                                                 }));
                                         }),
                      [refuse](const std::string&) { refuse(); });
+}
+
+std::optional<PlatformWebFBMgr::WebOrder> PlatformWebFBMgr::readWebOrder(const std::string& body) {
+    auto reply = ChannelHttp::parseObject(body);
+    if (!reply || !ChannelHttp::isOk(*reply)) {
+        return std::nullopt;
+    }
+    return WebOrder{ChannelHttp::text(*reply, "itemurl").value_or(""),
+                    ChannelHttp::text(*reply, "orderid").value_or("")};
+}
+
+bool PlatformWebFBMgr::paymentCompleted(const std::string& raw) {
+    // Only a completed payment counts; a pending or failed one carries "status" too.
+    auto obj = ChannelHttp::parseObject(raw);
+    return obj && ChannelHttp::text(*obj, "payment_id") &&
+           ChannelHttp::text(*obj, "status").value_or("") == PAYMENT_COMPLETED;
 }
 
 void PlatformWebFBMgr::showCS() {

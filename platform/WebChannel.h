@@ -3,6 +3,9 @@
 // server, and the canvas payment of an order the order server grants.
 #include "platform/PublisherManagers.h"
 
+#include <optional>
+#include <string>
+
 namespace kt {
 
 class PlatformWebFBMgr : public ChannelMgrOf<PlatformWebFBMgr, PublisherChannelMgr> {
@@ -24,6 +27,15 @@ public:
 
     // The payment dialog's only completed state.
     static constexpr const char* PAYMENT_COMPLETED = "completed";
+    // A granted order: the item's page and the order id ("" where missing); none when refused or
+    // unreadable.
+    struct WebOrder {
+        std::string itemUrl;
+        std::string orderId;
+    };
+    static std::optional<WebOrder> readWebOrder(const std::string& body);
+    // The payment dialog's raw answer says the payment completed.
+    static bool paymentCompleted(const std::string& raw);
     std::string objName;
 
 private:

@@ -137,6 +137,22 @@ TEST_F(ServiceCatalogTest, AWideStructIsBoundToItsLastField) {
     EXPECT_TRUE(hooks[62].empty());
 }
 
+TEST_F(ServiceCatalogTest, ASnapshotPutsBackTheStructsResetSinceAndLeavesTheOthersAlone) {
+    Services<MixedHooks>::get().first = [](int v) { return v + 1; };
+    Services<Wide>::get().h5 = [] {};
+    const ServiceCatalog::Snapshot saved = ServiceCatalog::snapshot();
+
+    Services<MixedHooks>::reset();
+    Services<Wide>::get().h5 = nullptr;
+    Services<Wide>::get().h6 = [] {}; // a later set-up's own: the struct is left as it is
+    ServiceCatalog::restoreEmptied(saved);
+
+    ASSERT_TRUE(Services<MixedHooks>::has(&MixedHooks::first));
+    EXPECT_EQ(Services<MixedHooks>::call("first", &MixedHooks::first, 1), 2);
+    EXPECT_FALSE(Services<Wide>::has(&Wide::h5));
+    EXPECT_TRUE(Services<Wide>::has(&Wide::h6));
+}
+
 TEST_F(ServiceCatalogTest, EachStructIsListedOnceAndOnlyWhenItsServicesAreUsed) {
     static_cast<void>(Services<MixedHooks>::get());
     const auto entries = ServiceCatalog::entries();

@@ -118,9 +118,9 @@ void NoticeManager::attempt() {
 }
 
 void NoticeManager::onAttemptFailed() {
-    if (!Events.empty()) {
-        mRetryTime = 0;
-    }
+    // A window that waits for the announcements does not lift the bound: a dead service would be
+    // asked for as long as it stays open. Opening the window again after the sequence gave up
+    // starts a new one.
     if (mRetryTime <= MAX_RETRIES - 1) {
         ++mRetryTime;
         if (KetravoBehaviour* r = runner()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Announcements per game server and language, fetched at every login, kept for the run, retried
-// (spaced, bounded unless a window watches), with a digest of their texts that tells a new set
-// from the one the player has read. "Notice" is their window.
+// (spaced and bounded, whether a window waits or not; opening the window after a sequence gave up
+// starts another), with a digest of their texts that tells a new set from the one the player has
+// read. "Notice" is their window.
 #include "core/BaseManager.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"

@@ -1,7 +1,7 @@
 // The announcement window on its shipped layout, against the peer's announcement service: one
 // line per announcement in the service's order, stacked by their heights; the hint for an empty
-// set; and a window opened while the service fails, which keeps asking and lays the lines out
-// once an answer comes.
+// set; and a window opened while the service fails, which waits through one bounded sequence of
+// attempts and, opened again, asks again and lays the lines out once an answer comes.
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/WndNameDefine.h"
@@ -12,6 +12,7 @@
 
 #include <set>
 #include "features/login/NoticeWnd.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(NoticeWndTest, AnEmptySetShowsTheHintWithoutLines) {
     EXPECT_EQ(p->m_Tips->text(), "Notice_Not_Exist");
 }
 
-TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsWithDotsAndFillsOnTheFirstAnswer) {
+TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSequenceAndAsksAgainWhenReopened) {
     world.announcementStatus = 500;
     ASSERT_TRUE(bootToWorld()) << trace();
     // The unwatched sequence gives up after its retries.
@@ -102,13 +103,23 @@ TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsWithDotsAndFillsOnTh
     }
     EXPECT_GE(dots.size(), 2u); // the dots move
 
-    // Watched, the attempts go on past the unwatched bound.
-    ASSERT_TRUE(runUntil([&] { return world.announcementRequests > spent + NoticeManager::MAX_RETRIES + 1; }, 3000,
-                         200.0));
+    // Watched, the sequence is bounded too: a dead service is not asked for as long as the window
+    // stays open, and the window keeps waiting.
+    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    EXPECT_EQ(world.announcementRequests, spent + 1 + NoticeManager::MAX_RETRIES);
+    frames(100, 200.0);
+    EXPECT_EQ(world.announcementRequests, spent + 1 + NoticeManager::MAX_RETRIES);
+    EXPECT_TRUE(p->isLoading);
+
+    // Opened again, the window asks again, and lays the lines out once an answer comes.
+    popWindowManager().hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() == nullptr; }));
     {
         std::lock_guard lock(world.mu);
         world.announcementStatus = 0;
     }
+    p = open();
+    ASSERT_TRUE(p) << trace();
     ASSERT_TRUE(runUntil([&] { return p->isSetData; }, 3000, 200.0)) << trace();
     EXPECT_FALSE(shown(p->m_Tips));
     EXPECT_FALSE(p->isLoading);

@@ -377,12 +377,14 @@ protected:
     std::vector<std::string> steps;
 
 private:
-    // The launcher's composition runs once a program; the fixture's own resets between tests drop
-    // the hooks it filled for the layers below, so each later boot puts the wired ones back.
+    // The launcher's composition runs once a program. The fixture's own resets between tests drop
+    // the hooks it filled for the layers below, and tests reset the hook structs they stood in
+    // for; so each later boot puts the wired ones back (a struct a test filled since is its own).
     struct Wired {
         UIFactories ui;
         NetHooks net;
         LoginHooks login;
+        ServiceCatalog::Snapshot all;
     };
     static void wire() {
         static std::optional<Wired> wired;
@@ -393,12 +395,14 @@ private:
                     s_current->gameStarted();
                 }
             });
-            wired = Wired{Services<UIFactories>::get(), Services<NetHooks>::get(), Services<LoginHooks>::get()};
+            wired = Wired{Services<UIFactories>::get(), Services<NetHooks>::get(), Services<LoginHooks>::get(),
+                          ServiceCatalog::snapshot()};
             return;
         }
         Services<UIFactories>::install(wired->ui);
         Services<NetHooks>::install(wired->net);
         Services<LoginHooks>::install(wired->login);
+        ServiceCatalog::restoreEmptied(wired->all);
     }
 
     struct Watch {
