@@ -7,9 +7,13 @@
 
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/player/MessageBox.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
 #include "protocol/role_entry.h"
+#include "ui/utils/UIUtils.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -18,12 +22,6 @@ namespace kt {
 namespace {
 
 using testing::ClientHarness;
-
-// The top dialog as the test sees it: its texts and buttons.
-class DialogDouble : public BaseWnd {
-public:
-    std::shared_ptr<DialogVo> vo;
-};
 
 struct LossCase {
     const char* step;
@@ -43,24 +41,31 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         RoadReport::reset();
-        // Over the wired factories, which each boot puts back.
+        assets->fixtures["Prefabs/UI/MessageBox/MessageBox.prefab"] =
+            "../../../content/Prefabs/UI/MessageBox/MessageBox.prefab";
+        // The transport asks the language manager for its texts through a hook of its own, which
+        // the harness's keys-as-texts service does not answer: the package has no words for them.
         addSetUp([] {
-            Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-                auto* box = go.AddComponent<DialogDouble>();
-                box->vo = std::move(vo);
-                return box;
-            };
+            Services<NetHooks>::get().getLanStr = [](const std::string& key) { return UIUtils::lanStr(key); };
         });
     }
 
-    DialogDouble* topDialog() {
-        auto* w = dynamic_cast<DialogDouble*>(pw->getWndByname(WndNameDefine::TOP_DIALOG));
-        return w && w->vo ? w : nullptr;
+    // The reconnect dialog on the packaged message box.
+    MessageBox* topDialog() {
+        auto* w = dynamic_cast<MessageBox*>(pw->getWndByname(WndNameDefine::TOP_DIALOG));
+        return w && w->data() && w->gameObject()->activeInHierarchy() ? w : nullptr;
+    }
+    static std::string textOf(const engine::Ref<engine::ui::UILabel>& label) {
+        return label ? label->text() : std::string("(no label)");
+    }
+    static void tap(const engine::Ref<engine::GameObject>& button) {
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        engine::ui::UIEventListener::get(button.get())->onClick(button.get());
     }
 
     // Boots with the server going away at the case's step, to the reconnect dialog; checks what
     // the player is shown.
-    DialogDouble* bootToTheLoss() {
+    MessageBox* bootToTheLoss() {
         peer->losePostsAt(GetParam().requestId, GetParam().answered);
         boot();
         // The launcher's restart, which the harness does not hold.
@@ -71,10 +76,11 @@ protected:
         }
         EXPECT_TRUE(peer->postsLost());
         EXPECT_NE(Global::gameState, GameState::GAMING);
-        DialogDouble* dlg = topDialog();
-        EXPECT_EQ(dlg->vo->info, "NetWork_RECONNECT_TIP_STR");
-        EXPECT_EQ(dlg->vo->btnLeftstr, "DIALOG_RETURN_LOGIN");
-        EXPECT_EQ(dlg->vo->btnRightstr, "NetWork_RECONNECT_CONTINUE");
+        MessageBox* dlg = topDialog();
+        EXPECT_EQ(textOf(dlg->m_desLb), "NetWork_RECONNECT_TIP_STR");
+        EXPECT_EQ(textOf(dlg->m_leftLb), "DIALOG_RETURN_LOGIN");
+        EXPECT_EQ(textOf(dlg->m_rightLb), "NetWork_RECONNECT_CONTINUE");
+        EXPECT_FALSE(dlg->m_midBtn && dlg->m_midBtn->activeSelf());
         // The waiting overlay is down so that the dialog can be answered.
         for (const auto& job : loadingManager().getLoading()) {
             EXPECT_NE(job.p_type, LoadingType::MSG);
@@ -95,20 +101,18 @@ protected:
 };
 
 TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
-    DialogDouble* dlg = bootToTheLoss();
+    MessageBox* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
-    ASSERT_TRUE(dlg->vo->btnLeftFunc);
-    dlg->vo->btnLeftFunc(MessageResult{});
+    tap(dlg->m_leftBtn);
     EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
     EXPECT_FALSE(Global::netWorkMgr->isShowError());
 }
 
 TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
-    DialogDouble* dlg = bootToTheLoss();
+    MessageBox* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
     peer->restorePosts();
-    ASSERT_TRUE(dlg->vo->btnRightFunc);
-    dlg->vo->btnRightFunc(MessageResult{});
+    tap(dlg->m_rightBtn);
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
     EXPECT_TRUE(restarts.empty());
     EXPECT_TRUE(hasStep("first entry: main city")) << trace();
