@@ -13,6 +13,7 @@
 #include "features/recruiting/NewBarRecruitSuccessWnd.h"
 #include "features/recruiting/NewBarRecruitWnd.h"
 #include "features/recruiting/NewBarWnd.h"
+#include "features/world_map/WorldManager.h"
 #include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/TavernAnswers.h"
@@ -40,17 +41,42 @@ protected:
         })");
         tavern = std::make_unique<peer::TavernAnswers>(*peer, &world);
         stage.make();
-        // The tavern building's inside and its cameras: the packaged city has no 3D models.
-        // The window paths are the package's, known once the game start has read its tables.
+        // The tavern building's cameras: the packaged city has none. The window paths are the
+        // package's, known once the game start has read its tables. The stand-ins go with the test.
         addSetUp([this] {
-            stage.install();
+            savedBar = NewBarHooks::get();
+            savedMainUI = MainUIHooks::get();
+            stage.installCameras();
             EXPECT_TRUE(testing::serveTavernLayouts(*assets, stage));
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
+        // The tavern's windows close before the client goes: one left open at the harness's
+        // clean-up holds the next test's window queue.
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+            frames(5);
+        }
         tavern.reset();
+        if (assetHost) {
+            engine::Object::DestroyImmediate(assetHost.get());
+        }
         ClientHarness::TearDown();
+        NewBarHooks::install(savedBar);
+        MainUIHooks::install(savedMainUI);
+    }
+    // The package has no tavern scene to load on top of the city: the stage's building stands in
+    // for it as the world manager's tavern view, already loaded.
+    bool stageAsTheTavernView() {
+        WorldCityBuilding* pub = Global::worldMgr ? worldManager().getBuilding(MainCityCameraType::Pub) : nullptr;
+        if (!pub) {
+            return false;
+        }
+        pub->CityGo = stage.building;
+        pub->CityThingGo = stage.building;
+        pub->isLoaded = true;
+        return true;
     }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
@@ -71,9 +97,19 @@ protected:
             ADD_FAILURE() << trace();
             return nullptr;
         }
+        if (!stageAsTheTavernView()) {
+            ADD_FAILURE() << "the city has no tavern view";
+            return nullptr;
+        }
+        // The result's model loads through the asset manager, which the harness boots without
+        // (a blank: the package has no models).
+        if (!AssetManager::Instance()) {
+            assetHost = engine::GameObject::Create("AssetManager");
+            assetHost->AddComponent<AssetManager>();
+        }
         popWindowManager().open("BarWnd", {int32_t{1}});
         if (!runUntil([this] { return recruit() && recruit()->isReady(); })) {
-            ADD_FAILURE() << "the recruit window did not get ready" << " DBG open=" << pw->isOpen("BarWnd") << " type=" << (pw->getWndByname("BarWnd") ? std::string(pw->getWndByname("BarWnd")->typeName()) : std::string("none")) << " active=" << (pw->getWndByname("BarWnd") ? pw->getWndByname("BarWnd")->gameObject()->activeInHierarchy() : false) << " queued=" << (Global::popWndMgr->queued("BarWnd")!=nullptr) << " recruit=" << (recruit()!=nullptr) << " tips=" << tipsShown().size() << (tipsShown().empty()?"":tipsShown().back());
+            ADD_FAILURE() << "the recruit window did not get ready";
             return nullptr;
         }
         return recruit();
@@ -86,6 +122,9 @@ protected:
 
     testing::TavernStage stage;
     std::unique_ptr<peer::TavernAnswers> tavern;
+    engine::Ref<engine::GameObject> assetHost;
+    NewBarServices savedBar;
+    MainUIServices savedMainUI;
 };
 
 TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
