@@ -9,7 +9,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "features/player/MessageBox.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
 #include "protocol/role_entry.h"
@@ -50,22 +49,24 @@ protected:
         });
     }
 
-    // The reconnect dialog on the packaged message box.
-    MessageBox* topDialog() {
-        auto* w = dynamic_cast<MessageBox*>(pw->getWndByname(WndNameDefine::TOP_DIALOG));
-        return w && w->data() && w->gameObject()->activeInHierarchy() ? w : nullptr;
+    // The reconnect dialog on the packaged message box, as the player sees it.
+    engine::GameObject* topDialog() {
+        BaseWnd* w = pw->getWndByname(WndNameDefine::TOP_DIALOG);
+        return w && w->gameObject()->activeInHierarchy() ? w->gameObject() : nullptr;
     }
-    static std::string textOf(const engine::Ref<engine::ui::UILabel>& label) {
-        return label ? label->text() : std::string("(no label)");
+    static std::string textAt(engine::GameObject* dialog, const char* path) {
+        auto* label = UIUtils::componentAt<engine::ui::UILabel>(dialog, path);
+        return label ? label->text() : std::string("(no label at ") + path + ")";
     }
-    static void tap(const engine::Ref<engine::GameObject>& button) {
-        ASSERT_TRUE(button && button->activeInHierarchy());
-        engine::ui::UIEventListener::get(button.get())->onClick(button.get());
+    static void tap(engine::GameObject* dialog, const char* path) {
+        engine::GameObject* button = dialog->findChild(path);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << path;
+        engine::ui::UIEventListener::get(button)->onClick(button);
     }
 
     // Boots with the server going away at the case's step, to the reconnect dialog; checks what
     // the player is shown.
-    MessageBox* bootToTheLoss() {
+    engine::GameObject* bootToTheLoss() {
         peer->losePostsAt(GetParam().requestId, GetParam().answered);
         boot();
         // The launcher's restart, which the harness does not hold.
@@ -76,11 +77,12 @@ protected:
         }
         EXPECT_TRUE(peer->postsLost());
         EXPECT_NE(Global::gameState, GameState::GAMING);
-        MessageBox* dlg = topDialog();
-        EXPECT_EQ(textOf(dlg->m_desLb), "NetWork_RECONNECT_TIP_STR");
-        EXPECT_EQ(textOf(dlg->m_leftLb), "DIALOG_RETURN_LOGIN");
-        EXPECT_EQ(textOf(dlg->m_rightLb), "NetWork_RECONNECT_CONTINUE");
-        EXPECT_FALSE(dlg->m_midBtn && dlg->m_midBtn->activeSelf());
+        engine::GameObject* dlg = topDialog();
+        EXPECT_EQ(textAt(dlg, "bgsp/tips/desLb"), "NetWork_RECONNECT_TIP_STR");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnOk/SureLabel"), "DIALOG_RETURN_LOGIN");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnCancel/CancelLabel"), "NetWork_RECONNECT_CONTINUE");
+        engine::GameObject* mid = dlg->findChild("bgsp/Bottom/BtnMid");
+        EXPECT_FALSE(mid && mid->activeSelf());
         // The waiting overlay is down so that the dialog can be answered.
         for (const auto& job : loadingManager().getLoading()) {
             EXPECT_NE(job.p_type, LoadingType::MSG);
@@ -101,18 +103,18 @@ protected:
 };
 
 TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
-    MessageBox* dlg = bootToTheLoss();
+    engine::GameObject* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
-    tap(dlg->m_leftBtn);
+    tap(dlg, "bgsp/Bottom/BtnOk");
     EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
     EXPECT_FALSE(Global::netWorkMgr->isShowError());
 }
 
 TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
-    MessageBox* dlg = bootToTheLoss();
+    engine::GameObject* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
     peer->restorePosts();
-    tap(dlg->m_rightBtn);
+    tap(dlg, "bgsp/Bottom/BtnCancel");
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
     EXPECT_TRUE(restarts.empty());
     EXPECT_TRUE(hasStep("first entry: main city")) << trace();

@@ -80,16 +80,10 @@ struct TavernStage {
         }
         worldCamera = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
     }
-    // The building and its cameras, for a tavern without the world manager.
     void install() {
-        NewBarHooks::get().getBuilding = [this](int32_t type) { return type == 3 ? building.get() : nullptr; };
-        installCameras();
-    }
-    // The cameras alone, where the world manager holds the building as its tavern view.
-    void installCameras() {
-        NewBarHooks::get().cameraToUI = [](engine::Behaviour*, engine::Vector3 w) {
-            return std::optional<engine::Vector3>(w);
-        };
+        auto& h = NewBarHooks::get();
+        h.getBuilding = [this](int32_t type) { return type == 3 ? building.get() : nullptr; };
+        h.cameraToUI = [](engine::Behaviour*, engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
         MainUIHooks::get().worldToUI = [](engine::Vector3 w) { return std::optional<engine::Vector3>(w); };
         Services<UIServices>::get().GetWorldCamera = [this]() -> engine::Behaviour* { return worldCamera.get(); };
     }

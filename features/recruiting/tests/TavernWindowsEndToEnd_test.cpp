@@ -13,7 +13,6 @@
 #include "features/recruiting/NewBarRecruitSuccessWnd.h"
 #include "features/recruiting/NewBarRecruitWnd.h"
 #include "features/recruiting/NewBarWnd.h"
-#include "features/world_map/WorldManager.h"
 #include "protocol/connection.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/TavernAnswers.h"
@@ -41,12 +40,19 @@ protected:
         })");
         tavern = std::make_unique<peer::TavernAnswers>(*peer, &world);
         stage.make();
-        // The tavern building's cameras: the packaged city has none. The window paths are the
-        // package's, known once the game start has read its tables. The stand-ins go with the test.
+        // The tavern building's inside and its cameras: the packaged city has no 3D models, and
+        // the package no tavern scene for the world manager to load over the city, so the camera
+        // turn onto the stage's building arrives at once. The window paths are the package's,
+        // known once the game start has read its tables. The stand-ins go with the test.
         addSetUp([this] {
             savedBar = NewBarHooks::get();
             savedMainUI = MainUIHooks::get();
-            stage.installCameras();
+            stage.install();
+            NewBarHooks::get().setShowBuilding = [](int32_t, std::function<void()> arrived) {
+                if (arrived) {
+                    arrived();
+                }
+            };
             EXPECT_TRUE(testing::serveTavernLayouts(*assets, stage));
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
@@ -66,18 +72,6 @@ protected:
         NewBarHooks::install(savedBar);
         MainUIHooks::install(savedMainUI);
     }
-    // The package has no tavern scene to load on top of the city: the stage's building stands in
-    // for it as the world manager's tavern view, already loaded.
-    bool stageAsTheTavernView() {
-        WorldCityBuilding* pub = Global::worldMgr ? worldManager().getBuilding(MainCityCameraType::Pub) : nullptr;
-        if (!pub) {
-            return false;
-        }
-        pub->CityGo = stage.building;
-        pub->CityThingGo = stage.building;
-        pub->isLoaded = true;
-        return true;
-    }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
     NewBarRecruitSuccessWnd* result() { return dynamic_cast<NewBarRecruitSuccessWnd*>(bar().m_successwnd.get()); }
@@ -95,10 +89,6 @@ protected:
     NewBarRecruitWnd* toRecruitWindow() {
         if (!bootToWorld()) {
             ADD_FAILURE() << trace();
-            return nullptr;
-        }
-        if (!stageAsTheTavernView()) {
-            ADD_FAILURE() << "the city has no tavern view";
             return nullptr;
         }
         // The result's model loads through the asset manager, which the harness boots without
