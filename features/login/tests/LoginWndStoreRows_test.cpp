@@ -1,7 +1,7 @@
 // The login window of the store edition (YYB) on its shipped layout: without a store user only
 // the QQ and WeChat logins show and lead to the store's login behind the connecting overlay; with
 // one the nickname row and its logout show, and the logout asks first.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -17,17 +17,20 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
+using testing::ClientHarness;
 
-class LoginWndStoreRowsTest : public HandWiredHarness {
+class LoginWndStoreRowsTest : public ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Login/Login.prefab"] = "../../../content/Prefabs/UI/Login/Login.prefab";
-        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
+        // Over the wired factories, which each boot puts back.
+        addSetUp([this] {
+            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+                dialogs.push_back(vo);
+                return go.AddComponent<BaseWnd>();
+            };
+        });
         auto adapter = std::make_shared<PlatformBase>();
         adapter->channelType = PlatformChannelType::Android_Dastor_YYB;
         useChannel(adapter);

@@ -3,13 +3,16 @@
 // client shows the reconnect dialog with the error over the login, posts nothing while it waits,
 // and offers both ways on: back to the login (the game restart), or, with the server back, going
 // on, which logs in.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
 #include "protocol/role_entry.h"
+#include "ui/utils/UIUtils.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -17,13 +20,7 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
-
-// The top dialog as the test sees it: its texts and buttons.
-class DialogDouble : public BaseWnd {
-public:
-    std::shared_ptr<DialogVo> vo;
-};
+using testing::ClientHarness;
 
 struct LossCase {
     const char* step;
@@ -38,26 +35,38 @@ const LossCase kLosses[] = {
     {"world initialisation", qz_net::init_module_c2s::MSG_ID, false},
 };
 
-class LostConnectionTest : public HandWiredHarness, public ::testing::WithParamInterface<LossCase> {
+class LostConnectionTest : public ClientHarness, public ::testing::WithParamInterface<LossCase> {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         RoadReport::reset();
-        Services<UIFactories>::get().messageBox = [](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            auto* box = go.AddComponent<DialogDouble>();
-            box->vo = std::move(vo);
-            return box;
-        };
+        assets->fixtures["Prefabs/UI/MessageBox/MessageBox.prefab"] =
+            "../../../content/Prefabs/UI/MessageBox/MessageBox.prefab";
+        // The transport asks the language manager for its texts through a hook of its own, which
+        // the harness's keys-as-texts service does not answer: the package has no words for them.
+        addSetUp([] {
+            Services<NetHooks>::get().getLanStr = [](const std::string& key) { return UIUtils::lanStr(key); };
+        });
     }
 
-    DialogDouble* topDialog() {
-        auto* w = dynamic_cast<DialogDouble*>(pw->getWndByname(WndNameDefine::TOP_DIALOG));
-        return w && w->vo ? w : nullptr;
+    // The reconnect dialog on the packaged message box, as the player sees it.
+    engine::GameObject* topDialog() {
+        BaseWnd* w = pw->getWndByname(WndNameDefine::TOP_DIALOG);
+        return w && w->gameObject()->activeInHierarchy() ? w->gameObject() : nullptr;
+    }
+    static std::string textAt(engine::GameObject* dialog, const char* path) {
+        auto* label = UIUtils::componentAt<engine::ui::UILabel>(dialog, path);
+        return label ? label->text() : std::string("(no label at ") + path + ")";
+    }
+    static void tap(engine::GameObject* dialog, const char* path) {
+        engine::GameObject* button = dialog->findChild(path);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << path;
+        engine::ui::UIEventListener::get(button)->onClick(button);
     }
 
     // Boots with the server going away at the case's step, to the reconnect dialog; checks what
     // the player is shown.
-    DialogDouble* bootToTheLoss() {
+    engine::GameObject* bootToTheLoss() {
         peer->losePostsAt(GetParam().requestId, GetParam().answered);
         boot();
         // The launcher's restart, which the harness does not hold.
@@ -68,10 +77,12 @@ protected:
         }
         EXPECT_TRUE(peer->postsLost());
         EXPECT_NE(Global::gameState, GameState::GAMING);
-        DialogDouble* dlg = topDialog();
-        EXPECT_EQ(dlg->vo->info, "NetWork_RECONNECT_TIP_STR");
-        EXPECT_EQ(dlg->vo->btnLeftstr, "DIALOG_RETURN_LOGIN");
-        EXPECT_EQ(dlg->vo->btnRightstr, "NetWork_RECONNECT_CONTINUE");
+        engine::GameObject* dlg = topDialog();
+        EXPECT_EQ(textAt(dlg, "bgsp/tips/desLb"), "NetWork_RECONNECT_TIP_STR");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnOk/SureLabel"), "DIALOG_RETURN_LOGIN");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnCancel/CancelLabel"), "NetWork_RECONNECT_CONTINUE");
+        engine::GameObject* mid = dlg->findChild("bgsp/Bottom/BtnMid");
+        EXPECT_FALSE(mid && mid->activeSelf());
         // The waiting overlay is down so that the dialog can be answered.
         for (const auto& job : loadingManager().getLoading()) {
             EXPECT_NE(job.p_type, LoadingType::MSG);
@@ -92,20 +103,18 @@ protected:
 };
 
 TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
-    DialogDouble* dlg = bootToTheLoss();
+    engine::GameObject* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
-    ASSERT_TRUE(dlg->vo->btnLeftFunc);
-    dlg->vo->btnLeftFunc(MessageResult{});
+    tap(dlg, "bgsp/Bottom/BtnOk");
     EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
     EXPECT_FALSE(Global::netWorkMgr->isShowError());
 }
 
 TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
-    DialogDouble* dlg = bootToTheLoss();
+    engine::GameObject* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
     peer->restorePosts();
-    ASSERT_TRUE(dlg->vo->btnRightFunc);
-    dlg->vo->btnRightFunc(MessageResult{});
+    tap(dlg, "bgsp/Bottom/BtnCancel");
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
     EXPECT_TRUE(restarts.empty());
     EXPECT_TRUE(hasStep("first entry: main city")) << trace();

@@ -1,8 +1,9 @@
 // The announcement window on its shipped layout, against the peer's announcement service: one
 // line per announcement in the service's order, stacked by their heights; the hint for an empty
-// set; and a window opened while the service fails, which waits through one bounded sequence of
+// set; and, once the player closed the window the first entry into the city showed, a window
+// opened while the service fails, which waits through one bounded sequence of
 // attempts and, opened again, asks again and lays the lines out once an answer comes.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
@@ -19,12 +20,12 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
+using testing::ClientHarness;
 
-class NoticeWndTest : public HandWiredHarness {
+class NoticeWndTest : public ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
     }
     NoticePanel* open() {
@@ -88,6 +89,10 @@ TEST_F(NoticeWndTest, AnEmptySetShowsTheHintWithoutLines) {
 TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSequenceAndAsksAgainWhenReopened) {
     world.announcementStatus = 500;
     ASSERT_TRUE(bootToWorld()) << trace();
+    // The first entry into the city shows the announcements; the player closes them at once.
+    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() != nullptr; })) << trace();
+    popWindowManager().hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() == nullptr; }));
     // The unwatched sequence gives up after its retries.
     ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
     const int spent = world.announcementRequests;

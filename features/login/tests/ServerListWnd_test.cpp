@@ -2,7 +2,7 @@
 // largest index first with the first chosen, each group's servers newest first with their state
 // marks, the newest tag, the has-role marks of the role list (on the last-server cell too), the
 // highlight of the login window's server, and the taps that choose a server or explain why not.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
@@ -21,19 +21,22 @@
 namespace kt {
 namespace {
 
-using testing::HandWiredHarness;
+using testing::ClientHarness;
 
-class ServerListWndTest : public HandWiredHarness {
+class ServerListWndTest : public ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/ServerList/NewServerList.prefab"] =
             "../../../content/Prefabs/UI/ServerList/NewServerList.prefab";
         // The message box belongs to a later feature: a window that keeps what it was asked.
-        Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
+        // Over the wired factories, which each boot puts back.
+        addSetUp([this] {
+            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+                dialogs.push_back(vo);
+                return go.AddComponent<BaseWnd>();
+            };
+        });
         useChannel(std::make_shared<PlatformBase>());
         std::lock_guard lock(world.mu);
         auto server = [](std::string id, uint32_t state, std::string group, int32_t index) {

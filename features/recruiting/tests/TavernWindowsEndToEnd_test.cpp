@@ -2,7 +2,7 @@
 // tavern opened at the waiter, the recruit window ready once the card table rests, a card turned
 // and drawn from; the peer's reply opens the result window, which reveals one model or a grid of
 // ten heroes. The world initialisation carries the tavern's countdowns.
-#include "features/login/testing/HandWiredHarness.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "core/assets/AssetManager.h"
@@ -23,10 +23,11 @@
 namespace kt {
 namespace {
 
-class TavernWindowsEndToEndTest : public testing::HandWiredHarness {
+class TavernWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
-        HandWiredHarness::SetUp();
+        ClientHarness::SetUp();
+        world.newRoleLevel = 40; // a lord for whom the tavern is open
         tables.feed(R"({
           "bar_draw_proto": {"1": {"cost_type": 3, "single_cost": 300, "ten_cost": 2700, "must_show": 4},
                              "2": {"cost_type": 4, "single_cost": 280, "ten_cost": 2800, "must_show": 5}},
@@ -39,28 +40,37 @@ protected:
         })");
         tavern = std::make_unique<peer::TavernAnswers>(*peer, &world);
         stage.make();
-        ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage));
+        // The tavern building's inside and its cameras: the packaged city has no 3D models, and
+        // the package no tavern scene for the world manager to load over the city, so the camera
+        // turn onto the stage's building arrives at once. The window paths are the package's,
+        // known once the game start has read its tables. The stand-ins go with the test.
         addSetUp([this] {
-            Global::install<MainCharManager>();
-            Global::install<MainLordManager>();
-            Global::install<ItemManager>();
-            Global::install<UIParticleEffectManager>()->start();
-            Global::install<NewBarManager>();
-            // The result's model loads through the asset manager (a blank, content being absent).
-            if (!AssetManager::Instance()) {
-                scheduler->gameObject()->AddComponent<AssetManager>();
-            }
-            installPlayerServices();
+            savedBar = NewBarHooks::get();
+            savedMainUI = MainUIHooks::get();
             stage.install();
+            NewBarHooks::get().setShowBuilding = [](int32_t, std::function<void()> arrived) {
+                if (arrived) {
+                    arrived();
+                }
+            };
+            EXPECT_TRUE(testing::serveTavernLayouts(*assets, stage));
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
+        // The tavern's windows close before the client goes: one left open at the harness's
+        // clean-up holds the next test's window queue.
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+            frames(5);
+        }
         tavern.reset();
-        NewBarHooks::reset();
-        MainUIHooks::reset();
-        tables.clear();
-        HandWiredHarness::TearDown();
+        if (assetHost) {
+            engine::Object::DestroyImmediate(assetHost.get());
+        }
+        ClientHarness::TearDown();
+        NewBarHooks::install(savedBar);
+        MainUIHooks::install(savedMainUI);
     }
     NewBarManager& bar() { return *Global::newbarMgr; }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
@@ -81,6 +91,12 @@ protected:
             ADD_FAILURE() << trace();
             return nullptr;
         }
+        // The result's model loads through the asset manager, which the harness boots without
+        // (a blank: the package has no models).
+        if (!AssetManager::Instance()) {
+            assetHost = engine::GameObject::Create("AssetManager");
+            assetHost->AddComponent<AssetManager>();
+        }
         popWindowManager().open("BarWnd", {int32_t{1}});
         if (!runUntil([this] { return recruit() && recruit()->isReady(); })) {
             ADD_FAILURE() << "the recruit window did not get ready";
@@ -94,9 +110,11 @@ protected:
         return out;
     }
 
-    Proto::testing::FedTables tables;
     testing::TavernStage stage;
     std::unique_ptr<peer::TavernAnswers> tavern;
+    engine::Ref<engine::GameObject> assetHost;
+    NewBarServices savedBar;
+    MainUIServices savedMainUI;
 };
 
 TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
