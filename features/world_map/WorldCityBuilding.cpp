@@ -9,6 +9,7 @@
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
+#include "tables/map_scene.h"
 
 #include <string>
 
@@ -142,6 +143,12 @@ void WorldCityBuilding::preLoad(Fin fin, Process process, bool needDisable) {
     }
     if (m_loading) {
         LoggerHelper::WarningF("world: scene {} is loading already; a second preload is not started", p_sceneId);
+        return;
+    }
+    // The scene loader refuses a scene without a map row and never calls back: the overlay would
+    // stay up for good. The view stays unloaded and the caller's chain stops here.
+    if (!Proto::map_proto::Instance().Find(int64_t{p_sceneId})) {
+        LoggerHelper::ErrorF("world: map_proto has no row {}; the view is not loaded", p_sceneId);
         return;
     }
     m_loading = true;

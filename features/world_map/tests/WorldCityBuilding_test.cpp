@@ -3,6 +3,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/map_scene.h"
 
 #include "core/sound/SoundManager.h"
 
@@ -37,6 +38,20 @@ TEST_F(WorldCityBuildingTest, AViewNeverLoadedIgnoresADisableAndALoadedOneAnswer
     school.preLoad([&] { called = true; }, {}, true);
     EXPECT_TRUE(called);
     EXPECT_FALSE(loadingManager().isInSceneLoading());
+}
+
+TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayAndStaysUnloaded) {
+    WorldCityBuilding pub(T::Pub);
+    ASSERT_FALSE(Proto::map_proto::Instance().Find(int64_t{pub.p_sceneId}));
+    bool called = false;
+    pub.preLoad([&] { called = true; }, {}, false);
+    frame();
+    frame();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(pub.isLoaded);
+    for (const auto& job : loadingManager().getLoading()) {
+        EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::BUILDING_LOAD) << "no overlay waits for it";
+    }
 }
 
 TEST_F(WorldCityBuildingTest, TheGuildHallStartsItsMusicTheOtherInteriorsKeepWhatPlays) {
