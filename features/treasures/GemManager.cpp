@@ -1,5 +1,8 @@
 #include "features/treasures/GemManager.h"
 
+#include "features/items/BaseItem.h"
+#include "features/treasures/GemFragmentWnd.h"
+
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -9,6 +12,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/RoleDefine.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
@@ -30,6 +34,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +111,22 @@ GemManager& gemManager() {
     return *GemManager::Instance();
 }
 
+void registerTreasureWindows() {
+    // The compose effect flies copies of the fragment cells, their icons' components and all.
+    if (!engine::ComponentRegistry::has("GemFragmentCell")) {
+        engine::ComponentRegistry::registerType<GemFragmentCell>("GemFragmentCell");
+    }
+    if (!engine::ComponentRegistry::has("BaseItem")) {
+        engine::ComponentRegistry::registerType<BaseItem>("BaseItem");
+    }
+    LayoutWindowCalls<GemFragmentWnd> fragments;
+    fragments.opened = [](GemFragmentWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, argAt<int32_t>(list, 0, 0), argAt<int64_t>(list, 1, 0),
+                       argAt<int32_t>(list, 2, 0), argAt<int32_t>(list, 3, 0));
+    };
+    registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
+}
+
 // Packet.
 
 GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
@@ -127,6 +148,8 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_delete_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_compose_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_return_other_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_owner_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_bought_times_update_s2c);
@@ -436,7 +459,10 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
     return any;
 }
 
-void GemManager::updateTipVisible(int32_t) {
+void GemManager::updateTipVisible(int32_t type) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->updateTipVisible(type, false);
+    }
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GEMTITLETIP), false);
     }
@@ -660,17 +686,38 @@ void GemManager::recv_treasure_chip_record_tag_update_s2c(const qz_net::treasure
 
 void GemManager::recv_treasure_chip_add_s2c(const qz_net::treasure_chip_add_s2c& msg) {
     m_data.addChips(msg.add_list);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onAddClipDatas(msg.add_list);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
 }
 
 void GemManager::recv_treasure_chip_delete_s2c(const qz_net::treasure_chip_delete_s2c& msg) {
     m_data.deleteChips(msg.chip_protoids);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onDeleteClipDatas(msg.chip_protoids);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
 }
 
 void GemManager::recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg) {
     m_data.updateChips(msg.update_list);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onClipCountChange(msg.update_list);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
+}
+
+void GemManager::recv_treasure_chip_compose_success_s2c(const qz_net::treasure_chip_compose_success_s2c& msg) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onChipComposeSuccess(msg.treasure_protoid);
+    }
+}
+
+void GemManager::recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onCheckOtherBack(msg);
+    }
 }
 
 void GemManager::recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg) {

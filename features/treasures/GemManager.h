@@ -30,6 +30,8 @@ struct treasure_chip_add_s2c;
 struct treasure_chip_delete_s2c;
 struct treasure_chip_update_s2c;
 struct treasure_chip_owner_list_s2c;
+struct treasure_chip_compose_success_s2c;
+struct treasure_chip_return_other_info_s2c;
 struct treasure_chip_rob_times_update_s2c;
 struct treasure_chip_bought_times_update_s2c;
 struct treasure_chip_buy_rob_times_success_s2c;
@@ -45,7 +47,11 @@ struct treasure_enhance_success_s2c;
 
 namespace kt {
 
+class GemFragmentWnd;
 class GemManager;
+
+// The treasure windows' names, with each start's window manager (the feature's set-up entry).
+void registerTreasureWindows();
 
 class GemPacket {
 public:
@@ -151,6 +157,8 @@ public:
     void recv_treasure_chip_add_s2c(const qz_net::treasure_chip_add_s2c& msg);
     void recv_treasure_chip_delete_s2c(const qz_net::treasure_chip_delete_s2c& msg);
     void recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg);
+    void recv_treasure_chip_compose_success_s2c(const qz_net::treasure_chip_compose_success_s2c& msg);
+    void recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg);
     void recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg);
     void recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg);
     void recv_treasure_chip_bought_times_update_s2c(const qz_net::treasure_chip_bought_times_update_s2c& msg);
@@ -174,6 +182,9 @@ public:
     int32_t m_lastchallengeoutpostId = 0;
     // The outpost chosen in the treasure outpost scene; the floor numbering follows its run.
     int32_t m_chooseoutpostId = 0;
+
+    // The open windows, or none.
+    engine::Ref<GemFragmentWnd> m_gemfragmentwnd;
 
 private:
     void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);

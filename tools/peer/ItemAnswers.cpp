@@ -117,6 +117,18 @@ std::optional<PeerItem> ItemAnswers::item(int64_t id) {
     return std::nullopt;
 }
 
+qz_net::MessagePtr ItemAnswers::give(int32_t protoid, int32_t count) {
+    std::lock_guard lock(m_mu);
+    PeerItem it;
+    it.rec.itemid = m_world.nextItemId++;
+    it.rec.protoid = protoid;
+    it.rec.count = count;
+    m_world.items.push_back(it);
+    auto a = make<qz_net::add_item_s2c>();
+    a->item_attr = it.rec;
+    return a;
+}
+
 ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>& packet) {
     PeerItemWorld& w = m_world;
     Replies bag;

@@ -66,6 +66,9 @@ public:
     // The initial bag list, as the log-in sends it.
     std::shared_ptr<qz_net::base_message> initMessage();
     std::optional<PeerItem> item(int64_t id);
+    // Puts a new item in the bag and returns the bag message that tells the client (for answers
+    // of other families that hand out items).
+    qz_net::MessagePtr give(int32_t protoid, int32_t count);
 
     using Replies = std::vector<qz_net::MessagePtr>;
     // The rules every item answer shares (the sale answers too): the family's error message, which
