@@ -1,6 +1,7 @@
 #include "features/treasures/GemManager.h"
 
 #include "features/items/BaseItem.h"
+#include "features/treasures/GemChooseCostWnd.h"
 #include "features/treasures/GemFragmentWnd.h"
 
 #include "battle/flow/BattleManager.h"
@@ -125,6 +126,17 @@ void registerTreasureWindows() {
                        argAt<int32_t>(list, 2, 0), argAt<int32_t>(list, 3, 0));
     };
     registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
+    LayoutWindowCalls<GemChooseCostWnd> choose;
+    choose.opened = [](GemChooseCostWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // Anything but the choice record is handed on as none, which the window refuses.
+        std::shared_ptr<GemChooseCostData> data;
+        if (argIs<std::shared_ptr<GemChooseCostData>>(list, 0)) {
+            data = std::any_cast<std::shared_ptr<GemChooseCostData>>(list[0]);
+        }
+        wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GemChooseCostWnd>(GemChooseCostWnd::WND, WindowLayer::Wnd, &GemManager::m_choosewnd,
+                                     std::move(choose));
 }
 
 // Packet.

@@ -47,6 +47,7 @@ struct treasure_enhance_success_s2c;
 
 namespace kt {
 
+class GemChooseCostWnd;
 class GemFragmentWnd;
 class GemManager;
 
@@ -185,6 +186,7 @@ public:
 
     // The open windows, or none.
     engine::Ref<GemFragmentWnd> m_gemfragmentwnd;
+    engine::Ref<GemChooseCostWnd> m_choosewnd;
 
 private:
     void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);

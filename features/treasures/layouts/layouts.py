@@ -1,7 +1,8 @@
-"""The treasure fragment window under content/Prefabs/UI/Gem/ (the star tabs, the chosen treasure
+"""The treasure windows under content/Prefabs/UI/Gem/. The fragment window (the star tabs, the chosen treasure
 with its fragments around it at the places of every fragment count, the own panel and the enemy
-list, the treasures of the chosen star, and the panel the compose effect flies in). Written by
-tools/layouts/make_layouts.py.
+list, the treasures of the chosen star, and the panel the compose effect flies in); the cost
+choice window (the candidates in rows of seven with their picked marks, the confirm button, and
+the way to the tavern when there is no candidate). Written by tools/layouts/make_layouts.py.
 """
 
 import math
@@ -104,7 +105,29 @@ def gem_fragment_wnd():
     ])
 
 
+def choose_cell():
+    return node("cellTmpl", None, [widget(125, 123)], [
+        node("item"),
+        sp("selectSp", "gou", 40, 40, (36, 36), active=False),
+    ], active=False)
+
+
+def gem_choose_cost_wnd():
+    return node("GemChooseCostWnd", None, [panel(0), widget(960, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (450, 250)),
+        lb("tipLb", (0, 200), 18),
+        node("list", (-450, 160), None, [node("content", (77, -81)), choose_cell()]),
+        text_button("confirmBtn", "btn_yellow", (0, -240)),
+        node("empty", (0, 0), None, [
+            lb("tipLb", (0, 40), 20),
+            text_button("goBtn", "btn_blue", (0, -40)),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Gem/GemFragmentWnd": gem_fragment_wnd(),
+        "Gem/GemChooseCostWnd": gem_choose_cost_wnd(),
     }
