@@ -3,6 +3,7 @@
 #include "features/items/BaseItem.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "features/treasures/GemFragmentWnd.h"
+#include "features/treasures/GemRobWnd.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -126,6 +127,16 @@ void registerTreasureWindows() {
                        argAt<int32_t>(list, 2, 0), argAt<int32_t>(list, 3, 0));
     };
     registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
+    LayoutWindowCalls<GemRobWnd> rob;
+    rob.opened = [](GemRobWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        if (!argIs<qz_net::treasure_chip_owner_list_s2c>(list, 0)) {
+            LoggerHelper::ErrorF("{}: opened without the owner list; no owner is shown", ROB_WND);
+            return;
+        }
+        wnd.setData(std::any_cast<const qz_net::treasure_chip_owner_list_s2c&>(list[0]),
+                    objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GemRobWnd>(ROB_WND, WindowLayer::Wnd, &GemManager::m_gemrobwnd, std::move(rob));
     LayoutWindowCalls<GemChooseCostWnd> choose;
     choose.opened = [](GemChooseCostWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the choice record is handed on as none, which the window refuses.
@@ -163,6 +174,7 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_compose_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_return_other_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_owner_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_refresh_owners_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_bought_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_buy_rob_times_success_s2c);
@@ -732,16 +744,28 @@ void GemManager::recv_treasure_chip_return_other_info_s2c(const qz_net::treasure
     }
 }
 
+void GemManager::recv_treasure_chip_refresh_owners_s2c(const qz_net::treasure_chip_refresh_owners_s2c& msg) {
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onRefreshBack(msg);
+    }
+}
+
 void GemManager::recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg) {
     openWnd(ROB_WND, Args{msg});
 }
 
 void GemManager::recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg) {
     m_data.p_rob_times = msg.rob_times;
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onLeftTimesChange();
+    }
 }
 
 void GemManager::recv_treasure_chip_bought_times_update_s2c(const qz_net::treasure_chip_bought_times_update_s2c& msg) {
     m_data.p_rob_bought_times = msg.bought_times;
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onLeftTimesChange();
+    }
 }
 
 void GemManager::recv_treasure_chip_buy_rob_times_success_s2c(const qz_net::treasure_chip_buy_rob_times_success_s2c&) {

@@ -38,6 +38,8 @@ TreasureAnswers::TreasureAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::treasure_chip_query_owner_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOwners(packet); });
+    peer.onRequest(qz_net::treasure_chip_refresh_owners_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onRefreshOwners(packet); });
     peer.onRequest(qz_net::treasure_chip_rob_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onRob(packet); });
     peer.onRequest(qz_net::treasure_chip_buy_rob_times_c2s::MSG_ID,
@@ -89,6 +91,21 @@ TreasureAnswers::Replies TreasureAnswers::onOwners(const std::vector<uint8_t>& p
     std::lock_guard lock(m_mu);
     m_world.ownerQueries.push_back(m.chip_protoid);
     auto r = std::make_shared<qz_net::treasure_chip_owner_list_s2c>();
+    r->chip_protoid = m.chip_protoid;
+    if (auto it = m_world.owners.find(m.chip_protoid); it != m_world.owners.end()) {
+        r->owner_list = it->second;
+    }
+    return {r};
+}
+
+TreasureAnswers::Replies TreasureAnswers::onRefreshOwners(const std::vector<uint8_t>& packet) {
+    qz_net::treasure_chip_refresh_owners_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.ownerQueries.push_back(m.chip_protoid);
+    auto r = std::make_shared<qz_net::treasure_chip_refresh_owners_s2c>();
     r->chip_protoid = m.chip_protoid;
     if (auto it = m_world.owners.find(m.chip_protoid); it != m_world.owners.end()) {
         r->owner_list = it->second;

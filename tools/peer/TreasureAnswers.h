@@ -1,6 +1,7 @@
 #pragma once
 // The peer's treasures: the treasure outpost progress and the fragments held with the rob
-// counters, sent with the world initialisation; a fragment's owners listed; a rob refused with the
+// counters, sent with the world initialisation; a fragment's owners listed (and listed again on
+// a refresh); a rob refused with the
 // family's error when no rob is left, else counted and answered with the new rob count, the
 // fragment won (a new entry, or the held one's new count), the rob's result and the fight to
 // replay; bought robs counted and acknowledged. A treasure outpost's challenge is answered with the
@@ -91,6 +92,7 @@ public:
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
     Replies onOwners(const std::vector<uint8_t>& packet);
+    Replies onRefreshOwners(const std::vector<uint8_t>& packet);
     Replies onRob(const std::vector<uint8_t>& packet);
     Replies onBuyRobs(const std::vector<uint8_t>& packet);
     Replies onCompose(const std::vector<uint8_t>& packet);

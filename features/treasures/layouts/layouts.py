@@ -2,7 +2,8 @@
 with its fragments around it at the places of every fragment count, the own panel and the enemy
 list, the treasures of the chosen star, and the panel the compose effect flies in); the cost
 choice window (the candidates in rows of seven with their picked marks, the confirm button, and
-the way to the tavern when there is no candidate). Written by tools/layouts/make_layouts.py.
+the way to the tavern when there is no candidate); the rob window (the owners of a fragment with
+their heads and rob buttons, the robs left with the purchase, the refresh). Written by tools/layouts/make_layouts.py.
 """
 
 import math
@@ -126,8 +127,36 @@ def gem_choose_cost_wnd():
     ])
 
 
+def rob_row():
+    return node("cellTmpl", None, [widget(700, 123)], [
+        sp("bg", "jiugongge_shuaizidikuang", 700, 118),
+        node("head", (-280, 0)),
+        lb("nameLb", (-120, 25), 20),
+        sp("fightIcon", "zhandouli", 30, 30, (-170, -20)),
+        lb("fightLb", (-100, -20), 18),
+        sp("foe", "biaoqian_di", 80, 30, (80, 25), [lb("foeLb", None, 16)], active=False),
+        text_button("robBtn", "btn_yellow", (250, 0)),
+    ], active=False)
+
+
+def gem_rob_wnd():
+    return node("GemRobWnd", None, [panel(0), widget(760, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (350, 250)),
+        node("list", (0, 160), None, [node("content", (11, -71)), rob_row()]),
+        lb("emptyLb", (0, 0), 20, active=False),
+        node("left", (-200, -240), None, [
+            lb("captionLb", (-60, 0), 18),
+            lb("leftLb", (40, 0), 18),
+            button("buyBtn", "btn_add", 40, 40, (100, 0)),
+        ]),
+        text_button("refreshBtn", "btn_blue", (240, -240)),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Gem/GemFragmentWnd": gem_fragment_wnd(),
         "Gem/GemChooseCostWnd": gem_choose_cost_wnd(),
+        "Gem/GemRobWnd": gem_rob_wnd(),
     }

@@ -17,6 +17,7 @@
 #include "features/items/ItemManager.h"
 #include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemManager.h"
+#include "features/treasures/GemRobWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/ItemAnswers.h"
@@ -93,6 +94,15 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
         return !queries.empty() && !Global::httpClietnMgr->inFlight();
     })) << trace();
     EXPECT_EQ(queries, std::vector<int32_t>{FRAGMENT});
+    // The owners open the rob window; its refresh asks the peer again.
+    ASSERT_TRUE(runUntil([&] { return bool(gems.m_gemrobwnd); })) << trace();
+    gems.m_gemrobwnd->onClickRefresh();
+    ASSERT_TRUE(runUntil([&] {
+        treasures->with([&](peer::PeerTreasureWorld& w) { queries = w.ownerQueries; });
+        return queries.size() == 2 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    ASSERT_EQ(gems.m_gemrobwnd->m_owners.size(), 1u);
+    EXPECT_EQ(gems.m_gemrobwnd->m_owners[0].role.roleid, OWNER);
 
     gems.send_treasure_chip_rob_c2s(OWNER, FRAGMENT);
     BattleManager& flow = *Global::battleMgr;
