@@ -3,6 +3,7 @@
 #include "features/items/BaseItem.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "features/treasures/GemFragmentWnd.h"
+#include "features/treasures/GemRecordWnd.h"
 #include "features/treasures/GemRobWnd.h"
 
 #include "battle/flow/BattleManager.h"
@@ -137,6 +138,15 @@ void registerTreasureWindows() {
                     objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GemRobWnd>(ROB_WND, WindowLayer::Wnd, &GemManager::m_gemrobwnd, std::move(rob));
+    WindowCalls<GemRecordWnd> records;
+    records.opened = [](GemRecordWnd& wnd, const Args& list) {
+        if (!argIs<qz_net::treasure_chip_return_records_s2c>(list, 0)) {
+            LoggerHelper::ErrorF("{}: opened without the records; none is shown", RECORD_WND);
+            return;
+        }
+        wnd.setData(std::any_cast<const qz_net::treasure_chip_return_records_s2c&>(list[0]));
+    };
+    registerWindow<GemRecordWnd>(RECORD_WND, WindowLayer::Wnd, &GemManager::m_gemrecordwnd, std::move(records));
     LayoutWindowCalls<GemChooseCostWnd> choose;
     choose.opened = [](GemChooseCostWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the choice record is handed on as none, which the window refuses.
@@ -175,6 +185,7 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_return_other_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_owner_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_refresh_owners_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_record_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_bought_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_buy_rob_times_success_s2c);
@@ -741,6 +752,12 @@ void GemManager::recv_treasure_chip_compose_success_s2c(const qz_net::treasure_c
 void GemManager::recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg) {
     if (m_gemfragmentwnd) {
         m_gemfragmentwnd->onCheckOtherBack(msg);
+    }
+}
+
+void GemManager::recv_treasure_chip_record_update_s2c(const qz_net::treasure_chip_record_update_s2c& msg) {
+    if (m_gemrecordwnd) {
+        m_gemrecordwnd->onRecordUpdate(msg.record);
     }
 }
 

@@ -27,6 +27,7 @@ struct treasure_chip_reinit_s2c;
 struct treasure_chip_record_tag_update_s2c;
 struct treasure_chip_compose_success_s2c;
 struct treasure_chip_refresh_owners_s2c;
+struct treasure_chip_record_update_s2c;
 struct treasure_chip_add_s2c;
 struct treasure_chip_delete_s2c;
 struct treasure_chip_update_s2c;
@@ -50,6 +51,7 @@ namespace kt {
 
 class GemChooseCostWnd;
 class GemFragmentWnd;
+class GemRecordWnd;
 class GemRobWnd;
 class GemManager;
 
@@ -162,6 +164,7 @@ public:
     void recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg);
     void recv_treasure_chip_compose_success_s2c(const qz_net::treasure_chip_compose_success_s2c& msg);
     void recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg);
+    void recv_treasure_chip_record_update_s2c(const qz_net::treasure_chip_record_update_s2c& msg);
     void recv_treasure_chip_refresh_owners_s2c(const qz_net::treasure_chip_refresh_owners_s2c& msg);
     void recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg);
     void recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg);
@@ -191,6 +194,7 @@ public:
     engine::Ref<GemFragmentWnd> m_gemfragmentwnd;
     engine::Ref<GemChooseCostWnd> m_choosewnd;
     engine::Ref<GemRobWnd> m_gemrobwnd;
+    engine::Ref<GemRecordWnd> m_gemrecordwnd;
 
 private:
     void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);

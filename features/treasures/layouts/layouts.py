@@ -3,7 +3,8 @@ with its fragments around it at the places of every fragment count, the own pane
 list, the treasures of the chosen star, and the panel the compose effect flies in); the cost
 choice window (the candidates in rows of seven with their picked marks, the confirm button, and
 the way to the tavern when there is no candidate); the rob window (the owners of a fragment with
-their heads and rob buttons, the robs left with the purchase, the refresh). Written by tools/layouts/make_layouts.py.
+their heads and rob buttons, the robs left with the purchase, the refresh); the rob record window
+(the record rows with their line of text, date, and replay or revenge button). Written by tools/layouts/make_layouts.py.
 """
 
 import math
@@ -154,9 +155,33 @@ def gem_rob_wnd():
     ])
 
 
+def record_row():
+    return node("cellTmpl", None, [widget(700, 128)], [
+        sp("bg", "jiugongge_shuaizidikuang", 700, 122),
+        sp("iconSp", "icon_rob", 60, 60, (-300, 0)),
+        node("recordInfo", (-250, 30), None, [
+            node("MsgContent", None, [widget(420, 60)]),
+            lb("ChatLabel", None, 18, active=False),
+        ]),
+        lb("dateLb", (-150, -40), 16),
+        text_button("watchBtn", "btn_blue", (260, 0)),
+        text_button("revengeBtn", "btn_yellow", (260, 0)),
+    ], active=False)
+
+
+def gem_record_wnd():
+    return node("GemRecordWnd", None, [panel(0), widget(760, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (350, 250)),
+        node("list", (0, 180), None, [node("content", (17, -49)), record_row()]),
+        lb("emptyLb", (0, 0), 20, active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Gem/GemFragmentWnd": gem_fragment_wnd(),
         "Gem/GemChooseCostWnd": gem_choose_cost_wnd(),
         "Gem/GemRobWnd": gem_rob_wnd(),
+        "Gem/GemRecordWnd": gem_record_wnd(),
     }
