@@ -624,13 +624,16 @@ void GemFragmentWnd::onChipComposeSuccess(int32_t) {
     }
     ++m_composeEffects;
     // Input waits while the copies fly; the tip follows once they have arrived.
-    Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::WIAIACTION, Args{});
+    if (!m_blocking) {
+        Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::WIAIACTION, Args{});
+        m_blocking = true;
+    }
     engine::Ref<GemFragmentWnd> self(this);
     DelayCall(COMPOSE_MOVE_SEC, [self] {
-        Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::WIAIACTION, Args{});
         if (!self) {
             return;
         }
+        self->unblock();
         for (const auto& c : self->m_clones) {
             if (c) {
                 GameObject::Destroy(c.get());
@@ -640,6 +643,19 @@ void GemFragmentWnd::onChipComposeSuccess(int32_t) {
         self->DelayCall(COMPOSE_TIP_DELAY_SEC,
                         [] { flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_COMPOSE_SUCCESS_TIP_STR")); });
     });
+}
+
+void GemFragmentWnd::unblock() {
+    if (m_blocking) {
+        m_blocking = false;
+        Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::WIAIACTION, Args{});
+    }
+}
+
+// A window closed while its copies fly must not leave input blocked.
+void GemFragmentWnd::_OnDestroy() {
+    unblock();
+    BaseWnd::_OnDestroy();
 }
 
 void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {

@@ -129,8 +129,12 @@ public:
     std::vector<engine::Ref<GemFragmentItemCell>> m_treasureCells;
     engine::Ref<BaseItem> m_centerItem;
     engine::Ref<engine::GameObject> m_itemCellGo;
-    // Times the compose effect has run (its copies flown to the centre).
+    // Times the compose effect has run (its copies flown to the centre), and whether its input
+    // block is up.
     int32_t m_composeEffects = 0;
+    bool m_blocking = false;
+
+    void _OnDestroy() override;
 
 private:
     void build();
@@ -141,6 +145,7 @@ private:
     void updateTreasureTips();
     void redrawIfOwnView();
     void goToOutpostFor(int32_t fragmentId);
+    void unblock();
 };
 
 } // namespace kt
