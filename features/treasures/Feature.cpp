@@ -15,6 +15,7 @@ namespace kt::features::treasures {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GemManager>();
+    setup.windows([] { registerTreasureWindows(); });
     // Wearing and enhancing treasures for the equipment and item windows; the treasure outposts'
     // state for the tower, the item sources and the floor plates; the return after a rob fight.
     setup.provides([] {

@@ -1,5 +1,11 @@
 #include "features/treasures/GemManager.h"
 
+#include "features/items/BaseItem.h"
+#include "features/treasures/GemChooseCostWnd.h"
+#include "features/treasures/GemFragmentWnd.h"
+#include "features/treasures/GemRecordWnd.h"
+#include "features/treasures/GemRobWnd.h"
+
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -9,6 +15,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/OutPostDefine.h"
 #include "defs/RoleDefine.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
@@ -30,6 +37,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +114,52 @@ GemManager& gemManager() {
     return *GemManager::Instance();
 }
 
+void registerTreasureWindows() {
+    // The compose effect flies copies of the fragment cells, their icons' components and all.
+    if (!engine::ComponentRegistry::has("GemFragmentCell")) {
+        engine::ComponentRegistry::registerType<GemFragmentCell>("GemFragmentCell");
+    }
+    if (!engine::ComponentRegistry::has("BaseItem")) {
+        engine::ComponentRegistry::registerType<BaseItem>("BaseItem");
+    }
+    LayoutWindowCalls<GemFragmentWnd> fragments;
+    fragments.opened = [](GemFragmentWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, argAt<int32_t>(list, 0, 0), argAt<int64_t>(list, 1, 0),
+                       argAt<int32_t>(list, 2, 0), argAt<int32_t>(list, 3, 0));
+    };
+    registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
+    LayoutWindowCalls<GemRobWnd> rob;
+    rob.opened = [](GemRobWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        if (!argIs<qz_net::treasure_chip_owner_list_s2c>(list, 0)) {
+            LoggerHelper::ErrorF("{}: opened without the owner list; no owner is shown", ROB_WND);
+            return;
+        }
+        wnd.setData(std::any_cast<const qz_net::treasure_chip_owner_list_s2c&>(list[0]),
+                    objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GemRobWnd>(ROB_WND, WindowLayer::Wnd, &GemManager::m_gemrobwnd, std::move(rob));
+    WindowCalls<GemRecordWnd> records;
+    records.opened = [](GemRecordWnd& wnd, const Args& list) {
+        if (!argIs<qz_net::treasure_chip_return_records_s2c>(list, 0)) {
+            LoggerHelper::ErrorF("{}: opened without the records; none is shown", RECORD_WND);
+            return;
+        }
+        wnd.setData(std::any_cast<const qz_net::treasure_chip_return_records_s2c&>(list[0]));
+    };
+    registerWindow<GemRecordWnd>(RECORD_WND, WindowLayer::Wnd, &GemManager::m_gemrecordwnd, std::move(records));
+    LayoutWindowCalls<GemChooseCostWnd> choose;
+    choose.opened = [](GemChooseCostWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // Anything but the choice record is handed on as none, which the window refuses.
+        std::shared_ptr<GemChooseCostData> data;
+        if (argIs<std::shared_ptr<GemChooseCostData>>(list, 0)) {
+            data = std::any_cast<std::shared_ptr<GemChooseCostData>>(list[0]);
+        }
+        wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GemChooseCostWnd>(GemChooseCostWnd::WND, WindowLayer::Wnd, &GemManager::m_choosewnd,
+                                     std::move(choose));
+}
+
 // Packet.
 
 GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
@@ -127,7 +181,11 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_delete_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_compose_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_return_other_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_owner_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_refresh_owners_s2c);
+    m_subs += d->on(m_mgr, &M::recv_treasure_chip_record_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_bought_times_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_buy_rob_times_success_s2c);
@@ -437,7 +495,10 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
     return any;
 }
 
-void GemManager::updateTipVisible(int32_t) {
+void GemManager::updateTipVisible(int32_t type) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->updateTipVisible(type, false);
+    }
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GEMTITLETIP), false);
     }
@@ -661,17 +722,50 @@ void GemManager::recv_treasure_chip_record_tag_update_s2c(const qz_net::treasure
 
 void GemManager::recv_treasure_chip_add_s2c(const qz_net::treasure_chip_add_s2c& msg) {
     m_data.addChips(msg.add_list);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onAddClipDatas(msg.add_list);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
 }
 
 void GemManager::recv_treasure_chip_delete_s2c(const qz_net::treasure_chip_delete_s2c& msg) {
     m_data.deleteChips(msg.chip_protoids);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onDeleteClipDatas(msg.chip_protoids);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
 }
 
 void GemManager::recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg) {
     m_data.updateChips(msg.update_list);
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onClipCountChange(msg.update_list);
+    }
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE));
+}
+
+void GemManager::recv_treasure_chip_compose_success_s2c(const qz_net::treasure_chip_compose_success_s2c& msg) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onChipComposeSuccess(msg.treasure_protoid);
+    }
+}
+
+void GemManager::recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg) {
+    if (m_gemfragmentwnd) {
+        m_gemfragmentwnd->onCheckOtherBack(msg);
+    }
+}
+
+void GemManager::recv_treasure_chip_record_update_s2c(const qz_net::treasure_chip_record_update_s2c& msg) {
+    if (m_gemrecordwnd) {
+        m_gemrecordwnd->onRecordUpdate(msg.record);
+    }
+}
+
+void GemManager::recv_treasure_chip_refresh_owners_s2c(const qz_net::treasure_chip_refresh_owners_s2c& msg) {
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onRefreshBack(msg);
+    }
 }
 
 void GemManager::recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg) {
@@ -680,10 +774,16 @@ void GemManager::recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_o
 
 void GemManager::recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg) {
     m_data.p_rob_times = msg.rob_times;
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onLeftTimesChange();
+    }
 }
 
 void GemManager::recv_treasure_chip_bought_times_update_s2c(const qz_net::treasure_chip_bought_times_update_s2c& msg) {
     m_data.p_rob_bought_times = msg.bought_times;
+    if (m_gemrobwnd) {
+        m_gemrobwnd->onLeftTimesChange();
+    }
 }
 
 void GemManager::recv_treasure_chip_buy_rob_times_success_s2c(const qz_net::treasure_chip_buy_rob_times_success_s2c&) {

@@ -26,10 +26,14 @@ struct treasure_chip_init_s2c;
 struct treasure_chip_reinit_s2c;
 struct treasure_chip_record_tag_update_s2c;
 struct treasure_chip_compose_success_s2c;
+struct treasure_chip_refresh_owners_s2c;
+struct treasure_chip_record_update_s2c;
 struct treasure_chip_add_s2c;
 struct treasure_chip_delete_s2c;
 struct treasure_chip_update_s2c;
 struct treasure_chip_owner_list_s2c;
+struct treasure_chip_compose_success_s2c;
+struct treasure_chip_return_other_info_s2c;
 struct treasure_chip_rob_times_update_s2c;
 struct treasure_chip_bought_times_update_s2c;
 struct treasure_chip_buy_rob_times_success_s2c;
@@ -45,7 +49,14 @@ struct treasure_enhance_success_s2c;
 
 namespace kt {
 
+class GemChooseCostWnd;
+class GemFragmentWnd;
+class GemRecordWnd;
+class GemRobWnd;
 class GemManager;
+
+// The treasure windows' names, with each start's window manager (the feature's set-up entry).
+void registerTreasureWindows();
 
 class GemPacket {
 public:
@@ -151,6 +162,10 @@ public:
     void recv_treasure_chip_add_s2c(const qz_net::treasure_chip_add_s2c& msg);
     void recv_treasure_chip_delete_s2c(const qz_net::treasure_chip_delete_s2c& msg);
     void recv_treasure_chip_update_s2c(const qz_net::treasure_chip_update_s2c& msg);
+    void recv_treasure_chip_compose_success_s2c(const qz_net::treasure_chip_compose_success_s2c& msg);
+    void recv_treasure_chip_return_other_info_s2c(const qz_net::treasure_chip_return_other_info_s2c& msg);
+    void recv_treasure_chip_record_update_s2c(const qz_net::treasure_chip_record_update_s2c& msg);
+    void recv_treasure_chip_refresh_owners_s2c(const qz_net::treasure_chip_refresh_owners_s2c& msg);
     void recv_treasure_chip_owner_list_s2c(const qz_net::treasure_chip_owner_list_s2c& msg);
     void recv_treasure_chip_rob_times_update_s2c(const qz_net::treasure_chip_rob_times_update_s2c& msg);
     void recv_treasure_chip_bought_times_update_s2c(const qz_net::treasure_chip_bought_times_update_s2c& msg);
@@ -173,6 +188,12 @@ public:
     int32_t m_lastchallengeoutpostId = 0;
     // The outpost chosen in the treasure outpost scene; the floor numbering follows its run.
     int32_t m_chooseoutpostId = 0;
+
+    // The open windows, or none.
+    engine::Ref<GemFragmentWnd> m_gemfragmentwnd;
+    engine::Ref<GemChooseCostWnd> m_choosewnd;
+    engine::Ref<GemRobWnd> m_gemrobwnd;
+    engine::Ref<GemRecordWnd> m_gemrecordwnd;
 
 private:
     void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);

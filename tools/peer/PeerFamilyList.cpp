@@ -75,7 +75,6 @@ constexpr const PeerFamily* kFamilies[] = {
     &TechAnswers::family,
     &CampaignAnswers::family,
     &TowerAnswers::family,
-    &TreasureAnswers::family,
     &ArenaAnswers::family,          // after the battles: an arena fight's result is answered here
     &WorldAnswers::family,
     &AlchemyAnswers::family,
@@ -90,6 +89,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ItemSellAnswers::family,       // after the items: sales (165, 175) are answered here
     &EquipAnswers::family,
     &EquipStrengthAnswers::family,  // after the items: enhancing (932) is answered here
+    &TreasureAnswers::family,       // after the items: a composed treasure goes to the bag
     &SettingsAnswers::family,
     &TranslateAnswers::family,
     &LogUploadAnswers::family,

@@ -3,6 +3,7 @@
 #include "protocol/treasure_outpost_tower.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
@@ -26,18 +27,25 @@ std::shared_ptr<qz_net::treasure_chip_error_s2c> chipError(int32_t code) {
 
 constinit const PeerFamily TreasureAnswers::family{
     .name = "treasures",
-    .install = [](PeerFamilies& f) { f.make<TreasureAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+    .install =
+        [](PeerFamilies& f) {
+            f.make<TreasureAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>(), f.find<ItemAnswers>());
+        },
 };
 
-TreasureAnswers::TreasureAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
-    : m_peerWorld(world), m_battle(battle) {
+TreasureAnswers::TreasureAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle, ItemAnswers* items)
+    : m_peerWorld(world), m_battle(battle), m_items(items) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::treasure_chip_query_owner_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOwners(packet); });
+    peer.onRequest(qz_net::treasure_chip_refresh_owners_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onRefreshOwners(packet); });
     peer.onRequest(qz_net::treasure_chip_rob_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onRob(packet); });
     peer.onRequest(qz_net::treasure_chip_buy_rob_times_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuyRobs(packet); });
+    peer.onRequest(qz_net::treasure_chip_compose_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onCompose(packet); });
     peer.onRequest(qz_net::treasure_outpost_challenge_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOutpostChallenge(packet); });
     peer.onRequest(qz_net::treasure_outpost_buy_times_c2s::MSG_ID,
@@ -83,6 +91,21 @@ TreasureAnswers::Replies TreasureAnswers::onOwners(const std::vector<uint8_t>& p
     std::lock_guard lock(m_mu);
     m_world.ownerQueries.push_back(m.chip_protoid);
     auto r = std::make_shared<qz_net::treasure_chip_owner_list_s2c>();
+    r->chip_protoid = m.chip_protoid;
+    if (auto it = m_world.owners.find(m.chip_protoid); it != m_world.owners.end()) {
+        r->owner_list = it->second;
+    }
+    return {r};
+}
+
+TreasureAnswers::Replies TreasureAnswers::onRefreshOwners(const std::vector<uint8_t>& packet) {
+    qz_net::treasure_chip_refresh_owners_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.ownerQueries.push_back(m.chip_protoid);
+    auto r = std::make_shared<qz_net::treasure_chip_refresh_owners_s2c>();
     r->chip_protoid = m.chip_protoid;
     if (auto it = m_world.owners.find(m.chip_protoid); it != m_world.owners.end()) {
         r->owner_list = it->second;
@@ -154,6 +177,52 @@ TreasureAnswers::Replies TreasureAnswers::onBuyRobs(const std::vector<uint8_t>& 
     auto ok = std::make_shared<qz_net::treasure_chip_buy_rob_times_success_s2c>();
     ok->add_times = m.add_times;
     return {bought, ok};
+}
+
+TreasureAnswers::Replies TreasureAnswers::onCompose(const std::vector<uint8_t>& packet) {
+    qz_net::treasure_chip_compose_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.composes.push_back(m.treasure_protoid);
+    const auto recipe = m_world.composeOf.find(m.treasure_protoid);
+    auto heldOf = [&](int32_t fragment) {
+        return std::find_if(m_world.chips.begin(), m_world.chips.end(),
+                            [&](const qz_net::treasure_chip& c) { return c.protoid == fragment && c.count >= 1; });
+    };
+    if (recipe == m_world.composeOf.end() || recipe->second.empty() ||
+        std::any_of(recipe->second.begin(), recipe->second.end(),
+                    [&](int32_t f) { return heldOf(f) == m_world.chips.end(); })) {
+        return {chipError(FRAGMENTS_MISSING)};
+    }
+    auto gone = std::make_shared<qz_net::treasure_chip_delete_s2c>();
+    auto left = std::make_shared<qz_net::treasure_chip_update_s2c>();
+    for (int32_t f : recipe->second) {
+        auto held = heldOf(f);
+        if (--held->count > 0) {
+            left->update_list.push_back(*held);
+        } else {
+            gone->chip_protoids.push_back(f);
+            m_world.chips.erase(held);
+        }
+    }
+    Replies out;
+    if (!gone->chip_protoids.empty()) {
+        out.push_back(gone);
+    }
+    if (!left->update_list.empty()) {
+        out.push_back(left);
+    }
+    if (m_items) {
+        for (auto& push : m_items->give(m.treasure_protoid, 1)) {
+            out.push_back(std::move(push));
+        }
+    }
+    auto ok = std::make_shared<qz_net::treasure_chip_compose_success_s2c>();
+    ok->treasure_protoid = m.treasure_protoid;
+    out.push_back(ok);
+    return out;
 }
 
 qz_net::orecord& TreasureAnswers::recordOf(int32_t outpost) {

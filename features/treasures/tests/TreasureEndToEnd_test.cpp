@@ -3,17 +3,28 @@
 // the fragment won) and pushes it before the result and the fight, which the battle flow replays;
 // leaving it goes back to the city, where the won fragment's reward box opens. With no rob left
 // the peer's refusal opens the purchase of robs. And a treasure outpost's live battle is won: the
-// chain moves on and one try is used.
+// chain moves on and one try is used. In the fragment window a treasure is composed: the peer
+// takes its fragments, puts the treasure in the bag and pushes both before the success, and the
+// window shows the fragments gone; a second compose, with a fragment missing, is refused.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "defs/GemDefine.h"
+#include "engine/Console.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/items/ItemManager.h"
+#include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemManager.h"
+#include "features/treasures/GemRobWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/BattleAnswers.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/TreasureAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +44,14 @@ protected:
                         "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "treasure_common_proto": {"1": {"value": 3}},
           "treasure_compose_proto": {"9001": {"fragmentlist": [801, 802]}},
+          "item_proto": {"9001": {"type": 8, "starlevel": 6}, "801": {"type": 9}, "802": {"type": 9}},
           "wild_outpost_proto": {
             "1": {"sceneId": 4001, "player_type": 6, "totalcount": 2, "per_levelid": 0, "next_levelid": 2, "is_effect": 1},
             "2": {"sceneId": 4001, "player_type": 6, "totalcount": 2, "per_levelid": 1, "next_levelid": 0, "is_effect": 1}}
         })");
         battle = std::make_unique<peer::BattleAnswers>(*peer);
-        treasures = std::make_unique<peer::TreasureAnswers>(*peer, &world, battle.get());
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        treasures = std::make_unique<peer::TreasureAnswers>(*peer, &world, battle.get(), items.get());
         const auto input = testing::battleInput("battle_normal5v5.json");
         treasures->with([&](peer::PeerTreasureWorld& w) {
             w.robTimes = 1;
@@ -57,11 +70,13 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         treasures.reset();
+        items.reset();
         battle.reset();
     }
     bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
 
     std::unique_ptr<peer::BattleAnswers> battle;
+    std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::TreasureAnswers> treasures;
 };
 
@@ -79,6 +94,15 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
         return !queries.empty() && !Global::httpClietnMgr->inFlight();
     })) << trace();
     EXPECT_EQ(queries, std::vector<int32_t>{FRAGMENT});
+    // The owners open the rob window; its refresh asks the peer again.
+    ASSERT_TRUE(runUntil([&] { return bool(gems.m_gemrobwnd); })) << trace();
+    gems.m_gemrobwnd->onClickRefresh();
+    ASSERT_TRUE(runUntil([&] {
+        treasures->with([&](peer::PeerTreasureWorld& w) { queries = w.ownerQueries; });
+        return queries.size() == 2 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    ASSERT_EQ(gems.m_gemrobwnd->m_owners.size(), 1u);
+    EXPECT_EQ(gems.m_gemrobwnd->m_owners[0].role.roleid, OWNER);
 
     gems.send_treasure_chip_rob_c2s(OWNER, FRAGMENT);
     BattleManager& flow = *Global::battleMgr;
@@ -147,6 +171,78 @@ TEST_F(TreasureEndToEndTest, AWonTreasureOutpostMovesTheChainOnAndUsesATry) {
     EXPECT_EQ(gems.getNextOutPostId(), 2);
     EXPECT_TRUE(gems.getOutPostIsChallenged(1));
     EXPECT_EQ(gems.getLeftChallengeTimes(1), 1);
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+std::string labelText(engine::GameObject* root, std::string_view path) {
+    auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
+    return lb ? lb->text() : std::string("<none>");
+}
+
+void press(engine::GameObject* go) {
+    ASSERT_TRUE(go);
+    auto* l = engine::ui::UIEventListener::get(go);
+    ASSERT_TRUE(l->onClick);
+    l->onClick(go);
+}
+
+TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWindow) {
+    treasures->with([](peer::PeerTreasureWorld& w) {
+        w.chips = {qz_net::treasure_chip(801, 2), qz_net::treasure_chip(802, 1)};
+        w.composeOf = {{TREASURE, {801, 802}}};
+    });
+    // The window on the layouts it ships, the shared item cell among them.
+    for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
+        assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+    }
+    engine::Console::setCapture(true);
+    world.newRoleLevel = 40;
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GemManager& gems = gemManager();
+    popWindowManager().open(GemFragmentWnd::WND, {});
+    ASSERT_TRUE(runUntil([&] { return bool(gems.m_gemfragmentwnd); })) << trace() << [] {
+        std::string all;
+        for (const auto& e : engine::Console::captured()) {
+            all += e.text + "\n";
+        }
+        return all;
+    }();
+    GemFragmentWnd& wnd = *gems.m_gemfragmentwnd;
+    engine::GameObject* root = wnd.gameObject();
+    EXPECT_EQ(labelText(root, "middle/countLb"), "2/2");
+    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 0);
+
+    press(root->findChildExact("middle/composeBtn"));
+    ASSERT_TRUE(runUntil([&] { return wnd.m_composeEffects == 1 && !Global::httpClietnMgr->inFlight(); })) << trace();
+    // The pushes came before the success: one of each fragment taken, the treasure in the bag.
+    ASSERT_TRUE(gems.getTreasureClipDatabyProtoId(801));
+    EXPECT_EQ(gems.getTreasureClipDatabyProtoId(801)->p_count, 1);
+    EXPECT_FALSE(gems.getTreasureClipDatabyProtoId(802));
+    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 1);
+    EXPECT_EQ(labelText(root, "middle/countLb"), "1/2");
+    EXPECT_EQ(labelText(root, "middle/fragments/cell_2/countLb"), "0");
+
+    // With a fragment missing the peer refuses and nothing changes.
+    press(root->findChildExact("middle/composeBtn"));
+    std::vector<int32_t> composes;
+    ASSERT_TRUE(runUntil([&] {
+        treasures->with([&](peer::PeerTreasureWorld& w) { composes = w.composes; });
+        return composes.size() == 2 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    EXPECT_EQ(composes, (std::vector<int32_t>{TREASURE, TREASURE}));
+    EXPECT_EQ(wnd.m_composeEffects, 1);
+    EXPECT_EQ(gems.getTreasureClipDatabyProtoId(801)->p_count, 1);
+    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 1);
+    for (const auto& e : engine::Console::captured()) {
+        EXPECT_EQ(e.text.find("GemFragmentWnd.prefab: no child"), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find("no component type"), std::string::npos) << e.text;
+    }
 }
 
 } // namespace

@@ -162,9 +162,9 @@ TEST_F(PeerFamiliesTest, AListedFamilyAnswersItsRouteAndStartsItsWorldFreshOnEac
 std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
     static const char* const order[] = {"hero",       "tavern",     "mount",       "lineup",        "city",
                                         "cityUnlock", "cityQueue",  "tech",        "campaign",      "tower",
-                                        "treasures",  "arena",
+                                        "arena",
                                         "world",      "alchemy",    "lord",        "internalQuest", "quest",
-                                        "mine",       "heroReborn", "heroExchange", "league"};
+                                        "mine",       "heroReborn", "heroExchange", "treasures", "league"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;

@@ -1,0 +1,211 @@
+#include "features/treasures/GemChooseCostWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/SceneDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "features/items/BaseItem.h"
+#include "features/player/PlayerServices.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/recruiting/NewBarWindows.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+int64_t idOf(const ItemVoPtr& item) {
+    return item ? item->int64Or(ItemAttrKey::ITEM_ATTR_ID) : 0;
+}
+
+void openTavern() {
+    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+}
+
+} // namespace
+
+// Cell.
+
+void GemChooseCoseCell::setTemplate(GameObject* itemCellTemplate) {
+    if (m_item) {
+        return;
+    }
+    GameObject* anchor = widget::childAt(gameObject(), "item");
+    if (!anchor) {
+        return;
+    }
+    GameObject* go =
+        itemCellTemplate ? engine::Instantiate(itemCellTemplate, anchor) : GameObject::Create("item", anchor);
+    go->SetActive(true);
+    go->transform()->setLocalPosition(engine::Vector3::zero());
+    go->transform()->setLocalScale(engine::Vector3(1, 1, 1));
+    m_item = go->GetOrAddComponent<BaseItem>();
+    engine::Ref<GemChooseCoseCell> self(this);
+    // A click picks; a press still shows the item's tip.
+    m_item->onClick = [self](const ItemVoPtr&) {
+        if (self && self->m_choose) {
+            self->m_choose(self->m_vo);
+        }
+    };
+    if (m_vo) {
+        m_item->SetData(m_vo);
+    }
+    updateSelected();
+}
+
+void GemChooseCoseCell::SetData(const GridData& data) {
+    if (!data.is<ItemVo>()) {
+        LoggerHelper::Error("GemChooseCoseCell: data that is not an item; the cell is left as it was");
+        return;
+    }
+    SetData(data.as<ItemVo>());
+}
+
+void GemChooseCoseCell::SetData(const ItemVoPtr& item) {
+    m_vo = item;
+    if (m_item && m_vo) {
+        m_item->SetData(m_vo);
+    }
+    updateSelected();
+}
+
+GridDataId GemChooseCoseCell::GetDataId() {
+    return idOf(m_vo);
+}
+
+void GemChooseCoseCell::updateSelected() {
+    setActive(widget::childAt(gameObject(), "selectSp"), m_vo && m_isPicked && m_isPicked(idOf(m_vo)));
+}
+
+// Window.
+
+void GemChooseCostWnd::SetData(const std::shared_ptr<GemChooseCostData>& data, GameObject* itemCellTemplate) {
+    if (!data) {
+        LoggerHelper::ErrorF("{}: opened without its choice; nothing is shown", WND);
+        return;
+    }
+    m_data = data;
+    m_itemCellGo = itemCellTemplate;
+    m_picked = data->p_hadchooseDatas;
+    if (!m_isinit) {
+        build();
+    }
+    fill();
+}
+
+void GemChooseCostWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("RIDE_LANGUAGE_CHOOSEWND_TITLE_STR"));
+    setText(widget::labelAt(root, "tipLb"), UIUtils::lanStr("RIDE_LANGUAGE_CHOOSEWND_TIP_STR"));
+    setText(widget::labelAt(root, "confirmBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
+    setText(widget::labelAt(root, "empty/tipLb"), UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR"));
+    setText(widget::labelAt(root, "empty/goBtn/btnLb"), UIUtils::lanStr("RIDE_LANGUAGE_GO_TOBAR_BTN_STR"));
+    engine::Ref<GemChooseCostWnd> self(this);
+    auto act = [self](void (GemChooseCostWnd::*step)()) {
+        return [self, step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        };
+    };
+    onClick(widget::childAt(root, "confirmBtn"), act(&GemChooseCostWnd::onClickConfirm));
+    onRelease(widget::childAt(root, "closeBtn"), act(&GemChooseCostWnd::onClickClose));
+    onClick(widget::childAt(root, "empty/goBtn"), act(&GemChooseCostWnd::onClickGoToTavern));
+}
+
+void GemChooseCostWnd::fill() {
+    GameObject* root = gameObject();
+    GameObject* content = widget::childAt(root, "list/content");
+    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
+    const std::vector<ItemVoPtr>& all = m_data->p_alldatas;
+    engine::Ref<GemChooseCostWnd> self(this);
+    while (content && tmpl && m_cells.size() < all.size()) {
+        const size_t k = m_cells.size();
+        GameObject* go = engine::Instantiate(tmpl, content);
+        go->setName("cell_" + std::to_string(k));
+        go->transform()->setLocalPosition(
+            engine::Vector3(CELL_W * static_cast<float>(k % COLUMNS), -CELL_H * static_cast<float>(k / COLUMNS), 0));
+        auto* cell = go->AddComponent<GemChooseCoseCell>();
+        cell->m_choose = [self](const ItemVoPtr& item) {
+            if (self) {
+                self->onChoose(item);
+            }
+        };
+        cell->m_isPicked = [self](int64_t id) { return self && self->isPicked(id); };
+        cell->setTemplate(m_itemCellGo.get());
+        m_cells.emplace_back(cell);
+    }
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        if (GemChooseCoseCell* cell = m_cells[k].get()) {
+            cell->gameObject()->SetActive(k < all.size());
+            if (k < all.size()) {
+                cell->SetData(all[k]);
+            }
+        }
+    }
+    setActive(widget::childAt(root, "empty"), all.empty());
+}
+
+void GemChooseCostWnd::onChoose(const ItemVoPtr& item) {
+    if (!item || !m_data) {
+        return;
+    }
+    const auto at = std::find(m_picked.begin(), m_picked.end(), item);
+    if (at != m_picked.end()) {
+        m_picked.erase(at);
+    } else if (static_cast<int32_t>(m_picked.size()) < m_data->p_maxChooseNum) {
+        m_picked.push_back(item);
+    } else {
+        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
+        return;
+    }
+    const int64_t id = idOf(item);
+    for (const auto& cell : m_cells) {
+        if (cell && idOf(cell->m_vo) == id) {
+            cell->updateSelected();
+        }
+    }
+}
+
+bool GemChooseCostWnd::isPicked(int64_t itemId) const {
+    return std::any_of(m_picked.begin(), m_picked.end(), [&](const ItemVoPtr& p) { return idOf(p) == itemId; });
+}
+
+void GemChooseCostWnd::onClickConfirm() {
+    if (m_data && m_data->p_chooseCall) {
+        m_data->p_chooseCall(m_picked);
+    }
+    popWindowManager().hide(WND, {});
+}
+
+void GemChooseCostWnd::onClickClose() {
+    popWindowManager().hide(WND, {});
+    newbar::playSound("back.mp3");
+}
+
+void GemChooseCostWnd::onClickGoToTavern() {
+    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
+                          SceneCallPriority::BACK_WND);
+        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
+        return;
+    }
+    popWindowManager().hideAll();
+    openTavern();
+}
+
+} // namespace kt

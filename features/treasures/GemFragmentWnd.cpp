@@ -1,0 +1,724 @@
+#include "features/treasures/GemFragmentWnd.h"
+
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/GemDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/LoadingDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/RowId.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemUtil.h"
+#include "features/player/MainCharManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/treasures/GemManager.h"
+#include "protocol/treasure_fragment.h"
+#include "tables/item.h"
+#include "tables/treasure.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+using K = ItemAttrKey;
+
+constexpr int32_t TREASURE_TYPE = 8;
+constexpr int32_t EXPLAIN_TREASURECOMPOSE = 10;
+constexpr const char* OWN_BG = "jiugongge_shuaizidikuang1";
+constexpr const char* ENEMY_BG = "jiugongge_shuaizidikuang";
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+// An item of a prototype for the window's icons; a prototype without a row shows an empty icon.
+ItemVoPtr itemOf(int32_t protoId, int32_t count) {
+    auto vo = std::make_shared<ItemVo>();
+    if (Status s = vo->initDataByProtoId(protoId, count, 0); !s) {
+        LoggerHelper::ErrorF("GemFragmentWnd: item {} cannot be shown: {}", protoId, s.error().message);
+    }
+    return vo;
+}
+
+int32_t protoOf(const ItemVoPtr& item) {
+    return item ? static_cast<int32_t>(item->int64Or(K::ITEM_ATTR_PROTO)) : 0;
+}
+
+int32_t countOf(const ItemVoPtr& item) {
+    return item ? static_cast<int32_t>(item->int64Or(K::ITEM_ATTR_COUNT)) : 0;
+}
+
+engine::Color metColour(bool met) {
+    return met ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor;
+}
+
+// A copy of the item cell template under `anchor` as an icon without its own count and tips.
+BaseItem* iconUnder(GameObject* anchor, GameObject* tmpl, bool ownTips) {
+    if (!anchor) {
+        return nullptr;
+    }
+    GameObject* go = tmpl ? engine::Instantiate(tmpl, anchor) : GameObject::Create("item", anchor);
+    go->SetActive(true);
+    go->transform()->setLocalPosition(engine::Vector3::zero());
+    auto* icon = go->GetOrAddComponent<BaseItem>();
+    icon->is_needShowCount = false;
+    icon->is_needAction = ownTips;
+    return icon;
+}
+
+std::string colouredName(int32_t protoId) {
+    return HtmlUtils::getWidgetColorText(ItemUtil::getItemName(protoId),
+                                         ColorDefine::getQualityColor(ItemUtil::getItemQuality(protoId)));
+}
+
+// The treasure outpost scene is not in this client yet: the way there stops at the record of where
+// the player was heading.
+void outpostSceneMissing(int32_t outpostId) {
+    LoggerHelper::WarningF("GemFragmentWnd: the treasure outpost scene is not available; outpost {} is not shown",
+                           outpostId);
+}
+
+} // namespace
+
+// Fragment cell.
+
+void GemFragmentCell::setTemplate(GameObject* itemCellTemplate) {
+    if (m_item) {
+        return;
+    }
+    GameObject* root = gameObject();
+    m_countLb = widget::labelAt(root, "countLb");
+    m_item = iconUnder(widget::childAt(root, "item"), itemCellTemplate, false);
+    if (m_item) {
+        engine::Ref<GemFragmentCell> self(this);
+        m_item->onClick = [self](const ItemVoPtr&) {
+            if (self && self->m_choose) {
+                self->m_choose(self->m_vo);
+            }
+        };
+    }
+    draw();
+}
+
+void GemFragmentCell::SetData(const GridData& data) {
+    if (!data.is<ItemVo>()) {
+        LoggerHelper::Error("GemFragmentCell: data that is not an item; the cell is left as it was");
+        return;
+    }
+    SetData(data.as<ItemVo>());
+}
+
+void GemFragmentCell::SetData(const ItemVoPtr& item) {
+    m_vo = item;
+    draw();
+}
+
+void GemFragmentCell::draw() {
+    if (!m_vo || !m_item) {
+        return;
+    }
+    const int32_t count = countOf(m_vo);
+    m_item->SetData(m_vo);
+    m_item->setIsGray(count < 1);
+    if (m_countLb) {
+        setText(m_countLb.get(), std::to_string(count));
+        m_countLb->setColor(metColour(count >= 1));
+    }
+}
+
+void GemFragmentCell::playNewEffect() {
+    if (m_item) {
+        LoggerHelper::Debug("______playNewEffect______");
+    }
+}
+
+// Treasure cell.
+
+void GemFragmentItemCell::setTemplate(GameObject* itemCellTemplate) {
+    if (m_item) {
+        return;
+    }
+    GameObject* root = gameObject();
+    m_item = iconUnder(widget::childAt(root, "item"), itemCellTemplate, false);
+    engine::Ref<GemFragmentItemCell> self(this);
+    auto choose = [self] {
+        if (self && self->m_choose) {
+            self->m_choose(self->m_vo);
+        }
+    };
+    if (m_item) {
+        m_item->onClick = [choose](const ItemVoPtr&) { choose(); };
+    }
+    onClick(root, choose);
+    draw();
+}
+
+void GemFragmentItemCell::SetData(const GridData& data) {
+    if (!data.is<ItemVo>()) {
+        LoggerHelper::Error("GemFragmentItemCell: data that is not an item; the cell is left as it was");
+        return;
+    }
+    SetData(data.as<ItemVo>());
+}
+
+void GemFragmentItemCell::SetData(const ItemVoPtr& item) {
+    m_vo = item;
+    draw();
+}
+
+GridDataId GemFragmentItemCell::GetDataId() {
+    return int64_t{protoOf(m_vo)};
+}
+
+void GemFragmentItemCell::setSelected(bool selected) {
+    if (m_item) {
+        m_item->setSelected(selected);
+    }
+}
+
+void GemFragmentItemCell::draw() {
+    if (!m_vo || !m_item) {
+        return;
+    }
+    m_item->SetData(m_vo);
+    updateTip();
+}
+
+void GemFragmentItemCell::updateTip() {
+    GameObject* root = gameObject();
+    const int32_t id = protoOf(m_vo);
+    const bool own = m_isOwnView && m_isOwnView();
+    setActive(widget::childAt(root, "tipSp"), own && gemManager().getIsCanComposeByProtoId(id));
+    UILabel* cost = widget::labelAt(root, "costLb");
+    if (!m_ownedCount) {
+        setActive(cost, false);
+        return;
+    }
+    const int32_t owned = m_ownedCount(id);
+    const auto need = static_cast<int32_t>(GemFragmentWnd::fragmentsOf(id).size());
+    setActive(cost, true);
+    setText(cost, std::to_string(owned) + "/" + std::to_string(need));
+    if (cost) {
+        cost->setColor(metColour(owned >= need));
+    }
+}
+
+// Window.
+
+std::vector<int32_t> GemFragmentWnd::fragmentsOf(int32_t treasureId) {
+    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    if (!row) {
+        return {};
+    }
+    std::vector<int32_t> out = row->fragmentlist;
+    if (out.size() > static_cast<size_t>(MAX_COMPOSE_NEEDNUM)) {
+        LoggerHelper::ErrorF("GemFragmentWnd: treasure {} lists {} fragments; the first {} are shown", treasureId,
+                             out.size(), MAX_COMPOSE_NEEDNUM);
+        out.resize(MAX_COMPOSE_NEEDNUM);
+    }
+    return out;
+}
+
+int32_t GemFragmentWnd::fragmentCount(int32_t fragmentId, const std::vector<TreasureChipVo>& source) {
+    const auto it =
+        std::find_if(source.begin(), source.end(), [&](const TreasureChipVo& c) { return c.p_protoid == fragmentId; });
+    return it == source.end() ? 0 : it->p_count;
+}
+
+int32_t GemFragmentWnd::ownedFragmentCount(int32_t treasureId, const std::vector<TreasureChipVo>& source) {
+    const auto* row = Proto::treasure_compose_proto::Instance().Find(int64_t{treasureId});
+    if (!row) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::count_if(row->fragmentlist.begin(), row->fragmentlist.end(), [&](int32_t f) {
+        return std::any_of(source.begin(), source.end(),
+                           [&](const TreasureChipVo& c) { return c.p_protoid == f && c.p_count >= 1; });
+    }));
+}
+
+const std::vector<TreasureChipVo>& GemFragmentWnd::source() const {
+    return isOwnView() ? gemManager().getAllTreasureClipDatas() : m_enemyclipdatas;
+}
+
+void GemFragmentWnd::SetWndData(GameObject* itemCellTemplate, int32_t treasureId, int64_t enemyId, int32_t newClipId,
+                                int32_t /*battleKind*/) {
+    m_firstchoosetreasureId = treasureId;
+    m_firstchooseenemyId = enemyId;
+    m_firstnewrobclipId = newClipId;
+    m_itemCellGo = itemCellTemplate;
+    if (!m_isinit) {
+        build();
+    }
+    openSteps();
+}
+
+void GemFragmentWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    engine::Ref<GemFragmentWnd> self(this);
+    auto act = [self](void (GemFragmentWnd::*step)()) {
+        return [self, step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        };
+    };
+
+    const std::array<int32_t, TABS> stars{6, 5, 4, 3, 2};
+    for (int32_t i = 0; i < TABS; ++i) {
+        const int32_t star = stars[static_cast<size_t>(i)];
+        m_tabDict[i] = star;
+        const std::string tab = "tabs/tab_" + std::to_string(i);
+        m_tipSps[i] = widget::spriteAt(root, tab + "/tipSp");
+        setText(widget::labelAt(root, tab + "/btnLb"), lan("COMMON_STAR_STR", {std::to_string(star)}));
+        onClick(widget::childAt(root, tab), [self, i] {
+            if (self && i != self->m_currentTab) {
+                self->showTab(i);
+            }
+        });
+    }
+
+    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_TITLE_STR"));
+    setText(widget::labelAt(root, "middle/goBtn/btnLb"), lan("TREASURE_GOOUTPOST_BTN_STR"));
+    setText(widget::labelAt(root, "middle/composeBtn/btnLb"), lan("TREASURE_COMPOSE_BTN_STR"));
+    setText(widget::labelAt(root, "middle/recordBtn/btnLb"), lan("Common_Strategy_Str"));
+    setText(widget::labelAt(root, "middle/explainBtn/btnLb"), lan("Common_Explain_STR"));
+    setText(widget::labelAt(root, "right/enemy/titleLb"), lan("TREASURE_ENEMY_TITLE_STR"));
+    setText(widget::labelAt(root, "right/self/titleLb"), lan("TREASURE_SELF_TITLE_STR"));
+
+    m_centerItem = iconUnder(widget::childAt(root, "middle/centerItem"), m_itemCellGo.get(), true);
+    for (int32_t i = 1; i <= MAX_COMPOSE_NEEDNUM; ++i) {
+        GameObject* go = widget::childAt(root, "middle/fragments/cell_" + std::to_string(i));
+        if (!go) {
+            continue;
+        }
+        auto* cell = go->GetOrAddComponent<GemFragmentCell>();
+        cell->m_choose = [self](const ItemVoPtr& fragment) {
+            if (self) {
+                self->onClickFragment(fragment);
+            }
+        };
+        cell->setTemplate(m_itemCellGo.get());
+        m_fragmemtcells.emplace_back(cell);
+    }
+
+    onClick(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
+    onClick(widget::childAt(root, "middle/recordBtn"), [] { gemManager().send_treasure_chip_query_records_c2s(); });
+    onClick(widget::childAt(root, "middle/explainBtn"),
+            [] { popWindowManager().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
+    onClick(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
+    onClick(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
+    onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));
+}
+
+void GemFragmentWnd::openSteps() {
+    GameObject* root = gameObject();
+    updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE), true);
+    if (Global::mainCharMgr) {
+        const MainCharManager& me = mainCharManager();
+        setText(widget::labelAt(root, "right/self/nameLb"), me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+        setText(widget::labelAt(root, "right/self/levelLb"),
+                lan("Common_LevelSymbol_Str", {std::to_string(me.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL))}));
+        setText(widget::labelAt(root, "right/self/fightLb"),
+                std::to_string(me.getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE)));
+    }
+    // The player's enemy list comes from the friends' data, which this client does not keep yet:
+    // the list is empty, and an enemy asked for at opening is not on it.
+    setActive(widget::childAt(root, "right/enemy/emptyLb"), true);
+    setText(widget::labelAt(root, "right/enemy/emptyLb"), lan("TREASURE_ENEMY_EMPTY_TIP_STR"));
+    if (m_firstchooseenemyId == 0) {
+        chooseFirstTreasure();
+    }
+    UIUtils::adjustFightLbBg(widget::labelAt(root, "right/self/fightLb"), widget::spriteAt(root, "right/self/fightBg"));
+}
+
+void GemFragmentWnd::chooseFirstTreasure() {
+    int32_t tab = 0;
+    if (m_firstchoosetreasureId != 0) {
+        if (const auto* row = Proto::item_proto::Instance().Find(int64_t{m_firstchoosetreasureId})) {
+            for (const auto& [index, star] : m_tabDict) {
+                if (star == row->starlevel) {
+                    tab = index;
+                    break;
+                }
+            }
+        } else {
+            LoggerHelper::ErrorF("GemFragmentWnd: no item_proto row {}; the first tab shows", m_firstchoosetreasureId);
+        }
+    }
+    showTab(tab);
+    m_firstchoosetreasureId = 0;
+}
+
+void GemFragmentWnd::showTab(int32_t index) {
+    const auto star = m_tabDict.find(index);
+    if (star == m_tabDict.end()) {
+        return;
+    }
+    m_currentTab = index;
+    GameObject* root = gameObject();
+    for (int32_t i = 0; i < TABS; ++i) {
+        setActive(widget::childAt(root, "tabs/tab_" + std::to_string(i) + "/selected"), i == index);
+    }
+    std::vector<int32_t> ids;
+    Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
+        const auto id = static_cast<int32_t>(rowIdOf(row.id));
+        if (row.type == TREASURE_TYPE && row.starlevel == star->second && ItemUtil::getTreasureCanBeCompose(id)) {
+            ids.push_back(id);
+        }
+    });
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    size_t select = 0;
+    if (m_firstchoosetreasureId != 0) {
+        if (auto it = std::find(ids.begin(), ids.end(), m_firstchoosetreasureId); it != ids.end()) {
+            select = static_cast<size_t>(it - ids.begin());
+        }
+        m_firstchoosetreasureId = 0;
+    }
+
+    // The bottom row: one cell per treasure, made from the row's template as needed.
+    GameObject* content = widget::childAt(root, "bottom/content");
+    GameObject* tmpl = widget::childAt(root, "bottom/treasureCellTmpl");
+    engine::Ref<GemFragmentWnd> self(this);
+    while (content && tmpl && m_treasureCells.size() < ids.size()) {
+        GameObject* go = engine::Instantiate(tmpl, content);
+        go->setName("treasure_" + std::to_string(m_treasureCells.size()));
+        auto* cell = go->AddComponent<GemFragmentItemCell>();
+        cell->m_choose = [self](const ItemVoPtr& t) {
+            if (self) {
+                self->chooseTreasure(t);
+            }
+        };
+        cell->m_isOwnView = [self] { return self && self->isOwnView(); };
+        cell->m_ownedCount = [self](int32_t id) { return self ? ownedFragmentCount(id, self->source()) : 0; };
+        cell->setTemplate(m_itemCellGo.get());
+        m_treasureCells.emplace_back(cell);
+    }
+    for (size_t k = 0; k < m_treasureCells.size(); ++k) {
+        GemFragmentItemCell* cell = m_treasureCells[k].get();
+        if (!cell) {
+            continue;
+        }
+        const bool used = k < ids.size();
+        cell->gameObject()->SetActive(used);
+        if (used) {
+            cell->gameObject()->transform()->setLocalPosition(engine::Vector3(108.0f * static_cast<float>(k), 0, 0));
+            cell->SetData(itemOf(ids[k], 0));
+        }
+    }
+    setActive(widget::childAt(root, "middle/fragments"), !ids.empty());
+    if (!ids.empty() && select < m_treasureCells.size() && m_treasureCells[select]) {
+        chooseTreasure(m_treasureCells[select]->m_vo);
+    }
+    updateTabTips();
+}
+
+void GemFragmentWnd::chooseTreasure(const ItemVoPtr& treasure) {
+    if (!treasure) {
+        return;
+    }
+    m_chooseitem = treasure;
+    const int32_t id = protoOf(treasure);
+    for (const auto& cell : m_treasureCells) {
+        if (cell) {
+            cell->setSelected(protoOf(cell->m_vo) == id);
+        }
+    }
+    updateComposeView();
+    UILabel* name = widget::labelAt(gameObject(), "middle/nameLb");
+    setText(name, treasure->stringOr(K::ITEM_ATTR_NAME));
+    ItemUtil::setEquipQualityCorol(name, static_cast<int32_t>(treasure->int64Or(K::ITEM_ATTR_QUALITY)));
+}
+
+void GemFragmentWnd::updateComposeView() {
+    if (!m_chooseitem) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const int32_t id = protoOf(m_chooseitem);
+    const std::vector<int32_t> fragments = fragmentsOf(id);
+    const auto need = static_cast<int32_t>(fragments.size());
+    const int32_t owned = ownedFragmentCount(id, source());
+    if (m_centerItem) {
+        m_centerItem->SetData(itemOf(id, 0));
+        m_centerItem->setIsGray(owned < 1);
+    }
+    UILabel* countLb = widget::labelAt(root, "middle/countLb");
+    setText(countLb, std::to_string(owned) + "/" + std::to_string(need));
+    if (countLb) {
+        countLb->setColor(metColour(owned >= need));
+    }
+    if (isOwnView()) {
+        setActive(widget::childAt(root, "middle/composeBtn/effect"), owned >= need);
+    }
+    for (size_t i = 0; i < m_fragmemtcells.size(); ++i) {
+        GemFragmentCell* cell = m_fragmemtcells[i].get();
+        if (!cell) {
+            continue;
+        }
+        if (i >= fragments.size()) {
+            cell->gameObject()->SetActive(false);
+            continue;
+        }
+        const int32_t fragment = fragments[i];
+        const int32_t count = fragmentCount(fragment, source());
+        cell->SetData(itemOf(fragment, count));
+        cell->gameObject()->SetActive(true);
+        const std::string anchor = "middle/fragments/itempos" + std::to_string(need) + "_" + std::to_string(i + 1);
+        if (GameObject* at = widget::childAt(root, anchor)) {
+            cell->gameObject()->transform()->setLocalPosition(at->transform()->localPosition());
+        }
+        if (m_firstnewrobclipId != 0 && fragment == m_firstnewrobclipId) {
+            if (count > 0) {
+                cell->playNewEffect();
+            }
+            m_firstnewrobclipId = 0;
+        }
+    }
+    const bool own = isOwnView();
+    setText(widget::labelAt(root, "titleLb"),
+            own ? lan("TREASURE_TITLE_STR") : lan("TREASURE_OF_OTHER_STR", {m_chooseenemyname}));
+    widget::setSprite(widget::spriteAt(root, "right/self/bg"), own ? OWN_BG : ENEMY_BG);
+    setActive(widget::childAt(root, "middle/composeBtn"), own);
+    setActive(widget::childAt(root, "middle/recordBtn"), own);
+    updateTabTips();
+}
+
+void GemFragmentWnd::updateTabTips() {
+    for (const auto& [index, sprite] : m_tipSps) {
+        const auto star = m_tabDict.find(index);
+        setActive(sprite.get(),
+                  isOwnView() && star != m_tabDict.end() && gemManager().getIsHaveCanComposeByStar(star->second));
+    }
+}
+
+void GemFragmentWnd::updateTreasureTips() {
+    for (const auto& cell : m_treasureCells) {
+        if (cell && cell->m_vo) {
+            cell->updateTip();
+        }
+    }
+}
+
+void GemFragmentWnd::updateTipVisible(int32_t type, bool isinit) {
+    if (!m_isinit) {
+        return;
+    }
+    if (type == static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE) || isinit) {
+        updateTabTips();
+        updateTreasureTips();
+    }
+    if (type == static_cast<int32_t>(GemDefine::GemTipUpdateType::HADRECORD) || isinit) {
+        setActive(widget::childAt(gameObject(), "middle/recordBtn/tipSp"), gemManager().GetIsHaveNewRecord());
+    }
+}
+
+void GemFragmentWnd::redrawIfOwnView() {
+    if (m_isinit && isOwnView() && m_chooseitem) {
+        updateComposeView();
+    }
+}
+
+void GemFragmentWnd::onAddClipDatas(const std::vector<qz_net::treasure_chip>&) {
+    redrawIfOwnView();
+}
+
+void GemFragmentWnd::onDeleteClipDatas(const std::vector<int32_t>&) {
+    redrawIfOwnView();
+}
+
+void GemFragmentWnd::onClipCountChange(const std::vector<qz_net::treasure_chip>&) {
+    redrawIfOwnView();
+}
+
+void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_info_s2c& msg) {
+    if (!m_isinit) {
+        return;
+    }
+    m_enemyclipdatas.clear();
+    for (const auto& c : msg.list) {
+        m_enemyclipdatas.push_back(TreasureChipVo{c.protoid, c.count});
+    }
+    m_chooseenemyId = msg.other_roleid;
+    m_chooseenemyname = msg.other_rolename;
+    gemManager().setChooseEnemy(m_chooseenemyId);
+    chooseFirstTreasure();
+    updateTreasureTips();
+    flyWordManager().showSystemTips(lan("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
+}
+
+void GemFragmentWnd::backToOwnView() {
+    m_chooseenemyId = 0;
+    m_chooseenemyname.clear();
+    gemManager().setChooseEnemy(0);
+    m_enemyclipdatas.clear();
+    showTab(0);
+    updateTreasureTips();
+}
+
+void GemFragmentWnd::onChipComposeSuccess(int32_t) {
+    if (!m_isinit || !isOwnView()) {
+        return;
+    }
+    GameObject* root = gameObject();
+    GameObject* panel = widget::childAt(root, "effectPanel");
+    GameObject* centre = widget::childAt(root, "middle/centerItem");
+    for (const auto& c : m_clones) {
+        if (c) {
+            GameObject::Destroy(c.get());
+        }
+    }
+    m_clones.clear();
+    if (!panel || !centre) {
+        LoggerHelper::Error("GemFragmentWnd: no effect panel or centre icon; the compose effect is not shown");
+        return;
+    }
+    const engine::Vector3 to = panel->transform()->InverseTransformPoint(centre->transform()->position());
+    for (const auto& cell : m_fragmemtcells) {
+        if (!cell || !cell->gameObject()->activeSelf()) {
+            continue;
+        }
+        GameObject* copy = engine::Instantiate(cell->gameObject(), panel);
+        copy->transform()->setPosition(cell->gameObject()->transform()->position());
+        setActive(widget::childAt(copy, "countLb"), false);
+        setActive(widget::childAt(copy, "bg"), false);
+        const engine::Vector3 from = copy->transform()->localPosition();
+        auto* move = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(copy, 0);
+        move->from = from;
+        move->to = to;
+        move->duration = COMPOSE_MOVE_SEC;
+        move->delay = 0.0f;
+        move->resetToBeginning();
+        move->playForward();
+        auto* shrink = UIUtils::obtTweenOrCreate<engine::ui::TweenScale>(copy, 0);
+        shrink->from = engine::Vector3(1, 1, 1);
+        shrink->to = engine::Vector3(0.3f, 0.3f, 0.3f);
+        shrink->duration = COMPOSE_MOVE_SEC;
+        shrink->delay = 0.0f;
+        shrink->resetToBeginning();
+        shrink->playForward();
+        m_clones.emplace_back(copy);
+    }
+    ++m_composeEffects;
+    // Input waits while the copies fly; the tip follows once they have arrived.
+    if (!m_blocking) {
+        Services<UIServices>::call("loading overlay", &UIServices::ShowLoading, LoadingKind::WIAIACTION, Args{});
+        m_blocking = true;
+    }
+    engine::Ref<GemFragmentWnd> self(this);
+    DelayCall(COMPOSE_MOVE_SEC, [self] {
+        if (!self) {
+            return;
+        }
+        self->unblock();
+        for (const auto& c : self->m_clones) {
+            if (c) {
+                GameObject::Destroy(c.get());
+            }
+        }
+        self->m_clones.clear();
+        self->DelayCall(COMPOSE_TIP_DELAY_SEC,
+                        [] { flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_COMPOSE_SUCCESS_TIP_STR")); });
+    });
+}
+
+void GemFragmentWnd::unblock() {
+    if (m_blocking) {
+        m_blocking = false;
+        Services<UIServices>::call("loading overlay", &UIServices::HideLoading, LoadingKind::WIAIACTION, Args{});
+    }
+}
+
+// A window closed while its copies fly must not leave input blocked.
+void GemFragmentWnd::_OnDestroy() {
+    unblock();
+    BaseWnd::_OnDestroy();
+}
+
+void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
+    const int32_t id = protoOf(fragment);
+    const int32_t count = countOf(fragment);
+    if (!isOwnView()) {
+        if (count < 1) {
+            flyWordManager().showSystemTips(lan("TREASURE_OTHER_NOHAVE_CLIP_STR"));
+            return;
+        }
+        const int64_t enemy = m_chooseenemyId;
+        DialogArgs d;
+        d.info = lan("TREASURE_OTHER_ROB_THIS_CLIP_STR", {colouredName(id)});
+        d.btnLeftFunc = [enemy, id](MessageResult) { gemManager().send_treasure_chip_rob_c2s(enemy, id); };
+        dialogManager().ShowCommonDialog(d);
+        return;
+    }
+    engine::Ref<GemFragmentWnd> self(this);
+    auto goOutpost = [self, id](MessageResult) {
+        if (self) {
+            self->goToOutpostFor(id);
+        }
+    };
+    DialogArgs d;
+    if (count < 1 && !gemManager().getTreasureIsHaveCostbyProtoId(ItemUtil::getTreasureClipTargetId(id))) {
+        d.info = lan("TREASURE_GOTOUNLOCK_TIP_STR");
+        d.btnLeftFunc = goOutpost;
+    } else {
+        d.info = lan("TREASURE_ROB_EMPTY_CILP_TIP_STR", {colouredName(id)});
+        d.IsShowcloseBtn = true;
+        d.btnLeftstr = lan("TREASURE_GO_TO_TOB_BTN_STR");
+        d.btnRightstr = lan("COMMON_GO_TO_OUTPOST_STR");
+        d.btnLeftFunc = [id](MessageResult) {
+            gemManager().send_treasure_chip_query_owner_c2s(
+                id, static_cast<int32_t>(GemDefine::GemRobIsBattleBack::UNBACK));
+        };
+        d.btnRightFunc = goOutpost;
+    }
+    dialogManager().ShowCommonDialog(d);
+}
+
+void GemFragmentWnd::goToOutpostFor(int32_t fragmentId) {
+    gemManager().onGotoOutPostRecord(fragmentId, m_chooseenemyId);
+    const std::vector<int32_t> levels = outPostManager().getAllLevelIdscanGetTreasureClip(fragmentId);
+    outpostSceneMissing(levels.empty() ? 0 : levels.front());
+}
+
+void GemFragmentWnd::onClickGo() {
+    const std::vector<int32_t> fragments = m_chooseitem ? fragmentsOf(protoOf(m_chooseitem)) : std::vector<int32_t>{};
+    gemManager().onGotoOutPostRecord(fragments.empty() ? 0 : fragments.front(), m_chooseenemyId);
+    outpostSceneMissing(0);
+}
+
+void GemFragmentWnd::onClickCompose() {
+    if (m_chooseitem) {
+        gemManager().send_treasure_chip_compose_c2s(protoOf(m_chooseitem));
+    }
+}
+
+void GemFragmentWnd::onClickClose() {
+    gemManager().onNormalCloseFragmentWnd();
+    popWindowManager().hide(WND, {});
+    newbar::playSound("back.mp3");
+}
+
+} // namespace kt

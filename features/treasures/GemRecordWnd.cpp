@@ -1,0 +1,199 @@
+#include "features/treasures/GemRecordWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Json.h"
+#include "engine/ui/UIWidget.h"
+#include "features/chat/ChatUtils.h"
+#include "features/chat/RichTextView.h"
+#include "features/items/ItemUtil.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/treasures/GemManager.h"
+#include "protocol/treasure_fragment.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+} // namespace
+
+// Row.
+
+std::string GemFragmentRecordCell::recordText(const GemCilpRobRecordVo& record) {
+    engine::JsonValue param = engine::JsonValue::object();
+    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
+    param.set(std::string(ChatUtils::ROLEID), record.p_rob_role.roleid);
+    param.set(std::string(ChatUtils::ROLENAME), record.p_rob_role.rolename);
+    // The robber's name is their own text: the link keeps it from opening markup or links.
+    const std::string link = ChatUtils::makeLink(param, record.p_rob_role.rolename,
+                                                 RoleUtil::getRoleNameColorByTitle(record.p_rob_role.role_title));
+    const int32_t chip = record.p_chip_protoid;
+    const std::string fragment = HtmlUtils::getWidgetColorText(
+        ItemUtil::getItemName(chip), ColorDefine::getQualityColor(ItemUtil::getItemQuality(chip)));
+    return lan(record.getIsWin() ? "TREASURE_ROB_RECORD_SUCCESS_STR" : "TREASURE_ROB_RECORD_FAIL_STR",
+               {link, fragment});
+}
+
+void GemFragmentRecordCell::SetData(const GridData& data) {
+    if (!data.is<GemCilpRobRecordVo>()) {
+        LoggerHelper::Error("GemFragmentRecordCell: data that is not a rob record; the row is left as it was");
+        return;
+    }
+    SetData(data.as<GemCilpRobRecordVo>());
+}
+
+void GemFragmentRecordCell::SetData(const std::shared_ptr<GemCilpRobRecordVo>& record) {
+    m_vo = record;
+    if (!m_vo) {
+        return;
+    }
+    if (!m_built) {
+        build();
+    }
+    GameObject* root = gameObject();
+    if (m_richText) {
+        RichLine line;
+        HtmlUtils::getRichlineContent(recordText(*m_vo), line, RECORD_TEXT_COLOR);
+        m_richText->setRichLine(line);
+    }
+    setText(widget::labelAt(root, "dateLb"),
+            Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_vo->p_timestamp) : "");
+    updateButtons();
+}
+
+GridDataId GemFragmentRecordCell::GetDataId() {
+    return int64_t{m_vo ? m_vo->p_recordid : 0};
+}
+
+void GemFragmentRecordCell::build() {
+    m_built = true;
+    GameObject* root = gameObject();
+    if (GameObject* content = widget::childAt(root, "recordInfo/MsgContent")) {
+        m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "recordInfo/ChatLabel"), nullptr);
+        m_richText->setStartPos(0, 0);
+        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
+            m_richText->cellWidth(w->width());
+        }
+        m_richText->p_minWidth = 100;
+    }
+    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    setText(widget::labelAt(root, "revengeBtn/btnLb"), lan("TREASURE_REVENGE_BTN_STR"));
+    engine::Ref<GemFragmentRecordCell> self(this);
+    onClick(widget::childAt(root, "watchBtn"), [self] {
+        if (self && self->m_vo) {
+            gemManager().onWatchRobRecord(*self->m_vo);
+        }
+    });
+    onClick(widget::childAt(root, "revengeBtn"), [self] {
+        if (self && self->m_vo) {
+            gemManager().send_treasure_chip_revenge_c2s(self->m_vo->p_recordid, self->m_vo->p_rob_role.roleid,
+                                                        self->m_vo->p_chip_protoid);
+        }
+    });
+}
+
+void GemFragmentRecordCell::updateButtons() {
+    if (!m_vo) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const bool revenge = m_vo->getIsCanRevenge();
+    setActive(widget::childAt(root, "revengeBtn"), revenge);
+    setActive(widget::childAt(root, "watchBtn"), !revenge);
+}
+
+void GemFragmentRecordCell::_OnDestroy() {
+    if (m_richText) {
+        m_richText->destory();
+        m_richText.reset();
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+// Window.
+
+void GemRecordWnd::setData(const qz_net::treasure_chip_return_records_s2c& msg) {
+    if (!m_isinit) {
+        build();
+    }
+    GameObject* root = gameObject();
+    std::vector<std::shared_ptr<GemCilpRobRecordVo>> rows;
+    for (const auto& r : msg.records) {
+        rows.push_back(std::make_shared<GemCilpRobRecordVo>(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
+    setActive(widget::childAt(root, "emptyLb"), rows.empty());
+    GameObject* content = widget::childAt(root, "list/content");
+    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
+    while (content && tmpl && m_cells.size() < rows.size()) {
+        GameObject* go = engine::Instantiate(tmpl, content);
+        go->setName("row_" + std::to_string(m_cells.size()));
+        go->transform()->setLocalPosition(engine::Vector3(0, -CELL_H * static_cast<float>(m_cells.size()), 0));
+        m_cells.emplace_back(go->AddComponent<GemFragmentRecordCell>());
+    }
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        if (GemFragmentRecordCell* cell = m_cells[k].get()) {
+            cell->gameObject()->SetActive(k < rows.size());
+            if (k < rows.size()) {
+                cell->SetData(rows[k]);
+            }
+        }
+    }
+}
+
+void GemRecordWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_BEROB_RECORD_TITLE_STR"));
+    setText(widget::labelAt(root, "emptyLb"), lan("TREASURE_BEROB_RECORD_EMPTY_STR_STR"));
+    engine::Ref<GemRecordWnd> self(this);
+    onRelease(widget::childAt(root, "closeBtn"), [self] {
+        if (self) {
+            self->onClickClose();
+        }
+    });
+}
+
+void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
+    if (!m_isinit) {
+        return;
+    }
+    for (const auto& cell : m_cells) {
+        if (cell && cell->m_vo && cell->gameObject()->activeSelf() && cell->m_vo->p_recordid == record.recordid) {
+            cell->m_vo->updateRobRecordVo(record);
+            cell->updateButtons();
+            return;
+        }
+    }
+}
+
+void GemRecordWnd::onClickClose() {
+    newbar::playSound("back.mp3");
+    popWindowManager().hide(WND, {});
+}
+
+} // namespace kt

@@ -1,0 +1,180 @@
+#include "features/treasures/GemRobWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/OutPostDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/hero_window/BaseRoleCell.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/treasures/GemManager.h"
+#include "protocol/treasure_fragment.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/data/BaseData.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+} // namespace
+
+// Row.
+
+void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
+    if (m_head) {
+        return;
+    }
+    GameObject* root = gameObject();
+    if (GameObject* anchor = widget::childAt(root, "head"); anchor && headCellTemplate) {
+        GameObject* go = engine::Instantiate(headCellTemplate, anchor);
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        m_head = go->GetOrAddComponent<BaseRoleCell>();
+    }
+    setText(widget::labelAt(root, "robBtn/btnLb"), lan("ROBMINE_LANGUAGE_ROB_BTN_STR"));
+    setText(widget::labelAt(root, "foe/foeLb"), lan("COMMON_EMENY_STR"));
+    engine::Ref<GemFragmentRobCell> self(this);
+    onClick(widget::childAt(root, "robBtn"), [self] {
+        if (self && self->m_choose && self->m_vo) {
+            self->m_choose(self->m_vo->p_role.roleid);
+        }
+    });
+    draw();
+}
+
+void GemFragmentRobCell::SetData(const GridData& data) {
+    if (!data.is<GemCilpOwnerVo>()) {
+        LoggerHelper::Error("GemFragmentRobCell: data that is not an owner; the row is left as it was");
+        return;
+    }
+    SetData(data.as<GemCilpOwnerVo>());
+}
+
+void GemFragmentRobCell::SetData(const std::shared_ptr<GemCilpOwnerVo>& owner) {
+    m_vo = owner;
+    draw();
+}
+
+void GemFragmentRobCell::draw() {
+    if (!m_vo) {
+        return;
+    }
+    GameObject* root = gameObject();
+    const qz_net::display_role& r = m_vo->p_role;
+    engine::ui::UILabel* name = widget::labelAt(root, "nameLb");
+    setText(name, r.rolename + " " + lan("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
+    RoleUtil::setRoleNameByTitle(name, r.role_title);
+    setText(widget::labelAt(root, "fightLb"), std::to_string(m_vo->p_fightforce));
+    setActive(widget::childAt(root, "foe"), m_vo->getIsFoe());
+    if (m_head) {
+        m_head->SetData(std::make_shared<World::BaseData>(r));
+    }
+}
+
+// Window.
+
+void GemRobWnd::setData(const qz_net::treasure_chip_owner_list_s2c& msg, GameObject* headCellTemplate) {
+    m_chipProtoId = msg.chip_protoid;
+    m_owners = msg.owner_list;
+    m_headCellGo = headCellTemplate;
+    if (!m_isinit) {
+        build();
+    }
+    fill();
+    onLeftTimesChange();
+}
+
+void GemRobWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_ROB_TITLE_STR"));
+    setText(widget::labelAt(root, "left/captionLb"), lan("TREASURE_ROB_LEFT_TIMES_STR"));
+    setText(widget::labelAt(root, "refreshBtn/btnLb"), lan("Common_Refresh_Str"));
+    setText(widget::labelAt(root, "emptyLb"), lan("TREASURE_NO_CAN_ROB_STR"));
+    engine::Ref<GemRobWnd> self(this);
+    auto act = [self](void (GemRobWnd::*step)()) {
+        return [self, step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        };
+    };
+    onClick(widget::childAt(root, "refreshBtn"), act(&GemRobWnd::onClickRefresh));
+    onClick(widget::childAt(root, "left/buyBtn"), act(&GemRobWnd::onClickBuy));
+    onRelease(widget::childAt(root, "closeBtn"), act(&GemRobWnd::onClickClose));
+}
+
+void GemRobWnd::fill() {
+    GameObject* root = gameObject();
+    setActive(widget::childAt(root, "emptyLb"), m_owners.empty());
+    // An empty list clears the rows too, so no owner of an earlier fill is left to rob.
+    GameObject* content = widget::childAt(root, "list/content");
+    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
+    engine::Ref<GemRobWnd> self(this);
+    while (content && tmpl && m_cells.size() < m_owners.size()) {
+        GameObject* go = engine::Instantiate(tmpl, content);
+        go->setName("row_" + std::to_string(m_cells.size()));
+        go->transform()->setLocalPosition(engine::Vector3(0, -CELL_H * static_cast<float>(m_cells.size()), 0));
+        auto* cell = go->AddComponent<GemFragmentRobCell>();
+        cell->m_choose = [self](int64_t roleId) {
+            if (self) {
+                self->onRob(roleId);
+            }
+        };
+        cell->setTemplate(m_headCellGo.get());
+        m_cells.emplace_back(cell);
+    }
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        if (GemFragmentRobCell* cell = m_cells[k].get()) {
+            cell->gameObject()->SetActive(k < m_owners.size());
+            if (k < m_owners.size()) {
+                cell->SetData(std::make_shared<GemCilpOwnerVo>(m_owners[k]));
+            }
+        }
+    }
+}
+
+void GemRobWnd::onLeftTimesChange() {
+    if (m_isinit) {
+        setText(widget::labelAt(gameObject(), "left/leftLb"), std::to_string(gemManager().getClipRobLeftTimes()));
+    }
+}
+
+void GemRobWnd::onRefreshBack(const qz_net::treasure_chip_refresh_owners_s2c& msg) {
+    if (!m_isinit) {
+        return;
+    }
+    m_owners = msg.owner_list;
+    fill();
+}
+
+void GemRobWnd::onRob(int64_t roleId) {
+    gemManager().send_treasure_chip_rob_c2s(roleId, m_chipProtoId);
+}
+
+void GemRobWnd::onClickRefresh() {
+    gemManager().send_treasure_chip_refresh_owners_c2s(m_chipProtoId);
+}
+
+void GemRobWnd::onClickBuy() {
+    gemManager().openBuyRobTimesWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+}
+
+void GemRobWnd::onClickClose() {
+    popWindowManager().hide(WND, {});
+}
+
+} // namespace kt

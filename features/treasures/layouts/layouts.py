@@ -1,0 +1,187 @@
+"""The treasure windows under content/Prefabs/UI/Gem/. The fragment window (the star tabs, the chosen treasure
+with its fragments around it at the places of every fragment count, the own panel and the enemy
+list, the treasures of the chosen star, and the panel the compose effect flies in); the cost
+choice window (the candidates in rows of seven with their picked marks, the confirm button, and
+the way to the tavern when there is no candidate); the rob window (the owners of a fragment with
+their heads and rob buttons, the robs left with the purchase, the refresh); the rob record window
+(the record rows with their line of text, date, and replay or revenge button). Written by tools/layouts/make_layouts.py.
+"""
+
+import math
+
+from prefab import label, node, panel, sprite, tap, widget
+
+MAX_FRAGMENTS = 6
+RADIUS = 150
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, spr, pos=None, children=None):
+    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
+
+
+def tip_dot():
+    return sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)
+
+
+def tab(i):
+    return button("tab_%d" % i, "zuoyeqian_changtai", 120, 80, (0, -90 * i), [
+        lb("btnLb"),
+        sp("selected", "zuoyeqian_dangqian", 120, 80, active=False),
+        tip_dot(),
+    ])
+
+
+def places():
+    # For a treasure of n fragments, its places on a circle round the treasure, the first on top.
+    out = []
+    for n in range(1, MAX_FRAGMENTS + 1):
+        for i in range(1, n + 1):
+            a = math.pi / 2 - 2 * math.pi * (i - 1) / n
+            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS * math.cos(a)), round(RADIUS * math.sin(a)))))
+    return out
+
+
+def fragment_cell(i):
+    return node("cell_%d" % i, None, [widget(100, 100)], [
+        sp("bg", "wupinkuang", 100, 100),
+        node("item"),
+        lb("countLb", (0, -60), 18),
+    ], active=False)
+
+
+def treasure_cell():
+    return node("treasureCellTmpl", None, [widget(108, 100)], [
+        node("item"),
+        sp("tipSp", "hongdian", 24, 24, (40, 40), active=False),
+        lb("costLb", (0, -56), 18),
+    ], active=False)
+
+
+def gem_fragment_wnd():
+    return node("GemFragmentWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 290), 26),
+        button("closeBtn", "btn_close", 60, 60, (530, 290)),
+        node("tabs", (-510, 200), None, [tab(i) for i in range(5)]),
+        node("middle", (-120, 60), None, [
+            node("centerItem"),
+            lb("nameLb", (0, -70), 22),
+            lb("countLb", (0, -100), 20),
+            node("fragments", None, None, places() + [fragment_cell(i) for i in range(1, MAX_FRAGMENTS + 1)]),
+            text_button("composeBtn", "btn_yellow", (0, -210), [node("effect", active=False)]),
+            text_button("recordBtn", "btn_blue", (-220, -210), [tip_dot()]),
+            text_button("explainBtn", "btn_blue", (-220, 200)),
+            text_button("goBtn", "btn_blue", (220, -210)),
+        ]),
+        node("right", (400, 0), None, [
+            node("self", (0, 200), None, [
+                button("bg", "jiugongge_shuaizidikuang1", 220, 120),
+                lb("titleLb", (0, 50), 18),
+                lb("nameLb", (0, 15), 20),
+                lb("levelLb", (0, -15), 18),
+                sp("fightBg", "zhandouli_di", 160, 30, (0, -40)),
+                lb("fightLb", (0, -40), 18),
+            ]),
+            node("enemy", (0, -60), None, [
+                lb("titleLb", (0, 90), 18),
+                lb("emptyLb", (0, 0), 18, active=False),
+                node("list"),
+            ]),
+        ]),
+        node("bottom", (-300, -270), None, [
+            node("content"),
+            treasure_cell(),
+        ]),
+        node("effectPanel", None, [panel(10)]),
+    ])
+
+
+def choose_cell():
+    return node("cellTmpl", None, [widget(125, 123)], [
+        node("item"),
+        sp("selectSp", "gou", 40, 40, (36, 36), active=False),
+    ], active=False)
+
+
+def gem_choose_cost_wnd():
+    return node("GemChooseCostWnd", None, [panel(0), widget(960, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (450, 250)),
+        lb("tipLb", (0, 200), 18),
+        node("list", (-450, 160), None, [node("content", (77, -81)), choose_cell()]),
+        text_button("confirmBtn", "btn_yellow", (0, -240)),
+        node("empty", (0, 0), None, [
+            lb("tipLb", (0, 40), 20),
+            text_button("goBtn", "btn_blue", (0, -40)),
+        ], active=False),
+    ])
+
+
+def rob_row():
+    return node("cellTmpl", None, [widget(700, 123)], [
+        sp("bg", "jiugongge_shuaizidikuang", 700, 118),
+        node("head", (-280, 0)),
+        lb("nameLb", (-120, 25), 20),
+        sp("fightIcon", "zhandouli", 30, 30, (-170, -20)),
+        lb("fightLb", (-100, -20), 18),
+        sp("foe", "biaoqian_di", 80, 30, (80, 25), [lb("foeLb", None, 16)], active=False),
+        text_button("robBtn", "btn_yellow", (250, 0)),
+    ], active=False)
+
+
+def gem_rob_wnd():
+    return node("GemRobWnd", None, [panel(0), widget(760, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (350, 250)),
+        node("list", (0, 160), None, [node("content", (11, -71)), rob_row()]),
+        lb("emptyLb", (0, 0), 20, active=False),
+        node("left", (-200, -240), None, [
+            lb("captionLb", (-60, 0), 18),
+            lb("leftLb", (40, 0), 18),
+            button("buyBtn", "btn_add", 40, 40, (100, 0)),
+        ]),
+        text_button("refreshBtn", "btn_blue", (240, -240)),
+    ])
+
+
+def record_row():
+    return node("cellTmpl", None, [widget(700, 128)], [
+        sp("bg", "jiugongge_shuaizidikuang", 700, 122),
+        sp("iconSp", "icon_rob", 60, 60, (-300, 0)),
+        node("recordInfo", (-250, 30), None, [
+            node("MsgContent", None, [widget(420, 60)]),
+            lb("ChatLabel", None, 18, active=False),
+        ]),
+        lb("dateLb", (-150, -40), 16),
+        text_button("watchBtn", "btn_blue", (260, 0)),
+        text_button("revengeBtn", "btn_yellow", (260, 0)),
+    ], active=False)
+
+
+def gem_record_wnd():
+    return node("GemRecordWnd", None, [panel(0), widget(760, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (350, 250)),
+        node("list", (0, 180), None, [node("content", (17, -49)), record_row()]),
+        lb("emptyLb", (0, 0), 20, active=False),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Gem/GemFragmentWnd": gem_fragment_wnd(),
+        "Gem/GemChooseCostWnd": gem_choose_cost_wnd(),
+        "Gem/GemRobWnd": gem_rob_wnd(),
+        "Gem/GemRecordWnd": gem_record_wnd(),
+    }

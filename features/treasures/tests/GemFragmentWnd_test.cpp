@@ -1,0 +1,228 @@
+// The treasure fragment window on the layout it ships (content/Prefabs/UI/Gem/GemFragmentWnd):
+// fragments counted as held at least once, the treasures of a star tab with the first chosen, the
+// fragments placed at the places of their number, fragment changes redrawn, the enemy view, and a
+// compose row longer than the window's places.
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "engine/Console.h"
+#include "engine/ui/UILabel.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/treasures/GemFragmentWnd.h"
+#include "features/treasures/GemManager.h"
+#include "protocol/treasure_fragment.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace {
+
+// Six-star treasures 9004 (four fragments) and 9001 (two); a five-star one; a two-star treasure
+// with seven fragments; and an item of type 8 with no compose row.
+constexpr const char* TABLES = R"({
+  "treasure_common_proto": {"1": {"value": 3}},
+  "treasure_compose_proto": {"9001": {"fragmentlist": [801, 802]},
+                             "9004": {"fragmentlist": [811, 812, 813, 814]},
+                             "9005": {"fragmentlist": [821]},
+                             "9007": {"fragmentlist": [831, 832, 833, 834, 835, 836, 837]}},
+  "item_proto": {"9001": {"type": 8, "starlevel": 6, "quality": 3}, "9004": {"type": 8, "starlevel": 6},
+                 "9005": {"type": 8, "starlevel": 5}, "9007": {"type": 8, "starlevel": 2},
+                 "9009": {"type": 8, "starlevel": 6},
+                 "801": {"type": 9}, "802": {"type": 9}, "811": {"type": 9}, "812": {"type": 9},
+                 "813": {"type": 9}, "814": {"type": 9}, "821": {"type": 9}}
+})";
+
+qz_net::treasure_chip chip(int32_t proto, int32_t count) {
+    qz_net::treasure_chip c;
+    c.protoid = proto;
+    c.count = count;
+    return c;
+}
+
+std::vector<TreasureChipVo> held(std::initializer_list<std::pair<int32_t, int32_t>> l) {
+    std::vector<TreasureChipVo> out;
+    for (auto [p, c] : l) {
+        out.push_back(TreasureChipVo{p, c});
+    }
+    return out;
+}
+
+class GemFragmentWndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::Console::setCapture(true);
+        tables.feed(TABLES);
+        Global::install<GemManager>();
+        registerTreasureWindows();
+        for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+        }
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        PlayerTest::TearDown();
+    }
+    void hold(std::vector<qz_net::treasure_chip> chips) {
+        qz_net::treasure_chip_init_s2c init;
+        init.chip_list = std::move(chips);
+        receive(init);
+    }
+    GemFragmentWnd* open(const Args& args = {}) {
+        popWindowManager().open(GemFragmentWnd::WND, args);
+        for (int i = 0; i < 10 && !gemManager().m_gemfragmentwnd; ++i) {
+            frame();
+        }
+        frame();
+        return gemManager().m_gemfragmentwnd.get();
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
+        return lb ? lb->text() : std::string("<none>");
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+    static int32_t chosen(GemFragmentWnd& w) {
+        return w.m_chooseitem ? static_cast<int32_t>(w.m_chooseitem->int64Or(ItemAttrKey::ITEM_ATTR_PROTO)) : 0;
+    }
+    static std::vector<int32_t> cellsShown(GemFragmentWnd& w) {
+        std::vector<int32_t> out;
+        for (const auto& c : w.m_fragmemtcells) {
+            if (c && c->gameObject()->activeSelf() && c->m_vo) {
+                out.push_back(static_cast<int32_t>(c->m_vo->int64Or(ItemAttrKey::ITEM_ATTR_PROTO)));
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(GemFragmentWndTest, AFragmentCountsOnceWhenHeldAtLeastOnce) {
+    struct Case {
+        const char* what;
+        int32_t treasure;
+        std::vector<TreasureChipVo> source;
+        int32_t owned;
+    };
+    const std::vector<Case> cases = {
+        {"nothing held", 9004, {}, 0},
+        {"five of one fragment", 9004, held({{811, 5}}), 1},
+        {"an entry at count 0 is not held", 9004, held({{811, 0}, {812, 1}}), 1},
+        {"fragments of another treasure", 9004, held({{801, 3}, {802, 1}}), 0},
+        {"every fragment once", 9004, held({{811, 1}, {812, 1}, {813, 1}, {814, 2}}), 4},
+        {"no compose row", 9009, held({{811, 1}}), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GemFragmentWnd::ownedFragmentCount(c.treasure, c.source), c.owned) << c.what;
+    }
+    EXPECT_EQ(GemFragmentWnd::fragmentCount(811, held({{811, 5}, {811, 2}})), 5);
+    EXPECT_EQ(GemFragmentWnd::fragmentCount(812, held({{811, 5}})), 0);
+}
+
+TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAndItsFragmentsInPlace) {
+    hold({chip(811, 5)});
+    GemFragmentWnd* w = open();
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_EQ(w->m_currentTab, 0);
+    EXPECT_TRUE(w->isOwnView());
+    EXPECT_EQ(chosen(*w), 9004);
+    // Two six-star treasures with a compose row; the one without a row is not listed.
+    ASSERT_EQ(w->m_treasureCells.size(), 2u);
+    EXPECT_EQ(w->m_treasureCells[1]->m_vo->int64Or(ItemAttrKey::ITEM_ATTR_PROTO), 9001);
+    EXPECT_EQ(cellsShown(*w), (std::vector<int32_t>{811, 812, 813, 814}));
+    for (int i = 1; i <= 4; ++i) {
+        engine::GameObject* at = root->findChildExact("middle/fragments/itempos4_" + std::to_string(i));
+        ASSERT_TRUE(at);
+        EXPECT_EQ(w->m_fragmemtcells[static_cast<size_t>(i - 1)]->gameObject()->transform()->localPosition(),
+                  at->transform()->localPosition());
+    }
+    // Five of one fragment count as one of four.
+    EXPECT_EQ(text(root, "middle/countLb"), "1/4");
+    EXPECT_EQ(widget::labelAt(root, "middle/countLb")->color(), ColorDefine::UnFinishConditionColor);
+    EXPECT_FALSE(shown(root, "middle/composeBtn/effect"));
+    EXPECT_EQ(text(root, "middle/fragments/cell_1/countLb"), "5");
+    EXPECT_EQ(text(root, "middle/fragments/cell_2/countLb"), "0");
+    EXPECT_EQ(text(root, "bottom/content/treasure_0/costLb"), "1/4");
+    EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+    EXPECT_TRUE(shown(root, "right/enemy/emptyLb"));
+
+    // The last missing fragments arrive: the view is redrawn, the treasure can be composed.
+    qz_net::treasure_chip_add_s2c add;
+    add.add_list = {chip(812, 1), chip(813, 1), chip(814, 1)};
+    receive(add);
+    EXPECT_EQ(text(root, "middle/countLb"), "4/4");
+    EXPECT_EQ(widget::labelAt(root, "middle/countLb")->color(), ColorDefine::FinishConditionColor);
+    EXPECT_TRUE(shown(root, "middle/composeBtn/effect"));
+    EXPECT_TRUE(shown(root, "tabs/tab_0/tipSp"));
+    EXPECT_TRUE(shown(root, "bottom/content/treasure_0/tipSp"));
+    EXPECT_FALSE(shown(root, "tabs/tab_1/tipSp"));
+}
+
+TEST_F(GemFragmentWndTest, OpenedOnATreasureItShowsItsStarAndAnEmptyTabKeepsTheChoice) {
+    GemFragmentWnd* w = open(Args{9005});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, 1);
+    EXPECT_EQ(chosen(*w), 9005);
+    EXPECT_EQ(cellsShown(*w), std::vector<int32_t>{821});
+    // No three-star treasure: the fragment area hides and the five-star one stays chosen.
+    w->showTab(3);
+    EXPECT_FALSE(shown(w->gameObject(), "middle/fragments"));
+    EXPECT_EQ(chosen(*w), 9005);
+}
+
+TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing) {
+    hold({chip(801, 1), chip(802, 1)});
+    GemFragmentWnd* w = open(Args{9001});
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_EQ(text(root, "middle/countLb"), "2/2");
+    qz_net::treasure_chip_return_other_info_s2c other;
+    other.other_roleid = 77;
+    other.other_rolename = "Rival";
+    other.list = {chip(811, 2)};
+    receive(other);
+    EXPECT_FALSE(w->isOwnView());
+    EXPECT_EQ(gemManager().robBattleData().p_enemyRoleId, 77);
+    EXPECT_EQ(chosen(*w), 9004);
+    EXPECT_EQ(text(root, "middle/countLb"), "1/4");
+    EXPECT_EQ(text(root, "titleLb"), "TREASURE_OF_OTHER_STR(Rival)");
+    EXPECT_FALSE(shown(root, "middle/composeBtn"));
+    EXPECT_FALSE(shown(root, "middle/recordBtn"));
+    EXPECT_FALSE(shown(root, "tabs/tab_0/tipSp"));
+    EXPECT_FALSE(shown(root, "bottom/content/treasure_1/tipSp"));
+    EXPECT_EQ(text(root, "bottom/content/treasure_1/costLb"), "0/2");
+    const auto& tips = flyWordManager().m_tipsList;
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_HAD_GOIN_TREASUREBG_STR(Rival)"), tips.end());
+    // A compose elsewhere does not play its effect here; an unheld fragment of the enemy's flies its tip.
+    w->onChipComposeSuccess(9001);
+    EXPECT_EQ(w->m_composeEffects, 0);
+    w->onClickFragment(w->m_fragmemtcells[1]->m_vo);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_OTHER_NOHAVE_CLIP_STR"), tips.end());
+
+    w->backToOwnView();
+    EXPECT_TRUE(w->isOwnView());
+    EXPECT_EQ(gemManager().robBattleData().p_enemyRoleId, 0);
+    EXPECT_TRUE(shown(root, "middle/composeBtn"));
+    EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+}
+
+TEST_F(GemFragmentWndTest, ACompositionLongerThanThePlacesShowsTheFirstSix) {
+    GemFragmentWnd* w = open(Args{9007});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(chosen(*w), 9007);
+    EXPECT_EQ(cellsShown(*w), (std::vector<int32_t>{831, 832, 833, 834, 835, 836}));
+    EXPECT_EQ(text(w->gameObject(), "middle/countLb"), "0/6");
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,106 @@
+// The rob record window on the layout it ships (content/Prefabs/UI/Gem/GemRecordWnd): records
+// newest first, a revenge that can be taken shown in place of the replay, an update that changes
+// only the buttons, and a robber's name kept from opening markup of its own.
+#include "engine/Console.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/treasures/GemManager.h"
+#include "features/treasures/GemRecordWnd.h"
+#include "protocol/treasure_fragment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace {
+
+qz_net::t_chip_rob_data robRecord(int32_t id, int32_t time, uint8_t revenge, const std::string& robber = "Rob") {
+    qz_net::t_chip_rob_data r;
+    r.recordid = id;
+    r.rob_role.roleid = 100 + id;
+    r.rob_role.rolename = robber;
+    r.chip_protoid = 801;
+    r.timestamp = time;
+    r.can_revenge = revenge;
+    r.rob_result = 1;
+    r.videoid = 9000 + id;
+    return r;
+}
+
+class GemRecordWndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::Console::setCapture(true);
+        tables.feed(R"({"item_proto": {"801": {"type": 9, "quality": 2}}})");
+        Global::install<GemManager>();
+        registerTreasureWindows();
+        assets->fixtures["Prefabs/UI/Gem/GemRecordWnd.prefab"] = "../../../content/Prefabs/UI/Gem/GemRecordWnd.prefab";
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        PlayerTest::TearDown();
+    }
+    GemRecordWnd* open(std::vector<qz_net::t_chip_rob_data> records) {
+        qz_net::treasure_chip_return_records_s2c m;
+        m.records = std::move(records);
+        receive(m);
+        for (int i = 0; i < 10 && !gemManager().m_gemrecordwnd; ++i) {
+            frame();
+        }
+        return gemManager().m_gemrecordwnd.get();
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+    static std::vector<int32_t> order(GemRecordWnd& w) {
+        std::vector<int32_t> out;
+        for (const auto& c : w.m_cells) {
+            if (c && c->gameObject()->activeSelf()) {
+                out.push_back(c->m_vo->p_recordid);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(GemRecordWndTest, RecordsShowNewestFirstAndAnUpdateChangesOnlyTheButtons) {
+    GemRecordWnd* w = open({robRecord(1, 100, 0), robRecord(2, 300, 1), robRecord(3, 200, 0)});
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_FALSE(shown(root, "emptyLb"));
+    EXPECT_EQ(order(*w), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_TRUE(shown(root, "list/content/row_0/revengeBtn"));
+    EXPECT_FALSE(shown(root, "list/content/row_0/watchBtn"));
+    EXPECT_TRUE(shown(root, "list/content/row_1/watchBtn"));
+
+    qz_net::treasure_chip_record_update_s2c up;
+    up.record = robRecord(2, 300, 0);
+    up.record.videoid = 1;
+    receive(up);
+    EXPECT_FALSE(shown(root, "list/content/row_0/revengeBtn"));
+    EXPECT_TRUE(shown(root, "list/content/row_0/watchBtn"));
+    EXPECT_EQ(w->m_cells[0]->m_vo->p_videoid, 9002);
+}
+
+TEST_F(GemRecordWndTest, WithNoRecordOnlyTheEmptyTextShows) {
+    GemRecordWnd* w = open({});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "emptyLb"));
+    EXPECT_TRUE(order(*w).empty());
+}
+
+TEST_F(GemRecordWndTest, ARobbersNameCannotCloseTheLinkOrOpenMarkup) {
+    const std::string text = GemFragmentRecordCell::recordText(
+        GemCilpRobRecordVo(robRecord(1, 100, 0, "x</a><a href={\"ROLEID\":1}>[ff0000]")));
+    // One link only, and the name's own markup does not reach the text as markup.
+    EXPECT_EQ(text.find("</a>"), text.rfind("</a>"));
+    EXPECT_EQ(text.find("<a href="), text.rfind("<a href="));
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,102 @@
+// The fragment rob window on the layout it ships (content/Prefabs/UI/Gem/GemRobWnd): the owners
+// in the server's order with their enemy marks, the robs left as they change, and a refresh that
+// brings no owner clearing the rows.
+#include "engine/Console.h"
+#include "engine/ui/UILabel.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/treasures/GemManager.h"
+#include "features/treasures/GemRobWnd.h"
+#include "protocol/treasure_fragment.h"
+#include "ui/utils/UIUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace {
+
+qz_net::t_chip_owner owner(int64_t id, const std::string& name, uint8_t foe) {
+    qz_net::t_chip_owner o;
+    o.role.roleid = id;
+    o.role.rolename = name;
+    o.role.rolelevel = 30;
+    o.fightforce = 1000 + id;
+    o.is_foe = foe;
+    return o;
+}
+
+class GemRobWndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::Console::setCapture(true);
+        tables.feed(R"({"treasure_common_proto": {"1": {"value": 3}}})");
+        Global::install<GemManager>();
+        registerTreasureWindows();
+        for (const char* n : {"Gem/GemRobWnd", "Role/BaseRoleCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/") + n + ".prefab";
+        }
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("GemRobWnd.prefab: no child"), std::string::npos) << e.text;
+        }
+        PlayerTest::TearDown();
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
+        return lb ? lb->text() : std::string("<none>");
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThem) {
+    qz_net::treasure_chip_init_s2c init;
+    init.rob_times = 5;
+    init.bought_times = 1;
+    receive(init);
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    list.owner_list = {owner(2, "Bee", 1), owner(1, "Ant", 0), owner(3, "Cat", 2)};
+    receive(list);
+    for (int i = 0; i < 10 && !gemManager().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = gemManager().m_gemrobwnd.get();
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    // More robs made than free and bought ones: none left, never fewer.
+    EXPECT_EQ(text(root, "left/leftLb"), "0");
+    EXPECT_FALSE(shown(root, "emptyLb"));
+    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Bee Common_LevelSymbol_Str(30)");
+    EXPECT_EQ(text(root, "list/content/row_1/nameLb"), "Ant Common_LevelSymbol_Str(30)");
+    EXPECT_EQ(text(root, "list/content/row_0/fightLb"), "1002");
+    EXPECT_TRUE(shown(root, "list/content/row_0/foe"));
+    EXPECT_FALSE(shown(root, "list/content/row_1/foe"));
+    EXPECT_FALSE(shown(root, "list/content/row_2/foe"));
+
+    qz_net::treasure_chip_bought_times_update_s2c bought;
+    bought.bought_times = 4;
+    receive(bought);
+    EXPECT_EQ(text(root, "left/leftLb"), "2");
+
+    qz_net::treasure_chip_refresh_owners_s2c refreshed;
+    refreshed.chip_protoid = 801;
+    refreshed.owner_list = {owner(4, "Dog", 0)};
+    receive(refreshed);
+    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Dog Common_LevelSymbol_Str(30)");
+    EXPECT_FALSE(shown(root, "list/content/row_1"));
+    refreshed.owner_list.clear();
+    receive(refreshed);
+    EXPECT_TRUE(shown(root, "emptyLb"));
+    EXPECT_FALSE(shown(root, "list/content/row_0"));
+}
+
+} // namespace
+} // namespace kt
