@@ -12,6 +12,7 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FieldUI.h"
+#include "features/campaign/MineWindows.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/CityMapServices.h"
@@ -435,6 +436,33 @@ TEST_F(FieldTouchTapTest, ATouchLightsAnOutpostAndATapOpensItsChallenge) {
     }
     ASSERT_TRUE(outposts().m_rewardWnd);
     EXPECT_EQ(outposts().m_rewardWnd->m_levelId, 101);
+    EXPECT_EQ(clicks(), 1u);
+}
+
+TEST_F(FieldTouchTapTest, ATapOnAMineOfATreasureFieldOpensThatMinesWindow) {
+    tables.feed(R"({
+      "out_scene_proto": {"8": {"fieldtype": 3, "mapid": 20008}},
+      "wild_treasure_entity": {"70": {"fieldid": 8, "t_type": 7}},
+      "map_cloud_proto": {"70": {"posx": 2, "posz": 0, "scax": 1}},
+      "wild_treasure_proto": {"7": {"modelid": 11, "name": "Copper", "total_time": 100}}})");
+    useSceneTemplate();
+    field().showField(8, 0);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    field().uiReadyLoadResouces(nullptr);
+    for (int i = 0; i < 200 && field().isLoading(); ++i) {
+        frame();
+    }
+    const FieldVoPtr mine = field().getTreasureDataByLevelID(70);
+    ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node());
+    registerRobMineWindows(); // as each game start registers them
+    touch->onClickCollider(mine->p_model->p_Node());
+    const WndStruct* opened = pw->queued("RobMineWnd");
+    ASSERT_TRUE(opened || pw->isOpen("RobMineWnd"));
+    if (opened) {
+        EXPECT_EQ(argAt<int32_t>(opened->parames, 0, 0), 70);
+    }
     EXPECT_EQ(clicks(), 1u);
 }
 
