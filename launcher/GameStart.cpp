@@ -404,8 +404,7 @@ void GameStart::exit(bool isProactive) {
 
 void GameStart::gameQuitOrRestart(bool kickedOut) {
     if (!kickedOut && m_isExitProactive && Global::netWorkMgr) {
-        qz_net::user_exit_c2s bye;
-        Global::netWorkMgr->SendMsg(bye, false, true);
+        Global::netWorkMgr->SendMsg(qz_net::user_exit_c2s(), false, true);
         if (Services<GameStartServices>::has(&GameStartServices::exitgame)) {
             Services<GameStartServices>::call("publisher exit", &GameStartServices::exitgame);
         }
@@ -435,8 +434,7 @@ void GameStart::OnApplicationPause(bool paused) {
     if (!paused) {
         Invoke0(1.0, [] {
             if (Global::gameState == GameState::GAMING && Global::netWorkMgr) {
-                qz_net::client_goto_foreground_c2s back;
-                Global::netWorkMgr->SendMsg(back, false, true);
+                Global::netWorkMgr->SendMsg(qz_net::client_goto_foreground_c2s(), false, true);
             }
         });
     }

@@ -26,6 +26,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <fmt/format.h>
 
@@ -42,23 +43,14 @@ constexpr const char* kTabSprite = "jiugongge_touming_di";
 const engine::Color kTabNormal(239.0f / 255.0f, 196.0f / 255.0f, 127.0f / 255.0f);
 const engine::Color kTabChosen(255.0f / 255.0f, 241.0f / 255.0f, 218.0f / 255.0f);
 
-template <class T> T* at(GameObject* root, std::string_view path) {
-    return root ? UIUtils::componentAt<T>(root, path) : nullptr;
-}
-
-GameObject* node(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
+using widget::at;
+constexpr auto node = widget::childAt;
 
 void tip(const std::string& key) {
     flyWordManager().showSystemTips(ChatUtils::lan(key));
 }
 
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
+using widget::show;
 
 // Typed text as it is sent: markup symbols stripped, nothing else. Arabic is sent as typed, not
 // shaped: the server compares names byte for byte with the unshaped names it keeps, and shaping

@@ -25,6 +25,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
@@ -51,24 +52,13 @@ engine::Ref<CheckRoleWnd>& slot() {
     return s;
 }
 
-template <class T> T* at(GameObject* root, std::string_view path) {
-    return root ? UIUtils::componentAt<T>(root, path) : nullptr;
-}
+using widget::at;
+constexpr auto node = widget::childAt;
 
-GameObject* node(GameObject* root, std::string_view path) {
-    return root ? root->findChild(path) : nullptr;
-}
-
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
+using widget::show;
 
 void setText(GameObject* root, std::string_view path, const std::string& text) {
-    if (auto* lb = at<eui::UILabel>(root, path)) {
-        lb->setText(text);
-    }
+    widget::setText(widget::labelAt(root, path), text);
 }
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {

@@ -24,6 +24,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <fmt/format.h>
 
@@ -39,16 +40,7 @@ namespace {
 constexpr std::string_view kPlainColor = "EFC47F";
 constexpr std::string_view kWhite = "ffffff";
 
-void show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) {
-        go->SetActive(on);
-    }
-}
-template <class C> void show(const engine::Ref<C>& c, bool on) {
-    if (c) {
-        show(c->gameObject(), on);
-    }
-}
+using widget::show;
 template <class C> bool shown(const engine::Ref<C>& c) {
     return c && c->gameObject()->activeSelf();
 }

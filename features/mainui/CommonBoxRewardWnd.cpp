@@ -14,6 +14,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 
@@ -96,9 +97,7 @@ std::string lan(const std::string& key, const std::vector<std::string>& params =
     return UIUtils::lanStr(key, params);
 }
 
-engine::ui::UILabel* labelAt(GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<engine::ui::UILabel>(root, path);
-}
+using widget::labelAt;
 
 void setLabel(const engine::Ref<engine::ui::UILabel>& lb, const std::string& key,
               const std::vector<std::string>& params = {}) {
@@ -107,11 +106,7 @@ void setLabel(const engine::Ref<engine::ui::UILabel>& lb, const std::string& key
     }
 }
 
-void show(const engine::Ref<GameObject>& go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
+using widget::show;
 
 // A click on `go` calls `fn` on the window while the window lives.
 template <class W> void onClick(GameObject* go, W* owner, void (*fn)(W&)) {

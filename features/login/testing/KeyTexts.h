@@ -1,6 +1,7 @@
 #pragma once
 // Language texts in the features' tests show their key and arguments, "KEY(a,b)", so that a test
 // reads which text was chosen and what was filled in.
+#include "net/NetHooks.h"
 #include "ui/windows/UIServices.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ inline void showKeysAsTexts() {
         }
         return std::optional<std::string>(out);
     };
+    // The network layer's own texts (its alerts and tips) read their keys the same way.
+    Services<NetHooks>::get().getLanStr = [](const std::string& key) { return key; };
 }
 
 } // namespace kt::testing

@@ -7,6 +7,7 @@
 // world before booting and inspects it after; `addSetUp` steps run once the client is wired, before
 // the game starts (answers a test adds, or a manager of its own in place of the registry's).
 #include "core/Global.h"
+#include "core/ServiceCatalog.h"
 #include "core/assets/AssetManager.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
@@ -200,6 +201,11 @@ protected:
 
     void TearDown() override {
         s_current = nullptr;
+        // Windows a test left open close as a player would close them, so that their handlers
+        // run now and not in the next test's first frame.
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+        }
         quiesceNet();
         peer->stop();
         for (auto& m : *Global::m_managerList) {
@@ -382,27 +388,51 @@ private:
     // for; so each later boot puts the wired ones back (a struct a test filled since is its own).
     struct Wired {
         UIFactories ui;
+        UIServices uiServices; // the wiring's own hooks alone, without the fixture's doubles
         NetHooks net;
         LoginHooks login;
         ServiceCatalog::Snapshot all;
     };
     static void wire() {
         static std::optional<Wired> wired;
+        // The fixture's doubles answer what the wiring leaves alone; what it installs answers
+        // instead, in every test alike.
+        const UIServices fixture = Services<UIServices>::get();
         if (!wired) {
+            Services<UIServices>::reset();
             wireClient();
             GameStart::addStartStep([](bool) {
                 if (s_current) {
                     s_current->gameStarted();
                 }
             });
-            wired = Wired{Services<UIFactories>::get(), Services<NetHooks>::get(), Services<LoginHooks>::get(),
-                          ServiceCatalog::snapshot()};
+            wired = Wired{Services<UIFactories>::get(), Services<UIServices>::get(), Services<NetHooks>::get(),
+                          Services<LoginHooks>::get(), ServiceCatalog::snapshot()};
+            Services<UIServices>::install(overlaid(fixture, wired->uiServices));
             return;
         }
+        Services<UIServices>::install(overlaid(fixture, wired->uiServices));
         Services<UIFactories>::install(wired->ui);
         Services<NetHooks>::install(wired->net);
         Services<LoginHooks>::install(wired->login);
         ServiceCatalog::restoreEmptied(wired->all);
+    }
+
+    // `base` with every installed hook of `over` in place of its own.
+    template <class S> static S overlaid(S base, const S& over) {
+        detail::fields::withFields(base, [&](auto&... b) {
+            detail::fields::withFields(over, [&](const auto&... o) {
+                auto put = [](auto& into, const auto& from) {
+                    if constexpr (detail::fields::IsFunction<std::decay_t<decltype(from)>>::value) {
+                        if (from) {
+                            into = from;
+                        }
+                    }
+                };
+                (put(b, o), ...);
+            });
+        });
+        return base;
     }
 
     struct Watch {
