@@ -399,6 +399,12 @@ private:
     std::shared_ptr<BattleActiveSkillData> m_normalSkill;
     int32_t m_skillSetId = 0;
     int32_t m_skillLastAttackTime = CONST_INIT_ATTACK_TIME;
+    // The attack interval of the last attack speed and cooldown seen: asked every step, it takes
+    // four divisions, and the two attributes change only when a buff or effect changes them.
+    mutable int32_t m_intervalSpeed = 0;
+    mutable int32_t m_intervalCd = 0;
+    mutable int64_t m_interval = 0;
+    mutable bool m_hasInterval = false;
     int32_t m_skillLastMagicTime = 0;
     std::shared_ptr<BattleActiveSkillData> m_skill;
 };
