@@ -34,6 +34,9 @@ BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {
     // Room for the flying objects of a busy fight, so that casts do not grow the lists.
     m_vitros.reserve(64);
     m_delVitros.reserve(16);
+    // And for the deaths of a battle with summons and waves.
+    dead_trigger.reserve(16);
+    deadList_.reserve(64);
 }
 
 BattleCore::~BattleCore() {

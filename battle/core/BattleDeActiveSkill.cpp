@@ -45,6 +45,14 @@ void BattleDeActiveSkillManager::applyDeActiveSkills() {
     }
 }
 
+BattleDeActiveSkillManager::~BattleDeActiveSkillManager() {
+    m_applyDeActiveEffects.forEach([](const std::string&, DeActiveEffect& record) {
+        if (record.p_effects) {
+            BattleEffectManager::givePlaces(std::move(*record.p_effects));
+        }
+    });
+}
+
 void BattleDeActiveSkillManager::setEffectsWithoutAttrsCompute(BattleBaseController& caster,
                                                                const BattleDeActiveSkillPtr& skill) {
     if (m_applyDeActiveEffects.find(std::string(skill->getKey()))) {
@@ -88,6 +96,9 @@ void BattleDeActiveSkillManager::removeEffects(const BattleDeActiveSkillData& sk
     }
     if (record->p_effect) {
         p_creature.displayMgr().disposeDisplayEffect(record->p_effect);
+    }
+    if (record->p_effects) {
+        BattleEffectManager::givePlaces(std::move(*record->p_effects));
     }
     m_applyDeActiveEffects.erase(std::string(skill.getKey()));
     p_creature.effectList().remove_effects_by_carrier(skill);

@@ -70,6 +70,10 @@ public:
 
     BattleDeActiveSkillManager(std::vector<BattleDeActiveSkillPtr> skills, BattleBaseController& creature)
         : m_deActiveSkillDatas(std::move(skills)), p_creature(creature) {}
+    // The effect lists go back to the spare lists the buffs of the next battle take theirs from.
+    ~BattleDeActiveSkillManager();
+    BattleDeActiveSkillManager(const BattleDeActiveSkillManager&) = delete;
+    BattleDeActiveSkillManager& operator=(const BattleDeActiveSkillManager&) = delete;
 
     void applyDeActiveSkills();
     void setEffectsWithoutAttrsCompute(BattleBaseController& caster, const BattleDeActiveSkillPtr& skill);

@@ -138,7 +138,6 @@ const std::vector<EffectTypeInfo> kTypes = {
 };
 } // namespace
 
-
 const std::vector<EffectTypeInfo>& effectTypeTable() {
     return kTypes;
 }

@@ -206,7 +206,8 @@ public:
 private:
     int64_t m_hadchangevelue = 0;
     // Pooled: the lists of effects that come with every buff.
-    std::vector<std::pair<BattleBaseController*, int64_t>, battlepool::Allocator<std::pair<BattleBaseController*, int64_t>>>
+    std::vector<std::pair<BattleBaseController*, int64_t>,
+                battlepool::Allocator<std::pair<BattleBaseController*, int64_t>>>
         m_targets;
 };
 

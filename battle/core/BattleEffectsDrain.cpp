@@ -124,6 +124,19 @@ bool BattleEffectNearDeathAPToHP::apply() {
     return true;
 }
 
+BattleEffectDeathInheritAttrToRevive::BattleEffectDeathInheritAttrToRevive(int32_t type,
+                                                                           const std::vector<int32_t>& values,
+                                                                           BattleBaseController* caster,
+                                                                           BattleBaseController& holder)
+    : BattleBaseEffect(type, values, caster, holder) {
+    // The revive raises endurance, which a unit's bag often lacks: the key is made now, at 0 as an
+    // absent key reads, so that the revive in the middle of a fight stores into it in place.
+    World::BaseData& bag = *holder.p_creature->p_Data;
+    if (!bag.find(A::ATTR_ENDURANCE)) {
+        BattleBag::write(bag, A::ATTR_ENDURANCE, World::AttrValue(int32_t{0}));
+    }
+}
+
 bool BattleEffectDeathInheritAttrToRevive::apply() {
     if (m_applytimes >= arg(3)) {
         return false;

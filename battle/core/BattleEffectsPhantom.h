@@ -23,7 +23,8 @@ public:
     void apply_damage_effect(SpellResult& r) override;
     void onUpdate() override;
     SpellResult copySpellResult(const SpellResult& r) const;
-    using Results = std::vector<BattleEffectDeActivePhanttomResult, battlepool::Allocator<BattleEffectDeActivePhanttomResult>>;
+    using Results =
+        std::vector<BattleEffectDeActivePhanttomResult, battlepool::Allocator<BattleEffectDeActivePhanttomResult>>;
     const Results& pending() const { return m_spellresults; }
 
 protected:

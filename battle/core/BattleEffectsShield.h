@@ -158,8 +158,7 @@ private:
 
 // Living members of a team not at the call-back position, in the core's team walk, except one
 // (compared by object id).
-UnitRefs livingMembers(BattleBaseController& anyone, int32_t teamIndex,
-                                                 const BattleBaseController* except);
+UnitRefs livingMembers(BattleBaseController& anyone, int32_t teamIndex, const BattleBaseController* except);
 
 // Merges an addition into the given positions of an argument list, position by position.
 void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& addValues,
