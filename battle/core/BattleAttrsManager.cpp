@@ -51,6 +51,15 @@ public:
     }
 
     KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places) { m_list.clear(); }
+    // Starting from a list whose keys are all different, as a list built by these places is.
+    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start) : m_list(list), m_places(places) {
+        m_list.assign(start.begin(), start.end());
+        for (size_t i = 0; i < m_list.size(); ++i) {
+            if (m_list[i].key < SIZE) {
+                m_places[m_list[i].key] = static_cast<int32_t>(i);
+            }
+        }
+    }
     KeyPlaces(const KeyPlaces&) = delete;
     KeyPlaces& operator=(const KeyPlaces&) = delete;
     ~KeyPlaces() {
@@ -152,6 +161,11 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
+    // The base values never change: every computation starts from their combination.
+    KeyPlaces places(m_baseCombined, KeyPlaces::table(0));
+    for (const Attr& a : m_baseEffectAttrs) {
+        places.combine(a.key, a.value);
+    }
 }
 
 int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
@@ -231,13 +245,12 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
 void BattleAttrsManager::compute_into(AttrList& result) const {
     // Combine: base values, then passive skills, buffs and effects, each key once at its first place.
     AttrList& combined = m_combined;
-    KeyPlaces combinedPlaces(combined, KeyPlaces::table(0));
+    KeyPlaces combinedPlaces(combined, KeyPlaces::table(0), m_baseCombined);
     auto merge = [&combinedPlaces](const auto& list) {
         for (const Attr& a : list) {
             combinedPlaces.combine(a.key, a.value);
         }
     };
-    merge(m_baseEffectAttrs);
     m_deActiveSkillAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });
     m_buffEffectAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });
     m_deActiveEffectAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });

@@ -115,6 +115,8 @@ private:
     World::BaseDataPtr m_bag;
     std::function<bool()> m_isServerControl;
     AttrList m_baseEffectAttrs;
+    // The base values combined, each key once.
+    AttrList m_baseCombined;
     ChangeSets m_buffEffectAttrs;
     ChangeSets m_deActiveSkillAttrs;
     ChangeSets m_deActiveEffectAttrs;

@@ -59,7 +59,7 @@ int64_t sizeOf(int64_t v) {
 // Shared rules.
 
 int32_t EffectRules::attr32(const BattleBaseController& u, int32_t key) {
-    return BattleBag::int32Of(*u.p_creature->p_Data, key);
+    return BattleBag::int32At(u.attrPlace(key), key);
 }
 
 int64_t EffectRules::attr64(const BattleBaseController& u, int32_t key) {
