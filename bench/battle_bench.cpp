@@ -1,7 +1,7 @@
 // Battles without a screen: the benchmark battles F1 to F7, each over its fixed set of 256 keys
 // (one battle per key and iteration): battles, steps and unit-steps per second, the median and
 // 99th percentile time of a battle, and heap allocations per step and per steady-state step (after
-// one untimed battle of the fixture has grown the recycled storage). With the per-step digest on,
+// an untimed run over the key set has grown the recycled storage). With the per-step digest on,
 // the key set's digest is checked against the golden file the battle tests check, so the
 // optimised build proves the same determinism; F7 is timed as the replay of a recorded live run,
 // whose digest must equal the live one.
@@ -72,9 +72,11 @@ void BM_BattleFixture(benchmark::State& state) {
     benchdata::KeySetDigest digest;
     bool replayMatches = true;
     int key = 0;
-    // One battle first, untimed and uncounted: the recycled storage grows to what a battle of the
-    // fixture needs, as it has in a client that has fought before.
-    benchdata::playKey(f, 0);
+    // The key set once first, untimed and uncounted: the recycled storage grows to what the
+    // fixture's battles need, as it has in a client that has fought before.
+    for (int k = 0; k < benchdata::KEY_COUNT; ++k) {
+        benchdata::playKey(f, k);
+    }
     for (auto _ : state) {
         BattleInput in = benchdata::inputOf(f, key);
         if (f.replay) {

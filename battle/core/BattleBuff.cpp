@@ -276,7 +276,7 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
 BattleBuffManager::BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {
     // Room for the usual number of buffs, their removal lists and their attribute changes from
     // the start, so that a unit's first buffs of the fight do not grow them.
-    m_buffs.reserve(8);
+    m_buffs.reserve(16);
     m_delBuffs.reserve(8);
     m_leftDuringUpdate.reserve(4);
     m_attrScratch.reserve(16);

@@ -129,11 +129,17 @@ BattleEffectDeathInheritAttrToRevive::BattleEffectDeathInheritAttrToRevive(int32
                                                                            BattleBaseController* caster,
                                                                            BattleBaseController& holder)
     : BattleBaseEffect(type, values, caster, holder) {
-    // The revive raises endurance, which a unit's bag often lacks: the key is made now, at 0 as an
-    // absent key reads, so that the revive in the middle of a fight stores into it in place.
+    // The revive raises attributes a unit's bag may lack (endurance, often): their keys are made
+    // now, at 0 as an absent key reads, so that the revive in the middle of a fight stores into
+    // them in place.
     World::BaseData& bag = *holder.p_creature->p_Data;
-    if (!bag.find(A::ATTR_ENDURANCE)) {
-        BattleBag::write(bag, A::ATTR_ENDURANCE, World::AttrValue(int32_t{0}));
+    for (int32_t id : {A::ATTR_FORCE_POWER, A::ATTR_MAGIC_POWER, A::ATTR_FORCE_DEFENSE, A::ATTR_MAGIC_DEFENSE,
+                       A::ATTR_ENDURANCE, A::ATTR_HPMAX}) {
+        if (!bag.find(id)) {
+            // HP values are 64-bit in the bag, every other attribute 32-bit, as the recomputation writes them.
+            BattleBag::write(bag, id,
+                             id == A::ATTR_HPMAX ? World::AttrValue(int64_t{0}) : World::AttrValue(int32_t{0}));
+        }
     }
 }
 
