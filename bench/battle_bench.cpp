@@ -1,6 +1,7 @@
 // Battles without a screen: the benchmark battles F1 to F7, each over its fixed set of 256 keys
 // (one battle per key and iteration): battles, steps and unit-steps per second, the median and
-// 99th percentile time of a battle, and heap allocations per step. With the per-step digest on,
+// 99th percentile time of a battle, and heap allocations per step and per steady-state step (after
+// an untimed run over the key set has grown the recycled storage). With the per-step digest on,
 // the key set's digest is checked against the golden file the battle tests check, so the
 // optimised build proves the same determinism; F7 is timed as the replay of a recorded live run,
 // whose digest must equal the live one.
@@ -20,13 +21,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // What a step may change that makes it more than the fight going on: the battle's state, the
-// units in their slots, the living ones among them and the units about to join. A step that
+// units in their slots, the living ones among them, those transformed into another creature and
+// the units about to join. A step that
 // changes none of them, fighting all along, is a steady-state step: casts, hits, buffs, effects,
 // flying objects and movement only, and it should not touch the heap.
 struct StepShape {
     BattleCoreEnums::BattleStatu statu;
     int32_t units = 0;
     int32_t living = 0;
+    // Units transformed into another creature, with its model and attack.
+    int32_t transformed = 0;
     size_t joining = 0;
 
     static StepShape of(const BattleCore& core) {
@@ -34,13 +38,14 @@ struct StepShape {
         core.unitsInStepOrder([&s](const BattleBaseController& u) {
             ++s.units;
             s.living += u.isDead() ? 0 : 1;
+            s.transformed += u.effectList().hasEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR) ? 1 : 0;
         });
         s.joining = core.dynamicCreating().size();
         return s;
     }
     bool steadyTo(const StepShape& after) const {
         return statu == BattleCoreEnums::BattleStatu::BATTLE && after.statu == statu && after.units == units &&
-               after.living == living && joining == 0 && after.joining == 0;
+               after.living == living && after.transformed == transformed && joining == 0 && after.joining == 0;
     }
 };
 
@@ -67,6 +72,11 @@ void BM_BattleFixture(benchmark::State& state) {
     benchdata::KeySetDigest digest;
     bool replayMatches = true;
     int key = 0;
+    // The key set once first, untimed and uncounted: the recycled storage grows to what the
+    // fixture's battles need, as it has in a client that has fought before.
+    for (int k = 0; k < benchdata::KEY_COUNT; ++k) {
+        benchdata::playKey(f, k);
+    }
     for (auto _ : state) {
         BattleInput in = benchdata::inputOf(f, key);
         if (f.replay) {

@@ -51,6 +51,15 @@ public:
     }
 
     KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places) { m_list.clear(); }
+    // Starting from a list whose keys are all different, as a list built by these places is.
+    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start) : m_list(list), m_places(places) {
+        m_list.assign(start.begin(), start.end());
+        for (size_t i = 0; i < m_list.size(); ++i) {
+            if (m_list[i].key < SIZE) {
+                m_places[m_list[i].key] = static_cast<int32_t>(i);
+            }
+        }
+    }
     KeyPlaces(const KeyPlaces&) = delete;
     KeyPlaces& operator=(const KeyPlaces&) = delete;
     ~KeyPlaces() {
@@ -152,6 +161,11 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
+    // The base values never change: every computation starts from their combination.
+    KeyPlaces places(m_baseCombined, KeyPlaces::table(0));
+    for (const Attr& a : m_baseEffectAttrs) {
+        places.combine(a.key, a.value);
+    }
 }
 
 int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
@@ -231,16 +245,15 @@ BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
 void BattleAttrsManager::compute_into(AttrList& result) const {
     // Combine: base values, then passive skills, buffs and effects, each key once at its first place.
     AttrList& combined = m_combined;
-    KeyPlaces combinedPlaces(combined, KeyPlaces::table(0));
-    auto merge = [&combinedPlaces](const AttrList& list) {
+    KeyPlaces combinedPlaces(combined, KeyPlaces::table(0), m_baseCombined);
+    auto merge = [&combinedPlaces](const auto& list) {
         for (const Attr& a : list) {
             combinedPlaces.combine(a.key, a.value);
         }
     };
-    merge(m_baseEffectAttrs);
-    m_deActiveSkillAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
-    m_buffEffectAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
-    m_deActiveEffectAttrs.forEach([&](const std::string&, const AttrList& l) { merge(l); });
+    m_deActiveSkillAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });
+    m_buffEffectAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });
+    m_deActiveEffectAttrs.forEach([&](std::string_view, const SetList& l) { merge(l); });
 
     // Derive: force, magic and endurance raise attack, defence and max HP.
     AttrList& derived = m_derived;
@@ -306,7 +319,7 @@ bool sameAttr(const Attr& a, const Attr& b) {
 }
 } // namespace
 
-BattleAttrsManager::AttrList* BattleAttrsManager::ChangeSets::find(const std::string& key) {
+BattleAttrsManager::SetList* BattleAttrsManager::ChangeSets::find(std::string_view key) {
     for (Slot& s : m_slots) {
         if (s.live && s.key == key) {
             return &s.list;
@@ -315,8 +328,8 @@ BattleAttrsManager::AttrList* BattleAttrsManager::ChangeSets::find(const std::st
     return nullptr;
 }
 
-void BattleAttrsManager::ChangeSets::put(const std::string& key, const Attr* attrs, size_t count) {
-    if (AttrList* now = find(key)) {
+void BattleAttrsManager::ChangeSets::put(std::string_view key, const Attr* attrs, size_t count) {
+    if (SetList* now = find(key)) {
         now->assign(attrs, attrs + count);
         return;
     }
@@ -332,7 +345,7 @@ void BattleAttrsManager::ChangeSets::put(const std::string& key, const Attr* att
     slot->live = true;
 }
 
-bool BattleAttrsManager::ChangeSets::erase(const std::string& key) {
+bool BattleAttrsManager::ChangeSets::erase(std::string_view key) {
     for (size_t i = 0; i < m_slots.size(); ++i) {
         if (m_slots[i].live && m_slots[i].key == key) {
             m_slots[i].live = false;
@@ -343,18 +356,18 @@ bool BattleAttrsManager::ChangeSets::erase(const std::string& key) {
     return false;
 }
 
-void BattleAttrsManager::file(ChangeSets& sets, const std::string& key, const AttrList& attrs) {
-    if (const AttrList* now = sets.find(key)) {
-        if (std::equal(now->begin(), now->end(), attrs.begin(), attrs.end(), sameAttr)) {
+void BattleAttrsManager::file(ChangeSets& sets, std::string_view key, const Attr* attrs, size_t count) {
+    if (const SetList* now = sets.find(key)) {
+        if (std::equal(now->begin(), now->end(), attrs, attrs + count, sameAttr)) {
             return;
         }
     }
-    sets.put(key, attrs);
+    sets.put(key, attrs, count);
     m_dirty = true;
 }
 
-void BattleAttrsManager::set_effect_attr(const std::string& key, Attr attr) {
-    if (AttrList* now = m_deActiveEffectAttrs.find(key)) {
+void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
+    if (SetList* now = m_deActiveEffectAttrs.find(key)) {
         if (now->size() == 1 && sameAttr((*now)[0], attr)) {
             return;
         }
@@ -366,7 +379,7 @@ void BattleAttrsManager::set_effect_attr(const std::string& key, Attr attr) {
     m_dirty = true;
 }
 
-void BattleAttrsManager::remove_effect_attr_and_apply(const std::string& key) {
+void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
     remove_effect_attr(key);
     apply_changed(false);
 }

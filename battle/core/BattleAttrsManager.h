@@ -3,6 +3,7 @@
 // passive skills, buffs and effects file under their carrier keys. Every change recomputes the
 // whole list from scratch (in double precision, in the fixed order of keys and change sets) and
 // writes only the attributes whose value changed into the unit's attribute bag.
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleSpell.h"
 #include "core/OrderedMap.h"
 #include "protocol/kvobject.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -21,6 +23,9 @@ public:
     static constexpr uint32_t SERVER_O_BASE_NUM = 3000;
     static constexpr uint32_t SERVER_O_BASE_NUM_INT64 = 4000;
     using AttrList = std::vector<Attr>;
+    // A change set's own list: from the pool, so that the sets of units made during the battle
+    // reuse the storage of those that went.
+    using SetList = std::vector<Attr, battlepool::Allocator<Attr>>;
 
     // Change sets under their carrier keys, enumerated as an OrderedMap enumerates: in insertion
     // order, a set put in after removals taking the place of the most recently removed one. A
@@ -29,17 +34,18 @@ public:
     // few sets at a time, so a key is found by walking them.
     class ChangeSets {
     public:
-        AttrList* find(const std::string& key);
-        const AttrList* find(const std::string& key) const { return const_cast<ChangeSets*>(this)->find(key); }
+        SetList* find(std::string_view key);
+        const SetList* find(std::string_view key) const { return const_cast<ChangeSets*>(this)->find(key); }
         // Inserts, or replaces in place.
-        void put(const std::string& key, const AttrList& attrs) { put(key, attrs.data(), attrs.size()); }
-        void put(const std::string& key, const Attr* attrs, size_t count);
-        bool erase(const std::string& key);
+        void put(std::string_view key, const AttrList& attrs) { put(key, attrs.data(), attrs.size()); }
+        void put(std::string_view key, const Attr* attrs, size_t count);
+        bool erase(std::string_view key);
         void reserve(size_t sets) {
             m_slots.reserve(sets);
             m_free.reserve(sets);
         }
         template <class F> void forEach(F&& f) const {
+            // f(key, list)
             for (const Slot& s : m_slots) {
                 if (s.live) {
                     f(s.key, s.list);
@@ -49,8 +55,8 @@ public:
 
     private:
         struct Slot {
-            std::string key;
-            AttrList list;
+            battlepool::String key;
+            SetList list;
             bool live = false;
         };
         std::vector<Slot> m_slots;
@@ -62,18 +68,25 @@ public:
     BattleAttrsManager(World::BaseDataPtr bag, const std::vector<qz_net::kvobject>& kvAttrs,
                        std::function<bool()> isServerControl = nullptr);
 
-    void add_buff_effects(const std::string& key, const AttrList& attrs) { file(m_buffEffectAttrs, key, attrs); }
-    void remove_buff_effects(const std::string& key) { unfile(m_buffEffectAttrs, key); }
-    void add_deactive_skill_effects(const std::string& key, const AttrList& attrs) {
-        file(m_deActiveSkillAttrs, key, attrs);
+    void add_buff_effects(std::string_view key, const AttrList& attrs) {
+        file(m_buffEffectAttrs, key, attrs.data(), attrs.size());
     }
-    void remove_deactive_skill_effects(const std::string& key) { unfile(m_deActiveSkillAttrs, key); }
-    void add_effect_attr(const std::string& key, const AttrList& attrs) { file(m_deActiveEffectAttrs, key, attrs); }
+    void remove_buff_effects(std::string_view key) { unfile(m_buffEffectAttrs, key); }
+    void add_deactive_skill_effects(std::string_view key, const AttrList& attrs) {
+        file(m_deActiveSkillAttrs, key, attrs.data(), attrs.size());
+    }
+    void remove_deactive_skill_effects(std::string_view key) { unfile(m_deActiveSkillAttrs, key); }
+    void add_effect_attr(std::string_view key, const AttrList& attrs) {
+        file(m_deActiveEffectAttrs, key, attrs.data(), attrs.size());
+    }
+    void add_effect_attr(std::string_view key, const Attr* attrs, size_t count) {
+        file(m_deActiveEffectAttrs, key, attrs, count);
+    }
     // Files one attribute; filing again what is filed already costs no allocation.
-    void set_effect_attr(const std::string& key, Attr attr);
-    void remove_effect_attr(const std::string& key) { unfile(m_deActiveEffectAttrs, key); }
-    const AttrList* get_effect_attr(const std::string& key) const { return m_deActiveEffectAttrs.find(key); }
-    void remove_effect_attr_and_apply(const std::string& key);
+    void set_effect_attr(std::string_view key, Attr attr);
+    void remove_effect_attr(std::string_view key) { unfile(m_deActiveEffectAttrs, key); }
+    const SetList* get_effect_attr(std::string_view key) const { return m_deActiveEffectAttrs.find(key); }
+    void remove_effect_attr_and_apply(std::string_view key);
 
     // The full list by attribute id.
     AttrList compute_get_all_attrs() const;
@@ -92,8 +105,8 @@ public:
 private:
     // The computed list depends on nothing but the base values and the change sets, so a
     // recomputation after no real change would write nothing; `m_dirty` lets it be skipped.
-    void file(ChangeSets& sets, const std::string& key, const AttrList& attrs);
-    void unfile(ChangeSets& sets, const std::string& key) {
+    void file(ChangeSets& sets, std::string_view key, const Attr* attrs, size_t count);
+    void unfile(ChangeSets& sets, std::string_view key) {
         if (sets.erase(key)) {
             m_dirty = true;
         }
@@ -102,6 +115,8 @@ private:
     World::BaseDataPtr m_bag;
     std::function<bool()> m_isServerControl;
     AttrList m_baseEffectAttrs;
+    // The base values combined, each key once.
+    AttrList m_baseCombined;
     ChangeSets m_buffEffectAttrs;
     ChangeSets m_deActiveSkillAttrs;
     ChangeSets m_deActiveEffectAttrs;

@@ -100,7 +100,7 @@ void BattleBaseController::initSkill() {
     m_reflectList.clear();
     m_delaySpellResult.clear();
     // Room for the usual traffic, so that steady fighting does not allocate.
-    m_reflectList.reserve(8);
+    m_reflectList.reserve(32);
     m_delaySpellResult.reserve(8);
     m_skillIntervalResult.reserve(8);
     m_skillDeleyList.reserve(2);

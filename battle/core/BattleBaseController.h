@@ -339,6 +339,10 @@ public:
     float m_moveTrunAngle = 0.0f;
     float m_moveTrunSpeed = 0.0f;
 
+    // The value of an attribute in the unit's bag, null when absent; combat attributes' places
+    // are kept once found.
+    const World::AttrValue* attrPlace(int32_t key) const;
+
 private:
     void idleUpdate(int32_t FrameTime);
     // The reaction, delayed-hit, extra-hit, buff and effect steps; none of their lists fill yet.
@@ -347,9 +351,14 @@ private:
     // Places in the unit's bag of the attributes read every step, found once each: a bag never
     // drops a stored key. A different bag (a unit given a new one) starts them afresh.
     enum class HotAttr : uint8_t { HP, HP_MAX, AP, ATTACK_CD, ATTACK_SPEED, FIRST_ATTACK_CD, COUNT };
+    // The combat attributes' ids lie together; their places are kept as they are found, so that
+    // the reads of a hit (attack, defence, critical chance, armour) take no hash lookup.
+    static constexpr int32_t COMBAT_ATTR_FIRST = 3900;
+    static constexpr int32_t COMBAT_ATTR_COUNT = 128;
     struct HotAttrs {
         const World::BaseData* bag = nullptr;
         std::array<const World::AttrValue*, static_cast<size_t>(HotAttr::COUNT)> at{};
+        std::array<const World::AttrValue*, static_cast<size_t>(COMBAT_ATTR_COUNT)> combat{};
     };
     const World::AttrValue* hotAttr(HotAttr slot, int32_t key) const;
     mutable HotAttrs m_hot;
@@ -399,6 +408,12 @@ private:
     std::shared_ptr<BattleActiveSkillData> m_normalSkill;
     int32_t m_skillSetId = 0;
     int32_t m_skillLastAttackTime = CONST_INIT_ATTACK_TIME;
+    // The attack interval of the last attack speed and cooldown seen: asked every step, it takes
+    // four divisions, and the two attributes change only when a buff or effect changes them.
+    mutable int32_t m_intervalSpeed = 0;
+    mutable int32_t m_intervalCd = 0;
+    mutable int64_t m_interval = 0;
+    mutable bool m_hasInterval = false;
     int32_t m_skillLastMagicTime = 0;
     std::shared_ptr<BattleActiveSkillData> m_skill;
 };
@@ -407,11 +422,27 @@ private:
 inline const World::AttrValue* BattleBaseController::hotAttr(HotAttr slot, int32_t key) const {
     const World::BaseData* bag = p_creature->p_Data.get();
     if (bag != m_hot.bag) [[unlikely]] {
-        m_hot = HotAttrs{bag, {}};
+        m_hot = HotAttrs{bag, {}, {}};
     }
     const World::AttrValue*& at = m_hot.at[static_cast<size_t>(slot)];
     if (!at) {
         // Not stored yet: looked up again next time, until it is.
+        at = bag->find(key);
+    }
+    return at;
+}
+
+inline const World::AttrValue* BattleBaseController::attrPlace(int32_t key) const {
+    const World::BaseData* bag = p_creature->p_Data.get();
+    const uint32_t i = static_cast<uint32_t>(key - COMBAT_ATTR_FIRST);
+    if (i >= static_cast<uint32_t>(COMBAT_ATTR_COUNT)) {
+        return bag->find(key);
+    }
+    if (bag != m_hot.bag) [[unlikely]] {
+        m_hot = HotAttrs{bag, {}, {}};
+    }
+    const World::AttrValue*& at = m_hot.combat[i];
+    if (!at) {
         at = bag->find(key);
     }
     return at;
@@ -426,7 +457,7 @@ inline int32_t BattleBaseController::attrInt32(int32_t key) const {
     case AttrKeyDefine::ATTR_FIRST_ATTACK_CD:
         return BattleBag::int32At(hotAttr(HotAttr::FIRST_ATTACK_CD, key), key);
     default:
-        return BattleBag::int32Of(*p_creature->p_Data, key);
+        return BattleBag::int32At(attrPlace(key), key);
     }
 }
 

@@ -65,14 +65,14 @@ int64_t BattleBuff::getCostDecDurationValue() const {
     return sum;
 }
 
-std::string BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
+battlepool::String BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
     // "<caster id>b<buff id>" in decimal, written straight into a buffer: every buff of every
     // cast makes its key.
     std::array<char, 48> text{};
     char* end = std::to_chars(text.data(), text.data() + 20, casterId).ptr;
     *end++ = 'b';
     end = std::to_chars(end, text.data() + text.size(), buffId).ptr;
-    return std::string(text.data(), end);
+    return battlepool::String(text.data(), end);
 }
 
 void BattleBuff::onUpdate(int32_t interval) {
@@ -157,7 +157,7 @@ bool BattleBuff::isTimeout() const {
 
 void BattleBuff::addBuffDuration(int32_t time, int32_t content) {
     if (IsRubbish) {
-        LoggerHelper::Error("Battle Buff AddBuffDuration but is rubbish Buff:" + p_key);
+        LoggerHelper::Error("Battle Buff AddBuffDuration but is rubbish Buff:" + std::string(p_key));
         return;
     }
     m_decDurationValue += content;
@@ -242,7 +242,7 @@ BattleBuffPtr BattleBuffManager::owning(const BattleBuff* buff, size_t i, uint64
     return nullptr;
 }
 
-BattleBuffPtr BattleBuffManager::getBuffByKey(const std::string& key) const {
+BattleBuffPtr BattleBuffManager::getBuffByKey(std::string_view key) const {
     for (const auto& b : m_buffs) {
         if (b->getKey() == key) {
             return b;
@@ -276,7 +276,7 @@ void BattleBuffManager::proc_add_buff_with_remove(const BattleBuffPtr& buff, con
 BattleBuffManager::BattleBuffManager(BattleBaseController& creature) : m_creature(creature) {
     // Room for the usual number of buffs, their removal lists and their attribute changes from
     // the start, so that a unit's first buffs of the fight do not grow them.
-    m_buffs.reserve(8);
+    m_buffs.reserve(16);
     m_delBuffs.reserve(8);
     m_leftDuringUpdate.reserve(4);
     m_attrScratch.reserve(16);

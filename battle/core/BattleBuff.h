@@ -41,8 +41,8 @@ public:
     BattleBuff(const BattleBuff&) = delete;
     BattleBuff& operator=(const BattleBuff&) = delete;
 
-    static std::string makeBuffKey(int64_t casterId, int32_t buffId);
-    const std::string& getKey() const override { return p_key; }
+    static battlepool::String makeBuffKey(int64_t casterId, int32_t buffId);
+    std::string_view getKey() const override { return p_key; }
 
     void onUpdate(int32_t interval);
     void applyEffects();
@@ -77,7 +77,7 @@ public:
 
     BattleBaseController* p_caster;
     BattleBaseController& p_creature;
-    std::string p_key;
+    battlepool::String p_key;
     int32_t p_buffid = 0;
     int32_t p_type = 0;
     int32_t p_forceclear = 0;
@@ -113,7 +113,7 @@ public:
 
     void addBuff(BattleBuffPtr addBuff, BattleBaseController* caster);
     void addBuffFromServer(BattleBuffPtr addBuff, BattleBaseController* caster);
-    BattleBuffPtr getBuffByKey(const std::string& key) const;
+    BattleBuffPtr getBuffByKey(std::string_view key) const;
     BattleBuffPtr getBuffById(int32_t buffId) const;
     void removeBuff(const BattleBuffPtr& delbuff, bool isCompute);
     void removeBuffs(const std::vector<BattleBuffPtr>& delbuffs);

@@ -23,11 +23,7 @@ BattleContext::BattleContext(std::shared_ptr<const BattleTables> tables, MapLayo
     : m_tables(std::move(tables)), m_layout(std::move(layout)), m_data(std::move(data)), m_settings(settings) {}
 
 const std::shared_ptr<const SkillBuffData>& BattleContext::buffRecord(int32_t buffId) const {
-    auto [it, fresh] = m_buffRecords.try_emplace(buffId);
-    if (fresh) {
-        it->second = std::make_shared<const SkillBuffData>(SkillBuffData::initSkillBuffData(*m_tables, buffId));
-    }
-    return it->second;
+    return m_tables->buffRecord(buffId);
 }
 
 } // namespace kt

@@ -37,8 +37,8 @@ public:
     BattleContext& operator=(const BattleContext&) = delete;
 
     const BattleTables& tables() const { return *m_tables; }
-    // The buff record of an id (empty for 0 or an id without a row), read from the tables once per
-    // battle and shared by every buff made from it.
+    // The buff record of an id (empty for 0 or an id without a row), read from the tables once and
+    // shared by every buff made from it.
     const std::shared_ptr<const SkillBuffData>& buffRecord(int32_t buffId) const;
     const MapLayout& layout() const { return m_layout; }
     BattleData& data() { return m_data; }
@@ -66,7 +66,6 @@ private:
     BattleSettings m_settings;
     BattleRandom m_random;
     std::vector<int32_t>* m_effectTrace = nullptr;
-    mutable std::unordered_map<int32_t, std::shared_ptr<const SkillBuffData>> m_buffRecords;
     BattleDeferred m_deferred;
     NullBattleDisplay m_nullDisplay{m_deferred};
     IBattleFlow m_headlessFlow;

@@ -30,7 +30,14 @@ int64_t wrapTimes100(int64_t v) {
 
 } // namespace
 
-BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {}
+BattleCore::BattleCore(BattleContext& context) : m_ctx(context) {
+    // Room for the flying objects of a busy fight, so that casts do not grow the lists.
+    m_vitros.reserve(64);
+    m_delVitros.reserve(16);
+    // And for the deaths of a battle with summons and waves.
+    dead_trigger.reserve(16);
+    deadList_.reserve(64);
+}
 
 BattleCore::~BattleCore() {
     // Units refer to one another (targets, leaders); let them go.
@@ -85,6 +92,8 @@ Status BattleCore::prepareBattle(CombatType type, bool isAuto) {
     }
     createIndex = 0;
     teamMembersForeach([](BattleBaseController& u) { u.onJoinWorld(); });
+    // The recorded casts are indexed before the first step, so that replaying them allocates nothing.
+    indexReplayActions();
     return {};
 }
 
@@ -1193,14 +1202,8 @@ int32_t BattleCore::replaySkillFetch(int32_t teamIndex) const {
     if (!m_ctx.isReplay()) {
         return 0;
     }
-    // Indexed as entries arrive, by (time, team); the first entry of a pair wins, as a scan in
-    // list order would find it.
+    indexReplayActions();
     const auto& actions = m_ctx.data().p_actions;
-    const size_t upTo = std::min(actions.size(), MAX_REPLAY_ACTIONS);
-    for (; m_replayIndexed < upTo; ++m_replayIndexed) {
-        const auto& a = actions[m_replayIndexed];
-        m_replayIndex.emplace(replayKey(a.time, a.teamIndex), a.skillid);
-    }
     if (actions.size() > MAX_REPLAY_ACTIONS && !m_replayOverLogged) {
         m_replayOverLogged = true;
         LoggerHelper::ErrorF("battle replay: {} recorded casts, only the first {} are replayed", actions.size(),
@@ -1208,6 +1211,23 @@ int32_t BattleCore::replaySkillFetch(int32_t teamIndex) const {
     }
     auto it = m_replayIndex.find(replayKey(m_battleTime, teamIndex));
     return it == m_replayIndex.end() ? 0 : it->second;
+}
+
+void BattleCore::indexReplayActions() const {
+    if (!m_ctx.isReplay()) {
+        return;
+    }
+    // Indexed as entries arrive, by (time, team); the first entry of a pair wins, as a scan in
+    // list order would find it.
+    const auto& actions = m_ctx.data().p_actions;
+    const size_t upTo = std::min(actions.size(), MAX_REPLAY_ACTIONS);
+    if (m_replayIndexed == 0) {
+        m_replayIndex.reserve(upTo);
+    }
+    for (; m_replayIndexed < upTo; ++m_replayIndexed) {
+        const auto& a = actions[m_replayIndexed];
+        m_replayIndex.emplace(replayKey(a.time, a.teamIndex), a.skillid);
+    }
 }
 
 void BattleCore::playerRecord(int32_t teamIndex, int32_t skillId) {

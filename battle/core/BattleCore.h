@@ -245,6 +245,7 @@ private:
     static uint64_t replayKey(int32_t time, int32_t team) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(time)) << 32) | static_cast<uint32_t>(team);
     }
+    void indexReplayActions() const;
     mutable std::unordered_map<uint64_t, int32_t> m_replayIndex;
     mutable size_t m_replayIndexed = 0;
     mutable bool m_replayOverLogged = false;

@@ -45,9 +45,17 @@ void BattleDeActiveSkillManager::applyDeActiveSkills() {
     }
 }
 
+BattleDeActiveSkillManager::~BattleDeActiveSkillManager() {
+    m_applyDeActiveEffects.forEach([](const std::string&, DeActiveEffect& record) {
+        if (record.p_effects) {
+            BattleEffectManager::givePlaces(std::move(*record.p_effects));
+        }
+    });
+}
+
 void BattleDeActiveSkillManager::setEffectsWithoutAttrsCompute(BattleBaseController& caster,
                                                                const BattleDeActiveSkillPtr& skill) {
-    if (m_applyDeActiveEffects.find(skill->getKey())) {
+    if (m_applyDeActiveEffects.find(std::string(skill->getKey()))) {
         return;
     }
     DeActiveEffect record{
@@ -57,7 +65,7 @@ void BattleDeActiveSkillManager::setEffectsWithoutAttrsCompute(BattleBaseControl
             p_creature.attrsMgr().add_deactive_skill_effects(skill->getKey(), std::move(*attrs));
         }
     }
-    m_applyDeActiveEffects.put(skill->getKey(), std::move(record));
+    m_applyDeActiveEffects.put(std::string(skill->getKey()), std::move(record));
 }
 
 void BattleDeActiveSkillManager::showDeActiveEffects() {
@@ -82,14 +90,17 @@ void BattleDeActiveSkillManager::cancelDeActiveSkillsOnDead() {
 }
 
 void BattleDeActiveSkillManager::removeEffects(const BattleDeActiveSkillData& skill) {
-    DeActiveEffect* record = m_applyDeActiveEffects.find(skill.getKey());
+    DeActiveEffect* record = m_applyDeActiveEffects.find(std::string(skill.getKey()));
     if (!record) {
         return;
     }
     if (record->p_effect) {
         p_creature.displayMgr().disposeDisplayEffect(record->p_effect);
     }
-    m_applyDeActiveEffects.erase(skill.getKey());
+    if (record->p_effects) {
+        BattleEffectManager::givePlaces(std::move(*record->p_effects));
+    }
+    m_applyDeActiveEffects.erase(std::string(skill.getKey()));
     p_creature.effectList().remove_effects_by_carrier(skill);
     p_creature.attrsMgr().remove_deactive_skill_effects(skill.getKey());
     p_creature.attrsMgr().apply_changed(false);
@@ -102,7 +113,7 @@ BattleDisPlayEffectPtr BattleDeActiveSkillManager::applyDisplayEffect(const Batt
     if (proto.p_displayEffectId == 0 || creature.isCreating() || creature.isDesTroyed()) {
         return nullptr;
     }
-    const DeActiveEffect* record = m_applyDeActiveEffects.find(skill.getKey());
+    const DeActiveEffect* record = m_applyDeActiveEffects.find(std::string(skill.getKey()));
     if (!record) {
         return nullptr;
     }

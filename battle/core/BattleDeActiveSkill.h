@@ -47,7 +47,7 @@ public:
     // Its effects point back at it as their carrier, so it stays where it was made.
     BattleDeActiveSkillData(const BattleDeActiveSkillData&) = delete;
     BattleDeActiveSkillData& operator=(const BattleDeActiveSkillData&) = delete;
-    const std::string& getKey() const override { return p_key; }
+    std::string_view getKey() const override { return p_key; }
     int32_t skillId() const { return p_skillProto.m_skillId; }
 
     BeActiveSkillData p_skillProto;
@@ -70,6 +70,10 @@ public:
 
     BattleDeActiveSkillManager(std::vector<BattleDeActiveSkillPtr> skills, BattleBaseController& creature)
         : m_deActiveSkillDatas(std::move(skills)), p_creature(creature) {}
+    // The effect lists go back to the spare lists the buffs of the next battle take theirs from.
+    ~BattleDeActiveSkillManager();
+    BattleDeActiveSkillManager(const BattleDeActiveSkillManager&) = delete;
+    BattleDeActiveSkillManager& operator=(const BattleDeActiveSkillManager&) = delete;
 
     void applyDeActiveSkills();
     void setEffectsWithoutAttrsCompute(BattleBaseController& caster, const BattleDeActiveSkillPtr& skill);
@@ -82,7 +86,7 @@ public:
 
     const std::vector<BattleDeActiveSkillPtr>& skills() const { return m_deActiveSkillDatas; }
     void setSkills(std::vector<BattleDeActiveSkillPtr> skills) { m_deActiveSkillDatas = std::move(skills); }
-    bool isApplied(const std::string& key) const { return m_applyDeActiveEffects.find(key) != nullptr; }
+    bool isApplied(std::string_view key) const { return m_applyDeActiveEffects.find(std::string(key)) != nullptr; }
     size_t appliedCount() const { return m_applyDeActiveEffects.size(); }
 
 private:

@@ -93,9 +93,13 @@ void BattleDisPlayEffectManager::disposeDisplayEffect(const BattleDisPlayEffectP
 }
 
 void BattleDisPlayEffectManager::resetDisplayShow() {
-    std::stable_sort(
-        m_displayEffects.begin(), m_displayEffects.end(),
-        [](const BattleDisPlayEffectPtr& a, const BattleDisPlayEffectPtr& b) { return ComPareShowOrder(*a, *b) < 0; });
+    // Stable, as the order among equal show orders is what is shown; an insertion sort over the
+    // few records of a unit, since a stable sort's merge buffer would cost an allocation per buff.
+    for (size_t i = 1; i < m_displayEffects.size(); ++i) {
+        for (size_t j = i; j > 0 && ComPareShowOrder(*m_displayEffects[j], *m_displayEffects[j - 1]) < 0; --j) {
+            std::swap(m_displayEffects[j], m_displayEffects[j - 1]);
+        }
+    }
     for (size_t i = 0; i < m_displayEffects.size(); ++i) {
         BattleDisPlayEffect& e = *m_displayEffects[i];
         e.setDisplayShow(e.getShowOrder() == 0 || static_cast<int32_t>(i) < m_maxshownum);

@@ -138,11 +138,6 @@ const std::vector<EffectTypeInfo> kTypes = {
 };
 } // namespace
 
-const std::string& EffectCarrier::getKey() const {
-    static const std::string none;
-    return none;
-}
-
 const std::vector<EffectTypeInfo>& effectTypeTable() {
     return kTypes;
 }
@@ -153,9 +148,8 @@ const EffectTypeInfo* effectTypeInfo(int32_t id) {
     return it != kTypes.end() && it->id == id ? &*it : nullptr;
 }
 
-const std::string& BattleBaseEffect::carrierKey() const {
-    static const std::string none;
-    return p_carrier ? p_carrier->getKey() : none;
+std::string_view BattleBaseEffect::carrierKey() const {
+    return p_carrier ? p_carrier->getKey() : std::string_view();
 }
 
 void BattleBaseEffect::onRemoveEffect() {

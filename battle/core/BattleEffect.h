@@ -3,6 +3,7 @@
 // by one unit (its caster) and is carried by a buff or a passive skill. The hooks below are called
 // by the holder's effect list at the fixed points of a step, a hit, a death, the battle start and
 // the wave change; every hook of the base does nothing, so a type overrides only what it acts on.
+#include "battle/core/BattlePool.h"
 #include "battle/core/BattleSpell.h"
 #include "defs/SpellEffectDefine.h"
 
@@ -26,7 +27,7 @@ public:
 
     explicit EffectCarrier(CarrierType type) : p_CarrierType(type) {}
     virtual ~EffectCarrier() = default;
-    virtual const std::string& getKey() const;
+    virtual std::string_view getKey() const { return {}; }
 
     CarrierType p_CarrierType;
 };
@@ -72,7 +73,7 @@ public:
     virtual void onSuckAp(int32_t /*suckapvalue*/) {}
 
     // The carrier key, "" without carrier.
-    const std::string& carrierKey() const;
+    std::string_view carrierKey() const;
     // Disposes the visuals the effect showed (none in the simulation itself: the display owns them).
     void onRemoveEffect();
     // A passive skill's effect shows its skill's trigger display when its rule fires.

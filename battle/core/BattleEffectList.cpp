@@ -272,9 +272,9 @@ Creator creatorOf(int32_t id) {
 BattleEffectManager::BattleEffectManager(BattleBaseController& owner) : m_owner(owner) {
     // Room for a unit's usual effects from the start, so that the buffs of the fight do not grow
     // the lists one unit at a time.
-    m_effectList.reserve(16);
-    m_types.reserve(16);
-    m_updating.reserve(8);
+    m_effectList.reserve(48);
+    m_types.reserve(48);
+    m_updating.reserve(16);
     m_leftDuringWalk.reserve(4);
 }
 

@@ -59,7 +59,7 @@ int64_t sizeOf(int64_t v) {
 // Shared rules.
 
 int32_t EffectRules::attr32(const BattleBaseController& u, int32_t key) {
-    return BattleBag::int32Of(*u.p_creature->p_Data, key);
+    return BattleBag::int32At(u.attrPlace(key), key);
 }
 
 int64_t EffectRules::attr64(const BattleBaseController& u, int32_t key) {
@@ -387,7 +387,7 @@ void BattleEffectActiveAddCasterTeamBuff::apply_bespelled_effect(SpellResult& r)
     if (arg(1) < core.random().uniform(1000, DrawSite::ACTIVE_EFFECT)) {
         return;
     }
-    std::vector<BattleBaseController*> members;
+    UnitRefs members;
     core.teamMembersForeach(
         [&](BattleBaseController& u) {
             if (!u.isDead() && u.p_position <= D::TEAM_POSITION_LEADER && &u != &caster) {
@@ -399,7 +399,7 @@ void BattleEffectActiveAddCasterTeamBuff::apply_bespelled_effect(SpellResult& r)
     const size_t keep = static_cast<size_t>(std::clamp<int64_t>(arg(3), 0, static_cast<int64_t>(members.size())));
     while (members.size() > keep) {
         const int32_t pick = core.random().uniform(static_cast<int32_t>(members.size()), DrawSite::TEAM_MEMBER_PICK);
-        members.erase(members.begin() + (pick - 1));
+        members.erase(static_cast<size_t>(pick - 1));
     }
     for (BattleBaseController* u : members) {
         EffectRules::queueBuff(*u, arg(2), &caster);
@@ -583,7 +583,7 @@ BattleEffectActiveHP::Rolled BattleEffectActiveHP::rollCritical(int64_t amount) 
 int64_t BattleEffectActiveHP::shareDamage(int64_t damage, int32_t selfType, int32_t hpType) const {
     BattleBaseController& holder = *p_creature;
     if (holder.hasEffectType(E_SHARED_DAMAGE) && damage < 0) {
-        const std::vector<BattleBaseController*> mates = livingMembers(holder, holder.p_teamIndex, &holder);
+        const UnitRefs mates = livingMembers(holder, holder.p_teamIndex, &holder);
         damage /= static_cast<int64_t>(mates.size()) + 1;
         for (BattleBaseController* u : mates) {
             queueHpChange(*u, damage, p_caster);

@@ -400,7 +400,7 @@ void BattleEffectAttackWithAttrChange::off_passtive_attrs() {
     if (arg(4) != 1 || arg(2) != 1) {
         return;
     }
-    const std::string& key = carrierKey();
+    const std::string_view key = carrierKey();
     for (const auto& [unit, amount] : m_targets) {
         if (!unit->isDead()) {
             unit->attrsMgr().remove_effect_attr_and_apply(key);
@@ -431,7 +431,7 @@ void BattleEffectAttackRobSpeed::apply_damage_effect(SpellResult& r) {
 
 void BattleEffectAttackRobSpeed::onUpdate() {
     const int32_t now = p_creature->core().BattleTime();
-    const std::string& key = carrierKey();
+    const std::string_view key = carrierKey();
     std::erase_if(m_target, [&](const Target& t) {
         if (N::wrapSub(now, t.p_begintime) <= arg(2)) {
             return false;
@@ -452,7 +452,7 @@ void BattleEffectAttackRobSpeed::onUpdate() {
 
 void BattleEffectAttackRobSpeed::off_passtive_attrs() {
     onRemoveEffect();
-    const std::string& key = carrierKey();
+    const std::string_view key = carrierKey();
     for (const Target& t : m_target) {
         if (!t.p_target->isDead()) {
             t.p_target->attrsMgr().remove_effect_attr_and_apply(key);

@@ -205,7 +205,10 @@ public:
 
 private:
     int64_t m_hadchangevelue = 0;
-    std::vector<std::pair<BattleBaseController*, int64_t>> m_targets;
+    // Pooled: the lists of effects that come with every buff.
+    std::vector<std::pair<BattleBaseController*, int64_t>,
+                battlepool::Allocator<std::pair<BattleBaseController*, int64_t>>>
+        m_targets;
 };
 
 // Type 80: [0] chance, [1] attack-cooldown share taken from a damaged target, [2] for how long.
@@ -222,7 +225,7 @@ private:
         BattleBaseController* p_target;
         int32_t p_begintime;
     };
-    std::vector<Target> m_target;
+    std::vector<Target, battlepool::Allocator<Target>> m_target;
 };
 
 } // namespace kt

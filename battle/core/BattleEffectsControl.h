@@ -33,7 +33,7 @@ public:
 
 private:
     void tint(bool shown);
-    std::string m_displayKey;
+    battlepool::String m_displayKey;
     // Sheep and knock-down: a late model build or action finish does nothing once removed.
     bool m_isDispose = true;
     bool m_avatar = false;

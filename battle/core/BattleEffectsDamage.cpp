@@ -54,7 +54,7 @@ int32_t effectCarrierLevel(const EffectCarrier* carrier) {
 }
 
 int32_t attrOf(const BattleBaseController& unit, int32_t key) {
-    return BattleBag::int32Of(*unit.p_creature->p_Data, key);
+    return BattleBag::int32At(unit.attrPlace(key), key);
 }
 
 int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
@@ -65,7 +65,7 @@ int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
     case AttrKeyDefine::ATTR_HPMAX:
         return unit.hpMax();
     default:
-        return BattleBag::int64Of(*unit.p_creature->p_Data, key);
+        return BattleBag::int64At(unit.attrPlace(key), key);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
 
+#include <array>
+#include <iterator>
+
 namespace kt {
 
 using A = AttrKeyDefine;
@@ -121,6 +124,25 @@ bool BattleEffectNearDeathAPToHP::apply() {
     return true;
 }
 
+BattleEffectDeathInheritAttrToRevive::BattleEffectDeathInheritAttrToRevive(int32_t type,
+                                                                           const std::vector<int32_t>& values,
+                                                                           BattleBaseController* caster,
+                                                                           BattleBaseController& holder)
+    : BattleBaseEffect(type, values, caster, holder) {
+    // The revive raises attributes a unit's bag may lack (endurance, often): their keys are made
+    // now, at 0 as an absent key reads, so that the revive in the middle of a fight stores into
+    // them in place.
+    World::BaseData& bag = *holder.p_creature->p_Data;
+    for (int32_t id : {A::ATTR_FORCE_POWER, A::ATTR_MAGIC_POWER, A::ATTR_FORCE_DEFENSE, A::ATTR_MAGIC_DEFENSE,
+                       A::ATTR_ENDURANCE, A::ATTR_HPMAX}) {
+        if (!bag.find(id)) {
+            // HP values are 64-bit in the bag, every other attribute 32-bit, as the recomputation writes them.
+            BattleBag::write(bag, id,
+                             id == A::ATTR_HPMAX ? World::AttrValue(int64_t{0}) : World::AttrValue(int32_t{0}));
+        }
+    }
+}
+
 bool BattleEffectDeathInheritAttrToRevive::apply() {
     if (m_applytimes >= arg(3)) {
         return false;
@@ -133,12 +155,13 @@ bool BattleEffectDeathInheritAttrToRevive::apply() {
                                                  {3, A::ATTR_FORCE_DEFENSE},
                                                  {4, A::ATTR_MAGIC_DEFENSE},
                                                  {8, A::ATTR_ENDURANCE}};
-    std::vector<Attr> attrs;
-    for (const auto& [key, attr] : keys) {
-        attrs.push_back(Attr{key, static_cast<double>(N::wrapMul64(attr64Of(u, attr), factor) / 1000)});
+    std::array<Attr, std::size(keys)> attrs{};
+    for (size_t i = 0; i < attrs.size(); ++i) {
+        const auto& [key, attr] = keys[i];
+        attrs[i] = Attr{key, static_cast<double>(N::wrapMul64(attr64Of(u, attr), factor) / 1000)};
     }
     // Revives compound: an earlier revive's changes add onto this one's.
-    if (const std::vector<Attr>* earlier = u.attrsMgr().get_effect_attr(carrierKey())) {
+    if (const auto* earlier = u.attrsMgr().get_effect_attr(carrierKey())) {
         for (Attr& a : attrs) {
             for (const Attr& e : *earlier) {
                 if (e.key == a.key) {
@@ -147,7 +170,7 @@ bool BattleEffectDeathInheritAttrToRevive::apply() {
             }
         }
     }
-    u.attrsMgr().add_effect_attr(carrierKey(), std::move(attrs));
+    u.attrsMgr().add_effect_attr(carrierKey(), attrs.data(), attrs.size());
     u.attrsMgr().apply_changed(false);
     u.procHpChange(BattleDefine::HP_EFFECT_TYPE_BUFF_RELIVE, hpMaxOf(u), &u, false);
     if (arg(2) == 1) {

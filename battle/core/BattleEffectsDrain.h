@@ -66,7 +66,8 @@ private:
 // defences and endurance onto the carrier's attributes; with [2] = 1 the enemies get buff [1].
 class BattleEffectDeathInheritAttrToRevive final : public BattleBaseEffect {
 public:
-    using BattleBaseEffect::BattleBaseEffect;
+    BattleEffectDeathInheritAttrToRevive(int32_t type, const std::vector<int32_t>& values, BattleBaseController* caster,
+                                         BattleBaseController& holder);
     bool apply();
 
 private:

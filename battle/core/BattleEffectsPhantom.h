@@ -23,7 +23,9 @@ public:
     void apply_damage_effect(SpellResult& r) override;
     void onUpdate() override;
     SpellResult copySpellResult(const SpellResult& r) const;
-    const std::vector<BattleEffectDeActivePhanttomResult>& pending() const { return m_spellresults; }
+    using Results =
+        std::vector<BattleEffectDeActivePhanttomResult, battlepool::Allocator<BattleEffectDeActivePhanttomResult>>;
+    const Results& pending() const { return m_spellresults; }
 
 protected:
     // Whether the hit is one this kind copies.
@@ -36,7 +38,7 @@ protected:
     int32_t m_interialtime;
     int32_t m_virtoid;
     int32_t m_virtodelay;
-    std::vector<BattleEffectDeActivePhanttomResult> m_spellresults;
+    Results m_spellresults;
 };
 
 // Type 302: as 301 with [6] the depth at which a chain of copies ends; copies only copies.

@@ -46,9 +46,8 @@ void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseControll
     unit.addSpellReflectEffect(r);
 }
 
-std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
-                                                 const BattleBaseController* except) {
-    std::vector<BattleBaseController*> out;
+UnitRefs livingMembers(BattleBaseController& anyone, int32_t teamIndex, const BattleBaseController* except) {
+    UnitRefs out;
     anyone.core().teamMembersForeach(
         [&](BattleBaseController& u) {
             if (!u.isDead() && u.p_position != BattleDefine::TEAM_POSITION_CALL_BACK &&

@@ -3,7 +3,11 @@
 // another unit or spread it over a team, and the reactions of a shield's caster when it breaks.
 #include "battle/core/BattleEffect.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kt {
 
@@ -31,7 +35,7 @@ public:
     static std::string getEffectDesc(const std::vector<int32_t>& args, int32_t argIndex);
 
 private:
-    std::string m_displayKey;
+    battlepool::String m_displayKey;
     int64_t m_shieldvalue = 0;
 };
 
@@ -116,10 +120,45 @@ public:
 
 // Queues an HP change (signed) on a unit, caused by `source`.
 void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source);
+// Units gathered for one effect's turn: a team's seven places fit inside, so damage shared among
+// a team costs no allocation; a longer list moves to the heap.
+class UnitRefs {
+public:
+    void push_back(BattleBaseController* u) {
+        if (m_more.empty() && m_size < INLINE) {
+            m_inline[m_size++] = u;
+            return;
+        }
+        if (m_more.empty()) {
+            m_more.assign(m_inline.begin(), m_inline.begin() + static_cast<std::ptrdiff_t>(m_size));
+        }
+        m_more.push_back(u);
+        ++m_size;
+    }
+    // Drops the unit at `i`, keeping the order of the rest.
+    void erase(size_t i) {
+        BattleBaseController** all = m_more.empty() ? m_inline.data() : m_more.data();
+        std::copy(all + i + 1, all + m_size, all + i);
+        --m_size;
+        if (!m_more.empty()) {
+            m_more.pop_back();
+        }
+    }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    BattleBaseController* const* begin() const { return m_more.empty() ? m_inline.data() : m_more.data(); }
+    BattleBaseController* const* end() const { return begin() + m_size; }
+
+private:
+    static constexpr size_t INLINE = 16;
+    std::array<BattleBaseController*, INLINE> m_inline{};
+    size_t m_size = 0;
+    std::vector<BattleBaseController*> m_more;
+};
+
 // Living members of a team not at the call-back position, in the core's team walk, except one
 // (compared by object id).
-std::vector<BattleBaseController*> livingMembers(BattleBaseController& anyone, int32_t teamIndex,
-                                                 const BattleBaseController* except);
+UnitRefs livingMembers(BattleBaseController& anyone, int32_t teamIndex, const BattleBaseController* except);
 
 // Merges an addition into the given positions of an argument list, position by position.
 void addArgPositions(std::vector<int32_t>& values, const std::vector<int32_t>& addValues,

@@ -45,18 +45,20 @@ void BattleEffectHpLoseAttackAdd::onUpdate() {
     const int64_t step = N::divOrZero(N::wrapMul64(N::wrapSub64(max, u.hp()), 1000), N::wrapMul64(max, arg(0)));
     const auto attack = static_cast<int32_t>(N::wrapMul64(arg(1), step));
     const auto cooldown = static_cast<int32_t>(N::wrapMul64(arg(2), step));
-    std::vector<Attr> attrs;
+    // Checked every step: the changes are gathered in place, not in a list of their own.
+    std::array<Attr, 3> attrs{};
+    size_t count = 0;
     if (attack != lastAttackMultiple) {
         lastAttackMultiple = attack;
-        attrs.push_back(Attr{101, static_cast<double>(attack)});
-        attrs.push_back(Attr{102, static_cast<double>(attack)});
+        attrs[count++] = Attr{101, static_cast<double>(attack)};
+        attrs[count++] = Attr{102, static_cast<double>(attack)};
     }
     if (cooldown != lastCdMultiple) {
         lastCdMultiple = cooldown;
-        attrs.push_back(Attr{106, -static_cast<double>(cooldown)});
+        attrs[count++] = Attr{106, -static_cast<double>(cooldown)};
     }
-    if (!attrs.empty()) {
-        u.attrsMgr().add_effect_attr(carrierKey(), std::move(attrs));
+    if (count > 0) {
+        u.attrsMgr().add_effect_attr(carrierKey(), attrs.data(), count);
         u.attrsMgr().apply_changed(false);
     }
 }

@@ -11,14 +11,15 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace kt::battlepool {
 
-// Blocks of 16-byte steps up to 512 bytes, aligned as the heap aligns.
+// Blocks of 16-byte steps up to 4 KiB, aligned as the heap aligns.
 inline constexpr size_t CLASS_STEP = 16;
-inline constexpr size_t LARGEST_CLASS = 512;
+inline constexpr size_t LARGEST_CLASS = 4096;
 
 void* allocate(size_t bytes);
 void deallocate(void* p, size_t bytes) noexcept;
@@ -36,6 +37,10 @@ template <class T> struct Allocator {
     template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
 };
 
+// Text whose storage comes from the pool: the keys every buff of every cast is filed under, which
+// outgrow a string's own room when they name a summoned unit.
+using String = std::basic_string<char, std::char_traits<char>, Allocator<char>>;
+
 // std::make_shared with the object and its count in one pooled block.
 template <class T, class... Args> std::shared_ptr<T> makeShared(Args&&... args) {
     return std::allocate_shared<T>(Allocator<T>{}, std::forward<Args>(args)...);
@@ -45,7 +50,7 @@ template <class T, class... Args> std::shared_ptr<T> makeShared(Args&&... args) 
 // back (emptied), and the next object of its kind takes it instead of growing a new one.
 template <class V> class SpareLists {
 public:
-    static constexpr size_t KEPT = 256;
+    static constexpr size_t KEPT = 1024;
 
     // A spare list, or an empty one without storage when there is none.
     static V take() {

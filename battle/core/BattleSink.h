@@ -102,7 +102,7 @@ public:
     virtual void showBattleFly(BattleCreature&, int32_t /*kind*/, int64_t /*v1*/, int64_t /*v2*/, int64_t /*v3*/) {}
     // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
     // 12 paralysed), or its removal.
-    virtual void materialTint(BattleCreature&, const std::string& /*key*/, int32_t /*kind*/, bool /*shown*/) {}
+    virtual void materialTint(BattleCreature&, std::string_view /*key*/, int32_t /*kind*/, bool /*shown*/) {}
     // Another model shown in place of the creature's own (a sheep), or the own model back.
     virtual void modelAvatar(BattleCreature&, int32_t /*modelId*/, bool /*shown*/) {}
     // An action with a speed factor (1 = normal).

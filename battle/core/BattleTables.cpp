@@ -1,5 +1,7 @@
 #include "battle/core/BattleTables.h"
 
+#include "battle/core/BattleSkillData.h"
+
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -93,6 +95,16 @@ Expected<BattleTables> BattleTables::load(const std::string& contentDir) {
         texts[name] = ss.str();
     }
     return fromTexts(texts);
+}
+
+const std::shared_ptr<const SkillBuffData>& BattleTables::buffRecord(int32_t buffId) const {
+    const std::lock_guard<std::mutex> g(m_buffRecords->lock);
+    // Map nodes never move and no record leaves, so the reference outlives the lock.
+    auto [it, fresh] = m_buffRecords->rows.try_emplace(buffId);
+    if (fresh) {
+        it->second = std::make_shared<const SkillBuffData>(SkillBuffData::initSkillBuffData(*this, buffId));
+    }
+    return it->second;
 }
 
 } // namespace kt

@@ -14,10 +14,14 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kt {
+
+class SkillBuffData;
 
 class BattleTables {
 public:
@@ -43,8 +47,18 @@ public:
     const Proto::buff_rand_duration_proto& buffRandDurations() const { return *m_buffRandDuration; }
     const Proto::vitro_display_proto& vitroDisplays() const { return *m_vitroDisplay; }
 
+    // A buff's record as its rows give it, built at its first use and shared by every battle on
+    // these tables (and their copies) from then on: a cast that brings a buff builds nothing. The
+    // reference stays valid for as long as the tables do. Safe to call from several threads.
+    const std::shared_ptr<const SkillBuffData>& buffRecord(int32_t buffId) const;
+
 private:
+    struct BuffRecords {
+        std::mutex lock;
+        std::unordered_map<int32_t, std::shared_ptr<const SkillBuffData>> rows;
+    };
     std::vector<std::shared_ptr<Proto::Iproto>> m_owned;
+    std::shared_ptr<BuffRecords> m_buffRecords = std::make_shared<BuffRecords>();
     const Proto::creature_proto* m_creature = nullptr;
     const Proto::skill_proto* m_skill = nullptr;
     const Proto::active_skill_proto* m_activeSkill = nullptr;

@@ -231,8 +231,14 @@ bool BattleBaseController::isIntervalAttackTime() const {
         return now >= attrInt32(A::ATTR_FIRST_ATTACK_CD);
     }
     const int32_t cd = attrInt32(A::ATTR_ATTACK_CD);
-    const int64_t interval = N::wrapMul64(attackSpeedX1kOf(attrInt32(A::ATTR_ATTACK_SPEED), cd, 1200), cd);
-    return interval < static_cast<int64_t>(N::wrapSub(now, m_skillLastAttackTime)) * 1000;
+    const int32_t speed = attrInt32(A::ATTR_ATTACK_SPEED);
+    if (!m_hasInterval || speed != m_intervalSpeed || cd != m_intervalCd) {
+        m_interval = N::wrapMul64(attackSpeedX1kOf(speed, cd, 1200), cd);
+        m_intervalSpeed = speed;
+        m_intervalCd = cd;
+        m_hasInterval = true;
+    }
+    return m_interval < static_cast<int64_t>(N::wrapSub(now, m_skillLastAttackTime)) * 1000;
 }
 
 bool BattleBaseController::isMagicCoolDown() const {
@@ -1456,8 +1462,7 @@ void BattleBaseController::removeBuffByEffectWithReflect(int32_t effecttype) {
 
 void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
                                                         const BattleBaseEffect* battleeffect) {
-    static const std::string none;
-    const std::string& key = battleeffect ? battleeffect->carrierKey() : none;
+    const std::string_view key = battleeffect ? battleeffect->carrierKey() : std::string_view();
     p_battleAttrsMgr.set_effect_attr(key,
                                      Attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)});
     p_battleAttrsMgr.apply_changed(false);

@@ -351,7 +351,7 @@ TEST(BattleAttackAttributeEffects, SpeedTheftGrowsWithTargetsAndShrinksAsTheyExp
     BattleBuffPtr carrier = f.buff(101, 909, {{80, {1000, 50, 100}}}, 1);
     auto* rob = dynamic_cast<BattleEffectAttackRobSpeed*>(f.unit(101).effectList().getEffect(80).get());
     ASSERT_TRUE(rob);
-    const std::string key = carrier->getKey();
+    const std::string key(carrier->getKey());
     auto filed = [&](int64_t id) -> double {
         const auto* list = f.unit(id).attrsMgr().get_effect_attr(key);
         return list && !list->empty() ? list->front().value : 0.0;

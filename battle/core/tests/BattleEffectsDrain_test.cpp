@@ -133,7 +133,7 @@ TEST(BattleDrainEffects, AUnitAtZeroHpIsSavedInOrderAndRevivesCompound) {
     f.setAttr(HERO, AttrKeyDefine::ATTR_FORCE_POWER, 1000);
     EXPECT_TRUE(BattleDrainRules::saveFromDeath(u, &killer));
     EXPECT_EQ(u.hp(), attrValue(u, AttrKeyDefine::ATTR_HPMAX));
-    const std::string key = u.effectList().getEffect(84)->carrierKey();
+    const std::string key(u.effectList().getEffect(84)->carrierKey());
     ASSERT_TRUE(u.attrsMgr().get_effect_attr(key));
     EXPECT_EQ(u.attrsMgr().get_effect_attr(key)->front().value, 200);
     // Every living enemy off the call-back position gets the revival's buff.

@@ -105,7 +105,7 @@ TEST(BattleTimedEffects, PerStepRulesKeepTheirCooldownsAndLastValues) {
     FamilyFight g;
     g.buff(HERO, {{32, {100, 40, 30}}});
     auto& lose = g.effect<BattleEffectHpLoseAttackAdd>(HERO, 32);
-    const std::string key = g.unit(HERO).effectList().getEffect(32)->carrierKey();
+    const std::string key(g.unit(HERO).effectList().getEffect(32)->carrierKey());
     const auto stored = [&] {
         const auto* list = g.unit(HERO).attrsMgr().get_effect_attr(key);
         std::vector<std::pair<uint32_t, double>> out;

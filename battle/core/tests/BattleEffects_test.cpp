@@ -48,7 +48,7 @@ struct ProbeEffect final : BattleBaseEffect {
 
 struct Key final : EffectCarrier {
     explicit Key(std::string k) : EffectCarrier(CarrierType::TYPE_BUFF), key(std::move(k)) {}
-    const std::string& getKey() const override { return key; }
+    std::string_view getKey() const override { return key; }
     std::string key;
 };
 
