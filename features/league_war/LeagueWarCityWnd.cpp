@@ -20,6 +20,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/settings/BaseSkillTips.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -38,6 +39,9 @@ namespace {
 using D = LeagueDefine;
 using S = D::LeagueWarCityState;
 using N = LeagueWarWndNames;
+
+// The explanation of the king city's gathering condition.
+constexpr int32_t GATHER_EXPLAIN = 22;
 
 template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
     if (!go) {
@@ -137,6 +141,9 @@ void LeagueWarCityInfoPanel::init() {
     m_conditionLb = widget::labelAt(m_conditionnode.get(), "conditionLb");
     if (engine::GameObject* medal = widget::childAt(m_conditionnode.get(), "medalsp")) {
         medal->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, 80, true);
+    }
+    if (engine::GameObject* explain = widget::childAt(m_conditionnode.get(), "explainBtn")) {
+        explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(GATHER_EXPLAIN, 80);
     }
     m_hadgathersp = widget::childAt(left, "hadgathersp");
     keyText(widget::labelAt(m_hadgathersp.get(), "hadgatherLb"), "LEAGUEWAR_CITY_HAD_GETHER_STR");

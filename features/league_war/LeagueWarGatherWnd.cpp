@@ -882,9 +882,12 @@ void LeagueWarGatherWnd::updateTipVisible(int32_t type) {
 }
 
 void LeagueWarGatherWnd::setDepth(int32_t depth) {
+    // The framework's own pass first, so that the next window still goes above this one.
+    BaseWnd::setDepth(depth);
     m_baseDepth = depth;
     setPanelDepth(gameObject(), depth);
     setPanelDepth(widget::childAt(m_node.get(), "toppanel"), depth + 5);
+    m_depth = std::max(m_depth, depth + 6);
     resetDepth();
 }
 
