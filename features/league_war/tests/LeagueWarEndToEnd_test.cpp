@@ -6,12 +6,15 @@
 // takes a slot of a gathering at a small city and is refused one at a big city.
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "features/items/ItemManager.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "net/NetMsgDispatch.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -62,7 +65,11 @@ protected:
                 w.leagues.push_back(l);
             }
         });
-        war = std::make_unique<peer::LeagueWarAnswers>(*peer, &world, leagues.get());
+        makeWar(nullptr);
+    }
+    void makeWar(peer::ItemAnswers* bag) {
+        war.reset();
+        war = std::make_unique<peer::LeagueWarAnswers>(*peer, &world, leagues.get(), bag);
         war->with([](peer::PeerLeagueWarWorld& w) {
             peer::PeerWarCity small;
             small.city = 101;
@@ -89,6 +96,7 @@ protected:
         ClientHarness::TearDown();
         war.reset();
         leagues.reset();
+        bag.reset();
     }
     void memberOf(int32_t league, int32_t position) {
         leagues->with([&](peer::PeerLeagueWorld& w) {
@@ -108,6 +116,7 @@ protected:
 
     std::unique_ptr<peer::LeagueAnswers> leagues;
     std::unique_ptr<peer::LeagueWarAnswers> war;
+    std::unique_ptr<peer::ItemAnswers> bag;
 };
 
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
@@ -228,6 +237,23 @@ TEST_F(LeagueWarEndToEndTest, ACampMemberTakesASlotAtASmallCityButNotAtABigOne) 
         EXPECT_EQ(w.gatherId, 8101);
         EXPECT_EQ(w.gatherings[1].members.size(), 1u);
     });
+}
+
+TEST_F(LeagueWarEndToEndTest, TheGatheringSpendsOneGatheringItemFromTheBag) {
+    memberOf(LANTERNS, 1);
+    tables.feed(R"({"item_proto": {"5001": {"name": "WAR_HORN", "type": 3, "maxpile": 99, "icon": "horn"}}})");
+    bag = std::make_unique<peer::ItemAnswers>(*peer);
+    const int64_t horn = bag->addItem(5001, 2, 200);
+    makeWar(bag.get());
+    war->with([](peer::PeerLeagueWarWorld& w) { w.gatherItem = 5001; });
+    ASSERT_TRUE(enterCity()) << trace();
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*bag->initMessage());
+    ASSERT_EQ(itemManager().getItemNumByProto(5001), 2);
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_gather_c2s(101);
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    EXPECT_EQ(bag->item(horn)->rec.count, 1);
+    EXPECT_EQ(itemManager().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
 }
 
 TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndTheShopIsOffered) {
