@@ -33,6 +33,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/AsynPanelManager.h"
@@ -120,6 +121,10 @@ void LeagueWarMessageCell::init() {
     m_mainlandposSp = widget::spriteAt(bubble, "displayIcons/mainlandposSp");
     m_forceposSp = widget::spriteAt(bubble, "displayIcons/forceposSp");
     m_transSp = widget::spriteAt(bubble, "transSp");
+    if (m_transSp) {
+        m_transAnim = m_transSp->gameObject()->GetComponent<QVSpriteAnimation>();
+        m_transSpFrame = m_transSp->spriteName();
+    }
     for (auto* sp : {m_mainlandposSp.get(), m_forceposSp.get()}) {
         m_initDisPoses.push_back(sp ? sp->transform()->localPosition() : engine::Vector3{});
     }
@@ -203,6 +208,14 @@ void LeagueWarMessageCell::updateTranslatStatu() {
     }
     const bool translating = m_data->p_transStatu == TranslatStatu::TRANSLATING;
     widget::show(m_transSp.get(), m_data->p_isShowTranslated || translating);
+    if (m_transAnim) {
+        if (translating) {
+            m_transAnim->Play();
+        } else {
+            m_transAnim->Pause();
+            m_transSp->setSpriteName(m_transSpFrame);
+        }
+    }
 }
 
 void LeagueWarMessageCell::updateContent() {

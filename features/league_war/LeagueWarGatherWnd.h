@@ -31,6 +31,7 @@ class UISprite;
 
 class LeagueFlagCell;
 class QVGridList;
+class QVSpriteAnimation;
 class RichTextView;
 
 // One board message: head, name by title, position tags, time since posting, the text, and the
@@ -80,6 +81,8 @@ private:
     engine::Ref<engine::ui::UISprite> m_leftmsgContentBg;
     engine::Ref<engine::ui::UISprite> m_lefticonSp, m_lefticonbgSp, m_mainlandposSp, m_forceposSp, m_transSp;
     engine::Ref<engine::ui::UILabel> m_leftname, m_timeLb;
+    engine::Ref<QVSpriteAnimation> m_transAnim;
+    std::string m_transSpFrame;
     std::vector<engine::Vector3> m_initDisPoses;
     std::vector<float> m_initDises;
     int32_t m_baseContentHeight = 0;

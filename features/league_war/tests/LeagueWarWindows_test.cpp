@@ -18,6 +18,7 @@
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/windows/DialogManager.h"
 
 #include <algorithm>
@@ -48,6 +49,10 @@ protected:
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
     }
     void TearDown() override {
+        // The windows go with the test, so that the next one opens its own.
+        for (std::string_view name : {N::CITY, N::CITY_REWARD_RULE, N::GATHER}) {
+            closeWnd(name);
+        }
         for (const auto& e : engine::Console::captured()) {
             EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
         }
@@ -71,11 +76,19 @@ protected:
     }
     LeagueWarCityWnd* openCity(const qz_net::league_war_city_details_s2c& d) {
         receive(d);
-        for (int i = 0; i < 10 && !war().m_leaguewarcitywnd; ++i) {
+        for (int i = 0; i < 30 && !war().m_leaguewarcitywnd; ++i) {
             frame();
         }
         frame();
         return war().m_leaguewarcitywnd.get();
+    }
+    // Closes the window and waits until it is gone, so that the next opening makes a new one.
+    void closeWnd(std::string_view name) {
+        pw->hide(name, {});
+        for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
+            frame();
+        }
+        frame();
     }
     static bool shown(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
@@ -162,8 +175,7 @@ TEST_F(LeagueWarWindowsTest, TheInformationPanelShowsWhatTheStateAllows) {
         EXPECT_EQ(shown(p, "left/hadgathersp"), c.hadgather) << c.city << " " << int(c.state);
         EXPECT_FALSE(shown(p, "left/inviteBtn"));
         EXPECT_EQ(shown(p, "bottom/protectnode"), c.state != S::HADGATHER);
-        pw->hide(N::CITY, {});
-        frame();
+        closeWnd(N::CITY);
     }
 }
 
@@ -199,8 +211,7 @@ TEST_F(LeagueWarWindowsTest, RewardBlocksMoveDownForAFourthRewardAndTheBigCityNo
     EXPECT_EQ(info->dailyRewards()[1]->gameObject()->transform()->localPosition().y, -46.0f);
     const float smallY = info->dailyBlock()->transform()->localPosition().y;
     EXPECT_FALSE(shown(info->gameObject(), "right/contentview/content/joinconditionLb"));
-    pw->hide(N::CITY, {});
-    frame();
+    closeWnd(N::CITY);
 
     LeagueWarCityWnd* big = openCity(details(102, S::UNGATHER));
     ASSERT_TRUE(big);
@@ -343,7 +354,7 @@ protected:
         qz_net::league_war_self_gather_list_s2c m;
         m.gather_data_list = std::move(rows);
         receive(m);
-        for (int i = 0; i < 10 && !war().m_gatherwnd; ++i) {
+        for (int i = 0; i < 30 && !war().m_gatherwnd; ++i) {
             frame();
         }
         frame();
@@ -449,6 +460,22 @@ TEST_F(LeagueWarGatherWindowTest, TheBoardListsOldestFirstAndPostsOnlyWithTheRig
     EXPECT_EQ(panel->costLb()->text(), "25");
     EXPECT_EQ(panel->datas()[0]->key.size(), 32u) << "a translation key of its own";
 
+    // The translation mark: running while a translation is asked for, still once it is shown.
+    auto rec = panel->datas()[0];
+    auto* cell = dynamic_cast<LeagueWarMessageCell*>(panel->grid()->GetCellById(GridDataId(rec->key)));
+    ASSERT_TRUE(cell);
+    auto* mark = cell->gameObject()->findChild("Left/msgbgsp/transSp");
+    EXPECT_FALSE(mark->activeSelf());
+    rec->p_transStatu = TranslatStatu::TRANSLATING;
+    cell->updateTranslatStatu();
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_TRUE(mark->GetComponent<QVSpriteAnimation>()->isPlaying());
+    rec->p_transStatu = TranslatStatu::NULL_;
+    rec->p_isShowTranslated = true;
+    cell->updateTranslatStatu();
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_FALSE(mark->GetComponent<QVSpriteAnimation>()->isPlaying());
+
     // An older message pushed later still goes to the end; a second board changes nothing.
     receive(qz_net::force_letter_add_board_message_s2c(board(4, 50, 12)));
     ASSERT_EQ(panel->datas().size(), 4u);
@@ -486,8 +513,7 @@ TEST_F(LeagueWarGatherWindowTest, AnEmptyBoardShowsTheEmptyTextAndThePostingBarB
         ASSERT_TRUE(panel && panel->getIsReady());
         EXPECT_TRUE(panel->emptyLb()->activeSelf());
         EXPECT_EQ(panel->bottom()->activeSelf(), c.bar) << "camp " << int(c.force) << " position " << int(c.position);
-        pw->hide(N::GATHER, {});
-        frame();
+        closeWnd(N::GATHER);
     }
 }
 
