@@ -19,6 +19,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/DialogManager.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ class LeagueWarWindowsTest : public LeagueWarTest {
 protected:
     void SetUp() override {
         LeagueWarTest::SetUp();
+        registerWidgetComponents(); // the layouts carry the interface's own animation
         engine::Console::setCapture(true);
         engine::Time::setWallClock(T0 * 1000, 0);
         for (const char* n :
@@ -469,12 +471,14 @@ TEST_F(LeagueWarGatherWindowTest, TheBoardListsOldestFirstAndPostsOnlyWithTheRig
     rec->p_transStatu = TranslatStatu::TRANSLATING;
     cell->updateTranslatStatu();
     EXPECT_TRUE(mark->activeSelf());
-    EXPECT_TRUE(mark->GetComponent<QVSpriteAnimation>()->isPlaying());
+    auto* anim = mark->GetComponent<QVSpriteAnimation>();
+    ASSERT_TRUE(anim);
+    EXPECT_TRUE(anim->isPlaying());
     rec->p_transStatu = TranslatStatu::NULL_;
     rec->p_isShowTranslated = true;
     cell->updateTranslatStatu();
     EXPECT_TRUE(mark->activeSelf());
-    EXPECT_FALSE(mark->GetComponent<QVSpriteAnimation>()->isPlaying());
+    EXPECT_FALSE(anim->isPlaying());
 
     // An older message pushed later still goes to the end; a second board changes nothing.
     receive(qz_net::force_letter_add_board_message_s2c(board(4, 50, 12)));
