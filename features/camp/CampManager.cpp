@@ -2,11 +2,14 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "features/camp/CampServices.h"
+#include "features/camp/CampWindows.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 namespace kt {
 
@@ -107,7 +110,40 @@ void CampPacket::send_league_war_one_key_add_energy_c2s() {
     sendRequest(qz_net::league_war_one_key_add_energy_c2s{}, true);
 }
 
-CampManager::CampManager() : m_packet(this) {}
+void CampManager::registerWindows() {
+    WindowCalls<CampJoinWnd> join;
+    join.opened = [](CampJoinWnd& w, const Args& args) {
+        w.setMyWndname(std::string(N::JOIN));
+        // Without a tab the shops show while the war's season is about to end, else the ranking.
+        int32_t tab = CampJoinWnd::SECOND_CAMP_TAG;
+        if (args.empty()) {
+            if (CampHooks::callOr("the league war's season", &CampServices::isSeasonBeGoingToEnd, false)) {
+                tab = CampJoinWnd::FIRST_SHOP_TAG;
+            }
+        } else {
+            tab = argAt<int32_t>(args, 0, CampJoinWnd::SECOND_CAMP_TAG);
+        }
+        Args data;
+        if (args.size() > 1) {
+            data.push_back(args[1]);
+        }
+        w.setData(tab, data);
+    };
+    registerWindow<CampJoinWnd>(N::JOIN, WindowLayer::Wnd, &CampManager::m_joinwnd, std::move(join));
+    WindowCalls<CampInfoWnd> info;
+    info.opened = [](CampInfoWnd& w, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::force_info_s2c>;
+        w.setMyWndname(std::string(N::INFO));
+        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
+    };
+    registerWindow<CampInfoWnd>(N::INFO, WindowLayer::Wnd, &CampManager::m_campinfownd, std::move(info));
+}
+
+CampManager::CampManager() : m_packet(this) {
+    registerWindows();
+}
+
+CampManager::~CampManager() = default;
 
 void CampManager::recv_force_error_s2c(const qz_net::force_error_s2c& msg) {
     flyWordManager().showSystemError(msg.err_no);
@@ -138,18 +174,26 @@ void CampManager::onReceMainlandPositionList(const qz_net::mainland_position_lis
 }
 
 void CampManager::recv_force_info_s2c(const qz_net::force_info_s2c& msg) {
-    openCampWindow(N::INFO, Args{msg});
+    if (Global::popWndMgr) {
+        popWindowManager().open(N::INFO, Args{std::make_shared<const qz_net::force_info_s2c>(msg)});
+    }
 }
 
 void CampManager::recv_force_join_success_s2c(const qz_net::force_join_success_s2c&) {
     flyWordManager().showSystemTipsWithLanguageKey("FORCE_JOIN_SUCCESS_TIP_STR");
     hide(N::INFO);
     hide(N::JOIN);
-    LoggerHelper::Warning("camp: the camp map is not available; the joined camp is not shown on it");
+    CampHooks::call("the league war map", &CampServices::joinCampScene, -1);
 }
 
 void CampManager::recv_force_rank_s2c(const qz_net::force_rank_s2c& msg) {
-    openCampWindow(N::JOIN, Args{1, msg});
+    auto ranking = std::make_shared<const qz_net::force_rank_s2c>(msg);
+    if (m_joinwnd) {
+        // A window still loading drops the ranking.
+        m_joinwnd->onReceiveRankList(ranking);
+    } else if (Global::popWndMgr) {
+        popWindowManager().open(N::JOIN, Args{CampJoinWnd::SECOND_CAMP_TAG, ranking});
+    }
 }
 
 void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_position_appoint_success_s2c&) {

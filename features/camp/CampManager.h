@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/CampDefine.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/camp/CampData.h"
 #include "protocol/camp.h"
@@ -18,6 +19,8 @@
 namespace kt {
 
 class CampManager;
+class CampJoinWnd;
+class CampInfoWnd;
 
 class CampPacket {
 public:
@@ -52,6 +55,7 @@ public:
     using OptType = CampDefine::CampOptType;
 
     CampManager();
+    ~CampManager() override;
 
     void recv_force_error_s2c(const qz_net::force_error_s2c& msg);
     void recv_force_init_s2c(const qz_net::force_init_s2c& msg);
@@ -95,7 +99,12 @@ public:
     CampData& data() { return m_data; }
     const CampData& data() const { return m_data; }
 
+    engine::Ref<CampJoinWnd> m_joinwnd;
+    engine::Ref<CampInfoWnd> m_campinfownd;
+
 private:
+    void registerWindows();
+
     CampPacket m_packet;
     CampData m_data;
 };

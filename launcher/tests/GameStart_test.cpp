@@ -25,6 +25,8 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/league/LeagueManager.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/LeagueWarMsgManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -150,7 +152,9 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::techMgr)),
                                     at(as(Global::slgeffectMgr)),
                                     at(as(Global::campMgr)),
-                                    at(as(Global::leagueMgr))};
+                                    at(as(Global::leagueMgr)),
+                                    at(as(Global::leaguewarMgr)),
+                                    at(as(Global::leaguemsgMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);

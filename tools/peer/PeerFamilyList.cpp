@@ -37,6 +37,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/ItemSellAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/LineupAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -95,6 +96,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &LogUploadAnswers::family,
     &ChatAnswers::family,           // after the items: inspections (401, 409) are the chat's
     &LeagueAnswers::family,
+    &LeagueWarAnswers::family,      // after the leagues and the bag: the player's league and camp, the gathering item
     &VoiceAnswers::family,
 };
 // clang-format on

@@ -1,0 +1,20 @@
+#pragma once
+// What the camps ask of the league war, which is built after them: whether the war's season is
+// about to end (the camp window then opens on its shops), and the entry to the war map after a
+// camp is joined. Installed by the league war's set-up as Services<CampServices>.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct CampServices {
+    std::function<bool()> isSeasonBeGoingToEnd;
+    // The war map, focused on a city (-1: the camp's own big city).
+    std::function<void(int32_t focusCityId)> joinCampScene;
+};
+
+using CampHooks = Services<CampServices>;
+
+} // namespace kt

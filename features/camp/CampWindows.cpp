@@ -1,0 +1,497 @@
+#include "features/camp/CampWindows.h"
+
+#include "core/Global.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/PathManager.h"
+#include "core/assets/ResourceManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/RoleUtil.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UITexture.h"
+#include "features/camp/CampManager.h"
+#include "features/camp/CampServices.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/camp.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using N = CampWndNames;
+
+template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+void keyText(engine::ui::UILabel* label, const std::string& key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+void closeOnRelease(engine::GameObject* go, std::string_view wndName) {
+    if (!go) {
+        return;
+    }
+    std::string name(wndName);
+    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+            popWindowManager().hide(name, {});
+        }
+    };
+}
+
+std::string campName(int32_t force) {
+    const auto* row = Proto::force_proto::Instance().Find(int64_t{force});
+    if (!row) {
+        LoggerHelper::ErrorF("force_proto has no row {}; the camp has no name", force);
+        return {};
+    }
+    return UIUtils::lanStr(row->name_key.str());
+}
+
+} // namespace
+
+// Ranking.
+
+void CampListCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
+        if (c.m_data) {
+            campManager().send_force_query_info_c2s(c.m_data->p_force);
+        }
+    });
+    onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
+        if (c.m_data && c.m_data->p_king.roleid != 0 && Global::checkotherMgr) {
+            Global::checkotherMgr->send_inspect_role(c.m_data->p_king.roleid, 0);
+        }
+    });
+}
+
+void CampListCell::SetData(const GridData& data) {
+    auto vo = data.as<ForceRankVo>();
+    if (!vo) {
+        LoggerHelper::Error("CampListCell: a row that is not a camp ranking is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    init();
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_data->p_rankindex));
+    widget::setText(widget::labelAt(go, "nameLb"), campName(m_data->p_force));
+    auto* king = widget::labelAt(go, "kingLb");
+    if (m_data->p_king.roleid != 0) {
+        // Another player's name: its own markup opens nothing.
+        widget::setText(king,
+                        HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_data->p_king.rolename)));
+    } else {
+        keyText(king, "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
+    }
+    const bool inCamp = campManager().getIsHaveForce();
+    auto* medal = widget::labelAt(go, "medalLb");
+    auto* city = widget::labelAt(go, "cityLb");
+    widget::show(medal, inCamp);
+    widget::show(city, inCamp);
+    widget::setText(medal, std::to_string(m_data->p_medal));
+    widget::setText(city, std::to_string(m_data->p_own_city_count));
+    widget::show(widget::childAt(go, "selfsp"), campManager().getMySelfForce() == m_data->p_force);
+}
+
+GridDataId CampListCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_force : 0});
+}
+
+void CampListPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* title = widget::childAt(go, "TitleNode");
+    keyText(widget::labelAt(title, "rankstrLb"), "CAMP_RANK_STR");
+    keyText(widget::labelAt(title, "namestrLb"), "CAMP_NAME_STR");
+    keyText(widget::labelAt(title, "kingstrLb"), "FORCE_POS_NAME_1");
+    keyText(widget::labelAt(title, "honorstrLb"), "CAMP_MEDLE_STR");
+    keyText(widget::labelAt(title, "owncitystrLb"), "CAMP_OWNCITY_STR");
+    m_emptytipLb = widget::childAt(go, "emptytipLb");
+    keyText(widget::labelAt(go, "emptytipLb"), "COMMON_EMPTY_STR");
+    engine::GameObject* join = widget::childAt(go, "actionBtn");
+    keyText(widget::labelAt(join, "btnLb"), "CAMP_JOIN_STR");
+    // The join button always starts the information window on the first camp.
+    onClick(join, this, [](CampListPanel&) { campManager().send_force_query_info_c2s(1); });
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* cellTmpl = widget::childAt(go, "CampCell");
+    if (!content || !cellTmpl) {
+        LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
+        return;
+    }
+    cellTmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = 60,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 557,
+                      .startY = -125,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = cellTmpl});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<CampListCell>()) {
+            cellGo->AddComponent<CampListCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void CampListPanel::SetData(const std::shared_ptr<const qz_net::force_rank_s2c>& data) {
+    init();
+    m_ishavedata = true;
+    GridDataList rows;
+    int32_t place = 0;
+    if (data) {
+        for (const auto& r : data->rank) {
+            rows.emplace_back(std::make_shared<ForceRankVo>(r, ++place));
+        }
+    }
+    const bool empty = rows.empty();
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    widget::show(m_emptytipLb.get(), empty);
+}
+
+// Shops.
+
+void CampShopCell::SetData(int32_t shopType) {
+    m_type = shopType;
+    widget::setText(widget::labelAt(gameObject(), "nameLb"),
+                    UIUtils::lanStr("CAMP_SHOP_NAME_TYPE_" + std::to_string(shopType)));
+    onClick(widget::childAt(gameObject(), "btn"), this, [](CampShopCell& c) {
+        // The camp shops come with the league shops.
+        LoggerHelper::WarningF("camp: the shops are not available; shop {} is not opened", c.m_type);
+    });
+}
+
+void CampShopCell::PlayChooseAction() {
+    ++m_chooseActions;
+    // A short blink of the button's colour marks the shop.
+    if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
+        engine::ui::TweenColor::begin(btn, 0.2f, engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    }
+}
+
+void CampShopPanel::initPanel(int32_t firstShopType) {
+    if (m_ishavedata) {
+        return;
+    }
+    m_ishavedata = true;
+    m_firstshoptype = firstShopType;
+    if (!m_isinit) {
+        m_isinit = true;
+        for (int32_t i = 1; i <= 4; ++i) {
+            engine::GameObject* go = widget::childAt(gameObject(), "shopcell" + std::to_string(i));
+            if (!go) {
+                LoggerHelper::ErrorF("CampShopPanel: the layout has no shop {}", i);
+                continue;
+            }
+            m_shopcells.emplace_back(go->AddComponent<CampShopCell>());
+        }
+    }
+    int32_t type = 1;
+    for (auto& cell : m_shopcells) {
+        cell->SetData(type++);
+    }
+    if (m_firstshoptype != -1) {
+        for (auto& cell : m_shopcells) {
+            if (cell->GetData() == m_firstshoptype) {
+                cell->PlayChooseAction();
+                break;
+            }
+        }
+        m_firstshoptype = -1;
+    }
+}
+
+// Join window.
+
+void CampJoinWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* node = widget::childAt(gameObject(), "node");
+    keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
+    engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
+    static constexpr const char* TABS[2][2] = {{"btn1", "CAMP_SHOP_TAG_STR"}, {"btn2", "CAMP_LANGUAGE_STR"}};
+    for (const auto& t : TABS) {
+        engine::GameObject* btnGo = widget::childAt(tags, t[0]);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, t[1]);
+        if (!btn) {
+            LoggerHelper::ErrorF("CampJoinWnd: the layout has no tab {}", t[0]);
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+    m_tabbar->isSetEnabled = false;
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
+    if (engine::GameObject* list = widget::childAt(node, "CampListPanel")) {
+        m_listpanel = list->AddComponent<CampListPanel>();
+    }
+    if (engine::GameObject* shops = widget::childAt(node, "CampShopPanel")) {
+        m_shoppanel = shops->AddComponent<CampShopPanel>();
+    }
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::JOIN);
+}
+
+void CampJoinWnd::setData(int32_t choosetag, const Args& choosedata) {
+    if (choosetag == SECOND_CAMP_TAG && argIs<std::shared_ptr<const qz_net::force_rank_s2c>>(choosedata, 0)) {
+        m_ranklistdata = std::any_cast<std::shared_ptr<const qz_net::force_rank_s2c>>(choosedata[0]);
+    } else if (choosetag == FIRST_SHOP_TAG && !choosedata.empty()) {
+        m_chooseshoptype = argAt<int32_t>(choosedata, 0, -1);
+    }
+    m_ishavedata = true;
+    init();
+    initWnd(choosetag);
+}
+
+void CampJoinWnd::initWnd(int32_t firstchoosetag) {
+    m_tabbar->SetCrtTabIndex(firstchoosetag);
+}
+
+void CampJoinWnd::onSelectTab(int32_t index) {
+    if (index == m_currentTab) {
+        return;
+    }
+    if (index == SECOND_CAMP_TAG && !m_ranklistdata) {
+        campManager().send_force_query_rank_c2s();
+        if (m_currentTab >= 0) {
+            m_tabbar->OnSetSelected(m_currentTab);
+        }
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    updateShowPanel(index);
+}
+
+void CampJoinWnd::updateShowPanel(int32_t index) {
+    const bool list = index == SECOND_CAMP_TAG;
+    widget::show(m_listpanel.get(), list);
+    widget::show(m_shoppanel.get(), !list);
+    if (list) {
+        if (m_listpanel) {
+            m_listpanel->SetData(m_ranklistdata);
+        }
+    } else {
+        if (m_shoppanel) {
+            m_shoppanel->initPanel(m_chooseshoptype);
+        }
+        m_chooseshoptype = -1;
+    }
+}
+
+void CampJoinWnd::onReceiveRankList(const std::shared_ptr<const qz_net::force_rank_s2c>& msg) {
+    if (!getIsReady()) {
+        return;
+    }
+    m_ranklistdata = msg;
+    onSelectTab(SECOND_CAMP_TAG);
+}
+
+// Information window.
+
+void CampInfoWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    m_node = widget::childAt(gameObject(), "node");
+    engine::GameObject* node = m_node.get();
+    closeOnRelease(widget::childAt(node, "closeBtn"), N::INFO);
+    onClick(widget::childAt(node, "actionnode/actionBtn"), this, [](CampInfoWnd& w) { w.onClickAction(); });
+    onClick(widget::childAt(node, "leftrowsp"), this, [](CampInfoWnd& w) { w.page(false); });
+    onClick(widget::childAt(node, "rightrowsp"), this, [](CampInfoWnd& w) { w.page(true); });
+    m_maptexture = widget::at<engine::ui::UITexture>(node, "maptexture");
+}
+
+void CampInfoWnd::setData(const std::shared_ptr<const qz_net::force_info_s2c>& msg) {
+    if (!msg) {
+        LoggerHelper::Error("CampInfoWnd: opened without the camps; nothing is shown");
+        return;
+    }
+    m_infos.clear();
+    for (const auto& i : msg->list) {
+        m_infos.emplace_back(i);
+    }
+    m_ishavedata = true;
+    m_currentforceId = msg->force;
+    init();
+    initWnd();
+}
+
+void CampInfoWnd::initWnd() {
+    engine::GameObject* node = m_node.get();
+    const auto* row = Proto::force_proto::Instance().Find(int64_t{m_currentforceId});
+    if (!row) {
+        LoggerHelper::ErrorF("force_proto has no row {}; the camp is shown without its texts", m_currentforceId);
+    }
+    widget::setText(widget::labelAt(node, "titleLb"), row ? UIUtils::lanStr(row->name_key.str()) : std::string());
+    widget::setText(widget::labelAt(node, "desLb"), row ? UIUtils::lanStr(row->des_key.str()) : std::string());
+    widget::setText(widget::labelAt(node, "featureLb"), row ? UIUtils::lanStr(row->feature_key.str()) : std::string());
+    if (row && !row->mappath.empty()) {
+        const std::string path = PathManager::getTextureMaterialPath(row->mappath.str());
+        const auto& resources = ResourceManager::Instance();
+        if (resources && resources->checkBundleExistByResName(path) && AssetManager::Instance()) {
+            engine::Ref<CampInfoWnd> self(this);
+            AssetManager::Instance()->getResource(
+                path,
+                [self](const AssetObject& loaded) {
+                    if (!self || self->m_is_destroy || !loaded || !self->m_maptexture) {
+                        return;
+                    }
+                    // The material carries the picture; the widget's own texture would hide it.
+                    self->m_maptexture->setMainTexture(nullptr);
+                },
+                nullptr, true);
+        }
+    }
+    updateAction();
+    updateJoinCd();
+    widget::show(widget::childAt(node, "rightrowsp"), getNextOrBeforeForceId(true) != m_currentforceId);
+    widget::show(widget::childAt(node, "leftrowsp"), getNextOrBeforeForceId(false) != m_currentforceId);
+}
+
+bool CampInfoWnd::isFull(int32_t force) const {
+    for (const auto& i : m_infos) {
+        if (i.p_force == force) {
+            return i.getIsFull();
+        }
+    }
+    return false;
+}
+
+void CampInfoWnd::updateAction() {
+    engine::GameObject* node = m_node.get();
+    engine::GameObject* btn = widget::childAt(node, "actionnode/actionBtn");
+    engine::GameObject* tip = widget::childAt(node, "actionnode/actiontip");
+    auto* tipLb = widget::labelAt(tip, "actiontipLb");
+    const CampManager& camp = campManager();
+    const bool full = isFull(m_currentforceId);
+    if (camp.getIsHaveForce() && camp.getMySelfForce() == m_currentforceId) {
+        widget::show(btn, false);
+        widget::show(tip, false);
+    } else if (camp.getIsHaveForce()) {
+        widget::show(btn, true);
+        keyText(widget::labelAt(btn, "btnLb"), "CAMP_CHANGE_STR");
+        widget::show(tip, true);
+        keyText(tipLb, full ? "CAMP_CHANGE_FULL_TIP_STR" : "CAMP_CHANGE_TIP_STR");
+    } else {
+        widget::show(btn, true);
+        keyText(widget::labelAt(btn, "btnLb"), "CAMP_JOIN_STR");
+        widget::show(tip, full);
+        if (full) {
+            keyText(tipLb, "CAMP_CHANGE_FULL_TIP_STR");
+        }
+    }
+}
+
+void CampInfoWnd::updateJoinCd() {
+    engine::GameObject* cd = widget::childAt(m_node.get(), "joincdnode");
+    const int32_t left = campManager().getLeftCdJoinTime();
+    widget::show(cd, left >= 1);
+    if (left >= 1) {
+        widget::setText(widget::labelAt(cd, "joincdLb"),
+                        UIUtils::lanStr("CAMP_CHANGE_LEFT_CD_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
+    }
+}
+
+void CampInfoWnd::Update() {
+    if (!m_isinit) {
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now - m_lasttime >= 1) {
+        m_lasttime = now;
+        updateJoinCd();
+    }
+}
+
+int32_t CampInfoWnd::getNextOrBeforeForceId(bool isnext) const {
+    auto it = std::find_if(m_infos.begin(), m_infos.end(),
+                           [&](const ForceInfoVo& v) { return v.p_force == m_currentforceId; });
+    if (it == m_infos.end()) {
+        return m_currentforceId;
+    }
+    const size_t n = m_infos.size();
+    const size_t i = static_cast<size_t>(it - m_infos.begin());
+    return m_infos[isnext ? (i + 1) % n : (i + n - 1) % n].p_force;
+}
+
+void CampInfoWnd::page(bool isnext) {
+    m_currentforceId = getNextOrBeforeForceId(isnext);
+    initWnd();
+}
+
+void CampInfoWnd::onClickAction() {
+    CampManager& camp = campManager();
+    const int32_t force = m_currentforceId;
+    if (!camp.getIsHaveForce()) {
+        camp.send_force_join_c2s(force);
+        return;
+    }
+    if (camp.getIsInJoinCd()) {
+        flyWordManager().showSystemTipsWithLanguageKey("CAMP_CHANGE_LEFT_CD_TIP_STR");
+        return;
+    }
+    DialogArgs args;
+    args.info = UIUtils::lanStr("CAMP_CHANGE_COST_STR",
+                                {std::to_string(campConstValue(CampDefine::CAMP_CONST_VALUE_CHANGECOST))});
+    engine::Ref<CampInfoWnd> self(this);
+    args.btnLeftFunc = [self, force](MessageResult) {
+        // The camp shown when the choice is made.
+        campManager().send_force_join_c2s(self ? self->m_currentforceId : force);
+    };
+    dialogManager().ShowCommonDialog(args);
+}
+
+void CampInfoWnd::_OnDestroy() {
+    m_is_destroy = true;
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,693 @@
+#include "features/league_war/LeagueWarManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/LoadingDefine.h"
+#include "features/camp/CampManager.h"
+#include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarMsgManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "tables/league.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <limits>
+
+namespace kt {
+
+LeagueWarManager& leagueWarManager() {
+    if (Global::leaguewarMgr) {
+        return *Global::leaguewarMgr;
+    }
+    return *LeagueWarManager::Instance();
+}
+
+namespace {
+
+using N = LeagueWarWndNames;
+using D = LeagueDefine;
+using LoadType = Module::LoadingDefine::LoadingType;
+
+void tip(const char* key) {
+    flyWordManager().showSystemTipsWithLanguageKey(key);
+}
+
+void hide(std::string_view name) {
+    if (Global::popWndMgr) {
+        popWindowManager().hide(name, {});
+    }
+}
+
+void open(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
+}
+
+// The windows of the gathering details, purchases, invitations, reports and the season end come
+// later; until then a reply that would open one only changes the data.
+void notAvailable(std::string_view name) {
+    LoggerHelper::WarningF("league war: the window {} is not available; the reply only changes the war's data", name);
+}
+
+// Request fields that travel narrower than the caller's integers: a value that does not fit is
+// refused before sending rather than wrapped into another slot or call.
+template <class T> bool fits(int64_t v, std::string_view what) {
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
+        LoggerHelper::ErrorF("league war: {} {} does not fit its field; the request is not sent", what, v);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Packet.
+
+LeagueWarPacket::LeagueWarPacket(LeagueWarManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = LeagueWarManager;
+    m_subs += d->on(m_mgr, &M::recv_league_war_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_gathercity_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_add_applied_city_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_delete_applied_city_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_refresh_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_city_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_city_details_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_gather_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_self_gather_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_self_gather_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_join_gather_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_kick_gather_member_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_gather_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_gather_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_quit_gather_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_update_gatherid_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_report_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_hint_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_battle_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_battle_start_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_return_self_report_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_self_gather_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_gather_attack_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_season_end_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_season_day_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_season_is_be_going_to_end_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_update_straight_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_buy_straight_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_update_skill_recover_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_buy_skill_recover_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_king_invited_leagues_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_can_invite_leagues_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_add_invited_league_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_delete_invited_league_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_invite_league_to_help_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_delete_invited_league_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_league_war_call_league_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_leaguw_war_self_report_tag_update_s2c);
+}
+
+void LeagueWarPacket::send_league_war_query_map_c2s() {
+    sendRequest(qz_net::league_war_query_map_c2s{}, true);
+}
+// The map refresh runs every minute behind the map; it never puts up the lock overlay.
+void LeagueWarPacket::send_league_war_refresh_map_c2s() {
+    sendRequest(qz_net::league_war_refresh_map_c2s{}, false);
+}
+void LeagueWarPacket::send_league_war_city_details_c2s(int32_t city) {
+    sendRequest(qz_net::league_war_city_details_c2s(city), true);
+}
+void LeagueWarPacket::send_league_war_gather_c2s(int32_t city) {
+    sendRequest(qz_net::league_war_gather_c2s(city), true);
+}
+void LeagueWarPacket::send_league_war_join_gather_c2s(int32_t gatherid, int32_t index) {
+    if (fits<uint16_t>(index, "slot")) {
+        sendRequest(qz_net::league_war_join_gather_c2s(gatherid, static_cast<uint16_t>(index)), true);
+    }
+}
+void LeagueWarPacket::send_league_war_query_gather_list_c2s(int32_t city) {
+    sendRequest(qz_net::league_war_query_gather_list_c2s(city), true);
+}
+void LeagueWarPacket::send_league_war_query_gather_c2s(int32_t gatherid, int32_t city) {
+    sendRequest(qz_net::league_war_query_gather_c2s(gatherid, city), true);
+}
+void LeagueWarPacket::send_league_war_quit_and_join_gather_c2s(int32_t gatherid, int32_t index) {
+    if (fits<uint16_t>(index, "slot")) {
+        sendRequest(qz_net::league_war_quit_and_join_gather_c2s(gatherid, static_cast<uint16_t>(index)), true);
+    }
+}
+void LeagueWarPacket::send_league_war_quit_gather_c2s() {
+    sendRequest(qz_net::league_war_quit_gather_c2s{}, true);
+}
+void LeagueWarPacket::send_league_war_query_report_c2s(int32_t city) {
+    sendRequest(qz_net::league_war_query_report_c2s(city), true);
+}
+void LeagueWarPacket::send_league_war_battle_overview_c2s(int32_t city, int32_t timestamp, int32_t index) {
+    sendRequest(qz_net::league_war_battle_overview_c2s(city, timestamp, index), true);
+}
+void LeagueWarPacket::send_league_war_battle_details_c2s(int32_t city, int32_t timestamp, int32_t index) {
+    if (fits<uint8_t>(index, "battle index")) {
+        sendRequest(qz_net::league_war_battle_details_c2s(city, timestamp, static_cast<uint8_t>(index)), true);
+    }
+}
+void LeagueWarPacket::send_league_war_hint_c2s(int64_t videoid) {
+    sendRequest(qz_net::league_war_hint_c2s(videoid), true);
+}
+void LeagueWarPacket::send_league_war_start_battle_c2s(int32_t gatherid) {
+    sendRequest(qz_net::league_war_start_battle_c2s(gatherid), true);
+}
+void LeagueWarPacket::send_league_war_buy_straight_c2s(int32_t gatherid, int32_t straights, int32_t straight_times) {
+    sendRequest(qz_net::league_war_buy_straight_c2s(gatherid, straights, straight_times), true);
+}
+void LeagueWarPacket::send_league_war_buy_skill_recover_c2s(int32_t gatherid, int32_t skill_recovers,
+                                                            int32_t skill_recover_times) {
+    sendRequest(qz_net::league_war_buy_skill_recover_c2s(gatherid, skill_recovers, skill_recover_times), true);
+}
+void LeagueWarPacket::send_league_war_query_self_report_c2s() {
+    sendRequest(qz_net::league_war_query_self_report_c2s{}, true);
+}
+void LeagueWarPacket::send_league_war_query_self_gather_list_c2s() {
+    sendRequest(qz_net::league_war_query_self_gather_list_c2s{}, true);
+}
+void LeagueWarPacket::send_league_war_query_king_invited_leagues_c2s() {
+    sendRequest(qz_net::league_war_query_king_invited_leagues_c2s{}, true);
+}
+void LeagueWarPacket::send_league_war_query_can_invite_leagues_c2s() {
+    sendRequest(qz_net::league_war_query_can_invite_leagues_c2s{}, true);
+}
+void LeagueWarPacket::send_league_war_invite_league_to_help_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_war_invite_league_to_help_c2s(leagueid), true);
+}
+void LeagueWarPacket::send_league_war_delete_invited_league_c2s(int32_t leagueid) {
+    sendRequest(qz_net::league_war_delete_invited_league_c2s(leagueid), true);
+}
+void LeagueWarPacket::send_league_war_kick_gather_member_c2s(int32_t gatherid, int64_t roleid) {
+    sendRequest(qz_net::league_war_kick_gather_member_c2s(gatherid, roleid), true);
+}
+void LeagueWarPacket::send_league_war_query_gather_attack_list_c2s(int32_t gatherid) {
+    sendRequest(qz_net::league_war_query_gather_attack_list_c2s(gatherid), true);
+}
+void LeagueWarPacket::send_league_war_call_league_c2s(int32_t gatherid, int32_t city, int32_t call_type) {
+    if (fits<uint8_t>(call_type, "call kind")) {
+        sendRequest(qz_net::league_war_call_league_c2s(gatherid, city, static_cast<uint8_t>(call_type)), true);
+    }
+}
+
+// Manager.
+
+void LeagueWarManager::registerWindows() {
+    using Layouts = std::vector<engine::GameObject*>;
+    auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+    LayoutWindowCalls<LeagueWarCityWnd> city;
+    city.opened = [layoutAt](LeagueWarCityWnd& w, const Layouts& objs, const Args& args) {
+        w.setMyWndname(std::string(N::CITY));
+        Args rest;
+        if (args.size() > 1) {
+            rest.assign(args.begin() + 1, args.end());
+        }
+        w.setData(argAt<int32_t>(args, 0, 0), layoutAt(objs, 1), layoutAt(objs, 2), rest);
+    };
+    registerWindow<LeagueWarCityWnd>(N::CITY, WindowLayer::Wnd, &LeagueWarManager::m_leaguewarcitywnd, std::move(city));
+    WindowCalls<LeagueWarCityRewardRuleWnd> rule;
+    rule.opened = [](LeagueWarCityRewardRuleWnd& w, const Args&) {
+        w.setMyWndname(std::string(N::CITY_REWARD_RULE));
+        w.setData();
+    };
+    registerWindow<LeagueWarCityRewardRuleWnd>(N::CITY_REWARD_RULE, WindowLayer::Wnd,
+                                               &LeagueWarManager::m_rewardrulewnd, std::move(rule));
+    LayoutWindowCalls<LeagueWarGatherWnd> gather;
+    gather.opened = [layoutAt](LeagueWarGatherWnd& w, const Layouts& objs, const Args& args) {
+        using List = std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>;
+        w.setMyWndname(std::string(N::GATHER));
+        w.setData(argIs<List>(args, 0) ? std::any_cast<List>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarGatherWnd>(N::GATHER, WindowLayer::Wnd, &LeagueWarManager::m_gatherwnd, std::move(gather));
+}
+
+LeagueWarManager::LeagueWarManager() : m_packet(this) {
+    registerWindows();
+    m_tips += TipSources::add(N::GATHER_TIP, [] { return leagueWarManager().getGatherTip(); });
+    m_tips += TipSources::add(N::REPORT_TIP, [] { return leagueWarManager().data().getIsHaveNewSelfReport(); });
+}
+
+LeagueWarManager::~LeagueWarManager() = default;
+
+void LeagueWarManager::recv_league_war_error_s2c(const qz_net::league_war_error_s2c& msg) {
+    if (msg.err_no == D::LEAGUEWAR_ERROR_GATHER_DISBAND) {
+        onGatherDisBand();
+    }
+    if (msg.err_no == D::LEAGUEWAR_ERROR_NO_GATHERITEM) {
+        DialogArgs args;
+        args.info = UIUtils::lanStr("LEAGUEWAR_NOGATHER_GOBUY_TIP_STR");
+        args.btnLeftFunc = [](MessageResult) { open("CampJoinWnd", Args{0, 4}); };
+        dialogManager().ShowCommonDialog(args);
+        return;
+    }
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void LeagueWarManager::recv_league_war_init_s2c(const qz_net::league_war_init_s2c& msg) {
+    m_data.initWarData(msg);
+}
+
+void LeagueWarManager::recv_league_war_reinit_s2c(const qz_net::league_war_reinit_s2c& msg) {
+    m_data.reinitWarData(msg);
+}
+
+void LeagueWarManager::recv_league_war_gathercity_update_s2c(const qz_net::league_war_gathercity_update_s2c& msg) {
+    m_data.p_gathercity = msg.gathercity;
+}
+
+// The city heads of the war map re-read the gathered list when they are drawn.
+void LeagueWarManager::recv_league_war_add_applied_city_s2c(const qz_net::league_war_add_applied_city_s2c& msg) {
+    m_data.addGatherCity(msg.city);
+}
+
+void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::league_war_delete_applied_city_s2c& msg) {
+    m_data.deleteGatherCity(msg.city);
+}
+
+void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
+    m_data._initWarCitys(msg.citys);
+    JoinLastCityCampScene(nullptr);
+}
+
+void LeagueWarManager::recv_league_war_refresh_map_s2c(const qz_net::league_war_refresh_map_s2c& msg) {
+    m_data.refreshWarCitys(msg);
+}
+
+void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war_city_details_s2c& msg) {
+    auto data = std::make_shared<LeagueWarCityDetailsData>();
+    data->initData(msg);
+    m_lastcityId = data->p_city;
+    if (m_leaguewarcitywnd) {
+        m_leaguewarcitywnd->onReceiveCityDetails(data);
+    } else {
+        open(N::CITY, Args{data->p_city, 0, data});
+    }
+}
+
+void LeagueWarManager::recv_league_war_city_details_update_s2c(const qz_net::league_war_city_details_update_s2c& msg) {
+    if (m_leaguewarcitywnd) {
+        m_leaguewarcitywnd->onReceiveCityDetailsUpdate(msg);
+    }
+}
+
+void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_war_gather_success_s2c&) {
+    tip("LEAGUE_WAR_GATHER_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c&) {
+    notAvailable(N::CHECK_SINGLE_TEAM);
+}
+
+void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c&) {}
+
+void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
+    tip("LEAGUEWAR_JOINGATHER_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_kick_gather_member_success_s2c(
+    const qz_net::league_war_kick_gather_member_success_s2c&) {
+    tip("LEAGUEWAR_KICKOUT_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_gather_list_s2c& msg) {
+    auto list = std::make_shared<const qz_net::league_war_gather_list_s2c>(msg);
+    if (m_leaguewarcitywnd) {
+        m_leaguewarcitywnd->onReceiveWarGatherList(list);
+    } else {
+        open(N::CITY, Args{msg.city, 1, list});
+    }
+}
+
+void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c&) {
+    notAvailable(N::CHECK_SINGLE_TEAM);
+}
+
+void LeagueWarManager::recv_league_war_quit_gather_success_s2c(const qz_net::league_war_quit_gather_success_s2c&) {
+    tip("LEAGUEWAR_QUITGATHER_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_update_gatherid_s2c(const qz_net::league_war_update_gatherid_s2c& msg) {
+    m_data.p_gatherid = msg.gatherid;
+    updateTipVisible(TipType::HadGather);
+    if (m_gatherwnd) {
+        send_league_war_query_self_gather_list_c2s();
+    }
+}
+
+void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_report_s2c& msg) {
+    auto report = std::make_shared<const qz_net::league_war_report_s2c>(msg);
+    if (m_leaguewarcitywnd) {
+        m_leaguewarcitywnd->onReceiveWarRepostList(report);
+    } else {
+        open(N::CITY, Args{msg.city, 2, report});
+    }
+}
+
+void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c&) {
+    LoggerHelper::Warning("league war: the war's replays are not available; the replay is not shown");
+}
+
+void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c&) {
+    notAvailable(N::DETAIL_RESULT);
+    m_lastcheckData.reset();
+}
+
+void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
+    hide(N::CHECK_SINGLE_TEAM);
+    DialogArgs args;
+    args.info = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_TIP_STR");
+    args.btnMidstr = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
+    args.showBtnType = DialogShowBtnType::ONE;
+    args.isAutoClose = false;
+    const int32_t city = msg.city;
+    args.btnMidFunc = [city](MessageResult) {
+        if (LeagueWarManager::hasInstance()) {
+            leagueWarManager().onBattleStartDialog(city);
+        }
+    };
+    dialogManager().ShowCommonDialog(args);
+    send_league_war_refresh_map_c2s();
+}
+
+void LeagueWarManager::onBattleStartDialog(int32_t city) {
+    hide("common_dialog");
+    if (m_leaguewarcitywnd && m_leaguewarcitywnd->getCityId() == city) {
+        m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueLastReport));
+        return;
+    }
+    hide(N::CITY);
+    send_league_war_query_report_c2s(city);
+}
+
+void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c&) {
+    notAvailable(N::SELF_REPORT);
+}
+
+void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
+    auto list = std::make_shared<const qz_net::league_war_self_gather_list_s2c>(msg);
+    if (m_gatherwnd) {
+        m_gatherwnd->onUpdateGather(list);
+    } else {
+        open(N::GATHER, Args{list});
+    }
+}
+
+void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c&) {
+    notAvailable(N::ATTACK_GATHER_LIST);
+}
+
+void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
+    notAvailable(N::SEASON_END);
+}
+
+void LeagueWarManager::recv_league_war_season_day_update_s2c(const qz_net::league_war_season_day_update_s2c& msg) {
+    m_data.p_season_day = msg.season_day;
+}
+
+void LeagueWarManager::recv_league_war_season_is_be_going_to_end_update_s2c(
+    const qz_net::league_war_season_is_be_going_to_end_update_s2c& msg) {
+    m_data.p_is_season_be_going_to_end = msg.is_going_to_end;
+}
+
+void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c&) {}
+
+void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
+    tip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
+    hide(N::BUY_TIMES);
+}
+
+void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c&) {}
+
+void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
+    const qz_net::league_war_buy_skill_recover_success_s2c&) {
+    tip("LEAGUEWAR_BUYSKILLRECOVER_SUCCESS_STR");
+    hide(N::BUY_TIMES);
+}
+
+void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c&) {
+    notAvailable(N::INVITE);
+}
+
+void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c&) {
+    notAvailable(N::INVITE_LIST);
+}
+
+void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c&) {}
+
+void LeagueWarManager::recv_league_war_delete_invited_league_s2c(const qz_net::league_war_delete_invited_league_s2c&) {}
+
+void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
+    const qz_net::league_war_invite_league_to_help_success_s2c&) {
+    tip("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_delete_invited_league_success_s2c(
+    const qz_net::league_war_delete_invited_league_success_s2c&) {
+    tip("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_league_war_call_league_success_s2c(const qz_net::league_war_call_league_success_s2c&) {
+    tip("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR");
+}
+
+void LeagueWarManager::recv_leaguw_war_self_report_tag_update_s2c(
+    const qz_net::leaguw_war_self_report_tag_update_s2c& msg) {
+    m_data.p_self_report_tag = msg.self_report_tag;
+    updateTipVisible(TipType::NewReport);
+}
+
+void LeagueWarManager::send_league_war_hint_c2s(int64_t videoid, const std::string& hintAttacker,
+                                                const std::string& hintDefencer) {
+    m_hintAttacker = hintAttacker;
+    m_hintDefencer = hintDefencer;
+    m_packet.send_league_war_hint_c2s(videoid);
+}
+
+void LeagueWarManager::recordWatchData(int32_t cityId, int32_t timestamp, int32_t index, int32_t round) {
+    m_lastcheckData = LeagueWarLastCheckData{cityId, timestamp, index, round};
+}
+
+int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
+    int32_t day = m_data.p_season_day;
+    const auto* gather = Proto::league_gather_proto::Instance().Find(int64_t{3});
+    if (!gather || gather->gatherday.empty()) {
+        LoggerHelper::Error("league_gather_proto has no gathering days in row 3; the season day is used as it is");
+    } else {
+        day = std::max(day, gather->gatherday[0]);
+    }
+    const auto* row = Proto::league_king_gather_medal_proto::Instance().Find(int64_t{day});
+    return row ? row->need_medal : INT32_MAX;
+}
+
+int32_t LeagueWarManager::getSelfForceBigCity() const {
+    const int32_t force = campManager().getMySelfForce();
+    for (const auto& row : Proto::league_city_proto::Instance().table()) {
+        if (row.own_force == force && row.type == static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
+            int32_t id = 0;
+            const std::string_view key = row.id;
+            std::from_chars(key.data(), key.data() + key.size(), id);
+            return id;
+        }
+    }
+    return 0;
+}
+
+bool LeagueWarManager::getIsInLeagueWarScene() {
+    return Global::sceneMgr && Global::sceneMgr->SceneId() == LEAGUE_WAR_SCENE_ID;
+}
+
+bool LeagueWarManager::getIsInKingScene() {
+    return Global::sceneMgr && Global::sceneMgr->SceneId() == KING_SCENE_ID;
+}
+
+bool LeagueWarManager::getGatherTip() const {
+    if (m_data.p_gatherid != 0) {
+        return true;
+    }
+    return Global::leaguemsgMgr && Global::leaguemsgMgr->getIsHaveNewMessage();
+}
+
+void LeagueWarManager::onGoToHelpLeagueGather() {
+    if (m_leaguewarcitywnd && m_leaguewarcitywnd->getIsReady()) {
+        m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueSignUp));
+    }
+}
+
+void LeagueWarManager::onGatherDisBand() {
+    hide(N::CHECK_SINGLE_TEAM);
+    hide(N::BUY_TIMES);
+    hide(N::INVITE);
+    hide(N::ATTACK_GATHER_LIST);
+}
+
+void LeagueWarManager::onRecvBoardMessage(const std::shared_ptr<const qz_net::force_letter_board_message_s2c>& msg) {
+    if (m_gatherwnd) {
+        m_gatherwnd->onRecvBoardMessage(msg);
+    }
+}
+
+void LeagueWarManager::onRecvAddBoardMessage(const qz_net::force_board& board) {
+    if (m_gatherwnd) {
+        m_gatherwnd->onRecvAddBoardMessage(board);
+    }
+}
+
+void LeagueWarManager::updateTipVisible(TipType type) {
+    if (type == TipType::HadGather) {
+        if (Global::uiCenterMgr) {
+            Global::uiCenterMgr->UpdataTips(std::string(N::GATHER_TIP), false);
+        }
+        if (m_gatherwnd) {
+            m_gatherwnd->updateTipVisible(static_cast<int32_t>(TipType::HadGather));
+        }
+    } else if (type == TipType::NewReport && Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(N::REPORT_TIP), false);
+    }
+}
+
+// The war map.
+
+void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd) {
+    if (getIsInLeagueWarScene()) {
+        setFocusToPointId(focuscityId == -1 ? getSelfForceBigCity() : focuscityId, false);
+        if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
+            send_league_war_city_details_c2s(focuscityId);
+        }
+        m_lastcityId = -1;
+        if (endcall) {
+            endcall();
+        }
+        return;
+    }
+    if (!campManager().getIsHaveForce()) {
+        m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
+        campManager().send_force_query_rank_c2s();
+        return;
+    }
+    if (m_data.p_warcityDatas.empty()) {
+        m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
+        m_packet.send_league_war_query_map_c2s();
+        return;
+    }
+    m_pendingEntry.reset();
+    if (!Global::sceneMgr) {
+        LoggerHelper::Error("league war: no scene manager; the war map is not entered");
+        return;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().hideAll();
+    }
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{LEAGUE_WAR_SCENE_ID});
+    }
+    auto self = engine::weakSelf(this);
+    sceneManager().showScene(
+        LEAGUE_WAR_SCENE_ID,
+        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) {
+            if (!self || !LeagueWarManager::hasInstance()) {
+                return;
+            }
+            if (!loaded) {
+                LoggerHelper::ErrorF("league war: scene {} did not load; the war map is not shown",
+                                     LEAGUE_WAR_SCENE_ID);
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                }
+                return;
+            }
+            leagueWarManager().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
+        },
+        nullptr);
+}
+
+void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
+    if (focuscityId == -1) {
+        setFocusToPointId(getSelfForceBigCity(), false);
+    } else {
+        setFocusToPointId(focuscityId, false);
+        if (needopenwnd && m_data.getLeagueWarCityVoByCityId(focuscityId)) {
+            send_league_war_city_details_c2s(focuscityId);
+        }
+    }
+    m_lastcityId = -1;
+    auto finish = [endcall] {
+        if (endcall) {
+            endcall();
+        }
+        if (Global::loadingMgr) {
+            loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+        }
+        if (Global::worldMgr) {
+            Global::worldMgr->callSceneChangedFunc();
+        }
+    };
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->changeMainUI(6, finish);
+    } else {
+        finish();
+    }
+}
+
+void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
+    if (m_pendingEntry) {
+        PendingEntry p = std::move(*m_pendingEntry);
+        m_pendingEntry.reset();
+        JoinCampScene(p.city, std::move(p.endcall), p.openWnd);
+        return;
+    }
+    if (m_lastcheckData) {
+        const LeagueWarLastCheckData last = *m_lastcheckData;
+        JoinCampScene(
+            last.p_cityId,
+            [last, endcall = std::move(endcall)] {
+                LeagueWarManager& mgr = leagueWarManager();
+                mgr.send_league_war_query_report_c2s(last.p_cityId);
+                mgr.packet().send_league_war_battle_details_c2s(last.p_cityId, last.p_timestamp, last.p_index);
+                if (endcall) {
+                    endcall();
+                }
+            },
+            false);
+        return;
+    }
+    JoinCampScene(m_lastcityId, std::move(endcall), false);
+}
+
+void LeagueWarManager::leaveCampScene(bool backToCity) {
+    m_focusCityId = 0;
+    m_data.onLeaveCampScene();
+    // The way back to the main city is the world's; the war only forgets where it was.
+    if (backToCity) {
+        m_lastcityId = -1;
+    }
+}
+
+// The map's camera follows the focused city once the map's touch handling exists; the focus is
+// kept for it.
+void LeagueWarManager::setFocusToPointId(int32_t cityId, bool) {
+    if (cityId == 0) {
+        return;
+    }
+    m_focusCityId = cityId;
+}
+
+} // namespace kt

@@ -1,0 +1,107 @@
+#include "features/league_war/LeagueWarMsgManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "ui/fly/FlyWordManager.h"
+
+#include <memory>
+
+namespace kt {
+
+LeagueWarMsgManager& leagueWarMsgManager() {
+    if (Global::leaguemsgMgr) {
+        return *Global::leaguemsgMgr;
+    }
+    return *LeagueWarMsgManager::Instance();
+}
+
+LeagueWarMsgBoardVo::LeagueWarMsgBoardVo(const qz_net::force_board& b)
+    : p_id(b.id), p_role(b.role), p_content(b.content), p_mainland_position(b.mainland_position),
+      p_force_position(b.force_position), p_timestamp(b.timestamp) {
+    const std::string key = UtilsGame::MD5Encrypt(std::to_string(p_id) + std::to_string(p_role.roleid) + p_content +
+                                                  std::to_string(p_timestamp));
+    initTranslat(key, p_content, TranslatTipsType::LEAGUE_BROAD, 0);
+}
+
+LeagueWarMsgPacket::LeagueWarMsgPacket(LeagueWarMsgManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = LeagueWarMsgManager;
+    m_subs += d->on(m_mgr, &M::recv_force_letter_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_board_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_event_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_content_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_board_message_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_add_board_message_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_letter_add_board_message_success_s2c);
+}
+
+void LeagueWarMsgPacket::send_force_letter_check_c2s() {
+    sendRequest(qz_net::force_letter_check_c2s{}, true);
+}
+
+void LeagueWarMsgPacket::send_force_letter_check_board_c2s() {
+    sendRequest(qz_net::force_letter_check_board_c2s{}, true);
+}
+
+void LeagueWarMsgPacket::send_force_letter_add_board_message_c2s(const std::string& content) {
+    sendRequest(qz_net::force_letter_add_board_message_c2s(content), true);
+}
+
+LeagueWarMsgManager::LeagueWarMsgManager() : m_packet(this) {
+    m_tips += TipSources::add(LETTER_TIP, [] { return leagueWarMsgManager().getTipVisible(); });
+}
+
+void LeagueWarMsgManager::recv_force_letter_error_s2c(const qz_net::force_letter_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void LeagueWarMsgManager::recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void LeagueWarMsgManager::recv_force_letter_reinit_s2c(const qz_net::force_letter_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+    updateTipVisible(TipType::NEWMESSAGE);
+}
+
+void LeagueWarMsgManager::recv_force_letter_board_tag_update_s2c(const qz_net::force_letter_board_tag_update_s2c& msg) {
+    m_data.m_board_tag = msg.board_tag;
+    updateTipVisible(TipType::NEWMESSAGE);
+}
+
+void LeagueWarMsgManager::recv_force_letter_event_tag_update_s2c(const qz_net::force_letter_event_tag_update_s2c& msg) {
+    m_data.m_event_tag = msg.event_tag;
+    updateTipVisible(TipType::NEWEVENT);
+}
+
+// The letter window comes later; until then the letter box is
+// only fetched.
+void LeagueWarMsgManager::recv_force_letter_content_s2c(const qz_net::force_letter_content_s2c&) {
+    LoggerHelper::WarningF("league war letters: the window {} is not available; the letter box is not shown", MSG_WND);
+}
+
+void LeagueWarMsgManager::recv_force_letter_board_message_s2c(const qz_net::force_letter_board_message_s2c& msg) {
+    leagueWarManager().onRecvBoardMessage(std::make_shared<const qz_net::force_letter_board_message_s2c>(msg));
+}
+
+void LeagueWarMsgManager::recv_force_letter_add_board_message_s2c(
+    const qz_net::force_letter_add_board_message_s2c& msg) {
+    leagueWarManager().onRecvAddBoardMessage(msg.board);
+}
+
+void LeagueWarMsgManager::updateTipVisible(TipType) {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(LETTER_TIP), false);
+        Global::uiCenterMgr->UpdataTips(std::string(LeagueWarWndNames::GATHER_TIP), false);
+    }
+}
+
+} // namespace kt

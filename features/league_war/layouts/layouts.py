@@ -1,0 +1,254 @@
+"""The league war windows' layouts under content/Prefabs/UI/LeagueWar/: the city window with its
+information and sign-up panels, the reward rules window, the gathering window with its gathering
+list, and the camp letter board panel. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def labelled(name, spr, w, h, pos=None, extra=None, active=True):
+    return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
+
+
+def text_input(name, pos, w, h):
+    return node(name, pos, [{"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+
+
+def scroll(clip, children=None, depth=2):
+    return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+
+
+def window(name, children):
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+def tab(name, pos, extra=None):
+    return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))] + (extra or []))
+
+
+def pair(caption, value, pos):
+    return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
+
+
+def info_panel():
+    left = node("left", (-260, 0), None, [
+        *pair("citytypestrLb", "citytypeLb", (-100, 200)),
+        *pair("teammaxstrLb", "teammaxLb", (-100, 160)),
+        node("conditionnode", (-100, 120), None, [
+            lb("conditionstrLb"), sp("medalsp", "icon_forcemedal", 30, 30, (100, 0)), lb("conditionLb", (140, 0)),
+            button("explainBtn", "btn_explain", 40, 40, (200, 0)),
+        ]),
+        sp("hadgathersp", "had_gather", 120, 40, (0, 80), [lb("hadgatherLb")]),
+        labelled("gokingBtn", "btn_go", 160, 50, (0, -160)),
+        sp("kingtagsp", "king_tag", 100, 40, (100, 200), [lb("kingtagLb")]),
+        node("flagnode", (0, 0)),
+        lb("ownernameLb", (0, -60)),
+        labelled("inviteBtn", "btn_invite", 160, 50, (0, -220)),
+    ])
+    content = [
+        *pair("ownerstrLb", "ownerLb", (-200, -20)),
+        *pair("fightstrLb", "fightLb", (-200, -50)),
+        node("conquernode", (-200, -90), None, [
+            lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (200, 0)),
+        ]),
+        lb("joinconditionLb", (-200, -200), 18),
+        node("dailynode", (-200, -220), None, [
+            lb("dailystrLb"), node("dailyposnode", (0, -40)),
+            node("DailyrewardCell", None, [widget(300, 40)], [
+                node("ressp", (-100, 0), [sprite("icon_medal", 30, 30), collider(30, 30)]), lb("rewardLb", (20, 0), 18),
+            ], active=False),
+        ]),
+    ]
+    right = node("right", (180, 40), None, [scroll((500, 300), content)])
+    bottom = node("bottom", (180, -220), None, [
+        node("protectnode", (-150, 40), None, [lb("protectstrLb"), lb("protectLb", (140, 0))]),
+        node("gathertimenode", (-150, 40), None, [lb("gathertimestrLb"), lb("gathertimeLb", (140, 0))]),
+        node("gatherstartnode", (-150, 10), None, [lb("gatherstartstrLb"), lb("gatherstartLb", (140, 0))]),
+        lb("cannotgatherLb", (0, -20)),
+        node("gathernode", (150, -20), None, [
+            sp("costsp", "icon_gather_item", 30, 30, (-90, 0)), lb("costLb", (-50, 0)),
+            labelled("gatherBtn", "btn_gather", 160, 50, (60, 0)),
+        ]),
+        labelled("callBtn", "btn_call", 160, 50, (-60, -20)),
+        node("callnode", (-60, 60), None, [
+            node("callbg", None, [widget(1136, 640), collider(1136, 640)]),
+            labelled("forceBtn", "btn_choose", 160, 50, (0, 30)),
+            labelled("leagueBtn", "btn_choose", 160, 50, (0, -30)),
+        ], active=False),
+        labelled("joinBtn", "btn_join", 160, 50, (140, -20)),
+    ])
+    return node("LeagueInfoPanel", None, None, [left, right, bottom])
+
+
+def team_row(name, extra=None, active=True):
+    return node(name, None, [widget(480, 100)], [
+        node("flagnode", (-190, 0)),
+        lb("nameLb", (-80, 20)),
+        sp("fightbgsp", "fight_bg", 120, 30, (-80, -20)),
+        lb("fightLb", (-80, -20), 18),
+        sp("fighticon", "fight_icon", 30, 30, (-150, -20)),
+        lb("memberLb", (60, 0), 18),
+        labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 50, (180, 0)),
+    ] + (extra or []), active)
+
+
+def signup_panel():
+    return node("LeagueSignUpPanel", None, None, [
+        node("defendnode", (0, 180), None, team_row("row").get("children", []) + [lb("defendstrLb", (-200, 60))]),
+        scroll((500, 260)),
+        team_row("SignUpCell", active=False),
+        lb("bottomtipLb", (0, -260), 18),
+    ], active=False)
+
+
+def city_wnd():
+    return window("LeagueWarCityWnd", [
+        node("node", None, None, [
+            lb("titleLb", (0, 280), 28),
+            button("btnClose", "btn_close", 64, 64, (530, 280)),
+            node("lefttag", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70)), tab("btn3", (0, -140))]),
+            node("panelnode", (60, -20), None, [
+                info_panel(), signup_panel(), node("LeagueLastReportPanel", None, None, None, active=False),
+            ]),
+        ]),
+    ])
+
+
+def rule_row(i):
+    parts = [lb("rulestrLb", (-250, 0))]
+    for k in (1, 2, 3):
+        parts += [node("rewardsp%d" % k, (-100 + k * 120, 0), [sprite("icon_res", 30, 30), collider(30, 30)]),
+                  lb("rewardLb%d" % k, (-60 + k * 120, 0), 18)]
+    return node("RuleCell_%d" % i, (0, 80 - i * 50), None, parts)
+
+
+def reward_rule_wnd():
+    return window("LeagueWarCityRewardRuleWnd", [
+        node("bgtexture", None, [{"type": "UITexture", "width": 720, "height": 420, "depth": 1}]),
+        lb("titleLb", (0, 180), 28),
+        button("closeBtn", "btn_close", 64, 64, (330, 180)),
+        scroll((660, 220), [node("infonode", None, None, [rule_row(i) for i in (1, 2, 3, 4)])]),
+        lb("bottomtipLb", (0, -170), 18),
+    ])
+
+
+def side(prefix, flagnode, numname):
+    return node(prefix + "node", None, None, [
+        node(flagnode, (0, 30)),
+        lb(prefix + "nameLb", (0, -10)),
+        lb(numname, (0, -35), 18),
+        labelled(prefix + "actionBtn", "btn_action", 120, 46, (0, -70)),
+    ])
+
+
+def gather_cell():
+    attack = side("attack", "attcktflagnode", "attacknumLb")
+    attack["position"] = [-140, 0, 0]
+    defence = side("defence", "defenceflagnode", "defencennumLb")
+    defence["position"] = [140, 0, 0]
+    return node("GatherCell", None, [widget(400, 138)], [
+        sp("leaguebgSp", "gather_bg", 400, 138),
+        sp("campbgSp2", "gather_bg_self", 400, 138),
+        attack, defence,
+        node("middlenode", None, None, [
+            lb("citynameLb", (0, 40)),
+            node("timenode", (0, -10), None, [
+                lb("gatherstrLb", (0, 20), 18),
+                sp("timeParBg", "bar_bg", 120, 16, (0, -10), [
+                    node("timeParFore", None, [sprite("bar_fore", 118, 14, depth=2, spriteType="Filled", fillAmount=0)]),
+                    lb("timeLb", None, 16),
+                ]),
+            ]),
+        ]),
+    ], active=False)
+
+
+def gather_panel():
+    return node("LeagueGatherPanel", None, None, [
+        node("tag", (-300, 230), None, [
+            labelled("attackBtn", "jiugongge_shangyeqian_ct", 140, 50, (0, 0),
+                     [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
+            labelled("defenceBtn", "jiugongge_shangyeqian_ct", 140, 50, (150, 0),
+                     [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
+        ]),
+        lb("emptytipLb", (0, 0)),
+        scroll((840, 440)),
+        gather_cell(),
+    ], active=False)
+
+
+def gather_wnd():
+    return window("LeagueWarGatherWnd", [
+        node("node", None, None, [
+            node("toppanel", None, [panel(5)], [
+                lb("titleLb", (0, 280), 28),
+                button("btnClose", "btn_close", 64, 64, (530, 280)),
+                node("lefttag", (-480, 150), None, [
+                    tab("btn1", (0, 0)),
+                    tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                ]),
+            ]),
+            node("panelnode"),
+            gather_panel(),
+        ]),
+    ])
+
+
+def message_cell():
+    return node("LeagueMessageCell", None, [widget(800, 110)], [
+        node("Left", None, None, [
+            sp("iconbgsp", "head_frame", 80, 80, (-340, 0), [
+                node("iconsp", None, [sprite("head_1", 70, 70, depth=2), collider(70, 70)]),
+            ]),
+            node("msgbgsp", (-260, 30), None, [
+                node("msgbgcontentsp", (270, -45), [sprite("bubble", 546, 91), collider(546, 91)]),
+                node("MsgContent", (20, -30), [widget(510, 27)]),
+                node("rolenameLb", (0, 0), [label(size=20), collider(120, 30)]),
+                lb("timeLb", (420, 0), 16),
+                node("displayIcons", (160, 0), None, [
+                    sp("mainlandposSp", "mainland_tag", 30, 30, (0, 0)),
+                    sp("forceposSp", "force_tag", 30, 30, (40, 0)),
+                ]),
+                node("transSp", (520, 0), [sprite("trans_1", 30, 30), {"type": "QVSpriteAnimation", "prefix": "trans_", "fps": 8}],
+                     active=False),
+            ]),
+        ]),
+        node("ChatLabel", None, [label(size=22)], active=False),
+        node("ChatFace", None, [sprite("face_1", 30, 30)], active=False),
+    ], active=False)
+
+
+def message_panel():
+    return node("LeagueMessagePanel", None, None, [
+        lb("emptytipLb", (0, 0)),
+        scroll((840, 440)),
+        message_cell(),
+        node("Bottom", (0, -250), None, [
+            text_input("ChatInput", (-100, 0), 600, 50),
+            labelled("SendButton", "btn_send", 160, 50, (300, 0), [
+                node("costnode", (0, -40), None, [sp("costsp", "icon_gold", 24, 24, (-30, 0)), lb("costLb", None, 18)]),
+            ]),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "LeagueWar/LeagueWarCityWnd": city_wnd(),
+        "LeagueWar/LeagueWarCityRewardRuleWnd": reward_rule_wnd(),
+        "LeagueWar/LeagueWarGatherWnd": gather_wnd(),
+        "LeagueWar/LeagueMessagePanel": message_panel(),
+    }

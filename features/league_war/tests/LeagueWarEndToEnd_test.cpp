@@ -1,0 +1,287 @@
+// From the main city against the loopback peer: a league leader opens a city of the war map and
+// signs the league up for it by gathering there (the peer pushes the applied city, the gathering
+// id and the city's new state before its success), sees the gathering in the city's sign-up tab,
+// calls the camp, then opens the gathering window from the main screen, whose board tab shows the
+// camp's letter board, posts on it and sees the post come back. A camp member of another league
+// takes a slot of a gathering at a small city and is refused one at a big city.
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "features/items/ItemManager.h"
+#include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/player/MessageBox.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "net/NetMsgDispatch.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/LeagueWarAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/DialogManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int32_t LANTERNS = 7001;
+constexpr int32_t MARSH = 7002;
+
+class LeagueWarEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel"}) {
+            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+        }
+        assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
+            "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+          "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
+                                "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
+          "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
+                                           "conquer_rewards": [[5001, 2]], "daily_rewards": [120]},
+                                     "2": {"explain": "TYPE_BIG", "gathertime": 900, "maxlimit": 20}},
+          "league_war_common_proto": {"3": {"values": [5001]}},
+          "force_common_proto": {"8": {"values": [25]}},
+          "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "authority": [1, 2, 3, 4, 5], "order": 1},
+                              "3": {"name_key": "FORCE_POS_3", "authority": [4, 5], "order": 3},
+                              "5": {"name_key": "FORCE_POS_5", "authority": [], "order": 5}}
+        })");
+        leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world);
+        leagues->with([](peer::PeerLeagueWorld& w) {
+            w.force.force = 1;
+            w.force.force_position = 3;
+            for (auto [id, name] : {std::pair{LANTERNS, "Lanterns"}, std::pair{MARSH, "Marsh"}}) {
+                peer::PeerLeague l;
+                l.info.leagueid = id;
+                l.info.leaguename = name;
+                l.info.flag = 10001;
+                l.info.force = 1;
+                w.leagues.push_back(l);
+            }
+        });
+        makeWar(nullptr);
+    }
+    void makeWar(peer::ItemAnswers* bag) {
+        war.reset();
+        war = std::make_unique<peer::LeagueWarAnswers>(*peer, &world, leagues.get(), bag);
+        war->with([](peer::PeerLeagueWarWorld& w) {
+            peer::PeerWarCity small;
+            small.city = 101;
+            small.type = 1;
+            small.ownForce = 1;
+            peer::PeerWarCity big;
+            big.city = 102;
+            big.type = 2;
+            big.ownForce = 1;
+            w.cities = {small, big};
+            qz_net::force_board old;
+            old.id = 1;
+            old.role.roleid = 900;
+            old.role.rolename = "Scout";
+            old.content = "hold the bridge";
+            old.timestamp = 1000;
+            old.force_position = 5;
+            old.mainland_position = 13;
+            w.boards = {old};
+            w.nextBoardId = 2;
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        war.reset();
+        leagues.reset();
+        bag.reset();
+    }
+    void memberOf(int32_t league, int32_t position) {
+        leagues->with([&](peer::PeerLeagueWorld& w) {
+            w.leagueId = league;
+            w.position = position;
+        });
+    }
+    bool enterCity() { return bootToCity({}, testing::cityShown); }
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+    bool tipSeen(const std::string& t) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), t) != tips.end();
+    }
+
+    std::unique_ptr<peer::LeagueAnswers> leagues;
+    std::unique_ptr<peer::LeagueWarAnswers> war;
+    std::unique_ptr<peer::ItemAnswers> bag;
+};
+
+TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+
+    // The city's details open its window on the information tab, free to gather.
+    mgr.send_league_war_city_details_c2s(101);
+    ASSERT_TRUE(runUntil([&] {
+        return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->infoPanel() &&
+               mgr.m_leaguewarcitywnd->infoPanel()->getIsReady();
+    })) << trace();
+    LeagueWarCityWnd& city = *mgr.m_leaguewarcitywnd;
+    engine::GameObject* info = city.infoPanel()->gameObject();
+    ASSERT_TRUE(info->findChild("bottom/gathernode")->activeSelf());
+    tap(info->findChild("bottom/gathernode/gatherBtn"));
+
+    // The state comes before the success: the applied city, the gathering and the city's state.
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    EXPECT_TRUE(mgr.data().getSelfForceIsGather(101));
+    EXPECT_TRUE(mgr.getIsHaveGather());
+    EXPECT_EQ(mgr.data().p_gathercity, 101);
+    EXPECT_EQ(city.infoPanel()->data()->p_state, 3);
+    EXPECT_TRUE(info->findChild("left/hadgathersp")->activeSelf());
+    EXPECT_FALSE(info->findChild("bottom/gathernode")->activeSelf());
+    int32_t gatherId = 0;
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        ASSERT_EQ(w.gatherings.size(), 1u);
+        gatherId = w.gatherings[0].gatherId;
+        EXPECT_EQ(w.gatherings[0].leagueId, LANTERNS);
+        EXPECT_EQ(w.gathers, std::vector<int32_t>{101});
+    });
+    EXPECT_EQ(mgr.data().p_gatherid, gatherId);
+
+    // The sign-up tab lists the league's gathering, to be joined.
+    tap(city.gameObject()->findChild("node/lefttag/btn2"));
+    ASSERT_TRUE(runUntil([&] { return city.currentTab() == 1; })) << trace();
+    LeagueWarCitySignUpPanel* signUp = city.signUpPanel();
+    ASSERT_TRUE(signUp && signUp->grid());
+    ASSERT_TRUE(runUntil([&] { return signUp->grid()->GetCellById(GridDataId(int64_t{gatherId})) != nullptr; }));
+    auto* row = dynamic_cast<LeagueWarCitySignUpCell*>(signUp->grid()->GetCellById(GridDataId(int64_t{gatherId})));
+    ASSERT_TRUE(row && row->data());
+    EXPECT_TRUE(row->data()->getIsCanJoin());
+
+    // Back on the information tab the leader calls the camp, once within thirty seconds.
+    tap(city.gameObject()->findChild("node/lefttag/btn1"));
+    ASSERT_TRUE(runUntil([&] { return city.currentTab() == 0; })) << trace();
+    tap(info->findChild("bottom/callBtn"));
+    tap(info->findChild("bottom/callnode/forceBtn"));
+    tap(info->findChild("bottom/callnode/forceBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR"); })) << trace();
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        ASSERT_EQ(w.calls.size(), 1u);
+        EXPECT_EQ(w.calls[0].call_type, 2);
+        EXPECT_EQ(w.calls[0].gatherid, gatherId);
+    });
+    popWindowManager().hide(LeagueWarWndNames::CITY, {});
+
+    // The main screen's camp battle button opens the gathering window, whose board tab waits for
+    // the camp's board.
+    ASSERT_TRUE(MainUIHooks::get().send_league_war_query_self_gather_list_c2s);
+    MainUIHooks::get().send_league_war_query_self_gather_list_c2s();
+    ASSERT_TRUE(runUntil([&] {
+        return mgr.m_gatherwnd && mgr.m_gatherwnd->boardPanel() && mgr.m_gatherwnd->boardPanel()->getIsReady();
+    })) << trace();
+    LeagueWarGatherWnd& gather = *mgr.m_gatherwnd;
+    LeagueWarMessagePanel& board = *gather.boardPanel();
+    ASSERT_EQ(board.datas().size(), 1u);
+    EXPECT_EQ(board.datas()[0]->p_content, "hold the bridge");
+    ASSERT_TRUE(board.bottom()->activeSelf()) << "camp position 3 may leave messages";
+    board.input()->setValue("Gather at the small city");
+    tap(board.bottom()->findChild("SendButton"));
+    EXPECT_EQ(board.input()->value(), "");
+    ASSERT_TRUE(runUntil([&] { return board.datas().size() == 2u; })) << trace();
+    EXPECT_EQ(board.datas()[1]->p_content, "Gather at the small city");
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        EXPECT_EQ(w.posts, std::vector<std::string>{"Gather at the small city"});
+        EXPECT_EQ(w.boards.size(), 2u);
+    });
+
+    // The gathering tab lists the player's own gathering first.
+    tap(gather.gameObject()->findChild("node/toppanel/lefttag/btn2"));
+    ASSERT_TRUE(runUntil([&] { return gather.currentTab() == 1; })) << trace();
+    ASSERT_TRUE(gather.gatherPanel() && gather.gatherPanel()->grid()->getDatas());
+    EXPECT_EQ(gather.gatherPanel()->grid()->getDatas()->size(), 1u);
+    EXPECT_TRUE(gather.gatherTip()->activeSelf());
+}
+
+TEST_F(LeagueWarEndToEndTest, ACampMemberTakesASlotAtASmallCityButNotAtABigOne) {
+    memberOf(MARSH, 3);
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (int32_t city : {102, 101}) {
+            peer::PeerGathering g;
+            g.gatherId = 8000 + city;
+            g.city = city;
+            g.leagueId = LANTERNS;
+            g.leagueName = "Lanterns";
+            g.force = 1;
+            w.gatherings.push_back(g);
+        }
+    });
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.packet().send_league_war_join_gather_c2s(8102, 2);
+    ASSERT_TRUE(runUntil([&] {
+        int joins = 0;
+        war->with([&](peer::PeerLeagueWarWorld& w) { joins = static_cast<int>(w.joins.size()); });
+        return joins == 1 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    EXPECT_FALSE(mgr.getIsHaveGather());
+
+    mgr.packet().send_league_war_join_gather_c2s(8101, 2);
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_JOINGATHER_SUCCESS_STR"); })) << trace();
+    EXPECT_EQ(mgr.data().p_gatherid, 8101);
+    EXPECT_EQ(mgr.data().p_gathercity, 101);
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        EXPECT_EQ(w.gatherId, 8101);
+        EXPECT_EQ(w.gatherings[1].members.size(), 1u);
+    });
+}
+
+TEST_F(LeagueWarEndToEndTest, TheGatheringSpendsOneGatheringItemFromTheBag) {
+    memberOf(LANTERNS, 1);
+    tables.feed(R"({"item_proto": {"5001": {"name": "WAR_HORN", "type": 3, "maxpile": 99, "icon": "horn"}}})");
+    bag = std::make_unique<peer::ItemAnswers>(*peer);
+    const int64_t horn = bag->addItem(5001, 2, 200);
+    makeWar(bag.get());
+    war->with([](peer::PeerLeagueWarWorld& w) { w.gatherItem = 5001; });
+    ASSERT_TRUE(enterCity()) << trace();
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*bag->initMessage());
+    ASSERT_EQ(itemManager().getItemNumByProto(5001), 2);
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_gather_c2s(101);
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    EXPECT_EQ(bag->item(horn)->rec.count, 1);
+    EXPECT_EQ(itemManager().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
+}
+
+TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndTheShopIsOffered) {
+    memberOf(LANTERNS, 1);
+    war->with([](peer::PeerLeagueWarWorld& w) { w.gatherItem = 5001; });
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_gather_c2s(101);
+    auto shown = [&] {
+        auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return box && box->data() && box->data()->info == "LEAGUEWAR_NOGATHER_GOBUY_TIP_STR" ? box : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
+    EXPECT_FALSE(mgr.getIsHaveGather());
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        EXPECT_TRUE(w.gatherings.empty());
+        EXPECT_EQ(w.cities[0].state, 2);
+    });
+    // Its button opens the camp window on its shops, the normal shop marked.
+    watchOpens("CampJoinWnd");
+    ASSERT_TRUE(shown()->data()->btnLeftFunc);
+    shown()->data()->btnLeftFunc({});
+    ASSERT_TRUE(runUntil([&] { return !opensOf("CampJoinWnd").empty(); })) << trace();
+    const Args& args = opensOf("CampJoinWnd")[0];
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(args[0]), 0);
+    EXPECT_EQ(std::any_cast<int>(args[1]), 4);
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,488 @@
+#include "tools/peer/LeagueWarAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
+
+#include "protocol/bag_equipment.h"
+#include "protocol/item_use_training.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace kt::peer {
+
+namespace {
+
+constexpr int32_t UNGATHER = 2;
+constexpr int32_t HADGATHER = 3;
+constexpr int32_t BELONG_OTHERLEAGUE = 4;
+constexpr int32_t BIG = 2;
+constexpr int32_t SMALL = 1;
+constexpr int32_t KING = 3;
+constexpr int32_t COUNT_KEY = 3001;
+
+int32_t nowSeconds() {
+    using namespace std::chrono;
+    return static_cast<int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+constinit const PeerFamily LeagueWarAnswers::family{
+    .name = "league_war",
+    .install =
+        [](PeerFamilies& f) {
+            f.make<LeagueWarAnswers>(f.peer(), &f.world(), f.find<LeagueAnswers>(), f.find<ItemAnswers>());
+        },
+};
+
+LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items)
+    : m_peer(peer), m_peerWorld(world), m_leagues(leagues), m_items(items) {
+    auto on = [&](uint32_t id, Replies (LeagueWarAnswers::*fn)(const P&)) {
+        peer.onRequest(id, [this, fn](const PeerRequest&, const P& packet) { return (this->*fn)(packet); });
+    };
+    peer.onRequest(qz_net::league_war_query_map_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onMap(false); });
+    peer.onRequest(qz_net::league_war_refresh_map_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onMap(true); });
+    on(qz_net::league_war_city_details_c2s::MSG_ID, &LeagueWarAnswers::onDetails);
+    on(qz_net::league_war_gather_c2s::MSG_ID, &LeagueWarAnswers::onGather);
+    on(qz_net::league_war_join_gather_c2s::MSG_ID, &LeagueWarAnswers::onJoin);
+    on(qz_net::league_war_query_gather_c2s::MSG_ID, &LeagueWarAnswers::onQueryGather);
+    on(qz_net::league_war_query_gather_list_c2s::MSG_ID, &LeagueWarAnswers::onGatherList);
+    on(qz_net::league_war_query_report_c2s::MSG_ID, &LeagueWarAnswers::onReport);
+    on(qz_net::league_war_call_league_c2s::MSG_ID, &LeagueWarAnswers::onCall);
+    on(qz_net::force_letter_add_board_message_c2s::MSG_ID, &LeagueWarAnswers::onPost);
+    peer.onRequest(qz_net::league_war_query_self_gather_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onSelfGatherList(); });
+    peer.onRequest(qz_net::force_letter_check_board_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onBoard(); });
+    peer.onRequest(qz_net::force_letter_check_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onLetters(); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+    }
+}
+
+LeagueWarAnswers::~LeagueWarAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->setLoginPart(family.name, {});
+    }
+}
+
+void LeagueWarAnswers::with(const std::function<void(PeerLeagueWarWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> LeagueWarAnswers::initMessages(const PeerRole& role) {
+    std::lock_guard lock(m_mu);
+    m_role.roleid = role.roleid;
+    m_role.rolename = role.name;
+    m_role.role_title = role.title;
+    m_role.rolelevel = role.level;
+    m_role.icon = role.icon;
+    m_role.frame = role.frame;
+    auto init = std::make_shared<qz_net::league_war_init_s2c>();
+    init->gathered_citys = m_world.gatheredCitys;
+    init->gatherid = m_world.gatherId;
+    init->gathercity = m_world.gatherCity;
+    init->season_day = m_world.seasonDay;
+    init->is_season_be_going_to_end = static_cast<uint8_t>(m_world.seasonGoingToEnd);
+    auto letters = std::make_shared<qz_net::force_letter_init_s2c>();
+    letters->board_tag = static_cast<uint8_t>(m_world.boardTag);
+    letters->event_tag = static_cast<uint8_t>(m_world.eventTag);
+    return {init, letters};
+}
+
+LeagueWarAnswers::Player LeagueWarAnswers::player() {
+    Player p;
+    if (!m_leagues) {
+        return p;
+    }
+    m_leagues->with([&](PeerLeagueWorld& w) {
+        p.leagueId = w.leagueId;
+        p.force = w.force.force;
+        p.forcePosition = w.force.force_position;
+        for (const auto& l : w.leagues) {
+            if (l.info.leagueid == w.leagueId) {
+                p.leagueName = l.info.leaguename;
+                p.leagueFlag = l.info.flag;
+            }
+        }
+    });
+    return p;
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::error(int32_t code) {
+    return {std::make_shared<qz_net::league_war_error_s2c>(code)};
+}
+
+PeerWarCity* LeagueWarAnswers::city(int32_t id) {
+    auto it =
+        std::find_if(m_world.cities.begin(), m_world.cities.end(), [&](const PeerWarCity& c) { return c.city == id; });
+    return it == m_world.cities.end() ? nullptr : &*it;
+}
+
+PeerGathering* LeagueWarAnswers::gathering(int32_t id) {
+    auto it = std::find_if(m_world.gatherings.begin(), m_world.gatherings.end(),
+                           [&](const PeerGathering& g) { return g.gatherId == id; });
+    return it == m_world.gatherings.end() ? nullptr : &*it;
+}
+
+qz_net::l_war_t_member LeagueWarAnswers::self(int32_t index, int32_t forcePosition) const {
+    qz_net::l_war_t_member m;
+    m.index = static_cast<uint16_t>(index);
+    m.role = m_role;
+    m.force_position = forcePosition;
+    return m;
+}
+
+template <class M> std::shared_ptr<M> LeagueWarAnswers::details(const PeerWarCity& c) const {
+    auto d = std::make_shared<M>();
+    d->city = c.city;
+    d->state = static_cast<uint8_t>(c.state);
+    d->own_leagueid = c.ownLeagueId;
+    d->own_leaguename = c.ownLeagueName;
+    d->own_league_fightforce = c.ownFightForce;
+    d->protect_cd = c.protectCd;
+    d->own_league_flag = c.ownLeagueFlag;
+    d->own_force = c.ownLeagueForce;
+    d->gatherid = c.gatherId;
+    d->gather_start_sec = c.gatherStartSec;
+    for (const auto& g : m_world.gatherings) {
+        if (g.gatherId == c.gatherId) {
+            d->gather_left_sec = g.gatherLeftSec;
+            d->init_roleid = g.initRoleId;
+        }
+    }
+    return d;
+}
+
+qz_net::MessagePtr LeagueWarAnswers::selfGather(const PeerGathering& g) const {
+    auto s = std::make_shared<qz_net::league_war_self_gather_s2c>();
+    s->city = g.city;
+    s->gatherid = g.gatherId;
+    s->leagueid = g.leagueId;
+    s->leaguename = g.leagueName;
+    s->force = static_cast<uint8_t>(g.force);
+    s->members = g.members;
+    s->gather_left_sec = g.gatherLeftSec;
+    s->straights = 3;
+    s->init_roleid = g.initRoleId;
+    s->faction = static_cast<uint8_t>(g.faction);
+    return s;
+}
+
+bool LeagueWarAnswers::spendGatherItem(Replies& out) {
+    if (m_world.gatherItem == 0) {
+        return true;
+    }
+    if (!m_items) {
+        return false;
+    }
+    bool spent = false;
+    m_items->with([&](PeerItemWorld& w) {
+        auto it = std::find_if(w.items.begin(), w.items.end(), [&](const PeerItem& p) {
+            return p.rec.protoid == m_world.gatherItem && p.rec.count > 0;
+        });
+        if (it == w.items.end()) {
+            return;
+        }
+        spent = true;
+        if (--it->rec.count > 0) {
+            auto up = std::make_shared<qz_net::update_item_s2c>();
+            up->itemid = it->rec.itemid;
+            up->attrs.emplace_back(static_cast<uint32_t>(COUNT_KEY), qz_net::KvValue(it->rec.count));
+            out.push_back(up);
+        } else {
+            auto gone = std::make_shared<qz_net::delete_item_s2c>();
+            gone->itemid = it->rec.itemid;
+            w.items.erase(it);
+            out.push_back(gone);
+        }
+    });
+    return spent;
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onMap(bool refresh) {
+    std::lock_guard lock(m_mu);
+    std::vector<qz_net::l_war_city> citys;
+    for (const auto& c : m_world.cities) {
+        qz_net::l_war_city r;
+        r.city = c.city;
+        r.own_leagueid = c.ownLeagueId;
+        r.own_leaguename = c.ownLeagueName;
+        r.own_league_flag = c.ownLeagueFlag;
+        r.force = static_cast<uint8_t>(c.ownLeagueForce);
+        citys.push_back(r);
+    }
+    if (refresh) {
+        auto m = std::make_shared<qz_net::league_war_refresh_map_s2c>();
+        m->citys = std::move(citys);
+        return {m};
+    }
+    auto m = std::make_shared<qz_net::league_war_map_s2c>();
+    m->citys = std::move(citys);
+    return {m};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onDetails(const P& packet) {
+    qz_net::league_war_city_details_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    ++m_world.detailsAsked;
+    const PeerWarCity* c = city(m.city);
+    if (!c) {
+        return error(NO_SUCH_CITY);
+    }
+    return {details<qz_net::league_war_city_details_s2c>(*c)};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onGather(const P& packet) {
+    qz_net::league_war_gather_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    m_world.gathers.push_back(m.city);
+    if (me.leagueId == 0 || me.force == 0) {
+        return error(NOT_IN_LEAGUE);
+    }
+    PeerWarCity* c = city(m.city);
+    if (!c) {
+        return error(NO_SUCH_CITY);
+    }
+    const bool free = c->state == UNGATHER || c->state == BELONG_OTHERLEAGUE;
+    if (!free || (c->type == BIG && c->ownForce != me.force)) {
+        return error(CANNOT_GATHER);
+    }
+    if (m_world.gatherId != 0) {
+        return error(ALREADY_GATHERING);
+    }
+    Replies out;
+    if (!spendGatherItem(out)) {
+        return error(NO_GATHER_ITEM);
+    }
+    PeerGathering g;
+    g.gatherId = m_world.nextGatherId++;
+    g.city = c->city;
+    g.leagueId = me.leagueId;
+    g.leagueName = me.leagueName;
+    g.leagueFlag = me.leagueFlag;
+    g.force = me.force;
+    g.gatherLeftSec = m_world.gatherSeconds;
+    g.initRoleId = m_role.roleid;
+    g.members = {self(1, me.forcePosition)};
+    m_world.gatherings.push_back(g);
+    c->state = HADGATHER;
+    c->gatherId = g.gatherId;
+    m_world.gatherId = g.gatherId;
+    m_world.gatherCity = c->city;
+    if (std::find(m_world.gatheredCitys.begin(), m_world.gatheredCitys.end(), c->city) == m_world.gatheredCitys.end()) {
+        m_world.gatheredCitys.push_back(c->city);
+    }
+    out.push_back(std::make_shared<qz_net::league_war_add_applied_city_s2c>(c->city));
+    out.push_back(std::make_shared<qz_net::league_war_update_gatherid_s2c>(g.gatherId));
+    out.push_back(std::make_shared<qz_net::league_war_gathercity_update_s2c>(c->city));
+    out.push_back(details<qz_net::league_war_city_details_update_s2c>(*c));
+    out.push_back(std::make_shared<qz_net::league_war_gather_success_s2c>(c->city));
+    out.push_back(selfGather(g));
+    return out;
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onJoin(const P& packet) {
+    qz_net::league_war_join_gather_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    m_world.joins.push_back(m);
+    PeerGathering* g = gathering(m.gatherid);
+    if (!g) {
+        return error(NO_SUCH_GATHER);
+    }
+    const PeerWarCity* c = city(g->city);
+    const int32_t type = c ? c->type : 0;
+    const bool mayJoin = me.leagueId == g->leagueId || (me.force == g->force && (type == SMALL || type == KING));
+    if (!mayJoin) {
+        return error(CANNOT_GATHER);
+    }
+    if (m_world.gatherId != 0) {
+        return error(ALREADY_GATHERING);
+    }
+    const bool taken = std::any_of(g->members.begin(), g->members.end(),
+                                   [&](const qz_net::l_war_t_member& x) { return x.index == m.index; });
+    if (m.index < 1 || m.index > m_world.maxSlots || taken) {
+        return error(SLOT_TAKEN);
+    }
+    g->members.push_back(self(m.index, me.forcePosition));
+    m_world.gatherId = g->gatherId;
+    m_world.gatherCity = g->city;
+    auto update = std::make_shared<qz_net::league_war_self_gather_update_s2c>();
+    update->city = g->city;
+    update->gatherid = g->gatherId;
+    update->members = g->members;
+    return {std::make_shared<qz_net::league_war_update_gatherid_s2c>(g->gatherId),
+            std::make_shared<qz_net::league_war_gathercity_update_s2c>(g->city), update,
+            std::make_shared<qz_net::league_war_join_gather_success_s2c>(g->gatherId)};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onQueryGather(const P& packet) {
+    qz_net::league_war_query_gather_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    const PeerGathering* g = gathering(m.gatherid);
+    if (!g) {
+        return error(NO_SUCH_GATHER);
+    }
+    if (g->gatherId == m_world.gatherId) {
+        return {selfGather(*g)};
+    }
+    auto out = std::make_shared<qz_net::league_war_gather_s2c>();
+    out->city = g->city;
+    out->gatherid = g->gatherId;
+    out->members = g->members;
+    out->leagueid = g->leagueId;
+    out->leaguename = g->leagueName;
+    out->force = static_cast<uint8_t>(g->force);
+    return {out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onGatherList(const P& packet) {
+    qz_net::league_war_query_gather_list_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto out = std::make_shared<qz_net::league_war_gather_list_s2c>();
+    out->city = m.city;
+    for (const auto& g : m_world.gatherings) {
+        if (g.city != m.city) {
+            continue;
+        }
+        qz_net::l_war_team t;
+        t.gatherid = g.gatherId;
+        t.faction = static_cast<uint8_t>(g.faction);
+        t.leagueid = g.leagueId;
+        t.leaguename = g.leagueName;
+        t.league_flag = g.leagueFlag;
+        t.total_fightforce = g.fightForce;
+        t.member_count = static_cast<int32_t>(g.members.size());
+        t.force = static_cast<uint8_t>(g.force);
+        out->teams.push_back(t);
+    }
+    return {out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onReport(const P& packet) {
+    qz_net::league_war_query_report_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    auto out = std::make_shared<qz_net::league_war_report_s2c>();
+    out->city = m.city;
+    return {out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onSelfGatherList() {
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    auto out = std::make_shared<qz_net::league_war_self_gather_list_s2c>();
+    for (const auto& g : m_world.gatherings) {
+        if (g.force != me.force) {
+            continue;
+        }
+        const PeerWarCity* c = city(g.city);
+        qz_net::l_gather_data d;
+        d.gatherid = g.gatherId;
+        d.city = g.city;
+        d.type = static_cast<uint8_t>(g.type);
+        d.attack.id = g.leagueId;
+        d.attack.name = g.leagueName;
+        d.attack.flag = g.leagueFlag;
+        d.attack.force = static_cast<uint8_t>(g.force);
+        d.attack_member_count = static_cast<int32_t>(g.members.size());
+        if (c) {
+            d.defense.id = c->ownLeagueId;
+            d.defense.name = c->ownLeagueName;
+            d.defense.flag = c->ownLeagueFlag;
+            d.defense.force = static_cast<uint8_t>(c->ownLeagueForce);
+        }
+        d.self_faction = static_cast<uint8_t>(g.faction);
+        d.gather_left_sec = g.gatherLeftSec;
+        out->gather_data_list.push_back(d);
+    }
+    return {out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onCall(const P& packet) {
+    qz_net::league_war_call_league_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.calls.push_back(m);
+    if (!gathering(m.gatherid)) {
+        return error(NO_SUCH_GATHER);
+    }
+    return {std::make_shared<qz_net::league_war_call_league_success_s2c>()};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onBoard() {
+    std::lock_guard lock(m_mu);
+    ++m_world.boardsAsked;
+    auto out = std::make_shared<qz_net::force_letter_board_message_s2c>();
+    out->boards = m_world.boards;
+    m_world.boardTag = 0;
+    return {std::make_shared<qz_net::force_letter_board_tag_update_s2c>(uint8_t{0}), out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onLetters() {
+    std::lock_guard lock(m_mu);
+    auto out = std::make_shared<qz_net::force_letter_content_s2c>();
+    out->boards = m_world.boards;
+    return {out};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
+    qz_net::force_letter_add_board_message_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    m_world.posts.push_back(m.content);
+    if (me.force == 0 || !m_world.postPositions.count(me.forcePosition)) {
+        return {std::make_shared<qz_net::force_letter_error_s2c>(LETTER_NO_RIGHT)};
+    }
+    if (m.content.empty()) {
+        return {std::make_shared<qz_net::force_letter_error_s2c>(LETTER_EMPTY)};
+    }
+    qz_net::force_board b;
+    b.id = m_world.nextBoardId++;
+    b.role = m_role;
+    b.content = m.content;
+    b.mainland_position = m_world.mainlandPosition;
+    b.force_position = me.forcePosition;
+    b.timestamp = nowSeconds();
+    m_world.boards.push_back(b);
+    auto added = std::make_shared<qz_net::force_letter_add_board_message_s2c>();
+    added->board = b;
+    return {added, std::make_shared<qz_net::force_letter_add_board_message_success_s2c>()};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,161 @@
+#pragma once
+// The peer's league war: the war state and the camp's letter flags sent with the world
+// initialisation; the war map and its refresh; a city's details, its signed-up gatherings and its
+// report; a gathering started by the player's league at a city (the gathering item spent from the
+// bag, the applied city, the player's gathering id and the city's new state pushed before the
+// success, then the player's own gathering); a slot taken in a gathering; a gathering looked at;
+// the player's gathering list; the calls to the league or the camp; and the camp's letter board
+// with posting by a camp position that may leave messages. A request that breaks the rules (no
+// league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
+// slot, no right) is refused with the family's error.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/camp.h"
+#include "protocol/league_war_gathering.h"
+#include "protocol/league_war_map.h"
+#include "protocol/league_war_report.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kt::peer {
+
+struct PeerFamily;
+class GameServerPeer;
+class ItemAnswers;
+class LeagueAnswers;
+struct PeerRole;
+struct PeerWorld;
+
+struct PeerWarCity {
+    int32_t city = 0;
+    int32_t type = 1;     // 1 small, 2 big, 3 king
+    int32_t ownForce = 0; // the camp the city belongs to by the tables
+    int32_t state = 2;    // as the server reports it to the player's league
+    int32_t ownLeagueId = 0;
+    std::string ownLeagueName;
+    int32_t ownLeagueFlag = 0;
+    int32_t ownLeagueForce = 0;
+    int64_t ownFightForce = 0;
+    int32_t protectCd = 0;
+    int32_t gatherStartSec = 0;
+    int32_t gatherId = 0;
+};
+
+struct PeerGathering {
+    int32_t gatherId = 0;
+    int32_t city = 0;
+    int32_t leagueId = 0;
+    std::string leagueName;
+    int32_t leagueFlag = 0;
+    int32_t force = 0;
+    int32_t faction = 1;
+    int32_t type = 2; // 1 a camp's, 2 a league's
+    int32_t gatherLeftSec = 0;
+    int64_t initRoleId = 0;
+    int64_t fightForce = 0;
+    std::vector<qz_net::l_war_t_member> members;
+};
+
+struct PeerLeagueWarWorld {
+    std::vector<PeerWarCity> cities;
+    std::vector<PeerGathering> gatherings;
+    int32_t nextGatherId = 9001;
+    // The player's force's applied cities and the player's gathering (0: none).
+    std::vector<int32_t> gatheredCitys;
+    int32_t gatherId = 0;
+    int32_t gatherCity = 0;
+    int32_t seasonDay = 1;
+    int32_t seasonGoingToEnd = 0;
+    // Seconds a new gathering gathers for, and its slots.
+    int32_t gatherSeconds = 600;
+    int32_t maxSlots = 10;
+    // The bag item a gathering costs; 0: gathering is free.
+    int32_t gatherItem = 0;
+    // The camp's letter board and its flags; the camp positions that may post.
+    std::vector<qz_net::force_board> boards;
+    int32_t nextBoardId = 1;
+    int32_t boardTag = 0;
+    int32_t eventTag = 0;
+    std::set<int32_t> postPositions{1, 2, 3, 4};
+    int32_t mainlandPosition = 13;
+    // What the client sent, in order.
+    std::vector<int32_t> gathers;
+    std::vector<qz_net::league_war_join_gather_c2s> joins;
+    std::vector<qz_net::league_war_call_league_c2s> calls;
+    std::vector<std::string> posts;
+    int detailsAsked = 0;
+    int boardsAsked = 0;
+};
+
+class LeagueWarAnswers {
+public:
+    static const PeerFamily family;
+
+    static constexpr int32_t NOT_IN_LEAGUE = 11901;
+    static constexpr int32_t NO_SUCH_CITY = 11902;
+    static constexpr int32_t CANNOT_GATHER = 11903;
+    static constexpr int32_t ALREADY_GATHERING = 11904;
+    static constexpr int32_t NO_SUCH_GATHER = 11905;
+    static constexpr int32_t SLOT_TAKEN = 11906;
+    static constexpr int32_t NO_GATHER_ITEM = 11935;
+    static constexpr int32_t LETTER_NO_RIGHT = 13871;
+    static constexpr int32_t LETTER_EMPTY = 13872;
+
+    LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items = nullptr);
+    ~LeagueWarAnswers();
+    LeagueWarAnswers(const LeagueWarAnswers&) = delete;
+    LeagueWarAnswers& operator=(const LeagueWarAnswers&) = delete;
+
+    void with(const std::function<void(PeerLeagueWarWorld&)>& fn);
+    std::vector<qz_net::MessagePtr> initMessages(const PeerRole& role);
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    using P = std::vector<uint8_t>;
+    // The player's league, its name and flag, camp and camp position, as the league answers hold them.
+    struct Player {
+        int32_t leagueId = 0;
+        std::string leagueName;
+        int32_t leagueFlag = 0;
+        int32_t force = 0;
+        int32_t forcePosition = 0;
+    };
+    Player player();
+    Replies onMap(bool refresh);
+    Replies onDetails(const P& packet);
+    Replies onGather(const P& packet);
+    Replies onJoin(const P& packet);
+    Replies onQueryGather(const P& packet);
+    Replies onGatherList(const P& packet);
+    Replies onReport(const P& packet);
+    Replies onSelfGatherList();
+    Replies onCall(const P& packet);
+    Replies onBoard();
+    Replies onLetters();
+    Replies onPost(const P& packet);
+    PeerWarCity* city(int32_t id);
+    PeerGathering* gathering(int32_t id);
+    qz_net::l_war_t_member self(int32_t index, int32_t forcePosition) const;
+    qz_net::MessagePtr selfGather(const PeerGathering& g) const;
+    template <class M> std::shared_ptr<M> details(const PeerWarCity& c) const;
+    // Spends one gathering item from the bag; false when there is none. The bag's push joins `out`.
+    bool spendGatherItem(Replies& out);
+    static Replies error(int32_t code);
+
+    GameServerPeer& m_peer;
+    PeerWorld* m_peerWorld;
+    LeagueAnswers* m_leagues;
+    ItemAnswers* m_items;
+    std::mutex m_mu;
+    PeerLeagueWarWorld m_world;
+    qz_net::display_role m_role;
+};
+
+} // namespace kt::peer
