@@ -26,6 +26,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
+#include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/HeroAnswers.h"
@@ -95,6 +96,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &LogUploadAnswers::family,
     &ChatAnswers::family,           // after the items: inspections (401, 409) are the chat's
     &LeagueAnswers::family,
+    &DungeonAnswers::family,
     &VoiceAnswers::family,
 };
 // clang-format on
