@@ -16,6 +16,7 @@
 #include "features/dungeon/DunGeonChallengeWnd.h"
 #include "features/dungeon/DunGeonFateWnd.h"
 #include "features/dungeon/DunGeonManager.h"
+#include "features/dungeon/DunGeonScene.h"
 #include "features/dungeon/DunGeonShopWnd.h"
 #include "features/dungeon/DunGeonStatisticsWnd.h"
 #include "features/dungeon/DunGeonTopRecordWnd.h"
@@ -507,6 +508,53 @@ TEST_F(DunGeonWindowsTest, TopRecordsAreListedNewestFirst) {
     EXPECT_FALSE(shown(mgr().m_toprecordwnd->gameObject(), "emptyLb"));
     EXPECT_NE(dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]).find("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR"),
               std::string::npos);
+}
+
+TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {
+    auto parsed = testing::uiLayout("DunGeon", "DunGeonLevelHead");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    struct Case {
+        uint8_t enemy;
+        std::string guild;
+        int32_t left;
+    };
+    for (const Case& c : {Case{1, "Guild", 2}, Case{0, "", 0}}) {
+        mgr().data().updateCanChangeRival(c.left);
+        qz_net::dungeon_rival_info_s2c data = rival(4, 90, 0, c.enemy);
+        data.rival_info.guildname = c.guild;
+        DunGeonRivalHead head(nullptr, data);
+        head.onTemplateLoaded(engine::AssetRef<engine::Object>(*parsed));
+        engine::GameObject* go = head.m_head.get();
+        ASSERT_TRUE(go);
+        EXPECT_EQ(text(go, "headtop/NameLb"), "GOLD_EGG_RANK_ROLE_INFO_STR(S1,Rival90)");
+        EXPECT_EQ(text(go, "footdown/LevelLb"), "DUNGEON_LEVEL_INDEX_STR(4)");
+        EXPECT_EQ(shown(go, "headtop/EnemySp"), c.enemy == 1) << int(c.enemy);
+        EXPECT_EQ(shown(go, "headtop/GuildNode"), !c.guild.empty()) << c.guild;
+        EXPECT_EQ(shown(go, "footdown/ChangeBtn"), c.left > 0) << c.left;
+        EXPECT_EQ(text(go, "footdown/ChangeBtn/LeftLb"),
+                  "COMMON_FENSHUWITHKUOHAO_STR(" + std::to_string(c.left) + ",3)");
+        if (c.left > 0) {
+            // The dialog names the total first.
+            head.onClickChange();
+            MessageBox* box = dialog();
+            ASSERT_TRUE(box && box->data());
+            EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_ROLE_TIP_STR(3," + std::to_string(c.left) + ")");
+            const size_t from = testing::CoreTest::logText().size();
+            box->onLeft();
+            EXPECT_TRUE(logged(from, "dungeon_change_rival_c2s"));
+        }
+        // A refresh with the same level redraws the texts on the same head.
+        data.rival_info.role.rolename = "Other";
+        head.updateData(4, data.rival_info);
+        EXPECT_EQ(text(go, "headtop/NameLb"), "GOLD_EGG_RANK_ROLE_INFO_STR(S1,Other)");
+        head.dispose();
+        EXPECT_FALSE(head.m_head);
+    }
+    // A head disposed before its layout arrives never shows.
+    DunGeonRivalHead late(nullptr, rival(1, 5));
+    late.dispose();
+    late.onTemplateLoaded(engine::AssetRef<engine::Object>(*parsed));
+    EXPECT_FALSE(late.m_head);
 }
 
 } // namespace
