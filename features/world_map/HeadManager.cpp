@@ -418,6 +418,14 @@ void HeadManager::dispose(const std::shared_ptr<BaseHead>& head) {
     head->dispose();
 }
 
+void HeadManager::adopt(const std::shared_ptr<BaseHead>& head) {
+    if (!head) {
+        return;
+    }
+    head->AddToParent();
+    m_headList.push_back(head);
+}
+
 void HeadManager::disposeAll() {
     auto heads = std::move(m_headList);
     m_headList.clear();

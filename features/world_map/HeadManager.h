@@ -141,6 +141,9 @@ public:
                                                                  std::optional<LeagueWarCityHeadData> citydata);
     void dispose(const std::shared_ptr<BaseHead>& head);
     void disposeAll();
+    // A head a later feature made (a kind of its own): loaded now, then moved and disposed with
+    // the others.
+    void adopt(const std::shared_ptr<BaseHead>& head);
 
 private:
     template <class H> std::shared_ptr<H> add(std::shared_ptr<H> head);

@@ -202,9 +202,9 @@ private:
     bool m_isfocus = false;
 };
 
-// The dungeon rival over its model: its texts are the dungeon's; this keeps the rival, the
-// template and the placement.
-class DunGeonHead final : public BaseHead {
+// The dungeon rival over its model: its texts are the dungeon's (whose head derives from this one);
+// this keeps the rival, the template and the placement.
+class DunGeonHead : public BaseHead {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/UI/DunGeon/DunGeonLevelHead.prefab";
     DunGeonHead(std::shared_ptr<World::BaseModel> owner, qz_net::dungeon_rival_info_s2c data);
@@ -212,8 +212,9 @@ public:
     void updateData(int32_t index, const qz_net::dungeon_base_info& roleinfo);
     void setHeadVisible(bool visible) { setVisible(visible); }
     const qz_net::dungeon_rival_info_s2c& data() const { return m_data; }
+    std::shared_ptr<World::BaseModel> owner() const { return m_owner.lock(); }
 
-private:
+protected:
     std::weak_ptr<World::BaseModel> m_owner;
     qz_net::dungeon_rival_info_s2c m_data;
 };

@@ -26,6 +26,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
+#include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/HeroAnswers.h"
@@ -97,6 +98,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ChatAnswers::family,           // after the items: inspections (401, 409) are the chat's
     &LeagueAnswers::family,
     &LeagueWarAnswers::family,      // after the leagues and the bag: the player's league and camp, the gathering item
+    &DungeonAnswers::family,
     &VoiceAnswers::family,
 };
 // clang-format on

@@ -1,0 +1,147 @@
+#include "features/dungeon/DunGeonChallengeWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/hero_window/BaseRoleCell.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/data/BaseData.h"
+#include "world/model/UIModelShow.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t FRAMING = 2;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+} // namespace
+
+void DunGeonChallengeWnd::setData(const std::optional<qz_net::dungeon_rival_info_s2c>& data, GameObject* rolecellgo) {
+    if (!data) {
+        LoggerHelper::Error("dungeon: the level window was opened without its rival; it stays empty");
+        return;
+    }
+    m_data = *data;
+    m_baserolecellGo = rolecellgo;
+    m_roleinfo = DunGeonBaseInfoVo(m_data.rival_info);
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void DunGeonChallengeWnd::build() {
+    GameObject* root = gameObject();
+    if (GameObject* tex = widget::childAt(root, "modelTexture")) {
+        m_roteModel = tex->GetOrAddComponent<RotateModel>();
+    }
+    if (GameObject* pos = widget::childAt(root, "info/rolePos"); pos && m_baserolecellGo) {
+        GameObject* go = engine::Instantiate(m_baserolecellGo.get(), pos);
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        auto* cell = go->GetOrAddComponent<BaseRoleCell>();
+        cell->p_isshowName = false;
+        cell->p_ishowLevel = true;
+        m_baserolecell = cell;
+    }
+    setText(widget::labelAt(root, "info/titleLb"), lan("DUNGEON_CHALLENGE_PLAYER_INFO_TITLE_STR"));
+    setText(widget::labelAt(root, "info/highCaptionLb"), lan("DUNGEON_CHALLENGE_HIGHT_FIGHT_STR"));
+    setText(widget::labelAt(root, "info/curCaptionLb"), lan("DUNGEON_CHALLENGE_CURRENT_FIGHT_STR"));
+    setText(widget::labelAt(root, "info/defendCaptionLb"), lan("DUNGEON_CHALLENGE_DEFAULT_ROLE_STR"));
+    setText(widget::labelAt(root, "info/winCaptionLb"), lan("DUNGEON_CHALLENGE_WIN_RATE_STR"));
+    setText(widget::labelAt(root, "sign/captionLb"), lan("DUNGEON_CHALLENGE_SING_STR"));
+    setText(widget::labelAt(root, "challengeBtn/btnLb"), lan("ARENA_LANGUAGE_CHALLENGE_STR"));
+    engine::Ref<DunGeonChallengeWnd> self(this);
+    onClick(widget::childAt(root, "challengeBtn"), [self] {
+        if (self) {
+            self->onClickChallenge();
+        }
+    });
+    onClick(widget::childAt(root, "info/refreshBtn"), [self] {
+        if (self) {
+            self->onClickChange();
+        }
+    });
+    onRelease(widget::childAt(root, "closeBtn"), [self] {
+        if (self) {
+            self->onCloseWnd();
+        }
+    });
+    m_isinit = true;
+}
+
+void DunGeonChallengeWnd::initWnd() {
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
+    if (m_roteModel) {
+        m_roteModel->setDataWithRateType(dungeon::levelModelId(m_data.index), FRAMING, nullptr, 0, nullptr);
+    }
+    initRoleInfo();
+    setActive(widget::childAt(root, "enemySp"), m_data.rival_info.former_enemy_tag == 1);
+}
+
+void DunGeonChallengeWnd::initRoleInfo() {
+    GameObject* root = gameObject();
+    auto* name = widget::labelAt(root, "nameLb");
+    setText(name, m_roleinfo.getShowName());
+    RoleUtil::setRoleNameByTitle(name, m_roleinfo.p_role.role_title);
+    RoleUtil::setRoleTitleTagByTitle(widget::spriteAt(root, "titleTagSp"), m_roleinfo.p_role.role_title);
+    if (m_baserolecell) {
+        m_baserolecell->SetData(std::make_shared<World::BaseData>(m_roleinfo.p_role));
+    }
+    setText(widget::labelAt(root, "info/highLb"), std::to_string(m_roleinfo.p_fightforce_max));
+    setText(widget::labelAt(root, "info/curLb"), std::to_string(m_roleinfo.p_fightforce));
+    setText(widget::labelAt(root, "info/winLb"), std::to_string(m_roleinfo.p_win_percent) + "%");
+    setText(widget::labelAt(root, "info/defendLb"), std::to_string(m_roleinfo.p_stuck_count));
+    // Another player's text: shown as written, never as markup.
+    setText(widget::labelAt(root, "sign/signLb"), engine::ui::text::escapeMarkup(m_roleinfo.p_declaration));
+}
+
+void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info_s2c& msg) {
+    if (!m_isinit) {
+        return;
+    }
+    m_data.index = msg.index;
+    m_data.rival_info = msg.rival_info;
+    m_roleinfo = DunGeonBaseInfoVo(m_data.rival_info);
+    initRoleInfo();
+}
+
+void DunGeonChallengeWnd::onClickChallenge() {
+    if (m_ishavedata) {
+        dunGeonManager().send_dungeon_start_battle_c2s(m_data.rival_info.role.roleid);
+    }
+}
+
+void DunGeonChallengeWnd::onClickChange() {
+    if (m_ishavedata) {
+        dunGeonManager().send_dungeon_refresh_rival_info_c2s(m_data.rival_info.role.roleid);
+    }
+}
+
+void DunGeonChallengeWnd::onCloseWnd() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    popWindowManager().hide(NAME, {});
+}
+
+} // namespace kt

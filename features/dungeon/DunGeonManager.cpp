@@ -1,0 +1,654 @@
+#include "features/dungeon/DunGeonManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AchievementDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/MainUIDefine.h"
+#include "defs/RoleDefine.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "features/city/BuildingManager.h"
+#include "features/dungeon/DunGeonChallengeWnd.h"
+#include "features/dungeon/DunGeonFateWnd.h"
+#include "features/dungeon/DunGeonScene.h"
+#include "features/dungeon/DunGeonShopWnd.h"
+#include "features/dungeon/DunGeonStatisticsWnd.h"
+#include "features/dungeon/DunGeonTopRecordWnd.h"
+#include "features/dungeon/DunGeonUIWnd.h"
+#include "features/items/ItemServices.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/TipSources.h"
+#include "features/quests/InternalQuestServices.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/tween/TransformTween.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <limits>
+
+namespace kt {
+
+namespace {
+
+using LoadType = Module::LoadingDefine::LoadingType;
+
+constexpr std::string_view UI_WND = "DunGeonWnd";
+constexpr std::string_view FATE_WND = "DunGeonFateWnd";
+constexpr std::string_view LEVEL_WND = "DunGeonLevelWnd";
+constexpr std::string_view STATISTICS_WND = "DunGeonStatisticsWnd";
+constexpr std::string_view SHOP_WND = "DunGeonShopWnd";
+constexpr std::string_view TOP_RECORD_WND = "DunGeonTopRecordWnd";
+constexpr int32_t BOX_SUCCESS_FROM = 8;
+constexpr int32_t ACHIEVE_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
+constexpr auto HADBATTERSOUL = RoleDefine::RoleTipUpdateType::HADBATTERSOUL;
+constexpr size_t MAX_TEXT_BYTES = std::numeric_limits<uint16_t>::max();
+
+BattleManager* battle() {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("dungeon: no battle manager; the fight is not shown");
+    }
+    return Global::battleMgr.get();
+}
+
+engine::Camera* worldCamera() {
+    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+}
+
+template <class M> std::optional<M> messageAt(const Args& list) {
+    if (!list.empty()) {
+        if (const M* m = std::any_cast<M>(&list[0])) {
+            return *m;
+        }
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* further(const std::vector<engine::GameObject*>& objs, size_t i) {
+    return objs.size() > i ? objs[i] : nullptr;
+}
+
+} // namespace
+
+DunGeonManager& dunGeonManager() {
+    if (Global::dungeonMgr) {
+        return *Global::dungeonMgr;
+    }
+    return *DunGeonManager::Instance();
+}
+
+// Packet.
+
+DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = DunGeonManager;
+    m_subs += d->on(m_mgr, &M::recv_dungeon_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_suspend_fate_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_suspend_fate_reset_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_fate_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_rival_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_refresh_rival_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_recv_box_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_add_recved_box_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_statistics_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_declaration_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_battle_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_update_can_change_rival_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_change_rival_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_update_last_beaten_index_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_enter_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_suspend_fate_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_refresh_rival_info_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_battle_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_day_change_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_check_status_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_update_is_click_dungeon_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_update_reset_times_today_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_reset_dungeon_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_reset_recved_box_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_top_records_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dungeon_top_record_video_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_mall_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_mall_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_wear_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_one_key_wear_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_soul_enhance_success_s2c);
+}
+
+// Manager.
+
+DunGeonManager::DunGeonManager() : m_packet(this) {
+    // The dungeon's dot on the main screen's shortcut.
+    m_tips += TipSources::add(MainUIDefine::DUNGEONTTIP, [] { return dunGeonManager().getTipsVisible(); });
+}
+
+DunGeonManager::~DunGeonManager() = default;
+
+void registerDunGeonWindows() {
+    LayoutWindowCalls<DunGeonUIWnd> ui;
+    ui.opened = [](DunGeonUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) { wnd.setData(); };
+    registerWindow<DunGeonUIWnd>(UI_WND, WindowLayer::WndBg, &DunGeonManager::m_uiwnd, std::move(ui));
+    LayoutWindowCalls<DunGeonFateWnd> fate;
+    fate.opened = [](DunGeonFateWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(dunGeonManager().data(), further(objs, 1), further(objs, 2), further(objs, 3));
+    };
+    registerWindow<DunGeonFateWnd>(FATE_WND, WindowLayer::WndBg, &DunGeonManager::m_fatewnd, std::move(fate));
+    LayoutWindowCalls<DunGeonChallengeWnd> level;
+    level.opened = [](DunGeonChallengeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(messageAt<qz_net::dungeon_rival_info_s2c>(list), further(objs, 1));
+    };
+    registerWindow<DunGeonChallengeWnd>(LEVEL_WND, WindowLayer::Wnd, &DunGeonManager::m_challengewnd, std::move(level));
+    LayoutWindowCalls<DunGeonStatisticsWnd> stats;
+    stats.opened = [](DunGeonStatisticsWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
+        wnd.setData(messageAt<qz_net::dungeon_statistics_s2c>(list));
+    };
+    registerWindow<DunGeonStatisticsWnd>(STATISTICS_WND, WindowLayer::Wnd, &DunGeonManager::m_statisticswnd,
+                                         std::move(stats));
+    LayoutWindowCalls<DunGeonShopWnd> shop;
+    shop.opened = [](DunGeonShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(further(objs, 1));
+    };
+    registerWindow<DunGeonShopWnd>(SHOP_WND, WindowLayer::Wnd, &DunGeonManager::m_shopwnd, std::move(shop));
+    LayoutWindowCalls<DunGeonTopRecordWnd> top;
+    top.opened = [](DunGeonTopRecordWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
+        wnd.setData(messageAt<qz_net::dungeon_top_records_s2c>(list));
+    };
+    registerWindow<DunGeonTopRecordWnd>(TOP_RECORD_WND, WindowLayer::Wnd, &DunGeonManager::m_toprecordwnd,
+                                        std::move(top));
+}
+
+// Requests.
+
+void DunGeonManager::send_dungeon_check_status_c2s() {
+    sendRequest(qz_net::dungeon_check_status_c2s());
+}
+
+void DunGeonManager::send_dungeon_divine_c2s() {
+    sendRequest(qz_net::dungeon_divine_c2s());
+}
+
+void DunGeonManager::send_dungeon_change_fate_c2s(int32_t cardSlot) {
+    sendRequest(qz_net::dungeon_change_fate_c2s(cardSlot));
+}
+
+void DunGeonManager::send_dungeon_enter_c2s() {
+    sendRequest(qz_net::dungeon_enter_c2s());
+}
+
+void DunGeonManager::send_dungeon_change_rival_c2s() {
+    sendRequest(qz_net::dungeon_change_rival_c2s());
+}
+
+void DunGeonManager::send_dungeon_refresh_rival_info_c2s(int64_t rivalRoleid) {
+    sendRequest(qz_net::dungeon_refresh_rival_info_c2s(rivalRoleid));
+}
+
+void DunGeonManager::send_dungeon_start_battle_c2s(int64_t rivalRoleid) {
+    sendRequest(qz_net::dungeon_start_battle_c2s(rivalRoleid));
+}
+
+void DunGeonManager::send_dungeon_recv_box_c2s(int32_t boxId) {
+    sendRequest(qz_net::dungeon_recv_box_c2s(boxId));
+}
+
+void DunGeonManager::send_dungeon_query_self_info_c2s() {
+    sendRequest(qz_net::dungeon_query_self_info_c2s());
+}
+
+void DunGeonManager::send_dungeon_modify_declaration_c2s(const std::string& declaration) {
+    if (declaration.size() > MAX_TEXT_BYTES) {
+        LoggerHelper::ErrorF("dungeon: a declaration of {} bytes is longer than a message carries; it is not sent",
+                             declaration.size());
+        return;
+    }
+    sendRequest(qz_net::dungeon_modify_declaration_c2s(declaration));
+}
+
+void DunGeonManager::send_dungeon_query_statistaics_c2s() {
+    sendRequest(qz_net::dungeon_query_statistaics_c2s());
+}
+
+void DunGeonManager::send_dungeon_reset_dungeon_c2s() {
+    sendRequest(qz_net::dungeon_reset_dungeon_c2s());
+}
+
+void DunGeonManager::send_dungeon_query_top_records_c2s() {
+    sendRequest(qz_net::dungeon_query_top_records_c2s());
+}
+
+void DunGeonManager::send_dungeon_top_record_video_c2s(int64_t videoId) {
+    sendRequest(qz_net::dungeon_top_record_video_c2s(videoId));
+}
+
+void DunGeonManager::send_soul_wear_c2s(int32_t srcSlot, int32_t field) {
+    sendRequest(qz_net::soul_wear_c2s(srcSlot, field));
+}
+
+void DunGeonManager::send_soul_one_key_wear_c2s(int64_t heroid) {
+    sendRequest(qz_net::soul_one_key_wear_c2s(heroid));
+}
+
+void DunGeonManager::send_soul_enhance_c2s(int32_t slot, const std::vector<int32_t>& consumeSlots) {
+    sendRequest(qz_net::soul_enhance_c2s(slot, consumeSlots));
+}
+
+void DunGeonManager::send_soul_mall_buy_c2s(int32_t id, int32_t count) {
+    // The buy window asks for at least one.
+    sendRequest(qz_net::soul_mall_buy_c2s(id, std::max(count, 1)));
+}
+
+// Red dots.
+
+bool DunGeonManager::getTipsVisible() const {
+    return InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
+                                      ACHIEVE_TYPE);
+}
+
+void DunGeonManager::updateTipVisible(int32_t tiptype) {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::DUNGEONTTIP), false);
+    }
+    if (Global::buildingMgr) {
+        Global::buildingMgr->updateBuildingTipVisibleByBuildingType(BUILDING_TYPE, 0);
+    }
+    if (m_uiwnd) {
+        m_uiwnd->updateTips(tiptype);
+    }
+}
+
+// The scene.
+
+void DunGeonManager::onGoToDunGeon() {
+    if (!Global::funcopenMgr || !functionOpenManager().checkandFlyTip(FUNCTION_ID)) {
+        return;
+    }
+    if (sceneManager().SceneId() == SCENE_ID) {
+        return;
+    }
+    JoinDunGeonScene();
+}
+
+void DunGeonManager::JoinDunGeonScene() {
+    popWindowManager().hideAll();
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->closeMainWnd();
+    }
+    loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{SCENE_ID});
+    auto self = weakSelf(this);
+    sceneManager().showScene(
+        SCENE_ID,
+        [self](bool loaded) {
+            if (self) {
+                self->onSceneLoaded(loaded);
+            }
+        },
+        // The bar stops short of the end while the scene still loads.
+        [](int32_t p) { loadingManager().setPercent(static_cast<int32_t>(p * 0.99)); });
+}
+
+void DunGeonManager::onSceneLoaded(bool loaded) {
+    if (!loaded) {
+        LoggerHelper::ErrorF("dungeon: scene {} did not load; the dungeon is not entered", SCENE_ID);
+        loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+        return;
+    }
+    p_isInDunGeon = true;
+    if (p_ischangeday) {
+        p_ischangeday = false;
+        auto self = weakSelf(this);
+        showDayChangeTip([self] {
+            if (self) {
+                self->onEnterScene();
+            }
+        });
+    } else {
+        onEnterScene();
+    }
+    if (Global::worldMgr) {
+        Global::worldMgr->callSceneChangedFunc();
+    }
+    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+}
+
+void DunGeonManager::showDayChangeTip(std::function<void()> then) {
+    DialogArgs args;
+    args.info = UIUtils::lanStr("DUNGEON_DAY_CHANGE_TIP_STR");
+    args.showBtnType = DialogShowBtnType::ONE;
+    args.btnMidFunc = [then = std::move(then)](MessageResult) { then(); };
+    dialogManager().ShowCommonDialog(args);
+}
+
+void DunGeonManager::onEnterScene() {
+    if (m_data.getIsHadSureFate()) {
+        popWindowManager().open(UI_WND, {});
+        send_dungeon_enter_c2s();
+    } else {
+        popWindowManager().open(FATE_WND, {});
+    }
+}
+
+engine::GameObject* DunGeonManager::sceneRoot() const {
+    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+}
+
+engine::GameObject* DunGeonManager::sceneAnchor(std::string_view name) const {
+    engine::GameObject* root = sceneRoot();
+    engine::Transform* t = root ? root->transform()->Find(name) : nullptr;
+    if (!t) {
+        LoggerHelper::ErrorF("dungeon: the scene has no anchor {}", name);
+        return nullptr;
+    }
+    return t->gameObject();
+}
+
+void DunGeonManager::playCameraEnterAction() {
+    engine::Camera* cam = worldCamera();
+    engine::GameObject* start = sceneAnchor("camerastart");
+    engine::GameObject* end = sceneAnchor("cameraend");
+    const uint64_t serial = ++m_cameraSerial;
+    auto self = weakSelf(this);
+    auto ended = [self, serial] {
+        if (!self || self->m_cameraSerial != serial) {
+            return;
+        }
+        self->m_cameraMoving = false;
+        if (self->m_levelEntity) {
+            self->m_levelEntity->CreateHead();
+        }
+        if (self->m_notifyResult) {
+            const qz_net::dungeon_statistics_s2c held = *self->m_notifyResult;
+            self->m_notifyResult.reset();
+            self->recv_dungeon_statistics_s2c(held);
+        }
+    };
+    KetravoBehaviour* gs = persistentBehaviour();
+    if (!cam || !start || !end || !gs) {
+        LoggerHelper::Error("dungeon: no camera move into the scene (camera, anchors or runner missing)");
+        ended();
+        return;
+    }
+    cam->transform()->setPosition(start->transform()->position());
+    cam->transform()->setLocalEulerAngles(start->transform()->localEulerAngles());
+    m_cameraMoving = true;
+    gs->StartTween(std::make_shared<CameraTargetMoveTween>(cam, end->transform()->position(),
+                                                           end->transform()->localEulerAngles(), CAMERA_MOVE_SECONDS,
+                                                           ended, [] { headManager().update(); }));
+}
+
+void DunGeonManager::leaveDunGeonScene(bool isActive) {
+    headManager().disposeAll();
+    ClearModel();
+    p_isInDunGeon = false;
+    m_notifyResult.reset();
+    m_data.p_ishadcheck = false;
+    ++m_cameraSerial;
+    m_cameraMoving = false;
+    if (isActive && Global::worldMgr) {
+        Global::worldMgr->backToMainCity(true);
+    }
+}
+
+void DunGeonManager::onBackFromBattle(bool) {
+    JoinDunGeonScene();
+    p_ischangeday = false;
+}
+
+void DunGeonManager::CreateLevelModel(const qz_net::dungeon_rival_info_s2c& data) {
+    if (!p_isInDunGeon) {
+        return;
+    }
+    ClearModel();
+    m_levelEntity = std::make_shared<DunGeonLevelEntity>(data);
+    m_levelEntity->Create();
+}
+
+void DunGeonManager::ClearModel() {
+    if (m_levelEntity) {
+        m_levelEntity->Destroy();
+        m_levelEntity.reset();
+    }
+}
+
+DunGeonLevelEntity* DunGeonManager::getLevelDataByModel(const engine::GameObject* go) const {
+    return m_levelEntity && m_levelEntity->isMyModel(go) ? m_levelEntity.get() : nullptr;
+}
+
+engine::Vector3 DunGeonManager::getModelPos() const {
+    engine::GameObject* pos = sceneAnchor("LevelPos");
+    return pos ? pos->transform()->position() : engine::Vector3::zero();
+}
+
+engine::Vector3 DunGeonManager::getModelRotation() const {
+    engine::GameObject* pos = sceneAnchor("LevelPos");
+    return pos ? pos->transform()->localEulerAngles() : engine::Vector3::zero();
+}
+
+// Handlers.
+
+void DunGeonManager::recv_dungeon_error_s2c(const qz_net::dungeon_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void DunGeonManager::recv_dungeon_init_s2c(const qz_net::dungeon_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void DunGeonManager::recv_dungeon_reinit_s2c(const qz_net::dungeon_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+}
+
+void DunGeonManager::recv_dungeon_update_s2c(const qz_net::dungeon_update_s2c& msg) {
+    m_data.updateData(msg);
+}
+
+void DunGeonManager::recv_dungeon_suspend_fate_s2c(const qz_net::dungeon_suspend_fate_s2c& msg) {
+    m_data.updateSuspendFate(msg.suspend_fate);
+    if (m_fatewnd && m_fatewnd->m_isinit) {
+        m_fatewnd->changeToFateShow(m_fatewnd->m_chooseindex, msg.suspend_fate, false);
+    }
+}
+
+void DunGeonManager::recv_dungeon_suspend_fate_reset_s2c(const qz_net::dungeon_suspend_fate_reset_s2c& msg) {
+    if (m_fatewnd) {
+        m_fatewnd->onResetSuspendFate(msg.suspend_fate);
+    }
+    popWindowManager().hide("CarduseWnd", {});
+}
+
+void DunGeonManager::recv_dungeon_fate_update_s2c(const qz_net::dungeon_fate_update_s2c& msg) {
+    m_data.updateFate(msg.fate);
+}
+
+void DunGeonManager::recv_dungeon_rival_info_s2c(const qz_net::dungeon_rival_info_s2c& msg) {
+    CreateLevelModel(msg);
+}
+
+void DunGeonManager::recv_dungeon_refresh_rival_info_s2c(const qz_net::dungeon_refresh_rival_info_s2c& msg) {
+    if (p_isInDunGeon && m_levelEntity) {
+        m_levelEntity->refreshData(msg);
+    }
+    if (m_challengewnd) {
+        m_challengewnd->onReFreshData(msg);
+    }
+}
+
+void DunGeonManager::recv_dungeon_recv_box_success_s2c(const qz_net::dungeon_recv_box_success_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
+    popWindowManager().hide("CommonRewardBoxWithRandomWnd", {});
+}
+
+void DunGeonManager::recv_dungeon_add_recved_box_s2c(const qz_net::dungeon_add_recved_box_s2c& msg) {
+    m_data.addBoxId(msg.box_id);
+    if (m_uiwnd) {
+        m_uiwnd->onBoxStateChange(msg.box_id);
+    }
+}
+
+void DunGeonManager::recv_dungeon_statistics_s2c(const qz_net::dungeon_statistics_s2c& msg) {
+    if (p_isInDunGeon) {
+        popWindowManager().open(STATISTICS_WND, Args{msg});
+        return;
+    }
+    // Outside the scene the window waits for the end of the next camera move into it.
+    m_notifyResult = msg;
+}
+
+void DunGeonManager::recv_dungeon_declaration_update_s2c(const qz_net::dungeon_declaration_update_s2c& msg) {
+    if (m_statisticswnd) {
+        m_statisticswnd->onSignChangeSuccess(msg.declaration);
+    }
+}
+
+void DunGeonManager::recv_dungeon_battle_data_s2c(const qz_net::dungeon_battle_data_s2c& msg) {
+    if (auto* b = battle()) {
+        b->createReplyFromServer(msg.data.instance_protoid, msg.data, BattleType::DUNGEON, 1,
+                                 ReplayType::SERVER_REPLAY);
+    }
+}
+
+void DunGeonManager::recv_dungeon_update_can_change_rival_s2c(const qz_net::dungeon_update_can_change_rival_s2c& msg) {
+    m_data.updateCanChangeRival(msg.can_change_rival_times);
+}
+
+void DunGeonManager::recv_dungeon_change_rival_success_s2c(const qz_net::dungeon_change_rival_success_s2c&) {
+    if (p_isInDunGeon && m_levelEntity) {
+        m_levelEntity->onChangeRoleSuccess();
+    }
+}
+
+void DunGeonManager::recv_dungeon_update_last_beaten_index_s2c(
+    const qz_net::dungeon_update_last_beaten_index_s2c& msg) {
+    m_data.updateLastBeatenIndex(msg.last_beaten_index);
+    if (m_uiwnd) {
+        m_uiwnd->onUpdateProgress();
+    }
+}
+
+void DunGeonManager::recv_dungeon_enter_s2c(const qz_net::dungeon_enter_s2c&) {
+    popWindowManager().hide(FATE_WND, {});
+    playCameraEnterAction();
+    if (!popWindowManager().isOpen(UI_WND)) {
+        popWindowManager().open(UI_WND, {});
+    }
+}
+
+void DunGeonManager::recv_dungeon_suspend_fate_update_s2c(const qz_net::dungeon_suspend_fate_update_s2c& msg) {
+    m_data.updateSuspendFate(msg.suspend_fate);
+}
+
+void DunGeonManager::recv_dungeon_refresh_rival_info_success_s2c(
+    const qz_net::dungeon_refresh_rival_info_success_s2c&) {
+    flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_REFRESH_RIVAL_SUCCESS_TIP");
+}
+
+void DunGeonManager::recv_dungeon_battle_result_s2c(const qz_net::dungeon_battle_result_s2c& msg) {
+    if (auto* b = battle()) {
+        b->onBattleResultRecv(std::make_shared<qz_net::dungeon_battle_result_s2c>(msg), true);
+    }
+}
+
+void DunGeonManager::recv_dungeon_day_change_s2c(const qz_net::dungeon_day_change_s2c&) {
+    if (p_isInDunGeon) {
+        auto self = weakSelf(this);
+        showDayChangeTip([self] {
+            if (self) {
+                self->JoinDunGeonScene();
+            }
+        });
+        return;
+    }
+    if (Global::battleMgr && Global::battleMgr->IsInbattleScene() &&
+        Global::battleMgr->p_battleType == BattleType::DUNGEON) {
+        p_ischangeday = true;
+    }
+}
+
+void DunGeonManager::recv_dungeon_check_status_ok_s2c(const qz_net::dungeon_check_status_ok_s2c&) {
+    m_data.p_ishadcheck = true;
+    onGoToDunGeon();
+}
+
+void DunGeonManager::recv_dungeon_update_is_click_dungeon_s2c(const qz_net::dungeon_update_is_click_dungeon_s2c& msg) {
+    m_data.updateisclickdungeon(msg.is_click_dungeon);
+}
+
+void DunGeonManager::recv_dungeon_update_reset_times_today_s2c(
+    const qz_net::dungeon_update_reset_times_today_s2c& msg) {
+    m_data.updatedungeonResetTimes(msg.reset_times_today);
+}
+
+void DunGeonManager::recv_dungeon_reset_dungeon_success_s2c(const qz_net::dungeon_reset_dungeon_success_s2c&) {
+    flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_RESET_SUCCESS_STR");
+    if (m_uiwnd) {
+        m_uiwnd->onResetChange();
+    }
+}
+
+void DunGeonManager::recv_dungeon_reset_recved_box_s2c(const qz_net::dungeon_reset_recved_box_s2c& msg) {
+    m_data.updateBoxs(msg.recved_box);
+    if (m_uiwnd) {
+        m_uiwnd->onUpdateBoxes();
+    }
+}
+
+void DunGeonManager::recv_dungeon_top_records_s2c(const qz_net::dungeon_top_records_s2c& msg) {
+    popWindowManager().open(TOP_RECORD_WND, Args{msg});
+}
+
+void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top_record_video_s2c& msg) {
+    if (auto* b = battle()) {
+        b->createReplyFromServer(msg.data.instance_protoid, msg.data, BattleType::DUNGEON, 1,
+                                 ReplayType::SERVER_REPLAY);
+    }
+}
+
+void DunGeonManager::recv_soul_mall_error_s2c(const qz_net::soul_mall_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void DunGeonManager::recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.items, Args{}});
+    popWindowManager().hide("BuyGoodsWnd", {});
+    if (m_shopwnd) {
+        m_shopwnd->onBuySuccess();
+    }
+}
+
+void DunGeonManager::recv_soul_error_s2c(const qz_net::soul_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg) {
+    ItemHooks::call("hero window", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.wear_slot},
+                    msg.change_attrs);
+    ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
+    popWindowManager().hide("EquipTipsWnd", {});
+}
+
+void DunGeonManager::recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg) {
+    ItemHooks::call("hero window", &ItemServices::updateEquipWnd, msg.slots, msg.change_attrs);
+    ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
+}
+
+void DunGeonManager::recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg) {
+    ItemHooks::call("item windows", &ItemServices::onSoulEnhanceSuccess, msg.add_enhance);
+    popWindowManager().hide("CarduseWnd", {});
+}
+
+} // namespace kt

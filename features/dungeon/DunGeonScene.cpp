@@ -1,0 +1,321 @@
+#include "features/dungeon/DunGeonScene.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/world_map/HeadManager.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/camera/CameraManager.h"
+#include "world/model/BaseModel.h"
+#include "world/model/ModelCacheManager.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::UILabel;
+
+constexpr float SUCCESS_TIP_DELAY = 0.5f;
+constexpr int32_t GAP = 6;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+MaterRenderJob::Args clickArgs() {
+    return std::vector<MaterRenderJob::RenderArg>{
+        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
+}
+
+engine::Camera* worldCamera() {
+    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+}
+
+// Shared by every head: they capture no head, so a head gone before the dialog's answer or the
+// delayed tip leaves nothing dangling.
+const DialogCallback& changeConfirmed() {
+    static const DialogCallback call = [](MessageResult) { dunGeonManager().send_dungeon_change_rival_c2s(); };
+    return call;
+}
+const std::function<void()>& successTip() {
+    static const std::function<void()> call = [] {
+        flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_CHANGE_RIVAL_SUCCESS_TIP");
+    };
+    return call;
+}
+
+} // namespace
+
+// The rival's head.
+
+DunGeonRivalHead::DunGeonRivalHead(std::shared_ptr<World::BaseModel> owner, qz_net::dungeon_rival_info_s2c data)
+    : DunGeonHead(std::move(owner), std::move(data)) {}
+
+void DunGeonRivalHead::onTemplate() {
+    GameObject* head = m_head.get();
+    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), lan("DUNGEON_CHANGE_ROLE_BTN_STR"));
+    auto self = weakSelf(this);
+    newbar::onClick(widget::childAt(head, "footdown/ChangeBtn"), [self] {
+        if (self) {
+            self->onClickChange();
+        }
+    });
+}
+
+void DunGeonRivalHead::updateInfo() {
+    GameObject* head = m_head.get();
+    if (!m_isInit || !head) {
+        return;
+    }
+    const DunGeonBaseInfoVo info = roleInfo();
+    DunGeonManager& mgr = dunGeonManager();
+    UILabel* name = widget::labelAt(head, "headtop/NameLb");
+    newbar::setText(name, info.getShowName());
+    RoleUtil::setRoleNameByTitle(name, info.p_role.role_title);
+    UILabel* level = widget::labelAt(head, "footdown/LevelLb");
+    newbar::setText(level, lan("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
+    GameObject* enemy = widget::childAt(head, "headtop/EnemySp");
+    GameObject* change = widget::childAt(head, "footdown/ChangeBtn");
+    if (enemy && name) {
+        newbar::setActive(enemy, info.getIsEnemy());
+        if (info.getIsEnemy()) {
+            const auto* sp = enemy->GetComponent<engine::ui::UISprite>();
+            const engine::Vector3 at = name->gameObject()->transform()->localPosition();
+            const int32_t half = sp ? sp->width() / 2 : 0;
+            enemy->transform()->setLocalPosition({at.x + static_cast<float>(name->width() + half + GAP), at.y, at.z});
+        }
+    }
+    if (change && level) {
+        const engine::Vector3 at = level->gameObject()->transform()->localPosition();
+        const engine::Vector3 own = change->transform()->localPosition();
+        change->transform()->setLocalPosition({at.x + static_cast<float>(level->width() + GAP), own.y, own.z});
+    }
+    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/LeftLb"),
+                    lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(mgr.getChangeRivalLeftTimes()),
+                                                        std::to_string(mgr.getChangeRivalTotalTimes())}));
+    newbar::setActive(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
+    if (info.getIshaveGuild()) {
+        newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"),
+                        engine::ui::text::escapeMarkup(info.p_guildname));
+    }
+    newbar::setActive(change, mgr.getIsCanChangeRival());
+}
+
+void DunGeonRivalHead::onClickChange() {
+    DunGeonManager& mgr = dunGeonManager();
+    DialogArgs args;
+    args.info = lan("DUNGEON_CHANGE_ROLE_TIP_STR",
+                    {std::to_string(mgr.getChangeRivalTotalTimes()), std::to_string(mgr.getChangeRivalLeftTimes())});
+    args.btnLeftFunc = changeConfirmed();
+    dialogManager().ShowCommonDialog(args);
+}
+
+void DunGeonRivalHead::onChangeRoleSuccess() {
+    if (!m_isInit || !m_head) {
+        return;
+    }
+    // The lower background's effect is optional in the head's layout.
+    if (GameObject* bg = m_head->findChildExact("footdown/bg")) {
+        if (auto* fx = bg->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+    if (KetravoBehaviour* gs = persistentBehaviour()) {
+        gs->DelayCall(SUCCESS_TIP_DELAY, successTip());
+    } else {
+        successTip()();
+    }
+}
+
+void DunGeonRivalHead::dispose() {
+    BaseHead::dispose();
+    m_owner.reset();
+}
+
+// The level.
+
+DunGeonLevelEntity::DunGeonLevelEntity(qz_net::dungeon_rival_info_s2c data)
+    : m_data(std::move(data)), m_clickRenderArgs(clickArgs()) {}
+
+void DunGeonLevelEntity::Create() {
+    if (p_levelModel) {
+        ModelCacheManager::Instance()->release(p_levelModel);
+        p_levelModel.reset();
+    }
+    p_isCreate = false;
+    const uint64_t serial = ++m_modelSerial;
+    p_levelModel = ModelCacheManager::Instance()->loadFromCacheOrCreate(
+        dungeon::levelModelId(m_data.index), World::BaseModel::NO_SCALE, World::BaseModel::ModelType::NORMAL, 0, 0);
+    if (!p_levelModel) {
+        LoggerHelper::ErrorF("dungeon: the model of level {} could not be made", m_data.index);
+        return;
+    }
+    auto self = weakSelf(this);
+    p_levelModel->asyncCreateModel([self, serial] {
+        if (self && self->m_modelSerial == serial) {
+            self->onCreateModelFin();
+        }
+    });
+}
+
+void DunGeonLevelEntity::onCreateModelFin() {
+    if (p_isDestroy) {
+        return;
+    }
+    p_isCreate = true;
+    setShouldPos();
+    if (p_isHeadCanCreate && !m_header) {
+        createHead();
+    }
+}
+
+void DunGeonLevelEntity::setShouldPos() {
+    if (!p_isCreate || p_isDestroy || !p_levelModel || !p_levelModel->p_ModelNode()) {
+        return;
+    }
+    DunGeonManager& mgr = dunGeonManager();
+    engine::Transform* t = p_levelModel->p_ModelNode()->transform();
+    t->setPosition(mgr.getModelPos());
+    t->setLocalEulerAngles(mgr.getModelRotation());
+    const float s = dungeon::levelModelScale(m_data.index);
+    t->setLocalScale({s, s, s});
+    updateHeadPos();
+}
+
+void DunGeonLevelEntity::createHead() {
+    m_header = std::make_shared<DunGeonRivalHead>(p_levelModel, m_data);
+    headManager().adopt(m_header);
+}
+
+void DunGeonLevelEntity::CreateHead() {
+    if (p_isCreate) {
+        if (!m_header) {
+            createHead();
+        }
+    } else {
+        p_isHeadCanCreate = true;
+    }
+}
+
+void DunGeonLevelEntity::refreshData(const qz_net::dungeon_refresh_rival_info_s2c& msg) {
+    if (msg.index != m_data.index) {
+        m_data.index = msg.index;
+        Create();
+    }
+    m_data.rival_info = msg.rival_info;
+    if (m_header) {
+        m_header->updateData(msg.index, msg.rival_info);
+    }
+}
+
+void DunGeonLevelEntity::onClickLevelModel() {
+    popWindowManager().open("DunGeonLevelWnd", Args{m_data});
+}
+
+bool DunGeonLevelEntity::isMyModel(const GameObject* go) const {
+    return go && p_levelModel && p_levelModel->p_Node() == go;
+}
+
+void DunGeonLevelEntity::updateHeadPos() {
+    if (m_header) {
+        m_header->updatePos();
+    }
+}
+
+void DunGeonLevelEntity::onChangeRoleSuccess() {
+    if (m_header) {
+        m_header->onChangeRoleSuccess();
+    }
+}
+
+void DunGeonLevelEntity::Destroy() {
+    p_isDestroy = true;
+    p_isCreate = false;
+    ++m_modelSerial;
+    if (p_levelModel) {
+        ModelCacheManager::Instance()->release(p_levelModel);
+        p_levelModel.reset();
+    }
+    if (m_header) {
+        headManager().dispose(m_header);
+        m_header.reset();
+    }
+}
+
+// The touch.
+
+void DunGeonTouch::onInit() {
+    m_clickRenderArgs = clickArgs();
+}
+
+void DunGeonTouch::onTouchBegin() {
+    engine::Camera* cam = worldCamera();
+    if (!cam) {
+        return;
+    }
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) && hit.collider) {
+        onTouchCollider(hit.collider);
+    }
+}
+
+void DunGeonTouch::onTouchCollider(engine::ui::BoxCollider* co) {
+    GameObject* go = co->gameObject();
+    setSelect(true, go);
+    m_clickGo = go;
+}
+
+void DunGeonTouch::onTouchEnd() {
+    if (GameObject* go = m_clickGo.get()) {
+        if (isCanSendMessage()) {
+            onClickCollider(go);
+        } else {
+            onMoveUpCollider(go);
+        }
+    }
+    m_clickGo.reset();
+}
+
+bool DunGeonTouch::isCanSendMessage() const {
+    return (m_startPos - m_callPos).magnitude() < m_dragMax;
+}
+
+void DunGeonTouch::onClickCollider(GameObject* go) {
+    setSelect(false, go);
+    if (DunGeonLevelEntity* level = dunGeonManager().getLevelDataByModel(go)) {
+        level->onClickLevelModel();
+    }
+}
+
+void DunGeonTouch::onMoveUpCollider(GameObject* go) {
+    setSelect(false, go);
+}
+
+void DunGeonTouch::setSelect(bool isSelect, GameObject* go) {
+    DunGeonLevelEntity* level = dunGeonManager().getLevelDataByModel(go);
+    if (!level || !level->p_levelModel || !level->p_levelModel->p_Node()) {
+        return;
+    }
+    if (isSelect) {
+        level->p_levelModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, HIGHLIGHT_KEY, m_clickRenderArgs);
+    } else {
+        level->p_levelModel->UnSetMaterialEffect(HIGHLIGHT_KEY);
+    }
+}
+
+} // namespace kt

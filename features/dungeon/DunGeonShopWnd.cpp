@@ -1,0 +1,280 @@
+#include "features/dungeon/DunGeonShopWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/ShopDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "features/player/MainCharManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/RowIds.h"
+#include "tables/soul.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::UILabel;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t SOUL = 13;
+constexpr int32_t TIP_OFFSET = 80;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+int64_t soulChips() {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SOUL_CHIP) : 0;
+}
+
+const Proto::soul_clip_shop_protoItem* goodsRow(int32_t id) {
+    const auto* row = Proto::soul_clip_shop_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("dungeon: soul_clip_shop_proto has no goods {}; it is not shown", id);
+    }
+    return row;
+}
+
+} // namespace
+
+// A goods.
+
+void DunGeonShopCell::init() {
+    is_init = true;
+    GameObject* root = gameObject();
+    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>();
+    }
+    if (GameObject* bg = widget::childAt(root, "bg")) {
+        bg->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<DunGeonShopCell> self(this);
+        onClick(bg, [self] {
+            if (self) {
+                self->onClickBg();
+            }
+        });
+    }
+}
+
+void DunGeonShopCell::setItemGo(GameObject* itemgo) {
+    if (is_cellready) {
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    if (GameObject* pos = widget::childAt(gameObject(), "itemPos")) {
+        GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : GameObject::Create("item", pos);
+        go->SetActive(true);
+        go->transform()->setLocalScale(Vector3::one());
+        go->transform()->setLocalPosition(Vector3::zero());
+        m_itemgo = go;
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needShowName = true;
+        m_itemcell = item;
+    }
+    is_cellready = true;
+    if (is_havedata) {
+        draw();
+    }
+}
+
+void DunGeonShopCell::SetData(const GridData& data) {
+    const std::optional<int64_t> id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error(
+            "dungeon: a soul goods cell was given something other than a goods id; it is left as it was");
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    m_goodId = static_cast<int32_t>(*id);
+    is_havedata = true;
+    if (is_cellready) {
+        draw();
+    }
+}
+
+void DunGeonShopCell::draw() {
+    const auto* row = goodsRow(m_goodId);
+    if (!row) {
+        return;
+    }
+    if (row->woods.size() < 2) {
+        LoggerHelper::ErrorF("dungeon: soul goods {} names no item and count; its item is not shown", m_goodId);
+    } else if (m_itemcell) {
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(row->woods.data()[0], row->woods.data()[1], 0)) {
+            m_itemcell->SetData(vo);
+        }
+        m_itemcell->setTouchEnable(false);
+        m_itemcell->setNameFontSize(22);
+        m_itemcell->setNamePos(0, 76);
+        m_itemcell->setNameoverflowMethod(UILabel::Overflow::ResizeHeight, 156);
+    }
+    if (GameObject* icon = widget::childAt(gameObject(), "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, TIP_OFFSET, true);
+    }
+    setText(widget::labelAt(gameObject(), "priceLb"), std::to_string(row->cost));
+    drawPrice();
+}
+
+void DunGeonShopCell::drawPrice() {
+    const auto* row = goodsRow(m_goodId);
+    if (auto* price = widget::labelAt(gameObject(), "priceLb"); price && row) {
+        price->setColor(soulChips() < row->cost ? ColorDefine::UnFinishConditionColor
+                                                : ColorDefine::FinishConditionColor);
+    }
+}
+
+void DunGeonShopCell::onBuySuccess() {
+    if (is_havedata) {
+        drawPrice();
+    }
+}
+
+void DunGeonShopCell::onClickBg() {
+    if (is_havedata) {
+        popWindowManager().open("BuyGoodsWnd", Args{m_goodId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
+    }
+}
+
+// The window.
+
+void DunGeonShopWnd::setData(GameObject* itemgo) {
+    m_itemgo = itemgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void DunGeonShopWnd::build() {
+    GameObject* root = gameObject();
+    if (GameObject* icon = widget::childAt(root, "soulIcon")) {
+        icon->GetOrAddComponent<BaseResTips>();
+    }
+    m_shopcellgo = widget::childAt(root, "DunGeonShopCell");
+    setActive(m_shopcellgo.get(), false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 164,
+                          .cellH = 229,
+                          .colNum = 5,
+                          .rowNum = 1,
+                          .startX = 108,
+                          .startY = -119,
+                          .riskDis = 2,
+                          .totaladd = false,
+                          .cellPrefabObj = m_shopcellgo,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        engine::Ref<DunGeonShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (self && go && !go->GetComponent<DunGeonShopCell>()) {
+                go->AddComponent<DunGeonShopCell>()->setItemGo(self->m_itemgo.get());
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    onRelease(widget::childAt(root, "closeBtn"), [] {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        popWindowManager().hide(NAME, {});
+    });
+    if (Global::mainCharMgr) {
+        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
+                                               World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
+        m_listening = true;
+    }
+    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_SHOP_BTN_STR"));
+    setText(widget::labelAt(root, "soulCaptionLb"), lan("DUNGEON_CURRENT_SOUL_STR"));
+    m_isinit = true;
+}
+
+std::vector<int32_t> DunGeonShopWnd::goodsIds() {
+    const auto& table = Proto::soul_clip_shop_proto::Instance();
+    std::vector<std::pair<int32_t, int32_t>> goods;
+    for (const auto& row : table.table()) {
+        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+            goods.emplace_back(*id, row.order);
+        }
+    }
+    std::stable_sort(goods.begin(), goods.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<int32_t> ids;
+    ids.reserve(goods.size());
+    for (const auto& g : goods) {
+        ids.push_back(g.first);
+    }
+    return ids;
+}
+
+void DunGeonShopWnd::initWnd() {
+    GameObject* root = gameObject();
+    if (GameObject* icon = widget::childAt(root, "soulIcon")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, TIP_OFFSET, true);
+    }
+    setText(widget::labelAt(root, "soulLb"), std::to_string(soulChips()));
+    if (m_grid) {
+        m_grid->SetData(toGridData(goodsIds()), 0, true, true);
+    }
+}
+
+std::vector<DunGeonShopCell*> DunGeonShopWnd::cells() const {
+    std::vector<DunGeonShopCell*> out;
+    if (m_grid) {
+        for (QVBaseCell* c : m_grid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<DunGeonShopCell*>(c)) {
+                out.push_back(cell);
+            }
+        }
+    }
+    return out;
+}
+
+void DunGeonShopWnd::onBuySuccess() {
+    if (!m_isinit) {
+        return;
+    }
+    for (DunGeonShopCell* c : cells()) {
+        c->onBuySuccess();
+    }
+}
+
+void DunGeonShopWnd::soulChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    setText(widget::labelAt(gameObject(), "soulLb"), std::to_string(soulChips()));
+}
+
+void DunGeonShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
+                                                 World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
+        m_listening = false;
+    }
+    NewBaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,68 @@
+#pragma once
+// The soul shop: the goods of soul_clip_shop_proto ordered by their `order`, each priced in soul
+// chips and coloured by whether the player holds enough, and the player's chips, which follow the
+// attribute as it changes. A goods opens the shared buy window.
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+class BaseItem;
+
+class DunGeonShopCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "DunGeonShopCell"; }
+    // Only the first template counts.
+    void setItemGo(engine::GameObject* itemgo);
+    // A goods id; other data leaves the cell as it was (logged).
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_goodId); }
+    GridDataId GetDataId() override { return GridDataId(m_goodId); }
+    void onBuySuccess();
+    void onClickBg();
+
+    int32_t m_goodId = 0;
+    engine::Ref<engine::GameObject> m_itemgo;
+    engine::Ref<BaseItem> m_itemcell;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+
+private:
+    void init();
+    void draw();
+    void drawPrice();
+};
+
+class DunGeonShopWnd : public NewBaseWnd {
+public:
+    static constexpr std::string_view NAME = "DunGeonShopWnd";
+
+    std::string_view typeName() const override { return "DunGeonShopWnd"; }
+    using NewBaseWnd::setData;
+    void setData(engine::GameObject* itemgo);
+    void initWnd() override;
+    void _OnDestroy() override;
+    void onBuySuccess();
+    void soulChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    // The goods ids in the order shown.
+    static std::vector<int32_t> goodsIds();
+    std::vector<DunGeonShopCell*> cells() const;
+
+    engine::Ref<engine::GameObject> m_shopcellgo;
+    engine::Ref<engine::GameObject> m_itemgo;
+
+private:
+    void build();
+    bool m_listening = false;
+    engine::Connections m_subs;
+};
+
+} // namespace kt

@@ -1,0 +1,205 @@
+#include "features/dungeon/DunGeonStatisticsWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+} // namespace
+
+// A row.
+
+void DunGeonStatisticsCell::init() {
+    is_init = true;
+    engine::Ref<DunGeonStatisticsCell> self(this);
+    onClick(widget::childAt(gameObject(), "playerLb"), [self] {
+        if (self) {
+            self->onClickPlayer();
+        }
+    });
+}
+
+void DunGeonStatisticsCell::SetData(const GridData& data) {
+    auto vo = data.as<DungeonResultVo>();
+    if (!vo) {
+        LoggerHelper::Error("dungeon: a statistics row was given something other than a result; it is left as it was");
+        return;
+    }
+    m_data = *vo;
+    is_havedata = true;
+    if (!is_init) {
+        init();
+    }
+    draw();
+}
+
+GridData DunGeonStatisticsCell::GetData() {
+    return m_data ? GridData(std::make_shared<DungeonResultVo>(*m_data)) : GridData();
+}
+
+GridDataId DunGeonStatisticsCell::GetDataId() {
+    return m_data ? GridDataId(m_data->p_index) : GridDataId();
+}
+
+void DunGeonStatisticsCell::draw() {
+    GameObject* root = gameObject();
+    const DungeonResultVo& r = *m_data;
+    setText(widget::labelAt(root, "levelLb"), lan("DUNGEON_LEVEL_INDEX_F_SHOW_STR", {std::to_string(r.p_index)}));
+    setText(widget::labelAt(root, "serverLb"), engine::ui::text::escapeMarkup(r.p_servername));
+    auto* player = widget::labelAt(root, "playerLb");
+    setText(player, "[u]" + engine::ui::text::escapeMarkup(r.p_role.rolename) + "[/u]");
+    RoleUtil::setRoleNameByTitle(player, r.p_role.role_title);
+    setText(widget::labelAt(root, "timesLb"), std::to_string(r.p_challenge_times));
+}
+
+void DunGeonStatisticsCell::onClickPlayer() {
+    if (m_data) {
+        checkOtherManager().send_inspect_role(m_data->p_role.roleid, 0);
+    }
+}
+
+// The window.
+
+void DunGeonStatisticsWnd::setData(const std::optional<qz_net::dungeon_statistics_s2c>& msg) {
+    if (!msg) {
+        LoggerHelper::Error("dungeon: the statistics window was opened without its statistics; it stays empty");
+        return;
+    }
+    m_data = *msg;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void DunGeonStatisticsWnd::build() {
+    GameObject* root = gameObject();
+    GameObject* tmpl = widget::childAt(root, "rowTmpl");
+    setActive(tmpl, false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 800,
+                          .cellH = 45,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 87,
+                          .startY = -22,
+                          .riskDis = 2,
+                          .width = 980,
+                          .height = 430,
+                          .totaladd = false,
+                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
+            if (go && !go->GetComponent<DunGeonStatisticsCell>()) {
+                go->AddComponent<DunGeonStatisticsCell>();
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_STATISTICS_BTN_STR"));
+    setText(widget::labelAt(root, "head/levelLb"), lan("DUNGEON_LEVEL_TILTE_STR"));
+    setText(widget::labelAt(root, "head/serverLb"), lan("COMMON_SERVER_TILTE_STR"));
+    setText(widget::labelAt(root, "head/playerLb"), lan("COMMON_PLAYER_TILTE_STR"));
+    setText(widget::labelAt(root, "head/timesLb"), lan("COMMON_CHALENGLL_TILTE_STR"));
+    if (auto* input = UIUtils::componentAt<engine::ui::UIInput>(root, "signInput")) {
+        if (!input->label()) {
+            input->setLabel(widget::labelAt(root, "signInput/signLb"));
+        }
+        input->setDefaultText(lan("DUNGEON_SIGN_DEFAULT_VALUE_STR"));
+        m_input = input;
+        engine::Ref<DunGeonStatisticsWnd> self(this);
+        m_subs += input->onSubmit.connect(*this, [self] {
+            if (self) {
+                self->onSubmit();
+            }
+        });
+    }
+    onRelease(widget::childAt(root, "closeBtn"), [] {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+        popWindowManager().hide(NAME, {});
+    });
+    m_isinit = true;
+}
+
+std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {
+    std::vector<DungeonResultVo> out;
+    out.reserve(m_data.list.size());
+    for (const auto& d : m_data.list) {
+        out.emplace_back(d);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DungeonResultVo& a, const DungeonResultVo& b) { return a.p_index < b.p_index; });
+    return out;
+}
+
+void DunGeonStatisticsWnd::initWnd() {
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "progressLb"),
+            lan("DUNGEON_HAD_PASS_TIP_STR", {std::to_string(dunGeonManager().getLastBeatIndex())}));
+    if (m_input) {
+        // The player's own text, shown as the input holds it.
+        m_input->setValue(m_data.declaration);
+    }
+    const std::vector<DungeonResultVo> list = rows();
+    if (m_grid) {
+        std::vector<std::shared_ptr<DungeonResultVo>> data;
+        data.reserve(list.size());
+        for (const auto& r : list) {
+            data.push_back(std::make_shared<DungeonResultVo>(r));
+        }
+        m_grid->SetData(toGridData(data), static_cast<int>(data.size()), true, true);
+    }
+    setActive(widget::childAt(root, "emptyLb"), list.empty());
+    if (list.empty()) {
+        setText(widget::labelAt(root, "emptyLb"), lan("DUNGEON_PASS_EMPTY_TIP_STR"));
+    }
+}
+
+void DunGeonStatisticsWnd::onSignChangeSuccess(const std::string& declaration) {
+    if (m_input) {
+        m_input->setValue(declaration);
+    }
+}
+
+void DunGeonStatisticsWnd::onSubmit() {
+    if (!m_input) {
+        return;
+    }
+    const std::string text = engine::ui::text::stripMarkup(m_input->value());
+    if (!text.empty()) {
+        dunGeonManager().send_dungeon_modify_declaration_c2s(text);
+    }
+}
+
+} // namespace kt

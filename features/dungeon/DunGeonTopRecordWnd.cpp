@@ -1,0 +1,234 @@
+#include "features/dungeon/DunGeonTopRecordWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIWidget.h"
+#include "features/chat/ChatUtils.h"
+#include "features/chat/RichTextView.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr const char* TEXT_COLOR = "ffffff";
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+std::string roleLink(const qz_net::display_role& role) {
+    engine::JsonValue param = engine::JsonValue::object();
+    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
+    param.set(std::string(ChatUtils::ROLEID), role.roleid);
+    param.set(std::string(ChatUtils::ROLENAME), role.rolename);
+    return ChatUtils::makeLink(param, role.rolename, RoleUtil::getRoleNameColorByTitle(role.role_title));
+}
+
+} // namespace
+
+std::string dunGeonTopRecordText(const DunGeonTopRecordVo& r) {
+    return lan("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR", {roleLink(r.p_attack), roleLink(r.p_defense)});
+}
+
+// A row.
+
+void DunGeonTopRecordCell::init() {
+    is_init = true;
+    GameObject* root = gameObject();
+    if (GameObject* content = widget::childAt(root, "info/msgContent")) {
+        m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "info/logLb"), nullptr);
+        m_richText->setStartPos(0, 0);
+        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
+            m_richText->cellWidth(w->width());
+        }
+        m_richText->p_minWidth = 100;
+    }
+    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    engine::Ref<DunGeonTopRecordCell> self(this);
+    onClick(widget::childAt(root, "watchBtn"), [self] {
+        if (self) {
+            self->onClickWatch();
+        }
+    });
+}
+
+void DunGeonTopRecordCell::SetData(const GridData& data) {
+    auto record = data.as<DunGeonTopRecordVo>();
+    if (!record) {
+        LoggerHelper::Error("dungeon: a top-record row was given something other than a record; it is left as it was");
+        return;
+    }
+    m_data = *record;
+    if (!is_init) {
+        init();
+    }
+    is_havedata = true;
+    draw();
+}
+
+GridData DunGeonTopRecordCell::GetData() {
+    return m_data ? GridData(std::make_shared<DunGeonTopRecordVo>(*m_data)) : GridData();
+}
+
+GridDataId DunGeonTopRecordCell::GetDataId() {
+    return m_data ? GridDataId(m_data->p_videoid) : GridDataId();
+}
+
+void DunGeonTopRecordCell::draw() {
+    GameObject* root = gameObject();
+    const std::string date =
+        Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_data->p_timestamp) : std::string();
+    setText(widget::labelAt(root, "dateLb"), date);
+    if (m_richText) {
+        RichLine line;
+        HtmlUtils::getRichlineContent(dunGeonTopRecordText(*m_data), line, TEXT_COLOR);
+        m_richText->setRichLine(line);
+    }
+}
+
+void DunGeonTopRecordCell::onClickWatch() {
+    if (m_data) {
+        dunGeonManager().send_dungeon_top_record_video_c2s(m_data->p_videoid);
+    }
+}
+
+void DunGeonTopRecordCell::_OnDestroy() {
+    if (m_richText) {
+        m_richText->destory();
+        m_richText.reset();
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+// The window.
+
+void DunGeonTopRecordWnd::setData(const std::optional<qz_net::dungeon_top_records_s2c>& msg) {
+    if (!msg) {
+        LoggerHelper::Error("dungeon: the top-record window was opened without its records; it stays empty");
+        return;
+    }
+    m_data = *msg;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+    GameObject* go = gameObject();
+    if (auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(0, 0, 0))) {
+        tw->from = Vector3(SLIDE_X, 0, 0);
+        tw->to = Vector3(0, 0, 0);
+        tw->delay = 0;
+        tw->resetToBeginning();
+        tw->playForward();
+    }
+}
+
+void DunGeonTopRecordWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
+    setActive(tmpl, false);
+    if (GameObject* content = widget::childAt(root, "list/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 219,
+                          .cellH = 126,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 108,
+                          .startY = -73,
+                          .riskDis = -10,
+                          .totaladd = false,
+                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
+            if (go && !go->GetComponent<DunGeonTopRecordCell>()) {
+                go->AddComponent<DunGeonTopRecordCell>();
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+    engine::Ref<DunGeonTopRecordWnd> self(this);
+    onRelease(widget::childAt(root, "closeBtn"), [self] {
+        if (self) {
+            self->onClickClose();
+        }
+    });
+    setText(widget::labelAt(root, "titleLb"), lan("AREAN_TOP_RECORD_TITLE_STR"));
+}
+
+std::vector<DunGeonTopRecordVo> DunGeonTopRecordWnd::rows() const {
+    std::vector<DunGeonTopRecordVo> out;
+    out.reserve(m_data.records.size());
+    for (const auto& r : m_data.records) {
+        out.emplace_back(r);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DunGeonTopRecordVo& a, const DunGeonTopRecordVo& b) {
+        return a.p_timestamp > b.p_timestamp;
+    });
+    return out;
+}
+
+void DunGeonTopRecordWnd::initWnd() {
+    const std::vector<DunGeonTopRecordVo> list = rows();
+    if (m_grid) {
+        std::vector<std::shared_ptr<DunGeonTopRecordVo>> data;
+        data.reserve(list.size());
+        for (const auto& r : list) {
+            data.push_back(std::make_shared<DunGeonTopRecordVo>(r));
+        }
+        m_grid->SetData(toGridData(data), 0, true, true);
+    }
+    GameObject* root = gameObject();
+    setActive(widget::childAt(root, "emptyLb"), list.empty());
+    if (list.empty()) {
+        setText(widget::labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
+    }
+}
+
+void DunGeonTopRecordWnd::onClickClose() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    GameObject* go = gameObject();
+    // Nothing more is touched while the window slides out: a second close or a watch tap cannot start.
+    std::vector<engine::ui::BoxCollider*> colliders;
+    go->GetComponentsInChildren(colliders, true);
+    for (auto* c : colliders) {
+        c->setEnabled(false);
+    }
+    auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
+    if (!tw) {
+        popWindowManager().hide(NAME, {});
+        return;
+    }
+    tw->from = go->transform()->localPosition();
+    tw->to = Vector3(SLIDE_X, 0, 0);
+    tw->delay = 0;
+    tw->setOnFinished([] { popWindowManager().hide(NAME, {}); });
+}
+
+} // namespace kt

@@ -1,0 +1,349 @@
+#include "features/dungeon/DunGeonUIWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/DunGeonDefine.h"
+#include "defs/ExplainDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/dungeon/DunGeonScene.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/quests/InternalQuestServices.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/dungeon.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+constexpr int32_t ACHIEVE_TYPE = 2;
+constexpr int32_t CELLS = 3;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+void playBack() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+}
+
+const Proto::dungeon_box_protoItem* boxRow(int32_t id) {
+    const auto* row = Proto::dungeon_box_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("dungeon: dungeon_box_proto has no box {}; it is not drawn", id);
+    }
+    return row;
+}
+
+// Shared by every reset dialog; it captures no window.
+const DialogCallback& resetConfirmed() {
+    static const DialogCallback call = [](MessageResult) { dunGeonManager().send_dungeon_reset_dungeon_c2s(); };
+    return call;
+}
+
+} // namespace
+
+// A progress segment.
+
+void DunGeonProgressCell::init() {
+    m_isinit = true;
+    engine::Ref<DunGeonProgressCell> self(this);
+    onClick(widget::childAt(gameObject(), "boxSp"), [self] {
+        if (self) {
+            self->onClickBox();
+        }
+    });
+}
+
+void DunGeonProgressCell::setDate(int32_t boxId) {
+    m_boxId = boxId;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    initUI();
+}
+
+void DunGeonProgressCell::initUI() {
+    setText(widget::labelAt(gameObject(), "numLb"), std::to_string(m_boxId));
+    updateProgress();
+    updateBoxState();
+}
+
+void DunGeonProgressCell::onBoxStateChange(int32_t boxId) {
+    if (m_isinit && m_ishavedata && boxId == m_boxId) {
+        updateBoxState();
+    }
+}
+
+void DunGeonProgressCell::onBoxProgressChange() {
+    if (m_isinit && m_ishavedata) {
+        updateProgress();
+        updateBoxState();
+    }
+}
+
+int32_t DunGeonProgressCell::getLastBoxId(int32_t boxId) {
+    return dungeon::lastBoxId(boxId);
+}
+
+void DunGeonProgressCell::updateProgress() {
+    GameObject* root = gameObject();
+    const int32_t last = dunGeonManager().getLastBeatIndex();
+    const bool reached = last >= m_boxId;
+    setActive(widget::childAt(root, "reachSp"), reached);
+    if (auto* num = widget::labelAt(root, "numLb")) {
+        num->setColor(reached ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
+    }
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "bar")) {
+        bar->setValue(dungeon::boxFraction(last, m_boxId));
+    }
+}
+
+void DunGeonProgressCell::updateBoxState() {
+    const auto* row = boxRow(m_boxId);
+    if (!row) {
+        return;
+    }
+    DunGeonManager& mgr = dunGeonManager();
+    auto* sp = widget::spriteAt(gameObject(), "boxSp");
+    if (mgr.getBoxIsHadGet(m_boxId)) {
+        removeEffect();
+        widget::setSprite(sp, row->hadgetpath);
+    } else if (mgr.getBoxIsCanGet(m_boxId)) {
+        if (m_effectFxKey == 0 && sp) {
+            m_effectFxKey = uiEffectManager().addUIParticleFX(FX_WND, "", FX, sp->gameObject(), 0, 0.0f, 0.0f, 0.0f,
+                                                              true, nullptr, nullptr, 1, 1.0f, false, true);
+        }
+        widget::setSprite(sp, row->openpath);
+    } else {
+        removeEffect();
+        widget::setSprite(sp, row->unopenpath);
+    }
+}
+
+void DunGeonProgressCell::removeEffect() {
+    if (m_effectFxKey != 0) {
+        uiEffectManager().removeFXByKey(m_effectFxKey);
+        m_effectFxKey = 0;
+    }
+}
+
+void DunGeonProgressCell::onClickBox() {
+    if (m_ishavedata) {
+        popWindowManager().open("CommonRewardBoxWithRandomWnd", Args{int32_t{2}, Args{m_boxId}});
+    }
+}
+
+void DunGeonProgressCell::_OnDestroy() {
+    removeEffect();
+    KetravoBehaviour::_OnDestroy();
+}
+
+// The screen.
+
+void DunGeonUIWnd::setData() {
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void DunGeonUIWnd::build() {
+    GameObject* root = gameObject();
+    if (GameObject* slot = widget::childAt(root, "top"); slot && popWindowManager().p_buytitleThreeGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleThreeGo.get(), slot);
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
+    }
+    m_progresscells.clear();
+    for (int i = 1; i <= CELLS; ++i) {
+        if (GameObject* go = widget::childAt(root, "progress/bar" + std::to_string(i))) {
+            m_progresscells.emplace_back(go->GetOrAddComponent<DunGeonProgressCell>());
+        }
+    }
+    setText(widget::labelAt(root, "finish/finishLb"), lan("DUNGEON_TODAY_FIONISH_TIP_STR"));
+    setText(widget::labelAt(root, "buttons/explainBtn/btnLb"), lan("Common_Explain_STR"));
+    setText(widget::labelAt(root, "buttons/achieveBtn/btnLb"), lan("ACHIEVEMENT_LANGUAGE_WNDTITLE_STR"));
+    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), lan("DUNGEON_SHOP_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/statisticBtn/btnLb"), lan("DUNGEON_STATISTICS_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/embattleBtn/btnLb"), lan("MAIN_UI_TEXT_EMBATTLE"));
+    setText(widget::labelAt(root, "canGetTipLb"), lan("FIELD_BOX_CAN_GET_TIPS"));
+    setText(widget::labelAt(root, "resetBtn/resetLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
+    if (GameObject* touch = widget::childAt(root, "touch")) {
+        m_touch = touch->GetOrAddComponent<DunGeonTouch>();
+    }
+    engine::Ref<DunGeonUIWnd> self(this);
+    onRelease(widget::childAt(root, "buttons/closeBtn"), [self] {
+        if (self) {
+            self->onClickWnd();
+        }
+    });
+    onClick(widget::childAt(root, "buttons/explainBtn"), [] {
+        popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
+    });
+    onClick(widget::childAt(root, "buttons/achieveBtn"),
+            [] { popWindowManager().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
+    onClick(widget::childAt(root, "buttons/shopBtn"), [] { popWindowManager().open("DunGeonShopWnd", {}); });
+    onClick(widget::childAt(root, "buttons/statisticBtn"),
+            [] { dunGeonManager().send_dungeon_query_statistaics_c2s(); });
+    onClick(widget::childAt(root, "buttons/embattleBtn"), [] { popWindowManager().open("EmBattleWnd", {}); });
+    onClick(widget::childAt(root, "buttons/topRankBtn"), [] { dunGeonManager().send_dungeon_query_top_records_c2s(); });
+    onClick(widget::childAt(root, "resetBtn"), [self] {
+        if (self) {
+            self->onClickReset();
+        }
+    });
+    m_isinit = true;
+}
+
+void DunGeonUIWnd::initWnd() {
+    const std::vector<int32_t> boxes = dungeon::boxIds();
+    for (size_t i = 0; i < m_progresscells.size(); ++i) {
+        if (i >= boxes.size()) {
+            LoggerHelper::ErrorF("dungeon: dungeon_box_proto has {} boxes; bar {} shows none", boxes.size(), i + 1);
+            break;
+        }
+        if (m_progresscells[i]) {
+            m_progresscells[i]->setDate(boxes[i]);
+        }
+    }
+    drawProgress();
+    drawFate();
+    drawFinish();
+    updateTips(static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT));
+    drawReset();
+}
+
+void DunGeonUIWnd::drawProgress() {
+    setText(widget::labelAt(gameObject(), "progressLb"),
+            std::to_string(dunGeonManager().getLastBeatIndex()) + "/" +
+                std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
+}
+
+void DunGeonUIWnd::drawFate() {
+    setText(widget::labelAt(gameObject(), "fateLb"), dungeon::fateText(dunGeonManager().getSureFateId()));
+}
+
+void DunGeonUIWnd::drawFinish() {
+    setActive(widget::childAt(gameObject(), "finish"), dunGeonManager().getIsPassedAll());
+}
+
+void DunGeonUIWnd::drawReset() {
+    if (auto* sp = widget::spriteAt(gameObject(), "resetBtn")) {
+        if (dunGeonManager().getdungeonIsCanReset()) {
+            UIUtils::setSpNormal(sp);
+        } else {
+            UIUtils::setSpGray(sp);
+        }
+    }
+}
+
+void DunGeonUIWnd::onUpdateProgress() {
+    if (!m_isinit) {
+        return;
+    }
+    for (auto& cell : m_progresscells) {
+        if (cell) {
+            cell->onBoxProgressChange();
+        }
+    }
+    drawProgress();
+}
+
+void DunGeonUIWnd::onBoxStateChange(int32_t boxId) {
+    if (!m_isinit) {
+        return;
+    }
+    for (auto& cell : m_progresscells) {
+        if (cell) {
+            cell->onBoxStateChange(boxId);
+        }
+    }
+}
+
+void DunGeonUIWnd::onUpdateBoxes() {
+    if (!m_isinit) {
+        return;
+    }
+    for (auto& cell : m_progresscells) {
+        if (cell) {
+            cell->onBoxStateChange(cell->getData());
+        }
+    }
+}
+
+void DunGeonUIWnd::onResetChange() {
+    if (m_isinit) {
+        drawFinish();
+        drawReset();
+    }
+}
+
+void DunGeonUIWnd::updateTips(int32_t tiptype) {
+    if (!m_isinit || tiptype != static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT)) {
+        return;
+    }
+    GameObject* btn = widget::childAt(gameObject(), "buttons/achieveBtn");
+    // Whether every achievement of the kind is finished is the achievements' to say; until they
+    // answer, the button stays.
+    setActive(btn, true);
+    const bool dot = InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
+                                                ACHIEVE_TYPE);
+    setActive(widget::childAt(gameObject(), "buttons/achieveBtn/tipSp"), dot);
+}
+
+void DunGeonUIWnd::setDepth(int32_t) {
+    int32_t depth = DEFAULT_DEPTH;
+    if (GameObject* layer = windowLayer(WindowLayer::MainUI)) {
+        if (auto* panel = layer->GetComponent<engine::ui::UIPanel>()) {
+            depth = panel->depth() - 1;
+        }
+    }
+    if (auto* own = gameObject()->GetComponent<engine::ui::UIPanel>()) {
+        own->setDepth(depth);
+    }
+    m_depth = depth;
+}
+
+void DunGeonUIWnd::onClickWnd() {
+    playBack();
+    popWindowManager().hide(NAME, {});
+    dunGeonManager().leaveDunGeonScene(true);
+}
+
+void DunGeonUIWnd::onClickReset() {
+    DunGeonManager& mgr = dunGeonManager();
+    if (!mgr.getdungeonIsCanReset()) {
+        flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_HAD_RESET_TIP_STR");
+        return;
+    }
+    DialogArgs args;
+    args.info = lan("DUNGEON_RESET_TIP_STR",
+                    {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
+    args.btnLeftFunc = resetConfirmed();
+    dialogManager().ShowCommonDialog(args);
+}
+
+} // namespace kt

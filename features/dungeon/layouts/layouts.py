@@ -1,0 +1,201 @@
+"""The dungeon's windows under content/Prefabs/UI/DunGeon/ (the screen over the scene with its
+progress bars and boxes, the fate cards' window and panel, the level's challenge window, the
+statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, spr, pos=None, children=None):
+    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
+
+
+def list_node(w, h):
+    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
+
+
+def progress_bar(i):
+    return node("bar%d" % i, (-300 + 200 * i, 0), [widget(200, 40)], [
+        node("bar", None, [sprite("dilao_jindutiao", 180, 20), {"type": "UIProgressBar", "value": 0}]),
+        sp("reachSp", "dilao_dacheng", 30, 30, (90, 20), active=False),
+        lb("numLb", (90, -30), 18),
+        button("boxSp", "box_wood_close", 60, 60, (90, 10)),
+    ])
+
+
+def dungeon_ui_wnd():
+    return node("DunGeonUIWnd", None, [panel(0), widget(1136, 640)], [
+        node("touch", None, [widget(1136, 640), collider(1136, 640)]),
+        node("top", (0, 290)),
+        node("progress", (0, 240), None, [progress_bar(i) for i in (1, 2, 3)]),
+        lb("progressLb", (-460, 240), 22),
+        lb("canGetTipLb", (0, 190), 18),
+        lb("fateLb", (-380, 180), 20),
+        node("finish", (0, 120), None, [sp("finishSp", "dilao_tongguan", 300, 60), lb("finishLb", None, 22)],
+             active=False),
+        button("resetBtn", "btn_reset", 120, 56, (460, -260), [lb("resetLb")]),
+        node("buttons", (480, 200), None, [
+            button("closeBtn", "btn_close", 60, 60, (60, 90)),
+            text_button("explainBtn", "btn_blue", (0, 0)),
+            text_button("achieveBtn", "btn_blue", (0, -70),
+                        [sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)]),
+            text_button("shopBtn", "btn_blue", (0, -140)),
+            text_button("statisticBtn", "btn_blue", (0, -210)),
+            text_button("embattleBtn", "btn_blue", (0, -280)),
+            button("topRankBtn", "btn_king", 70, 70, (0, -360)),
+        ]),
+    ])
+
+
+def dungeon_fate_wnd():
+    return node("DunGeonFateWnd", None, [panel(0), widget(1136, 640)], [
+        button("closeBtn", "btn_back", 60, 60, (-530, 290)),
+        node("topRight", (380, 290)),
+        text_button("detailBtn", "btn_blue", (-480, -260)),
+        node("choose", None, None, [
+            lb("tipLb", (0, -220), 22),
+            node("card1", (-300, 0), [widget(200, 300), collider(200, 300)]),
+            node("card2", (0, 0), [widget(200, 300), collider(200, 300)]),
+            node("card3", (300, 0), [widget(200, 300), collider(200, 300)]),
+        ], active=False),
+        node("fate", (0, -250), None, [
+            node("cost", (-200, 0), None, [
+                sp("costIcon", "icon_gold", 30, 30, (0, 0)),
+                lb("costLb", (30, 0), 18),
+            ]),
+            text_button("changeBtn", "btn_blue", (0, 0)),
+            text_button("enterBtn", "btn_yellow", (200, 0)),
+        ], active=False),
+    ])
+
+
+def dungeon_fate_panel():
+    return node("DunGeonFatePanel", None, [widget(600, 400)], [
+        node("roleTexture", (-200, 0), [{"type": "UITexture", "depth": 2, "width": 310, "height": 300}]),
+        node("right", (-76, 0), None, [
+            lb("typeCaptionLb", (0, 60), 20),
+            lb("typeLb", (100, 60), 20),
+            lb("effectCaptionLb", (0, 20), 20),
+            lb("effectLb", (100, 20), 20),
+            lb("desCaptionLb", (0, -20), 20),
+            lb("desLb", (100, -20), 18),
+        ], active=False),
+    ])
+
+
+def dungeon_level_wnd():
+    def pair(caption, value, y):
+        return [lb(caption, (-120, y), 18), lb(value, (40, y), 18)]
+
+    return node("DunGeonLevelWnd", None, [panel(0), widget(900, 560)], [
+        lb("titleLb", (0, 250), 24),
+        button("closeBtn", "btn_close", 60, 60, (420, 250)),
+        sp("titleTagSp", "title_tag", 60, 30, (-320, 190)),
+        lb("nameLb", (-200, 190), 22),
+        sp("enemySp", "chouhen", 40, 26, (-60, 190), active=False),
+        node("modelTexture", (-250, 0), [{"type": "UITexture", "depth": 2, "width": 300, "height": 300},
+                                         collider(300, 300)]),
+        node("info", (200, 60), None, [
+            lb("titleLb", (0, 120), 22),
+            node("rolePos", (-150, 60)),
+        ] + pair("highCaptionLb", "highLb", 20) + pair("curCaptionLb", "curLb", -20)
+          + pair("defendCaptionLb", "defendLb", -60) + pair("winCaptionLb", "winLb", -100) + [
+            button("refreshBtn", "btn_refresh", 60, 60, (180, 120)),
+        ]),
+        node("sign", (200, -130), None, [lb("captionLb", (0, 30), 20), lb("signLb", (0, -10), 18)]),
+        text_button("challengeBtn", "btn_yellow", (200, -230)),
+    ])
+
+
+def statistics_row():
+    return node("rowTmpl", None, [widget(800, 45)], [
+        lb("levelLb", (-300, 0), 18),
+        lb("serverLb", (-100, 0), 18),
+        node("playerLb", (100, 0), [label(size=18), collider(160, 40)]),
+        lb("timesLb", (300, 0), 18),
+    ], active=False)
+
+
+def dungeon_statistics_wnd():
+    return node("DunGeonStatisticsWnd", None, [panel(0), widget(1000, 600)], [
+        lb("titleLb", (0, 270), 24),
+        button("closeBtn", "btn_close", 60, 60, (470, 270)),
+        lb("progressLb", (-380, 220), 20),
+        node("signInput", (200, 220), [{"type": "UIInput", "characterLimit": 50}, collider(400, 44)],
+             [node("signLb", None, [label(size=18, depth=5, w=380, h=40)])]),
+        node("head", (0, 180), None, [
+            lb("levelLb", (-300, 0), 20),
+            lb("serverLb", (-100, 0), 20),
+            lb("playerLb", (100, 0), 20),
+            lb("timesLb", (300, 0), 20),
+        ]),
+        lb("emptyLb", (0, 0), 22, active=False),
+        list_node(980, 430),
+        statistics_row(),
+    ])
+
+
+def shop_cell():
+    return node("DunGeonShopCell", None, [widget(160, 220)], [
+        button("bg", "shop_cell_bg", 160, 220),
+        node("itemPos", (0, 20)),
+        sp("priceIcon", "icon_soul", 30, 30, (-30, -80)),
+        lb("priceLb", (10, -80), 18),
+    ], active=False)
+
+
+def dungeon_shop_wnd():
+    return node("DunGeonShopWnd", None, [panel(0), widget(960, 600)], [
+        lb("titleLb", (0, 270), 24),
+        button("closeBtn", "btn_close", 60, 60, (450, 270)),
+        lb("soulCaptionLb", (-380, 230), 20),
+        sp("soulIcon", "icon_soul", 30, 30, (-290, 230)),
+        lb("soulLb", (-240, 230), 20),
+        list_node(900, 460),
+        shop_cell(),
+    ])
+
+
+def top_record_cell():
+    return node("recordCellTmpl", None, [widget(219, 126)], [
+        lb("dateLb", (0, 45), 16),
+        node("info", (-100, 30), None, [
+            node("msgContent", None, [widget(200, 60)]),
+            lb("logLb", None, 18, active=False),
+        ]),
+        text_button("watchBtn", "btn_blue", (0, -40)),
+    ], active=False)
+
+
+def dungeon_top_record_wnd():
+    return node("DunGeonTopRecordWnd", None, [panel(0), widget(260, 640)], [
+        lb("titleLb", (0, 290), 24),
+        button("closeBtn", "btn_close", 60, 60, (110, 290)),
+        lb("emptyLb", (0, 0), 20, active=False),
+        list_node(240, 560),
+        top_record_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "DunGeon/DunGeonUIWnd": dungeon_ui_wnd(),
+        "DunGeon/DunGeonFateWnd": dungeon_fate_wnd(),
+        "DunGeon/DunGeonFatePanel": dungeon_fate_panel(),
+        "DunGeon/DunGeonLevelWnd": dungeon_level_wnd(),
+        "DunGeon/DunGeonStatisticsWnd": dungeon_statistics_wnd(),
+        "DunGeon/DunGeonShopWnd": dungeon_shop_wnd(),
+        "DunGeon/DunGeonTopRecordWnd": dungeon_top_record_wnd(),
+    }
