@@ -28,6 +28,7 @@
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
+#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -96,6 +97,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ChatAnswers::family,           // after the items: inspections (401, 409) are the chat's
     &LeagueAnswers::family,
     &VoiceAnswers::family,
+    &GuildAnswers::family,
 };
 // clang-format on
 
