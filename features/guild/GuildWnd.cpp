@@ -143,11 +143,19 @@ void GuildWnd::init() {
     worldManager().setShowBuilding(
         MainCityCameraType::Guild,
         [self] {
-            if (self) {
+            if (self && !self->m_isinit) {
                 self->onBuildingReady();
             }
         },
         false);
+    // A hall that cannot be loaded never reports back; the window then shows without it rather
+    // than staying hidden for good.
+    DelayCall(HALL_WAIT_SEC, [self] {
+        if (self && !self->m_isinit) {
+            LoggerHelper::Warning("GuildWnd: the guild hall did not load in time; the window shows without it");
+            self->onBuildingReady();
+        }
+    });
 }
 
 void GuildWnd::onBuildingReady() {
@@ -179,7 +187,7 @@ void GuildWnd::onBuildingReady() {
 void GuildWnd::placeCharacters() {
     engine::GameObject* hall = hallRoot();
     if (!hall) {
-        LoggerHelper::Error("GuildWnd: the guild hall is not loaded; its characters have no titles");
+        LoggerHelper::Warning("GuildWnd: the guild hall is not loaded; its characters have no titles");
     }
     if (engine::GameObject* member = hall ? hall->findChild("member") : nullptr) {
         placeAtWorld(node("memberbtn"), member->transform()->position());

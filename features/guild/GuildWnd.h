@@ -28,6 +28,8 @@ class GuildWnd : public BaseWnd {
 public:
     static constexpr float PULL_TIME = 1.0f;
     static constexpr float PULLBACK_TIME = 0.5f;
+    // Seconds of game time the window waits for the guild hall before it shows without it.
+    static constexpr float HALL_WAIT_SEC = 3.0f;
     static constexpr std::array<int32_t, 3> m_order{1, 2, 3};
     static constexpr std::array<const char*, 3> m_titlePath{"Shoper", "Manager", "Funcer"};
     static constexpr std::array<const char*, 3> m_camerawantPath{"shopercamerapos", "managercamerapos",

@@ -18,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 
 #include <algorithm>
+#include <sstream>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -37,7 +38,7 @@ protected:
         }
         assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"music": "guild_hall.mp3"}},
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}},
           "funcopen_proto": {"21": {"level": 0}},
           "guild_pos_proto": {"1": {"name": "Leader", "competence": [1, 2, 3], "order": 1},
                               "6": {"name": "Member", "competence": [], "order": 6}},
@@ -78,6 +79,19 @@ protected:
         return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::httpClietnMgr->inFlight();
     }
 
+    // The log's lines of the world and the guild, for failure messages.
+    static std::string worldLines() {
+        std::string out;
+        std::istringstream in(logText());
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("world") != std::string::npos || line.find("uild") != std::string::npos ||
+                line.find("scene") != std::string::npos) {
+                out += line + "\n";
+            }
+        }
+        return out;
+    }
+
     std::unique_ptr<peer::GuildAnswers> guilds;
 };
 
@@ -111,7 +125,9 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
 
     // Going in: the hall is entered again, and the guild window opens over it.
     tap(mgr.m_createsuccesswnd->gameObject()->findChild("gobtn"));
-    ASSERT_TRUE(runUntil([&] { return guildWndShown(); }, 5000)) << trace();
+    ASSERT_TRUE(runUntil([&] { return guildWndShown(); }, 5000))
+        << trace() << "window " << bool(mgr.m_wnd) << " built " << (mgr.m_wnd && mgr.m_wnd->isBuilt()) << " open "
+        << wndOpen("GuildWnd") << " in flight " << Global::httpClietnMgr->inFlight() << "\n" << worldLines();
     EXPECT_FALSE(mgr.m_createsuccesswnd);
     GuildWnd& wnd = *mgr.m_wnd;
     EXPECT_EQ(text(wnd.gameObject(), "top/nameLb"), "Lanterns Lv.1");

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
+#include "features/items/ItemServices.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include <string>
@@ -31,7 +32,8 @@ inline constexpr const char* GUILD_TABLES = R"({
     "3": {"icon": "badge_c", "cost_type": 4, "cost_count": 50}
   },
   "guild_donate_proto": {"2": {"contribution": 30, "addexp": 40}},
-  "res_type_proto": {"3": {"des": "Money"}, "4": {"des": "Gold"}}
+  "res_type_proto": {"3": {"des": "Money"}, "4": {"des": "Gold"}},
+  "funcopen_proto": {"21": {"level": 0}}
 })";
 
 inline qz_net::guild_member_info guildMember(int64_t roleId, int32_t position) {
@@ -61,6 +63,9 @@ protected:
         PlayerTest::SetUp();
         tables.feed(GUILD_TABLES);
         GuildHooks::reset();
+        // The item tips of the price sprites: the client's own wiring, left by an end-to-end test
+        // of the same program, is not this set-up's.
+        ItemHooks::reset();
         Global::install<GuildManager>();
     }
     void TearDown() override {

@@ -47,7 +47,7 @@ protected:
         list.guilds = std::move(guilds);
         list.applied_guildids = std::move(applied);
         receive(list);
-        for (int i = 0; i < 10 && !guild().m_jionwnd; ++i) {
+        for (int i = 0; i < 30 && !guild().m_jionwnd; ++i) {
             frame();
         }
         frame();
@@ -100,6 +100,9 @@ TEST_F(GuildWindowsTest, RowsRankByTheirPlaceAndReadTheGuildsRecord) {
     QVGridList* grid = w->joinPanel()->grid();
     EXPECT_EQ(shownIds(grid), (std::vector<int64_t>{1, 2, 3, 4, 5}));
     for (int64_t id = 1; id <= 5; ++id) {
+        // The list shows a page at a time: the row is brought into view first.
+        grid->DirectToIndex(static_cast<int>(id - 1));
+        frame();
         auto* row = cellOf<GuildJoinCell>(grid, id);
         ASSERT_TRUE(row) << id;
         engine::GameObject* go = row->gameObject();
@@ -116,9 +119,12 @@ TEST_F(GuildWindowsTest, RowsRankByTheirPlaceAndReadTheGuildsRecord) {
     engine::GameObject* fifth = cellOf<GuildJoinCell>(grid, 5)->gameObject();
     EXPECT_EQ(text(fifth, "numLb"), "(4/25)") << "the limit of the guild's own level";
     EXPECT_EQ(text(fifth, "levelLb"), "Lv.2");
+    EXPECT_EQ(text(fifth, "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    grid->DirectToIndex(1);
+    frame();
+    ASSERT_TRUE(cellOf<GuildJoinCell>(grid, 2));
     EXPECT_EQ(text(cellOf<GuildJoinCell>(grid, 2)->gameObject(), "applybtn/btnLb"),
               "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
-    EXPECT_EQ(text(fifth, "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
     EXPECT_FALSE(w->joinPanel()->emptyTip()->activeSelf());
 }
 
@@ -196,6 +202,46 @@ TEST_F(GuildWindowsTest, InvitationsListOnlyGuildsOfTheListAndGoWhenRemoved) {
     EXPECT_FALSE(dot->activeSelf());
 }
 
+TEST_F(GuildWindowsTest, CreationRefusesAnEmptyNameAndAsksBeforeAPaidBadge) {
+    GuildJoinWnd* w = openJoin({guildRec(1, "Alpha")});
+    ASSERT_TRUE(w);
+    selectTab(w, Tab::GuildCreate);
+    GuildCreatePanel* create = w->createPanel();
+    EXPECT_EQ(text(create->gameObject(), "costnode/costLb"), "200");
+    create->input()->setValue("[ff0000][-]");
+    click(create->gameObject()->findChild("createbtn"));
+    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
+    EXPECT_FALSE(logged("guild_create_c2s"));
+
+    create->input()->setValue("Lanterns");
+    create->OnChooseFlag(3);
+    click(create->gameObject()->findChild("createbtn"));
+    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        frame();
+    }
+    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(box && box->data());
+    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CREATE_HIGH_TIP_STR(Gold50,Gold250)")
+        << "the badge's price, then the price with the creation cost, both named after the badge's cost";
+    EXPECT_FALSE(logged("guild_create_c2s")) << "nothing before the confirmation";
+}
+
+TEST_F(GuildWindowsTest, TheCreationReplyClosesTheJoinWindowAndCongratulates) {
+    ASSERT_TRUE(openJoin({guildRec(1, "Alpha")}));
+    qz_net::guild_create_success_s2c done;
+    done.guildname = "Lan[b]terns";
+    receive(done);
+    for (int i = 0; i < 10 && !guild().m_createsuccesswnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(guild().m_createsuccesswnd);
+    EXPECT_FALSE(guild().m_jionwnd);
+    engine::GameObject* go = guild().m_createsuccesswnd->gameObject();
+    EXPECT_EQ(text(go, "gobtn/btnLb"), "GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR");
+    EXPECT_EQ(text(go, "tipLb").find("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR("), 0u);
+    EXPECT_EQ(text(go, "tipLb").find("[b]"), std::string::npos) << "the name cannot open markup";
+}
+
 TEST_F(GuildWindowsTest, BadgeSectionsLayOutByRowsAndTheFirstFreeBadgeIsChosenAtEachShowing) {
     tables.feed(R"({"guild_badge_proto": {
         "1": {"icon": "a"}, "2": {"icon": "b"}, "3": {"icon": "c"}, "4": {"icon": "d"}, "5": {"icon": "e"},
@@ -230,44 +276,6 @@ TEST_F(GuildWindowsTest, BadgeSectionsLayOutByRowsAndTheFirstFreeBadgeIsChosenAt
     selectTab(w, Tab::GuildCreate);
     EXPECT_EQ(create->cells().size(), 8u) << "one set of cells";
     EXPECT_EQ(create->selectedBadge(), 1) << "the first free badge again";
-}
-
-TEST_F(GuildWindowsTest, CreationRefusesAnEmptyNameAndAsksBeforeAPaidBadge) {
-    GuildJoinWnd* w = openJoin({guildRec(1, "Alpha")});
-    ASSERT_TRUE(w);
-    selectTab(w, Tab::GuildCreate);
-    GuildCreatePanel* create = w->createPanel();
-    EXPECT_EQ(text(create->gameObject(), "costnode/costLb"), "200");
-    create->input()->setValue("[ff0000][-]");
-    click(create->gameObject()->findChild("createbtn"));
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
-    EXPECT_FALSE(logged("guild_create_c2s"));
-
-    create->input()->setValue("Lanterns");
-    create->OnChooseFlag(3);
-    click(create->gameObject()->findChild("createbtn"));
-    frame();
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
-    ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CREATE_HIGH_TIP_STR(Gold50,Gold250)")
-        << "the badge's price, then the price with the creation cost, both named after the badge's cost";
-    EXPECT_FALSE(logged("guild_create_c2s")) << "nothing before the confirmation";
-}
-
-TEST_F(GuildWindowsTest, TheCreationReplyClosesTheJoinWindowAndCongratulates) {
-    ASSERT_TRUE(openJoin({guildRec(1, "Alpha")}));
-    qz_net::guild_create_success_s2c done;
-    done.guildname = "Lan[b]terns";
-    receive(done);
-    for (int i = 0; i < 10 && !guild().m_createsuccesswnd; ++i) {
-        frame();
-    }
-    ASSERT_TRUE(guild().m_createsuccesswnd);
-    EXPECT_FALSE(guild().m_jionwnd);
-    engine::GameObject* go = guild().m_createsuccesswnd->gameObject();
-    EXPECT_EQ(text(go, "gobtn/btnLb"), "GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR");
-    EXPECT_EQ(text(go, "tipLb").find("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR("), 0u);
-    EXPECT_EQ(text(go, "tipLb").find("[b]"), std::string::npos) << "the name cannot open markup";
 }
 
 class GuildBadgeTest : public testing::GuildTest {
