@@ -13,6 +13,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "net/NetMsgDispatch.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -142,6 +143,22 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     int entries = 0;
     guilds->with([&](peer::PeerGuildWorld& w) { entries = w.entries; });
     EXPECT_EQ(entries, 2);
+
+    // One level above the dissolution level the warning goes with the level's update.
+    qz_net::guild_update_info_s2c up;
+    up.key_value = {qz_net::kvobject(GuildDefine::GUILD_ATTR_LEVEL, qz_net::KvValue(int32_t{2}))};
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(up);
+    EXPECT_FALSE(wnd.isCounting());
+    EXPECT_FALSE(wnd.node("top/distip")->activeSelf());
+    EXPECT_EQ(text(wnd.gameObject(), "top/nameLb"), "Lanterns Lv.1") << "a level change redraws only the warning";
+
+    // The close button acts on the release of its press.
+    engine::GameObject* close = wnd.node("btnClose");
+    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    runUntil([] { return false; }, 100);
+    EXPECT_TRUE(mgr.m_wnd);
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 
 TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow) {

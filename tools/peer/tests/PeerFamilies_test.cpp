@@ -164,7 +164,8 @@ std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
                                         "cityUnlock", "cityQueue",  "tech",        "campaign",      "tower",
                                         "arena",
                                         "world",      "alchemy",    "lord",        "internalQuest", "quest",
-                                        "mine",       "heroReborn", "heroExchange", "treasures", "league"};
+                                        "mine",       "heroReborn", "heroExchange", "treasures", "league",
+                                        "guild"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;
