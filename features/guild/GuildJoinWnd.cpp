@@ -162,7 +162,7 @@ void GuildRowCell::initRow() {
         }
     });
     tapOf("noticebtn", [](const GuildinfoVo& g) {
-        popWindowManager().open(W::GUILD_CHANGE_NOTICE_NAME,
+        openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
                                 Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
     });
     initExtra();

@@ -61,18 +61,26 @@ void hide(std::string_view name) {
 
 // The guild windows built so far; a reply that would open another one only changes the guild's
 // data until its window comes.
-bool isBuilt(std::string_view name) {
+} // namespace
+
+bool isGuildWindowBuilt(std::string_view name) {
     return name == W::GUILD_WND_NAME || name == W::GUILD_APPLY_WND_NAME || name == W::GUILD_CREATE_SUCCESS_WND_NAME;
 }
 
-void open(std::string_view name, const Args& args) {
-    if (!isBuilt(name)) {
-        LoggerHelper::WarningF("guild: the window {} is not available; the reply only changes the guild's data", name);
+void openGuildWindow(std::string_view name, const Args& args) {
+    if (!isGuildWindowBuilt(name)) {
+        LoggerHelper::WarningF("guild: the window {} is not available yet; it is not opened", name);
         return;
     }
     if (Global::popWndMgr) {
         popWindowManager().open(name, args);
     }
+}
+
+namespace {
+
+void open(std::string_view name, const Args& args) {
+    openGuildWindow(name, args);
 }
 
 template <class M> Args withMessage(const M& msg) {

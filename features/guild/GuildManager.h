@@ -245,6 +245,11 @@ private:
 // The registry's guild manager when set, else the singleton.
 GuildManager& guildManager();
 
+// Opens a guild window by name; one that is not built yet is logged as not available and not
+// opened.
+void openGuildWindow(std::string_view name, const Args& args);
+bool isGuildWindowBuilt(std::string_view name);
+
 // The text a store purchase's rewards read as: each reward's description, its type in angle
 // brackets and its count, joined by full-width commas.
 std::string guildRewardText(const std::vector<qz_net::rw>& rewards);

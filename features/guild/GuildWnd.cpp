@@ -242,7 +242,7 @@ void GuildWnd::hookControls() {
     onTap(node("top/flagbgSp"), this, query);
     onTap(node("top/noticebtn"), this, [](GuildWnd& w) {
         if (w.m_data) {
-            popWindowManager().open(W::GUILD_CHANGE_NOTICE_NAME,
+            openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
                                     Args{w.m_data->p_notice, static_cast<int32_t>(D::GuildNoticeFromType::SELFGUILD)});
         }
     });
@@ -433,18 +433,24 @@ void GuildWnd::requestOpenDetail(int32_t index) {
     m_chooseIndex = index;
     switch (static_cast<D::GuildRoleIndex>(index)) {
     case D::GuildRoleIndex::GUILD_FUNC:
-        popWindowManager().open(W::GUILD_FUNC_NAME, {});
+        openGuildWindow(W::GUILD_FUNC_NAME, {});
         return;
     case D::GuildRoleIndex::GUILD_MANAGER:
-        popWindowManager().open(W::GUILD_ACTIVITY_WND_NAME, {});
+        openGuildWindow(W::GUILD_ACTIVITY_WND_NAME, {});
         return;
     case D::GuildRoleIndex::GUILD_SHOP:
+        // Without the store the flight would leave the window's parts hidden with nothing to close.
+        if (!isGuildWindowBuilt(W::GUILD_SHOP_NAME)) {
+            openGuildWindow(W::GUILD_SHOP_NAME, {});
+            m_chooseIndex = 0;
+            return;
+        }
         break;
     default:
         return;
     }
     setDetailHidden(true);
-    auto openShop = [] { popWindowManager().open(W::GUILD_SHOP_NAME, {}); };
+    auto openShop = [] { openGuildWindow(W::GUILD_SHOP_NAME, {}); };
     engine::Behaviour* camera = worldCamera();
     engine::GameObject* target = m_cameraWant.count(index) ? m_cameraWant[index].get() : nullptr;
     if (!camera || !target) {
