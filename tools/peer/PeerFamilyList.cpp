@@ -29,6 +29,7 @@
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
+#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -100,6 +101,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &LeagueWarAnswers::family,      // after the leagues and the bag: the player's league and camp, the gathering item
     &DungeonAnswers::family,
     &VoiceAnswers::family,
+    &GuildAnswers::family,
 };
 // clang-format on
 

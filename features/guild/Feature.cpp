@@ -1,0 +1,68 @@
+#include "features/guild/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
+#include "core/FeatureSetup.h"
+#include "defs/GuildDefine.h"
+#include "engine/GameObject.h"
+#include "features/chat/ChatServices.h"
+#include "features/city/CityServices.h"
+#include "features/guide/GuideServices.h"
+#include "features/guild/GuildFalgCell.h"
+#include "features/guild/GuildManager.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/quests/QuestBoardServices.h"
+#include "features/settings/SimpleWndManager.h"
+#include "features/world_map/HeadServices.h"
+#include "platform/PlatformServices.h"
+
+#include <optional>
+#include <string>
+
+namespace kt::features::guild {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<GuildManager>();
+    setup.provides([] {
+        auto inGuild = [] { return guildManager().GetIsHaveGuild(); };
+        auto enterHall = [] { guildManager().send_guild_enter_building_c2s(); };
+
+        auto& chat = ChatHooks::get();
+        chat.isHaveGuild = inGuild;
+        chat.guildCanAddMember = [] { return guildManager().getIshaveCompetence(GuildDefine::GuildOptType::ADDMEMBER); };
+        chat.sendGuildInvite = [](int64_t roleId) { guildManager().send_guild_invite_other_c2s(roleId); };
+
+        auto& city = CityHooks::get();
+        city.GetIsHaveGuild = inGuild;
+        city.guildTipVisible = [] { return guildManager().getTipVisible(); };
+
+        auto& guide = GuideHooks::get();
+        guide.GetIsHaveGuild = inGuild;
+        guide.send_guild_enter_building_c2s = enterHall;
+
+        MainUIHooks::get().isInGuild = inGuild;
+        LineupHooks::get().enterGuildBuilding = enterHall;
+        Services<BattleLeaveServices>::get().guildChangePosBack = [] { guildManager().onChangePosBattleBack(); };
+        QuestBoardHooks::get().getIshaveMyAcceptFin = [] { return guildManager().getIshaveMyAcceptFin(); };
+
+        auto& simple = SimpleWndHooks::get();
+        simple.GetIsHaveGuild = inGuild;
+        simple.GetMyGuildName = [] { return guildManager().GetMyGuildName(); };
+
+        PlatformHooks::get().guildName = []() -> std::optional<std::string> {
+            const GuildManager& mgr = guildManager();
+            return mgr.GetIsHaveGuild() ? std::optional<std::string>(mgr.GetMyGuildName()) : std::nullopt;
+        };
+
+        auto& heads = HeadHooks::get();
+        heads.myGuildId = [] { return guildManager().GetMyGuildId(); };
+        // A name plate's badge: the badge cell on the plate's sprite.
+        heads.setGuildBadge = [](engine::GameObject* cell, int32_t badge) {
+            if (cell) {
+                cell->GetOrAddComponent<GuildFalgCell>()->setBadgeId(badge, false);
+            }
+        };
+    });
+}
+
+} // namespace kt::features::guild

@@ -1,0 +1,54 @@
+#include "features/guild/GuildCreateSuccessWnd.h"
+
+#include "core/Services.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+using W = WndNameDefine;
+
+void GuildCreateSuccessWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_JOIN_WND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR"));
+    engine::Ref<GuildCreateSuccessWnd> self(this);
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self && !pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
+            }
+        };
+    }
+    if (engine::GameObject* go2 = widget::childAt(go, "gobtn")) {
+        engine::ui::UIEventListener::get(go2)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickGo();
+            }
+        };
+    }
+}
+
+void GuildCreateSuccessWnd::setData(const std::string& guildName) {
+    init();
+    widget::setText(widget::labelAt(gameObject(), "tipLb"),
+                    UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR", {engine::ui::text::escapeMarkup(guildName)}));
+}
+
+void GuildCreateSuccessWnd::onClickGo() {
+    guildManager().send_guild_enter_building_c2s();
+    popWindowManager().hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
+}
+
+} // namespace kt

@@ -1,0 +1,745 @@
+#include "features/guild/GuildJoinWnd.h"
+
+#include "core/Global.h"
+#include "core/Services.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildFalgCell.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/mainui/ResourceBars.h"
+#include "tables/guild_core.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt {
+
+namespace {
+
+using D = GuildDefine;
+using W = WndNameDefine;
+
+template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+GridDataList asGrid(const std::vector<GuildinfoVoPtr>& guilds) {
+    GridDataList out;
+    out.reserve(guilds.size());
+    for (const auto& g : guilds) {
+        out.emplace_back(g);
+    }
+    return out;
+}
+
+QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
+    if (!content || !cellTmpl) {
+        return nullptr;
+    }
+    cellTmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = cellH,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 446,
+                      .startY = startY,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = cellTmpl});
+    return grid;
+}
+
+int32_t maxMembers(int32_t level) {
+    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", level);
+        return 0;
+    }
+    return row->maxnum;
+}
+
+std::string stripped(const std::string& typed) {
+    std::string text = engine::ui::text::stripMarkup(typed);
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    return text;
+}
+
+void closeWindow(std::string_view name) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    popWindowManager().hide(name, {});
+}
+
+void showCost(engine::ui::UISprite* sp, engine::ui::UILabel* lb, int32_t type, int32_t count) {
+    widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
+    if (sp) {
+        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+    }
+    widget::setText(lb, std::to_string(count));
+}
+
+} // namespace
+
+// Rows.
+
+void GuildRowCell::initRow() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    if (isJoinRow()) {
+        m_rankLb = widget::labelAt(go, "rankLb");
+        m_ranksp = widget::spriteAt(go, "ranksp");
+    }
+    if (engine::GameObject* flag = widget::childAt(go, "flagSp")) {
+        m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
+    }
+    const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
+    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
+    const bool reversed = isJoinRow() && GameLanguageManager::Instance().isArabic();
+    widget::setText(widget::labelAt(go, "leaderstrLb"), reversed ? colon + leader : leader + colon);
+    engine::Ref<GuildRowCell> self(this);
+    auto tapOf = [&](const char* path, std::function<void(const GuildinfoVo&)> fn) {
+        engine::GameObject* part = widget::childAt(go, path);
+        if (!part) {
+            return;
+        }
+        // A drag that starts on a tappable part still scrolls the list.
+        part->GetOrAddComponent<QVDragScrollView>();
+        engine::ui::UIEventListener::get(part)->onClick = [self, fn](engine::GameObject*) {
+            if (self && self->m_data) {
+                fn(*self->m_data);
+            }
+        };
+    };
+    tapOf("numsp", [](const GuildinfoVo& g) { guildManager().send_guild_query_members_c2s(g.p_guildid); });
+    tapOf("leaderLb", [](const GuildinfoVo& g) {
+        if (Global::checkotherMgr) {
+            Global::checkotherMgr->send_inspect_role_base_c2s(g.p_leadername, 0);
+        }
+    });
+    tapOf("noticebtn", [](const GuildinfoVo& g) {
+        openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
+                                Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
+    });
+    initExtra();
+}
+
+void GuildRowCell::SetData(const GridData& data) {
+    auto vo = data.as<GuildinfoVo>();
+    if (!vo) {
+        LoggerHelper::ErrorF("{}: a row that is not a guild record is not shown", typeName());
+        return;
+    }
+    initRow();
+    m_data = std::move(vo);
+    drawRow();
+}
+
+GridDataId GuildRowCell::GetDataId() {
+    return m_data ? GridDataId(int64_t{m_data->p_guildid}) : GridDataId{};
+}
+
+void GuildRowCell::drawRow() {
+    const GuildinfoVo& d = *m_data;
+    engine::GameObject* go = gameObject();
+    if (isJoinRow()) {
+        // The rank follows the place in the grid, so search results rank among themselves.
+        const int32_t place = index + 1;
+        const bool medal = place >= 1 && place <= static_cast<int32_t>(std::size(RANK_SPRITES));
+        widget::show(m_ranksp, medal);
+        widget::show(m_rankLb, !medal);
+        if (medal) {
+            widget::setSprite(m_ranksp, RANK_SPRITES[place - 1]);
+        } else {
+            widget::setText(m_rankLb, std::to_string(place));
+        }
+        RoleUtil::setRoleGuildKingTag(widget::spriteAt(go, "kingtagSp"), d.p_king_guild_tag);
+        keyText(widget::labelAt(go, "kingtagSp/tagLb"), "CHAT_LANGUAGE_CHANEL_NAME_4");
+    }
+    if (m_flagcell) {
+        m_flagcell->setBadgeId(d.p_badge, true);
+    }
+    widget::setText(widget::labelAt(go, "nameLb"), engine::ui::text::escapeMarkup(d.p_guildname));
+    widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(d.p_guild_level));
+    auto* leaderLb = widget::labelAt(go, "leaderLb");
+    widget::setText(leaderLb, HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(d.p_leadername)));
+    RoleUtil::setRoleNameByTitle(leaderLb, d.p_leader_title);
+    auto* fightLb = widget::labelAt(go, "fightLb");
+    widget::setText(fightLb, std::to_string(d.p_total_fightforce));
+    UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
+    widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), engine::ui::text::escapeMarkup(d.p_notice));
+    widget::setText(widget::labelAt(go, "numLb"), "(" + std::to_string(d.p_member_count) + "/" +
+                                                      std::to_string(maxMembers(d.p_guild_level)) + ")");
+    drawExtra();
+}
+
+void GuildJoinCell::initExtra() {
+    m_applyLb = widget::labelAt(gameObject(), "applybtn/btnLb");
+    onClick(widget::childAt(gameObject(), "applybtn"), this, [](GuildJoinCell& c) {
+        if (!c.m_data) {
+            return;
+        }
+        GuildManager& mgr = guildManager();
+        const int64_t id = c.m_data->p_guildid;
+        if (mgr.getGuildIsApply(id)) {
+            mgr.send_guild_cancel_apply_c2s(id);
+        } else {
+            mgr.send_guild_apply_c2s(id);
+        }
+    });
+}
+
+void GuildJoinCell::onAppliedChange() {
+    if (m_data) {
+        keyText(m_applyLb.get(), guildManager().getGuildIsApply(m_data->p_guildid)
+                                     ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
+                                     : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    }
+}
+
+void GuildInviteCell::initExtra() {
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_ACCEPT_INVENT_BTN_STR");
+    keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
+    onClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
+        if (c.m_data) {
+            const int64_t id = c.m_data->p_guildid;
+            guildManager().send_guild_accept_invite_c2s(id);
+            guildManager().send_guild_be_invited_guildids_delete_c2s(id);
+        }
+    });
+    onClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
+        if (c.m_data) {
+            guildManager().send_guild_be_invited_guildids_delete_c2s(c.m_data->p_guildid);
+        }
+    });
+}
+
+// Guild list.
+
+std::string GuildJoinPanel::searchText(const std::string& typed) {
+    return stripped(typed);
+}
+
+void GuildJoinPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    m_input = widget::at<engine::ui::UIInput>(go, "searchnode/ChatInput");
+    m_emptytipLb = widget::childAt(go, "emptytipLb");
+    keyText(widget::labelAt(go, "emptytipLb"), "GUILD_LANGUAGE_JOIN_EMPTY_STR");
+    if (m_input) {
+        m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_JOIN_SEARCH_INPUT_STR"));
+    }
+    onClick(widget::childAt(go, "searchnode/searchbtn"), this, [](GuildJoinPanel& p) { p.onClicksearchbtn(); });
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136, -88);
+    if (!grid) {
+        LoggerHelper::Error("GuildJoinPanel: the layout has no list or no row; no guild is listed");
+        return;
+    }
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildJoinCell>()) {
+            cellGo->AddComponent<GuildJoinCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GuildJoinPanel::initPanel() {
+    init();
+    const auto* list = guildManager().getGuildListData();
+    if (!list) {
+        return;
+    }
+    show(*list);
+}
+
+void GuildJoinPanel::show(const std::vector<GuildinfoVoPtr>& guilds) {
+    if (m_grid) {
+        m_grid->SetData(asGrid(guilds));
+    }
+    widget::show(m_emptytipLb.get(), guilds.empty());
+}
+
+void GuildJoinPanel::onClicksearchbtn() {
+    const std::string text = searchText(m_input ? m_input->value() : std::string());
+    if (text.empty()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        return;
+    }
+    guildManager().send_guild_serach_guild_c2s(text);
+}
+
+void GuildJoinPanel::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    // The window's own list and the empty tip stay as they are; the tab shown again restores it.
+    m_grid->SetData(asGrid(makeGuildInfoList(guilds)));
+}
+
+void GuildJoinPanel::onAppliedChange(int64_t guildId) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<GuildJoinCell*>(m_grid->GetCellById(GridDataId(guildId)))) {
+        cell->onAppliedChange();
+    }
+}
+
+// Invitations.
+
+void GuildInvitePanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    m_emptytipLb = widget::childAt(go, "emptytipLb");
+    keyText(widget::labelAt(go, "emptytipLb"), "GUILD_LANGUAGE_JOIN_EMPTY_STR");
+    QVGridList* grid =
+        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"), 148, -84);
+    if (!grid) {
+        LoggerHelper::Error("GuildInvitePanel: the layout has no list or no row; no invitation is listed");
+        return;
+    }
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildInviteCell>()) {
+            cellGo->AddComponent<GuildInviteCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GuildInvitePanel::initPanel() {
+    init();
+    const std::vector<GuildinfoVoPtr> invites = guildManager().getGuildInviteListData();
+    if (m_grid) {
+        m_grid->SetData(asGrid(invites));
+    }
+    widget::show(m_emptytipLb.get(), invites.empty());
+}
+
+void GuildInvitePanel::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    // The items as the grid shows them before anything is taken out.
+    const GridDataList* shown = m_grid->getDatas();
+    const GridDataList before = shown ? *shown : GridDataList{};
+    for (const GridData& item : before) {
+        auto vo = item.as<GuildinfoVo>();
+        if (vo && std::find(ids.begin(), ids.end(), vo->p_guildid) != ids.end()) {
+            m_grid->RemoveCellByData(item);
+        }
+    }
+    const GridDataList* left = m_grid->getDatas();
+    if (!left || left->empty()) {
+        widget::show(m_emptytipLb.get(), true);
+    }
+}
+
+// Window.
+
+void GuildJoinWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
+    }
+    engine::GameObject* content = widget::childAt(go, "contentnode");
+    auto add = [&](Tab tab, const char* child, GuildJoinBasePanel* (*make)(engine::GameObject&)) {
+        engine::GameObject* node = widget::childAt(content, child);
+        if (!node) {
+            LoggerHelper::ErrorF("GuildJoinWnd: the layout has no panel {}", child);
+            return;
+        }
+        GuildJoinBasePanel* panel = make(*node);
+        panel->p_parent = this;
+        m_panels[static_cast<size_t>(tab)] = panel;
+    };
+    add(Tab::GuildJoinList, "Join",
+        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildJoinPanel>(); });
+    add(Tab::GuildCreate, "Create",
+        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildCreatePanel>(); });
+    add(Tab::GuildInviteList, "invite",
+        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildInvitePanel>(); });
+    if (auto* create = createPanel()) {
+        create->p_flagCellGo = m_flagCellGo;
+    }
+    struct TabDef {
+        const char* button;
+        const char* key;
+    };
+    static constexpr TabDef TABS[3] = {{"top/joinbtn", "GUILD_LANGUAGE_JOIN_WND_JOIN_BTN_STR"},
+                                       {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
+                                       {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}};
+    for (const TabDef& t : TABS) {
+        engine::GameObject* btnGo = widget::childAt(go, t.button);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, t.key);
+        if (!btn) {
+            LoggerHelper::ErrorF("GuildJoinWnd: the layout has no tab {}", t.button);
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
+    }
+    m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::Ref<GuildJoinWnd> self(this);
+        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self && !pressed) {
+                closeWindow(W::GUILD_APPLY_WND_NAME);
+            }
+        };
+    }
+    keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
+    updateTips();
+}
+
+void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo) {
+    if (!data) {
+        LoggerHelper::Error("GuildJoinWnd: opened without the guild list; nothing is shown");
+        return;
+    }
+    m_flagCellGo = flagCellGo;
+    m_guildList = makeGuildInfoList(data->guilds);
+    m_appliedIds = data->applied_guildids;
+    init();
+    m_tabbar->SetCrtTabIndex(static_cast<int32_t>(Tab::GuildJoinList));
+}
+
+void GuildJoinWnd::onSelectTab(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
+        if (i != index && m_panels[i]) {
+            m_panels[i]->gameObject()->SetActive(false);
+        }
+    }
+    if (auto& panel = m_panels[index]) {
+        panel->gameObject()->SetActive(true);
+        panel->initPanel();
+    }
+}
+
+bool GuildJoinWnd::getGuildIsApply(int64_t guildId) const {
+    return std::find(m_appliedIds.begin(), m_appliedIds.end(), guildId) != m_appliedIds.end();
+}
+
+void GuildJoinWnd::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds) {
+    GuildJoinPanel* panel = joinPanel();
+    if (panel && panel->gameObject()->activeSelf()) {
+        panel->onSearchGuild(guilds);
+    }
+}
+
+void GuildJoinWnd::onAppliedChange(int64_t guildId) {
+    GuildJoinPanel* panel = joinPanel();
+    if (panel && panel->gameObject()->activeSelf()) {
+        panel->onAppliedChange(guildId);
+    }
+}
+
+void GuildJoinWnd::onApplySuccess(int64_t guildId) {
+    if (!getGuildIsApply(guildId)) {
+        m_appliedIds.push_back(guildId);
+    }
+    onAppliedChange(guildId);
+}
+
+void GuildJoinWnd::onDeleteApplySuccess(int64_t guildId) {
+    auto it = std::find(m_appliedIds.begin(), m_appliedIds.end(), guildId);
+    if (it != m_appliedIds.end()) {
+        m_appliedIds.erase(it);
+    }
+    onAppliedChange(guildId);
+}
+
+void GuildJoinWnd::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
+    GuildInvitePanel* panel = invitePanel();
+    if (panel && panel->gameObject()->activeSelf()) {
+        panel->onDeleteInviteSuccess(ids);
+    }
+}
+
+void GuildJoinWnd::updateTipVisible(int32_t type) {
+    if (!m_isinit || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
+        return;
+    }
+    widget::show(m_inviteTip.get(), guildManager().getIshaveInvite());
+}
+
+void GuildJoinWnd::setDepth(int32_t depth) {
+    BaseWnd::setDepth(depth);
+    engine::GameObject* go = gameObject();
+    auto panelAt = [go](const char* path) { return widget::at<engine::ui::UIPanel>(go, path); };
+    if (auto* own = go->GetComponent<engine::ui::UIPanel>()) {
+        own->setDepth(depth + 1);
+    }
+    if (auto* p = panelAt("contentnode/Join/contentview")) {
+        p->setDepth(depth + 2);
+    }
+    if (auto* p = panelAt("contentnode/invite/contentview")) {
+        p->setDepth(depth + 3);
+    }
+    if (auto* p = panelAt("contentnode/Create/badgeview")) {
+        p->setDepth(depth + 4);
+    }
+}
+
+GuildJoinPanel* GuildJoinWnd::joinPanel() const {
+    return dynamic_cast<GuildJoinPanel*>(m_panels[static_cast<size_t>(Tab::GuildJoinList)].get());
+}
+GuildCreatePanel* GuildJoinWnd::createPanel() const {
+    return dynamic_cast<GuildCreatePanel*>(m_panels[static_cast<size_t>(Tab::GuildCreate)].get());
+}
+GuildInvitePanel* GuildJoinWnd::invitePanel() const {
+    return dynamic_cast<GuildInvitePanel*>(m_panels[static_cast<size_t>(Tab::GuildInviteList)].get());
+}
+
+// Creation.
+
+void GuildCreateIconCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* flag = widget::childAt(go, "flagSp")) {
+        m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
+        flag->GetOrAddComponent<QVDragScrollView>();
+        onClick(flag, this, [](GuildCreateIconCell& c) {
+            if (c.p_panel) {
+                c.p_panel->OnChooseFlag(c.m_badgeId);
+            }
+        });
+    }
+    m_selectSp = widget::childAt(go, "selectSp");
+    m_buynode = widget::childAt(go, "buynode");
+    m_costSp = widget::spriteAt(go, "buynode/costSp");
+    m_costLb = widget::labelAt(go, "buynode/costLb");
+}
+
+void GuildCreateIconCell::setData(int32_t badgeId) {
+    init();
+    m_badgeId = badgeId;
+    if (m_flagcell) {
+        m_flagcell->setBadgeId(badgeId, true);
+    }
+    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badgeId});
+    if (!row || row->cost_type == 0) {
+        widget::show(m_buynode.get(), false);
+        return;
+    }
+    widget::show(m_buynode.get(), true);
+    showCost(m_costSp.get(), m_costLb.get(), row->cost_type, row->cost_count);
+}
+
+void GuildCreateIconCell::setSelect(bool on) {
+    init();
+    widget::show(m_selectSp.get(), on);
+}
+
+bool GuildCreateIconCell::isSelected() const {
+    return m_selectSp && m_selectSp->activeSelf();
+}
+
+void GuildCreatePanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "nameLb"), "GUILD_LANGUAGE_NAME_SHOW_STR");
+    keyText(widget::labelAt(go, "badgeview/content/normalnode/titleLb"), "GUILD_LANGUAGE_NORMAL_FLAG_STR");
+    keyText(widget::labelAt(go, "badgeview/content/highnode/titleLb"), "GUILD_LANGUAGE_HIGH_FLAG_STR");
+    keyText(widget::labelAt(go, "createbtn/btnLb"), "GUILD_LANGUAGE_CREATE_BTN_STR");
+    m_input = widget::at<engine::ui::UIInput>(go, "ChatInput");
+    if (m_input) {
+        m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_DEFAULT_NAME_SHOW_STR"));
+    }
+    m_costSp = widget::spriteAt(go, "costnode/costSp");
+    m_costLb = widget::labelAt(go, "costnode/costLb");
+    if (engine::GameObject* content = widget::childAt(go, "badgeview/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 176,
+                          .startY = -62,
+                          .riskDis = -10,
+                          .changePageDis = 100,
+                          .irregularity = true});
+        grid->init();
+        m_grid = grid;
+    }
+    onClick(widget::childAt(go, "createbtn"), this, [](GuildCreatePanel& p) { p.onClickCreateBtn(); });
+}
+
+void GuildCreatePanel::initPanel() {
+    init();
+    if (const auto* common = Proto::guild_common_proto::Instance().Find("1")) {
+        showCost(m_costSp.get(), m_costLb.get(), common->create_cost_type, common->create_cost);
+    } else {
+        LoggerHelper::Error("guild_common_proto has no row 1; the creation cost is not shown");
+    }
+    if (!m_built) {
+        m_built = true;
+        buildCells();
+    }
+    OnChooseFlag(m_cells.empty() || !m_cells.front() ? 0 : m_cells.front()->badgeId());
+}
+
+void GuildCreatePanel::buildCells() {
+    std::vector<int32_t> free;
+    std::vector<int32_t> paid;
+    Proto::guild_badge_proto::Instance().ListItem([&](const Proto::guild_badge_protoItem& row) {
+        int32_t id = 0;
+        const std::string_view text = row.id;
+        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc{} || p != text.data() + text.size()) {
+            LoggerHelper::ErrorF("guild_badge_proto: row id {} is not a number; that badge is left out", text);
+            return;
+        }
+        (row.cost_type == 0 ? free : paid).push_back(id);
+    });
+    engine::GameObject* go = gameObject();
+    engine::GameObject* freeNode = widget::childAt(go, "badgeview/content/normalnode");
+    engine::GameObject* paidNode = widget::childAt(go, "badgeview/content/highnode");
+    engine::GameObject* freeContent = widget::childAt(freeNode, "content");
+    engine::GameObject* paidContent = widget::childAt(paidNode, "content");
+    if (!p_flagCellGo || !freeContent || !paidContent) {
+        LoggerHelper::Error("GuildCreatePanel: no badge cell template or no badge sections; no badge is offered");
+        return;
+    }
+    engine::Ref<GuildCreatePanel> self(this);
+    auto place = [&](engine::GameObject* parent, int32_t id, engine::Vector3 at) {
+        engine::GameObject* cellGo = engine::Instantiate(p_flagCellGo.get(), parent);
+        cellGo->SetActive(true);
+        cellGo->transform()->setLocalScale(engine::Vector3::one());
+        cellGo->transform()->setLocalPosition(at);
+        auto* cell = cellGo->AddComponent<GuildCreateIconCell>();
+        cell->p_panel = self;
+        cell->setData(id);
+        m_cells.emplace_back(cell);
+    };
+    for (size_t i = 0; i < free.size(); ++i) {
+        const int n = static_cast<int>(i);
+        place(freeContent, free[i],
+              {static_cast<float>(CELL_W * (n % PER_ROW)), static_cast<float>(-FREE_ROW_H * (n / PER_ROW)), 0.0f});
+    }
+    const int freeH = freeHeight(static_cast<int>(free.size()));
+    engine::Vector3 paidAt = paidNode->transform()->localPosition();
+    paidAt.y = freeNode->transform()->localPosition().y - static_cast<float>(freeH + 56);
+    paidNode->transform()->setLocalPosition(paidAt);
+    for (size_t i = 0; i < paid.size(); ++i) {
+        const int n = static_cast<int>(i);
+        place(paidContent, paid[i],
+              {static_cast<float>(CELL_W * (n % PER_ROW)), static_cast<float>(-PAID_ROW_H * (n / PER_ROW) - 10), 0.0f});
+    }
+    if (m_grid) {
+        m_grid->setContainerSize(600, freeH + paidHeight(static_cast<int>(paid.size())) + 112);
+    }
+}
+
+void GuildCreatePanel::OnChooseFlag(int32_t badgeId) {
+    for (const auto& cell : m_cells) {
+        if (cell) {
+            cell->setSelect(cell->badgeId() == badgeId);
+        }
+    }
+    m_selectflagId = badgeId;
+}
+
+std::string GuildCreatePanel::typedName() const {
+    return stripped(m_input ? m_input->value() : std::string());
+}
+
+void GuildCreatePanel::onClickCreateBtn() {
+    const std::string name = typedName();
+    if (name.empty()) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
+        return;
+    }
+    LoggerHelper::Debug("-------m_selectflagId-- :" + std::to_string(m_selectflagId));
+    if (m_selectflagId == 0) {
+        return;
+    }
+    const int32_t badge = m_selectflagId;
+    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_badge_proto has no row {}; the guild is not founded with it", badge);
+        return;
+    }
+    if (row->cost_type == 0) {
+        guildManager().send_guild_create_c2s(name, badge);
+        return;
+    }
+    const auto* common = Proto::guild_common_proto::Instance().Find("1");
+    const int64_t create = common ? common->create_cost : 0;
+    const std::string item = ItemUtil::getItemName(row->cost_type);
+    dialogManager().showDialog(
+        UIUtils::lanStr("GUILD_LANGUAGE_CREATE_HIGH_TIP_STR",
+                        {item + std::to_string(row->cost_count), item + std::to_string(row->cost_count + create)}),
+        [name, badge](MessageResult) { guildManager().send_guild_create_c2s(name, badge); }, nullptr);
+}
+
+} // namespace kt

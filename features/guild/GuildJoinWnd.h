@@ -1,0 +1,229 @@
+#pragma once
+// What a player without a guild sees in the guild hall: the list of guilds with a search by name,
+// the creation of a guild with a name and a badge, and the guilds that invited the player. The
+// window keeps the received list and the player's pending applications for its panels.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/guild/GuildData.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UIInput;
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+
+class GuildJoinWnd;
+class GuildFalgCell;
+class GuildCreatePanel;
+class QVGridList;
+
+class GuildJoinBasePanel : public KetravoBehaviour {
+public:
+    virtual void initPanel() {}
+    engine::Ref<GuildJoinWnd> p_parent;
+};
+
+// The parts that a row of one guild shows in the join and the invitation lists.
+class GuildRowCell : public QVBaseCell {
+public:
+    static constexpr const char* RANK_SPRITES[3] = {"ph_haihang1", "ph_haihang2", "ph_haihang3"};
+
+    // A row that is not a guild record is refused (logged).
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    const GuildinfoVoPtr& guild() const { return m_data; }
+    GuildFalgCell* badge() const { return m_flagcell.get(); }
+
+protected:
+    virtual bool isJoinRow() const = 0;
+    virtual void initExtra() {}
+    virtual void drawExtra() {}
+    void initRow();
+    void drawRow();
+
+    engine::Ref<engine::ui::UILabel> m_rankLb;
+    engine::Ref<engine::ui::UISprite> m_ranksp;
+    engine::Ref<GuildFalgCell> m_flagcell;
+    bool is_init = false;
+    GuildinfoVoPtr m_data;
+};
+
+class GuildJoinCell : public GuildRowCell {
+public:
+    std::string_view typeName() const override { return "GuildJoinCell"; }
+    void onAppliedChange();
+    engine::ui::UILabel* applyLb() const { return m_applyLb.get(); }
+
+protected:
+    bool isJoinRow() const override { return true; }
+    void initExtra() override;
+    void drawExtra() override { onAppliedChange(); }
+
+private:
+    engine::Ref<engine::ui::UILabel> m_applyLb;
+};
+
+class GuildInviteCell : public GuildRowCell {
+public:
+    std::string_view typeName() const override { return "GuildInviteCell"; }
+
+protected:
+    bool isJoinRow() const override { return false; }
+    void initExtra() override;
+};
+
+class GuildJoinPanel : public GuildJoinBasePanel {
+public:
+    std::string_view typeName() const override { return "GuildJoinPanel"; }
+    void initPanel() override;
+    void onClicksearchbtn();
+    void onSearchGuild(const std::vector<qz_net::gbase_info>& guilds);
+    void onAppliedChange(int64_t guildId);
+    // The typed text as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    static std::string searchText(const std::string& typed);
+
+    bool isInit() const { return m_isinit; }
+    QVGridList* grid() const { return m_grid.get(); }
+    engine::ui::UIInput* input() const { return m_input.get(); }
+    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+
+private:
+    void init();
+    void show(const std::vector<GuildinfoVoPtr>& guilds);
+
+    engine::Ref<engine::ui::UIInput> m_input;
+    engine::Ref<engine::GameObject> m_emptytipLb;
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+class GuildInvitePanel : public GuildJoinBasePanel {
+public:
+    std::string_view typeName() const override { return "GuildInvitePanel"; }
+    void initPanel() override;
+    void onDeleteInviteSuccess(const std::vector<int64_t>& ids);
+    QVGridList* grid() const { return m_grid.get(); }
+    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+
+private:
+    void init();
+    engine::Ref<engine::GameObject> m_emptytipLb;
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+class GuildJoinWnd : public BaseWnd {
+public:
+    using Tab = GuildDefine::GuildJoinWndTab;
+
+    std::string_view typeName() const override { return "GuildJoinWnd"; }
+
+    // A missing list is refused (logged).
+    void setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo);
+    void onSelectTab(int32_t index);
+    const std::vector<GuildinfoVoPtr>& getGuildListData() const { return m_guildList; }
+    bool getGuildIsApply(int64_t guildId) const;
+    void onSearchGuild(const std::vector<qz_net::gbase_info>& guilds);
+    void onApplySuccess(int64_t guildId);
+    void onDeleteApplySuccess(int64_t guildId);
+    void onDeleteInviteSuccess(const std::vector<int64_t>& ids);
+    void updateTipVisible(int32_t type);
+    void updateTips() { updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILD_INVITE)); }
+    void setDepth(int32_t depth) override;
+
+    int32_t currentTab() const { return m_currentTab; }
+    engine::GameObject* flagCellGo() const { return m_flagCellGo.get(); }
+    GuildJoinPanel* joinPanel() const;
+    GuildCreatePanel* createPanel() const;
+    GuildInvitePanel* invitePanel() const;
+    const std::vector<int64_t>& appliedGuildIds() const { return m_appliedIds; }
+
+private:
+    void init();
+    void onAppliedChange(int64_t guildId);
+
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    std::array<engine::Ref<GuildJoinBasePanel>, 3> m_panels;
+    int32_t m_currentTab = -1;
+    bool m_isinit = false;
+    std::vector<GuildinfoVoPtr> m_guildList;
+    std::vector<int64_t> m_appliedIds;
+    engine::Ref<engine::GameObject> m_flagCellGo;
+    engine::Ref<engine::GameObject> m_inviteTip;
+    engine::Connections m_subs;
+};
+
+// The guild's creation: a name, a badge among the free and the paid ones, and the request.
+class GuildCreateIconCell : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "GuildCreateIconCell"; }
+    void setData(int32_t badgeId);
+    void setSelect(bool on);
+    int32_t badgeId() const { return m_badgeId; }
+    bool isSelected() const;
+    engine::Ref<GuildCreatePanel> p_panel;
+
+private:
+    void init();
+    engine::Ref<GuildFalgCell> m_flagcell;
+    engine::Ref<engine::GameObject> m_selectSp;
+    engine::Ref<engine::GameObject> m_buynode;
+    engine::Ref<engine::ui::UISprite> m_costSp;
+    engine::Ref<engine::ui::UILabel> m_costLb;
+    bool is_init = false;
+    int32_t m_badgeId = 0;
+};
+
+class GuildCreatePanel : public GuildJoinBasePanel {
+public:
+    static constexpr int CELL_W = 160;
+    static constexpr int FREE_ROW_H = 200;
+    static constexpr int PAID_ROW_H = 260;
+    static constexpr int PER_ROW = 6;
+
+    std::string_view typeName() const override { return "GuildCreatePanel"; }
+    void initPanel() override;
+    void OnChooseFlag(int32_t badgeId);
+    void onClickCreateBtn();
+    // The typed name as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    std::string typedName() const;
+
+    engine::Ref<engine::GameObject> p_flagCellGo;
+    int32_t selectedBadge() const { return m_selectflagId; }
+    const std::vector<engine::Ref<GuildCreateIconCell>>& cells() const { return m_cells; }
+    engine::ui::UIInput* input() const { return m_input.get(); }
+    engine::ui::UILabel* costLb() const { return m_costLb.get(); }
+    QVGridList* grid() const { return m_grid.get(); }
+
+    // The free section's height: whole rows of 200, one row even with no free badge.
+    static int freeHeight(int freeCount) { return FREE_ROW_H * ((freeCount - 1) / PER_ROW + 1); }
+    static int paidHeight(int paidCount) { return PAID_ROW_H * ((paidCount - 1) / PER_ROW + 1); }
+
+private:
+    void init();
+    void buildCells();
+
+    engine::Ref<engine::ui::UIInput> m_input;
+    engine::Ref<engine::ui::UISprite> m_costSp;
+    engine::Ref<engine::ui::UILabel> m_costLb;
+    engine::Ref<QVGridList> m_grid;
+    std::vector<engine::Ref<GuildCreateIconCell>> m_cells;
+    int32_t m_selectflagId = 0;
+    bool m_isinit = false;
+    bool m_built = false;
+};
+
+} // namespace kt

@@ -1,0 +1,799 @@
+#include "features/guild/GuildManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/LoadingDefine.h"
+#include "defs/MainUIDefine.h"
+#include "defs/TaskDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/city/BuildingManager.h"
+#include "features/guild/GuildCreateSuccessWnd.h"
+#include "features/guild/GuildJoinWnd.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild/GuildWnd.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
+#include "features/quests/QuestBoardManager.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "platform/AnalyticsEvents.h"
+#include "tables/guild_core.h"
+#include "tables/resource_model.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kt {
+
+GuildManager& guildManager() {
+    if (Global::guildMgr) {
+        return *Global::guildMgr;
+    }
+    return *GuildManager::Instance();
+}
+
+namespace {
+
+using W = WndNameDefine;
+using D = GuildDefine;
+
+void tip(const char* key) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+}
+
+// Only an open window is closed: the windows not built yet are never open.
+void hide(std::string_view name) {
+    if (Global::popWndMgr && popWindowManager().isOpen(name)) {
+        popWindowManager().hide(name, {});
+    }
+}
+
+// The guild windows built so far; a reply that would open another one only changes the guild's
+// data until its window comes.
+} // namespace
+
+bool isGuildWindowBuilt(std::string_view name) {
+    return name == W::GUILD_WND_NAME || name == W::GUILD_APPLY_WND_NAME || name == W::GUILD_CREATE_SUCCESS_WND_NAME;
+}
+
+void openGuildWindow(std::string_view name, const Args& args) {
+    if (!isGuildWindowBuilt(name)) {
+        LoggerHelper::WarningF("guild: the window {} is not available yet; it is not opened", name);
+        return;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
+}
+
+namespace {
+
+void open(std::string_view name, const Args& args) {
+    openGuildWindow(name, args);
+}
+
+template <class M> Args withMessage(const M& msg) {
+    return Args{std::make_shared<const M>(msg)};
+}
+
+} // namespace
+
+std::string guildRewardText(const std::vector<qz_net::rw>& rewards) {
+    std::string out;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        if (i > 0) {
+            out += "\xEF\xBC\x8C"; // U+FF0C, the full-width comma
+        }
+        const qz_net::rw& r = rewards[i];
+        // A reward without a type row keeps its number and count, with no description.
+        if (const auto* row = Proto::res_type_proto::Instance().Find(int64_t{r.protoid})) {
+            out += std::string(row->des);
+        } else {
+            LoggerHelper::ErrorF("res_type_proto has no row {}; the reward is named by its number only", r.protoid);
+        }
+        out += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
+    }
+    return out;
+}
+
+// Packet.
+
+GuildPacket::GuildPacket(GuildManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = GuildManager;
+    m_subs += d->on(m_mgr, &M::recv_guild_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_update_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_invite_other_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_delete_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_accept_invite_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_enter_building_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_send_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_delete_apply_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_create_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_serach_result_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_members_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_apply_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_applied_count_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_be_applied_count_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_accept_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_info_add_member_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_delete_apply_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_log_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_rank_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_quit_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_modify_claim_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_modify_pw_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_disband_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_own_pay_badge_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_change_badge_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_delete_member_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_position_left_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_update_member_position_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_appoint_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_transfer_leader_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_modify_notice_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_kick_member_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_donate_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_donate_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_donate_log_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_donate_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_welfare_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_welfare_update_stat_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_welfare_update_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_welfare_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_store_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_store_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_store_update_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_store_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_promote_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_promote_up_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_promote_info_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_promote_battle_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_abdicate_info_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_abdicate_info_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_abdicate_success_s2c);}
+
+void GuildPacket::send_guild_enter_building_c2s() {
+    sendRequest(qz_net::guild_enter_building_c2s{}, true);
+}
+void GuildPacket::send_guild_serach_guild_c2s(const std::string& name) {
+    sendRequest(qz_net::guild_serach_guild_c2s(name), true);
+}
+void GuildPacket::send_guild_apply_c2s(int64_t guildid) {
+    sendRequest(qz_net::guild_apply_c2s(guildid), true);
+}
+void GuildPacket::send_guild_cancel_apply_c2s(int64_t guildid) {
+    sendRequest(qz_net::guild_cancel_apply_c2s(guildid), true);
+}
+void GuildPacket::send_guild_create_c2s(const std::string& guildname, int32_t badge) {
+    sendRequest(qz_net::guild_create_c2s(guildname, badge), true);
+}
+void GuildPacket::send_guild_query_members_c2s(int64_t guildid) {
+    sendRequest(qz_net::guild_query_members_c2s(guildid), true);
+}
+void GuildPacket::send_guild_accept_invite_c2s(int64_t guildid) {
+    sendRequest(qz_net::guild_accept_invite_c2s(guildid), true);
+}
+void GuildPacket::send_guild_query_info_c2s() {
+    sendRequest(qz_net::guild_query_info_c2s{}, true);
+}
+void GuildPacket::send_guild_accept_apply_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_accept_apply_c2s(roleid), true);
+}
+void GuildPacket::send_guild_refuse_apply_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_refuse_apply_c2s(roleid), true);
+}
+void GuildPacket::send_guild_kick_member_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_kick_member_c2s(roleid), true);
+}
+void GuildPacket::send_guild_query_position_left_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_query_position_left_c2s(roleid), true);
+}
+void GuildPacket::send_guild_appoint_c2s(int64_t roleid, int32_t target_position) {
+    sendRequest(qz_net::guild_appoint_c2s(roleid, target_position), true);
+}
+void GuildPacket::send_guild_transfer_leader_c2s(int64_t roleid, const std::string& password) {
+    sendRequest(qz_net::guild_transfer_leader_c2s(roleid, password), true);
+}
+void GuildPacket::send_guild_query_rank_c2s() {
+    sendRequest(qz_net::guild_query_rank_c2s{}, true);
+}
+void GuildPacket::send_guild_query_log_c2s() {
+    sendRequest(qz_net::guild_query_log_c2s{}, true);
+}
+void GuildPacket::send_guild_query_own_pay_badge_c2s() {
+    sendRequest(qz_net::guild_query_own_pay_badge_c2s{}, true);
+}
+void GuildPacket::send_guild_change_badge_c2s(int32_t badge, const std::string& guildname) {
+    sendRequest(qz_net::guild_change_badge_c2s(badge, guildname), true);
+}
+void GuildPacket::send_guild_modify_pw_c2s(const std::string& ori_pw, const std::string& new_pw) {
+    sendRequest(qz_net::guild_modify_pw_c2s(ori_pw, new_pw), true);
+}
+void GuildPacket::send_guild_modify_notice_c2s(const std::string& notice) {
+    sendRequest(qz_net::guild_modify_notice_c2s(notice), true);
+}
+void GuildPacket::send_guild_quit_c2s() {
+    sendRequest(qz_net::guild_quit_c2s{}, true);
+}
+void GuildPacket::send_guild_disband_c2s(const std::string& password) {
+    sendRequest(qz_net::guild_disband_c2s(password), true);
+}
+void GuildPacket::send_guild_donate_c2s(int32_t donate_tag) {
+    sendRequest(qz_net::guild_donate_c2s(donate_tag), true);
+}
+void GuildPacket::send_guild_query_donate_info_c2s() {
+    sendRequest(qz_net::guild_query_donate_info_c2s{}, true);
+}
+void GuildPacket::send_guild_query_welfare_info_c2s() {
+    sendRequest(qz_net::guild_query_welfare_info_c2s{}, true);
+}
+void GuildPacket::send_guild_welfare_receive_c2s() {
+    sendRequest(qz_net::guild_welfare_receive_c2s{}, true);
+}
+void GuildPacket::send_guild_store_buy_c2s(int32_t id) {
+    sendRequest(qz_net::guild_store_buy_c2s(id), true);
+}
+void GuildPacket::send_guild_invite_other_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_invite_other_c2s(roleid), true);
+}
+void GuildPacket::send_guild_be_invited_guildids_delete_c2s(int64_t guildid) {
+    sendRequest(qz_net::guild_be_invited_guildids_delete_c2s(guildid), true);
+}
+void GuildPacket::send_guild_query_promote_info_c2s() {
+    sendRequest(qz_net::guild_query_promote_info_c2s{}, true);
+}
+void GuildPacket::send_guild_promote_up_c2s() {
+    sendRequest(qz_net::guild_promote_up_c2s{}, true);
+}
+void GuildPacket::send_guild_promote_challenge_c2s(int64_t roleid, int32_t target_pos) {
+    sendRequest(qz_net::guild_promote_challenge_c2s(roleid, target_pos), true);
+}
+void GuildPacket::send_guild_abdicate_c2s(int64_t roleid) {
+    sendRequest(qz_net::guild_abdicate_c2s(roleid), true);
+}
+void GuildPacket::send_guild_modify_claim_c2s(const std::string& claim) {
+    sendRequest(qz_net::guild_modify_claim_c2s(claim), true);
+}
+// Manager.
+
+GuildManager::GuildManager() : m_packet(this) {
+    registerWindows();
+    m_tips += TipSources::add(MainUIDefine::GUILDTITLE, [] { return guildManager().getTipVisible(); });
+}
+
+GuildManager::~GuildManager() = default;
+
+void GuildManager::registerWindows() {
+    if (!Global::popWndMgr) {
+        return;
+    }
+    using Layouts = std::vector<engine::GameObject*>;
+    auto layoutAt = [](const Layouts& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+    LayoutWindowCalls<GuildWnd> main;
+    main.opened = [layoutAt](GuildWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_WND_NAME));
+        w.setData(&guildManager().data(), layoutAt(objs, 1), list.empty() ? -1 : argAt<int32_t>(list, 0, -1));
+    };
+    registerWindow<GuildWnd>(W::GUILD_WND_NAME, WindowLayer::Wnd, &GuildManager::m_wnd, std::move(main));
+
+    LayoutWindowCalls<GuildJoinWnd> join;
+    join.opened = [layoutAt](GuildJoinWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_APPLY_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_list_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<GuildJoinWnd>(W::GUILD_APPLY_WND_NAME, WindowLayer::Wnd, &GuildManager::m_jionwnd, std::move(join));
+
+    WindowCalls<GuildCreateSuccessWnd> created;
+    created.opened = [](GuildCreateSuccessWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CREATE_SUCCESS_WND_NAME));
+        w.setData(argAt<std::string>(list, 0));
+    };
+    registerWindow<GuildCreateSuccessWnd>(W::GUILD_CREATE_SUCCESS_WND_NAME, WindowLayer::Wnd,
+                                          &GuildManager::m_createsuccesswnd, std::move(created));
+}
+
+// Replies and pushes.
+
+void GuildManager::recv_guild_error_s2c(const qz_net::guild_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void GuildManager::recv_guild_init_s2c(const qz_net::guild_init_s2c& msg) {
+    m_data.initSelfData(msg);
+}
+
+void GuildManager::recv_guild_update_info_s2c(const qz_net::guild_update_info_s2c& msg) {
+    m_data.updateSelfAttrDatas(msg.key_value);
+    if (!GetIsHaveGuild()) {
+        onExitGuild();
+        return;
+    }
+    // The management window follows the guild's changes once it is built.
+    if (m_wnd) {
+        for (const auto& kv : msg.key_value) {
+            m_wnd->onAttrChange(static_cast<int32_t>(kv.key));
+        }
+    }
+}
+
+void GuildManager::recv_guild_be_invited_guildids_init_s2c(const qz_net::guild_be_invited_guildids_init_s2c& msg) {
+    m_data.initInventGuildIds(msg);
+}
+
+void GuildManager::recv_guild_be_invited_guildids_update_s2c(
+    const qz_net::guild_be_invited_guildids_update_s2c& msg) {
+    m_data.updateInventGuildIds(msg);
+}
+
+void GuildManager::recv_guild_be_invited_guildids_add_s2c(const qz_net::guild_be_invited_guildids_add_s2c& msg) {
+    m_data.addInventGuildId(msg.guildid);
+    updateTipVisible(TipType::GUILD_INVITE);
+}
+
+void GuildManager::recv_guild_invite_other_success_s2c(const qz_net::guild_invite_other_success_s2c&) {
+    tip("CHECK_LANGUAGE_INVENT_SUCCESS_TIP_STR");
+}
+
+void GuildManager::recv_guild_be_invited_guildids_delete_s2c(
+    const qz_net::guild_be_invited_guildids_delete_s2c& msg) {
+    m_data.deleteInventGuildId(msg.guildids);
+    if (m_jionwnd) {
+        m_jionwnd->onDeleteInviteSuccess(msg.guildids);
+    }
+    updateTipVisible(TipType::GUILD_INVITE);
+}
+
+void GuildManager::recv_guild_accept_invite_success_s2c(const qz_net::guild_accept_invite_success_s2c&) {
+    tip("GUILD_ACCEPT_JOIN_SUCCESS_STR");
+    if (Global::popWndMgr) {
+        popWindowManager().hideAll();
+    }
+    send_guild_enter_building_c2s();
+    FireBaseUtils::join_guild();
+}
+
+void GuildManager::recv_guild_enter_building_ok_s2c(const qz_net::guild_enter_building_ok_s2c&) {
+    openGuildWnd(-1);
+}
+
+void GuildManager::recv_guild_send_apply_success_s2c(const qz_net::guild_send_apply_success_s2c& msg) {
+    tip("GUILD_LANGUAGE_APPLY_SUCCESS_TIP_STR");
+    if (m_jionwnd) {
+        m_jionwnd->onApplySuccess(msg.guildid);
+    }
+}
+
+void GuildManager::recv_guild_delete_apply_s2c(const qz_net::guild_delete_apply_s2c& msg) {
+    tip("GUILD_LANGUAGE_DELETE_APPLY_SUCCESS_TIP_STR");
+    if (m_jionwnd) {
+        m_jionwnd->onDeleteApplySuccess(msg.guildid);
+    }
+}
+
+void GuildManager::recv_guild_create_success_s2c(const qz_net::guild_create_success_s2c& msg) {
+    hide(W::GUILD_APPLY_WND_NAME);
+    open(W::GUILD_CREATE_SUCCESS_WND_NAME, Args{msg.guildname});
+}
+
+void GuildManager::recv_guild_list_s2c(const qz_net::guild_list_s2c& msg) {
+    open(W::GUILD_APPLY_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_serach_result_s2c(const qz_net::guild_serach_result_s2c& msg) {
+    if (m_jionwnd) {
+        m_jionwnd->onSearchGuild(msg.guilds);
+    }
+}
+
+void GuildManager::recv_guild_members_s2c(const qz_net::guild_members_s2c& msg) {
+    open(W::GUILD_MEMBER_LIST_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_info_s2c(const qz_net::guild_info_s2c& msg) {
+    m_data.initMemberData(msg);
+    open(W::GUILD_MANAGER_WND_NAME, {});
+}
+
+void GuildManager::recv_guild_apply_list_s2c(const qz_net::guild_apply_list_s2c& msg) {
+    m_data.initApplyData(msg);
+    updateApplyNum(static_cast<int32_t>(msg.be_apply_list.size()));
+}
+
+void GuildManager::recv_guild_be_applied_count_init_s2c(const qz_net::guild_be_applied_count_init_s2c& msg) {
+    m_data.initApplyNum(msg.count);
+}
+
+void GuildManager::recv_guild_be_applied_count_update_s2c(const qz_net::guild_be_applied_count_update_s2c& msg) {
+    updateApplyNum(msg.count);
+}
+
+void GuildManager::recv_guild_accept_apply_success_s2c(const qz_net::guild_accept_apply_success_s2c&) {
+    tip("GUILD_LANGUAGE_GUILDMANAGER_APPROVE_SUCCESS_TIP_STR");
+}
+
+// The member and application panels of the management window follow these once it is built.
+void GuildManager::recv_guild_info_add_member_s2c(const qz_net::guild_info_add_member_s2c& msg) {
+    m_data.addMemberData(msg.member);
+}
+
+void GuildManager::recv_guild_delete_apply_data_s2c(const qz_net::guild_delete_apply_data_s2c& msg) {
+    m_data.deleteApplyData(msg.roleid);
+}
+
+void GuildManager::recv_guild_log_list_s2c(const qz_net::guild_log_list_s2c& msg) {
+    open(W::GUILD_LOG_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_rank_s2c(const qz_net::guild_rank_s2c& msg) {
+    open(W::GUILD_RANK_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_quit_success_s2c(const qz_net::guild_quit_success_s2c&) {
+    tip("GUILD_LANGUAGE_QUIT_SUCCESS_TIP_STR");
+    hide(W::GUILD_MANAGER_WND_NAME);
+}
+
+void GuildManager::recv_guild_modify_claim_success_s2c(const qz_net::guild_modify_claim_success_s2c&) {}
+
+void GuildManager::recv_guild_modify_pw_success_s2c(const qz_net::guild_modify_pw_success_s2c&) {
+    tip("GUILD_LANGUAGE_CHANGEPASSWORD_SUCCESS_TIP_STR");
+    hide(W::GUILD_CHANGEPASSWORD_NAME);
+}
+
+void GuildManager::recv_guild_disband_success_s2c(const qz_net::guild_disband_success_s2c&) {
+    tip("GUILD_LANGUAGE_DISBAND_SUCCESS_TIP_STR");
+    hide(W::GUILD_MANAGER_WND_NAME);
+}
+
+void GuildManager::recv_guild_own_pay_badge_s2c(const qz_net::guild_own_pay_badge_s2c& msg) {
+    m_data.initBoughtBadges(msg.badges);
+    open(W::GUILD_CHANGE_FLAG_NAME, {});
+}
+
+void GuildManager::recv_guild_change_badge_success_s2c(const qz_net::guild_change_badge_success_s2c& msg) {
+    m_data.addBoughtBadge(msg.badge);
+    tip("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR");
+}
+
+void GuildManager::recv_guild_delete_member_data_s2c(const qz_net::guild_delete_member_data_s2c& msg) {
+    m_data.deleteMemberData(msg.roleid);
+}
+
+void GuildManager::recv_guild_position_left_s2c(const qz_net::guild_position_left_s2c& msg) {
+    open(W::GUILD_APPOINT_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_update_member_position_s2c(const qz_net::guild_update_member_position_s2c& msg) {
+    for (const auto& p : msg.pos_list) {
+        m_data.onMemberChange(p.roleid, D::GUILD_ATTR_POSITION, p.position);
+    }
+}
+
+void GuildManager::recv_guild_appoint_success_s2c(const qz_net::guild_appoint_success_s2c&) {
+    tip("GUILD_LANGUAGE_APPOINT_SUCCESS_STR");
+    hide(W::GUILD_APPOINT_WND_NAME);
+    hide(W::GUILD_ACTION_WND_NAME);
+}
+
+void GuildManager::recv_guild_transfer_leader_success_s2c(const qz_net::guild_transfer_leader_success_s2c&) {
+    tip("GUILD_LANGUAGE_TRANSFORM_SUCCESS_TIP_STR");
+    hide(W::GUILD_APPOINT_WND_NAME);
+}
+
+void GuildManager::recv_guild_modify_notice_success_s2c(const qz_net::guild_modify_notice_success_s2c&) {
+    tip("GUILD_LANGUAGE_CHANGE_NOTICE_CHANGE_SUCCESS_STR");
+    hide(W::GUILD_CHANGE_NOTICE_NAME);
+}
+
+void GuildManager::recv_guild_kick_member_success_s2c(const qz_net::guild_kick_member_success_s2c&) {
+    tip("GUILD_LANGUAGE_EXIP_SUCCESS_TIP_STR");
+}
+
+void GuildManager::recv_guild_donate_info_s2c(const qz_net::guild_donate_info_s2c& msg) {
+    open(W::GUILD_CONSTRUCTION_RECORD_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_donate_update_s2c(const qz_net::guild_donate_update_s2c& msg) {
+    m_data.updateSelfDonateTag(msg.donate_tag);
+}
+
+void GuildManager::recv_guild_donate_log_update_s2c(const qz_net::guild_donate_log_update_s2c&) {}
+
+void GuildManager::recv_guild_donate_success_s2c(const qz_net::guild_donate_success_s2c& msg) {
+    const auto* row = Proto::guild_donate_proto::Instance().Find(int64_t{msg.donate_tag});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_donate_proto has no row {}; the donation's tip is not shown", msg.donate_tag);
+        return;
+    }
+    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR",
+                                                    {std::to_string(row->contribution), std::to_string(row->addexp)}));
+}
+
+void GuildManager::recv_guild_welfare_info_s2c(const qz_net::guild_welfare_info_s2c& msg) {
+    open(W::GUILD_WELFARE_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_welfare_update_stat_s2c(const qz_net::guild_welfare_update_stat_s2c& msg) {
+    m_data.updateSelfWelfareState(msg.welfare_stat);
+    updateTipVisible(TipType::WELFARE);
+}
+
+void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfare_update_info_s2c&) {}
+
+void GuildManager::recv_guild_welfare_rewards_s2c(const qz_net::guild_welfare_rewards_s2c& msg) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(W::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
+    }
+}
+
+void GuildManager::recv_guild_store_init_s2c(const qz_net::guild_store_init_s2c& msg) {
+    m_data.initShopData(msg);
+}
+
+void GuildManager::recv_guild_store_update_s2c(const qz_net::guild_store_update_s2c& msg) {
+    m_data.updateShopData(msg);
+}
+
+void GuildManager::recv_guild_store_update_data_s2c(const qz_net::guild_store_update_data_s2c& msg) {
+    m_data.updateShopAfterBought(msg);
+}
+
+void GuildManager::recv_guild_store_buy_success_s2c(const qz_net::guild_store_buy_success_s2c& msg) {
+    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_BUY_SUCCESS", {guildRewardText(msg.rewards)}));
+}
+
+void GuildManager::recv_guild_promote_info_s2c(const qz_net::guild_promote_info_s2c& msg) {
+    open(W::GUILD_CHANGEPOS_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_promote_up_success_s2c(const qz_net::guild_promote_up_success_s2c& msg) {
+    // During the challenge's replay the result waits for the way back into the guild.
+    if (PlayerHooks::callOr("battle flow", &PlayerServices::isInbattleScene, false)) {
+        m_changePosResult = std::make_shared<const qz_net::guild_promote_up_success_s2c>(msg);
+        return;
+    }
+    hide(W::GUILD_CHANGEPOS_WND_NAME);
+    onShowRobResult(msg);
+}
+
+void GuildManager::recv_guild_promote_info_update_s2c(const qz_net::guild_promote_info_update_s2c&) {}
+
+void GuildManager::recv_guild_promote_battle_data_s2c(const qz_net::guild_promote_battle_data_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("guild: no battle manager; the position challenge is not replayed");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
+                                             BattleType::GUILDCHANGE_POS, 1, ReplayType::SERVER_REPLAY);
+}
+
+void GuildManager::recv_guild_abdicate_info_s2c(const qz_net::guild_abdicate_info_s2c& msg) {
+    open(W::GUILD_ABDICATE_WND_NAME, withMessage(msg));
+}
+
+void GuildManager::recv_guild_abdicate_info_update_s2c(const qz_net::guild_abdicate_info_update_s2c&) {}
+
+void GuildManager::recv_guild_abdicate_success_s2c(const qz_net::guild_abdicate_success_s2c&) {
+    tip("GUILD_LANGUAGE_CHANGE_LEADER_POS_SUCCESS_STR");
+    hide(W::GUILD_ABDICATE_WND_NAME);
+}
+
+// Join window queries.
+
+bool GuildManager::getGuildIsApply(int64_t guildId) const {
+    return m_jionwnd && m_jionwnd->getGuildIsApply(guildId);
+}
+
+const std::vector<GuildinfoVoPtr>* GuildManager::getGuildListData() const {
+    return m_jionwnd ? &m_jionwnd->getGuildListData() : nullptr;
+}
+
+std::vector<GuildinfoVoPtr> GuildManager::getGuildInviteListData() const {
+    std::vector<GuildinfoVoPtr> out;
+    if (!m_jionwnd) {
+        return out;
+    }
+    const auto& invited = m_data.p_inventGuildIds;
+    for (const auto& g : m_jionwnd->getGuildListData()) {
+        if (g && std::find(invited.begin(), invited.end(), g->p_guildid) != invited.end()) {
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
+// Rights.
+
+bool GuildManager::getIshaveCompetence(Opt type) const {
+    return GetIsHaveGuild() && GuildRights::positionHas(m_data.p_position, type);
+}
+
+bool GuildManager::getIshaveCompetenceToPosition(Opt type, int32_t position) const {
+    return GuildRights::positionOver(m_data.p_position, position, type);
+}
+
+bool GuildManager::getFuncIsopen(int32_t funcId) const {
+    const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{funcId});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_func_proto has no row {}; that function stays closed", funcId);
+        return false;
+    }
+    return m_data.p_guild_level >= row->openlevel;
+}
+
+bool GuildManager::checkandFlyTip(int32_t funcId) const {
+    const bool open = getFuncIsopen(funcId);
+    if (!open) {
+        FlyupOpenTip(funcId);
+    }
+    return open;
+}
+
+void GuildManager::FlyupOpenTip(int32_t funcId) const {
+    if (const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{funcId})) {
+        flyWordManager().showSystemTips(std::string(row->unopen_des));
+    }
+}
+
+// Red dots.
+
+bool GuildManager::getIshaveApply() const {
+    return getIshaveCompetence(Opt::ADDMEMBER) && m_data.p_applycount != 0;
+}
+
+bool GuildManager::getIshaveInvite() const {
+    return !GetIsHaveGuild() && !m_data.p_inventGuildIds.empty();
+}
+
+bool GuildManager::getIshaveCangetMelfare() const {
+    return GetIsHaveGuild() && m_data.p_welfare_stat == static_cast<int32_t>(D::GuildWelfareState::CANGET);
+}
+
+bool GuildManager::getIshaveMyAcceptFin() const {
+    return GetIsHaveGuild() && GuildHooks::callOr("guild quests", &GuildServices::taskHaveMyAcceptFin, false);
+}
+
+bool GuildManager::getIshaveMyDisFin() const {
+    return GetIsHaveGuild() && GuildHooks::callOr("guild quests", &GuildServices::taskHaveMyDisFin, false);
+}
+
+bool GuildManager::getTipVisible() const {
+    using S = GuildServices;
+    auto ask = [](const char* what, std::function<bool()> S::*hook) { return GuildHooks::callOr(what, hook, false); };
+    return getIshaveApply() || getIshaveInvite() || getIshaveCangetMelfare() || getIshaveMyAcceptFin() ||
+           getIshaveMyDisFin() || ask("cargo escort", &S::escortHaveCanEscortGoods) ||
+           ask("cargo escort", &S::escortInvadeTip) || ask("cargo escort", &S::escortResultTip) ||
+           ask("guild war", &S::warCanApply) || ask("guild war", &S::warCanJoin) ||
+           ask("guild boss", &S::bossCanBeat) || ask("guild war", &S::warNewReport) ||
+           ask("guild bounties", &S::bountyHaveTips);
+}
+
+void GuildManager::updateTipVisible(TipType type) {
+    const int32_t t = static_cast<int32_t>(type);
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GUILDTITLE), false);
+    }
+    if (Global::buildingMgr) {
+        buildingManager().updateBuildingTipVisibleByBuildingType(GUILD_BUILDING_TYPE, 0);
+    }
+    if (m_wnd) {
+        m_wnd->updateTipVisible(t);
+    }
+    if (m_jionwnd) {
+        m_jionwnd->updateTipVisible(t);
+    }
+    using S = GuildServices;
+    GuildHooks::call("guild quests", &S::taskUpdateTipVisible, t);
+    GuildHooks::call("cargo escort", &S::escortUpdateTipVisible, t);
+    GuildHooks::call("guild war", &S::warUpdateTipVisible, t);
+    GuildHooks::call("guild bounties", &S::bountyUpdateTipVisible, t);
+    if (type == TipType::MYACCEPTFIN && Global::taskMgr) {
+        taskManager().updateTipVisible(TaskDefine::TaskTipUpdateType::GUILD);
+    }
+}
+
+void GuildManager::updateApplyNum(int32_t count) {
+    m_data.updateApplyNum(count);
+    updateTipVisible(TipType::APPLY);
+}
+
+// Windows.
+
+void GuildManager::preloadHallThen(std::function<void()> then) {
+    WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+    if (!hall) {
+        LoggerHelper::Warning("guild: the city has no guild hall; the guild window opens without it");
+        then();
+        return;
+    }
+    hall->preLoad([then = std::move(then)] { then(); }, {}, true);
+}
+
+void GuildManager::openGuildWnd(int32_t firstindex) {
+    if (!functionOpenManager().checkandFlyTip(GUILD_FUNCTION_ID)) {
+        return;
+    }
+    auto openWnd = [firstindex] {
+        if (Global::popWndMgr) {
+            popWindowManager().open(W::GUILD_WND_NAME, Args{firstindex});
+        }
+    };
+    if (Global::sceneMgr && sceneManager().SceneId() == MAIN_CITY_SCENE) {
+        openWnd();
+        return;
+    }
+    worldManager().addSceneChangedFunc(
+        [openWnd](const Args&) {
+            GuildManager& mgr = guildManager();
+            if (mgr.GetIsHaveGuild()) {
+                mgr.preloadHallThen(openWnd);
+            } else {
+                openWnd();
+            }
+        },
+        {}, SceneCallPriority::BACK_WND, {}, false);
+    worldManager().backToMainCity(true);
+}
+
+void GuildManager::onExitGuild() {
+    if (m_wnd) {
+        m_wnd->doClean();
+        if (Global::popWndMgr) {
+            popWindowManager().hideAll();
+        }
+    }
+    updateTipVisible(TipType::GUILDESCORT_HADGOODS);
+}
+
+void GuildManager::onShowRobResult(const qz_net::guild_promote_up_success_s2c& msg) {
+    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{msg.new_pos});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the new position is not named", msg.new_pos);
+    }
+    DialogArgs args;
+    args.info = UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR", {row ? std::string(row->name) : ""});
+    args.showBtnType = DialogShowBtnType::ONE;
+    dialogManager().ShowTopDialog(args);
+}
+
+void GuildManager::onChangePosBattleBack() {
+    worldManager().addSceneChangedFunc(
+        [](const Args&) {
+            guildManager().preloadHallThen([] {
+                if (Global::popWndMgr) {
+                    popWindowManager().open(W::GUILD_WND_NAME, {});
+                }
+                GuildManager& mgr = guildManager();
+                if (auto held = std::move(mgr.m_changePosResult)) {
+                    mgr.m_changePosResult.reset();
+                    mgr.onShowRobResult(*held);
+                }
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+                }
+            });
+        },
+        {}, SceneCallPriority::CLICK_WND, {}, true);
+    worldManager().backToMainCity(true);
+}
+
+} // namespace kt

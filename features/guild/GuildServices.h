@@ -1,0 +1,44 @@
+#pragma once
+// What the guild asks of its own later features (the guild war, the guild quests, the cargo
+// escort, the guild boss, the bounties), installed by each of them at set-up as
+// Services<GuildServices>. Until one is built its red dots read off, its tip refreshes go nowhere
+// and its entries do nothing; each logs "not available" once.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct GuildServices {
+    // --- The guild quests: a quest the player accepted is ready to deliver, a dispatched quest's
+    // reward waits; a guild tip type passed on to the open quest window.
+    std::function<bool()> taskHaveMyAcceptFin;
+    std::function<bool()> taskHaveMyDisFin;
+    std::function<void(int32_t type)> taskUpdateTipVisible;
+
+    // --- The cargo escort: goods can still be taken, the guild's vans were attacked, a new result.
+    std::function<bool()> escortHaveCanEscortGoods;
+    std::function<bool()> escortInvadeTip;
+    std::function<bool()> escortResultTip;
+    std::function<void(int32_t type)> escortUpdateTipVisible;
+
+    // --- The guild war: a point can be applied for, a team can be joined, a new own report; the
+    // map asked for by the guild window's war button.
+    std::function<bool()> warCanApply;
+    std::function<bool()> warCanJoin;
+    std::function<bool()> warNewReport;
+    std::function<void(int32_t type)> warUpdateTipVisible;
+    std::function<void()> send_guild_war_query_map_c2s;
+
+    // --- The guild boss: challenges left.
+    std::function<bool()> bossCanBeat;
+
+    // --- The bounties: something to reward, to decide or under way.
+    std::function<bool()> bountyHaveTips;
+    std::function<void(int32_t type)> bountyUpdateTipVisible;
+};
+
+using GuildHooks = Services<GuildServices>;
+
+} // namespace kt

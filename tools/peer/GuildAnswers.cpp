@@ -1,0 +1,258 @@
+#include "tools/peer/GuildAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt::peer {
+
+constinit const PeerFamily GuildAnswers::family{
+    .name = "guild",
+    .install = [](PeerFamilies& f) { f.make<GuildAnswers>(f.peer(), &f.world()); },
+};
+
+GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+    using P = std::vector<uint8_t>;
+    peer.onRequest(qz_net::guild_enter_building_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEnter(); });
+    peer.onRequest(qz_net::guild_create_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onCreate(p); });
+    peer.onRequest(qz_net::guild_apply_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onApply(p); });
+    peer.onRequest(qz_net::guild_cancel_apply_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onCancelApply(p); });
+    peer.onRequest(qz_net::guild_serach_guild_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onSearch(p); });
+    peer.onRequest(qz_net::guild_accept_invite_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onAcceptInvite(p); });
+    peer.onRequest(qz_net::guild_be_invited_guildids_delete_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onDeleteInvite(p); });
+    peer.onRequest(qz_net::guild_query_info_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onQueryInfo(); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+    }
+}
+
+GuildAnswers::~GuildAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->setLoginPart(family.name, {});
+    }
+}
+
+void GuildAnswers::with(const std::function<void(PeerGuildWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+qz_net::MessagePtr GuildAnswers::initOf(const PeerGuild* guild) const {
+    auto init = std::make_shared<qz_net::guild_init_s2c>();
+    if (!guild) {
+        return init;
+    }
+    const auto& b = guild->info;
+    init->guildid = b.guildid;
+    init->guildname = b.guildname;
+    init->leaderid = b.leaderid;
+    init->leadername = b.leadername;
+    init->leader_title = b.leader_title;
+    init->position = m_world.position;
+    init->guild_level = b.guild_level;
+    init->badge = b.badge;
+    init->member_count = b.member_count;
+    init->notice = b.notice;
+    return init;
+}
+
+std::vector<qz_net::MessagePtr> GuildAnswers::initMessages(const PeerRole& role) {
+    std::lock_guard lock(m_mu);
+    m_roleId = role.roleid;
+    m_roleName = role.name;
+    m_roleTitle = role.title;
+    m_roleLevel = role.level;
+    m_fight = role.fightForce;
+    auto invited = std::make_shared<qz_net::guild_be_invited_guildids_init_s2c>();
+    invited->guildids = m_world.invitedBy;
+    return {initOf(find(m_world.guildId)), invited, std::make_shared<qz_net::guild_be_applied_count_init_s2c>()};
+}
+
+GuildAnswers::Replies GuildAnswers::error(int32_t code) {
+    auto e = std::make_shared<qz_net::guild_error_s2c>();
+    e->err_no = code;
+    return {e};
+}
+
+PeerGuild* GuildAnswers::find(int64_t guildId) {
+    auto it = std::find_if(m_world.guilds.begin(), m_world.guilds.end(),
+                           [&](const PeerGuild& g) { return g.info.guildid == guildId; });
+    return it == m_world.guilds.end() ? nullptr : &*it;
+}
+
+qz_net::MessagePtr GuildAnswers::join(PeerGuild& guild, int32_t position) {
+    qz_net::guild_member_info me;
+    me.roleid = m_roleId;
+    me.role.roleid = m_roleId;
+    me.role.rolename = m_roleName;
+    me.role.role_title = m_roleTitle;
+    me.role.rolelevel = m_roleLevel;
+    me.fightforce = m_fight;
+    me.position = position;
+    guild.members.push_back(me);
+    guild.info.member_count = static_cast<int32_t>(guild.members.size());
+    m_world.guildId = guild.info.guildid;
+    m_world.position = position;
+    // A member has no applications or invitations left elsewhere.
+    m_world.applied.clear();
+    m_world.invitedBy.clear();
+    return initOf(&guild);
+}
+
+GuildAnswers::Replies GuildAnswers::onEnter() {
+    std::lock_guard lock(m_mu);
+    ++m_world.entries;
+    if (m_world.guildId != 0) {
+        return {std::make_shared<qz_net::guild_enter_building_ok_s2c>()};
+    }
+    auto list = std::make_shared<qz_net::guild_list_s2c>();
+    for (const auto& g : m_world.guilds) {
+        list->guilds.push_back(g.info);
+    }
+    list->applied_guildids = m_world.applied;
+    return {list};
+}
+
+GuildAnswers::Replies GuildAnswers::onCreate(const std::vector<uint8_t>& packet) {
+    qz_net::guild_create_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.creates.push_back(m);
+    if (m_world.guildId != 0) {
+        return error(ALREADY_IN_GUILD);
+    }
+    const bool taken = std::any_of(m_world.guilds.begin(), m_world.guilds.end(),
+                                   [&](const PeerGuild& g) { return g.info.guildname == m.guildname; });
+    if (m.guildname.empty() || taken || m.badge <= 0) {
+        return error(NAME_REFUSED);
+    }
+    PeerGuild guild;
+    guild.info.guildid = m_world.nextGuildId++;
+    guild.info.guildname = m.guildname;
+    guild.info.badge = m.badge;
+    guild.info.leaderid = m_roleId;
+    guild.info.leadername = m_roleName;
+    guild.info.leader_title = m_roleTitle;
+    guild.info.guild_level = m_world.newGuildLevel;
+    m_world.guilds.push_back(guild);
+    qz_net::MessagePtr state = join(m_world.guilds.back(), LEADER);
+    auto done = std::make_shared<qz_net::guild_create_success_s2c>();
+    done->guildname = m.guildname;
+    return {state, done};
+}
+
+GuildAnswers::Replies GuildAnswers::onApply(const std::vector<uint8_t>& packet) {
+    qz_net::guild_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.applies.push_back(m.guildid);
+    if (m_world.guildId != 0) {
+        return error(ALREADY_IN_GUILD);
+    }
+    if (!find(m.guildid)) {
+        return error(NO_SUCH_GUILD);
+    }
+    if (std::find(m_world.applied.begin(), m_world.applied.end(), m.guildid) != m_world.applied.end()) {
+        return error(APPLIED_BEFORE);
+    }
+    m_world.applied.push_back(m.guildid);
+    auto done = std::make_shared<qz_net::guild_send_apply_success_s2c>();
+    done->guildid = m.guildid;
+    return {done};
+}
+
+GuildAnswers::Replies GuildAnswers::onCancelApply(const std::vector<uint8_t>& packet) {
+    qz_net::guild_cancel_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto it = std::find(m_world.applied.begin(), m_world.applied.end(), m.guildid);
+    if (it == m_world.applied.end()) {
+        return error(NO_SUCH_GUILD);
+    }
+    m_world.applied.erase(it);
+    auto done = std::make_shared<qz_net::guild_delete_apply_s2c>();
+    done->guildid = m.guildid;
+    return {done};
+}
+
+GuildAnswers::Replies GuildAnswers::onSearch(const std::vector<uint8_t>& packet) {
+    qz_net::guild_serach_guild_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.searches.push_back(m.name);
+    auto found = std::make_shared<qz_net::guild_serach_result_s2c>();
+    for (const auto& g : m_world.guilds) {
+        if (g.info.guildname.find(m.name) != std::string::npos) {
+            found->guilds.push_back(g.info);
+        }
+    }
+    return {found};
+}
+
+GuildAnswers::Replies GuildAnswers::onAcceptInvite(const std::vector<uint8_t>& packet) {
+    qz_net::guild_accept_invite_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.accepts.push_back(m.guildid);
+    if (m_world.guildId != 0) {
+        return error(ALREADY_IN_GUILD);
+    }
+    PeerGuild* guild = find(m.guildid);
+    if (!guild) {
+        return error(NO_SUCH_GUILD);
+    }
+    if (std::find(m_world.invitedBy.begin(), m_world.invitedBy.end(), m.guildid) == m_world.invitedBy.end()) {
+        return error(NOT_INVITED);
+    }
+    qz_net::MessagePtr state = join(*guild, MEMBER);
+    return {state, std::make_shared<qz_net::guild_accept_invite_success_s2c>()};
+}
+
+GuildAnswers::Replies GuildAnswers::onDeleteInvite(const std::vector<uint8_t>& packet) {
+    qz_net::guild_be_invited_guildids_delete_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.inviteDeletes.push_back(m.guildid);
+    auto it = std::find(m_world.invitedBy.begin(), m_world.invitedBy.end(), m.guildid);
+    if (it != m_world.invitedBy.end()) {
+        m_world.invitedBy.erase(it);
+    }
+    // Taken away whether or not it was still there: a member's invitations went when it joined.
+    auto done = std::make_shared<qz_net::guild_be_invited_guildids_delete_s2c>();
+    done->guildids = {m.guildid};
+    return {done};
+}
+
+GuildAnswers::Replies GuildAnswers::onQueryInfo() {
+    std::lock_guard lock(m_mu);
+    const PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    auto info = std::make_shared<qz_net::guild_info_s2c>();
+    info->members = guild->members;
+    return {info};
+}
+
+} // namespace kt::peer

@@ -1,0 +1,104 @@
+#pragma once
+// The peer's guilds: the player's guild, invitations and pending applications sent with the world
+// initialisation; on entering the guild hall the guild list (with the player's applications) for
+// a player without a guild, else the way in; a new guild founded by the player (the guild's state
+// pushed before the success); an application to a guild and its withdrawal; a search by name;
+// an invitation accepted (the player joins as a member, the guild's state before the success) or
+// turned down; and the member list of the player's guild. A request that breaks the rules (already
+// in a guild, no such guild, a taken or empty name, a badge not in the table's range, an
+// application twice, no invitation) is refused with the family's error.
+//
+// The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
+// `with`.
+#include "protocol/base_message.h"
+#include "protocol/guild_info.h"
+#include "protocol/guild_membership.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace kt::peer {
+
+struct PeerFamily;
+class GameServerPeer;
+struct PeerRole;
+struct PeerWorld;
+
+struct PeerGuild {
+    qz_net::gbase_info info;
+    std::vector<qz_net::guild_member_info> members;
+};
+
+struct PeerGuildWorld {
+    std::vector<PeerGuild> guilds;
+    int64_t nextGuildId = 8001;
+    // The player's guild (0: none) and position.
+    int64_t guildId = 0;
+    int32_t position = 0;
+    std::vector<int64_t> applied;
+    std::vector<int64_t> invitedBy;
+    // The level a new guild starts at.
+    int32_t newGuildLevel = 1;
+    // What the client sent, in order.
+    std::vector<qz_net::guild_create_c2s> creates;
+    std::vector<int64_t> applies;
+    std::vector<int64_t> accepts;
+    std::vector<int64_t> inviteDeletes;
+    std::vector<std::string> searches;
+    int entries = 0;
+};
+
+class GuildAnswers {
+public:
+    static const PeerFamily family;
+
+    static constexpr int32_t ALREADY_IN_GUILD = 14001;
+    static constexpr int32_t NO_SUCH_GUILD = 14002;
+    static constexpr int32_t NAME_REFUSED = 14003;
+    static constexpr int32_t APPLIED_BEFORE = 14004;
+    static constexpr int32_t NOT_IN_GUILD = 14005;
+    static constexpr int32_t NOT_INVITED = 14006;
+
+    static constexpr int32_t LEADER = 1;
+    static constexpr int32_t MEMBER = 6;
+
+    explicit GuildAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    ~GuildAnswers();
+    GuildAnswers(const GuildAnswers&) = delete;
+    GuildAnswers& operator=(const GuildAnswers&) = delete;
+
+    void with(const std::function<void(PeerGuildWorld&)>& fn);
+    std::vector<qz_net::MessagePtr> initMessages(const PeerRole& role);
+
+private:
+    using Replies = std::vector<qz_net::MessagePtr>;
+    Replies onEnter();
+    Replies onCreate(const std::vector<uint8_t>& packet);
+    Replies onApply(const std::vector<uint8_t>& packet);
+    Replies onCancelApply(const std::vector<uint8_t>& packet);
+    Replies onSearch(const std::vector<uint8_t>& packet);
+    Replies onAcceptInvite(const std::vector<uint8_t>& packet);
+    Replies onDeleteInvite(const std::vector<uint8_t>& packet);
+    Replies onQueryInfo();
+    PeerGuild* find(int64_t guildId);
+    // The player made a member of the guild at the position: the member added to the guild and
+    // the guild's whole state for the player.
+    qz_net::MessagePtr join(PeerGuild& guild, int32_t position);
+    qz_net::MessagePtr initOf(const PeerGuild* guild) const;
+    static Replies error(int32_t code);
+
+    GameServerPeer& m_peer;
+    PeerWorld* m_peerWorld;
+    std::mutex m_mu;
+    PeerGuildWorld m_world;
+    int64_t m_roleId = 0;
+    std::string m_roleName;
+    int32_t m_roleTitle = 0;
+    int32_t m_roleLevel = 1;
+    int64_t m_fight = 0;
+};
+
+} // namespace kt::peer
