@@ -576,9 +576,8 @@ void registerCampaignWindows() {
         w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
                   std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
     });
-    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd, [](FieldProgressWnd& w, const Args& list) {
-        w.setData(argOr<int32_t>(list, 0, 0));
-    });
+    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd,
+                                  [](FieldProgressWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0)); });
 }
 
 } // namespace kt

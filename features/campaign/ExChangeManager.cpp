@@ -152,8 +152,8 @@ ExChangeManager::ExChangeManager() : m_packet(this) {
         }
         wnd.setData(std::any_cast<int32_t>(list[0]), std::any_cast<engine::GameObject*>(list[1]));
     };
-    registerWindow<ExChangeShowWnd>(WndNameDefine::EXCHANGE_SHOW_WND_NAME, WindowLayer::Wnd, &ExChangeManager::m_showwnd,
-                                    std::move(show));
+    registerWindow<ExChangeShowWnd>(WndNameDefine::EXCHANGE_SHOW_WND_NAME, WindowLayer::Wnd,
+                                    &ExChangeManager::m_showwnd, std::move(show));
 }
 
 void ExChangeManager::send_exchange_challenge_c2s(int32_t id) {

@@ -6,8 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/ExChangeRewardWnd.h"
-#include "features/campaign/ExchangeBuildingWnd.h"
 #include "features/campaign/ExChangeShowWnd.h"
+#include "features/campaign/ExchangeBuildingWnd.h"
 #include "features/campaign/ExchangeWnd.h"
 
 #include <cstdint>

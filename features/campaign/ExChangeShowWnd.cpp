@@ -102,7 +102,7 @@ void ExChangeShowWnd::initWnd() {
         return;
     }
     m_model = World::modelCache().loadFromCacheOrCreate(lord->res_id, World::BaseModel::NO_SCALE,
-                                                 World::BaseModel::ModelType::NORMAL, 0, 0);
+                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }

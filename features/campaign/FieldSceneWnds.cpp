@@ -8,8 +8,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/FiledManager.h"
 #include "features/campaign/FieldUI.h"
+#include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
 #include "features/guide/GuideManager.h"
@@ -254,9 +254,9 @@ void FieldProgressCell::addEffect() {
     GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(CampaignWndNames::PROGRESS), "", BOX_FX,
-                                                     box ? box : gameObject(), 0, 0.0f, lift, 0.0f, true, nullptr,
-                                                     nullptr, 1, 1.0f, false, false);
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(CampaignWndNames::PROGRESS), "", BOX_FX, box ? box : gameObject(),
+                                          0, 0.0f, lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
 }
 
 void FieldProgressCell::removeEffect() {

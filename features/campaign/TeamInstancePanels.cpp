@@ -256,8 +256,8 @@ void TeamInfoPanel::draw() {
         return;
     }
     p_isLeader = self != 0 && leader->second.RoleId == self;
-    const auto mine = std::find_if(m_members.begin(), m_members.end(),
-                                   [self](const auto& e) { return e.second.RoleId == self; });
+    const auto mine =
+        std::find_if(m_members.begin(), m_members.end(), [self](const auto& e) { return e.second.RoleId == self; });
     p_selfReady = mine != m_members.end() && mine->second.IsReady;
     for (size_t i = 0; i < p_cells.size(); ++i) {
         const auto it = m_members.find(static_cast<int32_t>(i + 1));

@@ -6,11 +6,11 @@
 #include "features/campaign/TowerServices.h"
 #include "features/campaign/TreasureOutpostServices.h"
 #include "features/equipment/EquipCommon.h"
+#include "features/guide/GuideServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemStoneManager.h"
-#include "features/guide/GuideServices.h"
 #include "features/world_map/HeadServices.h"
 #include "world/WorldServices.h"
 
@@ -51,7 +51,9 @@ void registerFeature(FeatureSetup& setup) {
         equip.sendGemStoneRemove = [](int32_t slot, int32_t hole) {
             gemStoneManager().send_gem_stone_remove_c2s(slot, static_cast<uint8_t>(hole));
         };
-        equip.sendGemStoneComposeInBag = [](int32_t slot) { gemStoneManager().send_gem_stone_compose_in_bag_c2s(slot); };
+        equip.sendGemStoneComposeInBag = [](int32_t slot) {
+            gemStoneManager().send_gem_stone_compose_in_bag_c2s(slot);
+        };
         equip.sendGemStoneComposeInEquip = [](int32_t slot, int32_t hole) {
             gemStoneManager().send_gem_stone_compose_in_equip_c2s(slot, static_cast<uint8_t>(hole));
         };

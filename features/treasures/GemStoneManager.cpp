@@ -173,8 +173,7 @@ void GemStoneManager::recv_gem_stone_buy_drill_success_s2c(const qz_net::gem_sto
     itemManager().onItemBuySuccess(msg.count);
 }
 
-void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(
-    const qz_net::gem_stone_auto_compose_success_s2c& msg) {
+void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(const qz_net::gem_stone_auto_compose_success_s2c& msg) {
     flyTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
            {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
     itemManager().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
@@ -196,9 +195,8 @@ const qz_net::gem_stone* getGemStone(const GemStoneVo& socket) {
     if (!list) {
         return nullptr;
     }
-    auto it = std::find_if(list->begin(), list->end(), [&](const qz_net::gem_stone& g) {
-        return static_cast<int32_t>(g.index) == socket.p_index;
-    });
+    auto it = std::find_if(list->begin(), list->end(),
+                           [&](const qz_net::gem_stone& g) { return static_cast<int32_t>(g.index) == socket.p_index; });
     return it == list->end() ? nullptr : &*it;
 }
 

@@ -7,10 +7,10 @@
 #include "features/campaign/ExChangeShowWnd.h"
 #include "features/campaign/FieldRewardCell.h"
 #include "features/campaign/FieldSceneWnds.h"
-#include "features/items/BaseItem.h"
-#include "features/recruiting/NewBarRoleCell.h"
 #include "features/campaign/TeamInstanceWnd.h"
 #include "features/campaign/tests/TeamTestSupport.h"
+#include "features/items/BaseItem.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "core/assets/AssetManager.h"
@@ -86,7 +86,9 @@ protected:
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
         return go && go->activeInHierarchy();
     }
-    static engine::Vector3 at(engine::GameObject* go) { return go ? go->transform()->localPosition() : engine::Vector3{}; }
+    static engine::Vector3 at(engine::GameObject* go) {
+        return go ? go->transform()->localPosition() : engine::Vector3{};
+    }
 };
 
 // ---- reward cells
@@ -244,8 +246,7 @@ TEST_F(DailyBoxTest, TheWaitCountsDownOnTheClientAndSwitchesToOpenWithoutAReques
     } cases[] = {
         {0, 0, {"openPanel"}, ""},
         {0, 50, {"goldPanel"}, "50"},
-        {3, 0,
-         {"timePanel 00:00:03", "timePanel 00:00:02", "timePanel 00:00:01", "openPanel", "openPanel"}, ""},
+        {3, 0, {"timePanel 00:00:03", "timePanel 00:00:02", "timePanel 00:00:01", "openPanel", "openPanel"}, ""},
         {2, 30, {"timePanel 00:00:02", "timePanel 00:00:01", "goldPanel"}, "30"},
     };
     for (const Case& c : cases) {

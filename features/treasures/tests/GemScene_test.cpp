@@ -15,14 +15,14 @@
 #include "defs/GemDefine.h"
 #include "engine/Camera.h"
 #include "engine/Console.h"
+#include "engine/GameObject.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "protocol/treasure_outpost_tower.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "engine/GameObject.h"
-#include "engine/ui/BoxCollider.h"
-#include "protocol/treasure_outpost_tower.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
@@ -42,10 +42,10 @@ namespace {
 std::string tablesOfRun() {
     std::string rows;
     for (int i = 1; i <= 13; ++i) {
-        rows += fmt::format(R"({}"{}": {{"sceneId": {}, "player_type": 6, "totalcount": 3, "per_levelid": {},
+        rows +=
+            fmt::format(R"({}"{}": {{"sceneId": {}, "player_type": 6, "totalcount": 3, "per_levelid": {},
                                "next_levelid": {}, "model_id": {}, "battlelevel": {}}})",
-                            i == 1 ? "" : ",", i, i == 13 ? 4002 : 4001, i - 1, i == 13 ? 0 : i + 1, 11 + i % 3,
-                            100 * i);
+                        i == 1 ? "" : ",", i, i == 13 ? 4002 : 4001, i - 1, i == 13 ? 0 : i + 1, 11 + i % 3, 100 * i);
     }
     return R"({"map_proto": {"11006": {"path": "Scenes/Treasure_1", "maptype": 5}}, "wild_outpost_proto": {)" + rows +
            "}}";
@@ -112,8 +112,8 @@ protected:
     // The scene's loading overlay stays until the first choice has built its floors.
     void join(int32_t outpost) {
         gems().JoinTowerScene(outpost);
-        for (int i = 0; i < 200 && (sceneManager().isLoading() || sceneManager().SceneId() != GemManager::TREASURE_SCENE);
-             ++i) {
+        for (int i = 0;
+             i < 200 && (sceneManager().isLoading() || sceneManager().SceneId() != GemManager::TREASURE_SCENE); ++i) {
             pw->update();
             frame();
         }
@@ -177,12 +177,15 @@ TEST_F(GemSceneTest, OverATwelveFloorRunEachChoiceTakesItsLayoutAndARebuildReuse
         std::vector<std::string> anchors; // checked when given
     } steps[] = {
         // The scene's first build: floors 1 to 7 from the group of floor 1.
-        {2, GemPosType::Top, range(1, 7), "CameraPos/CP1", true,
-         {"LP1", "LP2", "LP3", "LP4", "LP5", "LP6", "LP7"}},
+        {2, GemPosType::Top, range(1, 7), "CameraPos/CP1", true, {"LP1", "LP2", "LP3", "LP4", "LP5", "LP6", "LP7"}},
         {5, GemPosType::Top, range(1, 7), "CameraPos/CP2", false, {}},
         {3, GemPosType::Top, range(1, 7), "CameraPos/CP1", false, {}},
         // The last shown floor of a page: rebuilt around it, the six floors before the last.
-        {7, GemPosType::Bottom_2, range(6, 11), "CameraPos/CP-2", true,
+        {7,
+         GemPosType::Bottom_2,
+         range(6, 11),
+         "CameraPos/CP-2",
+         true,
          {"LP-6", "LP-5", "LP-4", "LP-3", "LP-2", "LP-1"}},
         {10, GemPosType::Bottom_2, range(6, 11), "CameraPos/CP-1", false, {}},
         // The last floor of the run stands alone.
@@ -191,7 +194,11 @@ TEST_F(GemSceneTest, OverATwelveFloorRunEachChoiceTakesItsLayoutAndARebuildReuse
         // The last shown floor, but the layout is no page: only the camera moves.
         {11, GemPosType::Bottom_1, range(9, 11), "CameraPos/CP-1", false, {}},
         // Floor 5 with seven floors after it: from its group's start, floor 4.
-        {5, GemPosType::MIDDLE, range(4, 10), "CameraPos/CPM1", true,
+        {5,
+         GemPosType::MIDDLE,
+         range(4, 10),
+         "CameraPos/CPM1",
+         true,
          {"LPM1", "LPM2", "LPM3", "LPM4", "LPM5", "LPM6", "LPM7"}},
         {7, GemPosType::MIDDLE, range(4, 10), "CameraPos/CPM2", false, {}},
         {10, GemPosType::Bottom_1, range(9, 11), "CameraPos/CP-1", true, {}},
@@ -316,7 +323,8 @@ protected:
         GemSceneTest::SetUp();
         engine::Console::setCapture(true);
         registerTreasureWindows();
-        assets->fixtures["Prefabs/UI/Gem/GemChallengeUI.prefab"] = "../../../content/Prefabs/UI/Gem/GemChallengeUI.prefab";
+        assets->fixtures["Prefabs/UI/Gem/GemChallengeUI.prefab"] =
+            "../../../content/Prefabs/UI/Gem/GemChallengeUI.prefab";
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

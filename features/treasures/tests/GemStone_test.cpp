@@ -97,11 +97,8 @@ TEST_F(GemStoneTest, ASocketIsDrilledWhenListedHoldsAStoneWhenItsProtoIsSetAndTh
         int32_t index;
         bool open, have, record, next;
     } cases[] = {
-        {1, true, true, true, false},
-        {2, true, false, true, false}, // drilled and empty: its record is still there
-        {3, false, false, false, true},
-        {4, false, false, false, false},
-        {0, false, false, false, false},
+        {1, true, true, true, false},   {2, true, false, true, false}, // drilled and empty: its record is still there
+        {3, false, false, false, true}, {4, false, false, false, false}, {0, false, false, false, false},
     };
     for (const Case& c : cases) {
         const GemStoneVo vo{c.index, item};
@@ -127,11 +124,12 @@ TEST_F(GemStoneTest, TheShortfallWindowOffersWhatTheBagMakesCappedAtTheNeedWithM
     EXPECT_FALSE(shown(root, "unable"));
     EXPECT_EQ(w->m_cancomposecount, 1);
     const std::string gem = ItemUtil::getItemNameWithHtml(13);
-    EXPECT_EQ(text(root, "compose/countLb"), "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(1) + "," + gem + ")[-]");
-    EXPECT_EQ(text(root, "compose/materialLb"),
-              "[78AACA]GEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(6) + "," + ItemUtil::getItemNameWithHtml(11) +
-                  ")\nGEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(1) + "," + ItemUtil::getItemNameWithHtml(12) +
-                  ")\nGEMSTONE_COMPOSE_TIP[-]");
+    EXPECT_EQ(text(root, "compose/countLb"),
+              "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(1) + "," + gem + ")[-]");
+    EXPECT_EQ(text(root, "compose/materialLb"), "[78AACA]GEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(6) + "," +
+                                                    ItemUtil::getItemNameWithHtml(11) +
+                                                    ")\nGEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(1) + "," +
+                                                    ItemUtil::getItemNameWithHtml(12) + ")\nGEMSTONE_COMPOSE_TIP[-]");
     EXPECT_EQ(text(root, "compose/sureBtn/btnLb"), "Common_notice_text_0001");
     w->onClickSure();
     EXPECT_EQ(sends("gem_stone_auto_compose_c2s"), 1u);
@@ -150,8 +148,8 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     GemStoneUnEnougthWnd* w = open(13, 2);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_cancomposecount, 2);
-    EXPECT_EQ(text(w->gameObject(), "compose/countLb"),
-              "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(2) + "," + ItemUtil::getItemNameWithHtml(13) + ")[-]");
+    EXPECT_EQ(text(w->gameObject(), "compose/countLb"), "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(2) + "," +
+                                                            ItemUtil::getItemNameWithHtml(13) + ")[-]");
     w->onClickCancel();
     EXPECT_FALSE(gemStoneManager().m_gemstoneunenougthwnd);
 
