@@ -136,20 +136,6 @@ void BoxRewardWnd::initBottom() {
     }
 }
 
-void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
-    p_data = vo;
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("show.mp3", false, nullptr);
-    }
-    m_shown = 0.0f;
-}
-
-void BoxSuccessCell::Update() {
-    if (m_shown >= 0.0f && m_shown < REVEAL_SEC) {
-        m_shown += static_cast<float>(engine::Time::deltaTime());
-    }
-}
-
 BoxRewardGridLayout BoxRewardGridLayout::of(int32_t rewards) {
     BoxRewardGridLayout l;
     l.cellW = rewards >= 1 && rewards <= 3 ? 180 : 140;
@@ -590,9 +576,8 @@ void registerCampaignWindows() {
         w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
                   std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
     });
-    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd, [](FieldProgressWnd& w, const Args& list) {
-        w.p_sceneId = argOr<int32_t>(list, 0, 0);
-    });
+    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd,
+                                  [](FieldProgressWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0)); });
 }
 
 } // namespace kt

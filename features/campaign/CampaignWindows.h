@@ -7,10 +7,12 @@
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
+#include "features/campaign/BoxRewardCells.h"
 #include "features/campaign/BuyCountWnd.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FieldRewardWnd.h"
+#include "features/campaign/FieldSceneWnds.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/RoleLevelUpWnd.h"
 #include "features/campaign/StrategyWnd.h"
@@ -26,21 +28,6 @@
 #include <vector>
 
 namespace kt {
-
-class FieldProgressWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FieldProgressWnd"; }
-    void onUpdateState(int32_t boxId) { p_updatedBoxes.push_back(boxId); }
-    int32_t p_sceneId = 0;
-    std::vector<int32_t> p_updatedBoxes;
-};
-
-class FieldWorldWnd : public CampaignWnd {
-public:
-    std::string_view typeName() const override { return "FieldWorldWnd"; }
-    void setWorldMaoId(int32_t id) { p_worldId = id; }
-    int32_t p_worldId = 0;
-};
 
 // What a star box of a scene holds, whether it is claimed, claimable or locked, and its claim.
 class BoxRewardWnd : public CampaignWnd {
@@ -58,13 +45,6 @@ private:
     void initBottom();
 };
 
-// One cell of the reward window: an item, or a hero's record.
-struct BoxSucCellVo {
-    std::optional<qz_net::rw> p_rw;
-    World::BaseDataPtr p_bd;
-    bool p_israre = false;
-};
-
 // One titled group of the titled reward window.
 struct BoxSuccessTitleData {
     BoxSuccessTitleData() = default;
@@ -72,30 +52,6 @@ struct BoxSuccessTitleData {
         : p_title(title), p_rewards(std::move(rewards)) {}
     int32_t p_title = 0;
     std::vector<qz_net::rw> p_rewards;
-};
-
-// One reward being revealed: its effect and sound, then 0.3 s.
-class BoxSuccessCell : public KetravoBehaviour {
-public:
-    static constexpr float REVEAL_SEC = 0.3f;
-    std::string_view typeName() const override { return "BoxSuccessCell"; }
-    void SetData(const BoxSucCellVo& vo);
-    bool isShowEnd() const { return m_shown >= REVEAL_SEC; }
-    void Update() override;
-
-    engine::Ref<engine::GameObject> p_itemcellGo;
-    engine::Ref<engine::GameObject> p_roleCellGo;
-    BoxSucCellVo p_data;
-
-private:
-    float m_shown = -1.0f;
-};
-
-// One reward of the titled reward window: the item alone, with the same reveal.
-class BoxSuccessWithTitleCell : public BoxSuccessCell {
-public:
-    std::string_view typeName() const override { return "BoxSuccessWithTitleCell"; }
-    void SetData(const qz_net::rw& reward) { BoxSuccessCell::SetData(BoxSucCellVo{reward, nullptr, false}); }
 };
 
 // Where the reward window's grid starts and how wide its cells are, by the number of rewards.

@@ -141,6 +141,19 @@ ExChangeManager::ExChangeManager() : m_packet(this) {
     };
     registerWindow<ExchangeBuildingWnd>(WndNameDefine::EXCHANGE_BUILDING_NAME, WindowLayer::Wnd,
                                         &ExChangeManager::m_exchangebuildingwnd, std::move(building));
+
+    WindowCalls<ExChangeShowWnd> show;
+    show.opened = [](ExChangeShowWnd& wnd, const Args& list) {
+        // The show needs the lord and the model camera's template it films him with.
+        if (!argIs<int32_t>(list, 0) || !argIs<engine::GameObject*>(list, 1)) {
+            LoggerHelper::ErrorF("{}: opened without the lord and the model camera; nothing is shown",
+                                 WndNameDefine::EXCHANGE_SHOW_WND_NAME);
+            return;
+        }
+        wnd.setData(std::any_cast<int32_t>(list[0]), std::any_cast<engine::GameObject*>(list[1]));
+    };
+    registerWindow<ExChangeShowWnd>(WndNameDefine::EXCHANGE_SHOW_WND_NAME, WindowLayer::Wnd,
+                                    &ExChangeManager::m_showwnd, std::move(show));
 }
 
 void ExChangeManager::send_exchange_challenge_c2s(int32_t id) {

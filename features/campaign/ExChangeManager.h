@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/campaign/ExChangeRewardWnd.h"
+#include "features/campaign/ExChangeShowWnd.h"
 #include "features/campaign/ExchangeBuildingWnd.h"
 #include "features/campaign/ExchangeWnd.h"
 
@@ -88,6 +89,7 @@ public:
     engine::Ref<NewExChangeWnd> m_wnd;
     engine::Ref<ExChangeRewardWnd> m_rewardwnd;
     engine::Ref<ExchangeBuildingWnd> m_exchangebuildingwnd;
+    engine::Ref<ExChangeShowWnd> m_showwnd;
 
 private:
     ExChangePacket m_packet;

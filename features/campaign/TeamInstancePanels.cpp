@@ -246,10 +246,19 @@ void TeamInfoPanel::setData(int32_t levelId, const std::map<int32_t, TeamMemberV
 void TeamInfoPanel::draw() {
     const auto& mgr = mutilPlayerMgr();
     const int64_t self = mgr.selfId();
-    const auto& data = mgr.getData();
-    p_isLeader = self != 0 && data.LeaderId() == self;
-    const TeamMemberVo* mine = data.getTeamMember(self);
-    p_selfReady = mine && mine->IsReady;
+    // The leader is the seat whose member leads himself; a room without one cannot be drawn.
+    const auto leader = std::find_if(m_members.begin(), m_members.end(),
+                                     [](const auto& e) { return e.second.LeaderId == e.second.RoleId; });
+    if (leader == m_members.end()) {
+        LoggerHelper::Error("can't find leader myid = " + std::to_string(self));
+        gameObject()->SetActive(false);
+        p_isLeader = false;
+        return;
+    }
+    p_isLeader = self != 0 && leader->second.RoleId == self;
+    const auto mine =
+        std::find_if(m_members.begin(), m_members.end(), [self](const auto& e) { return e.second.RoleId == self; });
+    p_selfReady = mine != m_members.end() && mine->second.IsReady;
     for (size_t i = 0; i < p_cells.size(); ++i) {
         const auto it = m_members.find(static_cast<int32_t>(i + 1));
         if (p_cells[i]) {

@@ -4,7 +4,9 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
 #include "defs/GuideDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
@@ -16,20 +18,27 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/FiledManager.h"
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/TeamInstancePanels.h"
 #include "features/campaign/TeamInstanceWidgets.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/guide/GuideManager.h"
+#include "features/items/BaseItem.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/MainLordManager.h"
+#include "features/recruiting/NewBarWidgets.h"
 #include "features/settings/TipsManager.h"
 #include "net/NetWorkManager.h"
+#include "tables/charge_gift.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/model/UIModelShow.h"
@@ -115,16 +124,6 @@ std::vector<std::tuple<int32_t, int32_t, int32_t>> teamLevelRewardCells(int32_t 
         cells.emplace_back(row->taskgoodsId, 1, TASK_CELL);
     }
     return cells;
-}
-
-// Reward cells.
-
-void FieldRewardCell::setdata(int32_t id, int32_t count, int32_t rewardType, bool isTeam) {
-    p_id = id;
-    p_count = count;
-    p_rewardType = rewardType;
-    p_isTeam = isTeam;
-    write(widget::childAt(gameObject(), "numLb"), std::to_string(count));
 }
 
 // Team window.
@@ -507,67 +506,336 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
     });
 }
 
-// Daily box window.
+// Field entrance.
 
-void EveryDayBoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
-    p_boxId = boxId;
-    if (!m_bound) {
-        m_bound = true;
-        onReleaseOf(this, "bottom/openBtn", [](EveryDayBoxRewardWnd& w) { w.onClickOpen(); });
-        onReleaseOf(this, "closebtn", [](EveryDayBoxRewardWnd&) {
-            if (Global::popWndMgr) {
-                Global::popWndMgr->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
-            }
-        });
-    }
-    queryOrShowClosed();
+void MutilPlayerJoinWnd::_Awake() {
+    needBg = false;
+    CampaignWnd::_Awake();
 }
 
-void EveryDayBoxRewardWnd::queryOrShowClosed() {
-    auto& mgr = mutilPlayerMgr();
-    p_closedState = !mgr.getBoxIsOpen(p_boxId);
+void MutilPlayerJoinWnd::build() {
+    m_isinit = true;
     engine::GameObject* root = gameObject();
-    widget::show(widget::childAt(root, "bottom/openBtn"), false);
-    widget::show(widget::childAt(root, "bottom/timeLb"), false);
-    widget::show(widget::childAt(root, "bottom/costLb"), false);
-    widget::show(widget::childAt(root, "bottom/levelLb"), p_closedState);
-    if (p_closedState) {
-        // The level to pass before the box opens.
-        const auto level = MutilPlayerInstanceData::boxLevelId(p_boxId);
-        const auto* row = level ? Proto::wild_outpost_proto::Instance().Find(int64_t{*level}) : nullptr;
-        write(widget::childAt(root, "bottom/levelLb"), row ? row->name : std::string());
+    write(widget::childAt(root, "levelCaptionLb"), UIUtils::lanStr("MULTI_JOIN_WND_LEVEL_STR"));
+    write(widget::childAt(root, "titleCaptionLb"), UIUtils::lanStr("MULTI_JOIN_WND_TITLE"));
+    write(widget::childAt(root, "dropCaptionLb"), UIUtils::lanStr("MULTI_JOIN_WND_DROP_STR"));
+    write(widget::childAt(root, "notifyLb"), UIUtils::lanStr("MULTI_JOIN_WND_NOTIFY"));
+    write(widget::childAt(root, "joinBtn/btnLb"), UIUtils::lanStr("MULTI_JOIN_WND_JOIN"));
+    if (engine::GameObject* view = widget::childAt(root, "modelView")) {
+        m_model = view->GetOrAddComponent<RotateModel>();
+        m_model->p_needaction = false;
+    }
+    onReleaseOf(this, "joinBtn", [](MutilPlayerJoinWnd& w) { w.onJoinClick(); });
+    onReleaseOf(this, "closeBtn", [](MutilPlayerJoinWnd& w) { w.onPressClose(); });
+}
+
+void MutilPlayerJoinWnd::setField(int32_t fieldId, engine::GameObject* itemCell) {
+    m_fieldId = fieldId;
+    m_itemCell = itemCell;
+    m_minLevel = std::numeric_limits<int32_t>::max();
+    m_maxLevel = std::numeric_limits<int32_t>::min();
+    m_maxModel = 0;
+    m_reward.clear();
+    Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
+        if (r.sceneId != m_fieldId) {
+            return;
+        }
+        // The first row of the highest level gives the model.
+        if (r.show_level > m_maxLevel) {
+            m_maxLevel = r.show_level;
+            m_maxModel = r.model_id;
+        }
+        m_minLevel = std::min(m_minLevel, r.show_level);
+        for (int32_t id : r.showitems) {
+            if (std::find(m_reward.begin(), m_reward.end(), id) == m_reward.end()) {
+                m_reward.push_back(id);
+            }
+        }
+    });
+    if (!m_isinit) {
+        build();
+    }
+    draw();
+}
+
+void MutilPlayerJoinWnd::draw() {
+    engine::GameObject* root = gameObject();
+    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    if (!scene) {
+        LoggerHelper::ErrorF("MutilPlayerJoinWnd: field {} has no out_scene_proto row", m_fieldId);
+    }
+    write(widget::childAt(root, "titleLb"), scene ? scene->name.str() : std::string());
+    const bool any = m_maxLevel >= m_minLevel;
+    write(widget::childAt(root, "levelLb"),
+          any ? "lv" + std::to_string(m_minLevel) + "~lv" + std::to_string(m_maxLevel) : std::string());
+
+    engine::GameObject* content = widget::childAt(root, "dropView/content");
+    for (auto& icon : p_icons) {
+        if (icon) {
+            engine::Object::DestroyImmediate(icon.get());
+        }
+    }
+    p_icons.clear();
+    int32_t shown = 0;
+    for (int32_t id : m_reward) {
+        const auto* r = Proto::wild_outpost_rewards_proto::Instance().Find(int64_t{id});
+        // A missing or non-random preview row leaves no gap.
+        if (!r || r->outposttype != RANDOM_DROP || !content) {
+            continue;
+        }
+        BaseItem* item = makeRewardItemCell(m_itemCell.get(), content, r->rewardId, 0);
+        if (!item) {
+            continue;
+        }
+        item->is_needShowCount = false;
+        const int32_t col = shown % PER_ROW;
+        const int32_t row = shown / PER_ROW;
+        item->gameObject()->transform()->setLocalPosition(
+            {static_cast<float>(100 + 114 * col), static_cast<float>(-65 - 108 * row), 0.0f});
+        p_icons.emplace_back(item->gameObject());
+        ++shown;
+    }
+    const int32_t lastRow = shown > 0 ? (shown - 1) / PER_ROW : 0;
+    p_containerSize = {556, 108 * lastRow + 264};
+    if (content && !m_scroll) {
+        auto* grid = content->AddComponent<QVGridList>();
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->changePageDis = 100;
+        grid->onlyGrid = false;
+        grid->totaladd = true;
+        grid->init(nullptr, nullptr);
+        m_scroll = grid;
+    }
+    if (m_scroll) {
+        m_scroll->setContainerSize(p_containerSize.first, p_containerSize.second);
+    }
+    if (m_model && m_maxModel != 0) {
+        m_model->setDataWithRateType(m_maxModel, 2, nullptr, 0, nullptr);
+    }
+}
+
+void MutilPlayerJoinWnd::onJoinClick() {
+    const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
+    const int32_t need = scene ? scene->rolelevel_restrict : 0;
+    const int32_t lord = Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    if (lord >= need) {
+        filedManager().showField(m_fieldId, 0);
         return;
     }
-    ++p_queries;
-    mgr.send_group_outpost_query_box_c2s(p_boxId);
+    flyWordManager().showSystemTips(UIUtils::lanStr("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(need)}));
+}
+
+void MutilPlayerJoinWnd::onPressClose() {
+    newbar::playSound("back.mp3");
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
+    }
+}
+
+// Daily box window.
+
+namespace {
+
+constexpr const char* TIME_PANEL = "bottom/timePanel";
+constexpr const char* OPEN_PANEL = "bottom/openPanel";
+constexpr const char* GOLD_PANEL = "bottom/goldPanel";
+constexpr const char* LOCK_PANEL = "bottom/lockPanel";
+
+} // namespace
+
+float EveryDayBoxRewardWnd::now() const {
+    auto& mgr = mutilPlayerMgr();
+    return mgr.realSecondsSinceStart ? mgr.realSecondsSinceStart() : 0.0f;
+}
+
+void EveryDayBoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject* itemCell) {
+    m_boxId = boxId;
+    m_itemcellgo = itemCell;
+    if (!m_isinit) {
+        build();
+    }
+    m_ishavedata = true;
+    initRewardCells();
+    initBottom();
+}
+
+void EveryDayBoxRewardWnd::build() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    write(widget::childAt(root, "bottom/timePanel/captionLb"), UIUtils::lanStr("GROUP_EVERYDAY_BOX_OPEN_EVERY"));
+    write(widget::childAt(root, "bottom/openPanel/openBtn/btnLb"), UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
+    write(widget::childAt(root, "bottom/goldPanel/goldBtn/btnLb"), UIUtils::lanStr("FIELD_BOX_HAD_CANGET_STR"));
+    onReleaseOf(this, "bottom/openPanel/openBtn", [](EveryDayBoxRewardWnd& w) { w.onGetReward(); });
+    onReleaseOf(this, "bottom/goldPanel/goldBtn", [](EveryDayBoxRewardWnd& w) { w.onGetRewardUseGold(); });
+    onReleaseOf(this, "closebtn", [](EveryDayBoxRewardWnd& w) { w.onPressCloseWnd(); });
+}
+
+void EveryDayBoxRewardWnd::initRewardCells() {
+    engine::GameObject* root = gameObject();
+    engine::GameObject* grid = widget::childAt(root, "RewardGrid");
+    engine::GameObject* tmpl = widget::childAt(root, "rewardCell");
+    for (auto& c : p_rewardCells) {
+        if (c) {
+            engine::Object::DestroyImmediate(c->gameObject());
+        }
+    }
+    p_rewardCells.clear();
+    if (!grid || !tmpl) {
+        return;
+    }
+    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& r) {
+        if (r.boxId != m_boxId || r.rewardId == 0 || r.rewardtype == 0) {
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(tmpl, grid);
+        go->SetActive(true);
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* cell = go->AddComponent<BoxRewardCell>();
+        cell->setdata(m_itemcellgo.get(), r.rewardId, r.rewardcount, true);
+        p_rewardCells.emplace_back(cell);
+    });
+    auto* layout = grid->GetComponent<engine::ui::UIGrid>();
+    engine::Vector3 pos = grid->transform()->localPosition();
+    switch (p_rewardCells.size()) {
+    case 1:
+        pos.x = 0;
+        break;
+    case 2:
+        if (layout) {
+            layout->cellWidth = 160;
+        }
+        pos.x = -82;
+        break;
+    case 3:
+        pos.x = -120;
+        break;
+    default:
+        break;
+    }
+    if (layout) {
+        layout->reposition();
+    }
+    grid->transform()->setLocalPosition(pos);
+}
+
+bool EveryDayBoxRewardWnd::levelPassed() const {
+    const auto level = MutilPlayerInstanceData::boxLevelId(m_boxId);
+    return level && mutilPlayerMgr().getLevelIsPass(*level);
+}
+
+void EveryDayBoxRewardWnd::hidePanels() {
+    engine::GameObject* root = gameObject();
+    for (const char* p : {TIME_PANEL, OPEN_PANEL, GOLD_PANEL, LOCK_PANEL}) {
+        widget::show(widget::childAt(root, p), false);
+    }
+}
+
+void EveryDayBoxRewardWnd::showLocked() {
+    engine::GameObject* root = gameObject();
+    const auto level = MutilPlayerInstanceData::boxLevelId(m_boxId);
+    const auto* row = level ? Proto::wild_outpost_proto::Instance().Find(int64_t{*level}) : nullptr;
+    const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{REFRESH_TIME_ROW});
+    if (!refresh) {
+        LoggerHelper::ErrorF("refresh_time_proto: no row {}; the box's refresh time shows as 0", REFRESH_TIME_ROW);
+    }
+    widget::show(widget::childAt(root, LOCK_PANEL), true);
+    write(widget::childAt(root, "bottom/lockPanel/lockLb"),
+          UIUtils::lanStr("MULTI_FIELD_BOX_HAD_UNOPEN_STR",
+                          {row ? row->name.str() : std::string(), std::to_string(refresh ? refresh->time : 0)}));
+}
+
+void EveryDayBoxRewardWnd::initBottom() {
+    engine::GameObject* root = gameObject();
+    const auto* box = Proto::wild_box_proto::Instance().Find(int64_t{m_boxId});
+    write(widget::childAt(root, "titlesp/titleLb"), box ? box->name.str() : std::string());
+    hidePanels();
+    m_timeStop = false;
+    if (levelPassed()) {
+        mutilPlayerMgr().send_group_outpost_query_box_c2s(m_boxId);
+        return;
+    }
+    showLocked();
 }
 
 void EveryDayBoxRewardWnd::setSerervData(int32_t leftSec, int32_t needGold) {
-    p_leftSec = leftSec;
-    p_needGold = needGold;
-    engine::GameObject* root = gameObject();
-    widget::show(widget::childAt(root, "bottom/openBtn"), true);
-    widget::show(widget::childAt(root, "bottom/timeLb"), leftSec > 0);
-    widget::show(widget::childAt(root, "bottom/costLb"), needGold > 0);
-    write(widget::childAt(root, "bottom/timeLb"), std::to_string(std::max(0, leftSec)));
-    write(widget::childAt(root, "bottom/costLb"), std::to_string(needGold));
-}
-
-void EveryDayBoxRewardWnd::onClickOpen() {
-    if (p_closedState || p_leftSec < 0) {
-        return; // no state from the server yet
-    }
-    const int64_t gold =
-        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
-    if (gold < p_needGold) {
+    if (!m_isinit || !m_ishavedata) {
         return;
     }
-    mutilPlayerMgr().send_group_outpost_open_box_c2s(p_boxId);
+    m_needRes = needGold;
+    hidePanels();
+    if (!levelPassed()) {
+        showLocked();
+        return;
+    }
+    m_curTime = now();
+    m_lastTime = m_curTime;
+    m_startLeftTime = leftSec;
+    engine::GameObject* root = gameObject();
+    if (leftSec < 1) {
+        m_timeStop = false;
+        p_leftSec = 0;
+        if (m_needRes == 0) {
+            widget::show(widget::childAt(root, OPEN_PANEL), true);
+        } else {
+            widget::show(widget::childAt(root, GOLD_PANEL), true);
+            write(widget::childAt(root, "bottom/goldPanel/costLb"), std::to_string(m_needRes));
+        }
+        return;
+    }
+    widget::show(widget::childAt(root, TIME_PANEL), true);
+    m_timeStop = true;
+    drawLeft(leftSec);
+}
+
+void EveryDayBoxRewardWnd::drawLeft(int32_t left) {
+    p_leftSec = left;
+    write(widget::childAt(gameObject(), "bottom/timePanel/timeLb"),
+          HtmlUtils::getWidgetColorText(UIUtils::lanStr("MUL_BOX_LANGUAGE_TIMETIP_STR", {TimeUtils::formatTime(left)}),
+                                        ColorDefine::NORMALDESCOLOR));
+}
+
+void EveryDayBoxRewardWnd::Update() {
+    if (!m_timeStop) {
+        return;
+    }
+    const float t = now();
+    if (t - m_lastTime < 1.0f) {
+        return;
+    }
+    m_lastTime = t;
+    const int32_t left = m_startLeftTime - static_cast<int32_t>(t - m_curTime);
+    if (left < 1) {
+        m_timeStop = false;
+        setSerervData(0, m_needRes);
+        return;
+    }
+    drawLeft(left);
+}
+
+void EveryDayBoxRewardWnd::onGetReward() {
+    if (m_needRes > 0) {
+        const int64_t gold =
+            Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+        if (gold < m_needRes) {
+            return;
+        }
+    }
+    mutilPlayerMgr().send_group_outpost_open_box_c2s(m_boxId);
 }
 
 void EveryDayBoxRewardWnd::openSueccess() {
-    p_leftSec = -1;
-    queryOrShowClosed();
+    hidePanels();
+    initBottom();
+}
+
+void EveryDayBoxRewardWnd::onPressCloseWnd() {
+    newbar::playSound("back.mp3");
+    if (Global::popWndMgr) {
+        Global::popWndMgr->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
+    }
+    if (Global::guideMgr) {
+        Global::guideMgr->execuitNextGuide();
+    }
 }
 
 } // namespace kt

@@ -5,10 +5,12 @@
 #include "defs/ChatDefine.h"
 #include "engine/Signal.h"
 #include "features/campaign/CampaignWindows.h"
+#include "features/campaign/FieldRewardCell.h"
 #include "features/campaign/TeamInstanceData.h"
 #include "features/chat/ChatVo.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,16 +25,6 @@ class QVGridList;
 class RotateModel;
 class TeamInfoPanel;
 class TeamListPanel;
-
-// One reward of a level's reward grid: an item or a resource with its count.
-class FieldRewardCell : public KetravoBehaviour {
-public:
-    void setdata(int32_t id, int32_t count, int32_t rewardType, bool isTeam);
-    int32_t p_id = 0;
-    int32_t p_count = 0;
-    int32_t p_rewardType = 0;
-    bool p_isTeam = false;
-};
 
 // The resources a team level gives (type, amount), as its window shows them: summed by type, first
 // clear rewards only before the first clear, ordered by type; `kinds` counts the types found.
@@ -114,31 +106,73 @@ private:
     engine::Connections m_subs;
 };
 
+// A field's entrance: the field's name, the range of its outposts' levels, the model of its
+// strongest outpost, its random drops, and the way in once the lord's level allows it.
 class MutilPlayerJoinWnd : public CampaignWnd {
 public:
+    static constexpr int32_t PER_ROW = 4;
+    static constexpr int32_t RANDOM_DROP = 3;
+
     std::string_view typeName() const override { return "MutilPlayerJoinWnd"; }
-    void setField(int32_t fieldId, engine::GameObject*) { p_fieldId = fieldId; }
-    int32_t p_fieldId = 0;
+    void _Awake() override;
+    void setField(int32_t fieldId, engine::GameObject* itemCell);
+    void onJoinClick();
+    void onPressClose();
+
+    int32_t m_fieldId = 0;
+    engine::Ref<engine::GameObject> m_itemCell;
+    int32_t m_minLevel = std::numeric_limits<int32_t>::max();
+    int32_t m_maxLevel = std::numeric_limits<int32_t>::min();
+    int32_t m_maxModel = 0;
+    std::vector<int32_t> m_reward;
+    // The drop icons as placed, and the scroll container's size.
+    std::vector<engine::Ref<engine::GameObject>> p_icons;
+    std::pair<int32_t, int32_t> p_containerSize;
+
+private:
+    void build();
+    void draw();
+    engine::Ref<RotateModel> m_model;
+    engine::Ref<QVGridList> m_scroll;
 };
 
+// A daily team box of a field: its name, rewards and state. Locked until its team level is
+// passed; then the server says how long it waits and what opening it costs, and the window counts
+// the wait down itself, once a second, switching to the open state without asking again.
 class EveryDayBoxRewardWnd : public CampaignWnd {
 public:
+    static constexpr int32_t REFRESH_TIME_ROW = 6;
+
     std::string_view typeName() const override { return "EveryDayBoxRewardWnd"; }
     void setBoxId(int32_t boxId, engine::GameObject* itemCell);
     void setSerervData(int32_t leftSec, int32_t needGold);
     void openSueccess();
-    // Opens the box when the player's gold covers what the server asked for it.
-    void onClickOpen();
+    void Update() override;
 
-    int32_t p_boxId = 0;
-    int32_t p_leftSec = -1;
-    int32_t p_needGold = 0;
-    int32_t p_queries = 0;
-    bool p_closedState = false;
+    void onGetReward();
+    void onGetRewardUseGold() { onGetReward(); }
+    void onPressCloseWnd();
+
+    int32_t m_boxId = 0;
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    int32_t m_needRes = 0;
+    int32_t m_startLeftTime = 0;
+    float m_curTime = 0.0f;
+    float m_lastTime = 0.0f;
+    bool m_timeStop = false; // the waiting time runs
+    // The seconds left as last drawn.
+    int32_t p_leftSec = 0;
+    std::vector<engine::Ref<BoxRewardCell>> p_rewardCells;
 
 private:
-    void queryOrShowClosed();
-    bool m_bound = false;
+    void build();
+    void initRewardCells();
+    void initBottom();
+    void hidePanels();
+    void showLocked();
+    bool levelPassed() const;
+    void drawLeft(int32_t left);
+    float now() const;
 };
 
 } // namespace kt

@@ -6,16 +6,23 @@
 #include "features/campaign/TowerServices.h"
 #include "features/campaign/TreasureOutpostServices.h"
 #include "features/equipment/EquipCommon.h"
+#include "features/guide/GuideServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/treasures/GemManager.h"
+#include "features/treasures/GemStoneManager.h"
 #include "features/world_map/HeadServices.h"
+#include "world/WorldServices.h"
 
 namespace kt::features::treasures {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GemManager>();
-    setup.windows([] { registerTreasureWindows(); });
+    setup.manager<GemStoneManager>();
+    setup.windows([] {
+        registerTreasureWindows();
+        registerGemStoneWindows();
+    });
     // Wearing and enhancing treasures for the equipment and item windows; the treasure outposts'
     // state for the tower, the item sources and the floor plates; the return after a rob fight.
     setup.provides([] {
@@ -35,7 +42,37 @@ void registerFeature(FeatureSetup& setup) {
         TowerHooks::get().getOutPostIsChallenged = [](int32_t id) { return gemManager().getOutPostIsChallenged(id); };
         ItemSourceHooks::get().getOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
         HeadHooks::get().gemOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
+        // The gem stones of the equipment and item windows: every socket request, the drills'
+        // purchase and the two ways to more stones.
+        equip.send_gem_stone_punch_c2s = [](int32_t slot) { gemStoneManager().send_gem_stone_punch_c2s(slot); };
+        equip.send_gem_stone_inlay_c2s = [](int32_t slot, int32_t gem, uint8_t hole) {
+            gemStoneManager().send_gem_stone_inlay_c2s(slot, gem, hole);
+        };
+        equip.sendGemStoneRemove = [](int32_t slot, int32_t hole) {
+            gemStoneManager().send_gem_stone_remove_c2s(slot, static_cast<uint8_t>(hole));
+        };
+        equip.sendGemStoneComposeInBag = [](int32_t slot) {
+            gemStoneManager().send_gem_stone_compose_in_bag_c2s(slot);
+        };
+        equip.sendGemStoneComposeInEquip = [](int32_t slot, int32_t hole) {
+            gemStoneManager().send_gem_stone_compose_in_equip_c2s(slot, static_cast<uint8_t>(hole));
+        };
+        equip.onGoFiledGetGemStone = [] { gemStoneManager().onGoFiledGetGemStone(0); };
+        equip.onGoBuyGemStone = [](int32_t) { gemStoneManager().onGoBuyGemStone(0); };
+        ItemPopupHooks::get().send_gem_stone_buy_drill_c2s = [](int32_t count) {
+            gemStoneManager().send_gem_stone_buy_drill_c2s(count);
+        };
+        ItemSourceHooks::get().onGoBuyGemStone = [](int32_t proto) { gemStoneManager().onGoBuyGemStone(proto); };
         Services<BattleLeaveServices>::get().gemBackFromRob = [] { gemManager().onBackFromRobBattle(); };
+        // The treasure outpost scene: shown from the item sources and the tutorial, re-entered
+        // after its fights, released when the scene manager leaves it.
+        Services<BattleLeaveServices>::get().gemJoinLastTowerScene = [] { gemManager().JoinLastTowerScene(); };
+        ItemSourceHooks::get().onGoToOutpost = [](int32_t id) { gemManager().onGoToOutpost(id); };
+        GuideHooks::get().gemOnGoToOutpost = [](int32_t id) { gemManager().onGoToOutpost(id); };
+        World::WorldHooks::get().gemLeaveTowerScene = [](bool isActive, bool isfromui) {
+            gemManager().leaveTowerScene(isActive, isfromui);
+        };
+        TowerHooks::get().getTreasureLevelByOutpostId = [](int32_t id) { return gemManager().getLevelInOwnRun(id); };
         // The campaign's challenge window for a treasure outpost: its tries, fights and purchases.
         auto& outposts = TreasureOutpostHooks::get();
         outposts.getLeftCount = [](int32_t id) { return gemManager().getLeftChallengeTimes(id); };

@@ -1,6 +1,7 @@
 #include "features/treasures/GemManager.h"
 
 #include "features/items/BaseItem.h"
+#include "features/treasures/GemChallengeUI.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemRecordWnd.h"
@@ -158,6 +159,10 @@ void registerTreasureWindows() {
     };
     registerWindow<GemChooseCostWnd>(GemChooseCostWnd::WND, WindowLayer::Wnd, &GemManager::m_choosewnd,
                                      std::move(choose));
+    WindowCalls<GemChallengeUI> challenge;
+    challenge.opened = [](GemChallengeUI& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
+    registerWindow<GemChallengeUI>(GemChallengeUI::WND, WindowLayer::Wnd, &GemManager::m_gemchallengeui,
+                                   std::move(challenge));
 }
 
 // Packet.

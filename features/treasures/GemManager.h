@@ -4,11 +4,15 @@
 // revenges and replays, and wearing and enhancing treasures. The outposts are fought live (the
 // shared battle start); robs, revenges and recorded robs are server fights the battle flow replays.
 #include "core/BaseManager.h"
+#include "engine/Math.h"
 #include "engine/Signal.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace qz_net {
@@ -49,6 +53,15 @@ struct treasure_enhance_success_s2c;
 
 namespace kt {
 
+namespace engine {
+class GameObject;
+}
+namespace World {
+class BaseModel;
+}
+class BaseEffect;
+class GemChallengeUI;
+class TreasureHeader;
 class GemChooseCostWnd;
 class GemFragmentWnd;
 class GemRecordWnd;
@@ -67,8 +80,41 @@ private:
     engine::Connections m_subs;
 };
 
+// One floor shown in the treasure outpost scene.
+struct GemLevelModel {
+    int32_t p_outpostid = 0;
+    int32_t p_level = 0;
+    std::shared_ptr<World::BaseModel> p_model;
+};
+
+// How the shown floors are laid out, by where the chosen floor lies in its run.
+enum class GemPosType : int32_t { Bottom = 0, Bottom_1 = 1, Bottom_2 = 2, Top = 3, MIDDLE = 4 };
+
+// A camera anchor of the treasure outpost scene, as the scene places it.
+struct GemCameraPoint {
+    std::string name; // "CameraPos/..."
+    engine::Vector3 position;
+    engine::Vector3 eulerAngles;
+};
+
+// What a choice shows: the layout, its camera anchors (the first is where the view starts) and
+// the floors in chain order with the floor anchor ("LevelPos/" + tag) each goes to.
+struct GemShowPlan {
+    struct Floor {
+        int32_t outpostId = 0;
+        int32_t level = 0;
+        std::string tag;
+    };
+    GemPosType posType = GemPosType::Bottom;
+    std::vector<std::string> cameraPoints;
+    std::vector<Floor> floors;
+};
+
 class GemManager : public BaseManager<GemManager>, public engine::Anchored {
 public:
+    static constexpr int32_t TREASURE_SCENE = 11006;
+    static constexpr int32_t CHOOSE_EFFECT = 100010;
+    static constexpr int32_t SHOWN_FLOORS = 7;
     static constexpr int32_t TREASURE_PLAYER_TYPE = 6;
     static constexpr int32_t NORMAL_SCENE = 4001;
     static constexpr int32_t TREASURE_ITEM_TYPE = 8;
@@ -143,6 +189,34 @@ public:
     // What opens once the main city shows after the last rob-related fight (run by onBackFromRobBattle).
     void openAfterRobBattle();
 
+    // The treasure outpost scene. Showing an outpost enters the scene at it, or chooses it when
+    // the scene shows already; a choice moves the camera and the choose effect when the floor is
+    // shown, else rebuilds the floors around it, reusing the models already loaded.
+    void onGoToOutpost(int32_t outpostid);
+    void JoinTowerScene(int32_t outpostId);
+    void JoinLastTowerScene();
+    void initModelsAfterChooseOutPost(int32_t outpostId);
+    void leaveTowerScene(bool isActive, bool isfromui);
+    void onClickModel(const GemLevelModel& model);
+    const GemLevelModel* getLevelByGameObj(const engine::GameObject* go) const;
+    const std::vector<GemCameraPoint>& getAllMoveCameraPos() const { return m_moveCameraPoses; }
+    const GemCameraPoint& getInitCameraPos() const { return m_startCameraPos; }
+    void destroyChooseEffect();
+    void setLastoutpostId(int32_t outpostid) { m_lastoutpostId = outpostid; }
+    // The layout, anchors and floors for a chosen floor of a run whose last floor is `levelMax`.
+    GemShowPlan getShowPlan(int32_t chooseLevel, int32_t levelMax) const;
+    // The floor of an outpost counted along its own run (the tower's reward box asks for it).
+    int32_t getLevelInOwnRun(int32_t outpostId) const;
+
+    const std::vector<GemLevelModel>& showLevels() const { return m_showLevels; }
+    GemPosType posType() const { return m_posType; }
+    int32_t loadFinCount() const { return m_loadFinCount; }
+    int32_t levelMax() const { return m_levelMax; }
+    int32_t chooseLevel() const { return m_chooseLevel; }
+    const std::string& currentCameraPoint() const { return m_cameraAt; }
+    bool hasChooseEffect() const { return m_chooseeffect != nullptr; }
+    size_t shownHeadCount() const { return m_ShowHead.size(); }
+
     // Handlers.
     void recv_treasure_outpost_error_s2c(const qz_net::treasure_outpost_error_s2c& msg);
     void recv_treasure_outpost_init_s2c(const qz_net::treasure_outpost_init_s2c& msg);
@@ -194,12 +268,49 @@ public:
     engine::Ref<GemChooseCostWnd> m_choosewnd;
     engine::Ref<GemRobWnd> m_gemrobwnd;
     engine::Ref<GemRecordWnd> m_gemrecordwnd;
+    engine::Ref<GemChallengeUI> m_gemchallengeui;
 
 private:
+    struct CachedHead {
+        int32_t outpostId = 0;
+        std::weak_ptr<World::BaseModel> model;
+        std::shared_ptr<TreasureHeader> head;
+    };
+    void buildFloors(bool firstBuild);
+    void onFloorReady(size_t index, bool built, uint32_t generation);
+    void onLayoutFinished();
+    void placeFloor(const GemLevelModel& level, const std::string& tag);
+    void moveChooseEffect();
+    void moveCameraTo(const std::string& anchor);
+    void cacheShownFloors();
+    void releaseAllFloors();
+    engine::GameObject* sceneRoot() const;
+
     void setRobBattle(int32_t kind, int32_t chip, int32_t result, int64_t toRole);
 
     GemPacket m_packet;
     GemData m_data;
+
+    // The scene: the shown floors with their anchors, the floors of the previous layout kept for
+    // reuse, the plates shown and hidden, and the chosen floor's effect.
+    GemCameraPoint m_startCameraPos;
+    std::vector<GemCameraPoint> m_moveCameraPoses;
+    std::vector<GemLevelModel> m_showLevels;
+    std::vector<std::string> m_showTags;
+    std::map<int32_t, GemLevelModel> m_cacheLevels;
+    std::vector<CachedHead> m_HeaderCache;
+    std::vector<CachedHead> m_ShowHead;
+    int32_t m_levelMax = 0;
+    int32_t m_maxLevelOutpostId = 0;
+    int32_t m_chooseLevel = 0;
+    int32_t m_loadFinCount = 0;
+    GemPosType m_posType = GemPosType::Bottom;
+    std::shared_ptr<BaseEffect> m_chooseeffect;
+    bool m_isfirstjoinscene = true;
+    bool m_buildIsFirst = false;
+    std::string m_cameraAt;
+    // Bumped whenever the shown floors change hands, so a late model build finds itself stale.
+    uint32_t m_generation = 0;
     GemRobBattleData m_robbattledata;
     engine::Connections m_tips;
 };

@@ -1,5 +1,7 @@
 #include "tools/peer/TreasureAnswers.h"
 
+#include "protocol/gem_stone.h"
+#include "protocol/item.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
@@ -50,6 +52,8 @@ TreasureAnswers::TreasureAnswers(GameServerPeer& peer, PeerWorld* world, BattleA
                    [this](const PeerRequest&, const P& packet) { return onOutpostChallenge(packet); });
     peer.onRequest(qz_net::treasure_outpost_buy_times_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onOutpostBuy(packet); });
+    peer.onRequest(qz_net::gem_stone_remove_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onGemRemove(packet); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
@@ -303,6 +307,56 @@ TreasureAnswers::Replies TreasureAnswers::onOutpostBuy(const std::vector<uint8_t
     auto ok = std::make_shared<qz_net::treasure_outpost_buy_times_success_s2c>();
     ok->times = m.times;
     return {record, ok};
+}
+
+TreasureAnswers::Replies TreasureAnswers::onGemRemove(const std::vector<uint8_t>& packet) {
+    qz_net::gem_stone_remove_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    {
+        std::lock_guard lock(m_mu);
+        m_world.gemRemovals.emplace_back(m.equip_slot, m.hole_index);
+    }
+    auto refused = [] {
+        auto e = std::make_shared<qz_net::gem_stone_error_s2c>();
+        e->err_no = NO_GEM_IN_SOCKET;
+        return Replies{e};
+    };
+    if (!m_items) {
+        return refused();
+    }
+    int32_t stone = 0;
+    auto sockets = std::make_shared<qz_net::item_update_gem_stone_info_s2c>();
+    m_items->with([&](PeerItemWorld& w) {
+        for (auto& it : w.items) {
+            if (it.rec.slot != m.equip_slot) {
+                continue;
+            }
+            for (auto& g : it.rec.stones) {
+                if (g.index == m.hole_index && g.protoid != 0) {
+                    stone = g.protoid;
+                    g.protoid = 0;
+                    sockets->itemid = it.rec.itemid;
+                    sockets->stones = it.rec.stones;
+                }
+            }
+            return;
+        }
+    });
+    if (stone == 0) {
+        return refused();
+    }
+    // The bag's own lock is taken again by the gift, so the stone is given once the sockets are done.
+    Replies out{sockets};
+    for (auto& push : m_items->give(stone, 1)) {
+        out.push_back(std::move(push));
+    }
+    auto ok = std::make_shared<qz_net::gem_stone_remove_success_s2c>();
+    ok->equip_slot = m.equip_slot;
+    ok->hole_index = m.hole_index;
+    out.push_back(ok);
+    return out;
 }
 
 } // namespace kt::peer

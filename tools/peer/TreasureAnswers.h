@@ -10,8 +10,11 @@
 // next outpost, and the outpost's record with one more try used; bought tries are counted the same
 // way. A compose of a treasure whose fragments are all held takes one of each (a count update, or
 // the entry's deletion at the last one), puts the treasure in the bag (with the items' answers)
-// and then acknowledges; one with a fragment missing is refused with the family's error. What the
-// client sent is kept.
+// and then acknowledges; one with a fragment missing is refused with the family's error. A gem
+// stone taken out of a socket of an equipment item in the bag (with the items' answers) leaves the
+// socket drilled and empty and goes back to the bag: the socket list and the stone's arrival are
+// pushed before the success; a socket that holds no stone is refused with the gem stones' error.
+// What the client sent is kept.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -65,6 +68,8 @@ struct PeerTreasureWorld {
     std::vector<qz_net::rw> outpostRewards;
     std::vector<int32_t> outpostChallenges;
     std::vector<std::pair<int32_t, int32_t>> outpostPurchases; // outpost, times
+    // The sockets the client emptied: equipment slot, socket number.
+    std::vector<std::pair<int32_t, int32_t>> gemRemovals;
 };
 
 class TreasureAnswers {
@@ -77,6 +82,7 @@ public:
     static constexpr int32_t NO_TRY_LEFT = 11362;
     static constexpr int32_t FRAGMENTS_MISSING = 11372;
     static constexpr uint8_t TREASURE_OUTPOST_BATTLE = 13;
+    static constexpr int32_t NO_GEM_IN_SOCKET = 1;
 
     // With `battle`, the result of a treasure outpost battle is answered here; with `items`, a
     // composed treasure reaches the bag.
@@ -99,6 +105,7 @@ private:
     Replies onOutpostChallenge(const std::vector<uint8_t>& packet);
     Replies onOutpostResult(int32_t outpost, bool won);
     Replies onOutpostBuy(const std::vector<uint8_t>& packet);
+    Replies onGemRemove(const std::vector<uint8_t>& packet);
     // Under the lock: the outpost's record, made when missing.
     qz_net::orecord& recordOf(int32_t outpost);
 

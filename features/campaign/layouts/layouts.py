@@ -1,6 +1,10 @@
 """The campaign's window layouts under content/Prefabs/UI/Field/ (the battle result, the buy-count
-dialog, the sweep results, the lord's level-up, an outpost's challenge window, the recorded fights),
-under content/Prefabs/UI/ExChange/ (one college of the exchange ladder, the exchange building) and
+dialog, the sweep results, the lord's level-up, an outpost's challenge window, the recorded fights,
+the daily team box, the world's scene chooser with its scene button), under
+content/Prefabs/UI/Progress/ (a field's progress), under content/Prefabs/UI/MutilPlayerIntance/
+(a field's entrance),
+under content/Prefabs/UI/ExChange/ (one college of the exchange ladder, the exchange building, the
+promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
@@ -319,8 +323,97 @@ def exchange_building_wnd():
     ])
 
 
+# ---------------------------------------------------------------- team boxes and the field entrance
+
+def everyday_box_wnd():
+    return node("EveryDayBoxWnd", None, [panel(0), widget(640, 460)], [
+        button("closebtn", "btn_close", 60, 60, (290, 200)),
+        sp("titlesp", "biaotidi", 300, 50, (0, 200), [lb("titleLb", None, 24)]),
+        node("RewardGrid", (0, 60), [widget(480, 120), {"type": "UIGrid", "cellWidth": 120, "cellHeight": 120}]),
+        node("rewardCell", None, [widget(110, 110)], [node("itempos")], active=False),
+        node("bottom", (0, -120), None, [
+            node("timePanel", None, None, [lb("captionLb", (0, 30), 18), lb("timeLb", (0, -10), 20)], active=False),
+            node("openPanel", None, None, [text_button("openBtn", "btn_yellow", (0, -20))], active=False),
+            node("goldPanel", None, None, [
+                text_button("goldBtn", "btn_yellow", (0, -20)),
+                sp("goldSp", "icon_gold", 30, 30, (-40, 30)),
+                lb("costLb", (20, 30), 18),
+            ], active=False),
+            node("lockPanel", None, None, [lb("lockLb", None, 18)], active=False),
+        ]),
+    ])
+
+
+def mutil_player_join_wnd():
+    return node("MutilPlayerJoinWnd", None, [panel(0), widget(760, 520)], [
+        button("closeBtn", "btn_close", 60, 60, (350, 230)),
+        lb("titleLb", (0, 230), 24),
+        lb("levelCaptionLb", (-260, 160), 18),
+        lb("levelLb", (-160, 160), 18),
+        lb("titleCaptionLb", (-200, 110), 18),
+        model_view("modelView", 300, 320, (-200, -40)),
+        lb("dropCaptionLb", (180, 160), 18),
+        node("dropView", (180, 0), [panel(2), widget(556, 264)], [node("content", (-278, 132))]),
+        lb("notifyLb", (180, -170), 16),
+        text_button("joinBtn", "btn_yellow", (180, -220)),
+    ])
+
+
+# ---------------------------------------------------------------- world chooser and field progress
+
+def world_panel():
+    return node("WorldPanel", None, [panel(0), widget(1136, 640)], [
+        button("closeBtn", "btn_close", 60, 60, (530, 290)),
+        sp("areaSp", "ditu_di", 900, 500),
+    ])
+
+
+def world_scene_cell():
+    return node("WorldSceneCell", None, [widget(180, 70)], [
+        button("btn", "daanniu2", 180, 70, None, [lb("nameLb", None, 20)]),
+    ])
+
+
+def progress_box_cell():
+    return node("boxCell", None, [widget(100, 110)], [
+        button("boxSp", "baoxiang_guan", 80, 80, (0, 10)),
+        lb("numLb", (0, -45), 16),
+    ], active=False)
+
+
+def changjing_progress_wnd():
+    return node("ChangjingProgressWnd", None, [panel(0), widget(760, 480)], [
+        button("closeBtn", "btn_close", 60, 60, (350, 210)),
+        lb("titleLb", (0, 210), 24),
+        sp("picSp", "changjing_di", 300, 160, (-200, 80)),
+        lb("progressLb", (150, 120), 20),
+        bar("progressBar", (150, 80), 300),
+        node("boxRow", (-295, -80)),
+        progress_box_cell(),
+        node("finishNode", (200, 160), None, [lb("finishLb", None, 20)], active=False),
+    ])
+
+
+def exchange_show_wnd():
+    return window("ExChangeShowWnd", [
+        sp("bg", "heidi", 1136, 640),
+        node("titleNode", (300, 120), [widget(300, 200, 5)], [
+            sp("badgeSp", "1zjm_huizhang1", 120, 120, (0, 40)),
+            lb("titleLb", (0, -50), 26),
+        ], active=False),
+        lb("congratLb", (300, -60), 20, active=False),
+        text_button("sureBtn", "btn_yellow", (300, -200), active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
+        "ExChange/ExChangeShowWnd": exchange_show_wnd(),
+        "Field/WorldPanel": world_panel(),
+        "Field/WorldSceneCell": world_scene_cell(),
+        "Progress/ChangjingProgressWnd": changjing_progress_wnd(),
+        "Field/EveryDayBoxWnd": everyday_box_wnd(),
+        "MutilPlayerIntance/MutilPlayerJoinWnd": mutil_player_join_wnd(),
         "Field/FieldResultWnd": field_result_wnd(),
         "Field/BuyCountWnd": buy_count_wnd(),
         "Field/FieldSwapResultWnd": sweep_results_wnd(),

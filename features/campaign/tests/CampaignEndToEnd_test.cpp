@@ -117,7 +117,7 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
     // The world map, then the outpost's field, then its challenge.
     popWindowManager().open(CampaignWndNames::WORLD, {});
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_worldWnd); })) << trace();
-    EXPECT_EQ(outposts.m_worldWnd->p_worldId, 1);
+    EXPECT_EQ(outposts.m_worldWnd->m_worldmapId, 1);
     filedManager().showField(FIELD, LEVEL);
     ASSERT_TRUE(runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); })) << trace();
     ASSERT_TRUE(filedManager().getMonsterDataByLevelID(LEVEL));

@@ -306,17 +306,18 @@ TEST_F(TeamInstanceManagerTest, BoxRepliesReachOnlyAnOpenBoxWindowAndTheRewardWi
     // The open button asks the server only when the gold covers the box's price.
     sent.clear();
     mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{19});
-    mgr().m_boxWnd->onClickOpen();
+    mgr().m_boxWnd->onGetReward();
     EXPECT_TRUE(sent.empty());
     mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{20});
-    mgr().m_boxWnd->onClickOpen();
+    mgr().m_boxWnd->onGetReward();
     EXPECT_EQ(sent, std::vector<std::string>{"group_outpost_open_box_c2s"});
 
     qz_net::group_outpost_open_box_success_s2c one;
     one.box_id = 32;
     one.rewards = {qz_net::rw(3, 10)};
     receive(one);
-    EXPECT_EQ(mgr().m_boxWnd->p_queries, 2); // queried again after the opening
+    // Asked again after the opening.
+    EXPECT_EQ(sent, (std::vector<std::string>{"group_outpost_open_box_c2s", "group_outpost_query_box_c2s"}));
     for (int i = 0; i < 10 && !outposts().m_boxsuccessWnd; ++i) {
         frame();
     }

@@ -339,5 +339,39 @@ TEST_F(TeamPanelsTest, OneTitleBarAndTheTeamListsClippingPanelAboveTheWindow) {
     EXPECT_EQ(clip->depth(), 41);
 }
 
+TEST_F(TeamPanelsTest, ARoomWithoutItsLeaderIsLoggedAndHiddenUntilATeamWithALeaderComes) {
+    ASSERT_TRUE(openTeamWnd(401));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> identities; // by position; 1 leads
+        bool shown;
+    } cases[] = {
+        {"no member leads", {0, 0}, false},
+        {"a leader at position 2", {0, 1}, true},
+        {"nobody of three leads", {0, 0, 0}, false},
+        {"the leader alone", {1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = logText().size();
+        qz_net::group_inner_info_s2c m;
+        m.groupid = 900;
+        m.outpostid = 401;
+        const int64_t ids[] = {SELF, ALLY, THIRD};
+        for (size_t i = 0; i < c.identities.size(); ++i) {
+            m.members.push_back(group_member_o(ids[i], "m", 100, 0, c.identities[i], 0, static_cast<uint16_t>(i + 1)));
+        }
+        receive(m);
+        frame();
+        ASSERT_TRUE(info());
+        EXPECT_EQ(info()->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(logText().find("can't find leader myid = 77", before) != std::string::npos, !c.shown);
+        if (c.shown) {
+            // Seat 2 leads in the second case: the player is a member there, the leader in the last.
+            EXPECT_EQ(info()->p_isLeader, c.identities[0] == 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace kt

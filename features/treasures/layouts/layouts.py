@@ -1,4 +1,8 @@
-"""The treasure windows under content/Prefabs/UI/Gem/. The fragment window (the star tabs, the chosen treasure
+"""The treasure windows under content/Prefabs/UI/Gem/ and the gem stone shortfall window under
+content/Prefabs/UI/GemStone/. The treasure outpost screen (the section's outposts in a list with
+their lock, the section switch with its difficulty mark, the buttons, the touch area over the
+scene); the shortfall window (what the bag makes with its materials, or the ways to more stones);
+the fragment window (the star tabs, the chosen treasure
 with its fragments around it at the places of every fragment count, the own panel and the enemy
 list, the treasures of the chosen star, and the panel the compose effect flies in); the cost
 choice window (the candidates in rows of seven with their picked marks, the confirm button, and
@@ -9,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 MAX_FRAGMENTS = 6
 RADIUS = 150
@@ -178,8 +182,52 @@ def gem_record_wnd():
     ])
 
 
+def gem_stone_unenougth_wnd():
+    return node("GemStoneUnEnougthWnd", None, [panel(0), widget(620, 420)], [
+        lb("titleLb", (0, 180), 24),
+        button("closeBtn", "btn_close", 60, 60, (280, 180)),
+        node("unable", None, None, [
+            lb("tipLb", (0, 60), 20),
+            text_button("fieldBtn", "btn_blue", (-120, -120)),
+            text_button("shopBtn", "btn_yellow", (120, -120)),
+        ], active=False),
+        node("compose", None, None, [
+            lb("countLb", (0, 100), 20),
+            lb("materialLb", (0, 10), 18),
+            text_button("sureBtn", "btn_yellow", (-120, -120)),
+            text_button("cancelBtn", "btn_blue", (120, -120)),
+        ], active=False),
+    ])
+
+
+def challenge_cell():
+    return node("cellTmpl", None, [widget(220, 82)], [
+        sp("bg", "zuoyeqian_changtai", 220, 82),
+        button("btn", "zuoyeqian_changtai", 220, 82),
+        lb("nameLb", None, 20),
+        sp("lockSp", "suo", 30, 36, (90, 0), active=False),
+    ], active=False)
+
+
+def gem_challenge_ui():
+    return node("GemChallengeUI", None, [panel(0), widget(1136, 640)], [
+        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+        node("TopRight", (420, 290), None, [node("BuyTitle")]),
+        button("closeBtn", "btn_close", 60, 60, (530, 230)),
+        node("list", (-440, 180), [panel(1), widget(240, 420)], [node("content"), challenge_cell()]),
+        sp("difficultSp", "nandu_kunnan", 120, 40, (-440, 220), active=False),
+        text_button("changeBtn", "btn_blue", (-440, -260)),
+        text_button("rewardBtn", "btn_blue", (300, -260)),
+        text_button("embattleBtn", "btn_blue", (450, -260)),
+        text_button("treasureBtn", "btn_yellow", (450, -180)),
+        text_button("bagBtn", "btn_blue", (300, -180)),
+    ])
+
+
 def layouts(ui_root):
     return {
+        "Gem/GemChallengeUI": gem_challenge_ui(),
+        "GemStone/GemStoneUnEnougthWnd": gem_stone_unenougth_wnd(),
         "Gem/GemFragmentWnd": gem_fragment_wnd(),
         "Gem/GemChooseCostWnd": gem_choose_cost_wnd(),
         "Gem/GemRobWnd": gem_rob_wnd(),

@@ -1,0 +1,214 @@
+#include "features/campaign/BoxRewardCells.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/EffectDefine.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/recruiting/NewBarRoleCell.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+
+void show(GameObject* go, bool on) {
+    if (go) {
+        go->SetActive(on);
+    }
+}
+
+template <class Cell> Cell* cellFrom(GameObject* tmpl, GameObject* parent) {
+    if (!tmpl || !parent) {
+        return nullptr;
+    }
+    GameObject* go = engine::Instantiate(tmpl, parent);
+    go->SetActive(true);
+    go->transform()->setLocalPosition(engine::Vector3::zero());
+    go->transform()->setLocalScale(engine::Vector3::one());
+    return go->GetOrAddComponent<Cell>();
+}
+
+ItemVoPtr tableItem(int32_t protoid, int32_t count) {
+    auto vo = std::make_shared<ItemVo>();
+    if (!vo->initDataByProtoId(protoid, count, 0)) {
+        LoggerHelper::ErrorF("reward cell: item {} is not in the tables; the cell stays empty", protoid);
+        return nullptr;
+    }
+    return vo;
+}
+
+} // namespace
+
+// Box preview reward.
+
+void BoxRewardCell::setdata(GameObject* itemcellgo, int32_t protoid, int32_t count, bool showname) {
+    m_itemcellgo = itemcellgo;
+    m_protoid = protoid;
+    m_count = count;
+    m_showname = showname;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        m_itemcell = cellFrom<BaseItem>(itemcellgo, widget::childAt(gameObject(), "itempos"));
+    }
+    if (BaseItem* item = m_itemcell.get()) {
+        item->is_needShowName = m_showname;
+        item->is_needShowCount = true;
+        if (auto vo = tableItem(m_protoid, m_count)) {
+            item->SetData(vo);
+        }
+    }
+}
+
+// Revealed reward.
+
+void BoxSuccessCell::init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    if (BaseItem* item = cellFrom<BaseItem>(p_itemcellGo.get(), widget::childAt(root, "itempos"))) {
+        item->gameObject()->SetActive(false);
+        m_itemcell = item;
+    }
+    if (m_withHero) {
+        if (NewBarRoleCell* hero = cellFrom<NewBarRoleCell>(p_roleCellGo.get(), widget::childAt(root, "heropos"))) {
+            hero->p_isshowLevel = true;
+            hero->gameObject()->SetActive(false);
+            m_rolecell = hero;
+        }
+        show(widget::childAt(root, "rareSp"), false);
+    }
+    m_isShowEnd = false;
+}
+
+void BoxSuccessCell::SetData(const GridData& data) {
+    if (auto vo = data.as<BoxSucCellVo>()) {
+        SetData(*vo);
+        return;
+    }
+    LoggerHelper::Error("BoxSuccessCell: data that is not a reward; the cell is left as it was");
+}
+
+void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
+    if (!vo.p_rw && !vo.p_bd) {
+        return;
+    }
+    if (!m_isinit) {
+        init();
+    }
+    m_data = vo;
+    m_ishavedata = true;
+    GameObject* root = gameObject();
+    if (vo.p_rw) {
+        show(widget::childAt(root, "heropos"), false);
+        show(widget::childAt(root, "itempos"), true);
+        showItem(vo.p_rw->protoid, vo.p_rw->count);
+    } else {
+        show(widget::childAt(root, "itempos"), false);
+        show(widget::childAt(root, "heropos"), true);
+        if (NewBarRoleCell* hero = m_rolecell.get()) {
+            hero->gameObject()->SetActive(true);
+            hero->SetData(vo.p_bd);
+            hero->setCount(vo.p_bd->getValueInt32(AttrKeyDefine::ATTR_COUNT));
+        }
+    }
+    startShow();
+}
+
+void BoxSuccessCell::showItem(int32_t protoid, int32_t count) {
+    m_protoid = protoid;
+    m_count = count;
+    if (BaseItem* item = m_itemcell.get()) {
+        item->gameObject()->SetActive(true);
+        if (auto vo = tableItem(protoid, count)) {
+            item->SetData(vo);
+        }
+    }
+}
+
+void BoxSuccessCell::startShow() {
+    // Each show runs from its own start, so new data reveals itself again.
+    m_isShowEnd = false;
+    m_isShowing = true;
+    m_showStep = 0;
+    m_showTime = 0.0f;
+    show(m_itemcell ? m_itemcell->gameObject() : nullptr, false);
+    show(m_rolecell ? m_rolecell->gameObject() : nullptr, false);
+}
+
+void BoxSuccessCell::Update() {
+    if (!m_isShowing) {
+        return;
+    }
+    m_showTime += static_cast<float>(engine::Time::deltaTime());
+    if (m_showStep == 0) {
+        m_showStep = 1;
+        if (auto* fx = gameObject()->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+        if (!m_audio) {
+            m_audio = gameObject()->AddComponent<engine::AudioSource>();
+        }
+        if (Global::soundMgr) {
+            Global::soundMgr->playUIEffectSound("show.mp3", false, m_audio.get());
+        }
+    } else if (m_showStep == 1 && m_showTime > SHOW_SEC) {
+        m_showStep = 2;
+        endShow();
+    }
+}
+
+void BoxSuccessCell::endShow() {
+    m_isShowEnd = true;
+    m_isShowing = false;
+    show(m_itemcell ? m_itemcell->gameObject() : nullptr, true);
+    show(m_rolecell ? m_rolecell->gameObject() : nullptr, true);
+    if (m_withHero && m_data.p_israre) {
+        if (GameObject* rare = widget::childAt(gameObject(), "rareSp")) {
+            rare->SetActive(true);
+            if (auto* anim = rare->GetComponent<QVSpriteAnimation>()) {
+                UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON), false);
+                anim->ResetToBeginning();
+                anim->Play();
+            }
+        }
+    }
+}
+
+void BoxSuccessCell::_OnDestroy() {
+    if (m_audio) {
+        m_audio->Stop();
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+void BoxSuccessWithTitleCell::SetData(const GridData& data) {
+    if (auto rw = data.as<qz_net::rw>()) {
+        SetData(*rw);
+        return;
+    }
+    LoggerHelper::Error("BoxSuccessWithTitleCell: data that is not a reward; the cell is left as it was");
+}
+
+void BoxSuccessWithTitleCell::SetData(const qz_net::rw& reward) {
+    if (!m_isinit) {
+        init();
+    }
+    m_data = BoxSucCellVo{reward, nullptr, false};
+    m_ishavedata = true;
+    showItem(reward.protoid, reward.count);
+    startShow();
+}
+
+} // namespace kt

@@ -1,0 +1,90 @@
+#pragma once
+// The cells of the box and reward windows: a box preview's reward (an item with its count), and
+// a reward being revealed in the reward windows (a sound and the cell's effect, then after 0.3 s
+// the item or hero, with a rare effect for a rare reward). The windows wait until every revealing
+// cell has ended its show before they can be closed.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "protocol/campaign_outpost.h"
+#include "ui/grid/QVBaseCell.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kt {
+
+namespace engine {
+class AudioSource;
+}
+class BaseItem;
+class NewBarRoleCell;
+
+// One cell of the reward window: an item, or a hero's record.
+struct BoxSucCellVo {
+    std::optional<qz_net::rw> p_rw;
+    World::BaseDataPtr p_bd;
+    bool p_israre = false;
+};
+
+class BoxRewardCell : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "BoxRewardCell"; }
+    void setdata(engine::GameObject* itemcellgo, int32_t protoid, int32_t count, bool showname);
+
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    int32_t m_protoid = 0;
+    int32_t m_count = 0;
+    bool m_showname = true;
+    engine::Ref<BaseItem> m_itemcell;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+};
+
+class BoxSuccessCell : public QVBaseCell {
+public:
+    static constexpr float SHOW_SEC = 0.3f;
+
+    std::string_view typeName() const override { return "BoxSuccessCell"; }
+    void SetData(const GridData& data) override;
+    void SetData(const BoxSucCellVo& vo);
+    bool isShowEnd() const { return m_isShowEnd; }
+    void Update() override;
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> p_itemcellGo;
+    engine::Ref<engine::GameObject> p_roleCellGo;
+    engine::Ref<BaseItem> m_itemcell;
+    engine::Ref<NewBarRoleCell> m_rolecell;
+    BoxSucCellVo m_data;
+    int32_t m_protoid = 0;
+    int32_t m_count = 0;
+    bool m_isShowing = false;
+    bool m_isShowEnd = false;
+    int32_t m_showStep = 0;
+    float m_showTime = 0.0f;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+protected:
+    void init();
+    void showItem(int32_t protoid, int32_t count);
+    void startShow();
+    void endShow();
+    // The titled cell shows items only.
+    bool m_withHero = true;
+
+private:
+    engine::Ref<engine::AudioSource> m_audio;
+};
+
+class BoxSuccessWithTitleCell : public BoxSuccessCell {
+public:
+    BoxSuccessWithTitleCell() { m_withHero = false; }
+    std::string_view typeName() const override { return "BoxSuccessWithTitleCell"; }
+    void SetData(const GridData& data) override;
+    void SetData(const qz_net::rw& reward);
+};
+
+} // namespace kt

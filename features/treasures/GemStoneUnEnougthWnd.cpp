@@ -1,0 +1,122 @@
+#include "features/treasures/GemStoneUnEnougthWnd.h"
+
+#include "defs/ColorDefine.h"
+#include "engine/GameObject.h"
+#include "features/items/ItemUtil.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/treasures/GemStoneManager.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+using newbar::onClick;
+using newbar::onRelease;
+using newbar::setActive;
+using newbar::setText;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+std::string green(const std::string& text) {
+    return HtmlUtils::getWidgetColorText(text, ColorDefine::HIGHLIGHTGREEN_HTML);
+}
+
+} // namespace
+
+void GemStoneUnEnougthWnd::setData(int32_t protoId, int32_t needcount) {
+    m_protoId = protoId;
+    m_needcount = needcount;
+    if (!m_isinit) {
+        init();
+    }
+    m_ishavedata = true;
+    fill();
+}
+
+void GemStoneUnEnougthWnd::init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    setText(widget::labelAt(root, "titleLb"), lan("GEMSTONE_LEVELUP_UNENOUGTH_TITLE_STR"));
+    setText(widget::labelAt(root, "unable/tipLb"), lan("GEMSTONE_LEVELUP_UNENOUGTH_TIP_STR"));
+    setText(widget::labelAt(root, "unable/fieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
+    setText(widget::labelAt(root, "unable/shopBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
+    setText(widget::labelAt(root, "compose/sureBtn/btnLb"), lan("Common_notice_text_0001"));
+    setText(widget::labelAt(root, "compose/cancelBtn/btnLb"), lan("Common_notice_text_0002"));
+    engine::Ref<GemStoneUnEnougthWnd> self(this);
+    auto act = [self](void (GemStoneUnEnougthWnd::*step)()) {
+        return [self, step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        };
+    };
+    onRelease(widget::childAt(root, "closeBtn"), act(&GemStoneUnEnougthWnd::onClickClose));
+    onClick(widget::childAt(root, "unable/fieldBtn"), act(&GemStoneUnEnougthWnd::onClickGoField));
+    onClick(widget::childAt(root, "unable/shopBtn"), act(&GemStoneUnEnougthWnd::onClickGoShop));
+    onClick(widget::childAt(root, "compose/sureBtn"), act(&GemStoneUnEnougthWnd::onClickSure));
+    onClick(widget::childAt(root, "compose/cancelBtn"), act(&GemStoneUnEnougthWnd::onClickCancel));
+}
+
+void GemStoneUnEnougthWnd::fill() {
+    GameObject* root = gameObject();
+    std::map<int32_t, int32_t> needs;
+    m_cancomposecount = ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(m_protoId, m_needcount, needs);
+    // Never more than asked for, whatever the bag could make.
+    m_cancomposecount = std::min(m_cancomposecount, m_needcount);
+    const bool able = m_cancomposecount >= 1;
+    setActive(widget::childAt(root, "unable"), !able);
+    setActive(widget::childAt(root, "compose"), able);
+    if (!able) {
+        return;
+    }
+    const std::string name = ItemUtil::getItemNameWithHtml(m_protoId);
+    setText(widget::labelAt(root, "compose/countLb"),
+            HtmlUtils::getWidgetColorText(
+                lan("CURRENT_CAN_COMPOSEGEM_STONE_NUM", {green(std::to_string(m_cancomposecount)), name}),
+                ColorDefine::NORMALDESCOLOR));
+    // A map keeps the consumed stones in ascending prototype order.
+    std::string lines;
+    for (const auto& [proto, count] : needs) {
+        lines += lan("GEMSTONE_COMPOSE_COST_MATERIAL_TIP",
+                     {green(std::to_string(count)), ItemUtil::getItemNameWithHtml(proto)}) +
+                 "\n";
+    }
+    lines += lan("GEMSTONE_COMPOSE_TIP");
+    setText(widget::labelAt(root, "compose/materialLb"),
+            HtmlUtils::getWidgetColorText(lines, ColorDefine::NORMALDESCOLOR));
+}
+
+void GemStoneUnEnougthWnd::onClickClose() {
+    popWindowManager().hide(WND, {});
+    newbar::playSound("back.mp3");
+}
+
+void GemStoneUnEnougthWnd::onClickGoField() {
+    gemStoneManager().onGoFiledGetGemStone(m_protoId);
+}
+
+void GemStoneUnEnougthWnd::onClickGoShop() {
+    gemStoneManager().onGoBuyGemStone(m_protoId);
+}
+
+void GemStoneUnEnougthWnd::onClickSure() {
+    if (!m_ishavedata || m_cancomposecount < 1) {
+        return;
+    }
+    gemStoneManager().send_gem_stone_auto_compose_c2s(m_protoId, m_cancomposecount);
+}
+
+void GemStoneUnEnougthWnd::onClickCancel() {
+    popWindowManager().hide(WND, {});
+}
+
+} // namespace kt
