@@ -40,9 +40,12 @@ void BuyIconCell::_Awake() {
     GameObject* go = gameObject();
     m_iconSp = lord::at<eui::UISprite>(go, "iconbgsp/iconSp");
     m_current = go->findChild("currenticon");
-    m_buyNode = go->findChild("buynode");
-    m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
-    m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
+    // The portrait tab's cells list free icons only and carry no price node.
+    if (m_showPrice) {
+        m_buyNode = go->findChild("buynode");
+        m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
+        m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
+    }
     auto self = engine::Ref<BuyIconCell>(this);
     lord::onClick(m_iconSp ? m_iconSp->gameObject() : go, [self] {
         if (self && self->m_iconId != 0) {

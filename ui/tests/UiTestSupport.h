@@ -25,6 +25,8 @@
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -87,7 +89,8 @@ public:
     void release(const std::string& name) { releasedNames.push_back(name); }
     void unloadUnusedAssets() { ++unloads; }
 
-    // The template a path loads as: its fixture, else the default fixture, else a blank.
+    // The template a path loads as: its fixture, else (with `shipped`) the layout content/ ships
+    // under that path, else the default fixture, else a blank.
     AssetObject objectFor(const std::string& path) {
         if (path.empty() || failing.count(path)) {
             return {};
@@ -95,6 +98,17 @@ public:
         auto it = templates.find(path);
         if (it != templates.end()) {
             return AssetObject(it->second.get());
+        }
+        if (shipped && !fixtures.count(path)) {
+            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+            if (in) {
+                std::stringstream ss;
+                ss << in.rdbuf();
+                auto parsed = engine::PrefabIO::parse(path, ss.str());
+                EXPECT_TRUE(parsed) << path << ": " << (parsed ? std::string() : parsed.error().message);
+                templates[path] = parsed.valueOr(nullptr);
+                return AssetObject(templates[path].get());
+            }
         }
         auto f = fixtures.find(path);
         std::string file = f != fixtures.end() ? f->second : defaultFixture;
@@ -131,6 +145,7 @@ public:
     }
 
     bool hold = false;
+    bool shipped = false;
     std::map<std::string, std::string> fixtures;
     std::string defaultFixture = "Wnd.prefab";
     std::set<std::string> failing;
@@ -336,6 +351,15 @@ protected:
     void TearDown() override {
         dropManagers();
         windows.clear();
+        if (m_strictLayouts) {
+            for (const auto& e : engine::Console::captured()) {
+                EXPECT_EQ(e.text.find(": no child '"), std::string::npos) << "a child the window reads is missing: "
+                                                                          << e.text;
+            }
+            engine::Console::clearCaptured();
+            engine::Console::setCapture(false);
+            m_strictLayouts = false;
+        }
         resetUIServices();
         services.reset();
         assets.reset();
@@ -356,6 +380,15 @@ protected:
         if (UIManager::hasInstance()) {
             UIManager::Instance()->doClean();
         }
+    }
+
+    // Windows load the layouts content/ ships under the paths they ask for (a blank where content/
+    // has none), and a child that a window looks up and its layout lacks fails the test: on a blank
+    // node any path would be found.
+    void useShippedLayouts() {
+        assets->shipped = true;
+        engine::Console::setCapture(true);
+        m_strictLayouts = true;
     }
 
     engine::GameObject* wndLayer() { return uiManager().wndLayer.get(); }
@@ -398,6 +431,9 @@ protected:
     std::map<std::string, engine::Ref<TestWnd>> windows;
     std::map<std::string, std::vector<Args>> openArgs;
     std::map<std::string, int> closes;
+
+private:
+    bool m_strictLayouts = false;
 };
 
 } // namespace kt::testing

@@ -1,5 +1,5 @@
 #pragma once
-// The city's building windows on their own layouts from content/, a few building types with
+// The city's building windows on their own layouts from content/, loaded strictly, a few building types with
 // levels, costs, pre-buildings and effects, and helpers to read what the windows show.
 #include "features/city/tests/CityTestSupport.h"
 
@@ -34,6 +34,7 @@ protected:
 
     void SetUp() override {
         CityTest::SetUp();
+        useShippedLayouts();
         for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar",
                                  "BuildingCreateChooseWnd", "BuildingAreaWnd", "BuildingDetailWnd"}) {
             const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";

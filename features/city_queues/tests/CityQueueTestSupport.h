@@ -1,5 +1,5 @@
 #pragma once
-// The queue and resource windows on their shipped layouts: the city's test set-up with the item
+// The queue and resource windows on their shipped layouts, loaded strictly: the city's test set-up with the item
 // manager, the resource output manager and the four queue windows registered; a shop and a few
 // time and resource items in the tables; bag and output records made in the test.
 #include "features/city/tests/CityTestSupport.h"
@@ -87,6 +87,7 @@ class CityQueueTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
+        useShippedLayouts();
         Global::install<ItemManager>();
         Global::install<BuildingResManager>();
         registerCityQueueWindows();

@@ -18,6 +18,10 @@ using E = EquipDefine;
 
 class NewItemTipsWndTest : public testing::EquipInfoTest {
 protected:
+    void SetUp() override {
+        EquipInfoTest::SetUp();
+        useShippedLayouts();
+    }
     NewItemTipsWnd* openTip(const Args& args) { return dynamic_cast<NewItemTipsWnd*>(openWnd("EquipTipsWnd", args)); }
 };
 

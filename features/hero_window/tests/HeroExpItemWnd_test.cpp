@@ -22,6 +22,7 @@ class HeroExpItemWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
+        useShippedLayouts();
         tables.feed(R"({"item_proto": {"51": {"name": "Small"}, "52": {"name": "Large"}},
                         "item_exp_proto": {"1": {"protoId": 51, "addexp": 100}, "2": {"protoId": 52, "addexp": 900}}})");
         h = std::make_shared<World::BaseData>();

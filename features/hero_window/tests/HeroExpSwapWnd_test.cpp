@@ -22,6 +22,7 @@ class HeroExpSwapWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
+        useShippedLayouts();
         // Every rush costs 7 (row 0); one rush gives 5% of the need plus 1000.
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
                         "misc_common_proto": {"1": {"exprush_baseexp": 1000}},

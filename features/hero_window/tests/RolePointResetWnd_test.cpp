@@ -32,6 +32,7 @@ class RolePointResetWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
+        useShippedLayouts();
         tables.feed(R"({"points_proto": {"1": {"type": 1}, "11": {"type": 2}},
                         "points_common_proto": {"1": {"reset_attr_res": 3, "reset_attr_value": 100,
                                                       "reset_potential_res": 4, "reset_potential_value": 50}}})");

@@ -31,6 +31,7 @@ class HeroAdvanceTest : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
+        useShippedLayouts();
         Global::install<HeroInfoManager>();
         Global::install<HeroAdvanceManager>();
         Global::install<UIParticleEffectManager>()->start();

@@ -20,6 +20,7 @@ class HeroManagerTest : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
+        useShippedLayouts();
         Global::install<HeroInfoManager>();
         auto& h = HeroHooks::get();
         h.updateHeroPoint = [this](int64_t id, const std::vector<int32_t>& types,

@@ -153,12 +153,12 @@ TEST_F(SkillWndTest, WithoutASchoolTheWindowStaysHidden) {
 
 class CollegeWndTest : public CollegeTest {
 protected:
-    // Opens the college on its layout under content/Prefabs/UI/Lord/.
+    // Opens the college on its layout under content/Prefabs/UI/College/.
     CollegeWnd* openOnLayout() {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Lord/CollegeWnd.prefab");
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/College/CollegeWnd.prefab");
         std::stringstream ss;
         ss << in.rdbuf();
-        auto layout = engine::PrefabIO::parse("Lord/CollegeWnd", ss.str());
+        auto layout = engine::PrefabIO::parse("College/CollegeWnd", ss.str());
         EXPECT_TRUE(layout) << layout.error().message;
         if (!layout) {
             return nullptr;
@@ -238,7 +238,8 @@ TEST_F(CollegeTest, TheCelebrationShowsTheSkillAfterTwoSecondsOnItsEffect) {
     auto* fx = black->AddComponent<UIEffect>();
     fx->FxName = "fx_learn";
     wnd->m_effect = fx;
-    engine::GameObject::Create("jinengtubiaoguadian", black->findChild("fx_learn"));
+    // The effect's object as the effect manager would place it under the backdrop.
+    engine::GameObject::Create("jinengtubiaoguadian", engine::GameObject::Create("fx_learn", black));
     for (int i = 0; i < 19; ++i) {
         frame(100);
     }

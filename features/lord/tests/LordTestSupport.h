@@ -1,7 +1,7 @@
 #pragma once
 // The lord profile, college and library on the hero window's test set-up: their five managers and
 // the skill store in the registry, the lord in the hero roster, the set-up's hooks, and small
-// makers of the player's attributes.
+// makers of the player's attributes. Windows open on the layouts content/ ships, loaded strictly.
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 #include "features/heroes/SkillManager.h"
 #include "features/lord/BuyIconManager.h"
@@ -25,6 +25,7 @@ class LordTest : public HeroWindowTest {
 protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
+        useShippedLayouts();
         Global::install<SkillManager>();
         Global::install<CreateRoleManager>();
         Global::install<BuyIconManager>();

@@ -19,6 +19,7 @@ class RideChooseWndTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
+        useShippedLayouts();
         tables.feed(R"({"servant_hero_proto": {"501": {"star": 5, "herotype": 2}}})");
     }
     std::shared_ptr<RideChooseWndData> request(int32_t type, int32_t maxNum, std::vector<int64_t> had,

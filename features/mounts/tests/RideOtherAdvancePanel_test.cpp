@@ -24,7 +24,7 @@ protected:
         tables.feed(R"({"servant_hero_proto": {"941": {"star": 4, "herotype": 3}},
                         "horse_upgrade_proto": {"941_1": {"des": "D1"}, "941_2": {"des": "D2"}, "941_3": {"des": "D3"},
                                                 "941_4": {"des": "D4"}}})");
-        auto parsed = testing::uiLayout("Ride", "RideOtherAdvancePanel");
+        auto parsed = testing::uiLayout("Ride", "RideotherAdvance");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;
     }

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         RecruitingTest::SetUp();
         tables.feed(TABLES);
-        auto parsed = testing::barLayout("NewBarDiscountWnd");
+        auto parsed = testing::barLayout("BarTeHuiWnd");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;
         building = engine::GameObject::Create("jiuguan");

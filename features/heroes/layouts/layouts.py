@@ -1,0 +1,139 @@
+"""The hero windows: the level-up popup under content/Prefabs/UI/HeroUpLevel/, the star advance,
+its step list and its model preview under content/Prefabs/UI/HeroAdvance/, and the point refund
+under content/Prefabs/UI/Role/. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True, w=100, h=30):
+    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, pos=None, label_name="btnLb", children=None):
+    return button(name, "jiugongge_anniu_huang", 160, 60, pos, [lb(label_name)] + (children or []))
+
+
+def close_button(name="closeBtn", pos=(520, 280)):
+    return button(name, "jiugongge_guanbi", 64, 64, pos)
+
+
+def scroll(w, h, pos=None, movement="Vertical", children=None):
+    return node("contentview", pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": movement}],
+                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+
+
+def window(name, children, w=1136, h=640):
+    return node(name, None, [panel(0), widget(w, h)], children)
+
+
+def hero_up_level_wnd():
+    return window("HeroUpLevelWnd", [
+        node("bgsp", None, [sprite("shengji_di", 500, 300, depth=0), collider(1136, 640)]),
+        lb("LevelLb", (0, 110), 30),
+        # One attribute line, copied per changed attribute.
+        node("FlyAttrsTips", (0, 70), [widget(300, 36)], [lb("attrLb", w=300, h=36)], active=False),
+    ], 500, 300)
+
+
+def advance_step_cell(name="AdvanceCell"):
+    """One advance step: its level, its effect and, at the step that changes the look, the preview."""
+    return node(name, None, [widget(460, 52)], [
+        sp("skilltagSp", "jineng_biaoqian", 36, 36, (-200, 0)),
+        lb("advancelevelLb", (-140, 0)),
+        lb("advanceeffectLb", (40, 0), w=260),
+        node("preview", (180, 0), None, [lb("previewLb", (0, 20)),
+                                         button("previewBtn", "jiugongge_anniu_lan", 100, 40, None, [lb("btnLb")])]),
+    ], active=False)
+
+
+def hero_advance_wnd():
+    stars = [sp("star%d" % i, "xingxing", 30, 30, (-105 + 30 * i, 0)) for i in range(1, 7)]
+    hero_cell = node("AdvanceCell", None, [widget(136, 200)], [
+        node("hadchoosepos", (0, 20)),
+        button("selectBtn", "jiugongge_kuang", 130, 190),
+        lb("hadchooseLb", (0, -80)),
+    ], active=False)
+    return window("HeroAdvanceWnd", [
+        lb("titleLb", (0, 280), 28),
+        close_button(),
+        node("left", (-280, 60), None, [
+            lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
+            node("collider", None, [widget(400, 400), collider(400, 400)]),
+            node("starnode", (0, -170), None, stars),
+            sp("attackSp", "wuli", 30, 30, (-40, -210)), lb("attackLb", (20, -210)),
+        ]),
+        node("right", (280, 40), None, [
+            node("nextnode", None, None, [
+                lb("titleLb", (0, 200), 24),
+                node("info", (0, 60), [panel(2, (460, 220))], [
+                    node("content", (-230, 110), [widget(460, 220)], [
+                        lb("levelCaptionLb", (40, -20)), lb("curLb", (160, -20)), lb("nextLb", (300, -20)),
+                        lb("effectCaptionLb", (40, -60)),
+                        sp("skilltagSp", "jineng_biaoqian", 36, 36, (30, -100)),
+                        lb("desLb", (240, -100), w=380),
+                    ]),
+                ]),
+                node("stonecost", (-100, -120), None, [node("itemcell"), lb("numLb", (0, -60))]),
+                node("herocost", (100, -120), None, [sp("frameSp", "touxiangkuang", 90, 90),
+                                                     sp("headSp", "touxiang_1", 80, 80), lb("numLb", (0, -60))]),
+                text_button("promoteBtn", (0, -220)),
+            ]),
+            lb("tipLb", (0, 0), active=False),
+        ]),
+        node("leftbottom", (-280, -250), None, [
+            button("leftBtn", "jiantou_zuo", 50, 80, (-270, 0)),
+            button("rightBtn", "jiantou_you", 50, 80, (270, 0)),
+            scroll(490, 200, None, "Horizontal", [hero_cell]),
+        ]),
+        lb("bottomTipLb", (280, -280)),
+    ])
+
+
+def hero_advance_pre_wnd():
+    return window("HeroAdvancePreWnd", [
+        lb("titleLb", (0, 240), 28),
+        lb("introLb", (0, 190)),
+        close_button(pos=(300, 240)),
+        scroll(480, 380, (0, -40)),
+        node("bode", None, None, [advance_step_cell()]),
+    ], 640, 560)
+
+
+def hero_advance_model_preview_wnd():
+    return window("HeroAdvanceModelPreviewWnd", [
+        node("TopRight", (0, 290), [widget(1136, 60)]),
+        lb("titleLb", (0, 240), 28),
+        close_button(),
+        node("nowTe", None, [{"type": "UITexture", "depth": 2, "width": 600, "height": 600}, collider(600, 600)]),
+    ])
+
+
+def return_point_wnd():
+    return window("ReturnPointWnd", [
+        node("Node", None, None, [
+            lb("titleLb", (0, 180), 26),
+            close_button(pos=(280, 180)),
+            node("itemnode", (-200, 40)),
+            lb("tipLb", (0, -60), w=460),
+            button("sureBtn", "jiugongge_anniu_huang", 160, 60, (0, -150), [lb("sureBtnLb")]),
+        ]),
+    ], 600, 420)
+
+
+def layouts(_ui_root):
+    return {
+        "HeroUpLevel/HeroUpLevelWnd": hero_up_level_wnd(),
+        "HeroAdvance/HeroAdvanceWnd": hero_advance_wnd(),
+        "HeroAdvance/HeroAdvancePreWnd": hero_advance_pre_wnd(),
+        "HeroAdvance/HeroAdvanceModelPreviewWnd": hero_advance_model_preview_wnd(),
+        "Role/ReturnPointWnd": return_point_wnd(),
+    }

@@ -1,0 +1,335 @@
+"""The lord's windows: the profile windows under content/Prefabs/UI/Setting/ (icon shop, portrait
+and frame, frame list, name and gender), the college's under content/Prefabs/UI/College/ (skills,
+skill show, promotion and its preview), the library's under content/Prefabs/UI/Library/ and the
+role creation under content/Prefabs/UI/SelectRole/. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True, w=100, h=30):
+    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang", children=None, active=True):
+    return button(name, spr, 160, 60, pos, [lb(label_name)] + (children or []), active)
+
+
+def close_button(name, pos=(520, 280)):
+    return button(name, "jiugongge_guanbi", 64, 64, pos)
+
+
+def tex(name, w, h, pos=None, touch=False, children=None):
+    c = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
+    if touch:
+        c.append(collider(w, h))
+    return node(name, pos, c, children)
+
+
+def text_input(name, w, h, pos=None, children=None):
+    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)], children)
+
+
+def scroll(w, h, pos=None, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel."""
+    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+
+
+def tab(name, pos):
+    return button(name, "jiugongge_shangyeqian_ct", 180, 60, pos,
+                  [sp("bg", "jiugongge_shangyeqian_ct", 180, 60), lb("btnLb")])
+
+
+def window(name, children, w=1136, h=640):
+    return node(name, None, [panel(0), widget(w, h)], children)
+
+
+def top_title(ui_root):
+    """The shared resource bar at the top of a full window: the title bar's own layout."""
+    return node("toptitle", (0, 290), [widget(1136, 60)],
+                prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab"))
+
+
+# ---------------------------------------------------------------- profile
+
+def icon_cell(priced):
+    kids = [
+        button("iconbgsp", "touxiangkuang", 100, 100, None, [sp("iconSp", "touxiang_1", 90, 90)]),
+        node("currenticon", (30, 30), [sprite("dangqian", 40, 40)], [sp("blacksp", "jiugongge_hei", 40, 40)],
+             active=False),
+    ]
+    if priced:
+        kids.append(node("buynode", (0, -70), None, [sp("costSp", "jinbi", 30, 30, (-40, 0)), lb("costLb", (-10, 0))],
+                         active=False))
+    return node("iconcell", None, [widget(110, 108)], kids, active=False)
+
+
+def buy_icon_wnd():
+    section = lambda name, pos, content: node(name, pos, [widget(600, 40)], [  # noqa: E731
+        lb("titleLb", (300, -20), 22), node(content, (60, -90))])
+    return window("BuyIconWnd", [
+        node("node", None, None, [
+            node("toppanel", (0, 250), None, [
+                close_button("closebtn", (330, 0)),
+                sp("titlesp", "jiugongge_biaoti", 300, 50, None, [lb("titleLb", size=26)]),
+            ]),
+            scroll(600, 420, (0, -20), children=[
+                section("freenode", (0, 0), "freecontent"),
+                section("costnode", (0, -300), "costcontent"),
+            ]),
+        ]),
+        icon_cell(priced=True),
+    ], 720, 560)
+
+
+def frame_cell(w, h):
+    return node("framecell", None, [widget(w, h)], [
+        button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60, 0)),
+        sp("lockSp", "suo", 36, 36, (-w // 2 + 90, -30)),
+        lb("desLb", (40, 0), 18),
+    ], active=False)
+
+
+def change_role_icon_and_frame_wnd():
+    return window("ChangeRoleIconAndFrameWnd", [
+        lb("titleLb", (0, 250), 26),
+        close_button("closebtn", (380, 250)),
+        node("top", (0, 200), None, [tab("iconBtn", (-100, 0)), tab("frameBtn", (100, 0))]),
+        node("icon", (0, -30), None, [scroll(700, 380), icon_cell(priced=False)]),
+        node("frame", (0, -30), None, [scroll(700, 380), frame_cell(330, 106)], active=False),
+    ], 800, 560)
+
+
+def choose_role_frame_wnd():
+    return window("ChooseRoleFrameWnd", [
+        node("node", None, None, [
+            node("toppanel", (0, 240), None, [close_button("closebtn", (480, 0)),
+                                              sp("titlesp", "jiugongge_biaoti", 300, 50, None, [lb("titleLb", size=26)])]),
+            scroll(940, 400, (0, -20)),
+        ]),
+        frame_cell(90, 113),
+    ], 1000, 560)
+
+
+def change_role_gender_wnd():
+    def side(name, x, spr):
+        return node(name, (x, 60), None, [
+            tex("roletexture", 300, 400, None, touch=True),
+            button("chooseBtn", spr, 120, 120, (0, -220)),
+        ])
+    return window("ChangeRoleGenderWnd", [
+        node("content", None, None, [
+            lb("titleLb", (0, 270), 26),
+            side("left", -200, "cj_nanjuese_ct"),
+            side("right", 200, "cj_nvjuese_ct"),
+            node("input", (0, -200)),
+            lb("inputstrLb", (-260, -200)),
+            text_input("Input", 300, 50, (0, -200)),
+            node("cardform", (0, -250), None, [
+                lb("cardStrLb", (-60, 0)), lb("numLb", (60, 0)),
+                close_button("btnClose", (420, 520)),
+            ]),
+            text_button("sureBtn", (0, -290)),
+        ]),
+    ], 900, 640)
+
+
+# ---------------------------------------------------------------- college
+
+def skill_cell():
+    return node("skillcell", None, [widget(100, 100)], [
+        button("skillbgsp", "jineng_kuang", 90, 90),
+        sp("selectsp", "jineng_xuanzhong", 100, 100),
+        sp("learnedsp", "yixuexi", 50, 30, (20, -30)),
+    ], active=False)
+
+
+def skill_wnd(ui_root):
+    return window("SkillWnd", [
+        top_title(ui_root),
+        node("title", (0, 240), None, [lb("titleLb", size=28)]),
+        close_button("closeBtn"),
+        node("left", (-280, -20), [panel(2, (420, 480))], [
+            node("content", (-200, 230), [widget(400, 480)], [
+                lb("autoTitle", (200, -20), 22, h=40),
+                node("autoGrid", (50, -100)),
+                lb("beautoTitle", (200, -260), 22, h=40),
+                node("beautoGrid", (50, -340)),
+            ]),
+        ]),
+        node("right", (250, -20), None, [
+            sp("iconSp", "jineng_1", 90, 90, (-170, 170)),
+            lb("nameLb", (-40, 190), 24),
+            lb("kindCaption", (-80, 150)), lb("kindLb", (20, 150)),
+            lb("levelLb", (-40, 110)),
+            lb("effectCaption", (-200, 60)),
+            # The effect text's area, sized to the text.
+            node("info", (0, 0), [widget(460, 100)]),
+            lb("effectLb", (0, 0), w=460, h=100),
+            lb("gradeCaption", (-120, -120)), lb("gradeLb", (20, -120)),
+            sp("costIcon", "xinyong", 36, 36, (-140, -170)), lb("costLb", (-60, -170)),
+            text_button("learnBtn", (0, -240)),
+            node("learnedPanel", (0, -240), None, [lb("lb")], active=False),
+        ]),
+        skill_cell(),
+    ])
+
+
+def skill_show_wnd2():
+    return window("SkillShowWnd2", [
+        # The celebration effect plays on the dark backdrop; the skill icon moves onto its anchor.
+        node("blacksp", None, [sprite("jiugongge_hei", 1136, 640, depth=0),
+                               {"type": "UIEffect", "WndName": "SkillShowWnd", "FxName": "jineng_xuexi_UI",
+                                "AwakePlay": True}]),
+        sp("SkillSprite", "jineng_1", 100, 100, (0, 60)),
+        lb("desLb", (0, -80), 22, w=600),
+        button("surebtn", "jiugongge_anniu_huang", 160, 60, (0, -180), [lb("sureLb")]),
+    ])
+
+
+def promote_wnd(ui_root):
+    return window("PromoteWnd", [
+        top_title(ui_root),
+        lb("titleLb", (0, 250), 28),
+        close_button("closeBtn"),
+        tex("roletexture", 1136, 640),
+        node("effectbgsp", (-250, 0), [widget(300, 300)]),
+        node("left", (-250, 200), None, [lb("titleLb", (0, 0), 24), sp("titlesp", "1zjm_huizhang1", 60, 60, (100, 0))]),
+        lb("tipLb", (-250, -260)),
+        node("rightbottom", (300, -60), None, [
+            node("prenode", None, None, [
+                lb("nextCaption", (-120, 160)), lb("nextTitleLb", (20, 160)),
+                sp("nextTitlesp", "1zjm_huizhang2", 60, 60, (140, 160)),
+                lb("conditionCaption", (-120, 110)),
+                node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), sp("iconSp", "fushi", 36, 36, (-20, 0)),
+                                             lb("numLb", (40, 0))]),
+                lb("conditionLb", (0, -211), w=360),
+            ]),
+            node("maxnode", None, None, [lb("schoolLb", (0, 120), 24), lb("textLb", (0, 60))], active=False),
+            text_button("goBtn", (-180, -150)),
+            text_button("previewBtn", (0, -150)),
+            text_button("promoteBtn", (180, -150)),
+        ]),
+    ])
+
+
+def promote_preview_wnd(ui_root):
+    return window("PromotePreviewWnd", [
+        top_title(ui_root),
+        lb("titleLb", (0, 250), 28),
+        close_button("closeBtn"),
+        # The list's clipping panel is "left" itself: the grid's content is its child.
+        node("left", (-300, -20), [panel(2, (252, 480)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("content", (-126, 240), [widget(252, 10)]),
+            node("cell", None, [widget(220, 75)], [
+                node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),
+                sp("rowsp", "zhuangbei_jiantou", 30, 30, (0, -40)),
+            ], active=False),
+        ]),
+        node("middle", (200, 0), None, [
+            lb("captionLb", (0, 200), 24),
+            node("anchor", (-250, 150)),
+            lb("line", None, 20, active=False, w=500),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- library
+
+def library_wnd(ui_root):
+    books = [node("Book%d" % n, (-360 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200)],
+                  [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
+    return window("LibraryWnd", [
+        top_title(ui_root),
+        lb("titleLb", (0, 250), 28),
+        close_button("closeBtn"),
+        node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
+                                        sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
+        node("fashi", (-420, -60), None, [tex("modelview", 300, 400)]),
+    ] + books + [
+        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+    ])
+
+
+def library_cell():
+    return node("LibraryCell", None, [widget(300, 110)], [
+        button("iconbgsp", "shu_kuang", 90, 90, (-100, 0), [sp("bookSp", "shu_1", 80, 80),
+                                                           sp("tagSp", "fashi", 30, 30, (30, 30))]),
+        lb("nameLb", (20, 20), 22),
+        sp("readTag", "yiyuedu", 60, 30, (60, -20)),
+        sp("selectSp", "xuanzhong", 300, 110),
+    ], active=False)
+
+
+def new_library_wnd():
+    return window("NewLibraryWnd", [
+        lb("titleLb", (0, 250), 28),
+        close_button("closeBtn"),
+        node("top", (0, 200), None, [
+            lb("fushiCaption", (-300, 0)), lb("fushiLb", (-200, 0)),
+            lb("creditCaption", (100, 0)), lb("creditLb", (200, 0)),
+        ]),
+        node("left", (-280, -20), None, [
+            sp("bookSp", "shu_1", 100, 100, (-100, 150)), sp("tagSp", "fashi", 30, 30, (-60, 190)),
+            lb("nameLb", (40, 170), 24),
+            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360),
+            lb("priceCaption", (-150, -40)), sp("priceIcon", "fushi", 30, 30, (-60, -40)), lb("priceLb", (0, -40)),
+            lb("titleCaption", (-150, -80)), lb("titleLb", (0, -80)),
+            lb("preCaption", (-150, -120)), lb("preLb", (0, -120)),
+            text_button("readBtn", (0, -200)),
+            node("readMark", (0, -200), None, [lb("lb")], active=False),
+        ]),
+        node("right", (260, -20), None, [
+            node("tabs", (0, 200), None, [tab("autoBtn", (-100, 0)), tab("beautoBtn", (100, 0))]),
+            scroll(320, 400, (0, -20)),
+            lb("emptyLb", (0, 0), active=False),
+        ]),
+        library_cell(),
+    ])
+
+
+# ---------------------------------------------------------------- role creation
+
+def create_role():
+    def gender_button(name, y, spr):
+        return button(name, spr, 120, 120, (0, y), [sp("sp", spr, 120, 120), lb("Label", (0, -70))])
+    return window("CreateRole", [
+        node("Right", (400, 0), None, [
+            node("fenge1", (0, 230), None, [lb("ChooseLabel", size=24)]),
+            gender_button("BtnMale", 120, "cj_nanjuese_ct"),
+            gender_button("BtnFemale", -40, "cj_nvjuese_ct"),
+            node("JieShaoFenge", (0, -130), None, [lb("Label", size=22)]),
+            lb("Detail", (0, -180), 18, w=300, h=80),
+            button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
+        ]),
+        node("Bottom", (-100, -260), None, [
+            text_input("Input", 300, 50),
+            button("Button", "shaizi", 60, 60, (190, 0)),
+            node("touchArea", (-200, 300), [widget(700, 500), collider(700, 500)]),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Setting/BuyIconWnd": buy_icon_wnd(),
+        "Setting/ChangeRoleIconAndFrameWnd": change_role_icon_and_frame_wnd(),
+        "Setting/ChooseRoleFrameWnd": choose_role_frame_wnd(),
+        "Setting/ChangeRoleGenderWnd": change_role_gender_wnd(),
+        "College/SkillWnd": skill_wnd(ui_root),
+        "College/SkillShowWnd2": skill_show_wnd2(),
+        "College/PromoteWnd": promote_wnd(ui_root),
+        "College/PromotePreviewWnd": promote_preview_wnd(ui_root),
+        "Library/LibraryWnd": library_wnd(ui_root),
+        "Library/NewLibraryWnd": new_library_wnd(),
+        "SelectRole/CreateRole": create_role(),
+    }

@@ -1,0 +1,41 @@
+"""The mount feature's hero and mount choosing window under content/Prefabs/UI/Ride/ (the other
+mount windows' layouts there are kept as files). Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True, w=100, h=30):
+    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def ride_choose_wnd():
+    cell = node("ChooseRoleCell", None, [widget(140, 180)], [
+        node("rolepos"),
+        node("choosesp", None, [sprite("xuanzhong", 140, 180)], active=False),
+    ], active=False)
+    return node("RideChooseWnd", None, [panel(0), widget(900, 600)], [
+        lb("titleLb", (0, 260), 26),
+        button("btnclose", "jiugongge_guanbi", 64, 64, (420, 260)),
+        lb("toptipLb", (0, 210), w=700),
+        node("contentview", (0, -10), [panel(2, (820, 380)), {"type": "UIScrollView", "movement": "Vertical"}], [
+            node("content", (-410, 190), [widget(820, 380)]),
+            node("Empty", None, None, [
+                lb("emptytipLb", (0, 40), w=500),
+                button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
+            ], active=False),
+            lb("commonEmptyLb", None, active=False, w=500),
+        ]),
+        cell,
+        node("bottom", (0, -250), None, [
+            button("surebtn", "jiugongge_anniu_huang", 160, 60, None, [lb("btnLb")]),
+        ]),
+    ])
+
+
+def layouts(_ui_root):
+    return {"Ride/RideChooseWnd": ride_choose_wnd()}
