@@ -127,7 +127,8 @@ DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_soul_mall_buy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_wear_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_soul_one_key_wear_success_s2c);
+    // The one-step soul wear's answer is the hero window's own: it redraws the window and its tip
+    // once. A second listener here would redraw them twice.
     m_subs += d->on(m_mgr, &M::recv_soul_enhance_success_s2c);
 }
 
@@ -639,11 +640,6 @@ void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_
                     msg.change_attrs);
     ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
     popWindowManager().hide("EquipTipsWnd", {});
-}
-
-void DunGeonManager::recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg) {
-    ItemHooks::call("hero window", &ItemServices::updateEquipWnd, msg.slots, msg.change_attrs);
-    ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
 }
 
 void DunGeonManager::recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg) {

@@ -147,7 +147,6 @@ public:
     void recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg);
     void recv_soul_error_s2c(const qz_net::soul_error_s2c& msg);
     void recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg);
-    void recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg);
     void recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg);
 
     engine::Ref<DunGeonUIWnd> m_uiwnd;

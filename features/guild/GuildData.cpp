@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "tables/PositionRights.h"
 #include "tables/guild_core.h"
 
 #include <algorithm>
@@ -38,19 +39,6 @@ std::optional<int64_t> as64(const qz_net::KvValue& v) {
 
 template <class List, class Id> auto findById(List& list, Id id) {
     return std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo && vo->p_roleid == id; });
-}
-
-const Proto::guild_pos_protoItem* posRow(int32_t position) {
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{position});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_pos_proto has no row {}; that position holds no rights", position);
-    }
-    return row;
-}
-
-bool lists(const Proto::guild_pos_protoItem& row, GuildRights::Opt type) {
-    const int32_t want = static_cast<int32_t>(type);
-    return std::find(row.competence.begin(), row.competence.end(), want) != row.competence.end();
 }
 
 } // namespace
@@ -217,8 +205,9 @@ bool GuildData::compareMember(const GuildMemberInfoVo& a, const GuildMemberInfoV
 }
 
 const std::vector<GuildMemberInfoVoPtr>& GuildData::getGuildMemberInfos() {
-    std::stable_sort(m_memberInfo.begin(), m_memberInfo.end(),
-                     [](const GuildMemberInfoVoPtr& a, const GuildMemberInfoVoPtr& b) { return compareMember(*a, *b); });
+    std::stable_sort(
+        m_memberInfo.begin(), m_memberInfo.end(),
+        [](const GuildMemberInfoVoPtr& a, const GuildMemberInfoVoPtr& b) { return compareMember(*a, *b); });
     return m_memberInfo;
 }
 
@@ -312,44 +301,25 @@ void GuildData::deleteInventGuildId(const std::vector<int64_t>& ids) {
 
 // Rights.
 
+namespace {
+using Positions =
+    Proto::PositionRights<Proto::guild_pos_proto, Proto::guild_pos_protoItem, &Proto::guild_pos_protoItem::competence>;
+} // namespace
+
 bool GuildRights::positionHas(int32_t position, Opt type) {
-    const auto* row = posRow(position);
-    return row && lists(*row, type);
+    return Positions::has(position, static_cast<int32_t>(type));
 }
 
 bool GuildRights::positionOver(int32_t own, int32_t target, Opt type) {
-    const auto* mine = posRow(own);
-    if (!mine || !lists(*mine, type)) {
-        return false;
-    }
-    if (own == static_cast<int32_t>(D::Position::PRESIDENT)) {
-        return true;
-    }
-    const auto* theirs = posRow(target);
-    return theirs && mine->order < theirs->order;
+    return Positions::over(own, target, static_cast<int32_t>(type), static_cast<int32_t>(D::Position::PRESIDENT));
 }
 
 std::vector<int32_t> GuildRights::positionsWith(Opt type) {
-    std::vector<int32_t> out;
-    Proto::guild_pos_proto::Instance().ListItem([&](const Proto::guild_pos_protoItem& row) {
-        if (!lists(row, type)) {
-            return;
-        }
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec == std::errc{} && p == text.data() + text.size()) {
-            out.push_back(id);
-        } else {
-            LoggerHelper::ErrorF("guild_pos_proto: row id {} is not a number; it is left out", text);
-        }
-    });
-    return out;
+    return Positions::with(static_cast<int32_t>(type));
 }
 
 std::optional<int32_t> GuildRights::orderOf(int32_t position) {
-    const auto* row = posRow(position);
-    return row ? std::optional<int32_t>(row->order) : std::nullopt;
+    return Positions::orderOf(position);
 }
 
 } // namespace kt

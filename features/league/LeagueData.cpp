@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "engine/Time.h"
+#include "tables/PositionRights.h"
 #include "tables/league.h"
 
 #include <algorithm>
@@ -161,65 +162,24 @@ bool LeagueData::getIsInviteLeagueId(int32_t leagueId) const {
 // Rights.
 
 namespace {
-
-const Proto::league_pos_protoItem* posRow(int32_t position) {
-    const auto* row = Proto::league_pos_proto::Instance().Find(int64_t{position});
-    if (!row) {
-        LoggerHelper::ErrorF("league_pos_proto has no row {}; that position holds no rights", position);
-    }
-    return row;
-}
-
-bool lists(const Proto::league_pos_protoItem& row, LeagueRights::Opt type) {
-    const int32_t want = static_cast<int32_t>(type);
-    for (size_t i = 0; i < row.authority.size(); ++i) {
-        if (row.authority[i] == want) {
-            return true;
-        }
-    }
-    return false;
-}
-
+using Positions = Proto::PositionRights<Proto::league_pos_proto, Proto::league_pos_protoItem,
+                                        &Proto::league_pos_protoItem::authority>;
 } // namespace
 
 bool LeagueRights::positionHas(int32_t position, Opt type) {
-    const auto* row = posRow(position);
-    return row && lists(*row, type);
+    return Positions::has(position, static_cast<int32_t>(type));
 }
 
 bool LeagueRights::positionOver(int32_t own, int32_t target, Opt type) {
-    const auto* mine = posRow(own);
-    if (!mine || !lists(*mine, type)) {
-        return false;
-    }
-    if (own == static_cast<int32_t>(D::Position::ARMY_CHIEF)) {
-        return true;
-    }
-    const auto* theirs = posRow(target);
-    return theirs && mine->order < theirs->order;
+    return Positions::over(own, target, static_cast<int32_t>(type), static_cast<int32_t>(D::Position::ARMY_CHIEF));
 }
 
 std::vector<int32_t> LeagueRights::positionsWith(Opt type) {
-    std::vector<int32_t> out;
-    Proto::league_pos_proto::Instance().ListItem([&](const Proto::league_pos_protoItem& row) {
-        if (!lists(row, type)) {
-            return;
-        }
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec == std::errc{} && p == text.data() + text.size()) {
-            out.push_back(id);
-        } else {
-            LoggerHelper::ErrorF("league_pos_proto: row id {} is not a number; it is left out", text);
-        }
-    });
-    return out;
+    return Positions::with(static_cast<int32_t>(type));
 }
 
 std::optional<int32_t> LeagueRights::orderOf(int32_t position) {
-    const auto* row = posRow(position);
-    return row ? std::optional<int32_t>(row->order) : std::nullopt;
+    return Positions::orderOf(position);
 }
 
 // Value objects.
