@@ -20,35 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a step may change that makes it more than the fight going on: the battle's state, the
-// units in their slots, the living ones among them, those transformed into another creature and
-// the units about to join. A step that
-// changes none of them, fighting all along, is a steady-state step: casts, hits, buffs, effects,
-// flying objects and movement only, and it should not touch the heap.
-struct StepShape {
-    BattleCoreEnums::BattleStatu statu;
-    int32_t units = 0;
-    int32_t living = 0;
-    // Units transformed into another creature, with its model and attack.
-    int32_t transformed = 0;
-    size_t joining = 0;
-
-    static StepShape of(const BattleCore& core) {
-        StepShape s{core.Statu()};
-        core.unitsInStepOrder([&s](const BattleBaseController& u) {
-            ++s.units;
-            s.living += u.isDead() ? 0 : 1;
-            s.transformed += u.effectList().hasEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR) ? 1 : 0;
-        });
-        s.joining = core.dynamicCreating().size();
-        return s;
-    }
-    bool steadyTo(const StepShape& after) const {
-        return statu == BattleCoreEnums::BattleStatu::BATTLE && after.statu == statu && after.units == units &&
-               after.living == living && after.transformed == transformed && joining == 0 && after.joining == 0;
-    }
-};
-
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) {
         return 0.0;
@@ -92,7 +63,7 @@ void BM_BattleFixture(benchmark::State& state) {
         Clock::duration spent{};
         uint64_t n = 0;
         while (!battle.ended() && n < HeadlessBattle::MAX_STEPS) {
-            const StepShape shape = StepShape::of(battle.core());
+            const benchdata::StepShape shape = benchdata::StepShape::of(battle.core());
             unitSteps += static_cast<uint64_t>(shape.living);
             const uint64_t before = bench::allocations();
             const auto t0 = Clock::now();
@@ -100,7 +71,7 @@ void BM_BattleFixture(benchmark::State& state) {
             spent += Clock::now() - t0;
             const uint64_t made = bench::allocations() - before;
             allocs += made;
-            if (shape.steadyTo(StepShape::of(battle.core()))) {
+            if (shape.steadyTo(benchdata::StepShape::of(battle.core()))) {
                 ++steadySteps;
                 steadyAllocs += made;
             }

@@ -12,13 +12,11 @@
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
 #include "features/chat/ChatUtils.h"
-#include "features/chat/RichTextView.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -35,7 +33,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-constexpr const char* TEXT_COLOR = "ffffff";
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
@@ -69,72 +66,10 @@ std::string arenaTopRecordText(const ArenaTopRecordVo& r) {
 
 // The top-record row.
 
-void ArenaTopRecordCell::init() {
-    is_init = true;
-    GameObject* root = gameObject();
-    if (GameObject* content = widget::childAt(root, "info/msgContent")) {
-        m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "info/logLb"), nullptr);
-        m_richText->setStartPos(0, 0);
-        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
-            m_richText->cellWidth(w->width());
-        }
-        m_richText->p_minWidth = 100;
-    }
-    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
-    engine::Ref<ArenaTopRecordCell> self(this);
-    onClick(widget::childAt(root, "watchBtn"), [self] {
-        if (self) {
-            self->onClickWatch();
-        }
-    });
-}
-
-void ArenaTopRecordCell::SetData(const GridData& data) {
-    auto record = data.as<ArenaTopRecordVo>();
-    if (!record) {
-        LoggerHelper::Error("arena: a top-record row was given something other than a top record; it is left as it was");
-        return;
-    }
-    m_data = *record;
-    if (!is_init) {
-        init();
-    }
-    is_havedata = true;
-    draw();
-}
-
-GridData ArenaTopRecordCell::GetData() {
-    return m_data ? GridData(std::make_shared<ArenaTopRecordVo>(*m_data)) : GridData();
-}
-
-GridDataId ArenaTopRecordCell::GetDataId() {
-    return m_data ? GridDataId(m_data->p_videoid) : GridDataId();
-}
-
-void ArenaTopRecordCell::draw() {
-    GameObject* root = gameObject();
-    const std::string date =
-        Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_data->p_timestamp) : std::string();
-    setText(widget::labelAt(root, "dateLb"), date);
-    if (m_richText) {
-        RichLine line;
-        HtmlUtils::getRichlineContent(arenaTopRecordText(*m_data), line, TEXT_COLOR);
-        m_richText->setRichLine(line);
-    }
-}
-
 void ArenaTopRecordCell::onClickWatch() {
     if (m_data) {
         arenaManager().send_arena_record_c2s(m_data->p_videoid);
     }
-}
-
-void ArenaTopRecordCell::_OnDestroy() {
-    if (m_richText) {
-        m_richText->destory();
-        m_richText.reset();
-    }
-    QVBaseCell::_OnDestroy();
 }
 
 // The player's own records.

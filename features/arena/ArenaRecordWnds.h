@@ -6,6 +6,7 @@
 #include "engine/Signal.h"
 #include "features/arena/ArenaData.h"
 #include "protocol/arena.h"
+#include "features/chat/FightRecordCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -17,30 +18,18 @@
 namespace kt {
 
 class QVGridList;
-class RichTextView;
 
 // The line of a top fight: both names as profile links with their ranks before the fight, and
 // the attacker's new rank when the attack won.
 std::string arenaTopRecordText(const ArenaTopRecordVo& record);
 
-class ArenaTopRecordCell : public QVBaseCell {
+class ArenaTopRecordCell : public FightRecordCellOf<ArenaTopRecordVo> {
 public:
     std::string_view typeName() const override { return "ArenaTopRecordCell"; }
-    // An ArenaTopRecordVo; other data leaves the row as it was (logged).
-    void SetData(const GridData& data) override;
-    GridData GetData() override;
-    GridDataId GetDataId() override;
-    void _OnDestroy() override;
-    void onClickWatch();
+    void onClickWatch() override;
 
-    std::optional<ArenaTopRecordVo> m_data;
-    std::unique_ptr<RichTextView> m_richText;
-    bool is_init = false;
-    bool is_havedata = false;
-
-private:
-    void init();
-    void draw();
+protected:
+    std::string recordText(const ArenaTopRecordVo& record) const override { return arenaTopRecordText(record); }
 };
 
 class ArenaRecordWnd : public NewBaseWnd {

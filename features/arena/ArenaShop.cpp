@@ -91,104 +91,36 @@ int32_t arenaShopSectionHeight(size_t goods) {
 
 // A goods.
 
-void ArenaHonourCell::init() {
-    is_init = true;
-    GameObject* root = gameObject();
-    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
-        icon->GetOrAddComponent<BaseResTips>();
-    }
-    if (GameObject* bg = widget::childAt(root, "bg")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ArenaHonourCell> self(this);
-        onClick(bg, [self] {
-            if (self) {
-                self->onClickBg();
-            }
-        });
-    }
-    setText(widget::labelAt(root, "sold/soldLb"), lan("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+void ArenaHonourCell::initGoods() {
+    setText(widget::labelAt(gameObject(), "sold/soldLb"), lan("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
 }
 
-void ArenaHonourCell::setItemGo(GameObject* itemgo) {
-    if (is_cellready) {
-        return;
-    }
-    if (!is_init) {
-        init();
-    }
-    if (GameObject* pos = widget::childAt(gameObject(), "itemPos")) {
-        GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : GameObject::Create("item", pos);
-        go->SetActive(true);
-        go->transform()->setLocalScale(Vector3::one());
-        go->transform()->setLocalPosition(Vector3::zero());
-        m_itemgo = go;
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needShowName = true;
-        m_itemcell = item;
-    }
-    is_cellready = true;
-    if (is_havedata) {
-        draw();
-    }
-}
-
-void ArenaHonourCell::SetData(const GridData& data) {
-    const std::optional<int64_t> id = data.asNumber();
-    if (!id) {
-        LoggerHelper::Error("arena: a goods cell was given something other than a goods id; it is left as it was");
-        return;
-    }
-    if (!is_init) {
-        init();
-    }
-    m_honourgoodId = static_cast<int32_t>(*id);
-    is_havedata = true;
-    if (is_cellready) {
-        draw();
-    }
-}
-
-void ArenaHonourCell::draw() {
-    const auto* row = goodsRow(m_honourgoodId);
+void ArenaHonourCell::drawGoods() {
+    const auto* row = goodsRow(m_goodsId);
     if (!row) {
         return;
     }
-    GameObject* root = gameObject();
-    if (m_itemcell) {
-        auto vo = std::make_shared<ItemVo>();
-        if (vo->initDataByProtoId(row->protoId, row->count, 0)) {
-            m_itemcell->SetData(vo);
-        }
-        m_itemcell->setTouchEnable(false);
-        m_itemcell->setNameFontSize(22);
-        m_itemcell->setNamePos(0, 76);
-        m_itemcell->setNameoverflowMethod(UILabel::Overflow::ResizeHeight, 156);
-    }
-    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(row->pricetype, TIP_OFFSET, true);
-    }
-    UILabel* price = widget::labelAt(root, "priceLb");
-    setText(price, std::to_string(row->pricenum));
-    if (price) {
+    drawItem(static_cast<int32_t>(row->protoId), static_cast<int32_t>(row->count));
+    if (UILabel* price = drawPrice(static_cast<int32_t>(row->pricetype), row->pricenum)) {
         price->setColor(held(row->pricetype) < row->pricenum ? RED : GOLD);
     }
     updateIsBought();
 }
 
 void ArenaHonourCell::updateIsBought() {
-    setActive(widget::childAt(gameObject(), "sold"), arenaManager().getIsBought(m_honourgoodId));
+    setActive(widget::childAt(gameObject(), "sold"), arenaManager().getIsBought(m_goodsId));
 }
 
 void ArenaHonourCell::onClickBg() {
     if (!is_havedata) {
         return;
     }
-    if (arenaManager().getIsBought(m_honourgoodId)) {
+    if (arenaManager().getIsBought(m_goodsId)) {
         flyWordManager().showSystemTips(lan("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
     popWindowManager().open(BUY_GOODS_WND,
-                            Args{m_honourgoodId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
+                            Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 
 // A section.
@@ -349,7 +281,7 @@ void ArenaShopBigCell::RefreshTimes() {
 
 void ArenaShopBigCell::onBoughtGoods(int32_t goodsId) {
     for (auto& cell : m_cells) {
-        if (cell && cell->m_honourgoodId == goodsId) {
+        if (cell && cell->m_goodsId == goodsId) {
             cell->updateIsBought();
             return;
         }

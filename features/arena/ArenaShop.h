@@ -5,6 +5,7 @@
 // ones count down to their reset.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/items/ShopGoodsCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -39,28 +40,15 @@ std::string arenaRefreshHourText(int32_t hour);
 // The height of a section holding `goods` goods: rows of four, and the title.
 int32_t arenaShopSectionHeight(size_t goods);
 
-class ArenaHonourCell : public QVBaseCell {
+class ArenaHonourCell : public ShopGoodsCell {
 public:
     std::string_view typeName() const override { return "ArenaHonourCell"; }
-    // Only the first template counts.
-    void setItemGo(engine::GameObject* itemgo);
-    // A goods id; other data leaves the cell as it was (logged).
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_honourgoodId); }
-    GridDataId GetDataId() override { return GridDataId(m_honourgoodId); }
     void updateIsBought();
-    void onClickBg();
+    void onClickBg() override;
 
-    int32_t m_honourgoodId = 0;
-    engine::Ref<engine::GameObject> m_itemgo;
-    engine::Ref<BaseItem> m_itemcell;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
-
-private:
-    void init();
-    void draw();
+protected:
+    void initGoods() override;
+    void drawGoods() override;
 };
 
 class ArenaShopBigCell : public QVBaseCell {

@@ -56,7 +56,7 @@ void FieldRewardCell::_Awake() {
 }
 
 void FieldRewardCell::_OnDestroy() {
-    tipsManager().DirectCloseItemTip();
+    closeTip(&TipsManager::DirectCloseItemTip);
 }
 
 void FieldRewardCell::setdata(int32_t protoId, int32_t count, int32_t type, bool isMulti) {
@@ -104,7 +104,7 @@ void FieldRewardCell::onClick() {
 
 void FieldRewardCell::onPress(bool pressed) {
     if (!pressed) {
-        tipsManager().DirectCloseItemTip();
+        closeTip(&TipsManager::DirectCloseItemTip);
         return;
     }
     if (ItemUtil::getIsNeedOpenWnd(m_protoid)) {

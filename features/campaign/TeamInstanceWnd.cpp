@@ -202,7 +202,7 @@ void MutilPlayerInstanceWnd::completedOpen() {
 }
 
 void MutilPlayerInstanceWnd::toDestory() {
-    tipsManager().DirectCloseItemTip();
+    closeTip(&TipsManager::DirectCloseItemTip);
     CampaignWnd::toDestory();
 }
 
@@ -303,7 +303,7 @@ void MutilPlayerInstanceWnd::initReward() {
                 if (pressed) {
                     tipsManager().DirectOpenItemTip(type, go, TIP_OFFSET_Y);
                 } else {
-                    tipsManager().DirectCloseItemTip();
+                    closeTip(&TipsManager::DirectCloseItemTip);
                 }
             };
         }

@@ -60,89 +60,22 @@ const Proto::soul_clip_shop_protoItem* goodsRow(int32_t id) {
 
 // A goods.
 
-void DunGeonShopCell::init() {
-    is_init = true;
-    GameObject* root = gameObject();
-    if (GameObject* icon = widget::childAt(root, "priceIcon")) {
-        icon->GetOrAddComponent<BaseResTips>();
-    }
-    if (GameObject* bg = widget::childAt(root, "bg")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<DunGeonShopCell> self(this);
-        onClick(bg, [self] {
-            if (self) {
-                self->onClickBg();
-            }
-        });
-    }
-}
-
-void DunGeonShopCell::setItemGo(GameObject* itemgo) {
-    if (is_cellready) {
-        return;
-    }
-    if (!is_init) {
-        init();
-    }
-    if (GameObject* pos = widget::childAt(gameObject(), "itemPos")) {
-        GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : GameObject::Create("item", pos);
-        go->SetActive(true);
-        go->transform()->setLocalScale(Vector3::one());
-        go->transform()->setLocalPosition(Vector3::zero());
-        m_itemgo = go;
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needShowName = true;
-        m_itemcell = item;
-    }
-    is_cellready = true;
-    if (is_havedata) {
-        draw();
-    }
-}
-
-void DunGeonShopCell::SetData(const GridData& data) {
-    const std::optional<int64_t> id = data.asNumber();
-    if (!id) {
-        LoggerHelper::Error(
-            "dungeon: a soul goods cell was given something other than a goods id; it is left as it was");
-        return;
-    }
-    if (!is_init) {
-        init();
-    }
-    m_goodId = static_cast<int32_t>(*id);
-    is_havedata = true;
-    if (is_cellready) {
-        draw();
-    }
-}
-
-void DunGeonShopCell::draw() {
-    const auto* row = goodsRow(m_goodId);
+void DunGeonShopCell::drawGoods() {
+    const auto* row = goodsRow(m_goodsId);
     if (!row) {
         return;
     }
     if (row->woods.size() < 2) {
-        LoggerHelper::ErrorF("dungeon: soul goods {} names no item and count; its item is not shown", m_goodId);
-    } else if (m_itemcell) {
-        auto vo = std::make_shared<ItemVo>();
-        if (vo->initDataByProtoId(row->woods.data()[0], row->woods.data()[1], 0)) {
-            m_itemcell->SetData(vo);
-        }
-        m_itemcell->setTouchEnable(false);
-        m_itemcell->setNameFontSize(22);
-        m_itemcell->setNamePos(0, 76);
-        m_itemcell->setNameoverflowMethod(UILabel::Overflow::ResizeHeight, 156);
+        LoggerHelper::ErrorF("dungeon: soul goods {} names no item and count; its item is not shown", m_goodsId);
+    } else {
+        drawItem(static_cast<int32_t>(row->woods.data()[0]), static_cast<int32_t>(row->woods.data()[1]));
     }
-    if (GameObject* icon = widget::childAt(gameObject(), "priceIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, TIP_OFFSET, true);
-    }
-    setText(widget::labelAt(gameObject(), "priceLb"), std::to_string(row->cost));
-    drawPrice();
+    drawPrice(SOUL, row->cost);
+    colourPrice();
 }
 
-void DunGeonShopCell::drawPrice() {
-    const auto* row = goodsRow(m_goodId);
+void DunGeonShopCell::colourPrice() {
+    const auto* row = goodsRow(m_goodsId);
     if (auto* price = widget::labelAt(gameObject(), "priceLb"); price && row) {
         price->setColor(soulChips() < row->cost ? ColorDefine::UnFinishConditionColor
                                                 : ColorDefine::FinishConditionColor);
@@ -151,13 +84,13 @@ void DunGeonShopCell::drawPrice() {
 
 void DunGeonShopCell::onBuySuccess() {
     if (is_havedata) {
-        drawPrice();
+        colourPrice();
     }
 }
 
 void DunGeonShopCell::onClickBg() {
     if (is_havedata) {
-        popWindowManager().open("BuyGoodsWnd", Args{m_goodId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
+        popWindowManager().open("BuyGoodsWnd", Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
     }
 }
 

@@ -4,6 +4,7 @@
 // attribute as it changes. A goods opens the shared buy window.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/items/ShopGoodsCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -16,29 +17,17 @@ namespace kt {
 
 class BaseItem;
 
-class DunGeonShopCell : public QVBaseCell {
+class DunGeonShopCell : public ShopGoodsCell {
 public:
     std::string_view typeName() const override { return "DunGeonShopCell"; }
-    // Only the first template counts.
-    void setItemGo(engine::GameObject* itemgo);
-    // A goods id; other data leaves the cell as it was (logged).
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_goodId); }
-    GridDataId GetDataId() override { return GridDataId(m_goodId); }
     void onBuySuccess();
-    void onClickBg();
+    void onClickBg() override;
 
-    int32_t m_goodId = 0;
-    engine::Ref<engine::GameObject> m_itemgo;
-    engine::Ref<BaseItem> m_itemcell;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellready = false;
+protected:
+    void drawGoods() override;
 
 private:
-    void init();
-    void draw();
-    void drawPrice();
+    void colourPrice();
 };
 
 class DunGeonShopWnd : public NewBaseWnd {

@@ -9,13 +9,11 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
-#include "features/chat/RichTextView.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -34,7 +32,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-constexpr const char* TEXT_COLOR = "ffffff";
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
     return UIUtils::lanStr(key, params);
@@ -56,72 +53,10 @@ std::string dunGeonTopRecordText(const DunGeonTopRecordVo& r) {
 
 // A row.
 
-void DunGeonTopRecordCell::init() {
-    is_init = true;
-    GameObject* root = gameObject();
-    if (GameObject* content = widget::childAt(root, "info/msgContent")) {
-        m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "info/logLb"), nullptr);
-        m_richText->setStartPos(0, 0);
-        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
-            m_richText->cellWidth(w->width());
-        }
-        m_richText->p_minWidth = 100;
-    }
-    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
-    engine::Ref<DunGeonTopRecordCell> self(this);
-    onClick(widget::childAt(root, "watchBtn"), [self] {
-        if (self) {
-            self->onClickWatch();
-        }
-    });
-}
-
-void DunGeonTopRecordCell::SetData(const GridData& data) {
-    auto record = data.as<DunGeonTopRecordVo>();
-    if (!record) {
-        LoggerHelper::Error("dungeon: a top-record row was given something other than a record; it is left as it was");
-        return;
-    }
-    m_data = *record;
-    if (!is_init) {
-        init();
-    }
-    is_havedata = true;
-    draw();
-}
-
-GridData DunGeonTopRecordCell::GetData() {
-    return m_data ? GridData(std::make_shared<DunGeonTopRecordVo>(*m_data)) : GridData();
-}
-
-GridDataId DunGeonTopRecordCell::GetDataId() {
-    return m_data ? GridDataId(m_data->p_videoid) : GridDataId();
-}
-
-void DunGeonTopRecordCell::draw() {
-    GameObject* root = gameObject();
-    const std::string date =
-        Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_data->p_timestamp) : std::string();
-    setText(widget::labelAt(root, "dateLb"), date);
-    if (m_richText) {
-        RichLine line;
-        HtmlUtils::getRichlineContent(dunGeonTopRecordText(*m_data), line, TEXT_COLOR);
-        m_richText->setRichLine(line);
-    }
-}
-
 void DunGeonTopRecordCell::onClickWatch() {
     if (m_data) {
         dunGeonManager().send_dungeon_top_record_video_c2s(m_data->p_videoid);
     }
-}
-
-void DunGeonTopRecordCell::_OnDestroy() {
-    if (m_richText) {
-        m_richText->destory();
-        m_richText.reset();
-    }
-    QVBaseCell::_OnDestroy();
 }
 
 // The window.

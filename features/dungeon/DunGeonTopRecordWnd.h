@@ -6,6 +6,7 @@
 #include "engine/Signal.h"
 #include "features/dungeon/DunGeonData.h"
 #include "protocol/dungeon.h"
+#include "features/chat/FightRecordCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -17,29 +18,16 @@
 
 namespace kt {
 
-class RichTextView;
-
 // The row's line: both names as links that ask for the player's profile.
 std::string dunGeonTopRecordText(const DunGeonTopRecordVo& record);
 
-class DunGeonTopRecordCell : public QVBaseCell {
+class DunGeonTopRecordCell : public FightRecordCellOf<DunGeonTopRecordVo> {
 public:
     std::string_view typeName() const override { return "DunGeonTopRecordCell"; }
-    // A DunGeonTopRecordVo; other data leaves the row as it was (logged).
-    void SetData(const GridData& data) override;
-    GridData GetData() override;
-    GridDataId GetDataId() override;
-    void _OnDestroy() override;
-    void onClickWatch();
+    void onClickWatch() override;
 
-    std::optional<DunGeonTopRecordVo> m_data;
-    std::unique_ptr<RichTextView> m_richText;
-    bool is_init = false;
-    bool is_havedata = false;
-
-private:
-    void init();
-    void draw();
+protected:
+    std::string recordText(const DunGeonTopRecordVo& record) const override { return dunGeonTopRecordText(record); }
 };
 
 class DunGeonTopRecordWnd : public NewBaseWnd {

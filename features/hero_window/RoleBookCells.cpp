@@ -126,7 +126,7 @@ void RoleLibraryCell::openTip() {
 }
 
 void RoleLibraryCell::closeTip() {
-    tipsManager().DirectCloseLibraryTip();
+    kt::closeTip(&TipsManager::DirectCloseLibraryTip);
 }
 
 void RoleMagicCell::SetData(const GridData& data) {
@@ -166,7 +166,7 @@ void RoleMagicCell::openTip() {
 }
 
 void RoleMagicCell::closeTip() {
-    tipsManager().DirectCloseSkillTip();
+    kt::closeTip(&TipsManager::DirectCloseSkillTip);
 }
 
 // ---------------------------------------------------------------- a group

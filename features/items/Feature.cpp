@@ -40,8 +40,8 @@ void installTipHooks() {
     items.openSkillTip = [](int32_t skillId, engine::GameObject* anchor, int32_t offset, bool self) {
         tipsManager().DirectOpenSkillTip(skillId, anchor, offset, self);
     };
-    items.closeItemTip = [] { tipsManager().DirectCloseItemTip(); };
-    items.closeSkillTip = [] { tipsManager().DirectCloseSkillTip(); };
+    items.closeItemTip = [] { closeTip(&TipsManager::DirectCloseItemTip); };
+    items.closeSkillTip = [] { closeTip(&TipsManager::DirectCloseSkillTip); };
 
     auto& tips = TipsHooks::get();
     tips.setEquipQualityCorol = [](engine::ui::UILabel* label, int32_t quality) {

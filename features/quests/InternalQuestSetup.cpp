@@ -66,11 +66,19 @@ void installInternalQuestServices() {
     };
     city.inBuildingLevelUpGuide = [] { return commonTaskManager().p_inBuildingLevelUpGuide; };
     city.curGuideCondition = [] { return commonTaskManager().p_curGuideCondition; };
-    city.ResetAchieveTaskGuide = [] { commonTaskManager().ResetAchieveTaskGuide(); };
+    // Building and technology nodes reset the guide as they are destroyed, also after a
+    // restart's clean-up: with no quest manager there is no guide to reset, and making one then
+    // would outlive the clean-up.
+    const auto resetGuide = [] {
+        if (CommonTaskManager::hasInstance()) {
+            commonTaskManager().ResetAchieveTaskGuide();
+        }
+    };
+    city.ResetAchieveTaskGuide = resetGuide;
     auto& tech = TechHooks::get();
     tech.getIsTechLevelUpGuide = [] { return commonTaskManager().p_intechLevelUpGuide; };
     tech.getCurGuideCondition = [] { return commonTaskManager().p_curGuideCondition; };
-    tech.resetAchieveTaskGuide = [] { commonTaskManager().ResetAchieveTaskGuide(); };
+    tech.resetAchieveTaskGuide = resetGuide;
 }
 
 } // namespace kt

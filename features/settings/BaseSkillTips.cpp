@@ -34,7 +34,7 @@ void BaseSkillTips::setSkillId(int32_t skillId, int32_t posydis) {
         takeOverHandlers(this, &BaseSkillTips::onPress, &BaseSkillTips::OnDraged);
     }
     // A cell that changes its skill never leaves the old skill's tip on screen.
-    tipsManager().DirectCloseSkillTip();
+    closeTip(&TipsManager::DirectCloseSkillTip);
     m_skillId = skillId;
     m_posydis = posydis;
     is_havedata = true;
@@ -47,18 +47,18 @@ void BaseSkillTips::onPress(engine::GameObject* /*go*/, bool pressed) {
     if (pressed) {
         tipsManager().DirectOpenSkillTip(m_skillId, gameObject(), m_posydis, true);
     } else {
-        tipsManager().DirectCloseSkillTip();
+        closeTip(&TipsManager::DirectCloseSkillTip);
     }
 }
 
 void BaseSkillTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
-    tipsManager().DirectCloseSkillTip();
+    closeTip(&TipsManager::DirectCloseSkillTip);
 }
 
 void BaseSkillTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     if (TipsManager::hasInstance() || Global::tipsMgr) {
-        tipsManager().DirectCloseSkillTip();
+        closeTip(&TipsManager::DirectCloseSkillTip);
     }
 }
 
@@ -66,7 +66,7 @@ void RideSkillTip::setSkillData(int32_t skillId, int32_t level, int32_t posxdis,
     if (!is_havedata) {
         takeOverHandlers(this, &RideSkillTip::onPress, &RideSkillTip::onDrag);
     }
-    tipsManager().DirectCloseRideSkillTip();
+    closeTip(&TipsManager::DirectCloseRideSkillTip);
     m_skillId = skillId;
     m_skilllevel = level;
     m_posxdis = posxdis;
@@ -81,18 +81,18 @@ void RideSkillTip::onPress(engine::GameObject* /*go*/, bool pressed) {
     if (pressed) {
         tipsManager().DirectOpenRideSkillTip(m_skillId, m_skilllevel, gameObject(), m_posxdis, m_posydis);
     } else {
-        tipsManager().DirectCloseRideSkillTip();
+        closeTip(&TipsManager::DirectCloseRideSkillTip);
     }
 }
 
 void RideSkillTip::onDrag(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
-    tipsManager().DirectCloseRideSkillTip();
+    closeTip(&TipsManager::DirectCloseRideSkillTip);
 }
 
 void RideSkillTip::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     if (TipsManager::hasInstance() || Global::tipsMgr) {
-        tipsManager().DirectCloseRideSkillTip();
+        closeTip(&TipsManager::DirectCloseRideSkillTip);
     }
 }
 
@@ -106,7 +106,7 @@ void BaseExplainTips::setExplainId(int32_t explainId, int32_t posydis) {
     if (!is_init) {
         init();
     }
-    tipsManager().DirectCloseExplainTip();
+    closeTip(&TipsManager::DirectCloseExplainTip);
     m_explainId = explainId;
     m_posydis = posydis;
     is_havedata = true;
@@ -120,18 +120,18 @@ void BaseExplainTips::onPress(engine::GameObject* go, bool pressed) {
     if (pressed) {
         tipsManager().DirectOpenExplainTip(m_explainId, go ? go : gameObject(), m_posydis);
     } else {
-        tipsManager().DirectCloseExplainTip();
+        closeTip(&TipsManager::DirectCloseExplainTip);
     }
 }
 
 void BaseExplainTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta*/) {
-    tipsManager().DirectCloseExplainTip();
+    closeTip(&TipsManager::DirectCloseExplainTip);
 }
 
 void BaseExplainTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     if (TipsManager::hasInstance() || Global::tipsMgr) {
-        tipsManager().DirectCloseExplainTip();
+        closeTip(&TipsManager::DirectCloseExplainTip);
     }
 }
 

@@ -53,6 +53,14 @@ TipsManager& tipsManager() {
     return *TipsManager::Instance();
 }
 
+void closeTip(void (TipsManager::*close)()) {
+    if (Global::tipsMgr) {
+        (Global::tipsMgr.get()->*close)();
+    } else if (TipsManager::hasInstance()) {
+        (TipsManager::Instance().get()->*close)();
+    }
+}
+
 TipsManager::TipsManager() {
     registerMemberHandlers(WndNameDefine::SCHOOL_SKILL_TIPS, this, &TipsManager::OpenSchoolSkillTip,
                            &TipsManager::CloseSchoolSkillTip);

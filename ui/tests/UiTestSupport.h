@@ -365,6 +365,13 @@ protected:
         assets.reset();
         AppConfig::Language = ELanguage::EN;
         CoreTest::TearDown();
+        // Objects destroyed with the scene must not make managers after the clean-up: such a
+        // manager is bound to the scheduler that is gone, and the next test (or, in the client,
+        // the session after a restart) would find its window queue dead.
+        if (PopWindowManager::hasInstance()) {
+            ADD_FAILURE() << "a manager was made while the scene was destroyed, after the clean-up";
+            PopWindowManager::Instance()->doClean();
+        }
     }
 
     static void dropManagers() {

@@ -3,93 +3,20 @@
 // benchmark battle, and a long replay in which every unit casts, is played once so that the
 // storage has grown to what the battle needs, then again, and the steady steps of the second run
 // (fighting before and after, the same units in their slots, alive and untransformed, none about
-// to join) must
-// allocate nothing. The count comes from this test program's own operator new.
+// to join) must allocate nothing. The count comes from the benchmarks' replacement of operator new.
 #include "BattleBenchFixtures.h"
+#include "bench/AllocCount.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
-
-namespace {
-
-thread_local uint64_t t_allocations = 0;
-
-void* allocate(std::size_t n) {
-    ++t_allocations;
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    return allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(n == 0 ? 1 : n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace kt::testing {
 
 namespace {
 
-using Statu = BattleCoreEnums::BattleStatu;
-
-struct Shape {
-    Statu statu;
-    int32_t units = 0;
-    int32_t living = 0;
-    // Units transformed into another creature, with its model and attack.
-    int32_t transformed = 0;
-    size_t joining = 0;
-
-    static Shape of(const BattleCore& core) {
-        Shape s{core.Statu()};
-        core.unitsInStepOrder([&s](const BattleBaseController& u) {
-            ++s.units;
-            s.living += u.isDead() ? 0 : 1;
-            s.transformed += u.effectList().hasEffect(SpellEffectDefine::SPELL_EFFECT_DEACTIVE_AVATAR) ? 1 : 0;
-        });
-        s.joining = core.dynamicCreating().size();
-        return s;
-    }
-    bool steadyTo(const Shape& after) const {
-        return statu == Statu::BATTLE && after.statu == statu && after.units == units && after.living == living &&
-               after.transformed == transformed && joining == 0 && after.joining == 0;
-    }
-};
+using benchdata::StepShape;
 
 struct SteadyCount {
     uint64_t steps = 0;
@@ -106,11 +33,11 @@ SteadyCount playCounting(BattleInput in) {
         return c;
     }
     while (!battle.ended() && c.steps < HeadlessBattle::MAX_STEPS) {
-        const Shape before = Shape::of(battle.core());
-        const uint64_t was = t_allocations;
+        const StepShape before = StepShape::of(battle.core());
+        const uint64_t was = bench::allocations();
         battle.step();
-        const uint64_t made = t_allocations - was;
-        if (before.steadyTo(Shape::of(battle.core()))) {
+        const uint64_t made = bench::allocations() - was;
+        if (before.steadyTo(StepShape::of(battle.core()))) {
             ++c.steadySteps;
             c.steadyAllocations += made;
         }

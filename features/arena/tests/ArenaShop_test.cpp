@@ -107,7 +107,7 @@ protected:
     static std::vector<int32_t> goodsOf(const ArenaShopBigCell& s) {
         std::vector<int32_t> ids;
         for (const auto& c : s.m_cells) {
-            ids.push_back(c ? c->m_honourgoodId : -1);
+            ids.push_back(c ? c->m_goodsId : -1);
         }
         return ids;
     }

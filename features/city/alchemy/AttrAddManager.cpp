@@ -272,7 +272,7 @@ void AttrAddShowCell::onPress(bool pressed) {
     if (pressed) {
         tipsManager().DirectOpenItemTip(AttrAddManager::getItemIdByAttrId(m_effectattrId), gameObject(), 80);
     } else {
-        tipsManager().DirectCloseItemTip();
+        closeTip(&TipsManager::DirectCloseItemTip);
     }
 }
 

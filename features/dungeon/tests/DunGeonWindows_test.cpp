@@ -424,7 +424,7 @@ TEST_F(DunGeonWindowsTest, TheSoulShopOrdersItsGoodsAndColoursPricesByTheChipsHe
     EXPECT_EQ(text(wnd->gameObject(), "soulLb"), "120");
     std::map<int32_t, engine::Color> colours;
     for (DunGeonShopCell* c : wnd->cells()) {
-        colours[c->m_goodId] = widget::labelAt(c->gameObject(), "priceLb")->color();
+        colours[c->m_goodsId] = widget::labelAt(c->gameObject(), "priceLb")->color();
     }
     ASSERT_EQ(colours.size(), 3u);
     EXPECT_EQ(colours[1], ColorDefine::FinishConditionColor);
@@ -436,7 +436,7 @@ TEST_F(DunGeonWindowsTest, TheSoulShopOrdersItsGoodsAndColoursPricesByTheChipsHe
     bought.id = 1;
     receive(bought);
     for (DunGeonShopCell* c : wnd->cells()) {
-        if (c->m_goodId == 1) {
+        if (c->m_goodsId == 1) {
             EXPECT_EQ(widget::labelAt(c->gameObject(), "priceLb")->color(), ColorDefine::UnFinishConditionColor);
         }
     }

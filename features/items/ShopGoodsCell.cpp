@@ -1,0 +1,108 @@
+#include "features/items/ShopGoodsCell.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kt {
+
+namespace {
+// How far above the currency icon its tip stands.
+constexpr int32_t TIP_OFFSET = 80;
+} // namespace
+
+void ShopGoodsCell::init() {
+    is_init = true;
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* icon = widget::childAt(root, "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>();
+    }
+    if (engine::GameObject* bg = widget::childAt(root, "bg")) {
+        // The goods scroll with the grid when dragged.
+        bg->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<ShopGoodsCell> self(this);
+        engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickBg();
+            }
+        };
+    }
+    initGoods();
+}
+
+void ShopGoodsCell::setItemGo(engine::GameObject* itemgo) {
+    if (is_cellready) {
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    if (engine::GameObject* pos = widget::childAt(gameObject(), "itemPos")) {
+        engine::GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : engine::GameObject::Create("item", pos);
+        go->SetActive(true);
+        go->transform()->setLocalScale(engine::Vector3::one());
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        m_itemgo = go;
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needShowName = true;
+        m_itemcell = item;
+    }
+    is_cellready = true;
+    if (is_havedata) {
+        drawGoods();
+    }
+}
+
+void ShopGoodsCell::SetData(const GridData& data) {
+    const std::optional<int64_t> id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error(std::string(typeName()) +
+                            ": a goods cell was given something other than a goods id; it is left as it was");
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    m_goodsId = static_cast<int32_t>(*id);
+    is_havedata = true;
+    if (is_cellready) {
+        drawGoods();
+    }
+}
+
+void ShopGoodsCell::drawItem(int32_t protoId, int32_t count) {
+    if (!m_itemcell) {
+        return;
+    }
+    auto vo = std::make_shared<ItemVo>();
+    if (vo->initDataByProtoId(protoId, count, 0)) {
+        m_itemcell->SetData(vo);
+    }
+    m_itemcell->setTouchEnable(false);
+    m_itemcell->setNameFontSize(22);
+    m_itemcell->setNamePos(0, 76);
+    m_itemcell->setNameoverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight, 156);
+}
+
+engine::ui::UILabel* ShopGoodsCell::drawPrice(int32_t priceType, int64_t price) {
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* icon = widget::childAt(root, "priceIcon")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(priceType, TIP_OFFSET, true);
+    }
+    engine::ui::UILabel* label = widget::labelAt(root, "priceLb");
+    widget::setText(label, std::to_string(price));
+    return label;
+}
+
+} // namespace kt
