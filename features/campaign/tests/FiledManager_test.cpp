@@ -466,6 +466,37 @@ TEST_F(FieldTouchTapTest, ATapOnAMineOfATreasureFieldOpensThatMinesWindow) {
     EXPECT_EQ(clicks(), 1u);
 }
 
+// A tap anywhere on a stall pulls the camera to the stall's pull point, then opens its shop; a
+// stall without a pull point opens nothing.
+TEST_F(FieldTouchTapTest, ATapOnAStallPullsTheCameraThereAndThenOpensItsShop) {
+    pw->registFunc(
+        "LimitShopWnd", [](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* { return nullptr; },
+        [](const Args&) {});
+    touch->initDrag();
+    engine::GameObject* scene = engine::GameObject::Create("FieldContent");
+    engine::GameObject* stall = engine::GameObject::Create("Shop_3", scene);
+    engine::GameObject* pull = engine::GameObject::Create("CameraPullPos", stall);
+    pull->transform()->setPosition({5, 12, -4});
+    engine::GameObject* mesh = engine::GameObject::Create("Mesh", engine::GameObject::Create("Model", stall));
+    touch->onClickCollider(mesh);
+    EXPECT_TRUE(touch->isPulling());
+    EXPECT_FALSE(pw->queued("LimitShopWnd"));
+    for (int i = 0; i < 150 && touch->isPulling(); ++i) {
+        frame();
+    }
+    const WndStruct* opened = pw->queued("LimitShopWnd");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(argAt<int32_t>(opened->parames, 0, 0), 3);
+    const engine::Vector3 at = camGo->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 5);
+    EXPECT_FLOAT_EQ(at.z, -4);
+
+    engine::GameObject* bare = engine::GameObject::Create("Shop_4", scene);
+    touch->onClickCollider(engine::GameObject::Create("Mesh", engine::GameObject::Create("Model", bare)));
+    EXPECT_FALSE(touch->isPulling());
+    engine::Object::DestroyImmediate(scene);
+}
+
 TEST_F(FieldTouchTapTest, ATowerEntranceOfAnotherKindOfSceneDoesNothing) {
     initProgress({101});
     ASSERT_TRUE(show(1));

@@ -99,6 +99,22 @@ TEST_F(TipsManagerTest, OneTipPerKindKeepsItsFirstContentUntilClosed) {
     EXPECT_TRUE(m.m_explainTips);
 }
 
+// Cells close their tip as they are destroyed, also after a restart's clean-up: a close then
+// makes no manager (one made then would be bound to the scheduler that is gone).
+TEST_F(TipsManagerTest, AClosingWithoutAManagerMakesNoneAndOneWithAManagerCloses) {
+    ASSERT_FALSE(TipsManager::hasInstance());
+    closeTip(&TipsManager::DirectCloseItemTip);
+    EXPECT_FALSE(TipsManager::hasInstance());
+    EXPECT_FALSE(Global::tipsMgr);
+
+    tables.feed(R"({"item_proto": {"100": {"name": "Sword"}}})");
+    TipsManager& m = tips();
+    m.DirectOpenItemTip(100, nodeAt(400, 0), 80);
+    ASSERT_TRUE(m.m_itemTips);
+    closeTip(&TipsManager::DirectCloseItemTip);
+    EXPECT_FALSE(m.m_itemTips);
+}
+
 TEST_F(TipsManagerTest, LibraryTipsShareTheSkillLayoutAndOpenOnce) {
     tables.feed(R"({"library_proto": {"5": {"name": "Book", "introduce": "Read me"}}})");
     TipsManager& m = tips();
