@@ -3,21 +3,22 @@
 // experience and pushed the new level) and the level-up window opens over the result; closing it
 // leaves the battle back to the field. And a sweep of the outpost: the peer answers one reward list
 // per fight after the record and the rewards, and the results window lists them one after another.
+// And the battle as the player sees it: its screen with the lord's skill buttons, a tapped skill
+// cast by the lord and reported to the peer with the result.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "battle/flow/ui/BattleUIWnd.h"
+#include "battle/flow/ui/KeyBoard.h"
 #include "defs/AttrKeyDefine.h"
+#include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "battle/flow/BattleManager.h"
-#include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "features/campaign/FiledManager.h"
-#include "features/campaign/OutPostManager.h"
+#include "features/items/ItemManager.h"
 #include "features/login/LoadingManager.h"
-#include "features/world_map/testing/WorldEntry.h"
-#include "world/scene/SceneManager.h"
-#include "tools/peer/testing/ClientHarness.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
@@ -27,7 +28,8 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/ItemAnswers.h"
-#include "features/items/ItemManager.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -162,6 +164,54 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     ASSERT_TRUE(play([&] { return screen.m_hasFlyStar == 3 && screen.m_leftFlyStar == 0; })) << trace();
     EXPECT_EQ(screen.m_partStars, (std::vector<int32_t>{3, 9}));
     EXPECT_EQ(screen.p_tipCell, 0);
+}
+
+TEST_F(FieldEndToEndTest, TheOutpostBattlePlaysOnItsScreenAndATappedSkillIsCastAndReported) {
+    // The battle screen's skill buttons come from its shipped layout.
+    assets->shipped = true;
+    // A fight whose lord has a skill to cast by hand.
+    battle->with([](peer::PeerBattleWorld& w) {
+        w.live = testing::initMessage(testing::battleInput("battle_plain.json"));
+        w.live.battle_type = 0;
+    });
+    ASSERT_TRUE(enterCity()) << trace();
+    OutPostManager& outposts = outPostManager();
+    filedManager().showField(FIELD, LEVEL);
+    ASSERT_TRUE(inField()) << trace();
+    outposts.send_outpost_challenge_c2s(LEVEL);
+
+    BattleManager& flow = *Global::battleMgr;
+    BattleUIWnd* hud = nullptr;
+    ASSERT_TRUE(play([&] {
+        BattleHud* shown = uiCenterManager().getBattleWnd();
+        hud = shown ? shown->gameObject()->GetComponent<BattleUIWnd>() : nullptr;
+        return hud && hud->getIsReady() && flow.p_BattleCore &&
+               flow.p_BattleCore->Statu() == BattleCoreEnums::BattleStatu::BATTLE;
+    })) << trace();
+    const std::vector<int32_t> skills = flow.p_BattleCore->getPlayerControllerSkillids();
+    ASSERT_FALSE(skills.empty());
+    EXPECT_EQ(hud->keyBoardCount(), skills.size());
+    KeyBoard* kb = hud->getKeyBoardBySkillId(skills.front());
+    ASSERT_TRUE(kb);
+    // The player taps until the lord takes the skill up (it waits while no target is in reach).
+    ASSERT_TRUE(play([&] {
+        if (!kb->isCasting() && !(kb->waitNode() && kb->waitNode()->activeSelf())) {
+            kb->onClickSkill();
+        }
+        return kb->isCasting();
+    })) << trace();
+
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    std::vector<qz_net::battle_result_c2s> results;
+    battle->with([&](peer::PeerBattleWorld& w) { results = w.results; });
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_FALSE(results[0].skill_seqs.empty()) << "the cast is in the reported fight";
+    EXPECT_EQ(results[0].skill_seqs.front().skillid, skills.front());
+    // The result window shows what the peer answered: this fight is the defence's (faction 1 is
+    // the attackers'), and a lost fight brings no rewards.
+    EXPECT_NE(results[0].win_faction, 1);
+    EXPECT_EQ(outposts.m_resultWnd->p_data.result, 2);
+    EXPECT_TRUE(outposts.m_resultWnd->p_data.rewards.empty());
 }
 
 TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlayer) {
