@@ -1,6 +1,6 @@
-// The exchange window against the loopback peer: five heroes and a wanted one chosen, the
-// confirmation sends the exchange, and the server's answer empties the window's choices, shows
-// the cooldown on the disabled button and brings the received hero into the roster.
+// The exchange window against the loopback peer: five heroes and a wanted one chosen in their
+// choosers, the confirmation sends the exchange, and the server's answer empties the window's
+// choices, shows the cooldown on the disabled button and brings the received hero into the roster.
 #include "features/city/heroexchange/HeroExchangeWnd.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -9,7 +9,10 @@
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroSetup.h"
+#include "features/items/ItemChooseWnd.h"
 #include "features/items/ItemManager.h"
+#include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideManager.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
@@ -19,6 +22,7 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
+#include "ui/root/UIManager.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -77,8 +81,27 @@ TEST_F(HeroExchangeWndEndToEndTest, AConfirmedExchangeEmptiesTheWindowAndStartsT
     auto* w = dynamic_cast<HeroExchangeWnd*>(heroExchangeManager().m_wnd.get());
     ASSERT_TRUE(w);
 
-    w->onChooseCallBack({501, 502, 503, 504, 505});
-    w->onChooseResultHeroCallBack(602);
+    // A slot opens the chooser of the heroes that can be given; five are ticked and confirmed.
+    w->onClickSelectHero(0);
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(rideManager().m_choosewnd); })) << trace();
+    RideChooseWnd& heroChooser = *rideManager().m_choosewnd;
+    for (int64_t id = 501; id <= 505; ++id) {
+        heroChooser.onClickRoleCell(id);
+    }
+    heroChooser.onSure();
+    EXPECT_EQ(w->chosenIds(), (std::vector<int64_t>{501, 502, 503, 504, 505}));
+    // The wanted hero's box opens the chooser of the heroes to receive; one is picked.
+    w->onClickResultHero();
+    ItemChooseWnd* wanted = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        wanted = popWindowManager().isOpen(WndNameDefine::ITEM_CHOOSE_WND)
+                     ? uiManager().wndLayer->GetComponentInChildren<ItemChooseWnd>()
+                     : nullptr;
+        return wanted != nullptr;
+    })) << trace();
+    wanted->onChooseCell(602, true);
+    wanted->onClickChoose();
+    EXPECT_EQ(w->resultId(), 602);
     w->onHeroExchange();
     ASSERT_TRUE(runUntil([this] { return !dialogs.empty(); })) << trace();
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
