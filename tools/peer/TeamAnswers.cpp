@@ -165,6 +165,14 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
         battle->battle_type = TEAM_BATTLE;
         return V{battle};
     });
+    peer.onRequest(qz_net::group_outpost_result_c2s::MSG_ID, [this, record](const PeerRequest&, const auto&) {
+        std::lock_guard lock(m_mu);
+        record("group_outpost_result_c2s");
+        if (m_world.groupId == 0) {
+            return V{std::make_shared<qz_net::group_outpost_error_s2c>(NOT_ALL_READY)};
+        }
+        return V{teamResult()};
+    });
     peer.onRequest(qz_net::group_close_wnd_c2s::MSG_ID,
                    [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {
                        qz_net::group_close_wnd_c2s m;
@@ -181,6 +189,23 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
         record("group_click_exit_wnd_c2s");
         return V{std::make_shared<qz_net::group_click_exit_wnd_s2c>()};
     });
+}
+
+std::shared_ptr<qz_net::group_outpost_result_s2c> TeamAnswers::teamResult() const {
+    auto r = std::make_shared<qz_net::group_outpost_result_s2c>();
+    r->result = 1;
+    r->outpostid = m_world.outpostId;
+    const auto n = static_cast<int32_t>(m_world.members.size());
+    for (size_t i = 0; i < m_world.members.size(); ++i) {
+        const qz_net::group_member_o& mem = m_world.members[i];
+        qz_net::g_outpost_damage d;
+        d.role.roleid = mem.roleid;
+        d.role.rolename = mem.rolename;
+        d.role.role_title = mem.title;
+        d.permillage = n > 0 ? 1000 / n + (i == 0 ? 1000 % n : 0) : 0;
+        r->damage_list.push_back(std::move(d));
+    }
+    return r;
 }
 
 void TeamAnswers::with(const std::function<void(PeerTeamWorld&)>& fn) {

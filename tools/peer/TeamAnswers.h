@@ -1,7 +1,9 @@
 #pragma once
 // The peer's team instances: a team is created with the client as its leader, a friend invited
 // joins it at once (ready), a ready team's start is answered with its live team battle, and the
-// window's exit is confirmed. A join of a listed team puts the client in as a member. Readiness,
+// window's exit is confirmed. A join of a listed team puts the client in as a member. The team
+// battle's result is the team's win with each member's share of the damage (whole permille, the
+// rest to the first) and no rewards. Readiness,
 // moves between positions, kicks, quitting and disbanding change the team as the server would.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
@@ -61,6 +63,7 @@ public:
 private:
     std::vector<qz_net::MessagePtr> innerInfo();
     std::vector<qz_net::MessagePtr> membersUpdate();
+    std::shared_ptr<qz_net::group_outpost_result_s2c> teamResult() const;
 
     std::mutex m_mu;
     PeerTeamWorld m_world;

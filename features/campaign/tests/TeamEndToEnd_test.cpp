@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
+#include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceManager.h"
@@ -152,6 +153,21 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
                           "group_invite_friend_c2s", "group_adjust_battle_location_c2s", "group_start_battle_c2s"}) {
         EXPECT_NE(std::find(asked.begin(), asked.end(), r), asked.end()) << r;
     }
+
+    // Fought to its end, the battle asks for the team's result; the peer's answer (the team's win
+    // with each member's share of the damage) reaches the result window.
+    OutPostManager& outposts = outPostManager();
+    ASSERT_TRUE(runUntil([&] { return bool(outposts.m_resultWnd); }, 120000, 30)) << trace();
+    const FieldResultData& result = outposts.m_resultWnd->p_data;
+    EXPECT_EQ(result.outpostId, TEAM_LEVEL);
+    ASSERT_EQ(result.damageList.size(), 3u);
+    int32_t permille = 0;
+    for (const auto& d : result.damageList) {
+        permille += d.permillage;
+    }
+    EXPECT_EQ(permille, 1000);
+    EXPECT_EQ(result.damageList[0].role.roleid, self);
+    EXPECT_TRUE(mutilPlayerMgr().getLevelIsPass(TEAM_LEVEL)) << "a won team level counts as passed";
 }
 
 } // namespace
