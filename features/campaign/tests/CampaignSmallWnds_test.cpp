@@ -8,6 +8,7 @@
 #include "features/campaign/FieldRewardCell.h"
 #include "features/campaign/FieldSceneWnds.h"
 #include "features/campaign/TeamInstanceWnd.h"
+#include "features/campaign/tests/FieldWindowsTestSupport.h"
 #include "features/campaign/tests/TeamTestSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/recruiting/NewBarRoleCell.h"
@@ -67,25 +68,11 @@ protected:
         }
         TeamTest::TearDown();
     }
-    // The window's own layout from the shipped files, the further ones blank.
     void serve(std::string_view wnd, const std::string& folder, const std::string& file) {
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
-        ASSERT_FALSE(paths.empty()) << wnd;
-        auto parsed = testing::uiLayout(folder, file);
-        ASSERT_TRUE(parsed) << parsed.error().message;
-        assets->templates[paths[0]] = *parsed;
-        for (size_t k = 1; k < paths.size(); ++k) {
-            assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
-        }
+        testing::serveLayout(*assets, wnd, folder, file);
     }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* lb = root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
-        return lb ? lb->text() : std::string("<none>");
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
-        return go && go->activeInHierarchy();
-    }
+    static std::string text(engine::GameObject* root, std::string_view path) { return testing::textAt(root, path); }
+    static bool shown(engine::GameObject* root, std::string_view path) { return testing::shownAt(root, path); }
     static engine::Vector3 at(engine::GameObject* go) {
         return go ? go->transform()->localPosition() : engine::Vector3{};
     }

@@ -18,6 +18,27 @@
 
 namespace kt::testing {
 
+// The window's first layout from the campaign's own files, every further one blank.
+inline void serveLayout(FakeAssets& assets, std::string_view wnd, const std::string& folder, const std::string& file) {
+    const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
+    ASSERT_FALSE(paths.empty()) << wnd;
+    auto parsed = uiLayout(folder, file);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    assets.templates[paths[0]] = *parsed;
+    for (size_t k = 1; k < paths.size(); ++k) {
+        assets.templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
+    }
+}
+// The text of the label at `path`; "<none>" without one.
+inline std::string textAt(engine::GameObject* root, std::string_view path) {
+    auto* lb = root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
+    return lb ? lb->text() : std::string("<none>");
+}
+inline bool shownAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
+    return go && go->activeInHierarchy();
+}
+
 class FieldWindowsTest : public CampaignTest {
 public:
     // Every path is in the layout (a real layout never makes up a node the window asks for).
@@ -30,25 +51,11 @@ public:
     }
 
 protected:
-    // The window's first layout from the campaign's own files, every further one blank.
     void serve(std::string_view wnd, const std::string& folder, const std::string& file) {
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
-        ASSERT_FALSE(paths.empty()) << wnd;
-        auto parsed = uiLayout(folder, file);
-        ASSERT_TRUE(parsed) << parsed.error().message;
-        assets->templates[paths[0]] = *parsed;
-        for (size_t k = 1; k < paths.size(); ++k) {
-            assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
-        }
+        serveLayout(*assets, wnd, folder, file);
     }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* lb = root ? UIUtils::componentAt<engine::ui::UILabel>(root, path) : nullptr;
-        return lb ? lb->text() : std::string("<none>");
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        engine::GameObject* go = root ? root->findChildExact(path) : nullptr;
-        return go && go->activeInHierarchy();
-    }
+    static std::string text(engine::GameObject* root, std::string_view path) { return textAt(root, path); }
+    static bool shown(engine::GameObject* root, std::string_view path) { return shownAt(root, path); }
     std::vector<std::string> tips() const {
         const auto& l = flyWordManager().m_tipsList;
         return {l.begin(), l.end()};
