@@ -1,0 +1,408 @@
+#include "features/friends/FriendWnd.h"
+
+#include "core/Global.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/FriendDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIText.h"
+#include "features/chat/ChatManager.h"
+#include "features/friends/FriendManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+using FT = FriendDefine::FriendType;
+using Tip = FriendDefine::FriendTipUpdateType;
+
+constexpr int32_t SUB_TYPES[] = {1, 2, 4};
+
+std::string lan(const std::string& key) {
+    return UIUtils::lanStr(key);
+}
+
+void onRelease(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
+            if (!pressed) {
+                fn();
+            }
+        };
+    }
+}
+
+template <class F> void bind(FriendWnd* wnd, std::string_view path, F fn) {
+    engine::Ref<FriendWnd> self(wnd);
+    onRelease(widget::childAt(wnd->gameObject(), path), [self, fn] {
+        if (self) {
+            fn(*self.get());
+        }
+    });
+}
+
+std::string tabPath(int32_t i) {
+    return "tabs/tab" + std::to_string(i);
+}
+
+void markRead(int64_t roleId) {
+    if (Global::chatMgr) {
+        Global::chatMgr->setFriendDataHadReadChat(roleId);
+    }
+}
+
+} // namespace
+
+void FriendWnd::setData(const Args& args) {
+    m_data = args;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd(args);
+}
+
+void FriendWnd::reOpenWnd(const Args& args) {
+    if (!m_isinit) {
+        return;
+    }
+    m_isfirstinit = true;
+    m_data = args;
+    initWnd(args);
+}
+
+void FriendWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_TITLE_STR"));
+    bind(this, "closeBtn", [](FriendWnd&) { popWindowManager().hide(NAME, {}); });
+    const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR", "FRIEND_LANGUAGE_TAB_APPLY_STR"};
+    for (int32_t i = 0; i < 3; ++i) {
+        widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), lan(tabs[i]));
+        bind(this, tabPath(i), [i](FriendWnd& w) { w.onSelectTab(i); });
+    }
+    // The relation list.
+    const char* subs[] = {"FRIEND_LANGUAGE_TAB_FRIEND_STR", "FRIEND_LANGUAGE_TAB_STRANGER_STR",
+                          "FRIEND_LANGUAGE_TAB_BLACK_STR"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string path = "panels/list/subtabs/sub" + std::to_string(i);
+        widget::setText(widget::labelAt(root, path + "/btnLb"), lan(subs[i]));
+        bind(this, path, [i](FriendWnd& w) { w.onSelectSubTab(i); });
+    }
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"), lan("FRIEND_LANGUAGE_TAB_ADD_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"), lan("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
+    bind(this, "panels/list/nofriend/addBtn", [](FriendWnd&) { friendManager().send_friend_recommend_c2s(1); });
+    widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"), lan("FRIEND_LANGUAGE_BTN_GIFT_STR"));
+    bind(this, "panels/list/bottom/allBtn", [](FriendWnd&) { friendManager().send_friend_send_all_and_rec_phy_c2s(); });
+    // The add panel.
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"), lan("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"), lan("FRIEND_LANGUAGE_TAB_BLACK_STR"));
+    bind(this, "panels/add/inner/sub0", [](FriendWnd& w) { w.onAddInnerTab(0); });
+    bind(this, "panels/add/inner/sub1", [](FriendWnd& w) { w.onAddInnerTab(1); });
+    widget::setText(widget::labelAt(root, "panels/add/top/refreshBtn/btnLb"), lan("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
+    bind(this, "panels/add/top/refreshBtn", [](FriendWnd& w) { w.onRefresh(); });
+    bind(this, "panels/add/top/searchBtn", [](FriendWnd& w) { w.onSearch(); });
+    if (GameObject* field = widget::childAt(root, "panels/add/top/input")) {
+        auto* input = field->GetOrAddComponent<eui::UIInput>();
+        input->setDefaultText(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        m_searchInput = input;
+    }
+}
+
+void FriendWnd::initWnd(const Args& args) {
+    onSelectTab(argAt<int32_t>(args, 0, TAB_LIST));
+    for (Tip kind : {Tip::APPLYFRIEND, Tip::CHAT, Tip::GIFT}) {
+        updateTipVisible(static_cast<int32_t>(kind));
+    }
+}
+
+GameObject* FriendWnd::panel(int32_t tab) const {
+    static const char* names[] = {"panels/list", "panels/add", "panels/apply"};
+    return tab >= 0 && tab < 3 ? widget::childAt(gameObject(), names[tab]) : nullptr;
+}
+
+void FriendWnd::onSelectTab(int32_t index) {
+    if (index == TAB_ADD) {
+        // The add tab shows once its recommendations have come.
+        friendManager().send_friend_recommend_c2s(1);
+        return;
+    }
+    setChooseTab(index, 0);
+}
+
+void FriendWnd::setChooseTab(int32_t index, int32_t second) {
+    if (index < 0 || index > 2) {
+        LoggerHelper::WarningF("friend window: no tab {}", index);
+        return;
+    }
+    m_currentTab = index;
+    for (int32_t i = 0; i < 3; ++i) {
+        widget::show(widget::childAt(gameObject(), tabPath(i) + "/selected"), i == index);
+        widget::show(panel(i), i == index);
+    }
+    if (index == TAB_LIST) {
+        if (m_isfirstinit) {
+            m_isfirstinit = false;
+            // The opening sub-tab and role, shown once per opening.
+            m_subTab = std::clamp(argAt<int32_t>(m_data, 1, 0), 0, 2);
+            m_firstSelectRoleId = argAt<int64_t>(m_data, 2, 0);
+            m_firstFill = true;
+            m_listBuilt = true;
+            onSelectSubTab(m_subTab);
+            undateTopTagTips();
+        }
+    } else if (index == TAB_ADD) {
+        m_addBuilt = true;
+        onChooseAddIndex(getIndexByType(second));
+    } else {
+        fillApply();
+    }
+}
+
+void FriendWnd::updateTipVisible(int32_t kind) {
+    if (!m_isinit) {
+        return;
+    }
+    auto& mgr = friendManager();
+    GameObject* root = gameObject();
+    switch (static_cast<Tip>(kind)) {
+    case Tip::APPLYFRIEND: widget::show(widget::childAt(root, tabPath(2) + "/tipsp"), mgr.getHaveApplyData()); break;
+    case Tip::CHAT:
+        widget::show(widget::childAt(root, tabPath(0) + "/tipsp"), mgr.getFriendHadNewChat());
+        if (m_currentTab == TAB_LIST && m_listBuilt) {
+            undateTopTagTips();
+        }
+        break;
+    case Tip::GIFT:
+        if (m_currentTab == TAB_LIST && m_listBuilt) {
+            widget::show(widget::childAt(root, "panels/list/bottom/allBtn/tipsp"), mgr.getIsHaveCanShow());
+        }
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- relation list
+
+int32_t FriendWnd::subTabType() const {
+    return SUB_TYPES[std::clamp(m_subTab, 0, 2)];
+}
+
+void FriendWnd::onSelectSubTab(int32_t index) {
+    if (index < 0 || index > 2) {
+        return;
+    }
+    m_subTab = index;
+    for (int32_t i = 0; i < 3; ++i) {
+        widget::show(widget::childAt(gameObject(), "panels/list/subtabs/sub" + std::to_string(i) + "/selected"),
+                     i == index);
+    }
+    setGridData(subTabType());
+}
+
+void FriendWnd::setGridData(int32_t type) {
+    m_selectRoleData = nullptr;
+    m_listRows = friendManager().getRealtionDataByType(type);
+    std::stable_sort(m_listRows.begin(), m_listRows.end(), &FriendManager::CompareFunc);
+    m_listFocus = 0;
+    if (m_listRows.empty()) {
+        setIsNofriend(true);
+        return;
+    }
+    int64_t focus = 0;
+    if (m_firstFill) {
+        m_firstFill = false;
+        focus = m_firstSelectRoleId;
+    } else if (auto it = m_chanelSelectRoleDict.find(type); it != m_chanelSelectRoleDict.end() && it->second) {
+        focus = it->second->p_roleid;
+    }
+    for (size_t i = 0; focus != 0 && i < m_listRows.size(); ++i) {
+        if (m_listRows[i]->p_roleid == focus) {
+            m_listFocus = static_cast<int32_t>(i) + 1;
+            break;
+        }
+    }
+    setIsNofriend(false);
+}
+
+void FriendWnd::setIsNofriend(bool empty) {
+    GameObject* root = gameObject();
+    const bool friends = m_subTab == 0;
+    widget::show(widget::childAt(root, "panels/list/nofriend"), empty && friends);
+    widget::show(widget::childAt(root, "panels/list/bottom"), !empty && friends);
+}
+
+void FriendWnd::undateTopTagTips() {
+    auto& mgr = friendManager();
+    for (int32_t i = 0; i < 3; ++i) {
+        widget::show(widget::childAt(gameObject(), "panels/list/subtabs/sub" + std::to_string(i) + "/tipsp"),
+                     mgr.getFriendHadNewChatByType(SUB_TYPES[i]));
+    }
+    widget::show(widget::childAt(gameObject(), "panels/list/bottom/allBtn/tipsp"), mgr.getIsHaveCanShow());
+}
+
+void FriendWnd::onSelectRole(const FriendVoPtr& vo) {
+    if (!vo) {
+        return;
+    }
+    m_selectRoleData = vo;
+    m_chanelSelectRoleDict[subTabType()] = vo;
+    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+    markRead(vo->p_roleid);
+}
+
+void FriendWnd::addChatCell(const ChatVoPtr& chat) {
+    if (m_currentTab != TAB_LIST || !m_listBuilt || !chat || chat->isSelf) {
+        return;
+    }
+    if (m_selectRoleData && m_selectRoleData->p_roleid == chat->roleid) {
+        markRead(chat->roleid);
+        return;
+    }
+    undateTopTagTips();
+}
+
+void FriendWnd::undateOnAttrChange(int64_t, int32_t) {
+    // Rows read their records when drawn; the records were changed in place.
+}
+
+void FriendWnd::addNewFirend(const FriendVoPtr& vo) {
+    if (!m_listBuilt || !vo || vo->p_type != subTabType() || m_currentTab != TAB_LIST) {
+        return;
+    }
+    auto at = std::find_if(m_listRows.begin(), m_listRows.end(),
+                           [&](const FriendVoPtr& r) { return r->p_roleid == vo->p_roleid; });
+    if (at != m_listRows.end()) {
+        *at = vo;
+    } else {
+        m_listRows.insert(std::upper_bound(m_listRows.begin(), m_listRows.end(), vo, &FriendManager::CompareFunc), vo);
+    }
+    setIsNofriend(false);
+}
+
+void FriendWnd::onDeleteFriendData(const FriendVoPtr& vo) {
+    if (!m_listBuilt || !vo || vo->p_type != subTabType() || m_currentTab != TAB_LIST) {
+        return;
+    }
+    std::erase_if(m_listRows, [&](const FriendVoPtr& r) { return r->p_roleid == vo->p_roleid; });
+    if (m_selectRoleData && m_selectRoleData->p_roleid == vo->p_roleid) {
+        m_selectRoleData = nullptr;
+    }
+    if (m_listRows.empty()) {
+        setIsNofriend(true);
+    }
+}
+
+// ---------------------------------------------------------------- add panel
+
+void FriendWnd::onAddInnerTab(int32_t index) {
+    const int32_t type = index == 1 ? 4 : 1;
+    if (friendManager().getSearchFriendData(type)) {
+        onChooseAddIndex(index);
+        return;
+    }
+    friendManager().send_friend_recommend_c2s(type);
+}
+
+void FriendWnd::onChooseAddIndex(int32_t index) {
+    m_addIndex = index == 1 ? 1 : 0;
+    m_friendtype = m_addIndex == 1 ? 4 : 1;
+    GameObject* root = gameObject();
+    eui::UILabel* empty = widget::labelAt(root, "panels/add/emptyLb");
+    widget::show(empty, false);
+    const FriendList* list = friendManager().getSearchFriendData(m_friendtype);
+    if (list) {
+        m_addRows = *list;
+    }
+    if (!list || list->empty()) {
+        widget::setText(empty, lan(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
+        widget::show(empty, true);
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+        widget::show(widget::childAt(root, "panels/add/inner/sub" + std::to_string(i) + "/selected"), i == m_addIndex);
+    }
+}
+
+void FriendWnd::onRefresh() {
+    friendManager().send_friend_recommend_c2s(m_friendtype);
+}
+
+void FriendWnd::onSearch() {
+    std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
+    if (text.empty()) {
+        flyWordManager().showSystemTips(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        return;
+    }
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    checkOtherManager().send_inspect_role_base_c2s(text, 0);
+}
+
+void FriendWnd::onAddRow(const FriendVoPtr& vo) {
+    if (vo) {
+        friendManager().send_add_friend_c2s(m_friendtype, vo->p_rolename);
+    }
+}
+
+void FriendWnd::onSendInviteBack(int64_t roleId) {
+    if (m_currentTab != TAB_ADD) {
+        return;
+    }
+    for (auto& r : m_addRows) {
+        if (r->p_roleid == roleId) {
+            r->p_hadapply = true;
+        }
+    }
+}
+
+void FriendWnd::onAddEnemyBack(int64_t roleId) {
+    onSendInviteBack(roleId);
+}
+
+void FriendWnd::onReceiveSearch(int32_t type) {
+    if (m_currentTab != TAB_ADD) {
+        setChooseTab(TAB_ADD, type);
+        return;
+    }
+    onChooseAddIndex(getIndexByType(type));
+}
+
+// ---------------------------------------------------------------- applications
+
+void FriendWnd::fillApply() {
+    m_applyRows = friendManager().getApplyFriednData();
+    GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "panels/apply/top"), false);
+    eui::UILabel* empty = widget::labelAt(root, "panels/apply/emptyLb");
+    widget::show(empty, m_applyRows.empty());
+}
+
+void FriendWnd::addApplyFriend(const FriendVoPtr& vo) {
+    if (m_currentTab == TAB_APPLY && vo) {
+        m_applyRows.push_back(vo);
+        widget::show(widget::childAt(gameObject(), "panels/apply/emptyLb"), false);
+    }
+}
+
+void FriendWnd::onDeleteApplyData(int64_t roleId) {
+    if (m_currentTab != TAB_APPLY) {
+        return;
+    }
+    auto at = std::find_if(m_applyRows.begin(), m_applyRows.end(),
+                           [&](const FriendVoPtr& r) { return r->p_roleid == roleId; });
+    if (at != m_applyRows.end()) {
+        m_applyRows.erase(at);
+    }
+}
+
+} // namespace kt

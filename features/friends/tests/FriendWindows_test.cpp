@@ -1,0 +1,171 @@
+// The friend windows on their shipped layouts: the friend window's tabs (the add tab only after
+// its recommendations), the relation list's sub-tabs and order, selecting a role (the private
+// chat opens, its messages are read), the private chat's header, its 20-message window and time
+// header, and the invitation gift window's states and reward rows.
+#include "engine/ui/UILabel.h"
+#include "features/friends/FriendChatWnd.h"
+#include "features/friends/FriendWnd.h"
+#include "features/friends/tests/FriendTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::relation;
+
+class FriendWindowsTest : public testing::FriendTest {
+protected:
+    void SetUp() override {
+        FriendTest::SetUp();
+        useShippedLayouts();
+    }
+    FriendWnd* friendWnd(const Args& args) { return dynamic_cast<FriendWnd*>(openWnd(FriendManager::WND, args)); }
+    FriendChatWnd* chatWnd(const FriendVoPtr& vo) {
+        return dynamic_cast<FriendChatWnd*>(openWnd(FriendManager::CHAT_WND, Args{vo}));
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root->findChild(path);
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root->findChild(path);
+        return go && go->activeSelf();
+    }
+};
+
+TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
+    FriendWnd* w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, -1);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/add"));
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 4;
+    rec.recommend_list = {relation(31, 0), relation(32, 0)};
+    receive(rec);
+    EXPECT_EQ(w->m_currentTab, FriendWnd::TAB_ADD);
+    EXPECT_TRUE(shown(w->gameObject(), "panels/add"));
+    EXPECT_EQ(w->addType(), 4);
+    ASSERT_EQ(w->addRows().size(), 2u);
+    receive(qz_net::friend_add_success_s2c(4, 32));
+    EXPECT_FALSE(w->addRows()[0]->p_hadapply);
+    EXPECT_TRUE(w->addRows()[1]->p_hadapply);
+    // An empty list of the other kind shows its own empty text.
+    rec.type = 1;
+    rec.recommend_list.clear();
+    receive(rec);
+    EXPECT_EQ(w->addType(), 1);
+    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+}
+
+TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTabs) {
+    auto enemyOld = relation(41, 4, 10);
+    auto enemyNew = relation(42, 4, 20);
+    auto high = relation(51, 1);
+    high.role.rolelevel = 30;
+    auto low = relation(52, 1);
+    low.role.rolelevel = 10;
+    qz_net::init_friend_s2c init;
+    init.relation = {enemyOld, enemyNew, low, high};
+    receive(init);
+    FriendWnd* w = friendWnd(Args{0, 2, int64_t{41}});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->subTabType(), 4);
+    ASSERT_EQ(w->listRows().size(), 2u);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 42);
+    EXPECT_EQ(w->listFocus(), 2);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/list/bottom"));
+
+    w->onSelectSubTab(0);
+    ASSERT_EQ(w->listRows().size(), 2u);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    w->onSelectTab(FriendWnd::TAB_APPLY);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/list"));
+    w->onSelectTab(FriendWnd::TAB_LIST);
+    EXPECT_EQ(w->subTabType(), 1);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+}
+
+TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
+    add(relation(61, 1));
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 61), false);
+    EXPECT_TRUE(friends().getFriendHadNewChat());
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "tabs/tab0/tipsp"));
+    w->onSelectRole(friends().getFriendVo(61));
+    EXPECT_FALSE(friends().getFriendHadNewChat());
+    for (int i = 0; i < 10 && !friends().m_friendchatwnd; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(friends().m_friendchatwnd);
+    // A message from the selected role while the list shows is read at once.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 61), false);
+    EXPECT_FALSE(friends().getFriendHadNewChat());
+}
+
+TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
+    add(relation(71, 1));
+    FriendChatWnd* w = chatWnd(friends().getFriendVo(71));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "top/friend"));
+    EXPECT_EQ(text(w->gameObject(), "top/friend/countLb"), "1/100");
+    EXPECT_FALSE(shown(w->gameObject(), "content/time"));
+    for (int i = 0; i < 21; ++i) {
+        auto info = testing::chatInfo(ChatChannelType::PRIVATE, 71, "m" + std::to_string(i));
+        info.timestamp = 1000 + i * 60;
+        chat().addChat(std::make_shared<ChatVo>(info), false);
+    }
+    ASSERT_EQ(w->shown().size(), FriendChatWnd::MAX_SHOWN);
+    EXPECT_EQ(w->shown().front()->content, "m1");
+    EXPECT_TRUE(shown(w->gameObject(), "content/time"));
+    EXPECT_EQ(text(w->gameObject(), "content/time/timeLb"), "01-01 00:16");
+    // Another role's message is not this conversation's.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 72), false);
+    EXPECT_EQ(w->shown().back()->content, "m20");
+    w->onSend();
+    EXPECT_TRUE(tipShown("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+}
+
+TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeader) {
+    auto vo = std::make_shared<FriendVo>();
+    vo->p_roleid = 81;
+    vo->p_type = 2;
+    FriendChatWnd* w = chatWnd(vo);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "top/stranger"));
+    EXPECT_FALSE(shown(w->gameObject(), "top/friend"));
+    EXPECT_FALSE(shown(w->gameObject(), "top/enemy"));
+}
+
+TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
+    tables.feed(R"({"friend_invite_gift_proto": {"5": {"rewards": [[30001, 2], [30002, 1]]}}})");
+    qz_net::friend_invite_init_s2c init;
+    init.invite_count = 4;
+    receive(init);
+    auto* w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "FRIEND_LANGUAGE_GET_CONDITION_STR(5)");
+    EXPECT_FALSE(shown(w->gameObject(), "getBtn"));
+    engine::GameObject* pos = w->gameObject()->findChild("itemPos");
+    ASSERT_EQ(pos->childCount(), 2u);
+    EXPECT_FLOAT_EQ(pos->transform()->localPosition().x, -95);
+    EXPECT_FLOAT_EQ(pos->child(1)->transform()->localPosition().x, 200);
+    struct Case {
+        size_t count;
+        float x, step;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 110}, {3, -140, 140}, {4, -180, 120}, {6, 0, 110}}) {
+        EXPECT_FLOAT_EQ(FriendGiftWnd::rewardRow(c.count).startX, c.x) << c.count;
+        EXPECT_FLOAT_EQ(FriendGiftWnd::rewardRow(c.count).step, c.step) << c.count;
+    }
+    pw->hide(FriendManager::GIFT_WND, {});
+    receive(qz_net::friend_invite_update_s2c(5));
+    w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "getBtn"));
+}
+
+} // namespace
+} // namespace kt
