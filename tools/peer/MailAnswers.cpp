@@ -7,6 +7,7 @@
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kt::peer {
 
@@ -67,6 +68,11 @@ MailAnswers::MailAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* it
         }
         return Replies{};
     });
+    // Without a push connection, pushes go out with the answer to the client's next poll.
+    peer.onPoll(this, [this](const PeerRequest&) {
+        std::lock_guard lock(m_mu);
+        return std::exchange(m_unsent, {});
+    });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
@@ -74,6 +80,7 @@ MailAnswers::MailAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* it
 }
 
 MailAnswers::~MailAnswers() {
+    m_peer.onPoll(this, nullptr);
     if (m_peerWorld) {
         std::lock_guard lock(m_peerWorld->mu);
         m_peerWorld->setLoginPart(family.name, {});
@@ -94,24 +101,32 @@ std::vector<qz_net::MessagePtr> MailAnswers::initMessages() {
     return {mails, letters};
 }
 
-bool MailAnswers::deliver(const qz_net::mi& mail) {
+void MailAnswers::send(qz_net::MessagePtr msg) {
+    if (m_peer.hasTcpClient() && m_peer.push(*msg)) {
+        return;
+    }
+    std::lock_guard lock(m_mu);
+    m_unsent.push_back(std::move(msg));
+}
+
+void MailAnswers::deliver(const qz_net::mi& mail) {
     {
         std::lock_guard lock(m_mu);
         m_world.mails.push_back(mail);
     }
-    qz_net::mail_arrived_s2c m;
-    m.mail_info = mail;
-    return m_peer.hasTcpClient() && m_peer.push(m);
+    auto m = std::make_shared<qz_net::mail_arrived_s2c>();
+    m->mail_info = mail;
+    send(m);
 }
 
-bool MailAnswers::addLetter(const qz_net::fl& letter) {
+void MailAnswers::addLetter(const qz_net::fl& letter) {
     {
         std::lock_guard lock(m_mu);
         m_world.letters.push_back(letter);
     }
-    qz_net::foe_letter_add_s2c m;
-    m.letter = letter;
-    return m_peer.hasTcpClient() && m_peer.push(m);
+    auto m = std::make_shared<qz_net::foe_letter_add_s2c>();
+    m->letter = letter;
+    send(m);
 }
 
 MailAnswers::Replies MailAnswers::give(const std::vector<qz_net::rw>& rewards) {

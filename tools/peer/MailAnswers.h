@@ -48,9 +48,10 @@ public:
 
     void with(const std::function<void(PeerMailWorld&)>& fn);
     std::vector<qz_net::MessagePtr> initMessages();
-    // Holds the mail and pushes its arrival; false without a push connection.
-    bool deliver(const qz_net::mi& mail);
-    bool addLetter(const qz_net::fl& letter);
+    // Holds the mail (the letter) and pushes its arrival: over the push connection when one is
+    // open, else with the answer to the client's next poll.
+    void deliver(const qz_net::mi& mail);
+    void addLetter(const qz_net::fl& letter);
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
@@ -59,12 +60,14 @@ private:
     Replies onDeleteAll(const std::vector<uint8_t>& packet);
     Replies onTakeAll(const std::vector<uint8_t>& packet);
     Replies give(const std::vector<qz_net::rw>& rewards);
+    void send(qz_net::MessagePtr msg);
 
     GameServerPeer& m_peer;
     std::mutex m_mu;
     PeerMailWorld m_world;
     PeerWorld* m_peerWorld;
     ItemAnswers* m_items;
+    Replies m_unsent;
 };
 
 } // namespace kt::peer
