@@ -7,7 +7,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIText.h"
+#include "defs/ColorDefine.h"
 #include "features/chat/ChatManager.h"
+#include "features/login/ServerDataTimeManager.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -299,6 +301,57 @@ void FriendWnd::onDeleteFriendData(const FriendVoPtr& vo) {
     }
     if (m_listRows.empty()) {
         setIsNofriend(true);
+    }
+}
+
+FriendWnd::RowLook FriendWnd::rowLook(const FriendVo& vo, int32_t subType, int64_t now) {
+    RowLook look;
+    if (subType == static_cast<int32_t>(FT::FRIEND)) {
+        look.gift = true;
+        look.giftLive = vo.p_phy_rec_tag == static_cast<int32_t>(FriendDefine::FriendReceiveGiftTag::CANRECEIVE);
+        look.giftBlack =
+            !look.giftLive && vo.p_phy_send_tag == static_cast<int32_t>(FriendDefine::FriendSendGiftTag::HADSEND);
+        look.inspectX = -72;
+        look.chatX = -136;
+    } else if (subType == static_cast<int32_t>(FT::STRANGE)) {
+        look.add = true;
+        look.inspectX = -72;
+        look.chatX = -136;
+    } else {
+        look.inspectX = 0;
+        look.chatX = -72;
+    }
+    const bool enemy = vo.p_type == static_cast<int32_t>(FT::ENEMY);
+    look.grey = vo.p_online != 1;
+    if (enemy) {
+        look.onlineText = lan("FRIEND_LANGUAGE_ENEMY_TYPE_" + std::to_string(vo.p_sub_type));
+        look.onlineColor = ColorDefine::RED;
+    } else if (vo.p_online == 1) {
+        look.onlineText = lan("GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
+        look.onlineColor = ColorDefine::GREEN;
+    } else {
+        look.onlineText = Global::servertimeMgr ? Global::servertimeMgr->getofflineTimeByTimeStamp(vo.p_offline_time)
+                                                : std::to_string(now - vo.p_offline_time);
+        look.onlineColor = ColorDefine::GREY;
+    }
+    return look;
+}
+
+void FriendWnd::onRowGift(const FriendVoPtr& vo) {
+    if (vo) {
+        friendManager().onGiftButton(*vo);
+    }
+}
+
+void FriendWnd::onRowAdd(const FriendVoPtr& vo) {
+    if (vo) {
+        friendManager().send_add_friend_c2s(static_cast<int32_t>(FT::FRIEND), vo->p_rolename);
+    }
+}
+
+void FriendWnd::onRowInspect(const FriendVoPtr& vo) {
+    if (vo) {
+        checkOtherManager().send_inspect_role_base_c2s(vo->p_rolename, vo->p_type == static_cast<int32_t>(FT::ENEMY) ? 1 : 0);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "engine/Ref.h"
 #include "features/chat/ChatVo.h"
 #include "features/friends/FriendData.h"
+#include "engine/Math.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace kt {
@@ -55,6 +57,23 @@ public:
     // 1-based place of the row brought into view, 0 for the top.
     int32_t listFocus() const { return m_listFocus; }
     FriendVoPtr selected() const { return m_selectRoleData; }
+
+    // What a relation row shows under a sub-tab's kind.
+    struct RowLook {
+        bool gift = false;       // the gift button
+        bool giftLive = false;   // white and animated: a gift can be taken
+        bool giftBlack = false;  // stamina already sent
+        bool add = false;        // the add button (strangers)
+        float inspectX = 0, chatX = 0;
+        std::string onlineText;
+        engine::Color onlineColor;
+        bool grey = false;       // the offline look
+    };
+    static RowLook rowLook(const FriendVo& vo, int32_t subType, int64_t now);
+    // A row's gift button: take, else send, else the already-sent tip.
+    void onRowGift(const FriendVoPtr& vo);
+    void onRowAdd(const FriendVoPtr& vo);
+    void onRowInspect(const FriendVoPtr& vo);
 
     // The add panel.
     static int32_t getIndexByType(int32_t type) { return type == 4 ? 1 : 0; }

@@ -35,7 +35,7 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"BoxRewardServices::send_k_g_boss_act_recv_reward_c2s", "boss_events"},
         {"BoxRewardServices::send_score_table_recv_seq_number_box_c2s", "score_table"},
         {"CampaignServices::onRewardWndClosed", "activities"},
-        {"ChatServices::setEvaluateData", "friends"},
+        {"ChatServices::setEvaluateData", "evaluations"},
         {"CityServices::activityTipVisible", "activities"},
         {"CityServices::collegeDiscountTag", "black_market"},
         {"CityServices::getIshaveCard", "charge"},

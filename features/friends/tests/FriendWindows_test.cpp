@@ -2,6 +2,7 @@
 // its recommendations), the relation list's sub-tabs and order, selecting a role (the private
 // chat opens, its messages are read), the private chat's header, its 20-message window and time
 // header, and the invitation gift window's states and reward rows.
+#include "defs/ColorDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendWnd.h"
@@ -103,6 +104,50 @@ TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
     // A message from the selected role while the list shows is read at once.
     chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 61), false);
     EXPECT_FALSE(friends().getFriendHadNewChat());
+}
+
+TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
+    auto vo = [](int32_t type, int32_t rec, int32_t send, int32_t online, int32_t sub = 0) {
+        FriendVo v;
+        v.p_type = type;
+        v.p_phy_rec_tag = rec;
+        v.p_phy_send_tag = send;
+        v.p_online = online;
+        v.p_sub_type = sub;
+        return v;
+    };
+    struct Case {
+        FriendVo v;
+        int32_t subType;
+        bool gift, live, black, add;
+        float inspectX, chatX;
+        std::string online;
+    };
+    const std::vector<Case> cases{
+        {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(1, 0, 0, 1), 1, true, false, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(2, 0, 0, 1), 2, false, false, false, true, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(4, 1, 0, 1, 2), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_2"},
+        {vo(4, 0, 0, 0, 3), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_3"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto look = FriendWnd::rowLook(cases[i].v, cases[i].subType, 0);
+        EXPECT_EQ(look.gift, cases[i].gift) << i;
+        EXPECT_EQ(look.giftLive, cases[i].live) << i;
+        EXPECT_EQ(look.giftBlack, cases[i].black) << i;
+        EXPECT_EQ(look.add, cases[i].add) << i;
+        EXPECT_FLOAT_EQ(look.inspectX, cases[i].inspectX) << i;
+        EXPECT_FLOAT_EQ(look.chatX, cases[i].chatX) << i;
+        EXPECT_EQ(look.onlineText, cases[i].online) << i;
+    }
+    EXPECT_TRUE(FriendWnd::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
+    EXPECT_TRUE(FriendWnd::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
+    // The gift button of a friend whose gift was taken and to whom stamina went says so.
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    w->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
+    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
 }
 
 TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
