@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/MineManager.h"
+#include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
@@ -229,6 +230,10 @@ void FoeLetterWnd::showLetter() {
     mgr.send_foe_letter_read_c2s(m_foevo.p_id);
     mgr.deleteData(m_foevo.p_id);
     widget::setText(widget::labelAt(root, "timeLb"), m_foevo.getShowTime());
+    // The attacker's dislike thumb, without its count.
+    if (GameObject* thumb = widget::childAt(root, "thumb/pos")) {
+        ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, thumb, m_foevo.p_foe.roleid, 2, 0, false);
+    }
 }
 
 void FoeLetterWnd::onCheck() {

@@ -70,7 +70,7 @@ def foe_letter_wnd():
         lb("titleLb", (0, 220), 26),
         button("closeBtn", "btn_close", 60, 60, (370, 220)),
         node("message", (0, 80), None, [lb("textLb", None, 20)]),
-        node("thumb", (-250, -100), None, [lb("thumbLb", (60, 0))]),
+        node("thumb", (-250, -100), None, [node("pos", (0, 0)), lb("thumbLb", (60, 0))]),
         lb("timeLb", (200, -100), 18),
         text_button("checkBtn", (-220, -200)),
         text_button("goBtn", (0, -200)),

@@ -4,6 +4,7 @@
 // the attachments' rows, the long press that selects a content for translation, and the foe
 // letters shown newest first.
 #include "engine/ui/UILabel.h"
+#include "features/chat/ChatServices.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mail/FoeLetterManager.h"
@@ -247,6 +248,11 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     init.letters = {letter(1, 1, 100), letter(2, 2, 300), letter(3, 3, 200)};
     receive(init);
     EXPECT_TRUE(foeLetterManager().getTipsVisible());
+    std::vector<int64_t> thumbs;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t, bool) {
+        EXPECT_EQ(type, 2);
+        thumbs.push_back(role);
+    };
     auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
     ASSERT_TRUE(w);
     std::vector<int32_t> order;
@@ -265,6 +271,8 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     EXPECT_EQ(next, (std::vector<std::string>{"FOELETTER_LANGUAGE_NEXT_BTN_STR", "FOELETTER_LANGUAGE_NEXT_BTN_STR",
                                               "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
     EXPECT_FALSE(foeLetterManager().getTipsVisible());
+    EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
+    ChatHooks::reset();
 }
 
 TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {
