@@ -54,11 +54,15 @@ void registerFeature(FeatureSetup& setup) {
         chat.friendAddChatCell = [](const ChatVoPtr& vo) { friendManager().addChatCell(vo); };
         chat.friendUpdateTipVisible = [](int32_t type) { friendManager().updateTipVisible(type); };
         chat.isFriend = [](int64_t id) { return friendManager().getIsFriend(id); };
-        chat.isEnemy = [](int64_t id) { return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY)); };
+        chat.isEnemy = [](int64_t id) {
+            return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
+        };
         chat.sendAddFriend = [](int32_t relation, const std::string& name) {
             friendManager().send_add_friend_c2s(relation, name);
         };
-        chat.sendDeleteFriend = [](int64_t id, int32_t relation) { friendManager().send_delete_friend_c2s(id, relation); };
+        chat.sendDeleteFriend = [](int64_t id, int32_t relation) {
+            friendManager().send_delete_friend_c2s(id, relation);
+        };
         chat.openFriendChat = &openChatWith;
         HeadHooks::get().isEnemy = [](int64_t id) {
             return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));

@@ -109,7 +109,8 @@ void FriendChatWnd::initWnd() {
         widget::setText(widget::labelAt(root, "top/friend/countLb"),
                         countText(friendManager().getFriendTotalAndMaxNum()));
     } else if (!isStranger) {
-        widget::setText(widget::labelAt(root, "top/enemy/countLb"), countText(friendManager().getEnemyTotalAndMaxNum()));
+        widget::setText(widget::labelAt(root, "top/enemy/countLb"),
+                        countText(friendManager().getEnemyTotalAndMaxNum()));
     }
     m_shown.clear();
     if (Global::chatMgr) {
@@ -126,7 +127,8 @@ void FriendChatWnd::initWnd() {
 void FriendChatWnd::setTime(const ChatVoPtr& first) {
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "content/time"), true);
-    widget::setText(widget::labelAt(root, "content/time/timeLb"), TimeUtils::formatTime("MM-dd HH:mm", first->timestamp));
+    widget::setText(widget::labelAt(root, "content/time/timeLb"),
+                    TimeUtils::formatTime("MM-dd HH:mm", first->timestamp));
 }
 
 void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
@@ -169,11 +171,16 @@ void FriendChatWnd::onSend() {
 
 FriendGiftWnd::RewardRow FriendGiftWnd::rewardRow(size_t count) {
     switch (count) {
-    case 1: return {0, 110, true};
-    case 2: return {-95, 200, true};
-    case 3: return {-140, 140, true};
-    case 4: return {-180, 120, true};
-    default: return {0, 110, false};
+    case 1:
+        return {0, 110, true};
+    case 2:
+        return {-95, 200, true};
+    case 3:
+        return {-140, 140, true};
+    case 4:
+        return {-180, 120, true};
+    default:
+        return {0, 110, false};
     }
 }
 

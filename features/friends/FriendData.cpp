@@ -31,17 +31,38 @@ bool FriendVo::updateAttr(const qz_net::kvobject& attr) {
     try {
         const World::AttrValue v = World::AttrValue::fromKv(attr.value);
         switch (static_cast<int32_t>(attr.key)) {
-        case D::FRIEND_UPDATE_KEY_ONLINE: p_online = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_TITLE: p_title = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_LEVEL: p_level = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_FIGHTFORCE: p_fightforce = v.toInt64(); return true;
-        case D::FRIEND_UPDATE_KEY_ICON_ID: p_iconId = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_PHY_REC_TAG: p_phy_rec_tag = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_PHY_SEND_TAG: p_phy_send_tag = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_LAST_ONLINE_TAG: p_offline_time = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_FRAME: p_frameId = v.toInt32(); return true;
-        case D::FRIEND_UPDATE_KEY_NAME: p_rolename = v.toString(); return true;
-        default: return false;
+        case D::FRIEND_UPDATE_KEY_ONLINE:
+            p_online = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_TITLE:
+            p_title = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_LEVEL:
+            p_level = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_FIGHTFORCE:
+            p_fightforce = v.toInt64();
+            return true;
+        case D::FRIEND_UPDATE_KEY_ICON_ID:
+            p_iconId = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_PHY_REC_TAG:
+            p_phy_rec_tag = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_PHY_SEND_TAG:
+            p_phy_send_tag = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_LAST_ONLINE_TAG:
+            p_offline_time = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_FRAME:
+            p_frameId = v.toInt32();
+            return true;
+        case D::FRIEND_UPDATE_KEY_NAME:
+            p_rolename = v.toString();
+            return true;
+        default:
+            return false;
         }
     } catch (const std::exception& e) {
         LoggerHelper::WarningF("friends: attribute {} of role {} not applied ({})", attr.key, p_roleid, e.what());
@@ -51,11 +72,16 @@ bool FriendVo::updateAttr(const qz_net::kvobject& attr) {
 
 OrderedMap<int64_t, FriendVoPtr>* FriendData::storeOf(int32_t type) {
     switch (static_cast<FriendDefine::FriendType>(type)) {
-    case FriendDefine::FriendType::FRIEND: return &m_FriendList;
-    case FriendDefine::FriendType::STRANGE: return &m_StrangeList;
-    case FriendDefine::FriendType::BLACK: return &m_BlackList;
-    case FriendDefine::FriendType::ENEMY: return &m_EnemyList;
-    default: return nullptr;
+    case FriendDefine::FriendType::FRIEND:
+        return &m_FriendList;
+    case FriendDefine::FriendType::STRANGE:
+        return &m_StrangeList;
+    case FriendDefine::FriendType::BLACK:
+        return &m_BlackList;
+    case FriendDefine::FriendType::ENEMY:
+        return &m_EnemyList;
+    default:
+        return nullptr;
     }
 }
 

@@ -173,8 +173,7 @@ void FriendInventPanel::build() {
         widget::setText(widget::labelAt(go, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
         widget::setText(widget::labelAt(go, "titleLb"), std::to_string(id));
         widget::setSprite(widget::spriteAt(go, "icon"), std::string(row.giftIcon));
-        onRelease(widget::childAt(go, "icon"),
-                  [id] { popWindowManager().open(FriendManager::GIFT_WND, Args{id}); });
+        onRelease(widget::childAt(go, "icon"), [id] { popWindowManager().open(FriendManager::GIFT_WND, Args{id}); });
         onRelease(widget::childAt(go, "getBtn"), [self, id] {
             if (self) {
                 self->onTake(id);
@@ -215,10 +214,10 @@ void FriendInventPanel::drawSubmit() {
     if (auto* btn = widget::at<eui::UIButton>(root, "submit/input/confirmBtn")) {
         btn->setIsEnabled(open);
     }
-    widget::setText(widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
-                    open ? lan("FRIEND_LANGUAGE_INVENT_SURE_STR")
-                         : lan("FRIEND_LANGUAGE_INVENT_OPEN_STR",
-                               {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
+    widget::setText(
+        widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
+        open ? lan("FRIEND_LANGUAGE_INVENT_SURE_STR")
+             : lan("FRIEND_LANGUAGE_INVENT_OPEN_STR", {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
 }
 
 void FriendInventPanel::onInvitecountChange() {
@@ -264,8 +263,8 @@ void FriendInventPanel::onConfirm() {
         [self, code, url](const std::shared_ptr<engine::WWW>& www) {
             loadingManager().HideLoading(LoadingType::MSG);
             const auto& bytes = www->bytes();
-            const std::string body(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
-                                                                      std::min(bytes.size(), MAX_ANSWER + 1)));
+            const std::string body(bytes.begin(),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), MAX_ANSWER + 1)));
             if (WWWLoader* l = WWWLoader::Instance()) {
                 l->dispose(url);
             }
@@ -287,7 +286,8 @@ void FriendInventPanel::onAnswer(const std::string& code, std::string_view body)
     }
     const InviteCheckAnswer answer = readInviteCheckAnswer(body);
     switch (answer.kind) {
-    case InviteCheckAnswer::Kind::Nothing: return;
+    case InviteCheckAnswer::Kind::Nothing:
+        return;
     case InviteCheckAnswer::Kind::NotFound:
         flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
         return;

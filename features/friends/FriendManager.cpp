@@ -422,10 +422,17 @@ void FriendManager::recv_friend_add_success_s2c(const qz_net::friend_add_success
 
 void FriendManager::recv_friend_delete_success_s2c(const qz_net::friend_delete_success_s2c& msg) {
     switch (static_cast<FT>(msg.type)) {
-    case FT::FRIEND: tip("FRIEND_DELETE_FRIEND_SUCCESS"); break;
-    case FT::BLACK: tip("FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR"); break;
-    case FT::ENEMY: tip("FRIEND_DELETE_ENEMY_SUCCESS"); break;
-    default: break;
+    case FT::FRIEND:
+        tip("FRIEND_DELETE_FRIEND_SUCCESS");
+        break;
+    case FT::BLACK:
+        tip("FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR");
+        break;
+    case FT::ENEMY:
+        tip("FRIEND_DELETE_ENEMY_SUCCESS");
+        break;
+    default:
+        break;
     }
 }
 

@@ -3,15 +3,15 @@
 #include "core/Global.h"
 #include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIText.h"
-#include "defs/ColorDefine.h"
 #include "features/chat/ChatManager.h"
-#include "features/login/ServerDataTimeManager.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/login/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -87,7 +87,8 @@ void FriendWnd::build() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_TITLE_STR"));
     bind(this, "closeBtn", [](FriendWnd&) { popWindowManager().hide(NAME, {}); });
-    const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR", "FRIEND_LANGUAGE_TAB_APPLY_STR"};
+    const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR",
+                          "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
         widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), lan(tabs[i]));
         bind(this, tabPath(i), [i](FriendWnd& w) { w.onSelectTab(i); });
@@ -177,7 +178,9 @@ void FriendWnd::updateTipVisible(int32_t kind) {
     auto& mgr = friendManager();
     GameObject* root = gameObject();
     switch (static_cast<Tip>(kind)) {
-    case Tip::APPLYFRIEND: widget::show(widget::childAt(root, tabPath(2) + "/tipsp"), mgr.getHaveApplyData()); break;
+    case Tip::APPLYFRIEND:
+        widget::show(widget::childAt(root, tabPath(2) + "/tipsp"), mgr.getHaveApplyData());
+        break;
     case Tip::CHAT:
         widget::show(widget::childAt(root, tabPath(0) + "/tipsp"), mgr.getFriendHadNewChat());
         if (m_currentTab == TAB_LIST && m_listBuilt) {
@@ -189,7 +192,8 @@ void FriendWnd::updateTipVisible(int32_t kind) {
             widget::show(widget::childAt(root, "panels/list/bottom/allBtn/tipsp"), mgr.getIsHaveCanShow());
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -351,7 +355,8 @@ void FriendWnd::onRowAdd(const FriendVoPtr& vo) {
 
 void FriendWnd::onRowInspect(const FriendVoPtr& vo) {
     if (vo) {
-        checkOtherManager().send_inspect_role_base_c2s(vo->p_rolename, vo->p_type == static_cast<int32_t>(FT::ENEMY) ? 1 : 0);
+        checkOtherManager().send_inspect_role_base_c2s(vo->p_rolename,
+                                                       vo->p_type == static_cast<int32_t>(FT::ENEMY) ? 1 : 0);
     }
 }
 
@@ -377,7 +382,8 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
         m_addRows = *list;
     }
     if (!list || list->empty()) {
-        widget::setText(empty, lan(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
+        widget::setText(empty,
+                        lan(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
         widget::show(empty, true);
     }
     for (int32_t i = 0; i < 2; ++i) {

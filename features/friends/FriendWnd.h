@@ -4,10 +4,10 @@
 // the applications received. The add tab shows only once the recommendations it asked for have
 // arrived. Rows are the records of the relation stores; a row's chat action opens the private
 // chat and marks the role's messages read.
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/chat/ChatVo.h"
 #include "features/friends/FriendData.h"
-#include "engine/Math.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -60,14 +60,14 @@ public:
 
     // What a relation row shows under a sub-tab's kind.
     struct RowLook {
-        bool gift = false;       // the gift button
-        bool giftLive = false;   // white and animated: a gift can be taken
-        bool giftBlack = false;  // stamina already sent
-        bool add = false;        // the add button (strangers)
+        bool gift = false;      // the gift button
+        bool giftLive = false;  // white and animated: a gift can be taken
+        bool giftBlack = false; // stamina already sent
+        bool add = false;       // the add button (strangers)
         float inspectX = 0, chatX = 0;
         std::string onlineText;
         engine::Color onlineColor;
-        bool grey = false;       // the offline look
+        bool grey = false; // the offline look
     };
     static RowLook rowLook(const FriendVo& vo, int32_t subType, int64_t now);
     // A row's gift button: take, else send, else the already-sent tip.

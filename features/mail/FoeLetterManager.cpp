@@ -81,10 +81,14 @@ std::string foeLetterLine(const FoeLetterVo& vo) {
     const std::string link =
         ChatUtils::makeLink(data, vo.p_foe.rolename, RoleUtil::getRoleNameColorByTitle(vo.p_foe.role_title));
     switch (vo.p_type) {
-    case 1: return lan("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
-    case 2: return lan("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
-    case 3: return lan("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
-    default: return {};
+    case 1:
+        return lan("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
+    case 2:
+        return lan("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
+    case 3:
+        return lan("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
+    default:
+        return {};
     }
 }
 
@@ -211,8 +215,9 @@ void FoeLetterWnd::build() {
 void FoeLetterWnd::showLetter() {
     auto& mgr = foeLetterManager();
     GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "nextBtn/btnLb"),
-                    lan(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
+    widget::setText(
+        widget::labelAt(root, "nextBtn/btnLb"),
+        lan(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
     const FoeLetterVo* vo = mgr.getCurrentData();
     if (!vo) {
         return;
@@ -241,10 +246,17 @@ void FoeLetterWnd::onCheck() {
         return;
     }
     switch (m_foevo.p_type) {
-    case 1: robMineManager().send_seize_hint_c2s(m_foevo.p_record_id); break;
-    case 2: LoggerHelper::Warning("foe letters: the escort replay is not available"); break;
-    case 3: gemManager().send_treasure_chip_hint_c2s(m_foevo.p_record_id); break;
-    default: break;
+    case 1:
+        robMineManager().send_seize_hint_c2s(m_foevo.p_record_id);
+        break;
+    case 2:
+        LoggerHelper::Warning("foe letters: the escort replay is not available");
+        break;
+    case 3:
+        gemManager().send_treasure_chip_hint_c2s(m_foevo.p_record_id);
+        break;
+    default:
+        break;
     }
 }
 
@@ -288,7 +300,8 @@ void FoeLetterWnd::onGo() {
             robMineManager().send_seize_join_map_c2s();
         });
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

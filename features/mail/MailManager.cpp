@@ -100,8 +100,10 @@ std::string mailArgText(const qz_net::kvobject& arg) {
         LoggerHelper::ErrorF("mail: guild_war_point_proto has no row '{}'; the id is shown", id);
         return id;
     }
-    case Key::STRING_KEY: return UIUtils::lanStr(valueText(arg));
-    default: return valueText(arg);
+    case Key::STRING_KEY:
+        return UIUtils::lanStr(valueText(arg));
+    default:
+        return valueText(arg);
     }
 }
 
@@ -126,9 +128,12 @@ int32_t MailData::boxOf(int32_t type) {
 
 MailList& MailData::box(int32_t type) {
     switch (boxOf(type)) {
-    case 1: return m_SystemMailList;
-    case 2: return m_GuildMailList;
-    default: return m_GMMailList;
+    case 1:
+        return m_SystemMailList;
+    case 2:
+        return m_GuildMailList;
+    default:
+        return m_GMMailList;
     }
 }
 

@@ -242,8 +242,10 @@ void MailWnd::drawMail() {
     widget::show(widget::childAt(root, "right/send"), false);
     widget::show(widget::labelAt(root, "right/tipLb"), false);
     widget::setText(widget::labelAt(root, "right/receive/titleLb"), m_select->getTitle());
-    widget::setText(widget::labelAt(root, "right/receive/timeLb"), TimeUtils::formatTime("HH:mm:ss", m_select->p_send_time));
-    widget::setText(widget::labelAt(root, "right/receive/dateLb"), TimeUtils::formatTime("yy/MM/dd", m_select->p_send_time));
+    widget::setText(widget::labelAt(root, "right/receive/timeLb"),
+                    TimeUtils::formatTime("HH:mm:ss", m_select->p_send_time));
+    widget::setText(widget::labelAt(root, "right/receive/dateLb"),
+                    TimeUtils::formatTime("yy/MM/dd", m_select->p_send_time));
     eui::UILabel* content = widget::labelAt(root, "right/receive/scroll/contentLb");
     widget::setText(content, m_select->getContent());
     const float labelH = content ? content->printedSize().y : 0.0f;
@@ -266,8 +268,7 @@ void MailWnd::drawMail() {
         widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), lan("MAIL_LANGUAGE_MAIL_GETBTNLB_STR"));
         initItems(height);
     } else {
-        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"),
-                        lan("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), lan("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
         widget::show(line, false);
         widget::show(anchor, false);
         height = std::max(labelH, CONTENTMINHEIGHT);
@@ -292,7 +293,8 @@ void MailWnd::initItems(float& height) {
     }
     const auto& items = m_select->p_systemitems;
     for (size_t i = 0; i < items.size(); ++i) {
-        GameObject* go = m_itemcellGo ? engine::Instantiate(m_itemcellGo.get(), anchor) : GameObject::Create("item", anchor);
+        GameObject* go =
+            m_itemcellGo ? engine::Instantiate(m_itemcellGo.get(), anchor) : GameObject::Create("item", anchor);
         go->SetActive(true);
         go->transform()->setLocalPosition(
             engine::Vector3(138.0f * static_cast<float>(i % 3), -108.0f * static_cast<float>(i / 3), 0));
@@ -340,10 +342,13 @@ void MailWnd::onClickDelete() {
     auto& mgr = mailManager();
     if (mgr.getMailHaveRewardByType(m_type)) {
         const int32_t type = m_type;
-        dialogManager().showDialog(lan("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"), [type](MessageResult) {
-            mailManager().send_mail_delete_all_c2s(type);
-            popWindowManager().hide("common_dialog", {});
-        }, nullptr);
+        dialogManager().showDialog(
+            lan("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"),
+            [type](MessageResult) {
+                mailManager().send_mail_delete_all_c2s(type);
+                popWindowManager().hide("common_dialog", {});
+            },
+            nullptr);
     } else if (mgr.getMailHaveCandeleteByType(m_type)) {
         mgr.send_mail_delete_all_c2s(m_type);
     } else {
@@ -444,7 +449,7 @@ void MailWnd::Update() {
     if (m_press.tick(TimeUtils::GetTimeStampMS64(true))) {
         GameObject* content = widget::childAt(gameObject(), "right/receive/scroll/contentLb");
         popWindowManager().open("TranslateTip", Args{static_cast<int32_t>(TranslatTipsType::MAIL_CONTENT),
-                                                    engine::Ref<MailWnd>(this), content});
+                                                     engine::Ref<MailWnd>(this), content});
     }
 }
 

@@ -57,7 +57,8 @@ std::vector<std::string> splitInviteIds(std::string_view text) {
     size_t at = 0;
     while (at <= text.size()) {
         const size_t comma = text.find(',', at);
-        const std::string_view part = text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        const std::string_view part =
+            text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
         if (!part.empty()) {
             out.emplace_back(part);
         }

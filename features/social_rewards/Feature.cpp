@@ -11,9 +11,8 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<FacebookManager>();
     setup.windows([] { registerFacebookWindows(); });
     // The achievement shortcut to the social rewards.
-    setup.provides([] {
-        InternalQuestHooks::get().gotoFaceBook = [] { popWindowManager().open(FacebookManager::WND, {}); };
-    });
+    setup.provides(
+        [] { InternalQuestHooks::get().gotoFaceBook = [] { popWindowManager().open(FacebookManager::WND, {}); }; });
 }
 
 } // namespace kt::features::social_rewards

@@ -72,9 +72,14 @@ FriendAnswers::FriendAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers
             const std::string code = param(q, "code");
             m_world.checkedCodes.push_back(code);
             switch (m_world.checkMode) {
-            case PeerFriendWorld::CheckMode::Empty: res.set_content("[]", "application/json"); return;
-            case PeerFriendWorld::CheckMode::Malformed: res.set_content("<html>busy</html>", "text/html"); return;
-            case PeerFriendWorld::CheckMode::Answer: break;
+            case PeerFriendWorld::CheckMode::Empty:
+                res.set_content("[]", "application/json");
+                return;
+            case PeerFriendWorld::CheckMode::Malformed:
+                res.set_content("<html>busy</html>", "text/html");
+                return;
+            case PeerFriendWorld::CheckMode::Answer:
+                break;
             }
             engine::JsonValue o = engine::JsonValue::object();
             auto it = m_world.codes.find(code);
@@ -174,9 +179,8 @@ FriendAnswers::Replies FriendAnswers::onDelete(const std::vector<uint8_t>& packe
         return {};
     }
     auto& rels = m_world.relations;
-    auto it = std::find_if(rels.begin(), rels.end(), [&](const qz_net::f& r) {
-        return r.roleid == m.roleid && r.type == m.type;
-    });
+    auto it = std::find_if(rels.begin(), rels.end(),
+                           [&](const qz_net::f& r) { return r.roleid == m.roleid && r.type == m.type; });
     if (it == rels.end()) {
         return {error(m_world.unknownRoleCode)};
     }

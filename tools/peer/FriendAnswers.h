@@ -7,8 +7,8 @@
 // code, its submission (refused for an unknown code or a second one) and its reward tiers, whose
 // rewards reach the bag. Roles the peer does not know are refused with the family's error.
 //
-// The invitation check service: "GET /friend/invite/check?...&code=<code>" (the packaged setting) answers, by `checkMode`, the
-// owner of a known code as {"result":"ok","serverid":..,"rolename":..}, {"result":"fail"} for an
+// The invitation check service: "GET /friend/invite/check?...&code=<code>" (the packaged setting) answers, by
+// `checkMode`, the owner of a known code as {"result":"ok","serverid":..,"rolename":..}, {"result":"fail"} for an
 // unknown one, "[]", or a body that is not JSON.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
@@ -88,8 +88,6 @@ public:
 
     void with(const std::function<void(PeerFriendWorld&)>& fn);
     std::vector<qz_net::MessagePtr> initMessages();
-    
-
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;

@@ -46,10 +46,13 @@ MailAnswers::MailAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* it
         }
         return Replies{};
     });
-    peer.onRequest(qz_net::mail_obtain_addition_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onTake(p); });
+    peer.onRequest(qz_net::mail_obtain_addition_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onTake(p); });
     peer.onRequest(qz_net::mail_delete_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onDelete(p); });
-    peer.onRequest(qz_net::mail_delete_all_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onDeleteAll(p); });
-    peer.onRequest(qz_net::mail_obtain_all_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onTakeAll(p); });
+    peer.onRequest(qz_net::mail_delete_all_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onDeleteAll(p); });
+    peer.onRequest(qz_net::mail_obtain_all_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onTakeAll(p); });
     peer.onRequest(qz_net::mail_send_c2s::MSG_ID, [this](const PeerRequest&, const P& p) {
         qz_net::mail_send_c2s m;
         std::lock_guard lock(m_mu);

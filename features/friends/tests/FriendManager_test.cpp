@@ -1,9 +1,9 @@
 // The relation stores and their messages: adding and removing relations, attribute updates of a
 // role held in two stores, applications, stamina gifts, the tips of the replies, the invitation
 // state with its code-entry reward text, and the friend-list order.
-#include "features/friends/tests/FriendTestSupport.h"
 #include "defs/FriendDefine.h"
 #include "defs/MainUIDefine.h"
+#include "features/friends/tests/FriendTestSupport.h"
 #include "protocol/kvobject.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,8 @@ TEST_F(FriendManagerTest, ReplyTipsFollowTheirFields) {
         {[this] { receive(qz_net::friend_send_all_and_rec_phy_success_s2c(12)); }, "FRIEND_LANGUAGE_SEND_ALL_STR(12)"},
         {[this] { receive(qz_net::friend_receive_phy_success_s2c(5)); }, "FRIEND_LANGUAGE_GET_PHY_STR(5)"},
         {[this] { receive(qz_net::friend_delete_success_s2c(1, 1)); }, "FRIEND_DELETE_FRIEND_SUCCESS"},
-        {[this] { receive(qz_net::friend_delete_success_s2c(1, 3)); }, "FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR"},
+        {[this] { receive(qz_net::friend_delete_success_s2c(1, 3)); },
+         "FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR"},
         {[this] { receive(qz_net::friend_delete_success_s2c(1, 4)); }, "FRIEND_DELETE_ENEMY_SUCCESS"},
     };
     for (const auto& c : cases) {
@@ -161,11 +162,11 @@ TEST_F(FriendManagerTest, FriendOrderPutsUnreadChatThenOnlineThenLevelThenIdAndE
         bool aFirst, bFirst;
     };
     const std::vector<Case> cases{
-        {vo(1, 0, 1), vo(2, 1, 90), true, false},     // unread chat first
-        {vo(3, 1, 1), vo(2, 0, 90), true, false},     // then online
-        {vo(3, 1, 20), vo(2, 1, 10), true, false},    // then level
-        {vo(3, 1, 10), vo(2, 1, 10), true, false},    // then the larger id
-        {vo(3, 1, 10), vo(3, 1, 10), false, false},   // equal
+        {vo(1, 0, 1), vo(2, 1, 90), true, false},   // unread chat first
+        {vo(3, 1, 1), vo(2, 0, 90), true, false},   // then online
+        {vo(3, 1, 20), vo(2, 1, 10), true, false},  // then level
+        {vo(3, 1, 10), vo(2, 1, 10), true, false},  // then the larger id
+        {vo(3, 1, 10), vo(3, 1, 10), false, false}, // equal
         {vo(5, 0, 1, 4, 50), vo(6, 1, 99, 4, 10), true, false},
         {vo(5, 0, 1, 4, 10), vo(6, 1, 99, 4, 10), false, false},
     };

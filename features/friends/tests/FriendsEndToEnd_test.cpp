@@ -3,8 +3,8 @@
 // shows in the friend window's list; choosing the friend opens the private chat, whose message
 // goes through the chat to the peer, comes back as the conversation's echo and shows in the chat
 // window.
-#include "features/chat/ChatServices.h"
 #include "engine/ui/UIInput.h"
+#include "features/chat/ChatServices.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendManager.h"
 #include "features/friends/FriendWnd.h"

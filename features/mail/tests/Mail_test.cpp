@@ -184,7 +184,8 @@ TEST_F(MailWndTest, SelectingAMailReadsItAndADeleteAllKeepsTheSelectionOnlyWhile
 }
 
 TEST_F(MailWndTest, FourAttachmentsTakeTwoRowsBelowTheLineAtItsLowestPlace) {
-    std::vector<qz_net::rw> items{qz_net::rw(30001, 1), qz_net::rw(30002, 1), qz_net::rw(30003, 1), qz_net::rw(30004, 1)};
+    std::vector<qz_net::rw> items{qz_net::rw(30001, 1), qz_net::rw(30002, 1), qz_net::rw(30003, 1),
+                                  qz_net::rw(30004, 1)};
     init({mail(1, 1, 100, items)});
     MailWnd* w = open();
     ASSERT_TRUE(w);
@@ -202,8 +203,8 @@ TEST(MailLongPress, AHoldLongerThanHalfASecondSelectsAndADragOfMoreThanTenCancel
         float drag;
         bool selected;
     };
-    const std::vector<Case> cases{{500, 0, false}, {501, 0, true}, {501, 10, true}, {501, 11, false},
-                                  {501, -11, false}, {300, 11, false}};
+    const std::vector<Case> cases{{500, 0, false},  {501, 0, true},    {501, 10, true},
+                                  {501, 11, false}, {501, -11, false}, {300, 11, false}};
     for (const auto& c : cases) {
         MailLongPress p;
         p.press(1000);

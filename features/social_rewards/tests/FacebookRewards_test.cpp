@@ -1,8 +1,8 @@
 // The social-network rewards: the invite dialog's ids split, the red dot against the largest tier
 // count, a like state that only refreshes on a change, invitation results that tip only when the
 // list grows, and the tiers reached in the window.
-#include "features/player/tests/PlayerTestSupport.h"
 #include "engine/ui/UILabel.h"
+#include "features/player/tests/PlayerTestSupport.h"
 #include "features/social_rewards/FacebookManager.h"
 
 #include <algorithm>
