@@ -32,7 +32,7 @@ public:
     using NewBaseWnd::setData;
     // [0] tab, [1] list sub-tab (0 friends, 1 strangers, 2 enemies), [2] role to bring into view.
     void setData(const Args& args) override;
-    void reOpenWnd(const Args& args);
+    void reOpenWnd(const Args& args) override;
 
     void onSelectTab(int32_t index);
     void setChooseTab(int32_t index, int32_t second);

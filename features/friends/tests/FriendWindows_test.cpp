@@ -86,6 +86,9 @@ TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTa
     w->onSelectTab(FriendWnd::TAB_LIST);
     EXPECT_EQ(w->subTabType(), 1);
     EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    // Opened again while it shows, the window shows the list from its new arguments.
+    pw->open(FriendManager::WND, Args{0, 2});
+    EXPECT_EQ(w->subTabType(), 4);
 }
 
 TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
