@@ -12,6 +12,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "platform/ADManager.h"
 #include "platform/Facebook.h"
 #include "tables/social_share.h"
 #include "tables/store_recharge.h"
@@ -267,11 +268,95 @@ void FacebookWnd::updateUI(int32_t kind) {
 
 void FacebookWnd::fillLike() {
     m_ads.clear();
-    Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) { m_ads.push_back(rowId(row.id)); });
+    m_adSubs.clear();
+    GameObject* list = widget::childAt(gameObject(), "like/ads");
+    GameObject* tmpl = widget::childAt(gameObject(), "like/adTmpl");
+    widget::show(tmpl, false);
+    while (list && list->childCount() > 0) {
+        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
+    }
+    engine::Ref<FacebookWnd> self(this);
+    Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) {
+        const int32_t id = rowId(row.id);
+        const size_t i = m_ads.size();
+        m_ads.push_back(id);
+        if (!list) {
+            return;
+        }
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("ad", list);
+        go->setName("ad" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(0, -152.0f * static_cast<float>(i), 0));
+        widget::setText(widget::labelAt(go, "watchBtn/btnLb"), lan("WATCH_AD_BUTTON"));
+        if (GameObject* watch = widget::childAt(go, "watchBtn")) {
+            engine::ui::UIEventListener::get(watch)->onClick = [self, id](GameObject*) {
+                if (self) {
+                    self->onWatch(id);
+                }
+            };
+        }
+        GameObject* rewards = widget::childAt(go, "rewards");
+        const size_t n = std::min(row.RewardId.size(), row.RewardCount.size());
+        for (size_t r = 0; rewards && r < n; ++r) {
+            GameObject* item =
+                m_itemgo ? engine::Instantiate(m_itemgo.get(), rewards) : GameObject::Create("item", rewards);
+            item->SetActive(true);
+            item->transform()->setLocalPosition(engine::Vector3(112.0f * static_cast<float>(r), -16, 0));
+            auto vo = std::make_shared<ItemVo>();
+            if (vo->initDataByProtoId(row.RewardId[r], row.RewardCount[r], 0)) {
+                item->GetOrAddComponent<BaseItem>()->SetData(vo);
+            }
+        }
+        if (ADManager* ads = ADManager::instance()) {
+            if (IAdplacement* placement = ads->GetAdplacementById(row.AdId)) {
+                m_adSubs += placement->OnTimeUpdate.connect(*this, [self, i] {
+                    if (self) {
+                        self->drawAd(i);
+                    }
+                });
+            }
+        }
+        drawAd(i);
+    });
     if (m_data && m_data->m_likeVo.m_fansCount > 0) {
         widget::setText(widget::labelAt(gameObject(), "like/fansLb"),
                         lan("FACEBOOK_LIKE_INFO_STR", {std::to_string(m_data->m_likeVo.m_fansCount)}));
     }
+}
+
+void FacebookWnd::drawAd(size_t index) {
+    if (index >= m_ads.size()) {
+        return;
+    }
+    const auto* row = Proto::AdInfo::Instance().Find(int64_t{m_ads[index]});
+    GameObject* go = widget::childAt(gameObject(), "like/ads/ad" + std::to_string(index));
+    if (!row || !go) {
+        return;
+    }
+    widget::setText(widget::labelAt(go, "titleLb"), lan(std::string(row->Desc)));
+    // Before the ad service knows the placement, no play is counted.
+    int32_t played = 0;
+    if (ADManager* ads = ADManager::instance()) {
+        if (IAdplacement* placement = ads->GetAdplacementById(row->AdId)) {
+            played = placement->PlayedTimes();
+        }
+    }
+    widget::setText(widget::labelAt(go, "countLb"),
+                    "(" + std::to_string(played) + "/" + std::to_string(row->MaxTimes) + ")");
+}
+
+void FacebookWnd::onWatch(int32_t adRow) {
+    const auto* row = Proto::AdInfo::Instance().Find(int64_t{adRow});
+    ADManager* ads = ADManager::instance();
+    if (!row || !ads) {
+        flyWordManager().showSystemTips("Play Failed");
+        return;
+    }
+    ads->playAd(row->AdId, [](bool ok) {
+        if (!ok) {
+            flyWordManager().showSystemTips("Play Failed");
+        }
+    });
 }
 
 void FacebookWnd::fillShare() {

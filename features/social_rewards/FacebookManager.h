@@ -92,14 +92,16 @@ public:
     // tiers in table order.
     int32_t curLevel() const { return m_curLevel; }
     const std::vector<int32_t>& inviteTiers() const { return m_tiers; }
-    // The like panel: the rewarded-video rows in table order.
+    // The like panel: the rewarded-video rows in table order, and a row's watch button.
     const std::vector<int32_t>& adRows() const { return m_ads; }
+    void onWatch(int32_t adRow);
 
 private:
     void build();
     void fillLike();
     void fillShare();
     void fillInvite();
+    void drawAd(size_t index);
 
     FacebookData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_itemgo;
@@ -107,6 +109,7 @@ private:
     std::vector<int32_t> m_tiers;
     std::vector<int32_t> m_ads;
     bool m_shareFilled = false;
+    engine::Connections m_adSubs;
 };
 
 } // namespace kt

@@ -21,6 +21,15 @@ def dot():
     return node("tipsp", (60, 24), [sprite("hongdian", 24, 24)], active=False)
 
 
+def ad_cell():
+    return node("adTmpl", None, [widget(680, 152)], [
+        lb("titleLb", (-200, 50)),
+        node("rewards", (-300, 0)),
+        text_button("watchBtn", (240, 0)),
+        lb("countLb", (240, -50), 18),
+    ], active=False)
+
+
 def facebook_wnd():
     return node("FacebookWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
@@ -31,7 +40,7 @@ def facebook_wnd():
             text_button("inviteBtn", (200, 0), [dot()]),
         ]),
         node("like", (-300, 0), None, [lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
-                                        text_button("likeBtn", (0, -220))]),
+                                        node("ads", (0, 90)), ad_cell(), text_button("likeBtn", (0, -220))]),
         node("share", (0, 0), None, [lb("tipLb", (0, 160)), node("items", (0, 60)), text_button("shareBtn", (0, -220))]),
         node("invite", (300, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
                                         text_button("inviteBtn", (0, -220))]),

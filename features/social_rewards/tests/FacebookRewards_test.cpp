@@ -98,6 +98,25 @@ TEST_F(FacebookRewardsTest, TheWindowReachesTheTiersTheInvitedCountAllows) {
     EXPECT_EQ(w->curLevel(), 2);
 }
 
+TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCounts) {
+    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_FOUR", "RewardId": [30001, 30002],
+                                     "RewardCount": [1]},
+                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_TWO"}}})");
+    useShippedLayouts();
+    auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->adRows(), (std::vector<int32_t>{4, 2}));
+    engine::GameObject* first = w->gameObject()->findChild("like/ads/ad0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
+    EXPECT_EQ(first->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
+    // Reward ids without a count are not shown.
+    EXPECT_EQ(first->findChild("rewards")->childCount(), 1u);
+    // Without an ad service the watch button fails at once.
+    w->onWatch(4);
+    EXPECT_TRUE(tipShown("Play Failed"));
+}
+
 TEST_F(FacebookRewardsTest, ShareRewardsOpenTheRewardWindowWithTheWindowClosed) {
     registerWnd("BoxSuccessWnd");
     qz_net::facebook_share_rewards_s2c m;
