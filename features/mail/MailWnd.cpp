@@ -193,6 +193,69 @@ void MailWnd::onSelectTab(int32_t index) {
 void MailWnd::sortRows() {
     m_rows = mailManager().getMailDataByType(m_type);
     std::stable_sort(m_rows.begin(), m_rows.end(), &MailManager::CompareFunc);
+    drawRows();
+}
+
+void MailWnd::drawRows() {
+    GameObject* list = widget::childAt(gameObject(), "left/list");
+    GameObject* tmpl = widget::childAt(gameObject(), "left/cellTmpl");
+    widget::show(tmpl, false);
+    if (!list) {
+        return;
+    }
+    while (list->childCount() > 0) {
+        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
+    }
+    engine::Ref<MailWnd> self(this);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
+        go->setName("row" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(0, -67.0f * static_cast<float>(i), 0));
+        if (GameObject* btn = widget::childAt(go, "selectBtn")) {
+            const int64_t id = m_rows[i]->p_mailId;
+            eui::UIEventListener::get(btn)->onClick = [self, id](GameObject*) {
+                if (!self) {
+                    return;
+                }
+                for (const auto& m : self->m_rows) {
+                    if (m->p_mailId == id) {
+                        self->onSelectMail(m);
+                        return;
+                    }
+                }
+            };
+        }
+        drawRow(i);
+    }
+}
+
+void MailWnd::drawRow(size_t index) {
+    GameObject* go = rowObject(index);
+    if (!go) {
+        return;
+    }
+    const MailVoPtr& m = m_rows[index];
+    const bool unread = m->p_has_read != 1;
+    widget::show(widget::childAt(go, "newSp"), unread);
+    widget::show(widget::childAt(go, "unreadSp"), unread);
+    widget::show(widget::childAt(go, "readSp"), !unread);
+    widget::setText(widget::labelAt(go, "titleLb"), "\u3010" + m->getTitle() + "\u3011");
+    const bool selected = m_select && m_select->p_mailId == m->p_mailId;
+    widget::setSprite(widget::spriteAt(go, "selectBtn"), selected ? "jiugongge_xuanfuxuanzhong" : "jiugongge_xuanfudi");
+}
+
+engine::GameObject* MailWnd::rowObject(size_t index) const {
+    return index < m_rows.size() ? widget::childAt(gameObject(), "left/list/row" + std::to_string(index)) : nullptr;
+}
+
+engine::GameObject* MailWnd::getGuideWidget(int32_t detailType) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->p_detailtype == detailType) {
+            return widget::childAt(rowObject(i), "selectBtn");
+        }
+    }
+    return nullptr;
 }
 
 void MailWnd::updateChanelPanel() {
@@ -220,8 +283,14 @@ void MailWnd::onSelectMail(const MailVoPtr& mail) {
     if (!mail) {
         return;
     }
+    const MailVoPtr before = m_select;
     m_select = mail;
     m_press.cancel();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if ((before && m_rows[i]->p_mailId == before->p_mailId) || m_rows[i]->p_mailId == mail->p_mailId) {
+            drawRow(i);
+        }
+    }
     drawMail();
     if (mail->p_has_read == 0) {
         mailManager().send_mail_read_c2s(mail->p_mailId);
@@ -306,12 +375,17 @@ void MailWnd::initItems(float& height) {
     height += 108.0f * static_cast<float>((items.size() + 2) / 3);
 }
 
-void MailWnd::undateReadTag(int64_t) {
-    // Rows read their mail's read state when drawn; the mail was changed in place.
+void MailWnd::undateReadTag(int64_t mailId) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->p_mailId == mailId) {
+            drawRow(i);
+        }
+    }
 }
 
 void MailWnd::updateOnDelete(int64_t mailId) {
     std::erase_if(m_rows, [&](const MailVoPtr& m) { return m->p_mailId == mailId; });
+    drawRows();
     if (m_select && m_select->p_mailId == mailId) {
         m_select = nullptr;
         setNoSelect();

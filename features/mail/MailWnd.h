@@ -72,6 +72,11 @@ public:
     void onContentDrag(float dy);
     void Update() override;
 
+    // The tutorial's pointer: the select button of the first listed mail of a detail type.
+    engine::GameObject* getGuideWidget(int32_t detailType);
+    // A listed mail's row object (in list order).
+    engine::GameObject* rowObject(size_t index) const;
+
     int32_t box() const { return m_type; }
     const MailList& rows() const { return m_rows; }
     MailVoPtr selected() const { return m_select; }
@@ -88,6 +93,8 @@ private:
     void drawMail();
     void initItems(float& height);
     void sortRows();
+    void drawRows();
+    void drawRow(size_t index);
 
     int32_t m_type = 1;
     MailList m_rows;

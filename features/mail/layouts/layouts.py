@@ -30,12 +30,24 @@ def tab(name, pos):
     ])
 
 
+def mail_cell():
+    return node("cellTmpl", None, [widget(420, 67)], [
+        node("selectBtn", None, tap(420, 67, "jiugongge_xuanfudi")),
+        sp("unreadSp", "youjian_weidu", 40, 30, (-170, 0)),
+        sp("readSp", "youjian_yidu", 40, 30, (-170, 0), active=False),
+        sp("newSp", "youjian_new", 40, 20, (-190, 20)),
+        lb("titleLb", (20, 0)),
+    ], active=False)
+
+
 def mail_wnd():
     return node("MailWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
         node("left", (-200, 0), None, [
+            node("list", (0, 200)),
+            mail_cell(),
             text_button("deleteBtn", (-140, -250)),
             text_button("newMailBtn", (40, -250)),
             text_button("allgetBtn", (40, -250)),

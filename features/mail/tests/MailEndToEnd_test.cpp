@@ -1,10 +1,12 @@
 // From the main city against the loopback peer: a mail with an attachment arrives while the
 // player plays, lights the mail dot, and is read in the mailbox window (the peer records the read
 // mark); its take button gets the attachment into the bag, which the peer pushes, and the mail
-// keeps listing its attachment until it is deleted.
+// keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind.
+#include "features/guide/GuideServices.h"
 #include "features/items/ItemManager.h"
 #include "features/mail/MailManager.h"
 #include "features/mail/MailWnd.h"
+#include "features/player/TipSources.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/MailAnswers.h"
@@ -43,6 +45,7 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     qz_net::mi m;
     m.mailid = MAIL_ID;
     m.type = 1;
+    m.detail_type = 1004;
     m.title = "Supplies";
     m.content = "For you";
     m.send_time = 1700000000;
@@ -54,6 +57,10 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
     MailWnd& wnd = *mgr.m_wnd;
     ASSERT_EQ(wnd.rows().size(), 1u);
+    // The tutorial asks for the mail by its kind, and points at its row.
+    EXPECT_TRUE(GuideHooks::get().hasMailOfDetailType(1004));
+    ASSERT_TRUE(wnd.rowObject(0));
+    EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::EMAIL_TYPE, "1004"), wnd.rowObject(0)->findChild("selectBtn"));
     wnd.onSelectMail(wnd.rows()[0]);
     EXPECT_FALSE(mgr.getTipVisible());
     ASSERT_TRUE(runUntil([&] {

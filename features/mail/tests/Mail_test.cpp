@@ -183,6 +183,24 @@ TEST_F(MailWndTest, SelectingAMailReadsItAndADeleteAllKeepsTheSelectionOnlyWhile
     EXPECT_EQ(w->rightMode(), 0);
 }
 
+TEST_F(MailWndTest, RowsShowTheirReadMarksAndTheTutorialFindsAMailByItsKind) {
+    auto arena = mail(1, 1, 300);
+    arena.detail_type = 1004;
+    init({arena, mail(2, 1, 100)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    engine::GameObject* first = w->rowObject(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "\u3010t1\u3011");
+    EXPECT_TRUE(first->findChild("newSp")->activeSelf());
+    EXPECT_EQ(w->getGuideWidget(1004), first->findChild("selectBtn"));
+    EXPECT_EQ(w->getGuideWidget(1005), nullptr);
+    click(first->findChild("selectBtn"));
+    EXPECT_EQ(w->selected()->p_mailId, 1);
+    EXPECT_FALSE(first->findChild("newSp")->activeSelf());
+    EXPECT_TRUE(first->findChild("readSp")->activeSelf());
+}
+
 TEST_F(MailWndTest, FourAttachmentsTakeTwoRowsBelowTheLineAtItsLowestPlace) {
     std::vector<qz_net::rw> items{qz_net::rw(30001, 1), qz_net::rw(30002, 1), qz_net::rw(30003, 1),
                                   qz_net::rw(30004, 1)};
