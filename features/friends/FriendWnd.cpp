@@ -5,8 +5,11 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendManager.h"
@@ -220,6 +223,7 @@ void FriendWnd::setGridData(int32_t type) {
     m_listRows = friendManager().getRealtionDataByType(type);
     std::stable_sort(m_listRows.begin(), m_listRows.end(), &FriendManager::CompareFunc);
     m_listFocus = 0;
+    drawListRows();
     if (m_listRows.empty()) {
         setIsNofriend(true);
         return;
@@ -238,6 +242,86 @@ void FriendWnd::setGridData(int32_t type) {
         }
     }
     setIsNofriend(false);
+}
+
+engine::GameObject* FriendWnd::rowObject(size_t index) const {
+    return index < m_listRows.size() ? widget::childAt(gameObject(), "panels/list/rows/row" + std::to_string(index))
+                                     : nullptr;
+}
+
+void FriendWnd::drawListRows() {
+    GameObject* list = widget::childAt(gameObject(), "panels/list/rows");
+    GameObject* tmpl = widget::childAt(gameObject(), "panels/list/rowTmpl");
+    widget::show(tmpl, false);
+    if (!list) {
+        return;
+    }
+    while (list->childCount() > 0) {
+        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
+    }
+    engine::Ref<FriendWnd> self(this);
+    for (size_t i = 0; i < m_listRows.size(); ++i) {
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
+        go->setName("row" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(0, -106.0f * static_cast<float>(i), 0));
+        const int64_t id = m_listRows[i]->p_roleid;
+        auto act = [self, id](void (FriendWnd::*fn)(const FriendVoPtr&)) {
+            return [self, id, fn](GameObject*) {
+                if (!self) {
+                    return;
+                }
+                for (const auto& r : self->m_listRows) {
+                    if (r->p_roleid == id) {
+                        (self.get()->*fn)(r);
+                        return;
+                    }
+                }
+            };
+        };
+        const std::pair<const char*, void (FriendWnd::*)(const FriendVoPtr&)> buttons[] = {
+            {"chatBtn", &FriendWnd::onSelectRole},
+            {"showBtn", &FriendWnd::onRowInspect},
+            {"giftBtn", &FriendWnd::onRowGift},
+            {"addBtn", &FriendWnd::onRowAdd},
+        };
+        for (const auto& [path, fn] : buttons) {
+            if (GameObject* btn = widget::childAt(go, path)) {
+                eui::UIEventListener::get(btn)->onClick = act(fn);
+            }
+        }
+        drawListRow(i);
+    }
+}
+
+void FriendWnd::drawListRow(size_t index) {
+    GameObject* go = rowObject(index);
+    if (!go) {
+        return;
+    }
+    const FriendVo& vo = *m_listRows[index];
+    const RowLook look = rowLook(vo, subTabType(), 0);
+    widget::setText(widget::labelAt(go, "nameLb"), vo.p_rolename);
+    widget::setText(widget::labelAt(go, "fightLb"), std::to_string(vo.p_fightforce));
+    if (eui::UILabel* online = widget::labelAt(go, "onlineLb")) {
+        online->setText(look.onlineText);
+        online->setColor(look.onlineColor);
+    }
+    GameObject* gift = widget::childAt(go, "giftBtn");
+    widget::show(gift, look.gift);
+    widget::show(widget::childAt(go, "giftBtn/effect"), look.giftLive);
+    if (eui::UISprite* sp = widget::spriteAt(go, "giftBtn")) {
+        sp->setColor(look.giftBlack ? engine::Color(0, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    }
+    widget::show(widget::childAt(go, "addBtn"), look.add);
+    for (const auto& [path, x] : {std::pair{"showBtn", look.inspectX}, std::pair{"chatBtn", look.chatX}}) {
+        if (GameObject* btn = widget::childAt(go, path)) {
+            const engine::Vector3 at = btn->transform()->localPosition();
+            btn->transform()->setLocalPosition(engine::Vector3(x, at.y, at.z));
+        }
+    }
+    widget::show(widget::childAt(go, "chatBtn/tipsp"),
+                 Global::chatMgr && Global::chatMgr->getFriendDataHadNewChat(vo.p_roleid));
 }
 
 void FriendWnd::setIsNofriend(bool empty) {
@@ -264,6 +348,11 @@ void FriendWnd::onSelectRole(const FriendVoPtr& vo) {
     m_chanelSelectRoleDict[subTabType()] = vo;
     popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
     markRead(vo->p_roleid);
+    for (size_t i = 0; i < m_listRows.size(); ++i) {
+        if (m_listRows[i]->p_roleid == vo->p_roleid) {
+            widget::show(widget::childAt(rowObject(i), "chatBtn/tipsp"), false);
+        }
+    }
 }
 
 void FriendWnd::addChatCell(const ChatVoPtr& chat) {
@@ -274,11 +363,25 @@ void FriendWnd::addChatCell(const ChatVoPtr& chat) {
         markRead(chat->roleid);
         return;
     }
+    for (size_t i = 0; i < m_listRows.size(); ++i) {
+        if (m_listRows[i]->p_roleid == chat->roleid) {
+            drawListRow(i);
+        }
+    }
     undateTopTagTips();
 }
 
-void FriendWnd::undateOnAttrChange(int64_t, int32_t) {
-    // Rows read their records when drawn; the records were changed in place.
+void FriendWnd::undateOnAttrChange(int64_t roleId, int32_t key) {
+    using D = FriendDefine;
+    if (!m_listBuilt || (key != D::FRIEND_UPDATE_KEY_PHY_REC_TAG && key != D::FRIEND_UPDATE_KEY_PHY_SEND_TAG &&
+                         key != D::FRIEND_UPDATE_KEY_NAME && key != D::FRIEND_UPDATE_KEY_ONLINE)) {
+        return;
+    }
+    for (size_t i = 0; i < m_listRows.size(); ++i) {
+        if (m_listRows[i]->p_roleid == roleId) {
+            drawListRow(i);
+        }
+    }
 }
 
 void FriendWnd::addNewFirend(const FriendVoPtr& vo) {
@@ -292,6 +395,7 @@ void FriendWnd::addNewFirend(const FriendVoPtr& vo) {
     } else {
         m_listRows.insert(std::upper_bound(m_listRows.begin(), m_listRows.end(), vo, &FriendManager::CompareFunc), vo);
     }
+    drawListRows();
     setIsNofriend(false);
 }
 
@@ -300,6 +404,7 @@ void FriendWnd::onDeleteFriendData(const FriendVoPtr& vo) {
         return;
     }
     std::erase_if(m_listRows, [&](const FriendVoPtr& r) { return r->p_roleid == vo->p_roleid; });
+    drawListRows();
     if (m_selectRoleData && m_selectRoleData->p_roleid == vo->p_roleid) {
         m_selectRoleData = nullptr;
     }

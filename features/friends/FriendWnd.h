@@ -57,6 +57,8 @@ public:
     // 1-based place of the row brought into view, 0 for the top.
     int32_t listFocus() const { return m_listFocus; }
     FriendVoPtr selected() const { return m_selectRoleData; }
+    // A listed role's row object (in list order).
+    engine::GameObject* rowObject(size_t index) const;
 
     // What a relation row shows under a sub-tab's kind.
     struct RowLook {
@@ -95,6 +97,8 @@ private:
     void initWnd(const Args& args);
     void setGridData(int32_t type);
     void setIsNofriend(bool empty);
+    void drawListRows();
+    void drawListRow(size_t index);
     void undateTopTagTips();
     void fillApply();
     engine::GameObject* panel(int32_t tab) const;

@@ -34,6 +34,20 @@ def tab(name, pos):
     ])
 
 
+def friend_row():
+    return node("rowTmpl", None, [widget(420, 106)], [
+        node("head", (-160, 0)),
+        lb("nameLb", (-40, 20)),
+        lb("fightLb", (-40, -20), 18),
+        lb("onlineLb", (80, 20), 18),
+        button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
+        button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot()]),
+        button("giftBtn", "btn_liwu", 56, 56, (160, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
+                                                              active=False)]),
+        text_button("addBtn", (160, 0), active=False),
+    ], active=False)
+
+
 def friend_wnd():
     return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
@@ -42,6 +56,8 @@ def friend_wnd():
         node("panels", (60, -20), None, [
             node("list", None, None, [
                 node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
+                node("rows", (0, 180)),
+                friend_row(),
                 node("nofriend", (0, 0), None, [lb("tipLb"), text_button("addBtn", (0, -60))], active=False),
                 node("bottom", (0, -250), None, [text_button("allBtn", (300, 0), [tip_dot()])]),
             ]),

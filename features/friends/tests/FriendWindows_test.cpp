@@ -3,10 +3,12 @@
 // chat opens, its messages are read), the private chat's header, its 20-message window and time
 // header, and the invitation gift window's states and reward rows.
 #include "defs/ColorDefine.h"
+#include "defs/FriendDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendWnd.h"
 #include "features/friends/tests/FriendTestSupport.h"
+#include "protocol/kvobject.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,38 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     ASSERT_TRUE(w);
     w->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
     EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
+}
+
+TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensTheConversation) {
+    auto giver = relation(91, 1);
+    giver.phy_rec_tag = 1;
+    giver.online = 1;
+    add(giver);
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    engine::GameObject* row = w->rowObject(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row, "nameLb"), "r91");
+    EXPECT_TRUE(shown(row, "giftBtn/effect"));
+    EXPECT_FALSE(shown(row, "addBtn"));
+    EXPECT_FLOAT_EQ(row->findChild("chatBtn")->transform()->localPosition().x, -136);
+    // The gift taken and stamina sent: the button goes black and still.
+    qz_net::update_friend_s2c m;
+    qz_net::o o;
+    o.objectid = 91;
+    o.attrs = {qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_PHY_REC_TAG, qz_net::KvValue(int32_t{2})),
+               qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_PHY_SEND_TAG, qz_net::KvValue(int32_t{1})),
+               qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_NAME, qz_net::KvValue(std::string("Ninety")))};
+    m.f_attrs.push_back(o);
+    receive(m);
+    EXPECT_FALSE(shown(row, "giftBtn/effect"));
+    EXPECT_EQ(text(row, "nameLb"), "Ninety");
+    // An unread message lights the row's chat dot; its chat button opens the conversation.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 91), false);
+    EXPECT_TRUE(shown(row, "chatBtn/tipsp"));
+    click(row->findChild("chatBtn"));
+    EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
+    EXPECT_EQ(w->selected()->p_roleid, 91);
 }
 
 TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
