@@ -485,6 +485,7 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
     const FriendList* list = friendManager().getSearchFriendData(m_friendtype);
     if (list) {
         m_addRows = *list;
+        drawAddRows();
     }
     if (!list || list->empty()) {
         widget::setText(empty,
@@ -527,6 +528,7 @@ void FriendWnd::onSendInviteBack(int64_t roleId) {
             r->p_hadapply = true;
         }
     }
+    drawAddRows();
 }
 
 void FriendWnd::onAddEnemyBack(int64_t roleId) {
@@ -541,10 +543,104 @@ void FriendWnd::onReceiveSearch(int32_t type) {
     onChooseAddIndex(getIndexByType(type));
 }
 
+GameObject* FriendWnd::panelRow(int32_t tab, size_t index) const {
+    const char* base = tab == TAB_ADD ? "panels/add/rows/row" : "panels/apply/rows/row";
+    return widget::childAt(gameObject(), base + std::to_string(index));
+}
+
+namespace {
+
+// Rows of a panel from its template, each with its record's role id for its buttons.
+void makeRows(GameObject* root, std::string_view panel, size_t count) {
+    GameObject* list = widget::childAt(root, std::string(panel) + "/rows");
+    GameObject* tmpl = widget::childAt(root, std::string(panel) + "/rowTmpl");
+    widget::show(tmpl, false);
+    if (!list) {
+        return;
+    }
+    while (list->childCount() > 0) {
+        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
+        go->setName("row" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(0, -106.0f * static_cast<float>(i), 0));
+    }
+}
+
+template <class F> void onRowButton(FriendWnd* wnd, GameObject* row, std::string_view path, int64_t id, F fn) {
+    GameObject* btn = widget::childAt(row, path);
+    if (!btn) {
+        return;
+    }
+    engine::Ref<FriendWnd> self(wnd);
+    eui::UIEventListener::get(btn)->onClick = [self, id, fn](GameObject*) {
+        if (self) {
+            fn(*self.get(), id);
+        }
+    };
+}
+
+} // namespace
+
+void FriendWnd::drawAddRows() {
+    makeRows(gameObject(), "panels/add", m_addRows.size());
+    const bool friends = m_friendtype == 1;
+    for (size_t i = 0; i < m_addRows.size(); ++i) {
+        GameObject* row = panelRow(TAB_ADD, i);
+        const FriendVoPtr& vo = m_addRows[i];
+        widget::setText(widget::labelAt(row, "nameLb"), vo->p_rolename);
+        widget::setText(widget::labelAt(row, "apply/applyBtn/btnLb"),
+                        lan(friends ? "FRIEND_LANGUAGE_TAB_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_ADD_STR"));
+        widget::setText(widget::labelAt(row, "apply/doneLb"),
+                        lan(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
+        widget::show(widget::childAt(row, "apply/applyBtn"), !vo->p_hadapply);
+        widget::show(widget::childAt(row, "apply/doneLb"), vo->p_hadapply);
+        onRowButton(this, row, "apply/applyBtn", vo->p_roleid, [](FriendWnd& w, int64_t id) {
+            for (const auto& r : w.addRows()) {
+                if (r->p_roleid == id) {
+                    w.onAddRow(r);
+                    return;
+                }
+            }
+        });
+    }
+}
+
+void FriendWnd::drawApplyRows() {
+    makeRows(gameObject(), "panels/apply", m_applyRows.size());
+    for (size_t i = 0; i < m_applyRows.size(); ++i) {
+        GameObject* row = panelRow(TAB_APPLY, i);
+        const FriendVoPtr& vo = m_applyRows[i];
+        widget::setText(widget::labelAt(row, "nameLb"), vo->p_rolename);
+        widget::setText(widget::labelAt(row, "opt/agreeBtn/btnLb"), lan("Common_notice_text_0003"));
+        widget::setText(widget::labelAt(row, "opt/refuseBtn/btnLb"), lan("Common_notice_text_0004"));
+        for (const auto& [path, opt] : {std::pair{"opt/agreeBtn", 1}, std::pair{"opt/refuseBtn", 2}}) {
+            onRowButton(this, row, path, vo->p_roleid, [opt](FriendWnd& w, int64_t id) {
+                for (const auto& r : w.applyRows()) {
+                    if (r->p_roleid == id) {
+                        w.onApplyOpt(r, opt);
+                        return;
+                    }
+                }
+            });
+        }
+    }
+}
+
+void FriendWnd::onApplyOpt(const FriendVoPtr& vo, int32_t opt) {
+    if (vo) {
+        // The row stays until the server removes the application.
+        friendManager().send_friend_opt_apply_c2s(vo->p_roleid, opt);
+    }
+}
+
 // ---------------------------------------------------------------- applications
 
 void FriendWnd::fillApply() {
     m_applyRows = friendManager().getApplyFriednData();
+    drawApplyRows();
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "panels/apply/top"), false);
     eui::UILabel* empty = widget::labelAt(root, "panels/apply/emptyLb");
@@ -554,6 +650,7 @@ void FriendWnd::fillApply() {
 void FriendWnd::addApplyFriend(const FriendVoPtr& vo) {
     if (m_currentTab == TAB_APPLY && vo) {
         m_applyRows.push_back(vo);
+        drawApplyRows();
         widget::show(widget::childAt(gameObject(), "panels/apply/emptyLb"), false);
     }
 }
@@ -566,6 +663,7 @@ void FriendWnd::onDeleteApplyData(int64_t roleId) {
                            [&](const FriendVoPtr& r) { return r->p_roleid == roleId; });
     if (at != m_applyRows.end()) {
         m_applyRows.erase(at);
+        drawApplyRows();
     }
 }
 

@@ -87,8 +87,11 @@ public:
     int32_t addType() const { return m_friendtype; }
     const FriendList& addRows() const { return m_addRows; }
 
-    // The application panel.
+    // The application panel, and a row's agree (1) or refuse (2).
     const FriendList& applyRows() const { return m_applyRows; }
+    void onApplyOpt(const FriendVoPtr& vo, int32_t opt);
+    // A row object of the add (1) or application (2) panel, in list order.
+    engine::GameObject* panelRow(int32_t tab, size_t index) const;
 
     int32_t m_currentTab = -1;
 
@@ -101,6 +104,8 @@ private:
     void drawListRow(size_t index);
     void undateTopTagTips();
     void fillApply();
+    void drawAddRows();
+    void drawApplyRows();
     engine::GameObject* panel(int32_t tab) const;
 
     Args m_data;

@@ -69,10 +69,20 @@ def friend_wnd():
                     text_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
+                node("rows", (0, 120)),
+                node("rowTmpl", None, [widget(420, 106)], [
+                    lb("nameLb", (-40, 0)),
+                    node("apply", (150, 0), None, [text_button("applyBtn"), lb("doneLb", active=False)]),
+                ], active=False),
             ], active=False),
             node("apply", None, None, [
                 node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40)])]),
                 lb("emptyLb", (0, 0), 22, active=False),
+                node("rows", (0, 120)),
+                node("rowTmpl", None, [widget(420, 106)], [
+                    lb("nameLb", (-40, 0)),
+                    node("opt", (120, 0), None, [text_button("agreeBtn", (-80, 0)), text_button("refuseBtn", (80, 0))]),
+                ], active=False),
             ], active=False),
         ]),
     ])

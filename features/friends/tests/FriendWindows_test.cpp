@@ -54,6 +54,9 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     receive(qz_net::friend_add_success_s2c(4, 32));
     EXPECT_FALSE(w->addRows()[0]->p_hadapply);
     EXPECT_TRUE(w->addRows()[1]->p_hadapply);
+    EXPECT_TRUE(shown(w->panelRow(FriendWnd::TAB_ADD, 0), "apply/applyBtn"));
+    EXPECT_FALSE(shown(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/applyBtn"));
+    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
     // An empty list of the other kind shows its own empty text.
     rec.type = 1;
     rec.recommend_list.clear();
@@ -185,6 +188,26 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     click(row->findChild("chatBtn"));
     EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
     EXPECT_EQ(w->selected()->p_roleid, 91);
+}
+
+TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
+    qz_net::friend_init_be_apply_s2c init;
+    init.friend_infos = {relation(21, 0), relation(22, 0)};
+    receive(init);
+    FriendWnd* w = friendWnd(Args{2});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->applyRows().size(), 2u);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/apply/top"));
+    click(w->panelRow(FriendWnd::TAB_APPLY, 0)->findChild("opt/agreeBtn"));
+    EXPECT_EQ(w->applyRows().size(), 2u);
+    receive(qz_net::friend_delete_be_apply_s2c(21));
+    ASSERT_EQ(w->applyRows().size(), 1u);
+    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_APPLY, 0), "nameLb"), "r22");
+    qz_net::friend_be_apply_s2c more;
+    more.friend_info = relation(23, 0);
+    receive(more);
+    EXPECT_EQ(w->applyRows().size(), 2u);
+    EXPECT_TRUE(w->panelRow(FriendWnd::TAB_APPLY, 1));
 }
 
 TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
