@@ -29,6 +29,7 @@
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
+#include "tools/peer/FriendAnswers.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
@@ -44,6 +45,7 @@
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
+#include "tools/peer/MailAnswers.h"
 #include "tools/peer/MineAnswers.h"
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerFamily.h"
@@ -102,6 +104,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &DungeonAnswers::family,
     &VoiceAnswers::family,
     &GuildAnswers::family,
+    &FriendAnswers::family,         // after the bag: invitation tier rewards reach it
+    &MailAnswers::family,           // after the bag: attachments reach it
 };
 // clang-format on
 

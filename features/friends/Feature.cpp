@@ -1,0 +1,73 @@
+#include "features/friends/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "defs/FriendDefine.h"
+#include "features/chat/ChatServices.h"
+#include "features/friends/FriendManager.h"
+#include "features/world_map/HeadServices.h"
+#include "protocol/inspection.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt::features::friends {
+
+namespace {
+
+using FT = FriendDefine::FriendType;
+
+// The conversation with an inspected player: the friend or stranger record held, else a stranger
+// record made from the profile.
+void openChatWith(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply) {
+    if (!reply) {
+        return;
+    }
+    const auto& role = reply->d_role;
+    auto& mgr = friendManager();
+    FriendVoPtr vo = mgr.getFriendVo(role.roleid);
+    if (!vo) {
+        vo = mgr.getStrangeVo(role.roleid);
+    }
+    if (!vo) {
+        vo = std::make_shared<FriendVo>();
+        vo->p_roleid = role.roleid;
+        vo->p_rolename = role.rolename;
+        vo->p_level = role.rolelevel;
+        vo->p_iconId = role.icon;
+        vo->p_frameId = role.frame;
+        vo->p_title = role.role_title;
+        vo->p_fightforce = reply->fightforce;
+        vo->p_vip = reply->vip;
+        vo->p_type = static_cast<int32_t>(FT::STRANGE);
+        vo->p_online = 1;
+    }
+    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+}
+
+} // namespace
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<FriendManager>();
+    setup.windows([] { registerFriendWindows(); });
+    // The chat's private messages and red dots, the inspection window's relation questions and
+    // requests, and the world map's enemy marks.
+    setup.provides([] {
+        auto& chat = ChatHooks::get();
+        chat.friendAddChatCell = [](const ChatVoPtr& vo) { friendManager().addChatCell(vo); };
+        chat.friendUpdateTipVisible = [](int32_t type) { friendManager().updateTipVisible(type); };
+        chat.isFriend = [](int64_t id) { return friendManager().getIsFriend(id); };
+        chat.isEnemy = [](int64_t id) {
+            return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
+        };
+        chat.sendAddFriend = [](int32_t relation, const std::string& name) {
+            friendManager().send_add_friend_c2s(relation, name);
+        };
+        chat.sendDeleteFriend = [](int64_t id, int32_t relation) {
+            friendManager().send_delete_friend_c2s(id, relation);
+        };
+        chat.openFriendChat = &openChatWith;
+        HeadHooks::get().isEnemy = [](int64_t id) {
+            return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
+        };
+    });
+}
+
+} // namespace kt::features::friends

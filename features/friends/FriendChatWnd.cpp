@@ -1,0 +1,273 @@
+#include "features/friends/FriendChatWnd.h"
+
+#include "core/Global.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ChatDefine.h"
+#include "defs/FriendDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/chat/ChatManager.h"
+#include "features/friends/FriendManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "tables/friend.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+void onRelease(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
+            if (!pressed) {
+                fn();
+            }
+        };
+    }
+}
+
+std::string countText(const std::vector<int32_t>& pair) {
+    return pair.size() < 2 ? std::string() : std::to_string(pair[0]) + "/" + std::to_string(pair[1]);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- private chat
+
+void FriendChatWnd::setData(const FriendVoPtr& vo) {
+    if (!vo) {
+        LoggerHelper::Error("friend chat: opened without a role; nothing shown");
+        return;
+    }
+    m_selectData = vo;
+    m_type = vo->p_type;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void FriendChatWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    widget::setText(widget::labelAt(root, "top/friend/titleLb"), lan("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
+    widget::setText(widget::labelAt(root, "top/stranger/titleLb"), lan("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
+                    lan("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
+    widget::setText(widget::labelAt(root, "top/enemy/titleLb"), lan("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
+    engine::Ref<FriendChatWnd> self(this);
+    onRelease(widget::childAt(root, "top/stranger/addBtn"), [self] {
+        if (self && self->m_selectData) {
+            friendManager().send_add_friend_c2s(static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
+                                                self->m_selectData->p_rolename);
+        }
+    });
+    if (GameObject* field = widget::childAt(root, "input/inputField")) {
+        auto* input = field->GetOrAddComponent<eui::UIInput>();
+        input->setCharacterLimit(INPUT_LIMIT);
+        input->setDefaultText(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        m_input = input;
+    }
+    widget::setText(widget::labelAt(root, "input/sendBtn/btnLb"), lan("CHAT_LANGUAGE_SEND"));
+    onRelease(widget::childAt(root, "input/sendBtn"), [self] {
+        if (self) {
+            self->onSend();
+        }
+    });
+}
+
+void FriendChatWnd::initWnd() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "content/time"), false);
+    widget::setText(widget::labelAt(root, "content/time/timeLb"), "");
+    const bool isFriend = m_type == static_cast<int32_t>(FriendDefine::FriendType::FRIEND);
+    const bool isStranger = m_type == static_cast<int32_t>(FriendDefine::FriendType::STRANGE);
+    widget::show(widget::childAt(root, "top/friend"), isFriend);
+    widget::show(widget::childAt(root, "top/stranger"), isStranger);
+    widget::show(widget::childAt(root, "top/enemy"), !isFriend && !isStranger);
+    if (isFriend) {
+        widget::setText(widget::labelAt(root, "top/friend/countLb"),
+                        countText(friendManager().getFriendTotalAndMaxNum()));
+    } else if (!isStranger) {
+        widget::setText(widget::labelAt(root, "top/enemy/countLb"),
+                        countText(friendManager().getEnemyTotalAndMaxNum()));
+    }
+    m_shown.clear();
+    if (Global::chatMgr) {
+        ChatList history = Global::chatMgr->getChatDataByRoleId(m_selectData->p_roleid);
+        // The chat keeps one more than a conversation shows; the newest are the ones shown.
+        const size_t skip = history.size() > MAX_SHOWN ? history.size() - MAX_SHOWN : 0;
+        m_shown.assign(history.begin() + static_cast<std::ptrdiff_t>(skip), history.end());
+    }
+    if (!m_shown.empty()) {
+        setTime(m_shown.front());
+    }
+}
+
+void FriendChatWnd::setTime(const ChatVoPtr& first) {
+    GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "content/time"), true);
+    widget::setText(widget::labelAt(root, "content/time/timeLb"),
+                    TimeUtils::formatTime("MM-dd HH:mm", first->timestamp));
+}
+
+void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
+    if (!m_ishavedata || !chat || !m_selectData || chat->roleid != m_selectData->p_roleid) {
+        return;
+    }
+    if (m_shown.size() >= MAX_SHOWN) {
+        m_shown.erase(m_shown.begin());
+    }
+    if (m_shown.empty()) {
+        setTime(chat);
+    }
+    m_shown.push_back(chat);
+}
+
+void FriendChatWnd::onSend() {
+    std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (text.empty() || !m_selectData) {
+        flyWordManager().showSystemTips(lan("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+        return;
+    }
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    if (!Global::chatMgr) {
+        LoggerHelper::Error("friend chat: no chat manager; the message is not sent");
+        return;
+    }
+    ChatVo vo;
+    vo.type = ChatChannelType::PRIVATE;
+    vo.content = text;
+    vo.rolename = m_selectData->p_rolename;
+    Global::chatMgr->send_chat_c2s(vo);
+    if (m_input) {
+        m_input->setValue("");
+    }
+}
+
+// ---------------------------------------------------------------- invitation gift
+
+FriendGiftWnd::RewardRow FriendGiftWnd::rewardRow(size_t count) {
+    switch (count) {
+    case 1:
+        return {0, 110, true};
+    case 2:
+        return {-95, 200, true};
+    case 3:
+        return {-140, 140, true};
+    case 4:
+        return {-180, 120, true};
+    default:
+        return {0, 110, false};
+    }
+}
+
+void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
+    m_protoId = giftId;
+    m_itemcellGo = itemCell;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    initWnd();
+}
+
+void FriendGiftWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    engine::Ref<FriendGiftWnd> self(this);
+    onRelease(widget::childAt(root, "getBtn"), [self] {
+        if (self) {
+            friendManager().send_friend_invite_reward_c2s(self->m_protoId);
+        }
+    });
+    widget::setText(widget::labelAt(root, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_GIFT_TITLE_STR"));
+}
+
+void FriendGiftWnd::initWnd() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    GameObject* root = gameObject();
+    auto& mgr = friendManager();
+    eui::UILabel* tipLb = widget::labelAt(root, "tipLb");
+    if (mgr.getGiftIsHadGet(m_protoId)) {
+        widget::setText(tipLb, lan("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
+        if (tipLb) {
+            tipLb->setFontSize(30);
+        }
+        widget::show(tipLb, true);
+        widget::show(widget::childAt(root, "getBtn"), false);
+    } else if (!mgr.getGiftIsCanget(m_protoId)) {
+        widget::setText(tipLb, lan("FRIEND_LANGUAGE_GET_CONDITION_STR", {std::to_string(m_protoId)}));
+        widget::show(tipLb, true);
+        widget::show(widget::childAt(root, "getBtn"), false);
+    } else {
+        widget::show(tipLb, false);
+        widget::show(widget::childAt(root, "getBtn"), true);
+    }
+    for (auto& item : m_items) {
+        if (item) {
+            GameObject::DestroyImmediate(item.get());
+        }
+    }
+    m_items.clear();
+    const auto* row = Proto::friend_invite_gift_proto::Instance().Find(int64_t{m_protoId});
+    if (!row) {
+        LoggerHelper::ErrorF("friend gift: friend_invite_gift_proto has no row {}; no rewards shown", m_protoId);
+        return;
+    }
+    GameObject* pos = widget::childAt(root, "itemPos");
+    if (!pos) {
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> rewards;
+    for (const auto& pair : row->rewards) {
+        if (pair && pair->size() >= 2) {
+            rewards.emplace_back(pair->at(0), pair->at(1));
+        } else {
+            LoggerHelper::ErrorF("friend gift: a reward of gift {} is not an id and a count; skipped", m_protoId);
+        }
+    }
+    const RewardRow layout = rewardRow(rewards.size());
+    if (layout.moved) {
+        pos->transform()->setLocalPosition(engine::Vector3(layout.startX, 38, 0));
+    }
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        GameObject* go = m_itemcellGo ? engine::Instantiate(m_itemcellGo.get(), pos) : GameObject::Create("item", pos);
+        go->SetActive(true);
+        go->transform()->setLocalScale(engine::Vector3::one());
+        go->transform()->setLocalPosition(engine::Vector3(layout.step * static_cast<float>(i), 0, 0));
+        auto item = std::make_shared<ItemVo>();
+        if (item->initDataByProtoId(rewards[i].first, rewards[i].second, 0)) {
+            go->GetOrAddComponent<BaseItem>()->SetData(item);
+        }
+        m_items.emplace_back(go);
+    }
+}
+
+} // namespace kt

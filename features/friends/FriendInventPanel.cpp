@@ -1,0 +1,305 @@
+#include "features/friends/FriendInventPanel.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/web/WWWLoader.h"
+#include "defs/ColorDefine.h"
+#include "defs/FunctionOpenDefine.h"
+#include "defs/LoadingDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/Json.h"
+#include "engine/Text.h"
+#include "engine/WebRequest.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/friends/FriendManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "tables/friend.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+using LoadingType = Module::LoadingDefine::LoadingType;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+void onRelease(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
+            if (!pressed) {
+                fn();
+            }
+        };
+    }
+}
+
+// A member shown as text whether the service sent it as a number or a string.
+std::string memberText(const engine::JsonValue& obj, std::string_view key) {
+    const engine::JsonValue* v = obj.get(key);
+    if (!v) {
+        return {};
+    }
+    if (v->isString()) {
+        return v->asString();
+    }
+    if (v->isNumber()) {
+        return std::to_string(v->asInt());
+    }
+    return {};
+}
+
+std::string tierPath(size_t i) {
+    return "rewards/tier" + std::to_string(i);
+}
+
+} // namespace
+
+std::string inviteCheckUrl(std::string_view configured, std::string_view code) {
+    return std::string(configured) + "&code=" + engine::text::percentEncode(code);
+}
+
+InviteCheckAnswer readInviteCheckAnswer(std::string_view body) {
+    InviteCheckAnswer out;
+    if (body == "[]") {
+        out.kind = InviteCheckAnswer::Kind::Nothing;
+        return out;
+    }
+    auto parsed = engine::parseJson(body);
+    if (!parsed || !parsed->isObject()) {
+        return out;
+    }
+    const engine::JsonValue* result = parsed->get("result");
+    if (!result) {
+        return out;
+    }
+    if (result->isString() && result->asString() == "ok") {
+        out.kind = InviteCheckAnswer::Kind::Found;
+        // Shown in a dialog: the owner's names stay plain text.
+        out.serverid = eui::text::stripMarkup(memberText(*parsed, "serverid"));
+        out.rolename = eui::text::stripMarkup(memberText(*parsed, "rolename"));
+        return out;
+    }
+    out.kind = InviteCheckAnswer::Kind::NotFound;
+    return out;
+}
+
+FriendInventPanel::TierState FriendInventPanel::tierState(int32_t tierId) {
+    auto& mgr = friendManager();
+    if (mgr.getGiftIsHadGet(tierId)) {
+        return TierState::Taken;
+    }
+    return mgr.getGiftIsCanget(tierId) ? TierState::CanTake : TierState::BelowCount;
+}
+
+void FriendInventPanel::setData() {
+    if (!m_isinit) {
+        build();
+    }
+    GameObject* root = gameObject();
+    auto& mgr = friendManager();
+    if (m_isfirst) {
+        widget::setText(widget::labelAt(root, "code/titleLb"), lan("FRIEND_LANGUAGE_MY_INVENT_STR"));
+        widget::setText(widget::labelAt(root, "count/titleLb"), lan("FRIEND_LANGUAGE_HAD_INVENT_STR"));
+        widget::setText(widget::labelAt(root, "tipLb"), lan("FRIEND_LANGUAGE_INVENT_TIP_STR"));
+        widget::setText(widget::labelAt(root, "submit/rewardTitleLb"), lan("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
+        widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
+        if (const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"))) {
+            widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
+        } else {
+            LoggerHelper::Error("invitation: friend_common_proto has no row 1; no code reward shown");
+        }
+    } else {
+        for (size_t i = 0; i < m_tiers.size(); ++i) {
+            drawTier(i);
+        }
+    }
+    widget::setText(widget::labelAt(root, "count/countLb"), std::to_string(mgr.getInventCount()));
+    drawSubmit();
+    m_isfirst = false;
+}
+
+void FriendInventPanel::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    if (GameObject* field = widget::childAt(root, "submit/input/inputField")) {
+        auto* input = field->GetOrAddComponent<eui::UIInput>();
+        input->setDefaultText(lan("FRIEND_LANGUAGE_INVENT_DEFAULT_STR"));
+        m_input = input;
+    }
+    widget::setText(widget::labelAt(root, "submit/done/titleLb"), lan("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
+    engine::Ref<FriendInventPanel> self(this);
+    onRelease(widget::childAt(root, "submit/input/confirmBtn"), [self] {
+        if (self) {
+            self->onConfirm();
+        }
+    });
+    GameObject* container = widget::childAt(root, "rewards");
+    GameObject* tmpl = widget::childAt(root, "tierTmpl");
+    widget::show(tmpl, false);
+    Proto::friend_invite_gift_proto::Instance().ListItem([&](const Proto::friend_invite_gift_protoItem& row) {
+        int32_t id = 0;
+        const std::string_view text = row.id;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            LoggerHelper::ErrorF("invitation: friend_invite_gift_proto row '{}' is not a number; skipped", text);
+            return;
+        }
+        const size_t i = m_tiers.size();
+        m_tiers.push_back(id);
+        if (!container) {
+            return;
+        }
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, container) : GameObject::Create("tier", container);
+        go->setName("tier" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalScale(engine::Vector3::one());
+        go->transform()->setLocalPosition(engine::Vector3(172.0f * static_cast<float>(i), 0, 0));
+        widget::setText(widget::labelAt(go, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
+        widget::setText(widget::labelAt(go, "titleLb"), std::to_string(id));
+        widget::setSprite(widget::spriteAt(go, "icon"), std::string(row.giftIcon));
+        onRelease(widget::childAt(go, "icon"), [id] { popWindowManager().open(FriendManager::GIFT_WND, Args{id}); });
+        onRelease(widget::childAt(go, "getBtn"), [self, id] {
+            if (self) {
+                self->onTake(id);
+            }
+        });
+        drawTier(i);
+    });
+}
+
+void FriendInventPanel::drawTier(size_t index) {
+    if (index >= m_tiers.size()) {
+        return;
+    }
+    GameObject* go = widget::childAt(gameObject(), tierPath(index));
+    const TierState state = tierState(m_tiers[index]);
+    if (eui::UILabel* title = widget::labelAt(go, "titleLb")) {
+        title->setColor(state == TierState::BelowCount ? ColorDefine::UnFinishConditionColor
+                                                       : ColorDefine::FinishConditionColor);
+    }
+    widget::show(widget::childAt(go, "takenSp"), state == TierState::Taken);
+    widget::show(widget::childAt(go, "getBtn"), state == TierState::CanTake);
+    widget::show(widget::childAt(go, "canSp"), state == TierState::CanTake);
+}
+
+void FriendInventPanel::drawSubmit() {
+    GameObject* root = gameObject();
+    auto& mgr = friendManager();
+    if (mgr.getIsSubmit()) {
+        widget::show(widget::childAt(root, "submit/input"), false);
+        widget::show(widget::childAt(root, "submit/done"), true);
+        widget::setText(widget::labelAt(root, "submit/done/nameLb"), mgr.getInventRoleName());
+        return;
+    }
+    widget::show(widget::childAt(root, "submit/input"), true);
+    widget::show(widget::childAt(root, "submit/done"), false);
+    const int32_t func = FunctionOpenDefine::FUNCTION_OPEN_ID_FRIENDINVENT;
+    const bool open = functionOpenManager().getFuncIsopen(func);
+    if (auto* btn = widget::at<eui::UIButton>(root, "submit/input/confirmBtn")) {
+        btn->setIsEnabled(open);
+    }
+    widget::setText(
+        widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
+        open ? lan("FRIEND_LANGUAGE_INVENT_SURE_STR")
+             : lan("FRIEND_LANGUAGE_INVENT_OPEN_STR", {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
+}
+
+void FriendInventPanel::onInvitecountChange() {
+    widget::setText(widget::labelAt(gameObject(), "count/countLb"), std::to_string(friendManager().getInventCount()));
+    for (size_t i = 0; i < m_tiers.size(); ++i) {
+        drawTier(i);
+    }
+}
+
+void FriendInventPanel::onInviteRewardChange(int32_t tierId) {
+    for (size_t i = 0; i < m_tiers.size(); ++i) {
+        if (m_tiers[i] == tierId) {
+            drawTier(i);
+            return;
+        }
+    }
+}
+
+void FriendInventPanel::onTake(int32_t tierId) {
+    if (friendManager().getGiftIsCanget(tierId)) {
+        friendManager().send_friend_invite_reward_c2s(tierId);
+    } else {
+        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
+    }
+}
+
+void FriendInventPanel::onConfirm() {
+    const std::string code = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    if (code.empty()) {
+        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
+        return;
+    }
+    WWWLoader* loader = WWWLoader::Instance();
+    if (!loader) {
+        LoggerHelper::Error("invitation: no web loader; the code is not checked");
+        return;
+    }
+    const std::string url = inviteCheckUrl(ConfigFileParser::Instance().getValue(URL_SECTION, URL_KEY), code);
+    loadingManager().ShowLoading(LoadingType::MSG);
+    engine::Ref<FriendInventPanel> self(this);
+    loader->load(
+        url,
+        [self, code, url](const std::shared_ptr<engine::WWW>& www) {
+            loadingManager().HideLoading(LoadingType::MSG);
+            const auto& bytes = www->bytes();
+            const std::string body(bytes.begin(),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), MAX_ANSWER + 1)));
+            if (WWWLoader* l = WWWLoader::Instance()) {
+                l->dispose(url);
+            }
+            if (self) {
+                self->onAnswer(code, body);
+            }
+        },
+        [](const std::string&) {
+            loadingManager().HideLoading(LoadingType::MSG);
+            flyWordManager().showSystemTips(lan("Login_server_error_tips"));
+        },
+        CHECK_WAIT_SECONDS);
+}
+
+void FriendInventPanel::onAnswer(const std::string& code, std::string_view body) {
+    if (body.size() > MAX_ANSWER) {
+        LoggerHelper::Except(std::runtime_error("invitation check: the answer is too large"));
+        return;
+    }
+    const InviteCheckAnswer answer = readInviteCheckAnswer(body);
+    switch (answer.kind) {
+    case InviteCheckAnswer::Kind::Nothing:
+        return;
+    case InviteCheckAnswer::Kind::NotFound:
+        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
+        return;
+    case InviteCheckAnswer::Kind::Malformed:
+        LoggerHelper::Except(std::runtime_error("invitation check: the answer is not an object with a result"));
+        return;
+    case InviteCheckAnswer::Kind::Found:
+        dialogManager().showDialog(
+            lan("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR", {answer.serverid, answer.rolename}),
+            [code](MessageResult) { friendManager().send_friend_invite_submit_c2s(code); }, nullptr);
+        return;
+    }
+}
+
+} // namespace kt

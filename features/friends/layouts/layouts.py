@@ -1,0 +1,160 @@
+"""The friend windows under content/Prefabs/UI/Friend/ (the friend window with its relation list,
+add and application panels; the private chat; the invitation gift; the invitation-code panel).
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, pos=None, children=None, active=True):
+    return button(name, "btn_yellow", 140, 56, pos, [lb("btnLb")] + (children or []), active)
+
+
+def tip_dot():
+    return sp("tipsp", "hongdian", 24, 24, (60, 24), active=False)
+
+
+def tab(name, pos):
+    return button(name, "zuoyeqian_changtai", 160, 60, pos, [
+        lb("btnLb"),
+        sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
+        tip_dot(),
+    ])
+
+
+def friend_row():
+    return node("rowTmpl", None, [widget(420, 106)], [
+        node("head", (-160, 0)),
+        lb("nameLb", (-40, 20)),
+        lb("fightLb", (-40, -20), 18),
+        lb("onlineLb", (80, 20), 18),
+        button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
+        button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot()]),
+        button("giftBtn", "btn_liwu", 56, 56, (160, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
+                                                              active=False)]),
+        text_button("addBtn", (160, 0), active=False),
+    ], active=False)
+
+
+def friend_wnd():
+    return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 290), 28),
+        button("closeBtn", "btn_close", 60, 60, (520, 290)),
+        node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        node("panels", (60, -20), None, [
+            node("list", None, None, [
+                node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
+                node("rows", (0, 180)),
+                friend_row(),
+                node("nofriend", (0, 0), None, [lb("tipLb"), text_button("addBtn", (0, -60))], active=False),
+                node("bottom", (0, -250), None, [text_button("allBtn", (300, 0), [tip_dot()])]),
+            ]),
+            node("add", None, None, [
+                node("inner", (0, 240), None, [tab("sub0", (-100, 0)), tab("sub1", (100, 0))]),
+                node("top", (0, 180), None, [
+                    node("input", (-150, 0), [widget(300, 40)]),
+                    text_button("searchBtn", (60, 0)),
+                    text_button("refreshBtn", (240, 0)),
+                ]),
+                lb("emptyLb", (0, 0), 22, active=False),
+                node("rows", (0, 120)),
+                node("rowTmpl", None, [widget(420, 106)], [
+                    lb("nameLb", (-40, 0)),
+                    node("apply", (150, 0), None, [text_button("applyBtn"), lb("doneLb", active=False)]),
+                ], active=False),
+            ], active=False),
+            node("apply", None, None, [
+                node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40)])]),
+                lb("emptyLb", (0, 0), 22, active=False),
+                node("rows", (0, 120)),
+                node("rowTmpl", None, [widget(420, 106)], [
+                    lb("nameLb", (-40, 0)),
+                    node("opt", (120, 0), None, [text_button("agreeBtn", (-80, 0)), text_button("refuseBtn", (80, 0))]),
+                ], active=False),
+            ], active=False),
+        ]),
+    ])
+
+
+def header(name, children, active):
+    return node(name, None, None, [lb("titleLb", (-100, 0), 22)] + children, active=active)
+
+
+def friend_chat_wnd():
+    return node("FriendChatWnd", None, [panel(0), widget(1000, 600)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 270)),
+        node("top", (0, 240), None, [
+            header("friend", [lb("countLb", (60, 0), 22)], True),
+            header("stranger", [text_button("addBtn", (200, 0))], False),
+            header("enemy", [lb("countLb", (60, 0), 22)], False),
+        ]),
+        node("content", (0, 0), None, [
+            node("time", (0, 190), None, [sp("timeBg", "liaotian_shijian", 200, 30), lb("timeLb", None, 18)],
+                 active=False),
+        ]),
+        node("input", (0, -250), None, [
+            node("inputField", (-100, 0), [widget(700, 50)]),
+            text_button("sendBtn", (380, 0)),
+        ]),
+    ])
+
+
+def friend_gift_wnd():
+    return node("FriendGiftWnd", None, [panel(0), widget(600, 400)], [
+        lb("titleLb", (0, 160), 26),
+        button("closeBtn", "btn_close", 60, 60, (270, 170)),
+        node("itemPos", (0, 38)),
+        lb("tipLb", (0, -60), 22),
+        text_button("getBtn", (0, -140)),
+    ])
+
+
+def tier():
+    return node("tierTmpl", None, [widget(160, 200)], [
+        lb("titleLb", (0, 80), 20),
+        button("icon", "libao", 100, 100, (0, 10)),
+        sp("canSp", "kelingqu", 40, 40, (50, 50), active=False),
+        text_button("getBtn", (0, -70)),
+        sp("takenSp", "yilingqu", 80, 40, (0, -70), active=False),
+    ], active=False)
+
+
+def friend_invent_panel():
+    return node("FriendInventPanel", None, [widget(1000, 560)], [
+        node("code", (-300, 220), None, [lb("titleLb"), lb("codeLb", (160, 0), 24)]),
+        node("count", (200, 220), None, [lb("titleLb"), lb("countLb", (160, 0), 24)]),
+        lb("tipLb", (0, 170), 18),
+        node("rewards", (-400, 40)),
+        tier(),
+        node("submit", (0, -200), None, [
+            lb("rewardTitleLb", (-300, 0)),
+            sp("rewardIcon", "icon_gold", 40, 40, (-200, 0)),
+            lb("rewardNumLb", (-150, 0)),
+            node("input", (150, 0), None, [
+                node("inputField", (-80, 0), [widget(260, 44)]),
+                text_button("confirmBtn", (150, 0)),
+            ]),
+            node("done", (150, 0), None, [lb("titleLb", (-80, 0)), lb("nameLb", (80, 0))], active=False),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Friend/FriendWnd": friend_wnd(),
+        "Friend/FriendChatWnd": friend_chat_wnd(),
+        "Friend/FriendGiftWnd": friend_gift_wnd(),
+        "Friend/FriendInventPanel": friend_invent_panel(),
+    }

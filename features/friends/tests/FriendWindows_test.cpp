@@ -1,0 +1,276 @@
+// The friend windows on their shipped layouts: the friend window's tabs (the add tab only after
+// its recommendations), the relation list's sub-tabs and order, selecting a role (the private
+// chat opens, its messages are read), the private chat's header, its 20-message window and time
+// header, and the invitation gift window's states and reward rows.
+#include "defs/ColorDefine.h"
+#include "defs/FriendDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/friends/FriendChatWnd.h"
+#include "features/friends/FriendWnd.h"
+#include "features/friends/tests/FriendTestSupport.h"
+#include "protocol/kvobject.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::relation;
+
+class FriendWindowsTest : public testing::FriendTest {
+protected:
+    void SetUp() override {
+        FriendTest::SetUp();
+        useShippedLayouts();
+    }
+    FriendWnd* friendWnd(const Args& args) { return dynamic_cast<FriendWnd*>(openWnd(FriendManager::WND, args)); }
+    FriendChatWnd* chatWnd(const FriendVoPtr& vo) {
+        return dynamic_cast<FriendChatWnd*>(openWnd(FriendManager::CHAT_WND, Args{vo}));
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root->findChild(path);
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        engine::GameObject* go = root->findChild(path);
+        return go && go->activeSelf();
+    }
+};
+
+TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
+    FriendWnd* w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, -1);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/add"));
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 4;
+    rec.recommend_list = {relation(31, 0), relation(32, 0)};
+    receive(rec);
+    EXPECT_EQ(w->m_currentTab, FriendWnd::TAB_ADD);
+    EXPECT_TRUE(shown(w->gameObject(), "panels/add"));
+    EXPECT_EQ(w->addType(), 4);
+    ASSERT_EQ(w->addRows().size(), 2u);
+    receive(qz_net::friend_add_success_s2c(4, 32));
+    EXPECT_FALSE(w->addRows()[0]->p_hadapply);
+    EXPECT_TRUE(w->addRows()[1]->p_hadapply);
+    EXPECT_TRUE(shown(w->panelRow(FriendWnd::TAB_ADD, 0), "apply/applyBtn"));
+    EXPECT_FALSE(shown(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/applyBtn"));
+    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
+    // An empty list of the other kind shows its own empty text.
+    rec.type = 1;
+    rec.recommend_list.clear();
+    receive(rec);
+    EXPECT_EQ(w->addType(), 1);
+    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+}
+
+TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTabs) {
+    auto enemyOld = relation(41, 4, 10);
+    auto enemyNew = relation(42, 4, 20);
+    auto high = relation(51, 1);
+    high.role.rolelevel = 30;
+    auto low = relation(52, 1);
+    low.role.rolelevel = 10;
+    qz_net::init_friend_s2c init;
+    init.relation = {enemyOld, enemyNew, low, high};
+    receive(init);
+    FriendWnd* w = friendWnd(Args{0, 2, int64_t{41}});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->subTabType(), 4);
+    ASSERT_EQ(w->listRows().size(), 2u);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 42);
+    EXPECT_EQ(w->listFocus(), 2);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/list/bottom"));
+
+    w->onSelectSubTab(0);
+    ASSERT_EQ(w->listRows().size(), 2u);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    w->onSelectTab(FriendWnd::TAB_APPLY);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/list"));
+    w->onSelectTab(FriendWnd::TAB_LIST);
+    EXPECT_EQ(w->subTabType(), 1);
+    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    // Opened again while it shows, the window shows the list from its new arguments.
+    pw->open(FriendManager::WND, Args{0, 2});
+    EXPECT_EQ(w->subTabType(), 4);
+}
+
+TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
+    add(relation(61, 1));
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 61), false);
+    EXPECT_TRUE(friends().getFriendHadNewChat());
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "tabs/tab0/tipsp"));
+    w->onSelectRole(friends().getFriendVo(61));
+    EXPECT_FALSE(friends().getFriendHadNewChat());
+    for (int i = 0; i < 10 && !friends().m_friendchatwnd; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(friends().m_friendchatwnd);
+    // A message from the selected role while the list shows is read at once.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 61), false);
+    EXPECT_FALSE(friends().getFriendHadNewChat());
+}
+
+TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
+    auto vo = [](int32_t type, int32_t rec, int32_t send, int32_t online, int32_t sub = 0) {
+        FriendVo v;
+        v.p_type = type;
+        v.p_phy_rec_tag = rec;
+        v.p_phy_send_tag = send;
+        v.p_online = online;
+        v.p_sub_type = sub;
+        return v;
+    };
+    struct Case {
+        FriendVo v;
+        int32_t subType;
+        bool gift, live, black, add;
+        float inspectX, chatX;
+        std::string online;
+    };
+    const std::vector<Case> cases{
+        {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(1, 0, 0, 1), 1, true, false, false, false, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(2, 0, 0, 1), 2, false, false, false, true, -72, -136, "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR"},
+        {vo(4, 1, 0, 1, 2), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_2"},
+        {vo(4, 0, 0, 0, 3), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_3"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto look = FriendWnd::rowLook(cases[i].v, cases[i].subType, 0);
+        EXPECT_EQ(look.gift, cases[i].gift) << i;
+        EXPECT_EQ(look.giftLive, cases[i].live) << i;
+        EXPECT_EQ(look.giftBlack, cases[i].black) << i;
+        EXPECT_EQ(look.add, cases[i].add) << i;
+        EXPECT_FLOAT_EQ(look.inspectX, cases[i].inspectX) << i;
+        EXPECT_FLOAT_EQ(look.chatX, cases[i].chatX) << i;
+        EXPECT_EQ(look.onlineText, cases[i].online) << i;
+    }
+    EXPECT_TRUE(FriendWnd::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
+    EXPECT_TRUE(FriendWnd::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
+    // The gift button of a friend whose gift was taken and to whom stamina went says so.
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    w->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
+    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
+}
+
+TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensTheConversation) {
+    auto giver = relation(91, 1);
+    giver.phy_rec_tag = 1;
+    giver.online = 1;
+    add(giver);
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    engine::GameObject* row = w->rowObject(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row, "nameLb"), "r91");
+    EXPECT_TRUE(shown(row, "giftBtn/effect"));
+    EXPECT_FALSE(shown(row, "addBtn"));
+    EXPECT_FLOAT_EQ(row->findChild("chatBtn")->transform()->localPosition().x, -136);
+    // The gift taken and stamina sent: the button goes black and still.
+    qz_net::update_friend_s2c m;
+    qz_net::o o;
+    o.objectid = 91;
+    o.attrs = {qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_PHY_REC_TAG, qz_net::KvValue(int32_t{2})),
+               qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_PHY_SEND_TAG, qz_net::KvValue(int32_t{1})),
+               qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_NAME, qz_net::KvValue(std::string("Ninety")))};
+    m.f_attrs.push_back(o);
+    receive(m);
+    EXPECT_FALSE(shown(row, "giftBtn/effect"));
+    EXPECT_EQ(text(row, "nameLb"), "Ninety");
+    // An unread message lights the row's chat dot; its chat button opens the conversation.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 91), false);
+    EXPECT_TRUE(shown(row, "chatBtn/tipsp"));
+    click(row->findChild("chatBtn"));
+    EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
+    EXPECT_EQ(w->selected()->p_roleid, 91);
+}
+
+TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
+    qz_net::friend_init_be_apply_s2c init;
+    init.friend_infos = {relation(21, 0), relation(22, 0)};
+    receive(init);
+    FriendWnd* w = friendWnd(Args{2});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->applyRows().size(), 2u);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/apply/top"));
+    click(w->panelRow(FriendWnd::TAB_APPLY, 0)->findChild("opt/agreeBtn"));
+    EXPECT_EQ(w->applyRows().size(), 2u);
+    receive(qz_net::friend_delete_be_apply_s2c(21));
+    ASSERT_EQ(w->applyRows().size(), 1u);
+    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_APPLY, 0), "nameLb"), "r22");
+    qz_net::friend_be_apply_s2c more;
+    more.friend_info = relation(23, 0);
+    receive(more);
+    EXPECT_EQ(w->applyRows().size(), 2u);
+    EXPECT_TRUE(w->panelRow(FriendWnd::TAB_APPLY, 1));
+}
+
+TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
+    add(relation(71, 1));
+    FriendChatWnd* w = chatWnd(friends().getFriendVo(71));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "top/friend"));
+    EXPECT_EQ(text(w->gameObject(), "top/friend/countLb"), "1/100");
+    EXPECT_FALSE(shown(w->gameObject(), "content/time"));
+    for (int i = 0; i < 21; ++i) {
+        auto info = testing::chatInfo(ChatChannelType::PRIVATE, 71, "m" + std::to_string(i));
+        info.timestamp = 1000 + i * 60;
+        chat().addChat(std::make_shared<ChatVo>(info), false);
+    }
+    ASSERT_EQ(w->shown().size(), FriendChatWnd::MAX_SHOWN);
+    EXPECT_EQ(w->shown().front()->content, "m1");
+    EXPECT_TRUE(shown(w->gameObject(), "content/time"));
+    EXPECT_EQ(text(w->gameObject(), "content/time/timeLb"), "01-01 00:16");
+    // Another role's message is not this conversation's.
+    chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 72), false);
+    EXPECT_EQ(w->shown().back()->content, "m20");
+    w->onSend();
+    EXPECT_TRUE(tipShown("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+}
+
+TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeader) {
+    auto vo = std::make_shared<FriendVo>();
+    vo->p_roleid = 81;
+    vo->p_type = 2;
+    FriendChatWnd* w = chatWnd(vo);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "top/stranger"));
+    EXPECT_FALSE(shown(w->gameObject(), "top/friend"));
+    EXPECT_FALSE(shown(w->gameObject(), "top/enemy"));
+}
+
+TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
+    tables.feed(R"({"friend_invite_gift_proto": {"5": {"rewards": [[30001, 2], [30002, 1]]}}})");
+    qz_net::friend_invite_init_s2c init;
+    init.invite_count = 4;
+    receive(init);
+    auto* w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "FRIEND_LANGUAGE_GET_CONDITION_STR(5)");
+    EXPECT_FALSE(shown(w->gameObject(), "getBtn"));
+    engine::GameObject* pos = w->gameObject()->findChild("itemPos");
+    ASSERT_EQ(pos->childCount(), 2u);
+    EXPECT_FLOAT_EQ(pos->transform()->localPosition().x, -95);
+    EXPECT_FLOAT_EQ(pos->child(1)->transform()->localPosition().x, 200);
+    struct Case {
+        size_t count;
+        float x, step;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 110}, {3, -140, 140}, {4, -180, 120}, {6, 0, 110}}) {
+        EXPECT_FLOAT_EQ(FriendGiftWnd::rewardRow(c.count).startX, c.x) << c.count;
+        EXPECT_FLOAT_EQ(FriendGiftWnd::rewardRow(c.count).step, c.step) << c.count;
+    }
+    pw->hide(FriendManager::GIFT_WND, {});
+    receive(qz_net::friend_invite_update_s2c(5));
+    w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "getBtn"));
+}
+
+} // namespace
+} // namespace kt

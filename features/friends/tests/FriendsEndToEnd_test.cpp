@@ -1,0 +1,86 @@
+// From the main city against the loopback peer: the player adds a known player as a friend from
+// the inspection window's request, the peer makes the relation and answers it, and the friend
+// shows in the friend window's list; choosing the friend opens the private chat, whose message
+// goes through the chat to the peer, comes back as the conversation's echo and shows in the chat
+// window.
+#include "engine/ui/UIInput.h"
+#include "features/chat/ChatServices.h"
+#include "features/friends/FriendChatWnd.h"
+#include "features/friends/FriendManager.h"
+#include "features/friends/FriendWnd.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/ChatAnswers.h"
+#include "tools/peer/FriendAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t PAL = 880077;
+
+class FriendsEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        // The friend window opens at lord level 12.
+        world.newRoleLevel = 12;
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+        friends = std::make_unique<peer::FriendAnswers>(*peer, &world);
+        chat = std::make_unique<peer::ChatAnswers>(*peer);
+        qz_net::f pal;
+        pal.roleid = PAL;
+        pal.role.roleid = PAL;
+        pal.role.rolename = "Pal";
+        pal.role.rolelevel = 12;
+        pal.online = 1;
+        friends->with([&](peer::PeerFriendWorld& w) { w.known["Pal"] = pal; });
+        chat->with([&](peer::PeerChatWorld& w) { w.roles["Pal"] = pal.role; });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        chat.reset();
+        friends.reset();
+    }
+    std::unique_ptr<peer::FriendAnswers> friends;
+    std::unique_ptr<peer::ChatAnswers> chat;
+};
+
+TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversation) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    FriendManager& mgr = friendManager();
+    EXPECT_EQ(mgr.getInventCode(), "KT7Q2");
+
+    // The inspection window's add button, as the chat's hook carries it.
+    ChatHooks::get().sendAddFriend(1, "Pal");
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsFriend(PAL); })) << trace();
+    std::vector<qz_net::f> relations;
+    friends->with([&](peer::PeerFriendWorld& w) { relations = w.relations; });
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(relations[0].roleid, PAL);
+    EXPECT_TRUE(ChatHooks::get().isFriend(PAL));
+
+    popWindowManager().open(FriendManager::WND, Args{0, 0});
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    FriendWnd& wnd = *mgr.m_wnd;
+    ASSERT_EQ(wnd.listRows().size(), 1u);
+    EXPECT_EQ(wnd.listRows()[0]->p_rolename, "Pal");
+
+    wnd.onSelectRole(wnd.listRows()[0]);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();
+    FriendChatWnd& talk = *mgr.m_friendchatwnd;
+    talk.gameObject()->findChild("input/inputField")->GetComponent<engine::ui::UIInput>()->setValue("hello pal");
+    talk.onSend();
+    ASSERT_TRUE(runUntil([&] { return !talk.shown().empty(); })) << trace();
+    EXPECT_EQ(talk.shown().back()->content, "hello pal");
+    EXPECT_EQ(talk.shown().back()->roleid, PAL);
+    std::vector<qz_net::chat_c2s> received;
+    chat->with([&](peer::PeerChatWorld& w) { received = w.received; });
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].rolename, "Pal");
+    EXPECT_EQ(received[0].type, 3);
+}
+
+} // namespace
+} // namespace kt

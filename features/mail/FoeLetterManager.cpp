@@ -1,0 +1,316 @@
+#include "features/mail/FoeLetterManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/FunctionOpenDefine.h"
+#include "defs/MainUIDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/Json.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/campaign/MineManager.h"
+#include "features/chat/ChatServices.h"
+#include "features/chat/ChatUtils.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/ItemUtil.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/FunctionOpenManager.h"
+#include "features/player/TipSources.h"
+#include "features/treasures/GemManager.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr int32_t MAIN_CITY = 10002;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+std::string lostGoods(const FoeLetterVo& vo) {
+    std::string out;
+    for (const auto& r : vo.p_lost_res) {
+        out += std::to_string(r.count) + ItemUtil::getItemName(r.protoid);
+    }
+    return out;
+}
+
+// Runs `action` in the main city: at once there, else on arrival after going back.
+void inMainCity(std::function<void()> action) {
+    if (sceneManager().SceneId() == MAIN_CITY) {
+        action();
+        return;
+    }
+    if (!Global::worldMgr) {
+        LoggerHelper::Error("foe letters: no world manager; the way there is not taken");
+        return;
+    }
+    worldManager().addSceneChangedFunc([action](const Args&) { action(); }, {}, SceneCallPriority::BACK_WND);
+    worldManager().backToMainCity(true);
+}
+
+} // namespace
+
+FoeLetterVo::FoeLetterVo(const qz_net::fl& l)
+    : p_id(l.id), p_type(l.type), p_foe(l.foe), p_timestamp(l.timestamp), p_record_id(l.record_id),
+      p_lost_res(l.lost_res), p_lost_res_percent(l.lost_res_percent) {}
+
+std::string FoeLetterVo::getShowTime() const {
+    return "[ffffff]" + TimeUtils::formatTime("yyyy/MM/dd", p_timestamp) + "[-] [ffffff]" +
+           TimeUtils::formatTime("HH:mm:ss", p_timestamp) + "[-]";
+}
+
+std::string foeLetterLine(const FoeLetterVo& vo) {
+    engine::JsonValue data = engine::JsonValue::object();
+    data.set(std::string(ChatUtils::JSON_DATE_TYPE), engine::JsonValue(int64_t{1}));
+    data.set(std::string(ChatUtils::ROLEID), engine::JsonValue(vo.p_foe.roleid));
+    data.set(std::string(ChatUtils::ROLENAME), engine::JsonValue(vo.p_foe.rolename));
+    const std::string link =
+        ChatUtils::makeLink(data, vo.p_foe.rolename, RoleUtil::getRoleNameColorByTitle(vo.p_foe.role_title));
+    switch (vo.p_type) {
+    case 1:
+        return lan("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
+    case 2:
+        return lan("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
+    case 3:
+        return lan("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
+    default:
+        return {};
+    }
+}
+
+FoeLetterManager& foeLetterManager() {
+    if (Global::foeLetterMgr) {
+        return *Global::foeLetterMgr;
+    }
+    return *FoeLetterManager::Instance();
+}
+
+FoeLetterManager::FoeLetterManager() {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = FoeLetterManager;
+    m_subs += d->on(this, &M::recv_foe_letter_error_s2c);
+    m_subs += d->on(this, &M::recv_foe_letter_init_s2c);
+    m_subs += d->on(this, &M::recv_foe_letter_update_s2c);
+    m_subs += d->on(this, &M::recv_foe_letter_add_s2c);
+    m_subs += d->on(this, &M::recv_foe_letter_delete_s2c);
+    m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::MSGBTN),
+                              [] { return foeLetterManager().getTipsVisible(); });
+}
+
+void FoeLetterManager::send_foe_letter_read_c2s(int32_t id) {
+    qz_net::foe_letter_read_c2s m;
+    m.id = id;
+    sendRequest(m, false);
+}
+
+const FoeLetterVo* FoeLetterManager::getCurrentData() {
+    if (m_foedatas.empty()) {
+        return nullptr;
+    }
+    std::stable_sort(m_foedatas.begin(), m_foedatas.end(),
+                     [](const FoeLetterVo& a, const FoeLetterVo& b) { return a.p_timestamp > b.p_timestamp; });
+    return &m_foedatas.front();
+}
+
+void FoeLetterManager::deleteData(int32_t id) {
+    auto it = std::find_if(m_foedatas.begin(), m_foedatas.end(), [&](const FoeLetterVo& v) { return v.p_id == id; });
+    if (it == m_foedatas.end()) {
+        return;
+    }
+    m_foedatas.erase(it);
+    updateButton();
+}
+
+void FoeLetterManager::updateButton() {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdateBtnVisible(std::string(MainUIDefine::MSGBTN));
+    }
+}
+
+void FoeLetterManager::recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void FoeLetterManager::recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg) {
+    m_foedatas.clear();
+    for (const auto& l : msg.letters) {
+        m_foedatas.emplace_back(l);
+    }
+}
+
+void FoeLetterManager::recv_foe_letter_update_s2c(const qz_net::foe_letter_update_s2c& msg) {
+    m_foedatas.clear();
+    for (const auto& l : msg.letters) {
+        m_foedatas.emplace_back(l);
+    }
+    updateButton();
+}
+
+void FoeLetterManager::recv_foe_letter_add_s2c(const qz_net::foe_letter_add_s2c& msg) {
+    m_foedatas.emplace_back(msg.letter);
+    updateButton();
+}
+
+void FoeLetterManager::recv_foe_letter_delete_s2c(const qz_net::foe_letter_delete_s2c& msg) {
+    deleteData(msg.id);
+}
+
+void registerFoeLetterWindows() {
+    LayoutWindowCalls<FoeLetterWnd> calls;
+    calls.opened = [](FoeLetterWnd& wnd, const std::vector<GameObject*>&, const Args&) { wnd.setData(); };
+    registerWindow<FoeLetterWnd>(FoeLetterManager::WND, WindowLayer::Wnd, &FoeLetterManager::m_wnd, std::move(calls));
+}
+
+// ---------------------------------------------------------------- window
+
+void FoeLetterWnd::setData() {
+    if (!m_isinit) {
+        build();
+    }
+    showLetter();
+}
+
+void FoeLetterWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    engine::Ref<FoeLetterWnd> self(this);
+    auto bind = [&](std::string_view path, void (FoeLetterWnd::*fn)()) {
+        if (GameObject* go = widget::childAt(root, path)) {
+            engine::ui::UIEventListener::get(go)->onPress = [self, fn](GameObject*, bool pressed) {
+                if (self && !pressed) {
+                    (self.get()->*fn)();
+                }
+            };
+        }
+    };
+    if (GameObject* close = widget::childAt(root, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](GameObject*, bool pressed) {
+            if (!pressed) {
+                popWindowManager().hide(NAME, {});
+            }
+        };
+    }
+    bind("checkBtn", &FoeLetterWnd::onCheck);
+    bind("goBtn", &FoeLetterWnd::onGo);
+    bind("nextBtn", &FoeLetterWnd::onNext);
+    widget::setText(widget::labelAt(root, "titleLb"), lan("FOELETTER_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "checkBtn/btnLb"), lan("FOELETTER_LANGUAGE_CHECK_BTN_STR"));
+    widget::setText(widget::labelAt(root, "thumb/thumbLb"), lan("EVALUATE_LANGUAGE_HATE_SOMEONE_STR"));
+}
+
+void FoeLetterWnd::showLetter() {
+    auto& mgr = foeLetterManager();
+    GameObject* root = gameObject();
+    widget::setText(
+        widget::labelAt(root, "nextBtn/btnLb"),
+        lan(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
+    const FoeLetterVo* vo = mgr.getCurrentData();
+    if (!vo) {
+        return;
+    }
+    m_foevo = *vo;
+    m_hasLetter = true;
+    const char* go = m_foevo.p_type == 3   ? "FOELETTER_LANGUAGE_GOTREASURE_BTN_STR"
+                     : m_foevo.p_type == 2 ? "FOELETTER_LANGUAGE_GOESCORT_BTN_STR"
+                     : m_foevo.p_type == 1 ? "FOELETTER_LANGUAGE_GOMINE_BTN_STR"
+                                           : nullptr;
+    if (go) {
+        widget::setText(widget::labelAt(root, "goBtn/btnLb"), lan(go));
+    }
+    widget::setText(widget::labelAt(root, "message/textLb"), foeLetterLine(m_foevo));
+    mgr.send_foe_letter_read_c2s(m_foevo.p_id);
+    mgr.deleteData(m_foevo.p_id);
+    widget::setText(widget::labelAt(root, "timeLb"), m_foevo.getShowTime());
+    // The attacker's dislike thumb, without its count.
+    if (GameObject* thumb = widget::childAt(root, "thumb/pos")) {
+        ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, thumb, m_foevo.p_foe.roleid, 2, 0, false);
+    }
+}
+
+void FoeLetterWnd::onCheck() {
+    if (!m_hasLetter) {
+        return;
+    }
+    switch (m_foevo.p_type) {
+    case 1:
+        robMineManager().send_seize_hint_c2s(m_foevo.p_record_id);
+        break;
+    case 2:
+        LoggerHelper::Warning("foe letters: the escort replay is not available");
+        break;
+    case 3:
+        gemManager().send_treasure_chip_hint_c2s(m_foevo.p_record_id);
+        break;
+    default:
+        break;
+    }
+}
+
+void FoeLetterWnd::onGo() {
+    if (!m_hasLetter) {
+        return;
+    }
+    auto& open = functionOpenManager();
+    switch (m_foevo.p_type) {
+    case 3: {
+        if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
+            return;
+        }
+        if (m_foevo.p_lost_res.empty()) {
+            // Nothing was lost, so there is no fragment to go to.
+            LoggerHelper::Warning("foe letters: a treasure letter without lost goods; nowhere to go");
+            return;
+        }
+        const int32_t item = m_foevo.p_lost_res.front().protoid;
+        const int64_t foe = m_foevo.p_foe.roleid;
+        inMainCity([item, foe] {
+            popWindowManager().open("GemFragmentWnd", Args{ItemUtil::getTreasureClipTargetId(item), foe, item});
+        });
+        break;
+    }
+    case 2:
+        if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_GUILD)) {
+            return;
+        }
+        inMainCity([] {
+            popWindowManager().hide(NAME, {});
+            guildManager().openGuildWnd(2);
+        });
+        break;
+    case 1:
+        if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_MIJING)) {
+            return;
+        }
+        inMainCity([] {
+            popWindowManager().hide(NAME, {});
+            robMineManager().send_seize_join_map_c2s();
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+void FoeLetterWnd::onNext() {
+    if (foeLetterManager().getFoeDataCount() > 0) {
+        showLetter();
+    } else {
+        popWindowManager().hide(NAME, {});
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,97 @@
+"""The mailbox window under content/Prefabs/UI/Mail/ (tabs, the list's buttons, the mail pane with
+its attachments and the guild-mail form) and the foe letter window under content/Prefabs/UI/Foe/.
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, pos=None, active=True):
+    return button(name, "btn_yellow", 140, 56, pos, [lb("btnLb")], active)
+
+
+def tab(name, pos):
+    return button(name, "zuoyeqian_changtai", 160, 60, pos, [
+        lb("btnLb"),
+        sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
+        sp("tipsp", "hongdian", 24, 24, (60, 24), active=False),
+    ])
+
+
+def mail_cell():
+    return node("cellTmpl", None, [widget(420, 67)], [
+        node("selectBtn", None, tap(420, 67, "jiugongge_xuanfudi")),
+        sp("unreadSp", "youjian_weidu", 40, 30, (-170, 0)),
+        sp("readSp", "youjian_yidu", 40, 30, (-170, 0), active=False),
+        sp("newSp", "youjian_new", 40, 20, (-190, 20)),
+        lb("titleLb", (20, 0)),
+    ], active=False)
+
+
+def mail_wnd():
+    return node("MailWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 290), 28),
+        button("closeBtn", "btn_close", 60, 60, (520, 290)),
+        node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        node("left", (-200, 0), None, [
+            node("list", (0, 200)),
+            mail_cell(),
+            text_button("deleteBtn", (-140, -250)),
+            text_button("newMailBtn", (40, -250)),
+            text_button("allgetBtn", (40, -250)),
+        ]),
+        node("right", (260, 0), None, [
+            lb("tipLb", (0, 0), 22),
+            node("receive", None, None, [
+                lb("titleLb", (0, 240), 24),
+                lb("timeLb", (150, 200), 18),
+                lb("dateLb", (-150, 200), 18),
+                node("scroll", (0, 60), None, [
+                    lb("contentLb", (0, 0), 20),
+                    sp("line", "fengexian", 380, 2, (0, -191)),
+                    node("items", (0, -251)),
+                ]),
+                node("from", (0, -200), None, [lb("captionLb", (-120, 0)), lb("nameLb", (0, 0))], active=False),
+                text_button("getBtn", (0, -250)),
+            ], active=False),
+            node("send", None, None, [
+                lb("toCaptionLb", (-150, 220)),
+                lb("toLb", (0, 220)),
+                node("toInput", (0, 180), [widget(300, 40)]),
+                node("contentInput", (0, 20), [widget(380, 260)]),
+                text_button("sendBtn", (0, -250)),
+            ], active=False),
+        ]),
+    ])
+
+
+def foe_letter_wnd():
+    return node("FoeLetterWnd", None, [panel(0), widget(800, 500)], [
+        lb("titleLb", (0, 220), 26),
+        button("closeBtn", "btn_close", 60, 60, (370, 220)),
+        node("message", (0, 80), None, [lb("textLb", None, 20)]),
+        node("thumb", (-250, -100), None, [node("pos", (0, 0)), lb("thumbLb", (60, 0))]),
+        lb("timeLb", (200, -100), 18),
+        text_button("checkBtn", (-220, -200)),
+        text_button("goBtn", (0, -200)),
+        text_button("nextBtn", (220, -200)),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Mail/MailWnd": mail_wnd(),
+        "Foe/FoeLetterWnd": foe_letter_wnd(),
+    }

@@ -1,0 +1,315 @@
+// The mailbox on the player state's test set-up: boxes by mail type, the guild box's red dot only
+// for a guild member, the mail order, server-built titles and contents (a zero time key reads as
+// 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all,
+// the attachments' rows, the long press that selects a content for translation, and the foe
+// letters shown newest first.
+#include "engine/ui/UILabel.h"
+#include "features/chat/ChatServices.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/ItemUtil.h"
+#include "features/mail/FoeLetterManager.h"
+#include "features/mail/MailManager.h"
+#include "features/mail/MailWnd.h"
+#include "features/player/tests/PlayerTestSupport.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::mi mail(int64_t id, int32_t type, int32_t sent = 100, std::vector<qz_net::rw> items = {}) {
+    qz_net::mi m;
+    m.mailid = id;
+    m.type = type;
+    m.send_time = sent;
+    m.title = "t" + std::to_string(id);
+    m.content = "c" + std::to_string(id);
+    m.systemitems = std::move(items);
+    return m;
+}
+
+class MailTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        tables.feed(R"({"noteword": {"7": {"word": "Won {0} on {1}"}, "8": {"word": "At {0}"}},
+                        "guild_war_point_proto": {"3": {"name": "Hill"}}})");
+        Global::install<GuildManager>();
+        Global::install<MailManager>();
+        Global::install<FoeLetterManager>();
+        registerMailWindows();
+        registerFoeLetterWindows();
+    }
+    MailManager& mails() { return mailManager(); }
+    void init(const std::vector<qz_net::mi>& list) {
+        qz_net::mail_info_init_s2c m;
+        m.mail_infos = list;
+        receive(m);
+    }
+    static std::vector<int64_t> ids(const MailList& list) {
+        std::vector<int64_t> out;
+        for (const auto& m : list) {
+            out.push_back(m->p_mailId);
+        }
+        return out;
+    }
+    void joinGuild() { guildManager().data().p_guildid = 9; }
+    static bool tipShown(const std::string& text) {
+        const auto& queued = flyWordManager().m_tipsList;
+        return std::find(queued.begin(), queued.end(), text) != queued.end();
+    }
+};
+
+TEST_F(MailTest, MailsAreFiledByTypeAndAnyOtherTypeIsTheGameMastersBox) {
+    init({mail(1, 1), mail(2, 2), mail(3, 3), mail(4, 0), mail(5, 7)});
+    EXPECT_EQ(ids(mails().getMailDataByType(1)), (std::vector<int64_t>{1}));
+    EXPECT_EQ(ids(mails().getMailDataByType(2)), (std::vector<int64_t>{2}));
+    EXPECT_EQ(ids(mails().getMailDataByType(3)), (std::vector<int64_t>{3, 4, 5}));
+    init({});
+    for (int32_t type : {1, 2, 3}) {
+        EXPECT_TRUE(mails().getMailDataByType(type).empty());
+    }
+}
+
+TEST_F(MailTest, UnreadGuildMailLightsTheDotOnlyForAGuildMember) {
+    init({mail(2, 2)});
+    EXPECT_FALSE(mails().getTipVisible());
+    joinGuild();
+    EXPECT_TRUE(mails().getTipVisible());
+    mails().setMailHadRead(2);
+    EXPECT_FALSE(mails().getTipVisible());
+    mails().setMailHadRead(999); // no such mail: nothing changes
+}
+
+TEST_F(MailTest, OrderIsNewestFirstThenTheLargerId) {
+    auto a = std::make_shared<MailVo>(mail(1, 1, 200));
+    auto b = std::make_shared<MailVo>(mail(2, 1, 100));
+    auto c = std::make_shared<MailVo>(mail(3, 1, 100));
+    EXPECT_TRUE(MailManager::CompareFunc(a, b));
+    EXPECT_TRUE(MailManager::CompareFunc(c, b));
+    EXPECT_FALSE(MailManager::CompareFunc(b, c));
+    EXPECT_FALSE(MailManager::CompareFunc(a, a));
+    EXPECT_FALSE(MailManager::CompareFunc(nullptr, a));
+}
+
+TEST_F(MailTest, ServerBuiltTextsFillTheirWordsByArgumentKey) {
+    auto m = mail(1, 1);
+    m.title_1.str_id = 0;
+    m.title_1.args = {qz_net::kvobject(3001, qz_net::KvValue(int32_t{5}))};
+    EXPECT_EQ(MailVo(m).getTitle(), "t1");
+    m.title_1.str_id = 404; // no word row
+    EXPECT_EQ(MailVo(m).getTitle(), "t1");
+    m.title_1.str_id = 8;
+    EXPECT_EQ(MailVo(m).getTitle(), "At 5");
+
+    struct Case {
+        qz_net::kvobject arg;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{0})), "COMMON_DATA_WITH_DAY_TIME_STR(1,0,0)"},
+        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{90061})), "COMMON_DATA_WITH_DAY_TIME_STR(2,1,1)"},
+        {qz_net::kvobject(3003, qz_net::KvValue(int32_t{3})), "Hill"},
+        {qz_net::kvobject(5002, qz_net::KvValue(std::string("SOME_KEY"))), "SOME_KEY"},
+        {qz_net::kvobject(3001, qz_net::KvValue(int32_t{42})), "42"},
+        {qz_net::kvobject(5001, qz_net::KvValue(std::string("Bob"))), "Bob"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mailArgText(c.arg), c.text) << c.arg.key;
+    }
+    m.content_1.str_id = 7;
+    m.content_1.args = {cases[4].arg, cases[0].arg};
+    EXPECT_EQ(MailVo(m).getContent(), "Won 42 on COMMON_DATA_WITH_DAY_TIME_STR(1,0,0)");
+    m.content_1.str_id = 0;
+    EXPECT_EQ(MailVo(m).getContent(), "c1");
+}
+
+TEST_F(MailTest, DeletesRemoveTheNamedMailsAndTakingKeepsTheAttachmentsListed) {
+    init({mail(1, 1, 100, {qz_net::rw(30001, 1)}), mail(2, 1), mail(3, 3)});
+    qz_net::mail_obtain_success_s2c got;
+    got.mailid = 1;
+    got.add_itmes = {qz_net::rw(30001, 1)};
+    receive(got);
+    EXPECT_TRUE(mails().getMailHaveRewardByType(1));
+    qz_net::mail_delete_all_s2c all;
+    all.mailids = {2, 77, 3};
+    receive(all);
+    EXPECT_EQ(ids(mails().getMailDataByType(1)), (std::vector<int64_t>{1}));
+    EXPECT_TRUE(mails().getMailDataByType(3).empty());
+    receive(qz_net::mail_delete_s2c(1));
+    EXPECT_FALSE(mails().getMailHaveRewardByType(1));
+}
+
+class MailWndTest : public MailTest {
+protected:
+    void SetUp() override {
+        MailTest::SetUp();
+        useShippedLayouts();
+    }
+    MailWnd* open(const Args& args = {}) { return dynamic_cast<MailWnd*>(openWnd(MailManager::WND, args)); }
+};
+
+TEST_F(MailWndTest, OpensOnTheSystemBoxNewestFirstAndTheGuildTabNeedsAGuild) {
+    init({mail(1, 1, 100), mail(2, 1, 300), mail(3, 2, 500)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, 0);
+    EXPECT_EQ(ids(w->rows()), (std::vector<int64_t>{2, 1}));
+    EXPECT_EQ(w->rightMode(), 0);
+    w->onSelectTab(1);
+    EXPECT_EQ(w->m_currentTab, 0);
+    EXPECT_TRUE(tipShown("Chat_0007"));
+}
+
+TEST_F(MailWndTest, SelectingAMailReadsItAndADeleteAllKeepsTheSelectionOnlyWhileItStays) {
+    init({mail(1, 1, 100), mail(2, 1, 300), mail(3, 1, 200)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    w->onSelectMail(w->rows()[1]); // mail 3
+    EXPECT_EQ(w->rightMode(), 1);
+    EXPECT_EQ(mails().data().find(3)->p_has_read, 1);
+
+    qz_net::mail_delete_all_s2c all;
+    all.mailids = {2};
+    receive(all);
+    EXPECT_EQ(ids(w->rows()), (std::vector<int64_t>{3, 1}));
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_mailId, 3);
+    all.mailids = {3};
+    receive(all);
+    EXPECT_EQ(ids(w->rows()), (std::vector<int64_t>{1}));
+    EXPECT_FALSE(w->selected());
+    EXPECT_EQ(w->rightMode(), 0);
+}
+
+TEST_F(MailWndTest, RowsShowTheirReadMarksAndTheTutorialFindsAMailByItsKind) {
+    auto arena = mail(1, 1, 300);
+    arena.detail_type = 1004;
+    init({arena, mail(2, 1, 100)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    engine::GameObject* first = w->rowObject(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "\u3010t1\u3011");
+    EXPECT_TRUE(first->findChild("newSp")->activeSelf());
+    EXPECT_EQ(w->getGuideWidget(1004), first->findChild("selectBtn"));
+    EXPECT_EQ(w->getGuideWidget(1005), nullptr);
+    click(first->findChild("selectBtn"));
+    EXPECT_EQ(w->selected()->p_mailId, 1);
+    EXPECT_FALSE(first->findChild("newSp")->activeSelf());
+    EXPECT_TRUE(first->findChild("readSp")->activeSelf());
+}
+
+TEST_F(MailWndTest, FourAttachmentsTakeTwoRowsBelowTheLineAtItsLowestPlace) {
+    std::vector<qz_net::rw> items{qz_net::rw(30001, 1), qz_net::rw(30002, 1), qz_net::rw(30003, 1),
+                                  qz_net::rw(30004, 1)};
+    init({mail(1, 1, 100, items)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    w->onSelectMail(w->rows()[0]);
+    engine::GameObject* anchor = w->gameObject()->findChild("right/receive/scroll/items");
+    ASSERT_EQ(anchor->childCount(), 4u);
+    EXPECT_FLOAT_EQ(anchor->child(3)->transform()->localPosition().y, -108);
+    EXPECT_FLOAT_EQ(anchor->transform()->localPosition().y, -251);
+    EXPECT_FLOAT_EQ(w->scrollHeight(), MailWnd::CONTENTMINHEIGHT + 216);
+}
+
+TEST(MailLongPress, AHoldLongerThanHalfASecondSelectsAndADragOfMoreThanTenCancels) {
+    struct Case {
+        int64_t heldMs;
+        float drag;
+        bool selected;
+    };
+    const std::vector<Case> cases{{500, 0, false},  {501, 0, true},    {501, 10, true},
+                                  {501, 11, false}, {501, -11, false}, {300, 11, false}};
+    for (const auto& c : cases) {
+        MailLongPress p;
+        p.press(1000);
+        p.drag(c.drag);
+        p.tick(1000 + c.heldMs);
+        EXPECT_EQ(p.selected(), c.selected) << c.heldMs << " " << c.drag;
+    }
+    MailLongPress p;
+    p.press(0);
+    ASSERT_TRUE(p.tick(600));
+    p.drag(6);
+    p.drag(6);
+    EXPECT_FALSE(p.selected());
+}
+
+TEST_F(MailWndTest, AServerTextCannotBeSelectedForTranslation) {
+    auto m = mail(1, 1);
+    m.content_1.str_id = 8;
+    init({m, mail(2, 1, 50)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    w->onSelectMail(w->rows()[0]);
+    w->onContentPress(true);
+    EXPECT_FALSE(w->longPress().pressing());
+    w->onSelectMail(w->rows()[1]);
+    w->onContentPress(true);
+    EXPECT_TRUE(w->longPress().pressing());
+}
+
+qz_net::fl letter(int32_t id, int32_t type, int32_t time) {
+    qz_net::fl l;
+    l.id = id;
+    l.type = static_cast<uint8_t>(type);
+    l.timestamp = time;
+    l.foe.roleid = 500 + id;
+    l.foe.rolename = "Foe" + std::to_string(id);
+    return l;
+}
+
+TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
+    qz_net::foe_letter_init_s2c init;
+    init.letters = {letter(1, 1, 100), letter(2, 2, 300), letter(3, 3, 200)};
+    receive(init);
+    EXPECT_TRUE(foeLetterManager().getTipsVisible());
+    std::vector<int64_t> thumbs;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t, bool) {
+        EXPECT_EQ(type, 2);
+        thumbs.push_back(role);
+    };
+    auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
+    ASSERT_TRUE(w);
+    std::vector<int32_t> order;
+    std::vector<std::string> next;
+    auto nextText = [&] {
+        return w->gameObject()->findChild("nextBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text();
+    };
+    order.push_back(w->shown().p_id);
+    next.push_back(nextText());
+    for (int i = 0; i < 2; ++i) {
+        w->onNext();
+        order.push_back(w->shown().p_id);
+        next.push_back(nextText());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(next, (std::vector<std::string>{"FOELETTER_LANGUAGE_NEXT_BTN_STR", "FOELETTER_LANGUAGE_NEXT_BTN_STR",
+                                              "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
+    EXPECT_FALSE(foeLetterManager().getTipsVisible());
+    EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
+    ChatHooks::reset();
+}
+
+TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {
+    tables.feed(R"({"item_proto": {"30001": {"name": "Ore"}, "30002": {"name": "Wood"}}})");
+    auto mine = letter(1, 1, 0);
+    mine.lost_res = {qz_net::rw(30001, 100), qz_net::rw(30002, 50)};
+    const std::string line = foeLetterLine(FoeLetterVo(mine));
+    EXPECT_NE(line.find("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR("), std::string::npos);
+    EXPECT_NE(line.find(",100" + ItemUtil::getItemName(30001) + "50" + ItemUtil::getItemName(30002) + ")"),
+              std::string::npos)
+        << line;
+    auto escort = letter(2, 2, 0);
+    escort.lost_res_percent = 15;
+    escort.lost_res = {qz_net::rw(30001, 100)};
+    const std::string e = foeLetterLine(FoeLetterVo(escort));
+    EXPECT_NE(e.find(",15)"), std::string::npos) << e;
+    EXPECT_EQ(foeLetterLine(FoeLetterVo(letter(3, 9, 0))), "");
+}
+
+} // namespace
+} // namespace kt

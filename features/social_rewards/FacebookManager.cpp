@@ -1,0 +1,444 @@
+#include "features/social_rewards/FacebookManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "defs/MainUIDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "platform/ADManager.h"
+#include "platform/Facebook.h"
+#include "tables/social_share.h"
+#include "tables/store_recharge.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr int32_t REWARD_FROM_COMMON = 8;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+void tip(const std::string& key) {
+    flyWordManager().showSystemTips(lan(key));
+}
+
+int32_t rowId(std::string_view text) {
+    int32_t id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return ec == std::errc() && end == text.data() + text.size() ? id : -1;
+}
+
+} // namespace
+
+std::vector<std::string> splitInviteIds(std::string_view text) {
+    std::vector<std::string> out;
+    const size_t first = text.find_first_not_of(',');
+    if (first == std::string_view::npos) {
+        return out;
+    }
+    text = text.substr(first, text.find_last_not_of(',') - first + 1);
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t comma = text.find(',', at);
+        const std::string_view part =
+            text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        if (!part.empty()) {
+            out.emplace_back(part);
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        at = comma + 1;
+    }
+    return out;
+}
+
+int32_t topInviteCount() {
+    int32_t top = 0;
+    Proto::facebook_invite_proto::Instance().ListItem(
+        [&](const Proto::facebook_invite_protoItem& row) { top = std::max(top, row.count); });
+    return top;
+}
+
+FacebookManager& facebookManager() {
+    if (Global::fbMgr) {
+        return *Global::fbMgr;
+    }
+    return *FacebookManager::Instance();
+}
+
+FacebookManager::FacebookManager() {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = FacebookManager;
+    m_subs += d->on(this, &M::recv_facebook_like_init_s2c);
+    m_subs += d->on(this, &M::recv_facebook_like_result_s2c);
+    m_subs += d->on(this, &M::recv_facebook_share_init_s2c);
+    m_subs += d->on(this, &M::recv_facebook_share_s2c);
+    m_subs += d->on(this, &M::recv_facebook_invite_init_s2c);
+    m_subs += d->on(this, &M::recv_facebook_invite_result_s2c);
+    m_subs += d->on(this, &M::recv_facebook_invite_reward_s2c);
+    m_subs += d->on(this, &M::recv_facebook_errno_s2c);
+    m_subs += d->on(this, &M::recv_facebook_share_rewards_s2c);
+    m_tips += TipSources::add(MainUIDefine::FACEBOOKTIP, [] { return facebookManager().checkTips(); });
+}
+
+void FacebookManager::send_facebook_like_init_c2s() {
+    sendRequest(qz_net::facebook_like_init_c2s());
+}
+
+void FacebookManager::send_facebook_like_c2s() {
+    sendRequest(qz_net::facebook_like_c2s());
+}
+
+void FacebookManager::send_facebook_share_c2s() {
+    sendRequest(qz_net::facebook_share_c2s());
+}
+
+void FacebookManager::send_facebook_invite_c2s(const std::vector<std::string>& ids) {
+    qz_net::facebook_invite_c2s m;
+    m.invite_list = ids;
+    sendRequest(m);
+}
+
+bool FacebookManager::checkInvitePoint() const {
+    return static_cast<int64_t>(m_data.m_inviteList.size()) < topInviteCount();
+}
+
+bool FacebookManager::checkTips() const {
+    if (!m_data.m_likeVo.m_isLike || !m_data.m_isShared) {
+        return true;
+    }
+    return checkInvitePoint();
+}
+
+void FacebookManager::updateTips() {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::FACEBOOKTIP), false);
+    }
+}
+
+void FacebookManager::refresh(int32_t kind) {
+    if (m_wnd) {
+        m_wnd->updateUI(kind);
+    }
+}
+
+void FacebookManager::recv_facebook_like_init_s2c(const qz_net::facebook_like_init_s2c& msg) {
+    auto& like = m_data.m_likeVo;
+    const bool liked = msg.liked == 1;
+    const bool changed = liked != like.m_isLike || msg.fans_count != like.m_fansCount;
+    like.m_fansCount = msg.fans_count;
+    like.m_isLike = liked;
+    if (changed) {
+        refresh(FacebookWnd::LIKE_TAB_INDEX);
+        updateTips();
+    }
+}
+
+void FacebookManager::recv_facebook_like_result_s2c(const qz_net::facebook_like_result_s2c&) {
+    m_data.m_likeVo.m_isLike = true;
+    refresh(FacebookWnd::LIKE_TAB_INDEX);
+    updateTips();
+    tip("FACEBOOK_LIKE_SUCCESS");
+}
+
+void FacebookManager::recv_facebook_share_init_s2c(const qz_net::facebook_share_init_s2c& msg) {
+    m_data.m_isShared = msg.beshared == 1;
+    refresh(FacebookWnd::SHARE_TAB_INDEX);
+    updateTips();
+}
+
+void FacebookManager::recv_facebook_share_s2c(const qz_net::facebook_share_s2c&) {
+    m_data.m_isShared = true;
+    refresh(FacebookWnd::SHARE_TAB_INDEX);
+    updateTips();
+    tip("FACEBOOK_SHARE_SUCCESS");
+}
+
+void FacebookManager::recv_facebook_invite_init_s2c(const qz_net::facebook_invite_init_s2c& msg) {
+    m_data.m_inviteList = msg.invite_list;
+    refresh(FacebookWnd::INVITE_TAB_INDEX);
+}
+
+void FacebookManager::recv_facebook_invite_result_s2c(const qz_net::facebook_invite_result_s2c& msg) {
+    const size_t before = m_data.m_inviteList.size();
+    m_data.m_inviteList = msg.invite_list;
+    refresh(FacebookWnd::INVITE_TAB_INDEX);
+    if (m_data.m_inviteList.size() > before) {
+        tip("FACEBOOK_INVITE_SUCCESS");
+    }
+}
+
+void FacebookManager::recv_facebook_invite_reward_s2c(const qz_net::facebook_invite_reward_s2c&) {
+    tip("FACEBOOK_INVITE_REWARD");
+    updateTips();
+}
+
+void FacebookManager::recv_facebook_share_rewards_s2c(const qz_net::facebook_share_rewards_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+}
+
+void registerFacebookWindows() {
+    LayoutWindowCalls<FacebookWnd> calls;
+    calls.opened = [](FacebookWnd& wnd, const std::vector<GameObject*>& objs, const Args&) {
+        wnd.setData(facebookManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<FacebookWnd>(FacebookManager::WND, WindowLayer::Wnd, &FacebookManager::m_wnd, std::move(calls));
+}
+
+// ---------------------------------------------------------------- window
+
+void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
+    m_data = &data;
+    m_itemgo = itemCell;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        build();
+    }
+    fillLike();
+    fillShare();
+    fillInvite();
+    // The like state is asked for at every opening.
+    facebookManager().send_facebook_like_init_c2s();
+}
+
+void FacebookWnd::build() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    engine::Ref<FacebookWnd> self(this);
+    auto bind = [&](std::string_view path, std::function<void(FacebookWnd&)> fn) {
+        if (GameObject* go = widget::childAt(root, path)) {
+            engine::ui::UIEventListener::get(go)->onPress = [self, fn](GameObject*, bool pressed) {
+                if (self && !pressed) {
+                    fn(*self.get());
+                }
+            };
+        }
+    };
+    bind("closeBtn", [](FacebookWnd& w) { w.CloseWnd(std::string(NAME)); });
+    bind("like/likeBtn", [](FacebookWnd& w) { w.onLike(); });
+    bind("share/shareBtn", [](FacebookWnd& w) { w.onShare(); });
+    bind("invite/inviteBtn", [](FacebookWnd& w) { w.onInvite(); });
+    widget::setText(widget::labelAt(root, "top/likeBtn/btnLb"), lan("FACEBOOK_LIKE_STR"));
+    widget::setText(widget::labelAt(root, "top/shareBtn/btnLb"), lan("FACEBOOK_SHARE_STR"));
+    widget::setText(widget::labelAt(root, "top/inviteBtn/btnLb"), lan("FACEBOOK_INVITE_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), lan("GUILD_LANGUAGE_FUNC_WELFARE_TIP_STR"));
+    widget::setText(widget::labelAt(root, "like/tipLb"), lan("FACEBOOK_LIKE_TIPS_STR"));
+    widget::show(widget::labelAt(root, "like/fansLb"), false);
+    widget::setText(widget::labelAt(root, "share/tipLb"), lan("FACEBOOK_SHARE_TIPS1_STR"));
+    widget::setText(widget::labelAt(root, "share/shareBtn/btnLb"), lan("FACEBOOK_SHARE_BTN_STR"));
+    widget::setText(widget::labelAt(root, "invite/tipLb"), lan("FACEBOOK_INVITR_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "invite/tip1Lb"), lan("FACEBOOK_INVITR_TIPS1_STR"));
+    widget::setText(widget::labelAt(root, "invite/inviteBtn/btnLb"), lan("FACEBOOK_INVITE_STR"));
+    for (const char* dot : {"top/likeBtn/tipsp", "top/shareBtn/tipsp", "top/inviteBtn/tipsp"}) {
+        widget::show(widget::childAt(root, dot), false);
+    }
+}
+
+void FacebookWnd::updateUI(int32_t kind) {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    fillLike();
+    if (kind == INVITE_TAB_INDEX) {
+        fillInvite();
+    }
+    for (const char* dot : {"top/likeBtn/tipsp", "top/shareBtn/tipsp", "top/inviteBtn/tipsp"}) {
+        widget::show(widget::childAt(gameObject(), dot), false);
+    }
+}
+
+void FacebookWnd::fillLike() {
+    m_ads.clear();
+    m_adSubs.clear();
+    GameObject* list = widget::childAt(gameObject(), "like/ads");
+    GameObject* tmpl = widget::childAt(gameObject(), "like/adTmpl");
+    widget::show(tmpl, false);
+    while (list && list->childCount() > 0) {
+        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
+    }
+    engine::Ref<FacebookWnd> self(this);
+    Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) {
+        const int32_t id = rowId(row.id);
+        const size_t i = m_ads.size();
+        m_ads.push_back(id);
+        if (!list) {
+            return;
+        }
+        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("ad", list);
+        go->setName("ad" + std::to_string(i));
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3(0, -152.0f * static_cast<float>(i), 0));
+        widget::setText(widget::labelAt(go, "watchBtn/btnLb"), lan("WATCH_AD_BUTTON"));
+        if (GameObject* watch = widget::childAt(go, "watchBtn")) {
+            engine::ui::UIEventListener::get(watch)->onClick = [self, id](GameObject*) {
+                if (self) {
+                    self->onWatch(id);
+                }
+            };
+        }
+        GameObject* rewards = widget::childAt(go, "rewards");
+        const size_t n = std::min(row.RewardId.size(), row.RewardCount.size());
+        for (size_t r = 0; rewards && r < n; ++r) {
+            GameObject* item =
+                m_itemgo ? engine::Instantiate(m_itemgo.get(), rewards) : GameObject::Create("item", rewards);
+            item->SetActive(true);
+            item->transform()->setLocalPosition(engine::Vector3(112.0f * static_cast<float>(r), -16, 0));
+            auto vo = std::make_shared<ItemVo>();
+            if (vo->initDataByProtoId(row.RewardId[r], row.RewardCount[r], 0)) {
+                item->GetOrAddComponent<BaseItem>()->SetData(vo);
+            }
+        }
+        if (ADManager* ads = ADManager::instance()) {
+            if (IAdplacement* placement = ads->GetAdplacementById(row.AdId)) {
+                m_adSubs += placement->OnTimeUpdate.connect(*this, [self, i] {
+                    if (self) {
+                        self->drawAd(i);
+                    }
+                });
+            }
+        }
+        drawAd(i);
+    });
+    if (m_data && m_data->m_likeVo.m_fansCount > 0) {
+        widget::setText(widget::labelAt(gameObject(), "like/fansLb"),
+                        lan("FACEBOOK_LIKE_INFO_STR", {std::to_string(m_data->m_likeVo.m_fansCount)}));
+    }
+}
+
+void FacebookWnd::drawAd(size_t index) {
+    if (index >= m_ads.size()) {
+        return;
+    }
+    const auto* row = Proto::AdInfo::Instance().Find(int64_t{m_ads[index]});
+    GameObject* go = widget::childAt(gameObject(), "like/ads/ad" + std::to_string(index));
+    if (!row || !go) {
+        return;
+    }
+    widget::setText(widget::labelAt(go, "titleLb"), lan(std::string(row->Desc)));
+    // Before the ad service knows the placement, no play is counted.
+    int32_t played = 0;
+    if (ADManager* ads = ADManager::instance()) {
+        if (IAdplacement* placement = ads->GetAdplacementById(row->AdId)) {
+            played = placement->PlayedTimes();
+        }
+    }
+    widget::setText(widget::labelAt(go, "countLb"),
+                    "(" + std::to_string(played) + "/" + std::to_string(row->MaxTimes) + ")");
+}
+
+void FacebookWnd::onWatch(int32_t adRow) {
+    const auto* row = Proto::AdInfo::Instance().Find(int64_t{adRow});
+    ADManager* ads = ADManager::instance();
+    if (!row || !ads) {
+        flyWordManager().showSystemTips("Play Failed");
+        return;
+    }
+    ads->playAd(row->AdId, [](bool ok) {
+        if (!ok) {
+            flyWordManager().showSystemTips("Play Failed");
+        }
+    });
+}
+
+void FacebookWnd::fillShare() {
+    if (m_shareFilled) {
+        return;
+    }
+    m_shareFilled = true;
+    GameObject* node = widget::childAt(gameObject(), "share/items");
+    if (!node) {
+        return;
+    }
+    int32_t i = 0;
+    Proto::facebook_share_proto::Instance().ListItem([&](const Proto::facebook_share_protoItem& row) {
+        GameObject* go = m_itemgo ? engine::Instantiate(m_itemgo.get(), node) : GameObject::Create("item", node);
+        go->SetActive(true);
+        go->transform()->setLocalPosition(
+            engine::Vector3(static_cast<float>(i % 3) * 155.0f, -static_cast<float>(i / 3) * 108.0f, 0));
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(row.itemid, row.itemcount, 0)) {
+            go->GetOrAddComponent<BaseItem>()->SetData(vo);
+        }
+        ++i;
+    });
+}
+
+void FacebookWnd::fillInvite() {
+    const size_t n = m_data ? m_data->m_inviteList.size() : 0;
+    int32_t top = 0;
+    m_tiers.clear();
+    Proto::facebook_invite_proto::Instance().ListItem([&](const Proto::facebook_invite_protoItem& row) {
+        const int32_t id = rowId(row.id);
+        if (id < 0) {
+            LoggerHelper::ErrorF("social rewards: facebook_invite_proto row '{}' is not a number; skipped",
+                                 std::string_view(row.id));
+            return;
+        }
+        m_tiers.push_back(id);
+        top = std::max(top, row.count);
+        if (static_cast<int64_t>(row.count) <= static_cast<int64_t>(n)) {
+            m_curLevel = std::max(m_curLevel, id);
+        }
+    });
+    widget::setText(widget::labelAt(gameObject(), "invite/countLb"), std::to_string(n) + "/" + std::to_string(top));
+}
+
+void FacebookWnd::onLike() {
+    if (m_data && !m_data->m_likeVo.m_isLike) {
+        facebookManager().send_facebook_like_c2s();
+    }
+    UtilsGame::openFacebookFunsUrl();
+}
+
+void FacebookWnd::onShare() {
+    std::vector<const Proto::facebook_share_content_protoItem*> rows;
+    Proto::facebook_share_content_proto::Instance().ListItem(
+        [&](const Proto::facebook_share_content_protoItem& row) { rows.push_back(&row); });
+    std::string title = lan("FACEBOOK_SHARE_MSG_TITLE_STR");
+    std::string text = lan("FACEBOOK_SHARE_MSG_CONTENT_STR");
+    std::string image = FaceBookUtil::imgurl();
+    if (!rows.empty()) {
+        static std::mt19937 gen{std::random_device{}()};
+        const auto* row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(gen)];
+        title = lan(std::string(row->title));
+        text = lan(std::string(row->text));
+        image = std::string(row->img);
+    }
+    FaceBookUtil::share(image, title, text, [](bool ok) {
+        if (ok) {
+            facebookManager().send_facebook_share_c2s();
+        } else {
+            tip("FACEBOOK_SHARE_FAILD");
+        }
+    });
+}
+
+void FacebookWnd::onInvite() {
+    FaceBookUtil::invite(lan("FACEBOOK_INVITE_MSG_STR"), [](const std::string& ids) {
+        const std::vector<std::string> parts = splitInviteIds(ids);
+        if (!parts.empty()) {
+            facebookManager().send_facebook_invite_c2s(parts);
+        }
+    });
+}
+
+} // namespace kt

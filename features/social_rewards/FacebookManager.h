@@ -1,0 +1,115 @@
+#pragma once
+// Social-network rewards: the page like with its fan count, the share and the friends invited, as
+// the server reports them; the player's like, share and invitations sent to the server; the main
+// screen's red dot; and the window with its like, share and invite panels. The social calls
+// themselves (share, invite dialog, fan page) go through the platform layer.
+#include "core/BaseManager.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "protocol/social_page.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+struct FacebookLikeVo {
+    bool m_isLike = false;
+    int32_t m_fansCount = 0;
+};
+
+struct FacebookData {
+    FacebookLikeVo m_likeVo;
+    std::vector<std::string> m_inviteList;
+    bool m_isShared = false;
+};
+
+// The ids the invite dialog answers, each followed by a comma: commas trimmed from both ends,
+// then split at commas (empty parts dropped).
+std::vector<std::string> splitInviteIds(std::string_view text);
+// The largest friend count of the invitation tiers (0 for none).
+int32_t topInviteCount();
+
+class FacebookWnd;
+
+class FacebookManager : public BaseManager<FacebookManager>, public engine::Anchored {
+public:
+    static constexpr const char* WND = "FacebookWnd";
+
+    FacebookManager();
+
+    void send_facebook_like_init_c2s();
+    void send_facebook_like_c2s();
+    void send_facebook_share_c2s();
+    void send_facebook_invite_c2s(const std::vector<std::string>& ids);
+
+    bool checkTips() const;
+    bool checkInvitePoint() const;
+    void updateTips();
+
+    void recv_facebook_like_init_s2c(const qz_net::facebook_like_init_s2c& msg);
+    void recv_facebook_like_result_s2c(const qz_net::facebook_like_result_s2c& msg);
+    void recv_facebook_share_init_s2c(const qz_net::facebook_share_init_s2c& msg);
+    void recv_facebook_share_s2c(const qz_net::facebook_share_s2c& msg);
+    void recv_facebook_invite_init_s2c(const qz_net::facebook_invite_init_s2c& msg);
+    void recv_facebook_invite_result_s2c(const qz_net::facebook_invite_result_s2c& msg);
+    void recv_facebook_invite_reward_s2c(const qz_net::facebook_invite_reward_s2c& msg);
+    void recv_facebook_errno_s2c(const qz_net::facebook_errno_s2c&) {}
+    void recv_facebook_share_rewards_s2c(const qz_net::facebook_share_rewards_s2c& msg);
+
+    FacebookData& data() { return m_data; }
+    engine::Ref<FacebookWnd> m_wnd;
+
+private:
+    void refresh(int32_t kind);
+    FacebookData m_data;
+    engine::Connections m_subs;
+    engine::Connections m_tips;
+};
+
+FacebookManager& facebookManager();
+void registerFacebookWindows();
+
+class FacebookWnd : public NewBaseWnd {
+public:
+    static constexpr std::string_view NAME = "FacebookWnd";
+    static constexpr int32_t LIKE_TAB_INDEX = 0;
+    static constexpr int32_t SHARE_TAB_INDEX = 1;
+    static constexpr int32_t INVITE_TAB_INDEX = 2;
+
+    std::string_view typeName() const override { return "FacebookWnd"; }
+    using NewBaseWnd::setData;
+    void setData(FacebookData& data, engine::GameObject* itemCell);
+    void updateUI(int32_t kind);
+
+    void onLike();
+    void onShare();
+    void onInvite();
+    // The invite panel: the highest tier reached (never lowered while the window lives) and the
+    // tiers in table order.
+    int32_t curLevel() const { return m_curLevel; }
+    const std::vector<int32_t>& inviteTiers() const { return m_tiers; }
+    // The like panel: the rewarded-video rows in table order, and a row's watch button.
+    const std::vector<int32_t>& adRows() const { return m_ads; }
+    void onWatch(int32_t adRow);
+
+private:
+    void build();
+    void fillLike();
+    void fillShare();
+    void fillInvite();
+    void drawAd(size_t index);
+
+    FacebookData* m_data = nullptr;
+    engine::Ref<engine::GameObject> m_itemgo;
+    int32_t m_curLevel = 0;
+    std::vector<int32_t> m_tiers;
+    std::vector<int32_t> m_ads;
+    bool m_shareFilled = false;
+    engine::Connections m_adSubs;
+};
+
+} // namespace kt

@@ -1,0 +1,133 @@
+// The social-network rewards: the invite dialog's ids split, the red dot against the largest tier
+// count, a like state that only refreshes on a change, invitation results that tip only when the
+// list grows, and the tiers reached in the window.
+#include "engine/ui/UILabel.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/social_rewards/FacebookManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+TEST(FacebookInvite, TheDialogsIdsAreTrimmedOfCommasAndSplit) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {",,,", {}},
+        {"11111111,", {"11111111"}},
+        {"11111111,22222222,33333333,", {"11111111", "22222222", "33333333"}},
+        {",1,,2,", {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitInviteIds(c.text), c.ids) << c.text;
+    }
+}
+
+class FacebookRewardsTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        tables.feed(R"({"facebook_invite_proto": {"1": {"count": 1}, "2": {"count": 5}, "3": {"count": 10}}})");
+        Global::install<FacebookManager>();
+        registerFacebookWindows();
+    }
+    FacebookManager& fb() { return facebookManager(); }
+    void invited(size_t n) {
+        qz_net::facebook_invite_init_s2c m;
+        m.invite_list.assign(n, "id");
+        receive(m);
+    }
+    static bool tipShown(const std::string& text) {
+        const auto& queued = flyWordManager().m_tipsList;
+        return std::find(queued.begin(), queued.end(), text) != queued.end();
+    }
+};
+
+TEST_F(FacebookRewardsTest, TheDotStaysLitUntilTheLargestTierCountIsReached) {
+    EXPECT_TRUE(fb().checkTips());
+    qz_net::facebook_like_init_s2c like;
+    like.liked = 1;
+    receive(like);
+    receive(qz_net::facebook_share_init_s2c(1));
+    struct Case {
+        size_t invited;
+        bool lit;
+    };
+    for (const Case& c : std::vector<Case>{{0, true}, {5, true}, {9, true}, {10, false}, {12, false}}) {
+        invited(c.invited);
+        EXPECT_EQ(fb().checkTips(), c.lit) << c.invited;
+    }
+    tables.feed(R"({"facebook_invite_proto": {}})");
+    invited(0);
+    EXPECT_FALSE(fb().checkTips());
+}
+
+TEST_F(FacebookRewardsTest, InvitationResultsTipOnlyWhenTheListGrows) {
+    invited(2);
+    qz_net::facebook_invite_result_s2c res;
+    res.invite_list = {"a"};
+    receive(res);
+    EXPECT_FALSE(tipShown("FACEBOOK_INVITE_SUCCESS"));
+    EXPECT_EQ(fb().data().m_inviteList.size(), 1u);
+    res.invite_list = {"a", "b"};
+    receive(res);
+    EXPECT_TRUE(tipShown("FACEBOOK_INVITE_SUCCESS"));
+}
+
+TEST_F(FacebookRewardsTest, TheWindowReachesTheTiersTheInvitedCountAllows) {
+    useShippedLayouts();
+    invited(5);
+    auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->inviteTiers(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(w->curLevel(), 2);
+    EXPECT_EQ(w->gameObject()->findChild("invite/countLb")->GetComponent<engine::ui::UILabel>()->text(), "5/10");
+    // The like state with a new fan count refreshes the open window; the same state changes nothing.
+    qz_net::facebook_like_init_s2c like;
+    like.fans_count = 300;
+    receive(like);
+    EXPECT_EQ(w->gameObject()->findChild("like/fansLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "FACEBOOK_LIKE_INFO_STR(300)");
+    // The tier reached never goes down while the window lives.
+    invited(0);
+    EXPECT_EQ(w->curLevel(), 2);
+}
+
+TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCounts) {
+    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_FOUR", "RewardId": [30001, 30002],
+                                     "RewardCount": [1]},
+                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_TWO"}}})");
+    useShippedLayouts();
+    auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->adRows(), (std::vector<int32_t>{4, 2}));
+    engine::GameObject* first = w->gameObject()->findChild("like/ads/ad0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
+    EXPECT_EQ(first->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
+    // Reward ids without a count are not shown.
+    EXPECT_EQ(first->findChild("rewards")->childCount(), 1u);
+    // Without an ad service the watch button fails at once.
+    w->onWatch(4);
+    EXPECT_TRUE(tipShown("Play Failed"));
+}
+
+TEST_F(FacebookRewardsTest, ShareRewardsOpenTheRewardWindowWithTheWindowClosed) {
+    registerWnd("BoxSuccessWnd");
+    qz_net::facebook_share_rewards_s2c m;
+    m.rewards = {qz_net::rw(3, 100)};
+    receive(m);
+    for (int i = 0; i < 5 && openArgs["BoxSuccessWnd"].empty(); ++i) {
+        frame();
+    }
+    ASSERT_EQ(openArgs["BoxSuccessWnd"].size(), 1u);
+    EXPECT_EQ(argAt<int32_t>(openArgs["BoxSuccessWnd"][0], 0, 0), 8);
+}
+
+} // namespace
+} // namespace kt
