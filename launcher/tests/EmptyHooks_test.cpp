@@ -22,10 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"BattleLeaveServices::escortGoCargoMap", "escort"},
-        {"BattleLeaveServices::escortHasReplay", "escort"},
-        {"BattleLeaveServices::escortShowNextReply", "escort"},
-        {"BattleLeaveServices::guildBossEnterMap", "guild_boss"},
         {"BattleLeaveServices::joinLastGuildBattleScene", "guild_war"},
         {"BattleScreenServices::duelNames", "guild_war"},
         {"BoxRewardServices::getBeatBossIsCanRecved", "boss_events"},
@@ -56,13 +52,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::newGiftReceived", "login_gifts"},
         {"GuideServices::raceRewardType", "racing"},
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
-        {"GuildServices::bossCanBeat", "guild_boss"},
         {"GuildServices::bountyHaveTips", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},
-        {"GuildServices::escortHaveCanEscortGoods", "guild_escort"},
-        {"GuildServices::escortInvadeTip", "guild_escort"},
-        {"GuildServices::escortResultTip", "guild_escort"},
-        {"GuildServices::escortUpdateTipVisible", "guild_escort"},
         {"GuildServices::send_guild_war_query_map_c2s", "guild_war"},
         {"GuildServices::taskHaveMyAcceptFin", "guild_quests"},
         {"GuildServices::taskHaveMyDisFin", "guild_quests"},
@@ -73,7 +64,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuildServices::warUpdateTipVisible", "guild_war"},
         {"HeadServices::guildBattlePoint", "guild_war"},
         {"HeadServices::guildBattlePointIsApply", "guild_war"},
-        {"HeadServices::guildBossCurrentBossId", "guild_boss"},
         {"HeadServices::isEnemy", "friends"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
@@ -127,10 +117,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"WorldMapServices::initLocalItemPrice", "charge"},
         {"WorldMapServices::monthActivityFirstJoin", "activities"},
         {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
-        {"WorldServices::guildEscortSceneLeave", "guild_escort"},
         {"WorldServices::leaveGuildBattleInBattleScene", "guild_war"},
         {"WorldServices::leaveGuildBattleScene", "guild_war"},
-        {"WorldServices::leaveGuildBossScene", "guild_boss"},
     };
     return hooks;
 }

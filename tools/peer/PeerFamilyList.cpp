@@ -30,6 +30,8 @@
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/GuildAnswers.h"
+#include "tools/peer/GuildBossAnswers.h"
+#include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -102,6 +104,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &DungeonAnswers::family,
     &VoiceAnswers::family,
     &GuildAnswers::family,
+    &GuildBossAnswers::family,
+    &GuildEscortAnswers::family,
 };
 // clang-format on
 
