@@ -38,7 +38,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ChatServices::openFriendChat", "friends"},
         {"ChatServices::sendAddFriend", "friends"},
         {"ChatServices::sendDeleteFriend", "friends"},
-        {"ChatServices::setEvaluateData", "friends"},
         {"CityServices::activityTipVisible", "activities"},
         {"CityServices::collegeDiscountTag", "black_market"},
         {"CityServices::getIshaveCard", "charge"},
