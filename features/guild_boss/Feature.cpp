@@ -11,6 +11,7 @@ namespace kt::features::guild_boss {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildBossManager>();
+    setup.windows([] { registerGuildBossWindows(); });
     // The guild's red dot (challenges left), the way back into the boss scene after a boss fight,
     // the scene manager's teardown of the boss scene, and the current boss for its head.
     setup.provides([] {

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "tables/guild_boss_war.h"
+#include "tables/pack_price_title.h"
 
 #include <algorithm>
 
@@ -38,6 +39,19 @@ int32_t GuildBossData::getBossLeftTime(int32_t now) const {
     // In 64 bits: a large left time from the server and a clock that went back must not overflow.
     const int64_t left = int64_t{m_lefttime} + m_curenttime - now;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+}
+
+std::optional<std::pair<int32_t, int32_t>> GuildBossData::nextInspirePrice() const {
+    const auto& table = Proto::times_price_proto::Instance();
+    const auto* row = table.Find(int64_t{p_inspire} + 1);
+    if (!row) {
+        row = table.Find("0");
+    }
+    if (!row || row->guildboss_count_price.size() < 2) {
+        LoggerHelper::ErrorF("times_price_proto prices no inspire after {} (nor does row 0)", p_inspire);
+        return std::nullopt;
+    }
+    return std::make_pair(row->guildboss_count_price[0], row->guildboss_count_price[1]);
 }
 
 engine::Vector3 guildBossPlace(int32_t order, const std::vector<engine::Vector3>& starts, engine::Vector3 end,

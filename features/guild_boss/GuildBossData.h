@@ -6,6 +6,8 @@
 #include "protocol/guild_boss.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -46,6 +48,9 @@ public:
     std::vector<GuildBossDamageVo> getUIShowRankData() const;
     // Seconds left of the walk at `now` (device seconds), never below 0.
     int32_t getBossLeftTime(int32_t now) const;
+    // The price of the next inspire, (resource type, amount): the row of the next count, else
+    // the row "0"; none (logged) when neither row has both values.
+    std::optional<std::pair<int32_t, int32_t>> nextInspirePrice() const;
 
     int32_t p_leftcount = 0;
     int32_t p_cur_protoid = 0;

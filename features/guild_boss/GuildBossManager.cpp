@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
@@ -29,6 +30,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
@@ -217,6 +219,17 @@ void GuildBossPacket::send_guild_boss_challenge_c2s(int32_t id) {
 
 GuildBossManager::GuildBossManager() : m_packet(this) {}
 
+// Registered with each start's window manager: a manager made before that manager (a second
+// start in one process) would otherwise leave the new one without the boss's windows.
+void registerGuildBossWindows() {
+    LayoutWindowCalls<GuildBossUIWnd> main;
+    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
+        wnd.setData(&guildBossManager().getBossData());
+    };
+    registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
+                                   std::move(main));
+}
+
 GuildBossManager::~GuildBossManager() {
     for (auto& boss : m_bosses) {
         boss->Destroy();
@@ -240,6 +253,9 @@ void GuildBossManager::recv_guild_boss_update_s2c(const qz_net::guild_boss_updat
 
 void GuildBossManager::recv_guild_boss_count_update_s2c(const qz_net::guild_boss_count_update_s2c& msg) {
     m_data.p_leftcount = msg.left_count;
+    if (m_uiwnd) {
+        m_uiwnd->initLeftCount();
+    }
     if (Global::guildMgr) {
         guildManager().updateTipVisible(GuildDefine::GuildTipUpdateType::GUILD_CAN_BEAT_BOSS);
     }
@@ -251,8 +267,9 @@ void GuildBossManager::recv_guild_boss_enter_map_s2c(const qz_net::guild_boss_en
 
 void GuildBossManager::recv_guild_boss_refresh_map_s2c(const qz_net::guild_boss_refresh_map_s2c& msg) {
     m_data.takeMapData(msg, TimeUtils::GetTime());
-    if (m_uiwndOpen) {
+    if (m_uiwnd) {
         RefreshGuildBossScene();
+        m_uiwnd->initMapInfo();
     }
 }
 
@@ -262,6 +279,9 @@ void GuildBossManager::recv_guild_boss_kill_rank_list_s2c(const qz_net::guild_bo
 
 void GuildBossManager::recv_guild_boss_inspire_update_s2c(const qz_net::guild_boss_inspire_update_s2c& msg) {
     m_data.p_inspire = msg.inspire;
+    if (m_uiwnd) {
+        m_uiwnd->initInspire();
+    }
 }
 
 void GuildBossManager::recv_guild_boss_sweep_success_s2c(const qz_net::guild_boss_sweep_success_s2c& msg) {
@@ -278,7 +298,9 @@ void GuildBossManager::recv_guild_boss_battle_data_s2c(const qz_net::guild_boss_
 }
 
 void GuildBossManager::recv_guild_boss_inspire_success_s2c(const qz_net::guild_boss_inspire_success_s2c&) {
-    // The inspire-success tip belongs to the main window, which shows it when it is up.
+    if (m_uiwnd) {
+        m_uiwnd->onInspireSuccess();
+    }
 }
 
 void GuildBossManager::recv_guild_boss_battle_rewards_s2c(const qz_net::guild_boss_battle_rewards_s2c& msg) {
@@ -341,12 +363,8 @@ void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c
                 }
                 return;
             }
+            // Its completed open sets the scene up.
             popWindowManager().open(W::GUILDBOSS_UIWND_NAME, {});
-            if (!self->m_uiwndOpen) {
-                // No main window to say it has opened: the scene is set up now, so the loading
-                // overlay does not stay for good.
-                self->onOpenBossWndFin();
-            }
             if (callback) {
                 callback();
             }
@@ -371,7 +389,6 @@ void GuildBossManager::leaveGuildBossScene(bool isActive) {
     }
     clearAllBoss();
     stopTimer();
-    m_uiwndOpen = false;
     if (!isActive) {
         return;
     }

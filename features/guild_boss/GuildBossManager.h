@@ -26,6 +26,7 @@ class BaseModel;
 
 class GuildBossHead;
 class GuildBossManager;
+class GuildBossUIWnd;
 
 // One standing boss of the scene: its model taken from the model cache and its floating head.
 class GuildBossEntity {
@@ -145,8 +146,7 @@ public:
     bool p_isLoading = false;
     int32_t m_schduleHeandle = 0;
     std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
-    // Whether the main window is up (the window sets it); the map refresh redraws only then.
-    bool m_uiwndOpen = false;
+    engine::Ref<GuildBossUIWnd> m_uiwnd;
 
 private:
     GuildBossPacket m_packet;
@@ -155,5 +155,8 @@ private:
 
 // The registry's guild boss manager when set, else the singleton.
 GuildBossManager& guildBossManager();
+
+// The guild boss's windows, with the window manager of the start that runs it.
+void registerGuildBossWindows();
 
 } // namespace kt

@@ -16,7 +16,9 @@ constexpr const char* BOSS_TABLES = R"({
     "101": {"order": 1, "monsterId": 9001, "phy_cost": 5, "scale": 1.0},
     "102": {"order": 2, "monsterId": 9002, "phy_cost": 5, "scale": 1.0},
     "103": {"order": 3, "monsterId": 9003, "phy_cost": 8, "scale": 1.0}
-  }
+  },
+  "times_price_proto": {"0": {"guildboss_count_price": [4, 99]}, "1": {"guildboss_count_price": [4, 10]},
+                        "2": {"guildboss_count_price": [4, 20]}, "3": {"guildboss_count_price": [4]}}
 })";
 
 qz_net::g_boss_d_rank damage(int64_t role, int64_t amount) {
@@ -118,6 +120,23 @@ TEST_F(GuildBossManagerTest, TheMapMessageRebuildsTheRankingNumberedFromOneAndTh
     enterMap(101, 10);
     EXPECT_TRUE(d.p_g_boss_d_rank.empty());
     EXPECT_TRUE(d.getUIShowRankData().empty());
+}
+
+TEST_F(GuildBossManagerTest, TheNextInspireIsPricedByItsCountsRowElseByRowZero) {
+    struct Case {
+        int32_t bought;
+        std::optional<std::pair<int32_t, int32_t>> price;
+    };
+    const Case cases[] = {
+        {0, std::pair{4, 10}}, // the first inspire: row 1
+        {1, std::pair{4, 20}},
+        {5, std::pair{4, 99}}, // no row 6: row 0
+        {2, std::nullopt},     // row 3 lacks the amount, and the count's own row is not passed over
+    };
+    for (const Case& c : cases) {
+        boss().getBossData().p_inspire = c.bought;
+        EXPECT_EQ(boss().getBossData().nextInspirePrice(), c.price) << c.bought << " bought";
+    }
 }
 
 TEST_F(GuildBossManagerTest, OnlyTheCountUpdateRefreshesTheGuildsRedDots) {
