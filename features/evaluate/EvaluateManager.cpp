@@ -8,6 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "features/player/FunctionOpenManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -116,7 +117,9 @@ void EvaluateManager::recv_like_hate_be_s2c(const qz_net::like_hate_be_s2c& msg)
                       : msg.type == EvaluateDefine::HATE ? "EVALUATE_LANGUAGE_HATE_TO_ME_TIP_STR"
                                                          : nullptr;
     if (key) {
-        flyWordManager().showEvaluateTip(UIUtils::lanStr(key, {msg.rolename, std::to_string(msg.new_be_times)}));
+        // Another player's name: embedded as text, never as markup.
+        flyWordManager().showEvaluateTip(
+            UIUtils::lanStr(key, {engine::ui::text::escapeMarkup(msg.rolename), std::to_string(msg.new_be_times)}));
     }
 }
 

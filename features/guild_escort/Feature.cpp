@@ -4,12 +4,14 @@
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/GuildEscortWnds.h"
 #include "world/WorldServices.h"
 
 namespace kt::features::guild_escort {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildEscortManager>();
+    setup.windows([] { registerGuildEscortWindows(); });
     // The guild's red dots and their refreshes, the way back to the escort map after an escort
     // fight and the chaining of its replays, and the scene manager's teardown of the escort map.
     setup.provides([] {

@@ -19,7 +19,10 @@
 
 namespace kt {
 
+class BaseWnd;
 class GuildEscortManager;
+class GuildEscortResultWnd;
+class GuildEscortAcceptSuccessWnd;
 
 class GuildEscortPacket {
 public:
@@ -132,6 +135,9 @@ public:
     std::optional<std::variant<qz_net::g_cargo_result_s2c, qz_net::g_cargo_rob_result_s2c>> m_notifyResult;
     // Whether the escort screen window is up; set by the window.
     bool m_wndOpen = false;
+    engine::Ref<GuildEscortResultWnd> m_resultwnd;
+    engine::Ref<GuildEscortAcceptSuccessWnd> m_acceptsuccesswnd;
+    engine::Ref<BaseWnd> m_battleReplyWait;
 
 private:
     void setResultTip(int32_t value);
