@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_escort/GuildEscortWnds.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
@@ -193,6 +194,9 @@ void GuildEscortManager::send_g_cargo_query_guild_records_c2s() {
 void GuildEscortManager::recv_g_cargo_init_s2c(const qz_net::g_cargo_init_s2c& msg) {
     m_data.p_recved_times = msg.recved_times;
     m_data.p_rob_times = msg.rob_times;
+    if (m_wnd) {
+        m_wnd->updateRobTimes();
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_return_map_info_s2c(const qz_net::g_cargo_return_map_info_s2c& msg) {
@@ -205,17 +209,26 @@ void GuildEscortManager::recv_g_cargo_return_map_info_s2c(const qz_net::g_cargo_
 void GuildEscortManager::recv_g_cargo_refresh_map_s2c(const qz_net::g_cargo_refresh_map_s2c& msg) {
     m_data.takeMap(msg, TimeUtils::GetTime());
     m_data.rebuildCars(msg.cargos, true, TimeUtils::GetTimeStampMS64(true));
+    if (m_wnd) {
+        m_wnd->initTop();
+    }
     popWindowManager().hide(W::GUILDESCORT_TEAM_NAME, {});
 }
 
 void GuildEscortManager::recv_g_cargo_update_state_s2c(const qz_net::g_cargo_update_state_s2c& msg) {
     m_data.p_self_state = msg.state;
+    if (m_wnd) {
+        m_wnd->onUpdateState();
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_delete_van_s2c(const qz_net::g_cargo_delete_van_s2c& msg) {
     m_data.deleteMapData(msg.id);
     if (msg.id == m_data.p_self_cargo_id) {
         m_data.p_self_cargo_id = 0;
+        if (m_wnd) {
+            m_wnd->initTop();
+        }
     }
 }
 
@@ -325,10 +338,16 @@ void GuildEscortManager::recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_
 
 void GuildEscortManager::recv_g_cargo_update_rob_times_s2c(const qz_net::g_cargo_update_rob_times_s2c& msg) {
     m_data.p_rob_times = msg.rob_times;
+    if (m_wnd) {
+        m_wnd->updateRobTimes();
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_update_recved_times_s2c(const qz_net::g_cargo_update_recved_times_s2c& msg) {
     m_data.p_recved_times = msg.recved_times;
+    if (m_wnd) {
+        m_wnd->updateRecvedTimes();
+    }
     guildTip(Tip::GUILDESCORT_HADGOODS);
 }
 
@@ -341,6 +360,9 @@ void GuildEscortManager::recv_g_cargo_sync_left_sec_s2c(const qz_net::g_cargo_sy
         if (car->getIsSelfCar(self)) {
             car->updateLeftTime(msg.left_sec, nowMs);
         }
+    }
+    if (m_wnd) {
+        m_wnd->updateProgress();
     }
 }
 
@@ -403,6 +425,12 @@ void GuildEscortManager::setInvadeTip(int32_t value) {
     }
     m_data.p_invade_tip = value;
     guildTip(Tip::GUILDESCORT_INVATE);
+}
+
+void GuildEscortManager::updateTipVisible(int32_t type) {
+    if (m_wnd) {
+        m_wnd->updateTipVisible(type);
+    }
 }
 
 // Queries.
@@ -506,12 +534,8 @@ void GuildEscortManager::startGuildEscort(const qz_net::g_cargo_return_map_info_
             if (!loaded) {
                 LoggerHelper::ErrorF("escort: scene {} did not load; the vans stand on nothing", ESCORT_SCENE);
             }
+            // Its completed open sets the scene up.
             popWindowManager().open(W::GUILDESCORT_WND_NAME, {});
-            if (!self->m_wndOpen) {
-                // No escort window to say it has opened: the scene is set up now, so the loading
-                // overlay does not stay for good.
-                self->onOpenEscortWndFin();
-            }
         },
         [](int32_t p) {
             if (hasLoading()) {

@@ -22,6 +22,7 @@ namespace kt {
 class BaseWnd;
 class GuildEscortManager;
 class GuildEscortResultWnd;
+class GuildEscortUIWnd;
 class GuildEscortAcceptSuccessWnd;
 
 class GuildEscortPacket {
@@ -100,7 +101,7 @@ public:
     bool getIsResultTip() const;
     bool getIsInvadeTip() const;
     bool getIsHaveCanEscortGoods() const;
-    void updateTipVisible(int32_t /*type*/) {}
+    void updateTipVisible(int32_t type);
     int32_t escortsLeft() const;
     int32_t robberiesLeft() const;
 
@@ -135,6 +136,7 @@ public:
     std::optional<std::variant<qz_net::g_cargo_result_s2c, qz_net::g_cargo_rob_result_s2c>> m_notifyResult;
     // Whether the escort screen window is up; set by the window.
     bool m_wndOpen = false;
+    engine::Ref<GuildEscortUIWnd> m_wnd;
     engine::Ref<GuildEscortResultWnd> m_resultwnd;
     engine::Ref<GuildEscortAcceptSuccessWnd> m_acceptsuccesswnd;
     engine::Ref<BaseWnd> m_battleReplyWait;

@@ -1,13 +1,17 @@
 #include "features/guild_escort/GuildEscortWnds.h"
 
+#include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/GuildDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
@@ -18,6 +22,7 @@
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace kt {
@@ -184,9 +189,140 @@ void GuildEscortAcceptSuccessWnd::onClickGo() {
     guildEscortManager().send_g_cargo_goto_team_c2s();
 }
 
+// Escort screen.
+
+void GuildEscortUIWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "sendStrLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_LEFT_SEND_TIME_STR"));
+    widget::setText(widget::labelAt(go, "robStrLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_LEFT_ROBOT_TIME_STR"));
+    widget::setText(widget::labelAt(go, "explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    widget::setText(widget::labelAt(go, "recordBtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    widget::setText(widget::labelAt(go, "goodsBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
+    widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                guildEscortManager().closeEscort();
+            }
+        };
+    }
+    bindClick(widget::childAt(go, "explainBtn"),
+              [] { popWindowManager().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
+    bindClick(widget::childAt(go, "recordBtn"), [] { guildEscortManager().send_g_cargo_query_self_records_c2s(); });
+    bindClick(widget::childAt(go, "goodsBtn"), [] { guildEscortManager().send_g_cargo_query_goods_c2s(); });
+    bindClick(widget::childAt(go, "refreshBtn"), [] { guildEscortManager().send_g_cargo_refresh_map_c2s(); });
+    bindClick(widget::childAt(go, "teamBtn"), [] { guildEscortManager().send_g_cargo_goto_team_c2s(); });
+    bindClick(widget::childAt(go, "changeBtn"),
+              [] { popWindowManager().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
+    bindClick(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", {}); });
+    updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
+    updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
+}
+
+void GuildEscortUIWnd::setData(GuildEscortData* data) {
+    if (!data) {
+        LoggerHelper::Error("escort window: no escort data; nothing is shown");
+        return;
+    }
+    m_data = data;
+    init();
+    initTop();
+    onUpdateState();
+}
+
+void GuildEscortUIWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    GuildEscortManager& mgr = guildEscortManager();
+    mgr.m_wndOpen = true;
+    mgr.onOpenEscortWndFin();
+}
+
+void GuildEscortUIWnd::_OnDestroy() {
+    if (GuildEscortManager::hasInstance() || Global::guildescortMgr) {
+        guildEscortManager().m_wndOpen = false;
+    }
+}
+
+void GuildEscortUIWnd::initTop() {
+    updateRecvedTimes();
+    updateRobTimes();
+    const bool hasCar = m_data && m_data->hasCar();
+    widget::show(widget::childAt(gameObject(), "progress"), hasCar);
+    if (hasCar) {
+        updateProgress();
+    }
+}
+
+void GuildEscortUIWnd::updateRecvedTimes() {
+    widget::setText(widget::labelAt(gameObject(), "sendLb"), std::to_string(guildEscortManager().escortsLeft()));
+}
+
+void GuildEscortUIWnd::updateRobTimes() {
+    widget::setText(widget::labelAt(gameObject(), "robLb"), std::to_string(guildEscortManager().robberiesLeft()));
+}
+
+void GuildEscortUIWnd::updateProgress() {
+    if (!m_data) {
+        return;
+    }
+    const int32_t left = m_data->getLeftTime(TimeUtils::GetTime());
+    const int32_t total = escortSettings().send_goods_time;
+    // No run length: the bar stands full rather than taking a division by zero.
+    const float value = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 1.0f;
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
+        bar->setValue(std::clamp(value, 0.0f, 1.0f));
+    }
+    widget::setText(widget::labelAt(gameObject(), "progress/timeLb"), TimeUtils::formatTime(int64_t{left}));
+}
+
+void GuildEscortUIWnd::onUpdateState() {
+    if (!m_data) {
+        return;
+    }
+    const bool running =
+        m_data->p_self_state == GuildEscortDefine::GOING || m_data->p_self_state == GuildEscortDefine::FINISH_NOGET;
+    widget::show(widget::childAt(gameObject(), "goodsBtn"), !running);
+    widget::show(widget::childAt(gameObject(), "teamBtn"), !running);
+}
+
+void GuildEscortUIWnd::updateTipVisible(int32_t type) {
+    using Tip = GuildDefine::GuildTipUpdateType;
+    GuildEscortManager& mgr = guildEscortManager();
+    if (type == static_cast<int32_t>(Tip::GUILDESCORT_INVATE)) {
+        widget::show(widget::childAt(gameObject(), "recordBtn/tipSp"), mgr.getIsInvadeTip());
+    } else if (type == static_cast<int32_t>(Tip::GUILDESCORT_HADGOODS)) {
+        widget::show(widget::childAt(gameObject(), "goodsBtn/tipSp"), mgr.getIsHaveCanEscortGoods());
+    }
+}
+
+void GuildEscortUIWnd::Update() {
+    if (!m_data || !m_data->hasCar()) {
+        return;
+    }
+    // At most once a Unix second.
+    const int32_t now = TimeUtils::GetTime();
+    if (now > m_lastTime) {
+        m_lastTime = now;
+        updateProgress();
+    }
+}
+
 // Registration.
 
 void registerGuildEscortWindows() {
+    LayoutWindowCalls<GuildEscortUIWnd> screen;
+    screen.opened = [](GuildEscortUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
+        wnd.setData(&guildEscortManager().data());
+    };
+    registerWindow<GuildEscortUIWnd>(W::GUILDESCORT_WND_NAME, WindowLayer::WndBg, &GuildEscortManager::m_wnd,
+                                     std::move(screen));
     LayoutWindowCalls<GuildEscortResultWnd> result;
     result.opened = [](GuildEscortResultWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
         std::optional<GuildEscortResultVo> vo;

@@ -39,6 +39,37 @@ private:
     bool m_isinit = false;
 };
 
+// The screen over the escort map: the escorts and robberies left, the own van's progress, and the
+// buttons to the goods, teams, records, refresh and line-up; its red dots on the record and goods
+// buttons.
+class GuildEscortUIWnd : public BaseWnd {
+public:
+    static constexpr int32_t GUILDESCORT_EXPLAIN = 5;
+    static constexpr int32_t GUILDESCORT_EMBATTLE = 3;
+    std::string_view typeName() const override { return "GuildEscortUIWnd"; }
+    void setData(GuildEscortData* data);
+    void completedOpen() override;
+    void Update() override;
+
+    void initTop();
+    void onUpdateState();
+    void updateRobTimes();
+    void updateRecvedTimes();
+    void updateProgress();
+    void updateTipVisible(int32_t type);
+
+    int32_t m_lastTime = 0;
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    void init();
+
+    GuildEscortData* m_data = nullptr;
+    bool m_isinit = false;
+};
+
 // The escort's windows, with the window manager of the start that runs it.
 void registerGuildEscortWindows();
 

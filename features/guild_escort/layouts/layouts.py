@@ -1,9 +1,10 @@
-"""The cargo escort's windows under content/Prefabs/UI/GuildBusiness/: the result of the player's
+"""The cargo escort's windows under content/Prefabs/UI/GuildBusiness/: the screen over the escort
+map, the result of the player's
 run or robbery, the notice that goods were received, and the wait between two replayed battles.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -22,6 +23,35 @@ def reward(i):
     return node("reward%d" % i, (-120 + 120 * (i - 1), 0), [widget(100, 100)], [
         sp("iconSp", "icon_gold", 80, 80),
         lb("numLb", (0, -50), 18),
+    ])
+
+
+def text_button(name, spr, pos=None, dot=False):
+    children = [lb("btnLb")]
+    if dot:
+        children.append(sp("tipSp", "hongdian", 24, 24, (60, 24), active=False))
+    return button(name, spr, 140, 56, pos, children)
+
+
+def guild_bussiness_ui_wnd():
+    return node("GuildBussinessUIWnd", None, [panel(0), widget(1136, 640)], [
+        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+        button("closeBtn", "btn_close", 60, 60, (530, 290)),
+        lb("sendStrLb", (-480, 280), 20),
+        lb("sendLb", (-380, 280), 20),
+        lb("robStrLb", (-480, 250), 20),
+        lb("robLb", (-380, 250), 20),
+        node("progress", (0, 270), None, [
+            node("bar", None, [sprite("escort_bar", 400, 24), {"type": "UIProgressBar", "value": 0}]),
+            lb("timeLb", None, 18),
+        ], active=False),
+        text_button("explainBtn", "btn_blue", (460, 200)),
+        text_button("recordBtn", "btn_blue", (460, 130), dot=True),
+        text_button("goodsBtn", "btn_yellow", (460, -120), dot=True),
+        text_button("teamBtn", "btn_yellow", (460, -190)),
+        text_button("refreshBtn", "btn_blue", (460, 60)),
+        text_button("changeBtn", "btn_blue", (300, -260)),
+        text_button("embattleBtn", "btn_blue", (460, -260)),
     ])
 
 
@@ -54,6 +84,7 @@ def guild_battle_wait_notice():
 
 def layouts(ui_root):
     return {
+        "GuildBusiness/GuildBussinessUIWnd": guild_bussiness_ui_wnd(),
         "GuildBusiness/GuildResultWnd": guild_result_wnd(),
         "GuildBusiness/GuildAcceptTipWnd": guild_accept_tip_wnd(),
         "GuildBusiness/GuildBattleWaitNotice": guild_battle_wait_notice(),

@@ -29,7 +29,8 @@ protected:
         GuildTest::SetUp();
         useShippedLayouts();
         tables.feed(R"({
-          "guild_common_proto": {"1": {"robot_goods_rate": 20, "send_goods_time": 60}},
+          "guild_common_proto": {"1": {"send_goods_times": 4, "robot_goods_times": 2, "robot_goods_rate": 20,
+                                       "send_goods_time": 60}},
           "guild_goods_proto": {"1": {"quality": 2, "goods_name": "Silk"}}
         })");
         Global::install<GuildEscortManager>();
@@ -123,6 +124,42 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
     w->onClickSure();
     frame();
     EXPECT_FALSE(pw->isOpen(WndNameDefine::GUILDESCORT_RESULT_NAME));
+}
+
+TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHidesTheRunsButtonsWhileItGoes) {
+    setNow(2'000'000);
+    GuildEscortData& d = guildEscortManager().data();
+    d.p_recved_times = 1;
+    d.p_rob_times = 0;
+    qz_net::g_cargo_return_map_info_s2c map;
+    map.self_cargo_id = 5;
+    map.self_left_sec = 45;
+    map.state = GuildEscortDefine::GOING;
+    d.takeMap(map, 2'000'000);
+    openWnd(WndNameDefine::GUILDESCORT_WND_NAME);
+    GuildEscortUIWnd* w = guildEscortManager().m_wnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(guildEscortManager().p_isInEscort) << "no vans: ready as soon as the window opens";
+    EXPECT_EQ(text(w, "sendLb"), "3") << "four a day, one taken";
+    EXPECT_TRUE(shown(w, "progress"));
+    EXPECT_EQ(text(w, "progress/timeLb"), "00:00:45");
+    EXPECT_FALSE(shown(w, "goodsBtn"));
+    EXPECT_FALSE(shown(w, "teamBtn"));
+
+    // The progress moves once a second, from the time stored.
+    setNow(2'000'015);
+    w->Update();
+    EXPECT_EQ(text(w, "progress/timeLb"), "00:00:30");
+
+    // The van gone: no progress, and the run's buttons come back with the state.
+    qz_net::g_cargo_delete_van_s2c gone;
+    gone.id = 5;
+    receive(gone);
+    qz_net::g_cargo_update_state_s2c state;
+    state.state = GuildEscortDefine::NOGOOD;
+    receive(state);
+    EXPECT_FALSE(shown(w, "progress"));
+    EXPECT_TRUE(shown(w, "goodsBtn"));
 }
 
 TEST_F(GuildEscortWndsTest, TheAcceptNoticeNamesItselfAndLeadsOn) {
