@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_boss/GuildBossRankWnd.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -228,6 +229,18 @@ void registerGuildBossWindows() {
     };
     registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
                                    std::move(main));
+    WindowCalls<GuildBossRankWnd> rank;
+    rank.opened = [](GuildBossRankWnd& wnd, const Args& a) {
+        std::optional<qz_net::guild_boss_kill_rank_list_s2c> msg;
+        if (!a.empty()) {
+            if (const auto* m = std::any_cast<qz_net::guild_boss_kill_rank_list_s2c>(&a[0])) {
+                msg = *m;
+            }
+        }
+        wnd.setData(msg);
+    };
+    registerWindow<GuildBossRankWnd>(W::GUILDBOSS_RANK_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_rankwnd,
+                                     std::move(rank));
 }
 
 GuildBossManager::~GuildBossManager() {

@@ -27,6 +27,7 @@ class BaseModel;
 class GuildBossHead;
 class GuildBossManager;
 class GuildBossUIWnd;
+class GuildBossRankWnd;
 
 // One standing boss of the scene: its model taken from the model cache and its floating head.
 class GuildBossEntity {
@@ -147,6 +148,7 @@ public:
     int32_t m_schduleHeandle = 0;
     std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
     engine::Ref<GuildBossUIWnd> m_uiwnd;
+    engine::Ref<GuildBossRankWnd> m_rankwnd;
 
 private:
     GuildBossPacket m_packet;

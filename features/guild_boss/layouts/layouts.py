@@ -65,7 +65,42 @@ def guild_boss_ui_wnd():
     ])
 
 
+def boss_rank_cell():
+    return node("BossRankCell", None, [widget(900, 120)], [
+        sp("rankSp", "ph_haihang1", 60, 60, (-400, 0)),
+        lb("rankLb", (-400, 0), 46),
+        node("flagsp", (-300, 0), [sprite("guild_badge_1", 80, 80, depth=2)]),
+        lb("nameLb", (-180, 20), 20),
+        lb("levelLb", (-180, -20), 18),
+        lb("passStrLb", (0, 30), 18),
+        lb("passTimeLb", (110, 30), 18),
+        node("bar", (60, -10), [sprite("guildboss_bar", 240, 20), {"type": "UIProgressBar", "value": 0}],
+             [lb("barLb", None, 16)]),
+        sp("passSp", "had_pass", 80, 40, (60, -10), [lb("passLb", None, 18)]),
+        node("reward", (320, 0), None, [
+            lb("rewardStrLb", (0, 30), 18),
+            sp("resSp", "icon_guildexp", 40, 40, (-30, -10)),
+            lb("countLb", (30, -10), 18),
+        ]),
+    ])
+
+
+def guild_boss_rank_wnd():
+    return node("GuildBossRankWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        lb("progressStrLb", (-380, 200), 20),
+        lb("progressLb", (-280, 200), 20),
+        lb("myRankStrLb", (200, 200), 20),
+        lb("myRankLb", (300, 200), 20),
+        lb("emptyLb", (0, 0), 20, active=False),
+        node("list", (0, -20), [panel(2, clip=(920, 340))], [node("content", (-460, 170))]),
+        boss_rank_cell(),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBoss/GuildBossUIWnd": guild_boss_ui_wnd(),
+        "GuildBoss/GuildBossRankWnd": guild_boss_rank_wnd(),
     }

@@ -12,10 +12,12 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossRankWnd.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +143,16 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
 
     // The guild kill ranking.
     mgr.send_guild_boss_query_kill_rank_c2s();
-    ASSERT_TRUE(runUntil([&] { return peerWorld().killRankQueries == 1; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd); })) << trace();
+    EXPECT_EQ(peerWorld().killRankQueries, 1);
+    std::vector<GuildBossRankCell*> rows;
+    mgr.m_rankwnd->gameObject()->GetComponentsInChildren(rows, true);
+    ASSERT_FALSE(rows.empty());
+    const auto row = rows.front()->GetData().as<GuildBossRankVo>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->p_guildname, "Wolves");
+    EXPECT_EQ(row->p_kill_count, 2);
+    popWindowManager().hide("GuildBossRankWnd", {});
 
     // The close button's way out goes back to the city (whose guild hall then opens the guild
     // window once its view has loaded).
