@@ -115,7 +115,10 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     EXPECT_EQ(mgr.getCurrentBossId(), 101);
     ASSERT_EQ(mgr.m_bosses.size(), 3u) << "no boss is beaten yet";
     EXPECT_NE(mgr.m_schduleHeandle, 0);
-    EXPECT_EQ(mgr.getBossData().getBossLeftTime(TimeUtils::GetTime()), 43200);
+    // Half the walk left when the map came, a moment of loading since.
+    const int32_t left = mgr.getBossData().getBossLeftTime(TimeUtils::GetTime());
+    EXPECT_LE(left, 43200);
+    EXPECT_GE(left, 43190);
 
     watchOpens("BoxSuccessWnd");
     const int32_t stamina = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);

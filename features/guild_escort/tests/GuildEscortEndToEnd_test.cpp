@@ -102,7 +102,8 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     ASSERT_TRUE(runUntil([&] { return mgr.data().selfCarOnMap(); })) << trace();
     EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::GOING);
     EXPECT_EQ(mgr.getTeamDataByIndex(1), nullptr) << "the team is gone once its van runs";
-    EXPECT_EQ(mgr.data().getLeftTime(TimeUtils::GetTime()), 5);
+    EXPECT_LE(mgr.data().getLeftTime(TimeUtils::GetTime()), 5);
+    EXPECT_GE(mgr.data().getLeftTime(TimeUtils::GetTime()), 4);
 
     // The van runs out its five seconds; the client reports it once and the result comes.
     ASSERT_TRUE(play([&] { return mgr.data().p_self_state == GuildEscortDefine::FINISH_NOGET; })) << trace();
