@@ -1,5 +1,7 @@
 #include "engine/ui/UIRegistration.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
 #include "engine/ui/BoxCollider.h"
@@ -125,6 +127,10 @@ void registerComponents() {
     byName<UIDragDropItem>("UIDragDropItem");
     byName<UIDragDropContainer>("UIDragDropContainer");
     byName<UIDragDropRoot>("UIDragDropRoot");
+    // Interface layouts hold sound sources and animators too; their own registration runs only in
+    // a program that links their code, which a statically linked program may leave out.
+    AudioSource::registerType();
+    Animator::registerType();
 
     autoAdd<UIWidget>();
     autoAddReplacing<UISprite, UIWidget>();

@@ -22,10 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"BattleLeaveServices::escortGoCargoMap", "escort"},
-        {"BattleLeaveServices::escortHasReplay", "escort"},
-        {"BattleLeaveServices::escortShowNextReply", "escort"},
-        {"BattleLeaveServices::guildBossEnterMap", "guild_boss"},
         {"BattleLeaveServices::joinLastGuildBattleScene", "guild_war"},
         {"BattleScreenServices::duelNames", "guild_war"},
         {"BoxRewardServices::getBeatBossIsCanRecved", "boss_events"},
@@ -35,7 +31,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"BoxRewardServices::send_k_g_boss_act_recv_reward_c2s", "boss_events"},
         {"BoxRewardServices::send_score_table_recv_seq_number_box_c2s", "score_table"},
         {"CampaignServices::onRewardWndClosed", "activities"},
-        {"ChatServices::setEvaluateData", "evaluations"},
         {"CityServices::activityTipVisible", "activities"},
         {"CityServices::collegeDiscountTag", "black_market"},
         {"CityServices::getIshaveCard", "charge"},
@@ -48,13 +43,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::newGiftReceived", "login_gifts"},
         {"GuideServices::raceRewardType", "racing"},
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
-        {"GuildServices::bossCanBeat", "guild_boss"},
         {"GuildServices::bountyHaveTips", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},
-        {"GuildServices::escortHaveCanEscortGoods", "guild_escort"},
-        {"GuildServices::escortInvadeTip", "guild_escort"},
-        {"GuildServices::escortResultTip", "guild_escort"},
-        {"GuildServices::escortUpdateTipVisible", "guild_escort"},
         {"GuildServices::send_guild_war_query_map_c2s", "guild_war"},
         {"GuildServices::taskHaveMyAcceptFin", "guild_quests"},
         {"GuildServices::taskHaveMyDisFin", "guild_quests"},
@@ -65,7 +55,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuildServices::warUpdateTipVisible", "guild_war"},
         {"HeadServices::guildBattlePoint", "guild_war"},
         {"HeadServices::guildBattlePointIsApply", "guild_war"},
-        {"HeadServices::guildBossCurrentBossId", "guild_boss"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
         {"InternalQuestServices::sendAchieveRewards", "achievements"},
@@ -117,10 +106,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"WorldMapServices::initLocalItemPrice", "charge"},
         {"WorldMapServices::monthActivityFirstJoin", "activities"},
         {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
-        {"WorldServices::guildEscortSceneLeave", "guild_escort"},
         {"WorldServices::leaveGuildBattleInBattleScene", "guild_war"},
         {"WorldServices::leaveGuildBattleScene", "guild_war"},
-        {"WorldServices::leaveGuildBossScene", "guild_boss"},
     };
     return hooks;
 }

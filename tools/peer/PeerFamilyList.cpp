@@ -31,6 +31,8 @@
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/GuildAnswers.h"
+#include "tools/peer/GuildBossAnswers.h"
+#include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -106,6 +108,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildAnswers::family,
     &FriendAnswers::family,         // after the bag: invitation tier rewards reach it
     &MailAnswers::family,           // after the bag: attachments reach it
+    &GuildBossAnswers::family,
+    &GuildEscortAnswers::family,
 };
 // clang-format on
 

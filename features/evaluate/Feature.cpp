@@ -1,0 +1,26 @@
+#include "features/evaluate/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "engine/GameObject.h"
+#include "features/chat/ChatServices.h"
+#include "features/evaluate/EvaluateManager.h"
+
+namespace kt::features::evaluate {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<EvaluateManager>();
+    // The thumb button of the windows that show another player: the widget gets its button.
+    setup.provides([] {
+        ChatHooks::get().setEvaluateData = [](engine::GameObject* widget, int64_t roleId, int32_t type, int32_t count,
+                                              bool flag) {
+            if (!widget) {
+                return;
+            }
+            // A host that shows a count keeps it shown; one that gives no count shows it only on
+            // its word.
+            widget->GetOrAddComponent<BaseEvaluateTip>()->setEvaluateData(roleId, type, count, flag || count != 0);
+        };
+    });
+}
+
+} // namespace kt::features::evaluate

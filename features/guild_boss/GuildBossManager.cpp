@@ -1,0 +1,598 @@
+#include "features/guild_boss/GuildBossManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/SchedulerManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "core/util/UtilsGame.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/GuildDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Physics.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossUIWnd.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/PlayerServices.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "tables/RowIds.h"
+#include "tables/creature_skill.h"
+#include "tables/guild_boss_war.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/camera/CameraManager.h"
+#include "world/model/BaseModel.h"
+#include "world/model/ModelCacheManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using LT = Module::LoadingDefine::LoadingType;
+
+engine::GameObject* sceneRoot() {
+    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+}
+
+bool hasLoading() {
+    return bool(Global::loadingMgr);
+}
+
+} // namespace
+
+GuildBossManager& guildBossManager() {
+    if (Global::guildbossMgr) {
+        return *Global::guildbossMgr;
+    }
+    return *GuildBossManager::Instance();
+}
+
+// Entity.
+
+GuildBossEntity::GuildBossEntity()
+    : m_clickRenderArgs(std::vector<MaterRenderJob::RenderArg>{
+          MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})}) {}
+
+int32_t GuildBossEntity::getModelResId() const {
+    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
+    const auto* creature = boss ? Proto::creature_proto::Instance().Find(int64_t{boss->monsterId}) : nullptr;
+    if (!creature) {
+        LoggerHelper::ErrorF("guild boss {}: no guild_boss_proto row or creature_proto row of its monster", m_protoId);
+        return 0;
+    }
+    return creature->modelid;
+}
+
+void GuildBossEntity::Create() {
+    const int32_t model = getModelResId();
+    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
+    if (model == 0 || !boss || !Global::modelCacheMgr) {
+        // Nothing will ever load: the scene must not wait for this boss.
+        m_noModel = true;
+        return;
+    }
+    p_bossModel =
+        Global::modelCacheMgr->loadFromCacheOrCreate(model, boss->scale, World::BaseModel::ModelType::NORMAL, 0, 0);
+    if (!p_bossModel) {
+        m_noModel = true;
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    // A model that cannot be built never completes: the scene must not wait for it.
+    p_bossModel->addLoadObserver([this, alive](bool built) {
+        if (!built && !alive.expired()) {
+            m_noModel = true;
+        }
+    });
+    p_bossModel->asyncCreateModel([this, alive] {
+        if (!alive.expired()) {
+            onCreateModelFin();
+        }
+    });
+}
+
+void GuildBossEntity::onCreateModelFin() {
+    if (p_isDestroy || !p_bossModel) {
+        return;
+    }
+    p_isCreate = true;
+    const GuildBossManager& mgr = guildBossManager();
+    float heading = 0.0f;
+    if (!mgr.p_bossstartpos.empty()) {
+        heading = UtilsGame::caclLookAtAngleY(mgr.p_bossstartpos.front(), mgr.p_endPos);
+    }
+    if (engine::GameObject* node = p_bossModel->p_Node()) {
+        node->transform()->setEulerAngles({0.0f, heading, 0.0f});
+        m_header = headManager().createGuildBosseHeader(node, m_protoId);
+    }
+    setShouldPos();
+}
+
+void GuildBossEntity::setShouldPos() {
+    if (!p_isCreate || p_isDestroy || !p_bossModel || !p_bossModel->p_Node()) {
+        return;
+    }
+    p_bossModel->p_Node()->transform()->setPosition(guildBossManager().getBossCurrentPosByBossId(m_protoId));
+    if (m_header) {
+        m_header->updatePos();
+    }
+}
+
+void GuildBossEntity::onUpdateState() {
+    if (p_isCreate && m_header) {
+        m_header->updateInfo();
+    }
+}
+
+void GuildBossEntity::setChoose(bool flag) {
+    if (!p_bossModel) {
+        return;
+    }
+    if (flag) {
+        p_bossModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, "click", m_clickRenderArgs);
+    } else {
+        p_bossModel->UnSetMaterialEffect("click");
+    }
+}
+
+bool GuildBossEntity::isMyModel(const engine::GameObject* object) const {
+    return object && p_bossModel && p_bossModel->p_ModelNode() == object;
+}
+
+void GuildBossEntity::onClickBoss() const {
+    popWindowManager().open(W::GUILDBOSS_INFO_WND_NAME, Args{m_protoId});
+}
+
+void GuildBossEntity::Destroy() {
+    p_isDestroy = true;
+    p_isCreate = false;
+    if (p_bossModel && Global::modelCacheMgr) {
+        Global::modelCacheMgr->release(p_bossModel);
+    }
+    if (m_header) {
+        headManager().dispose(m_header);
+    }
+    p_bossModel.reset();
+    m_header.reset();
+}
+
+// Packet.
+
+GuildBossPacket::GuildBossPacket(GuildBossManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = GuildBossManager;
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_count_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_enter_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_refresh_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_kill_rank_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_inspire_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_sweep_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_battle_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_inspire_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_boss_battle_rewards_s2c);
+}
+
+void GuildBossPacket::send_guild_boss_enter_map_c2s() {
+    sendRequest(qz_net::guild_boss_enter_map_c2s());
+}
+
+void GuildBossPacket::send_guild_boss_refresh_map_c2s() {
+    sendRequest(qz_net::guild_boss_refresh_map_c2s(), false);
+}
+
+void GuildBossPacket::send_guild_boss_query_kill_rank_c2s() {
+    sendRequest(qz_net::guild_boss_query_kill_rank_c2s());
+}
+
+void GuildBossPacket::send_guild_boss_inspire_c2s() {
+    sendRequest(qz_net::guild_boss_inspire_c2s());
+}
+
+void GuildBossPacket::send_guild_boss_sweep_c2s(int32_t id, int32_t times) {
+    sendRequest(qz_net::guild_boss_sweep_c2s(id, times));
+}
+
+void GuildBossPacket::send_guild_boss_challenge_c2s(int32_t id) {
+    sendRequest(qz_net::guild_boss_challenge_c2s(id));
+}
+
+// Manager.
+
+GuildBossManager::GuildBossManager() : m_packet(this) {}
+
+// Registered with each start's window manager: a manager made before that manager (a second
+// start in one process) would otherwise leave the new one without the boss's windows.
+void registerGuildBossWindows() {
+    LayoutWindowCalls<GuildBossUIWnd> main;
+    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
+        wnd.setData(&guildBossManager().getBossData());
+    };
+    registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
+                                   std::move(main));
+    WindowCalls<GuildBossRankWnd> rank;
+    rank.opened = [](GuildBossRankWnd& wnd, const Args& a) {
+        std::optional<qz_net::guild_boss_kill_rank_list_s2c> msg;
+        if (!a.empty()) {
+            if (const auto* m = std::any_cast<qz_net::guild_boss_kill_rank_list_s2c>(&a[0])) {
+                msg = *m;
+            }
+        }
+        wnd.setData(msg);
+    };
+    registerWindow<GuildBossRankWnd>(W::GUILDBOSS_RANK_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_rankwnd,
+                                     std::move(rank));
+}
+
+GuildBossManager::~GuildBossManager() {
+    for (auto& boss : m_bosses) {
+        boss->Destroy();
+    }
+    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
+        Global::schedulerMgr->unregister(m_schduleHeandle);
+    }
+}
+
+void GuildBossManager::recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void GuildBossManager::recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg) {
+    m_data.p_leftcount = msg.left_count;
+}
+
+void GuildBossManager::recv_guild_boss_update_s2c(const qz_net::guild_boss_update_s2c& msg) {
+    m_data.p_leftcount = msg.left_count;
+}
+
+void GuildBossManager::recv_guild_boss_count_update_s2c(const qz_net::guild_boss_count_update_s2c& msg) {
+    m_data.p_leftcount = msg.left_count;
+    if (m_uiwnd) {
+        m_uiwnd->initLeftCount();
+    }
+    if (Global::guildMgr) {
+        guildManager().updateTipVisible(GuildDefine::GuildTipUpdateType::GUILD_CAN_BEAT_BOSS);
+    }
+}
+
+void GuildBossManager::recv_guild_boss_enter_map_s2c(const qz_net::guild_boss_enter_map_s2c& msg) {
+    JoinGuildBossScene(msg);
+}
+
+void GuildBossManager::recv_guild_boss_refresh_map_s2c(const qz_net::guild_boss_refresh_map_s2c& msg) {
+    m_data.takeMapData(msg, TimeUtils::GetTime());
+    if (m_uiwnd) {
+        RefreshGuildBossScene();
+        m_uiwnd->initMapInfo();
+    }
+}
+
+void GuildBossManager::recv_guild_boss_kill_rank_list_s2c(const qz_net::guild_boss_kill_rank_list_s2c& msg) {
+    popWindowManager().open(W::GUILDBOSS_RANK_WND_NAME, Args{msg});
+}
+
+void GuildBossManager::recv_guild_boss_inspire_update_s2c(const qz_net::guild_boss_inspire_update_s2c& msg) {
+    m_data.p_inspire = msg.inspire;
+    if (m_uiwnd) {
+        m_uiwnd->initInspire();
+    }
+}
+
+void GuildBossManager::recv_guild_boss_sweep_success_s2c(const qz_net::guild_boss_sweep_success_s2c& msg) {
+    popWindowManager().open(W::GUILDBOSS_SWAP_WND_NAME, Args{msg});
+}
+
+void GuildBossManager::recv_guild_boss_battle_data_s2c(const qz_net::guild_boss_battle_data_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("guild boss: no battle manager; the fight is not shown");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(msg.data.instance_protoid, msg.data, BattleType::GUILDBOSS, 1,
+                                             ReplayType::SERVER_REPLAY);
+}
+
+void GuildBossManager::recv_guild_boss_inspire_success_s2c(const qz_net::guild_boss_inspire_success_s2c&) {
+    if (m_uiwnd) {
+        m_uiwnd->onInspireSuccess();
+    }
+}
+
+void GuildBossManager::recv_guild_boss_battle_rewards_s2c(const qz_net::guild_boss_battle_rewards_s2c& msg) {
+    if (PlayerHooks::callOr("battle flow", &PlayerServices::isInbattleScene, false)) {
+        m_bossrewards = msg;
+        return;
+    }
+    onShowBossReward(msg);
+}
+
+int32_t GuildBossManager::getTotalBossNum() const {
+    return Proto::guild_boss_proto::Instance().Count();
+}
+
+bool GuildBossManager::getIsUnLockByBossId(int32_t bossId) const {
+    const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId});
+    const auto* cur = Proto::guild_boss_proto::Instance().Find(int64_t{m_data.p_cur_protoid});
+    return row && cur && cur->order >= row->order;
+}
+
+void GuildBossManager::challenge(int32_t bossId) {
+    const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_boss_proto has no row {}; no challenge", bossId);
+        return;
+    }
+    if (mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->phy_cost) {
+        Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, false);
+        return;
+    }
+    send_guild_boss_challenge_c2s(bossId);
+}
+
+void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+}
+
+void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback) {
+    m_data.takeMapData(msg, TimeUtils::GetTime());
+    p_isLoading = true;
+    popWindowManager().hideAll();
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->closeMainWnd();
+    }
+    if (hasLoading()) {
+        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{BOSS_SCENE});
+    }
+    auto self = weakSelf(this);
+    sceneManager().showScene(
+        BOSS_SCENE,
+        [self, callback = std::move(callback)](bool loaded) {
+            if (!self) {
+                return;
+            }
+            if (!loaded) {
+                LoggerHelper::ErrorF("guild boss: scene {} did not load; the bosses are not shown", BOSS_SCENE);
+                self->p_isLoading = false;
+                if (hasLoading()) {
+                    loadingManager().HideLoading(LT::CHANGE_SCENE);
+                }
+                return;
+            }
+            // Its completed open sets the scene up.
+            popWindowManager().open(W::GUILDBOSS_UIWND_NAME, {});
+            if (callback) {
+                callback();
+            }
+            if (auto held = std::move(self->m_bossrewards)) {
+                self->m_bossrewards.reset();
+                self->onShowBossReward(*held);
+            }
+            if (Global::worldMgr) {
+                Global::worldMgr->callSceneChangedFunc();
+            }
+        },
+        [](int32_t p) {
+            if (hasLoading()) {
+                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+            }
+        });
+}
+
+void GuildBossManager::leaveGuildBossScene(bool isActive) {
+    if (Global::headMgr) {
+        headManager().disposeAll();
+    }
+    clearAllBoss();
+    stopTimer();
+    if (!isActive) {
+        return;
+    }
+    worldManager().addSceneChangedFunc(
+        [](const Args&) {
+            auto open = [] {
+                popWindowManager().open(W::GUILD_WND_NAME, {});
+                if (hasLoading()) {
+                    loadingManager().HideLoading(LT::CHANGE_SCENE);
+                }
+            };
+            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+            if (!hall) {
+                LoggerHelper::Warning("guild boss: the city has no guild hall; the guild window opens without it");
+                open();
+                return;
+            }
+            hall->preLoad(open, {}, true);
+        },
+        {}, SceneCallPriority::CLICK_WND, {}, true);
+    worldManager().backToMainCity(true);
+}
+
+// Scene.
+
+void GuildBossManager::onOpenBossWndFin() {
+    p_bossstartpos.clear();
+    p_endPos = {};
+    engine::GameObject* root = sceneRoot();
+    const int32_t n = getTotalBossNum();
+    if (root) {
+        if (engine::GameObject* end = root->findChild("EndPos")) {
+            p_endPos = end->transform()->position();
+        } else {
+            LoggerHelper::Error("guild boss: the scene has no EndPos; the bosses do not walk");
+        }
+        for (int32_t j = 1; j <= n; ++j) {
+            engine::GameObject* start = root->findChild(fmt::format("StartPos_{}", j));
+            if (!start) {
+                // The later slots have no marker either: their bosses stand at the origin.
+                LoggerHelper::ErrorF("guild boss: the scene has no StartPos_{}", j);
+                break;
+            }
+            p_bossstartpos.push_back(start->transform()->position());
+        }
+    }
+    createAllBoss();
+    startTimer();
+    if (m_bosses.empty()) {
+        onAllSceneReady();
+    }
+}
+
+void GuildBossManager::createAllBoss() {
+    Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
+        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        if (!rowId || m_data.getBossIsBeated(*rowId)) {
+            return;
+        }
+        const int32_t id = *rowId;
+        auto boss = std::make_unique<GuildBossEntity>();
+        boss->initData(id);
+        GuildBossEntity* raw = boss.get();
+        m_bosses.push_back(std::move(boss));
+        raw->Create();
+    });
+}
+
+void GuildBossManager::clearAllBoss() {
+    for (auto& boss : m_bosses) {
+        boss->Destroy();
+    }
+    m_bosses.clear();
+}
+
+void GuildBossManager::RefreshGuildBossScene() {
+    if (sceneManager().SceneId() != BOSS_SCENE) {
+        return;
+    }
+    std::vector<int32_t> beaten;
+    for (const auto& boss : m_bosses) {
+        if (m_data.getBossIsBeated(boss->getProtoId())) {
+            beaten.push_back(boss->getProtoId());
+        }
+    }
+    for (int32_t id : beaten) {
+        auto it = std::find_if(m_bosses.begin(), m_bosses.end(), [id](const auto& b) { return b->getProtoId() == id; });
+        if (it != m_bosses.end()) {
+            (*it)->Destroy();
+            m_bosses.erase(it);
+        }
+    }
+    Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
+        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        if (!rowId) {
+            return;
+        }
+        const int32_t id = *rowId;
+        const bool shown =
+            std::any_of(m_bosses.begin(), m_bosses.end(), [id](const auto& b) { return b->getProtoId() == id; });
+        if (shown || m_data.getBossIsBeated(id)) {
+            return;
+        }
+        auto boss = std::make_unique<GuildBossEntity>();
+        boss->initData(id);
+        GuildBossEntity* raw = boss.get();
+        m_bosses.push_back(std::move(boss));
+        raw->Create();
+    });
+    for (auto& boss : m_bosses) {
+        boss->onUpdateMove();
+    }
+    for (auto& boss : m_bosses) {
+        boss->onUpdateState();
+    }
+}
+
+void GuildBossManager::startTimer() {
+    if (m_schduleHeandle != 0 || !Global::schedulerMgr) {
+        return;
+    }
+    auto self = weakSelf(this);
+    m_schduleHeandle = Global::schedulerMgr->register_(
+        [self](int32_t, int32_t) {
+            if (self) {
+                self->onUpdate();
+            }
+        },
+        0, false);
+}
+
+void GuildBossManager::stopTimer() {
+    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
+        Global::schedulerMgr->unregister(m_schduleHeandle);
+    }
+    m_schduleHeandle = 0;
+}
+
+void GuildBossManager::onUpdate() {
+    if (!p_isLoading) {
+        return;
+    }
+    if (std::all_of(m_bosses.begin(), m_bosses.end(), [](const auto& b) { return b->isSettled(); })) {
+        onAllSceneReady();
+    }
+}
+
+void GuildBossManager::onAllSceneReady() {
+    p_isLoading = false;
+    if (GuildBossEntity* cur = getCurrentBoss()) {
+        viewPortTo(cur);
+    }
+    if (hasLoading()) {
+        loadingManager().HideLoading(LT::CHANGE_SCENE);
+    }
+}
+
+GuildBossEntity* GuildBossManager::getCurrentBoss() {
+    if (m_data.p_cur_protoid == 0) {
+        return nullptr;
+    }
+    for (auto& boss : m_bosses) {
+        if (boss->getProtoId() == m_data.p_cur_protoid) {
+            return boss.get();
+        }
+    }
+    return nullptr;
+}
+
+void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
+    if (!entity || !entity->p_bossModel || !entity->p_bossModel->p_Node()) {
+        return;
+    }
+    // The camera pans with the main window's touch area; without it the view stays where it is.
+    if (Global::headMgr) {
+        headManager().update();
+    }
+}
+
+engine::Vector3 GuildBossManager::getBossCurrentPosByBossId(int32_t bossId) const {
+    const int32_t order = guildBossOrder(bossId);
+    return guildBossPlace(order, p_bossstartpos, p_endPos, m_data.getBossLeftTime(TimeUtils::GetTime()));
+}
+
+GuildBossEntity* GuildBossManager::getBossDataByModel(const engine::GameObject* object) {
+    for (auto& boss : m_bosses) {
+        if (boss->isMyModel(object)) {
+            return boss.get();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace kt

@@ -1,0 +1,164 @@
+#pragma once
+// The guild boss: what the server reports of the bosses and the player's damage, the six requests,
+// the boss scene (entered on the server's map answer, the bosses still standing placed along their
+// walk, the camera turned to the current one) and the boss battle, whose rewards are held while a
+// battle scene is up and shown once the boss scene is back.
+#include "core/BaseManager.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/guild_boss/GuildBossData.h"
+#include "world/model/RendererMaterialSetter.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kt {
+
+namespace engine {
+class GameObject;
+}
+namespace World {
+class BaseModel;
+}
+
+class GuildBossHead;
+class GuildBossManager;
+class GuildBossUIWnd;
+class GuildBossRankWnd;
+
+// One standing boss of the scene: its model taken from the model cache and its floating head.
+class GuildBossEntity {
+public:
+    GuildBossEntity();
+    void initData(int32_t id) { m_protoId = id; }
+    int32_t getProtoId() const { return m_protoId; }
+    // The model of the boss's creature; 0 (logged) when a row is missing.
+    int32_t getModelResId() const;
+    void Create();
+    void setShouldPos();
+    void onUpdateMove() { setShouldPos(); }
+    void onUpdateState();
+    void setChoose(bool flag);
+    bool isMyModel(const engine::GameObject* object) const;
+    void onClickBoss() const;
+    void Destroy();
+    // Loaded, or given up on: what the scene's loading waits for.
+    bool isSettled() const { return p_isCreate || p_isDestroy || m_noModel; }
+
+    bool p_isDestroy = false;
+    bool p_isCreate = false;
+    std::shared_ptr<World::BaseModel> p_bossModel;
+    std::shared_ptr<GuildBossHead> m_header;
+
+private:
+    void onCreateModelFin();
+
+    int32_t m_protoId = 0;
+    // No model could be made (a missing row, no model cache): the boss is not shown, and the
+    // scene's loading does not wait for it.
+    bool m_noModel = false;
+    MaterRenderJob::Args m_clickRenderArgs;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class GuildBossPacket {
+public:
+    explicit GuildBossPacket(GuildBossManager* mgr);
+    void send_guild_boss_enter_map_c2s();
+    void send_guild_boss_refresh_map_c2s();
+    void send_guild_boss_query_kill_rank_c2s();
+    void send_guild_boss_inspire_c2s();
+    void send_guild_boss_sweep_c2s(int32_t id, int32_t times);
+    void send_guild_boss_challenge_c2s(int32_t id);
+
+    GuildBossManager* m_mgr;
+
+private:
+    engine::Connections m_subs;
+};
+
+class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {
+public:
+    static constexpr int32_t BOSS_SCENE = 11005;
+    // The reward window's kind for these rewards.
+    static constexpr int32_t REWARD_WND_KIND = 8;
+    static constexpr int32_t STAMINA_ATTR = 3009;
+
+    GuildBossManager();
+    ~GuildBossManager() override;
+
+    void send_guild_boss_enter_map_c2s() { m_packet.send_guild_boss_enter_map_c2s(); }
+    void send_guild_boss_refresh_map_c2s() { m_packet.send_guild_boss_refresh_map_c2s(); }
+    void send_guild_boss_query_kill_rank_c2s() { m_packet.send_guild_boss_query_kill_rank_c2s(); }
+    void send_guild_boss_inspire_c2s() { m_packet.send_guild_boss_inspire_c2s(); }
+    void send_guild_boss_sweep_c2s(int32_t id, int32_t times) { m_packet.send_guild_boss_sweep_c2s(id, times); }
+    void send_guild_boss_challenge_c2s(int32_t id) { m_packet.send_guild_boss_challenge_c2s(id); }
+
+    void recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg);
+    void recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg);
+    void recv_guild_boss_update_s2c(const qz_net::guild_boss_update_s2c& msg);
+    void recv_guild_boss_count_update_s2c(const qz_net::guild_boss_count_update_s2c& msg);
+    void recv_guild_boss_enter_map_s2c(const qz_net::guild_boss_enter_map_s2c& msg);
+    void recv_guild_boss_refresh_map_s2c(const qz_net::guild_boss_refresh_map_s2c& msg);
+    void recv_guild_boss_kill_rank_list_s2c(const qz_net::guild_boss_kill_rank_list_s2c& msg);
+    void recv_guild_boss_inspire_update_s2c(const qz_net::guild_boss_inspire_update_s2c& msg);
+    void recv_guild_boss_sweep_success_s2c(const qz_net::guild_boss_sweep_success_s2c& msg);
+    void recv_guild_boss_battle_data_s2c(const qz_net::guild_boss_battle_data_s2c& msg);
+    void recv_guild_boss_inspire_success_s2c(const qz_net::guild_boss_inspire_success_s2c& msg);
+    void recv_guild_boss_battle_rewards_s2c(const qz_net::guild_boss_battle_rewards_s2c& msg);
+
+    GuildBossData& getBossData() { return m_data; }
+    const GuildBossData& getBossData() const { return m_data; }
+    int32_t getCurrentBossId() const { return m_data.p_cur_protoid; }
+    int32_t getBossLeftCount() const { return m_data.p_leftcount; }
+    bool getIshaveCanBeatBoss() const { return m_data.p_leftcount > 0; }
+    void updateTipVisible(int32_t /*type*/) {}
+    int32_t getTotalBossNum() const;
+    bool getIsUnLockByBossId(int32_t bossId) const;
+
+    // The boss info window's challenge: with less stamina than the boss costs the stamina
+    // purchase opens and nothing is sent.
+    void challenge(int32_t bossId);
+
+    void JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback = {});
+    void leaveGuildBossScene(bool isActive);
+    void onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const;
+
+    // The scene: set up once the main window has opened (or at once when it cannot open).
+    void onOpenBossWndFin();
+    void createAllBoss();
+    void clearAllBoss();
+    void RefreshGuildBossScene();
+    void startTimer();
+    void stopTimer();
+    void onUpdate();
+    void onAllSceneReady();
+    GuildBossEntity* getCurrentBoss();
+    void viewPortTo(GuildBossEntity* entity);
+    engine::Vector3 getBossCurrentPosByBossId(int32_t bossId) const;
+    GuildBossEntity* getBossDataByModel(const engine::GameObject* object);
+
+    std::vector<std::unique_ptr<GuildBossEntity>> m_bosses;
+    std::vector<engine::Vector3> p_bossstartpos;
+    engine::Vector3 p_endPos;
+    bool p_isLoading = false;
+    int32_t m_schduleHeandle = 0;
+    std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
+    engine::Ref<GuildBossUIWnd> m_uiwnd;
+    engine::Ref<GuildBossRankWnd> m_rankwnd;
+
+private:
+    GuildBossPacket m_packet;
+    GuildBossData m_data;
+};
+
+// The registry's guild boss manager when set, else the singleton.
+GuildBossManager& guildBossManager();
+
+// The guild boss's windows, with the window manager of the start that runs it.
+void registerGuildBossWindows();
+
+} // namespace kt

@@ -1,0 +1,59 @@
+#pragma once
+// The guilds' boss-kill ranking: each guild's kills out of the bosses, the time of its last kill
+// once it has killed them all, and the guild experience of its place; the player's guild's own
+// progress and place above the list.
+#include "engine/Signal.h"
+#include "protocol/guild_boss.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <optional>
+#include <string>
+
+namespace kt {
+
+class QVGridList;
+
+struct GuildBossRankVo {
+    void initData(const qz_net::g_boss_k_rank& r, int32_t index);
+    // The hour, minute and second (UTC) of the last kill.
+    std::string getPasstime() const;
+
+    int64_t p_guildid = 0;
+    std::string p_guildname;
+    int32_t p_guild_badge = 0;
+    int32_t p_guild_level = 0;
+    int32_t p_kill_count = 0;
+    int32_t p_last_skill_timestamp = 0;
+    bool p_isTop = false;
+    int32_t p_index = 0;
+};
+
+class GuildBossRankCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildBossRankCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override;
+    GridDataId GetDataId() override;
+
+private:
+    void updateUI();
+    std::optional<GuildBossRankVo> m_data;
+};
+
+class GuildBossRankWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildBossRankWnd"; }
+    void setData(const std::optional<qz_net::guild_boss_kill_rank_list_s2c>& msg);
+
+private:
+    void init();
+    void initWnd();
+
+    qz_net::guild_boss_kill_rank_list_s2c m_data;
+    engine::Ref<QVGridList> m_grid;
+    engine::Connections m_subs;
+    bool m_isinit = false;
+};
+
+} // namespace kt

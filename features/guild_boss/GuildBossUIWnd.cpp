@@ -1,0 +1,189 @@
+#include "features/guild_boss/GuildBossUIWnd.h"
+
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/guild_boss/GuildBossData.h"
+#include "features/guild_boss/GuildBossManager.h"
+#include "tables/guild_boss_war.h"
+#include "tables/guild_core.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <fmt/format.h>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+
+int32_t addHurtPercent() {
+    if (const auto* row = Proto::guild_common_proto::Instance().Find("1")) {
+        return row->addhurtpercent;
+    }
+    LoggerHelper::Error("guild_common_proto has no row 1; the inspire adds nothing");
+    return 0;
+}
+
+void onTap(engine::GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
+    }
+}
+
+} // namespace
+
+void GuildBossUIWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    m_refreshmaplasttime = TimeUtils::GetTime();
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "leftStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_LEFTBOSS_STR"));
+    widget::setText(widget::labelAt(go, "rankBtn/btnLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_ALL_RANK_BTN_STR"));
+    widget::setText(widget::labelAt(go, "explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    widget::setText(widget::labelAt(go, "damage/titleLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_RANK_STR"));
+    widget::setText(widget::labelAt(go, "inspire/inspireBtn/btnLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_ADD_DAMAGE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "finish/finishLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_INSPIRE_FINISH_TIP_STR"));
+    widget::setText(widget::labelAt(go, "damage/myRankStrLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_STR"));
+    widget::setText(widget::labelAt(go, "damage/myDamageStrLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
+    widget::setText(widget::labelAt(go, "damage/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
+    widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
+
+    engine::Ref<GuildBossUIWnd> self(this);
+    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
+            if (!self || pressed) {
+                return;
+            }
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+            popWindowManager().hide(W::GUILDBOSS_UIWND_NAME, {});
+            guildBossManager().leaveGuildBossScene(true);
+        };
+    }
+    onTap(widget::childAt(go, "rankBtn"), [] { guildBossManager().send_guild_boss_query_kill_rank_c2s(); });
+    onTap(widget::childAt(go, "explainBtn"), [] { popWindowManager().open("ExplainWnd", Args{GUILDBOSS_EXPLAIN}); });
+    onTap(widget::childAt(go, "inspire/inspireBtn"), [] { guildBossManager().send_guild_boss_inspire_c2s(); });
+    onTap(widget::childAt(go, "damage/bg"), [] { popWindowManager().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
+    onTap(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
+}
+
+void GuildBossUIWnd::setData(GuildBossData* data) {
+    if (!data) {
+        LoggerHelper::Error("guild boss window: no boss data; nothing is shown");
+        return;
+    }
+    m_data = data;
+    init();
+    initMapInfo();
+    initInspire();
+}
+
+void GuildBossUIWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    guildBossManager().onOpenBossWndFin();
+}
+
+void GuildBossUIWnd::Update() {
+    const int32_t now = TimeUtils::GetTime();
+    // Strictly more than the interval: exactly a minute sends nothing yet.
+    if (now - m_refreshmaplasttime > REFRESH_INTERVAL) {
+        m_refreshmaplasttime = now;
+        guildBossManager().send_guild_boss_refresh_map_c2s();
+    }
+}
+
+void GuildBossUIWnd::initMapInfo() {
+    if (!m_data) {
+        return;
+    }
+    initLeftCount();
+    initSelfInfo();
+    engine::GameObject* go = gameObject();
+    const int32_t hp = m_data->p_left_hp_percent;
+    if (auto* fill = widget::spriteAt(go, "hp/hpSp")) {
+        fill->setFillAmount(static_cast<float>(hp) / 100.0f);
+    }
+    widget::setText(widget::labelAt(go, "hp/hpLb"), std::to_string(hp) + "%");
+    initDamageRole();
+    const bool finished = m_data->p_leftcount == 0;
+    widget::show(widget::childAt(go, "finish"), finished);
+    widget::show(widget::childAt(go, "hp"), !finished);
+}
+
+void GuildBossUIWnd::initLeftCount() {
+    if (!m_data) {
+        return;
+    }
+    widget::setText(widget::labelAt(gameObject(), "leftLb"),
+                    fmt::format("{}/{}", m_data->p_leftcount, Proto::guild_boss_proto::Instance().Count()));
+}
+
+void GuildBossUIWnd::initSelfInfo() {
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "damage/myRankLb"),
+                    m_data->p_index == 0 ? UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR")
+                                         : std::to_string(m_data->p_index));
+    widget::setText(widget::labelAt(go, "damage/myDamageLb"), std::to_string(m_data->p_self_damage));
+}
+
+void GuildBossUIWnd::initDamageRole() {
+    engine::GameObject* go = gameObject();
+    const auto shown = m_data->getUIShowRankData();
+    for (size_t i = 0; i < GuildBossData::UIONLYSHOWROLENUM; ++i) {
+        engine::GameObject* cell = widget::childAt(go, fmt::format("damage/cell{}", i + 1));
+        widget::show(cell, i < shown.size());
+        if (i >= shown.size()) {
+            continue;
+        }
+        const GuildBossDamageVo& vo = shown[i];
+        // Another player's name: shown as text, never as markup.
+        widget::setText(
+            widget::labelAt(cell, "nameLb"),
+            fmt::format("{}.{}", vo.p_index, engine::ui::text::escapeMarkup(vo.p_damagerank.role.rolename)));
+        widget::setText(widget::labelAt(cell, "damageLb"), std::to_string(vo.p_damagerank.damage));
+    }
+    widget::show(widget::childAt(go, "damage/emptyLb"), shown.empty());
+}
+
+void GuildBossUIWnd::initInspire() {
+    if (!m_data) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    const int32_t add = addHurtPercent();
+    widget::setText(widget::labelAt(go, "inspire/finalLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_FINAL_DAMAGE_ADD_STR",
+                                                                            {std::to_string(add * m_data->p_inspire)}));
+    widget::setText(widget::labelAt(go, "inspire/tipLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_ADD_TIP_STR", {std::to_string(add)}));
+    if (const auto price = m_data->nextInspirePrice()) {
+        widget::setText(widget::labelAt(go, "inspire/costLb"), std::to_string(price->second));
+        widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
+    }
+}
+
+void GuildBossUIWnd::onInspireSuccess() {
+    if (!m_data) {
+        return;
+    }
+    flyWordManager().showSystemTips(UIUtils::lanStr("GUILDBOSS_LANGUAGE_INSPIRE_SUCCESS_TIP_STR",
+                                                    {std::to_string(addHurtPercent() * m_data->p_inspire)}));
+}
+
+} // namespace kt

@@ -1,0 +1,106 @@
+"""The guild boss's windows under content/Prefabs/UI/GuildBoss/: the window over the boss scene
+with the bosses left, the boss's health, the top of the damage ranking and the inspire. Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, spr, pos=None):
+    return button(name, spr, 140, 56, pos, [lb("btnLb")])
+
+
+def damage_cell(i):
+    return node("cell%d" % i, (0, 60 - 50 * i), [widget(300, 46)], [
+        lb("nameLb", (-80, 0), 18),
+        lb("damageLb", (90, 0), 18),
+    ])
+
+
+def guild_boss_ui_wnd():
+    return node("GuildBossUIWnd", None, [panel(0), widget(1136, 640)], [
+        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+        button("closeBtn", "btn_close", 60, 60, (530, 290)),
+        lb("leftStrLb", (-480, 280), 20),
+        lb("leftLb", (-380, 280), 20),
+        text_button("rankBtn", "btn_blue", (460, 200)),
+        text_button("explainBtn", "btn_blue", (460, 130)),
+        text_button("embattleBtn", "btn_blue", (460, -260)),
+        node("hp", (0, 270), None, [
+            sp("hpSp", "guildboss_hp", 400, 24),
+            lb("hpLb", None, 18),
+        ]),
+        node("finish", (0, 270), None, [lb("finishLb", None, 22)], active=False),
+        node("damage", (-400, 60), None, [
+            node("bg", None, [widget(320, 260), collider(320, 260)]),
+            lb("titleLb", (0, 110), 20),
+            damage_cell(1),
+            damage_cell(2),
+            damage_cell(3),
+            lb("emptyLb", (0, 0), 18, active=False),
+            lb("myRankStrLb", (-100, -100), 18),
+            lb("myRankLb", (0, -100), 18),
+            lb("myDamageStrLb", (-100, -130), 18),
+            lb("myDamageLb", (0, -130), 18),
+        ]),
+        node("inspire", (-400, -220), None, [
+            lb("finalLb", (0, 50), 18),
+            lb("tipLb", (0, 25), 16),
+            sp("costSp", "icon_gold", 30, 30, (-60, 0)),
+            lb("costLb", (-20, 0), 18),
+            text_button("inspireBtn", "btn_yellow", (80, 0)),
+        ]),
+    ])
+
+
+def boss_rank_cell():
+    return node("BossRankCell", None, [widget(900, 120)], [
+        sp("rankSp", "ph_haihang1", 60, 60, (-400, 0)),
+        lb("rankLb", (-400, 0), 46),
+        node("flagsp", (-300, 0), [sprite("guild_badge_1", 80, 80, depth=2)]),
+        lb("nameLb", (-180, 20), 20),
+        lb("levelLb", (-180, -20), 18),
+        lb("passStrLb", (0, 30), 18),
+        lb("passTimeLb", (110, 30), 18),
+        node("bar", (60, -10), [sprite("guildboss_bar", 240, 20), {"type": "UIProgressBar", "value": 0}],
+             [lb("barLb", None, 16)]),
+        sp("passSp", "had_pass", 80, 40, (60, -10), [lb("passLb", None, 18)]),
+        node("reward", (320, 0), None, [
+            lb("rewardStrLb", (0, 30), 18),
+            sp("resSp", "icon_guildexp", 40, 40, (-30, -10)),
+            lb("countLb", (30, -10), 18),
+        ]),
+    ])
+
+
+def guild_boss_rank_wnd():
+    return node("GuildBossRankWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        lb("progressStrLb", (-380, 200), 20),
+        lb("progressLb", (-280, 200), 20),
+        lb("myRankStrLb", (200, 200), 20),
+        lb("myRankLb", (300, 200), 20),
+        lb("emptyLb", (0, 0), 20, active=False),
+        node("list", (0, -20), [panel(2, clip=(920, 340))], [node("content", (-460, 170))]),
+        boss_rank_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "GuildBoss/GuildBossUIWnd": guild_boss_ui_wnd(),
+        "GuildBoss/GuildBossRankWnd": guild_boss_rank_wnd(),
+    }

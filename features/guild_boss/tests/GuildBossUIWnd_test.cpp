@@ -1,0 +1,117 @@
+// The window over the boss scene, on the layout the guild boss ships: the bosses left, the boss's
+// health or the finish note, the top three of the damage ranking with the player's own place, the
+// inspire's bonus and price, and the refresh asked for only after more than a minute.
+#include "features/guild/tests/GuildTestSupport.h"
+#include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossUIWnd.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::g_boss_d_rank damage(const std::string& name, int64_t amount) {
+    qz_net::g_boss_d_rank r;
+    r.role.rolename = name;
+    r.damage = amount;
+    return r;
+}
+
+class GuildBossUIWndTest : public testing::GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        useShippedLayouts();
+        tables.feed(R"({
+          "guild_boss_proto": {"101": {"order": 1}, "102": {"order": 2}, "103": {"order": 3}},
+          "guild_common_proto": {"1": {"addhurtpercent": 5}},
+          "times_price_proto": {"0": {"guildboss_count_price": [4, 99]}, "1": {"guildboss_count_price": [4, 10]}}
+        })");
+        Global::install<GuildBossManager>();
+        registerGuildBossWindows();
+        setNow(1'000'000);
+    }
+    GuildBossData& data() { return guildBossManager().getBossData(); }
+    GuildBossUIWnd* open() {
+        openWnd("GuildBossUIWnd");
+        return guildBossManager().m_uiwnd.get();
+    }
+    static std::string text(GuildBossUIWnd* w, std::string_view path) {
+        auto* lb = widget::labelAt(w->gameObject(), path);
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(GuildBossUIWnd* w, std::string_view path) {
+        engine::GameObject* go = widget::childAt(w->gameObject(), path);
+        return go && go->activeSelf();
+    }
+};
+
+TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPlace) {
+    data().p_leftcount = 2;
+    data().p_left_hp_percent = 60;
+    data().p_self_damage = 1234;
+    data().p_index = 0;
+    qz_net::guild_boss_refresh_map_s2c map;
+    map.cur_protoid = 102;
+    map.left_hp_percent = 60;
+    map.self_damage = 1234;
+    map.rank = {damage("A", 9), damage("B", 8), damage("C", 7), damage("D", 6), damage("E<b>", 5)};
+    data().takeMapData(map, 1'000'000);
+    GuildBossUIWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "leftLb"), "2/3");
+    EXPECT_EQ(text(w, "hp/hpLb"), "60%");
+    EXPECT_FLOAT_EQ(widget::spriteAt(w->gameObject(), "hp/hpSp")->fillAmount(), 0.6f);
+    EXPECT_TRUE(shown(w, "hp"));
+    EXPECT_FALSE(shown(w, "finish"));
+    EXPECT_EQ(text(w, "damage/cell1/nameLb"), "1.A");
+    EXPECT_EQ(text(w, "damage/cell3/damageLb"), "7");
+    EXPECT_FALSE(shown(w, "damage/emptyLb"));
+    EXPECT_EQ(text(w, "damage/myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(w, "damage/myDamageLb"), "1234");
+
+    // Every boss beaten and nobody ranked: the finish note, and the empty list.
+    map.rank.clear();
+    map.index = 3;
+    data().takeMapData(map, 1'000'000);
+    data().p_leftcount = 0;
+    w->initMapInfo();
+    EXPECT_EQ(text(w, "leftLb"), "0/3");
+    EXPECT_FALSE(shown(w, "hp"));
+    EXPECT_TRUE(shown(w, "finish"));
+    EXPECT_FALSE(shown(w, "damage/cell1"));
+    EXPECT_TRUE(shown(w, "damage/emptyLb"));
+    EXPECT_EQ(text(w, "damage/myRankLb"), "3");
+}
+
+TEST_F(GuildBossUIWndTest, TheInspireShowsItsBonusAndThePriceOfTheNextOne) {
+    GuildBossUIWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "inspire/finalLb"), "GUILDBOSS_LANGUAGE_FINAL_DAMAGE_ADD_STR(0)");
+    EXPECT_EQ(text(w, "inspire/tipLb"), "GUILDBOSS_LANGUAGE_DAMAGE_ADD_TIP_STR(5)");
+    EXPECT_EQ(text(w, "inspire/costLb"), "10") << "none bought: row 1 prices the first";
+    qz_net::guild_boss_inspire_update_s2c bought;
+    bought.inspire = 4;
+    receive(bought);
+    EXPECT_EQ(text(w, "inspire/finalLb"), "GUILDBOSS_LANGUAGE_FINAL_DAMAGE_ADD_STR(20)");
+    EXPECT_EQ(text(w, "inspire/costLb"), "99") << "no row 5: row 0 prices it";
+}
+
+TEST_F(GuildBossUIWndTest, TheMapIsAskedForOnlyAfterMoreThanAMinute) {
+    GuildBossUIWnd* w = open();
+    ASSERT_TRUE(w);
+    const int32_t opened = w->m_refreshmaplasttime;
+    setNow(1'000'000 + 60);
+    w->Update();
+    EXPECT_EQ(w->m_refreshmaplasttime, opened) << "exactly a minute asks nothing yet";
+    setNow(1'000'000 + 61);
+    w->Update();
+    EXPECT_EQ(w->m_refreshmaplasttime, 1'000'061);
+}
+
+} // namespace
+} // namespace kt

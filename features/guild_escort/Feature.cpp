@@ -1,0 +1,33 @@
+#include "features/guild_escort/Feature.h"
+
+#include "battle/flow/BattleFlowServices.h"
+#include "core/FeatureSetup.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/GuildEscortWnds.h"
+#include "world/WorldServices.h"
+
+namespace kt::features::guild_escort {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<GuildEscortManager>();
+    setup.windows([] { registerGuildEscortWindows(); });
+    // The guild's red dots and their refreshes, the way back to the escort map after an escort
+    // fight and the chaining of its replays, and the scene manager's teardown of the escort map.
+    setup.provides([] {
+        auto& guild = GuildHooks::get();
+        guild.escortHaveCanEscortGoods = [] { return guildEscortManager().getIsHaveCanEscortGoods(); };
+        guild.escortInvadeTip = [] { return guildEscortManager().getIsInvadeTip(); };
+        guild.escortResultTip = [] { return guildEscortManager().getIsResultTip(); };
+        guild.escortUpdateTipVisible = [](int32_t type) { guildEscortManager().updateTipVisible(type); };
+        auto& leave = Services<BattleLeaveServices>::get();
+        leave.escortGoCargoMap = [](int32_t) { guildEscortManager().applyGoCargoMap(false); };
+        leave.escortHasReplay = [] { return guildEscortManager().isStillHasReply(); };
+        leave.escortShowNextReply = [] { guildEscortManager().showNextReply(); };
+        World::WorldHooks::get().guildEscortSceneLeave = [](World::MapType next) {
+            guildEscortManager().onSceneLeave(static_cast<int32_t>(next));
+        };
+    });
+}
+
+} // namespace kt::features::guild_escort

@@ -1,0 +1,346 @@
+#include "features/guild_escort/GuildEscortWnds.h"
+
+#include "core/Global.h"
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/GuildDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIText.h"
+#include "features/chat/ChatServices.h"
+#include "features/guild_escort/GuildEscortManager.h"
+#include "tables/guild_core.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+
+// Other players' names and guild names go into the text as text, never as markup.
+std::string plain(const std::string& s) {
+    return engine::ui::text::escapeMarkup(s);
+}
+
+void bindClick(engine::GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
+    }
+}
+
+} // namespace
+
+// Result window.
+
+void GuildEscortResultWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "success"), false);
+    widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
+    engine::Ref<GuildEscortResultWnd> self(this);
+    bindClick(widget::childAt(go, "sureBtn"), [self] {
+        if (self) {
+            self->onClickSure();
+        }
+    });
+    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(W::GUILDESCORT_RESULT_NAME, {});
+            }
+        };
+    }
+}
+
+void GuildEscortResultWnd::setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* likeTemplate) {
+    if (!result) {
+        LoggerHelper::Error("escort result window: no result; nothing is shown");
+        return;
+    }
+    m_data = result;
+    m_likeTemplate = likeTemplate;
+    init();
+    initWnd();
+}
+
+void GuildEscortResultWnd::initWnd() {
+    engine::GameObject* go = gameObject();
+    const GuildEscortResultVo& r = *m_data;
+    const int32_t rate = escortSettings().robot_goods_rate;
+    showRewards();
+    auto title = [&](const char* key) { widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(key)); };
+    auto text = [&](const char* key, const std::vector<std::string>& params) {
+        widget::setText(widget::labelAt(go, "textLb"), UIUtils::lanStr(key, params));
+    };
+    if (r.p_result_type == GuildEscortDefine::MY_GOODS_RESULT) {
+        const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{r.p_goods_id});
+        if (!goods) {
+            LoggerHelper::ErrorF("guild_goods_proto has no row {}; the result shows its rewards only", r.p_goods_id);
+            return;
+        }
+        const std::string name(goods->goods_name);
+        if (r.p_result == GuildEscortDefine::WIN) {
+            title("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
+            if (r.p_partner && r.p_partner->roleid != 0) {
+                const qz_net::display_role& partner = *r.p_partner;
+                text("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR", {name, plain(partner.rolename)});
+                if (engine::GameObject* rewards = widget::childAt(go, "rewards")) {
+                    const engine::Vector3 p = rewards->transform()->localPosition();
+                    rewards->transform()->setLocalPosition({-100.0f, p.y, 0.0f});
+                }
+                widget::show(widget::childAt(go, "success"), true);
+                widget::setText(widget::labelAt(go, "success/nameLb"), plain(partner.rolename));
+                engine::GameObject* place = widget::childAt(go, "success/likePos");
+                if (m_likeTemplate && place && !m_like) {
+                    m_like = engine::Instantiate(m_likeTemplate.get(), place);
+                    m_like->SetActive(true);
+                }
+                if (m_like) {
+                    ChatHooks::call("the like button", &ChatServices::setEvaluateData, m_like.get(), partner.roleid, 1,
+                                    0, false);
+                }
+            } else {
+                text("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR", {name});
+            }
+        } else {
+            title("GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
+            const std::string robber = r.p_otherrole.empty() ? std::string() : plain(r.p_otherrole[0].rolename);
+            text("GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR",
+                 {name, plain(r.p_other_guildname), robber, std::to_string(rate)});
+        }
+        return;
+    }
+    if (r.p_result != GuildEscortDefine::WIN) {
+        return;
+    }
+    title("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
+    std::string crew = r.p_otherrole.empty() ? std::string() : plain(r.p_otherrole[0].rolename);
+    if (r.p_otherrole.size() > 1) {
+        crew += UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR") + plain(r.p_otherrole[1].rolename);
+    }
+    text("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR", {plain(r.p_other_guildname), crew, std::to_string(rate)});
+}
+
+void GuildEscortResultWnd::showRewards() {
+    engine::GameObject* go = gameObject();
+    const auto& rewards = m_data->p_reward;
+    if (rewards.size() > REWARD_SLOTS) {
+        LoggerHelper::WarningF("escort result: {} rewards, {} shown", rewards.size(), REWARD_SLOTS);
+    }
+    for (size_t i = 0; i < REWARD_SLOTS; ++i) {
+        engine::GameObject* slot = widget::childAt(go, fmt::format("rewards/reward{}", i + 1));
+        widget::show(slot, i < rewards.size());
+        if (i < rewards.size()) {
+            widget::setSprite(widget::spriteAt(slot, "iconSp"), ResourceTypeDefine::getRespath(rewards[i].protoid));
+            widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].count));
+        }
+    }
+}
+
+void GuildEscortResultWnd::onClickSure() {
+    const bool own = m_data && m_data->p_result_type == GuildEscortDefine::MY_GOODS_RESULT;
+    popWindowManager().hide(W::GUILDESCORT_RESULT_NAME, {});
+    if (own) {
+        guildEscortManager().send_g_cargo_rewards_c2s();
+    }
+}
+
+// Accept-success window.
+
+void GuildEscortAcceptSuccessWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_TIP_STR"));
+    widget::setText(widget::labelAt(go, "goBtn/btnLb"),
+                    UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_GO_BTN_STR"));
+    engine::Ref<GuildEscortAcceptSuccessWnd> self(this);
+    bindClick(widget::childAt(go, "goBtn"), [self] {
+        if (self) {
+            self->onClickGo();
+        }
+    });
+}
+
+void GuildEscortAcceptSuccessWnd::onClickGo() {
+    popWindowManager().hide(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, {});
+    popWindowManager().hide(W::GUILDESCORT_GOODS_WND_NAME, {});
+    guildEscortManager().send_g_cargo_goto_team_c2s();
+}
+
+// Escort screen.
+
+void GuildEscortUIWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "sendStrLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_LEFT_SEND_TIME_STR"));
+    widget::setText(widget::labelAt(go, "robStrLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_LEFT_ROBOT_TIME_STR"));
+    widget::setText(widget::labelAt(go, "explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    widget::setText(widget::labelAt(go, "recordBtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    widget::setText(widget::labelAt(go, "goodsBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
+    widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                guildEscortManager().closeEscort();
+            }
+        };
+    }
+    bindClick(widget::childAt(go, "explainBtn"),
+              [] { popWindowManager().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
+    bindClick(widget::childAt(go, "recordBtn"), [] { guildEscortManager().send_g_cargo_query_self_records_c2s(); });
+    bindClick(widget::childAt(go, "goodsBtn"), [] { guildEscortManager().send_g_cargo_query_goods_c2s(); });
+    bindClick(widget::childAt(go, "refreshBtn"), [] { guildEscortManager().send_g_cargo_refresh_map_c2s(); });
+    bindClick(widget::childAt(go, "teamBtn"), [] { guildEscortManager().send_g_cargo_goto_team_c2s(); });
+    bindClick(widget::childAt(go, "changeBtn"),
+              [] { popWindowManager().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
+    bindClick(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", {}); });
+    updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
+    updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
+}
+
+void GuildEscortUIWnd::setData(GuildEscortData* data) {
+    if (!data) {
+        LoggerHelper::Error("escort window: no escort data; nothing is shown");
+        return;
+    }
+    m_data = data;
+    init();
+    initTop();
+    onUpdateState();
+}
+
+void GuildEscortUIWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    GuildEscortManager& mgr = guildEscortManager();
+    mgr.m_wndOpen = true;
+    mgr.onOpenEscortWndFin();
+}
+
+void GuildEscortUIWnd::_OnDestroy() {
+    if (GuildEscortManager::hasInstance() || Global::guildescortMgr) {
+        guildEscortManager().m_wndOpen = false;
+    }
+}
+
+void GuildEscortUIWnd::initTop() {
+    updateRecvedTimes();
+    updateRobTimes();
+    const bool hasCar = m_data && m_data->hasCar();
+    widget::show(widget::childAt(gameObject(), "progress"), hasCar);
+    if (hasCar) {
+        updateProgress();
+    }
+}
+
+void GuildEscortUIWnd::updateRecvedTimes() {
+    widget::setText(widget::labelAt(gameObject(), "sendLb"), std::to_string(guildEscortManager().escortsLeft()));
+}
+
+void GuildEscortUIWnd::updateRobTimes() {
+    widget::setText(widget::labelAt(gameObject(), "robLb"), std::to_string(guildEscortManager().robberiesLeft()));
+}
+
+void GuildEscortUIWnd::updateProgress() {
+    if (!m_data) {
+        return;
+    }
+    const int32_t left = m_data->getLeftTime(TimeUtils::GetTime());
+    const int32_t total = escortSettings().send_goods_time;
+    // No run length: the bar stands full rather than taking a division by zero.
+    const float value = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 1.0f;
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
+        bar->setValue(std::clamp(value, 0.0f, 1.0f));
+    }
+    widget::setText(widget::labelAt(gameObject(), "progress/timeLb"), TimeUtils::formatTime(int64_t{left}));
+}
+
+void GuildEscortUIWnd::onUpdateState() {
+    if (!m_data) {
+        return;
+    }
+    const bool running =
+        m_data->p_self_state == GuildEscortDefine::GOING || m_data->p_self_state == GuildEscortDefine::FINISH_NOGET;
+    widget::show(widget::childAt(gameObject(), "goodsBtn"), !running);
+    widget::show(widget::childAt(gameObject(), "teamBtn"), !running);
+}
+
+void GuildEscortUIWnd::updateTipVisible(int32_t type) {
+    using Tip = GuildDefine::GuildTipUpdateType;
+    GuildEscortManager& mgr = guildEscortManager();
+    if (type == static_cast<int32_t>(Tip::GUILDESCORT_INVATE)) {
+        widget::show(widget::childAt(gameObject(), "recordBtn/tipSp"), mgr.getIsInvadeTip());
+    } else if (type == static_cast<int32_t>(Tip::GUILDESCORT_HADGOODS)) {
+        widget::show(widget::childAt(gameObject(), "goodsBtn/tipSp"), mgr.getIsHaveCanEscortGoods());
+    }
+}
+
+void GuildEscortUIWnd::Update() {
+    if (!m_data || !m_data->hasCar()) {
+        return;
+    }
+    // At most once a Unix second.
+    const int32_t now = TimeUtils::GetTime();
+    if (now > m_lastTime) {
+        m_lastTime = now;
+        updateProgress();
+    }
+}
+
+// Registration.
+
+void registerGuildEscortWindows() {
+    LayoutWindowCalls<GuildEscortUIWnd> screen;
+    screen.opened = [](GuildEscortUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
+        wnd.setData(&guildEscortManager().data());
+    };
+    registerWindow<GuildEscortUIWnd>(W::GUILDESCORT_WND_NAME, WindowLayer::WndBg, &GuildEscortManager::m_wnd,
+                                     std::move(screen));
+    LayoutWindowCalls<GuildEscortResultWnd> result;
+    result.opened = [](GuildEscortResultWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
+        std::optional<GuildEscortResultVo> vo;
+        if (!a.empty()) {
+            if (const auto* r = std::any_cast<GuildEscortResultVo>(&a[0])) {
+                vo = *r;
+            }
+        }
+        wnd.setData(vo, objs.size() > 2 ? objs[2] : nullptr);
+    };
+    registerWindow<GuildEscortResultWnd>(W::GUILDESCORT_RESULT_NAME, WindowLayer::Wnd, &GuildEscortManager::m_resultwnd,
+                                         std::move(result));
+    WindowCalls<GuildEscortAcceptSuccessWnd> accept;
+    accept.opened = [](GuildEscortAcceptSuccessWnd& wnd, const Args&) { wnd.init(); };
+    registerWindow<GuildEscortAcceptSuccessWnd>(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, WindowLayer::Wnd,
+                                                &GuildEscortManager::m_acceptsuccesswnd, std::move(accept));
+    registerWindow<BaseWnd>(W::GUILDESCORT_REPLY_WAIT_NAME, WindowLayer::PopWnd,
+                            &GuildEscortManager::m_battleReplyWait);
+}
+
+} // namespace kt

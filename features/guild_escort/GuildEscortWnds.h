@@ -1,0 +1,76 @@
+#pragma once
+// The escort's result window (the end of the player's own run or of a robbery, with its rewards,
+// the partner and a like for the partner), the notice that goods were received, and the wait
+// between two replayed battles.
+#include "features/guild_escort/GuildEscortData.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <optional>
+
+namespace kt {
+
+class GuildEscortResultWnd : public BaseWnd {
+public:
+    static constexpr size_t REWARD_SLOTS = 3;
+    std::string_view typeName() const override { return "GuildEscortResultWnd"; }
+    // `likeTemplate`: the thumb layout the partner's like is copied from.
+    void setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* likeTemplate);
+    void onClickSure();
+    engine::GameObject* likeTip() const { return m_like.get(); }
+
+private:
+    void init();
+    void initWnd();
+    void showRewards();
+
+    std::optional<GuildEscortResultVo> m_data;
+    engine::Ref<engine::GameObject> m_likeTemplate;
+    engine::Ref<engine::GameObject> m_like;
+    bool m_isinit = false;
+};
+
+class GuildEscortAcceptSuccessWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildEscortAcceptSuccessWnd"; }
+    void init();
+    void onClickGo();
+
+private:
+    bool m_isinit = false;
+};
+
+// The screen over the escort map: the escorts and robberies left, the own van's progress, and the
+// buttons to the goods, teams, records, refresh and line-up; its red dots on the record and goods
+// buttons.
+class GuildEscortUIWnd : public BaseWnd {
+public:
+    static constexpr int32_t GUILDESCORT_EXPLAIN = 5;
+    static constexpr int32_t GUILDESCORT_EMBATTLE = 3;
+    std::string_view typeName() const override { return "GuildEscortUIWnd"; }
+    void setData(GuildEscortData* data);
+    void completedOpen() override;
+    void Update() override;
+
+    void initTop();
+    void onUpdateState();
+    void updateRobTimes();
+    void updateRecvedTimes();
+    void updateProgress();
+    void updateTipVisible(int32_t type);
+
+    int32_t m_lastTime = 0;
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    void init();
+
+    GuildEscortData* m_data = nullptr;
+    bool m_isinit = false;
+};
+
+// The escort's windows, with the window manager of the start that runs it.
+void registerGuildEscortWindows();
+
+} // namespace kt

@@ -1,0 +1,149 @@
+// From the main city against the loopback peer: the guild's escort entry asks for the map and the
+// escort scene loads with another guild's van, whose goods have no row (it must not hold the
+// loading up). The player takes goods, opens a team, starts the van, which runs its time out on the
+// client; the client reports it and the result comes, the van leaves the map and the collected
+// rewards reach the player's money. A robbery of the other guild's van is won and counted. A
+// record's three battles are replayed one after another, and leaving the last goes back to the
+// escort map.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "core/util/TimeUtils.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guild_escort/GuildEscortManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GuildEscortAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "world/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t OTHER_VAN = 501;
+constexpr int64_t RECORD = 7001;
+
+class GuildEscortEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "11001": {"name": "GuildEscort", "path": "Scenes/GuildEscort", "maptype": 4},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "guild_common_proto": {"1": {"send_goods_times": 3, "robot_goods_times": 3, "robot_goods_rate": 20,
+                                       "send_goods_time": 5}},
+          "guild_goods_proto": {"1": {"quality": 1, "modelId": 5, "modelScale": 1.0, "reward_types": [3],
+                                      "reward_counts": [100]}}
+        })");
+        escort = std::make_unique<peer::GuildEscortAnswers>(*peer, &world);
+        const auto input = testing::battleInput("battle_normal5v5.json");
+        escort->with([&](peer::PeerGuildEscortWorld& w) {
+            w.sendGoodsTime = 5;
+            qz_net::g_cargo other;
+            other.id = OTHER_VAN;
+            other.guildid = 77;
+            other.guildname = "Wolves";
+            other.left_sec = 3000;
+            qz_net::g_c_role crew;
+            crew.roleid = 4242;
+            crew.rolename = "Carter";
+            crew.rolelevel = 10;
+            crew.goods_id = 99; // no row: no goods model
+            other.roles = {crew};
+            w.cargos = {other};
+            w.runRewards = {qz_net::rw(3, 300)};
+            w.robRewards = {qz_net::rw(3, 200)};
+            w.recordBattles[RECORD] = std::vector<qz_net::battle_data>(3, testing::replayData(input));
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        escort.reset();
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    peer::PeerGuildEscortWorld peerWorld() {
+        peer::PeerGuildEscortWorld copy;
+        escort->with([&](peer::PeerGuildEscortWorld& w) { copy = w; });
+        return copy;
+    }
+    bool inEscort() {
+        return sceneManager().SceneId() == GuildEscortManager::ESCORT_SCENE && !sceneManager().isLoading() &&
+               guildEscortManager().p_isInEscort;
+    }
+    static int64_t money() { return mainCharManager().getAttrValueInt64(4005); }
+
+    std::unique_ptr<peer::GuildEscortAnswers> escort;
+};
+
+TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBattlesReplayInTurn) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildEscortManager& mgr = guildEscortManager();
+
+    // The guild's escort entry.
+    mgr.applyGoCargoMap(true);
+    ASSERT_TRUE(runUntil([&] { return inEscort(); }, 5000)) << trace();
+    ASSERT_EQ(mgr.data().p_carDatas.size(), 1u);
+    EXPECT_EQ(mgr.data().p_carDatas[0]->p_carId, OTHER_VAN);
+    EXPECT_NE(mgr.m_schduleHeandle, 0);
+
+    // Goods, a team of its own, and the start.
+    mgr.send_g_cargo_query_goods_c2s();
+    mgr.send_g_cargo_recv_c2s(1);
+    ASSERT_TRUE(runUntil([&] { return mgr.data().p_recved_times == 1; })) << trace();
+    EXPECT_EQ(mgr.data().p_goods_ids, std::vector<int32_t>{1});
+    EXPECT_EQ(mgr.escortsLeft(), 2);
+    mgr.send_g_cargo_goto_team_c2s();
+    mgr.send_g_cargo_join_team_c2s(1, GuildEscortDefine::LEFT);
+    ASSERT_TRUE(runUntil([&] { return mgr.getTeamDataByIndex(1) != nullptr; })) << trace();
+    mgr.send_g_cargo_start_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.data().selfCarOnMap(); })) << trace();
+    EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::GOING);
+    EXPECT_EQ(mgr.getTeamDataByIndex(1), nullptr) << "the team is gone once its van runs";
+    EXPECT_LE(mgr.data().getLeftTime(TimeUtils::GetTime()), 5);
+    EXPECT_GE(mgr.data().getLeftTime(TimeUtils::GetTime()), 4);
+
+    // The van runs out its five seconds; the client reports it once and the result comes.
+    ASSERT_TRUE(play([&] { return mgr.data().p_self_state == GuildEscortDefine::FINISH_NOGET; })) << trace();
+    EXPECT_EQ(peerWorld().overs, 1);
+    EXPECT_EQ(mgr.data().p_self_cargo_id, 0);
+    EXPECT_FALSE(mgr.data().selfCarOnMap());
+    EXPECT_EQ(mgr.data().p_result_tip, 1);
+
+    // The result's confirmation collects the rewards.
+    watchOpens("BoxSuccessWnd");
+    const int64_t before = money();
+    mgr.send_g_cargo_rewards_c2s();
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_EQ(money(), before + 300);
+    EXPECT_EQ(mgr.data().p_self_state, GuildEscortDefine::NOGOOD);
+
+    // A robbery of the other guild's van.
+    mgr.send_g_cargo_rob_c2s(OTHER_VAN);
+    ASSERT_TRUE(runUntil([&] { return mgr.data().p_rob_times == 1; })) << trace();
+    EXPECT_EQ(money(), before + 500);
+    EXPECT_EQ(mgr.robberiesLeft(), 2);
+    EXPECT_EQ(mgr.m_recommondCarId, OTHER_VAN);
+
+    // A record's three battles, one after another.
+    mgr.send_g_cargo_battle_hint_c2s(RECORD);
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::GUILD_SCROT);
+    EXPECT_FALSE(mgr.p_isInEscort) << "the escort map is left for the battles";
+    ASSERT_TRUE(play([&] { return mgr.m_curReplyIndex == 2; })) << trace();
+    OutPostManager& outposts = outPostManager();
+    EXPECT_FALSE(outposts.m_resultWnd) << "no result window between the battles";
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    EXPECT_FALSE(mgr.isStillHasReply());
+    outposts.m_resultWnd->onClickSure();
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU && inEscort(); })) << trace();
+    EXPECT_EQ(peerWorld().mapQueries, (std::vector<uint8_t>{1, 2}));
+    EXPECT_TRUE(mgr.p_battleReply.empty());
+    EXPECT_EQ(mgr.getRecommondCar(), mgr.data().getCarById(OTHER_VAN)) << "the robbed van is kept across the battle";
+}
+
+} // namespace
+} // namespace kt

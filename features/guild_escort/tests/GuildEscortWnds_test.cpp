@@ -1,0 +1,176 @@
+// The escort's result window on the layout the escort ships: the player's own run won alone or
+// with a partner (who gets a like), lost to a robber, a robbery of one or two crew members, a
+// result whose goods have no row, and the confirmation that hides the window; the accept notice's
+// way on to the teams.
+#include "features/guild/tests/GuildTestSupport.h"
+#include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/GuildEscortWnds.h"
+
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/chat/ChatServices.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::display_role role(int64_t id, std::string name) {
+    qz_net::display_role r;
+    r.roleid = id;
+    r.rolename = std::move(name);
+    return r;
+}
+
+class GuildEscortWndsTest : public testing::GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        useShippedLayouts();
+        tables.feed(R"({
+          "guild_common_proto": {"1": {"send_goods_times": 4, "robot_goods_times": 2, "robot_goods_rate": 20,
+                                       "send_goods_time": 60}},
+          "guild_goods_proto": {"1": {"quality": 2, "goods_name": "Silk"}}
+        })");
+        Global::install<GuildEscortManager>();
+        registerGuildEscortWindows();
+        ChatHooks::get().setEvaluateData = [this](engine::GameObject*, int64_t id, int32_t type, int32_t, bool) {
+            liked.push_back({id, type});
+        };
+    }
+    void TearDown() override {
+        ChatHooks::reset();
+        GuildTest::TearDown();
+    }
+    GuildEscortResultWnd* open(const GuildEscortResultVo& vo) {
+        openWnd(WndNameDefine::GUILDESCORT_RESULT_NAME, Args{vo});
+        return guildEscortManager().m_resultwnd.get();
+    }
+    static std::string text(BaseWnd* w, std::string_view path) {
+        auto* lb = widget::labelAt(w->gameObject(), path);
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(BaseWnd* w, std::string_view path) {
+        engine::GameObject* go = widget::childAt(w->gameObject(), path);
+        return go && go->activeSelf();
+    }
+    static GuildEscortResultVo own(int32_t result, int32_t goods = 1) {
+        GuildEscortResultVo vo;
+        vo.p_result_type = GuildEscortDefine::MY_GOODS_RESULT;
+        vo.p_goods_id = goods;
+        vo.p_result = result;
+        vo.p_other_guildname = "Wolves";
+        vo.p_otherrole = {role(9, "Rob[b]")};
+        vo.p_reward = {qz_net::rw(3, 300), qz_net::rw(4, 2)};
+        return vo;
+    }
+    std::vector<std::pair<int64_t, int32_t>> liked;
+};
+
+TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
+    GuildEscortResultVo alone = own(GuildEscortDefine::WIN);
+    alone.p_partner = role(0, "");
+    GuildEscortResultWnd* w = open(alone);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
+    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR(Silk)") << "a partner of id 0 is none";
+    EXPECT_FALSE(shown(w, "success"));
+    EXPECT_TRUE(shown(w, "rewards/reward2"));
+    EXPECT_FALSE(shown(w, "rewards/reward3"));
+    EXPECT_EQ(text(w, "rewards/reward1/numLb"), "300");
+    EXPECT_TRUE(liked.empty());
+    pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
+    frame();
+
+    GuildEscortResultVo pair = own(GuildEscortDefine::WIN);
+    pair.p_partner = role(42, "Pal");
+    w = open(pair);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR(Silk,Pal)");
+    EXPECT_TRUE(shown(w, "success"));
+    EXPECT_TRUE(w->likeTip());
+    EXPECT_EQ(liked, (std::vector<std::pair<int64_t, int32_t>>{{42, 1}})) << "the partner gets a like";
+    pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
+    frame();
+
+    w = open(own(GuildEscortDefine::LOST));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
+    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR(Silk,Wolves,Rob[[]b],20)")
+        << "the robber's name is text, not markup";
+}
+
+TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsTheRewardsOnly) {
+    GuildEscortResultVo rob;
+    rob.p_result_type = GuildEscortDefine::MY_ROBOT_GOODS_RESULT;
+    rob.p_result = GuildEscortDefine::WIN;
+    rob.p_other_guildname = "Wolves";
+    rob.p_otherrole = {role(1, "A"), role(2, "B")};
+    rob.p_reward = {qz_net::rw(3, 1), qz_net::rw(3, 2), qz_net::rw(3, 3), qz_net::rw(3, 4)};
+    GuildEscortResultWnd* w = open(rob);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
+    EXPECT_EQ(text(w, "textLb"),
+              "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR(Wolves,AGUILD_CAR_LANGUAGE_RECORD_ROB_AND_STRB,20)");
+    EXPECT_TRUE(shown(w, "rewards/reward3")) << "three slots, the fourth reward is not shown";
+    pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
+    frame();
+
+    w = open(own(GuildEscortDefine::WIN, 77));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "textLb"), "");
+    EXPECT_TRUE(shown(w, "rewards/reward1"));
+    w->onClickSure();
+    frame();
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::GUILDESCORT_RESULT_NAME));
+}
+
+TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHidesTheRunsButtonsWhileItGoes) {
+    setNow(2'000'000);
+    GuildEscortData& d = guildEscortManager().data();
+    d.p_recved_times = 1;
+    d.p_rob_times = 0;
+    qz_net::g_cargo_return_map_info_s2c map;
+    map.self_cargo_id = 5;
+    map.self_left_sec = 45;
+    map.state = GuildEscortDefine::GOING;
+    d.takeMap(map, 2'000'000);
+    openWnd(WndNameDefine::GUILDESCORT_WND_NAME);
+    GuildEscortUIWnd* w = guildEscortManager().m_wnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(guildEscortManager().p_isInEscort) << "no vans: ready as soon as the window opens";
+    EXPECT_EQ(text(w, "sendLb"), "3") << "four a day, one taken";
+    EXPECT_TRUE(shown(w, "progress"));
+    EXPECT_EQ(text(w, "progress/timeLb"), "00:00:45");
+    EXPECT_FALSE(shown(w, "goodsBtn"));
+    EXPECT_FALSE(shown(w, "teamBtn"));
+
+    // The progress moves once a second, from the time stored.
+    setNow(2'000'015);
+    w->Update();
+    EXPECT_EQ(text(w, "progress/timeLb"), "00:00:30");
+
+    // The van gone: no progress, and the run's buttons come back with the state.
+    qz_net::g_cargo_delete_van_s2c gone;
+    gone.id = 5;
+    receive(gone);
+    qz_net::g_cargo_update_state_s2c state;
+    state.state = GuildEscortDefine::NOGOOD;
+    receive(state);
+    EXPECT_FALSE(shown(w, "progress"));
+    EXPECT_TRUE(shown(w, "goodsBtn"));
+}
+
+TEST_F(GuildEscortWndsTest, TheAcceptNoticeNamesItselfAndLeadsOn) {
+    openWnd(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME);
+    GuildEscortAcceptSuccessWnd* w = guildEscortManager().m_acceptsuccesswnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "goBtn/btnLb"), "GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_GO_BTN_STR");
+    w->onClickGo();
+    frame();
+    EXPECT_FALSE(pw->isOpen(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME));
+}
+
+} // namespace
+} // namespace kt
