@@ -19,6 +19,9 @@ namespace kt {
 class LeagueManager;
 class LeagueJoinWnd;
 class LeagueChangeFlagWnd;
+class LeagueManagerWnd;
+class LeagueActionWnd;
+class LeagueAppointWnd;
 
 struct LeagueWndNames {
     static constexpr std::string_view JOIN = "LeagueJoinWnd";
@@ -194,6 +197,9 @@ public:
 
     engine::Ref<LeagueJoinWnd> m_jionwnd;
     engine::Ref<LeagueChangeFlagWnd> m_changeflagwnd;
+    engine::Ref<LeagueManagerWnd> m_managerwnd;
+    engine::Ref<LeagueActionWnd> m_actionwnd;
+    engine::Ref<LeagueAppointWnd> m_appointwnd;
 
 private:
     void registerWindows();

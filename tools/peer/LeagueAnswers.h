@@ -4,9 +4,12 @@
 // own league; a new league founded by the player (the league's state pushed before the success);
 // an application to a league and its withdrawal; the acceptance of an application by a league's
 // leader, answered at the client's next poll when that league accepts applications; and the flag
-// changed by a member whose position may change it. A request that breaks the rules (already in a
-// league, no such league, a taken or empty name, an application twice, no right) is refused with
-// the family's error.
+// changed by a member whose position may change it. Inside the player's league: the member list,
+// the applications and the logs on request; an application accepted or refused (the applicant
+// becomes a member, the count and the log follow); the free places of the positions, and a member
+// appointed to one (the places, the member's position and the log follow). A request that breaks
+// the rules (already in a league, no such league, a taken or empty name, an application twice, no
+// right, no such member or applicant, no free place) is refused with the family's error.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -45,12 +48,24 @@ struct PeerLeagueWorld {
     qz_net::force_init_s2c force;
     std::vector<int32_t> applied;
     std::vector<int32_t> invitedBy;
-    // The positions that may change the flag.
+    // The positions that may change the flag; that may accept applications; that may appoint.
     std::set<int32_t> flagPositions{1, 2};
+    std::set<int32_t> acceptPositions{1, 2};
+    std::set<int32_t> appointPositions{1, 2};
+    // The player's league from inside: its members (the player among them), the applications,
+    // the free places of each position, the logs (oldest first) and the day's stamp they carry.
+    std::vector<qz_net::league_member_info> members;
+    std::vector<qz_net::league_apply_data> applicants;
+    std::vector<qz_net::league_pos_left> placesLeft;
+    std::vector<qz_net::league_log> logs;
+    int32_t now = 1714600000;
     // What the client sent, in order.
     std::vector<qz_net::league_create_c2s> creates;
     std::vector<int32_t> applies;
     std::vector<int32_t> flagChanges;
+    std::vector<int64_t> accepted;
+    std::vector<int64_t> refused;
+    std::vector<qz_net::league_appoint_c2s> appointments;
     int entries = 0;
 };
 
@@ -64,6 +79,8 @@ public:
     static constexpr int32_t APPLIED_BEFORE = 13604;
     static constexpr int32_t NOT_IN_LEAGUE = 13605;
     static constexpr int32_t NO_RIGHT = 13606;
+    static constexpr int32_t NO_SUCH_ROLE = 13607;
+    static constexpr int32_t NO_PLACE_LEFT = 13608;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~LeagueAnswers();
@@ -81,6 +98,15 @@ private:
     Replies onCancelApply(const std::vector<uint8_t>& packet);
     Replies onChangeFlag(const std::vector<uint8_t>& packet);
     Replies onPoll();
+    Replies onQueryMembers();
+    Replies onQueryApplications();
+    Replies onQueryLogs();
+    Replies onAcceptApply(const std::vector<uint8_t>& packet);
+    Replies onRefuseApply(const std::vector<uint8_t>& packet);
+    Replies onQueryPlacesLeft(const std::vector<uint8_t>& packet);
+    Replies onAppoint(const std::vector<uint8_t>& packet);
+    qz_net::league_member_info* member(int64_t roleId);
+    void addLog(uint16_t subtype, std::vector<std::string> args);
     PeerLeague* find(int32_t leagueId);
     // The player made a member of the league at the position: the whole league state as one update.
     qz_net::MessagePtr joined(const PeerLeague& league, int32_t position);
