@@ -57,6 +57,7 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::raceRewardType", "racing"},
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
         {"GuildServices::bossCanBeat", "guild_boss"},
+        {"LeagueServices::buyResByType", "shops"},
         {"LeagueServices::openMemberChat", "friends"},
         {"GuildServices::bountyHaveTips", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},

@@ -1,5 +1,6 @@
 #include "tools/peer/LeagueAnswers.h"
 
+#include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
@@ -57,6 +58,10 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(pe
                    [this](const PeerRequest&, const P& packet) { return onQueryPlacesLeft(packet); });
     peer.onRequest(qz_net::league_appoint_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onAppoint(packet); });
+    peer.onRequest(qz_net::league_mall_person_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onPersonalShop(); });
+    peer.onRequest(qz_net::league_mall_person_buy_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -431,6 +436,45 @@ LeagueAnswers::Replies LeagueAnswers::onAppoint(const std::vector<uint8_t>& pack
     pos.position = target->position;
     moved->pos_list = {pos};
     return {moved, std::make_shared<qz_net::league_appoint_success_s2c>()};
+}
+
+// The personal shop.
+
+LeagueAnswers::Replies LeagueAnswers::onPersonalShop() {
+    std::lock_guard lock(m_mu);
+    auto reply = std::make_shared<qz_net::league_mall_person_s2c>();
+    reply->list = m_world.personalGoods;
+    reply->end_left_sec = m_world.personalEndLeft;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& packet) {
+    qz_net::league_mall_person_buy_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.personalBuys.push_back(m.id);
+    auto goods = std::find_if(m_world.personalGoods.begin(), m_world.personalGoods.end(),
+                              [&](const qz_net::l_person_mall& g) { return g.id == m.id; });
+    auto refuse = [](int32_t code) -> Replies { return {std::make_shared<qz_net::league_mall_error_s2c>(code)}; };
+    if (goods == m_world.personalGoods.end() || goods->bought >= goods->count_limit) {
+        return refuse(MALL_SOLD_OUT);
+    }
+    // The shop charges the first price, in gold (resource 4), the only price it takes here.
+    const int32_t price = goods->cost_res.empty() ? 0 : goods->cost_res.front().count;
+    if (price > m_world.gold) {
+        return refuse(MALL_NO_GOLD);
+    }
+    m_world.gold -= price;
+    ++goods->bought;
+    auto gold = std::make_shared<qz_net::object_update_s2c>();
+    gold->attrs = {kv32(3005, m_world.gold)};
+    auto update = std::make_shared<qz_net::league_mall_person_update_data_s2c>();
+    update->data = *goods;
+    auto done = std::make_shared<qz_net::league_mall_person_buy_success_s2c>();
+    done->id = m.id;
+    return {gold, update, done};
 }
 
 } // namespace kt::peer

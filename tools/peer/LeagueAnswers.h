@@ -9,7 +9,10 @@
 // becomes a member, the count and the log follow); the free places of the positions, and a member
 // appointed to one (the places, the member's position and the log follow). A request that breaks
 // the rules (already in a league, no such league, a taken or empty name, an application twice, no
-// right, no such member or applicant, no free place) is refused with the family's error.
+// right, no such member or applicant, no free place) is refused with the family's error. The
+// league's personal shop: its goods on request, and a purchase that takes the price from the
+// player's gold and counts the goods bought (the goods and the gold pushed before the success);
+// a purchase of goods sold out or beyond the player's gold is refused with the shop's error.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -17,6 +20,7 @@
 #include "protocol/camp.h"
 #include "protocol/league_admin.h"
 #include "protocol/league_membership.h"
+#include "protocol/league_shop.h"
 #include "protocol/league_state.h"
 
 #include <cstdint>
@@ -59,6 +63,11 @@ struct PeerLeagueWorld {
     std::vector<qz_net::league_pos_left> placesLeft;
     std::vector<qz_net::league_log> logs;
     int32_t now = 1714600000;
+    // The personal shop and the end of its period; the player's gold as the shop charges it.
+    std::vector<qz_net::l_person_mall> personalGoods;
+    int32_t personalEndLeft = -1;
+    int32_t gold = 100;
+    std::vector<int32_t> personalBuys;
     // What the client sent, in order.
     std::vector<qz_net::league_create_c2s> creates;
     std::vector<int32_t> applies;
@@ -81,6 +90,8 @@ public:
     static constexpr int32_t NO_RIGHT = 13606;
     static constexpr int32_t NO_SUCH_ROLE = 13607;
     static constexpr int32_t NO_PLACE_LEFT = 13608;
+    static constexpr int32_t MALL_SOLD_OUT = 13801;
+    static constexpr int32_t MALL_NO_GOLD = 13802;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~LeagueAnswers();
@@ -105,6 +116,8 @@ private:
     Replies onRefuseApply(const std::vector<uint8_t>& packet);
     Replies onQueryPlacesLeft(const std::vector<uint8_t>& packet);
     Replies onAppoint(const std::vector<uint8_t>& packet);
+    Replies onPersonalShop();
+    Replies onPersonalBuy(const std::vector<uint8_t>& packet);
     qz_net::league_member_info* member(int64_t roleId);
     void addLog(uint16_t subtype, std::vector<std::string> args);
     PeerLeague* find(int32_t leagueId);

@@ -1,6 +1,7 @@
 """The league windows' layouts under content/Prefabs/UI/League/: the join window with its three
-panels and their rows, the flag change window, the flag cell and the ranked league cell. Written
-by tools/layouts/make_layouts.py.
+panels and their rows, the flag change window, the flag cell and the ranked league cell, the
+management window with its member templates and the member action windows; and the four league
+shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -312,6 +313,47 @@ def appoint_wnd():
     ])
 
 
+# The league shops: one window per shop, with its resource bar, the goods grid and the group and
+# goods templates.
+
+def res_entry(i):
+    return node("resnode_%d" % i, (-400 + 150 * i, 0), None, [
+        sp("ressp", "icon_res", 36, 36, (-40, 0)), lb("resLb", (10, 0), 18),
+        button("addonebtn", "btn_add", 36, 36, (60, 0)),
+    ])
+
+
+def price_slot(name, y):
+    return node(name, (0, y), None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+
+
+def shop_wnd(name, entries, countdown, medal):
+    top = [node("buynode", (0, 0), None, [res_entry(i) for i in range(1, entries + 1)])]
+    if countdown:
+        top += [lb("conditionLb", (300, -40), 18), node("timenode", (300, -40), None, [lb("lefttimeLb", None, 18)])]
+    if medal:
+        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), sp("ressp", "icon_medal", 36, 36),
+                                                     lb("resLb", None, 18)]))
+    return window(name, [
+        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        lb("titleLb", (0, 290), 28),
+        node("Top", (0, 230), None, top),
+        node("contentnode", (0, -40), None, [
+            list_view(900, 460),
+            node("toppanel", None, None, [node("rowform", (0, -240), None, [lb("tipLb", None, 18)])]),
+        ]),
+        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (0, -20), 22), node("contentpos", (-340, -150))],
+             active=False),
+        node("ShopCell", None, [widget(160, 230)], [
+            node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)]),
+            node("itempos", (0, 40)),
+            node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
+            node("selloutnode", None, None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)], active=False),
+            node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "League/LeagueJoinWnd": join_wnd(),
@@ -322,4 +364,8 @@ def layouts(ui_root):
         "League/LeagueMemberPanelCell": member_panel_cell(),
         "League/LeagueActionWnd": action_wnd(),
         "League/LeagueAppointWnd": appoint_wnd(),
+        "LeagueMall/LeagueMallNormalShopWnd": shop_wnd("LeagueMallNormalShopWnd", 6, False, False),
+        "LeagueMall/LeagueMallPersonalShopWnd": shop_wnd("LeagueMallPersonalShopWnd", 3, True, True),
+        "LeagueMall/LeagueMallForceShopWnd": shop_wnd("LeagueMallForceShopWnd", 3, True, False),
+        "LeagueMall/LeagueMallMainLandShopWnd": shop_wnd("LeagueMallMainLandShopWnd", 3, True, False),
     }

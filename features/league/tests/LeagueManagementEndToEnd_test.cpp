@@ -2,13 +2,19 @@
 // management window of the player's own league: the chief promotes a member from the member tab
 // through the action and appointment windows (the peer moves the member, the list re-sorts and
 // the log tab shows the change), and accepts an application from the application tab (the peer
-// makes the applicant a member, the row goes, the member count follows).
+// makes the applicant a member, the row goes, the member count follows); and a player buys in
+// the league's personal shop, entered as the camp window's shop cell enters it (the peer takes the
+// gold and counts the purchase, and the window marks the goods sold out).
+#include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
+#include "features/camp/CampServices.h"
 #include "features/league/LeagueActionWnd.h"
+#include "features/league/LeagueMallManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -71,6 +77,18 @@ protected:
             a.role.rolename = "Newcomer";
             a.fightforce = 7000;
             w.applicants = {a};
+            qz_net::l_person_mall goods;
+            goods.id = 71;
+            goods.goods = {qz_net::rw{}};
+            goods.goods[0].protoid = 20001;
+            goods.goods[0].count = 2;
+            goods.cost_res = {qz_net::rw{}};
+            goods.cost_res[0].protoid = 4;
+            goods.cost_res[0].count = 30;
+            goods.role_medal_limit = 10;
+            goods.count_limit = 1;
+            w.personalGoods = {goods};
+            w.gold = 100;
         });
     }
     void TearDown() override {
@@ -190,6 +208,50 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefAcceptsAnApplicationAndTheApplicant
     chooseTab(*w, 1);
     ASSERT_TRUE(runUntil([&] { return w->currentTab() == LeagueManagerWnd::LeagueMember; })) << trace();
     EXPECT_NE(w->memberPanel()->grid()->GetCellById(GridDataId(int64_t{601})), nullptr);
+}
+
+TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(CampHooks::get().openShop) << "the league answers the camp window's shop cells";
+    CampHooks::get().openShop(3);
+    LeagueMallManager& mall = leagueMallManager();
+    ASSERT_TRUE(runUntil([&] { return mall.m_personalshopwnd && mall.m_personalshopwnd->groupCell(10); })) << trace();
+    LeagueMallPersonalShopWnd& shop = *mall.m_personalshopwnd;
+    auto* group = shop.groupCell(10);
+    ASSERT_EQ(group->cells().size(), 1u);
+    engine::GameObject* cell = group->cells()[0]->gameObject();
+    EXPECT_FALSE(cell->findChild("selloutnode")->activeSelf());
+
+    // The shared buy dialog is not built here; its buy button sends the purchase.
+    mall.send_league_mall_person_buy_c2s(71);
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP"); })) << trace();
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    ASSERT_EQ(shop.goods().size(), 1u);
+    EXPECT_EQ(shop.goods()[0]->p_bought, 1);
+    EXPECT_TRUE(cell->findChild("selloutnode")->activeSelf());
+    int32_t gold = 0;
+    std::vector<int32_t> buys;
+    leagues->with([&](peer::PeerLeagueWorld& w) {
+        gold = w.gold;
+        buys = w.personalBuys;
+    });
+    EXPECT_EQ(gold, 70);
+    EXPECT_EQ(buys, std::vector<int32_t>{71});
+
+    // A second purchase of the sold-out goods is refused.
+    mall.send_league_mall_person_buy_c2s(71);
+    ASSERT_TRUE(runUntil([&] {
+        std::vector<int32_t> b;
+        leagues->with([&](peer::PeerLeagueWorld& w) { b = w.personalBuys; });
+        return b.size() == 2 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+
+    engine::ui::UIEventListener::get(shop.gameObject()->findChild("btnClose"))
+        ->onPress(shop.gameObject()->findChild("btnClose"), false);
+    ASSERT_TRUE(runUntil([&] { return !mall.m_personalshopwnd; })) << trace();
+    // What the closed shop left to later frames runs within this test, not in the next one's.
+    runUntil([] { return false; }, 300);
 }
 
 } // namespace
