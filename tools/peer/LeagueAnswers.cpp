@@ -62,6 +62,8 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(pe
                    [this](const PeerRequest&, const P&) { return onPersonalShop(); });
     peer.onRequest(qz_net::league_mall_person_buy_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
+    peer.onRequest(qz_net::force_donate_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onDonate(packet); });
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -475,6 +477,28 @@ LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& 
     auto done = std::make_shared<qz_net::league_mall_person_buy_success_s2c>();
     done->id = m.id;
     return {gold, update, done};
+}
+
+// The camp's donations.
+
+LeagueAnswers::Replies LeagueAnswers::onDonate(const std::vector<uint8_t>& packet) {
+    qz_net::force_donate_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.donated.push_back(m.id);
+    auto it = m_world.donations.find(m.id);
+    if (m_world.force.force == 0 || it == m_world.donations.end() || it->second.gold > m_world.gold) {
+        return {std::make_shared<qz_net::force_error_s2c>(DONATE_REFUSED)};
+    }
+    m_world.gold -= it->second.gold;
+    m_world.medals += it->second.medal;
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs = {kv32(3005, m_world.gold), kv32(3027, m_world.medals)};
+    auto done = std::make_shared<qz_net::force_donate_success_s2c>();
+    done->id = m.id;
+    return {attrs, done};
 }
 
 } // namespace kt::peer

@@ -12,7 +12,9 @@
 // right, no such member or applicant, no free place) is refused with the family's error. The
 // league's personal shop: its goods on request, and a purchase that takes the price from the
 // player's gold and counts the goods bought (the goods and the gold pushed before the success);
-// a purchase of goods sold out or beyond the player's gold is refused with the shop's error.
+// a purchase of goods sold out or beyond the player's gold is refused with the shop's error. A
+// donation to the player's camp takes its gold price and gives its medals (both pushed before the
+// success); one beyond the player's gold, or of no known donation, is refused with the camp's error.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -25,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -68,6 +71,14 @@ struct PeerLeagueWorld {
     int32_t personalEndLeft = -1;
     int32_t gold = 100;
     std::vector<int32_t> personalBuys;
+    // The camp's donations by id: gold paid, personal medals gained; the player's medals.
+    struct Donation {
+        int32_t gold = 0;
+        int32_t medal = 0;
+    };
+    std::map<int32_t, Donation> donations;
+    int32_t medals = 0;
+    std::vector<int32_t> donated;
     // What the client sent, in order.
     std::vector<qz_net::league_create_c2s> creates;
     std::vector<int32_t> applies;
@@ -92,6 +103,7 @@ public:
     static constexpr int32_t NO_PLACE_LEFT = 13608;
     static constexpr int32_t MALL_SOLD_OUT = 13801;
     static constexpr int32_t MALL_NO_GOLD = 13802;
+    static constexpr int32_t DONATE_REFUSED = 13501;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~LeagueAnswers();
@@ -118,6 +130,7 @@ private:
     Replies onAppoint(const std::vector<uint8_t>& packet);
     Replies onPersonalShop();
     Replies onPersonalBuy(const std::vector<uint8_t>& packet);
+    Replies onDonate(const std::vector<uint8_t>& packet);
     qz_net::league_member_info* member(int64_t roleId);
     void addLog(uint16_t subtype, std::vector<std::string> args);
     PeerLeague* find(int32_t leagueId);
