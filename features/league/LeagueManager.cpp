@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "features/league/LeagueActionWnd.h"
 #include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueJoinWnd.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueWarScene.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <type_traits>
 
 namespace kt {
 
@@ -225,6 +227,38 @@ void LeagueManager::registerWindows() {
         w.setData(*msg);
     };
     registerWindow<LeagueAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &LeagueManager::m_appointwnd, std::move(appoint));
+    registerDialogs();
+}
+
+namespace {
+template <class W> void registerDialog(std::string_view name, size_t slot) {
+    WindowCalls<W> calls;
+    calls.opened = [name](W& w, const Args& args) {
+        w.setMyWndname(std::string(name));
+        if constexpr (std::is_same_v<W, LeagueTransferTipWnd>) {
+            if (!argIs<int64_t>(args, 0)) {
+                LoggerHelper::Error("LeagueTransferTipWnd: opened without the member's role id; nothing is sent");
+                return;
+            }
+            w.setData(argAt<int64_t>(args, 0, 0));
+        } else {
+            w.build();
+        }
+    };
+    std::function<engine::Ref<LeagueDialogWnd>*()> slotOf = [slot]() -> engine::Ref<LeagueDialogWnd>* {
+        return LeagueManager::hasInstance() ? &LeagueManager::Instance()->m_dialogs[slot] : nullptr;
+    };
+    registerWindow<W, LeagueDialogWnd>(popWindowManager(), name, WindowLayer::PopWnd, std::move(slotOf),
+                                       WindowCalls<W>(std::move(calls)));
+}
+} // namespace
+
+void LeagueManager::registerDialogs() {
+    registerDialog<LeagueChangeNameWnd>(N::CHANGE_NAME, 0);
+    registerDialog<LeagueChangePasswordWnd>(N::CHANGE_PASSWORD, 1);
+    registerDialog<LeagueDisbandTipWnd>(N::DISBAND_TIP, 2);
+    registerDialog<LeagueQuitTipWnd>(N::QUIT_TIP, 3);
+    registerDialog<LeagueTransferTipWnd>(N::TRANSFER_TIP, 4);
 }
 
 LeagueManager::LeagueManager() : m_packet(this) {

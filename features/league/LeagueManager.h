@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/league/LeagueData.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class LeagueChangeFlagWnd;
 class LeagueManagerWnd;
 class LeagueActionWnd;
 class LeagueAppointWnd;
+class LeagueDialogWnd;
 
 struct LeagueWndNames {
     static constexpr std::string_view JOIN = "LeagueJoinWnd";
@@ -200,9 +202,12 @@ public:
     engine::Ref<LeagueManagerWnd> m_managerwnd;
     engine::Ref<LeagueActionWnd> m_actionwnd;
     engine::Ref<LeagueAppointWnd> m_appointwnd;
+    // The rename, password, disband, quit and transfer dialogs, in that order.
+    std::array<engine::Ref<LeagueDialogWnd>, 5> m_dialogs;
 
 private:
     void registerWindows();
+    void registerDialogs();
 
     LeaguePacket m_packet;
     LeagueData m_data;

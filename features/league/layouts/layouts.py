@@ -354,6 +354,18 @@ def shop_wnd(name, entries, countdown, medal):
     ])
 
 
+def dialog(name, inputs, extra=None):
+    parts = [lb("titleLb", (0, 160), 26), lb("tipLb", (0, 100), 18),
+             button("btnClose", "btn_close", 64, 64, (260, 160)),
+             button("sureBtn", "btn_normal", 160, 56, (0, -140), [lb("btnLb")])]
+    y = 40
+    for caption, field in inputs:
+        parts.append(lb(caption, (-160, y), 18))
+        parts.append(text_input(field, (60, y), 300, 50))
+        y -= 70
+    return window(name, parts + (extra or []))
+
+
 def layouts(ui_root):
     return {
         "League/LeagueJoinWnd": join_wnd(),
@@ -364,6 +376,12 @@ def layouts(ui_root):
         "League/LeagueMemberPanelCell": member_panel_cell(),
         "League/LeagueActionWnd": action_wnd(),
         "League/LeagueAppointWnd": appoint_wnd(),
+        "League/LeagueChangeNameWnd": dialog("LeagueChangeNameWnd", [("nameLb", "nameInput")], [lb("costLb", (0, -60))]),
+        "League/LeagueChangePasswordWnd": dialog("LeagueChangePasswordWnd",
+                                                 [("oldLb", "oldInput"), ("newLb", "newInput")]),
+        "League/LeagueDisbandTipWnd": dialog("LeagueDisbandTipWnd", [("pwLb", "pwInput")]),
+        "League/LeagueQuitTipWnd": dialog("LeagueQuitTipWnd", []),
+        "League/LeagueTransferTipWnd": dialog("LeagueTransferTipWnd", [("pwLb", "pwInput")]),
         "LeagueMall/LeagueMallNormalShopWnd": shop_wnd("LeagueMallNormalShopWnd", 6, False, False),
         "LeagueMall/LeagueMallPersonalShopWnd": shop_wnd("LeagueMallPersonalShopWnd", 3, True, True),
         "LeagueMall/LeagueMallForceShopWnd": shop_wnd("LeagueMallForceShopWnd", 3, True, False),

@@ -10,8 +10,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/league/LeagueActionWnd.h"
+#include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -509,6 +511,69 @@ TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSu
     EXPECT_TRUE(panel->emptyTip()->activeSelf());
     click(panel->gameObject()->findChild("tag/memberBtn"));
     EXPECT_EQ(panel->grid()->getDatas()->size(), 2u);
+}
+
+TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
+    joinLeague(5, 1);
+    auto tipped = [](const std::string& key) {
+        const auto& q = flyWordManager().m_tipsList;
+        return std::find(q.begin(), q.end(), key) != q.end();
+    };
+    auto type = [](BaseWnd* w, const char* field, const std::string& v) {
+        w->gameObject()->findChild(field)->GetComponent<engine::ui::UIInput>()->setValue(v);
+    };
+    auto sure = [](BaseWnd* w) { click(w->gameObject()->findChild("sureBtn")); };
+    struct Case {
+        std::string_view wnd;
+        const char* field;
+        const char* emptyTip;
+        const char* request;
+    };
+    const Case cases[] = {
+        {LeagueWndNames::CHANGE_NAME, "nameInput", "LEAGUE_CHANGE_NAME_EMPTY_TIP_STR", "league_modify_leaguename_c2s"},
+        {LeagueWndNames::DISBAND_TIP, "pwInput", "LEAGUE_DISBAND_INPUT_PASSWORD_STR", "league_disband_c2s"},
+    };
+    for (const Case& c : cases) {
+        BaseWnd* w = openWnd(c.wnd);
+        ASSERT_TRUE(w) << c.wnd;
+        type(w, c.field, "[ff0000]");
+        sure(w);
+        EXPECT_TRUE(tipped(c.emptyTip)) << c.wnd;
+        EXPECT_EQ(sends(c.request), 0) << "markup alone is empty";
+        type(w, c.field, "  ");
+        sure(w);
+        EXPECT_EQ(sends(c.request), 1) << "spaces are sent as typed";
+    }
+    auto* disband = pw->getWndByname(LeagueWndNames::DISBAND_TIP);
+    EXPECT_EQ(disband->gameObject()->findChild("pwInput")->GetComponent<engine::ui::UIInput>()->inputType(),
+              engine::ui::UIInput::InputType::Password);
+    receive(qz_net::league_disband_success_s2c{});
+    frame();
+    EXPECT_FALSE(pw->getWndByname(LeagueWndNames::DISBAND_TIP)) << "the success closes it";
+
+    // The password dialog asks for the old one first.
+    BaseWnd* pwd = openWnd(LeagueWndNames::CHANGE_PASSWORD);
+    ASSERT_TRUE(pwd);
+    sure(pwd);
+    EXPECT_TRUE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"));
+    EXPECT_FALSE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR"));
+    type(pwd, "oldInput", "old");
+    type(pwd, "newInput", "new");
+    sure(pwd);
+    EXPECT_EQ(sends("league_modify_pw_c2s"), 1);
+
+    // The quit dialog sends at once and stays until the success; the transfer names its member.
+    BaseWnd* quit = openWnd(LeagueWndNames::QUIT_TIP);
+    ASSERT_TRUE(quit);
+    sure(quit);
+    EXPECT_EQ(sends("league_quit_c2s"), 1);
+    EXPECT_TRUE(pw->getWndByname(LeagueWndNames::QUIT_TIP));
+    auto* transfer = dynamic_cast<LeagueTransferTipWnd*>(openWnd(LeagueWndNames::TRANSFER_TIP, Args{int64_t{8}}));
+    ASSERT_TRUE(transfer);
+    EXPECT_EQ(transfer->roleId(), 8);
+    type(transfer, "pwInput", "secret");
+    sure(transfer);
+    EXPECT_EQ(sends("league_transfer_leader_c2s"), 1);
 }
 
 } // namespace
