@@ -1,5 +1,7 @@
 #include "features/camp/CampManager.h"
 
+#include "features/camp/CampDonateWnd.h"
+
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "features/camp/CampServices.h"
@@ -111,6 +113,13 @@ void CampPacket::send_league_war_one_key_add_energy_c2s() {
 }
 
 void CampManager::registerWindows() {
+    // The window layout, then the item cell.
+    LayoutWindowCalls<CampDonateWnd> donate;
+    donate.opened = [](CampDonateWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
+        w.setMyWndname(std::string(N::DONATE));
+        w.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<CampDonateWnd>(N::DONATE, WindowLayer::Wnd, &CampManager::m_donatewnd, std::move(donate));
     WindowCalls<CampJoinWnd> join;
     join.opened = [](CampJoinWnd& w, const Args& args) {
         w.setMyWndname(std::string(N::JOIN));

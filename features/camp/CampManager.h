@@ -21,6 +21,7 @@ namespace kt {
 class CampManager;
 class CampJoinWnd;
 class CampInfoWnd;
+class CampDonateWnd;
 
 class CampPacket {
 public:
@@ -101,6 +102,7 @@ public:
 
     engine::Ref<CampJoinWnd> m_joinwnd;
     engine::Ref<CampInfoWnd> m_campinfownd;
+    engine::Ref<CampDonateWnd> m_donatewnd;
 
 private:
     void registerWindows();

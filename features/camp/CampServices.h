@@ -1,7 +1,8 @@
 #pragma once
 // What the camps ask of the league war, which is built after them: whether the war's season is
 // about to end (the camp window then opens on its shops), and the entry to the war map after a
-// camp is joined. Installed by the league war's set-up as Services<CampServices>.
+// camp is joined. Installed by the league war's set-up as Services<CampServices>; the camp
+// window's shops are the league shops', installed by the league's set-up.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ struct CampServices {
     std::function<bool()> isSeasonBeGoingToEnd;
     // The war map, focused on a city (-1: the camp's own big city).
     std::function<void(int32_t focusCityId)> joinCampScene;
+    // Asks for the list of a camp shop (CampDefine::CampShopType), which opens its window.
+    std::function<void(int32_t shopType)> openShop;
 };
 
 using CampHooks = Services<CampServices>;

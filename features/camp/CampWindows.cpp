@@ -198,10 +198,8 @@ void CampShopCell::SetData(int32_t shopType) {
     m_type = shopType;
     widget::setText(widget::labelAt(gameObject(), "nameLb"),
                     UIUtils::lanStr("CAMP_SHOP_NAME_TYPE_" + std::to_string(shopType)));
-    onClick(widget::childAt(gameObject(), "btn"), this, [](CampShopCell& c) {
-        // The camp shops come with the league shops.
-        LoggerHelper::WarningF("camp: the shops are not available; shop {} is not opened", c.m_type);
-    });
+    onClick(widget::childAt(gameObject(), "btn"), this,
+            [](CampShopCell& c) { CampHooks::call("a camp shop", &CampServices::openShop, c.m_type); });
 }
 
 void CampShopCell::PlayChooseAction() {

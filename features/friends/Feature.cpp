@@ -4,6 +4,7 @@
 #include "defs/FriendDefine.h"
 #include "features/chat/ChatServices.h"
 #include "features/friends/FriendManager.h"
+#include "features/league/LeagueServices.h"
 #include "features/world_map/HeadServices.h"
 #include "protocol/inspection.h"
 #include "ui/windows/PopWindowManager.h"
@@ -14,32 +15,39 @@ namespace {
 
 using FT = FriendDefine::FriendType;
 
-// The conversation with an inspected player: the friend or stranger record held, else a stranger
-// record made from the profile.
+// The conversation with a player: the friend or stranger record held, else a stranger record made
+// by `make`.
+template <class Make> void openChatWithRole(int64_t roleId, Make&& make) {
+    auto& mgr = friendManager();
+    FriendVoPtr vo = mgr.getFriendVo(roleId);
+    if (!vo) {
+        vo = mgr.getStrangeVo(roleId);
+    }
+    if (!vo) {
+        vo = std::make_shared<FriendVo>();
+        vo->p_roleid = roleId;
+        vo->p_type = static_cast<int32_t>(FT::STRANGE);
+        make(*vo);
+    }
+    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+}
+
+// The conversation with an inspected player, a stranger record made from the profile.
 void openChatWith(const std::shared_ptr<const qz_net::inspect_role_base_s2c>& reply) {
     if (!reply) {
         return;
     }
-    const auto& role = reply->d_role;
-    auto& mgr = friendManager();
-    FriendVoPtr vo = mgr.getFriendVo(role.roleid);
-    if (!vo) {
-        vo = mgr.getStrangeVo(role.roleid);
-    }
-    if (!vo) {
-        vo = std::make_shared<FriendVo>();
-        vo->p_roleid = role.roleid;
-        vo->p_rolename = role.rolename;
-        vo->p_level = role.rolelevel;
-        vo->p_iconId = role.icon;
-        vo->p_frameId = role.frame;
-        vo->p_title = role.role_title;
-        vo->p_fightforce = reply->fightforce;
-        vo->p_vip = reply->vip;
-        vo->p_type = static_cast<int32_t>(FT::STRANGE);
-        vo->p_online = 1;
-    }
-    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+    openChatWithRole(reply->d_role.roleid, [&](FriendVo& vo) {
+        const auto& role = reply->d_role;
+        vo.p_rolename = role.rolename;
+        vo.p_level = role.rolelevel;
+        vo.p_iconId = role.icon;
+        vo.p_frameId = role.frame;
+        vo.p_title = role.role_title;
+        vo.p_fightforce = reply->fightforce;
+        vo.p_vip = reply->vip;
+        vo.p_online = 1;
+    });
 }
 
 } // namespace
@@ -48,7 +56,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<FriendManager>();
     setup.windows([] { registerFriendWindows(); });
     // The chat's private messages and red dots, the inspection window's relation questions and
-    // requests, and the world map's enemy marks.
+    // requests, the league members' chat, and the world map's enemy marks.
     setup.provides([] {
         auto& chat = ChatHooks::get();
         chat.friendAddChatCell = [](const ChatVoPtr& vo) { friendManager().addChatCell(vo); };
@@ -64,6 +72,19 @@ void registerFeature(FeatureSetup& setup) {
             friendManager().send_delete_friend_c2s(id, relation);
         };
         chat.openFriendChat = &openChatWith;
+        // The league's member rows chat with the member.
+        LeagueHooks::get().openMemberChat = [](int64_t roleId, const std::string& name, int32_t level, int32_t icon,
+                                               int32_t frame, int32_t title, int64_t fightforce, bool online) {
+            openChatWithRole(roleId, [&](FriendVo& vo) {
+                vo.p_rolename = name;
+                vo.p_level = level;
+                vo.p_iconId = icon;
+                vo.p_frameId = frame;
+                vo.p_title = title;
+                vo.p_fightforce = fightforce;
+                vo.p_online = online ? 1 : 0;
+            });
+        };
         HeadHooks::get().isEnemy = [](int64_t id) {
             return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
         };

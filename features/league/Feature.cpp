@@ -4,8 +4,10 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "features/camp/CampServices.h"
 #include "features/chat/ChatServices.h"
 #include "features/items/ItemServices.h"
+#include "features/league/LeagueMallManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWarScene.h"
@@ -19,7 +21,13 @@ namespace kt::features::league {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueManager>();
+    setup.manager<LeagueMallManager>();
     setup.provides([] {
+        CampHooks::get().openShop = [](int32_t shopType) {
+            if (!leagueMallManager().openCampShop(shopType)) {
+                LoggerHelper::WarningF("league shops: {} is no camp shop; nothing is opened", shopType);
+            }
+        };
         auto& chat = ChatHooks::get();
         chat.isHaveLeague = [] { return leagueManager().GetIsHaveLeague(); };
         chat.leagueCanAddMember = [] {

@@ -2,8 +2,11 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "features/league/LeagueActionWnd.h"
 #include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueJoinWnd.h"
+#include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueWarScene.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <type_traits>
 
 namespace kt {
 
@@ -46,8 +50,7 @@ void open(std::string_view name, const Args& args) {
     }
 }
 
-// The league windows that come with the league's management feature; until then a reply that
-// would open one only changes the league's data.
+// The league windows not built here; a reply that would open one only changes the league's data.
 void notAvailable(std::string_view name) {
     LoggerHelper::WarningF("league: the window {} is not available; the reply only changes the league's data", name);
 }
@@ -200,6 +203,62 @@ void LeagueManager::registerWindows() {
     };
     registerWindow<LeagueChangeFlagWnd>(N::CHANGE_FLAG, WindowLayer::Wnd, &LeagueManager::m_changeflagwnd,
                                         std::move(flag));
+    // The window layout, then the flag cell, the role head cell and the member panel cell.
+    LayoutWindowCalls<LeagueManagerWnd> manager;
+    manager.opened = [layoutAt](LeagueManagerWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(N::MANAGER));
+        w.setData(layoutAt(objs, 1), layoutAt(objs, 2), layoutAt(objs, 3));
+    };
+    registerWindow<LeagueManagerWnd>(N::MANAGER, WindowLayer::Wnd, &LeagueManager::m_managerwnd, std::move(manager));
+    WindowCalls<LeagueActionWnd> action;
+    action.opened = [](LeagueActionWnd& w, const Args& list) {
+        w.setMyWndname(std::string(N::ACTION));
+        w.setData(argAt<std::shared_ptr<LeagueMemberInfoVo>>(list, 0, nullptr));
+    };
+    registerWindow<LeagueActionWnd>(N::ACTION, WindowLayer::PopWnd, &LeagueManager::m_actionwnd, std::move(action));
+    WindowCalls<LeagueAppointWnd> appoint;
+    appoint.opened = [](LeagueAppointWnd& w, const Args& list) {
+        w.setMyWndname(std::string(N::APPOINT));
+        auto msg = argAt<std::shared_ptr<const qz_net::league_position_left_s2c>>(list, 0, nullptr);
+        if (!msg) {
+            LoggerHelper::Error("LeagueAppointWnd: opened without the free positions; nothing is listed");
+            return;
+        }
+        w.setData(*msg);
+    };
+    registerWindow<LeagueAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &LeagueManager::m_appointwnd, std::move(appoint));
+    registerDialogs();
+}
+
+namespace {
+template <class W> void registerDialog(std::string_view name, size_t slot) {
+    WindowCalls<W> calls;
+    calls.opened = [name](W& w, const Args& args) {
+        w.setMyWndname(std::string(name));
+        if constexpr (std::is_same_v<W, LeagueTransferTipWnd>) {
+            if (!argIs<int64_t>(args, 0)) {
+                LoggerHelper::Error("LeagueTransferTipWnd: opened without the member's role id; nothing is sent");
+                return;
+            }
+            w.setData(argAt<int64_t>(args, 0, 0));
+        } else {
+            w.build();
+        }
+    };
+    std::function<engine::Ref<LeagueDialogWnd>*()> slotOf = [slot]() -> engine::Ref<LeagueDialogWnd>* {
+        return LeagueManager::hasInstance() ? &LeagueManager::Instance()->m_dialogs[slot] : nullptr;
+    };
+    registerWindow<W, LeagueDialogWnd>(popWindowManager(), name, WindowLayer::PopWnd, std::move(slotOf),
+                                       WindowCalls<W>(std::move(calls)));
+}
+} // namespace
+
+void LeagueManager::registerDialogs() {
+    registerDialog<LeagueChangeNameWnd>(N::CHANGE_NAME, 0);
+    registerDialog<LeagueChangePasswordWnd>(N::CHANGE_PASSWORD, 1);
+    registerDialog<LeagueDisbandTipWnd>(N::DISBAND_TIP, 2);
+    registerDialog<LeagueQuitTipWnd>(N::QUIT_TIP, 3);
+    registerDialog<LeagueTransferTipWnd>(N::TRANSFER_TIP, 4);
 }
 
 LeagueManager::LeagueManager() : m_packet(this) {
@@ -235,12 +294,13 @@ void LeagueManager::recv_league_update_info_s2c(const qz_net::league_update_info
     m_data.updateData(msg.keyvalues);
     if (!GetIsHaveLeague()) {
         onExitLeague();
+    } else if (m_managerwnd) {
+        m_managerwnd->onSelfLeagueInfoUpdate(msg.keyvalues);
     }
-    // The management window follows the league's changes once it is built.
 }
 
 void LeagueManager::recv_league_enter_ok_s2c(const qz_net::league_enter_ok_s2c&) {
-    notAvailable(N::MANAGER);
+    open(N::MANAGER, {});
     m_data.setIsUnJoinLeagueCheck(true);
     updateTipVisible(TipType::UnJoinLeague);
 }
@@ -295,12 +355,36 @@ void LeagueManager::recv_league_invite_other_success_s2c(const qz_net::league_in
 }
 
 // The management window's lists arrive for its tabs; without the window they are dropped.
-void LeagueManager::recv_league_log_list_s2c(const qz_net::league_log_list_s2c&) {}
-void LeagueManager::recv_league_info_s2c(const qz_net::league_info_s2c&) {}
-void LeagueManager::recv_league_apply_list_s2c(const qz_net::league_apply_list_s2c&) {}
-void LeagueManager::recv_league_add_memeber_s2c(const qz_net::league_add_memeber_s2c&) {}
-void LeagueManager::recv_league_delete_member_data_s2c(const qz_net::league_delete_member_data_s2c&) {}
-void LeagueManager::recv_league_delete_apply_data_s2c(const qz_net::league_delete_apply_data_s2c&) {}
+void LeagueManager::recv_league_log_list_s2c(const qz_net::league_log_list_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveLogList(msg);
+    }
+}
+void LeagueManager::recv_league_info_s2c(const qz_net::league_info_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveMemberList(msg);
+    }
+}
+void LeagueManager::recv_league_apply_list_s2c(const qz_net::league_apply_list_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveApplyList(msg);
+    }
+}
+void LeagueManager::recv_league_add_memeber_s2c(const qz_net::league_add_memeber_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveAddMember(msg.member);
+    }
+}
+void LeagueManager::recv_league_delete_member_data_s2c(const qz_net::league_delete_member_data_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveDeleteMember(msg.roleid);
+    }
+}
+void LeagueManager::recv_league_delete_apply_data_s2c(const qz_net::league_delete_apply_data_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onDeleteApplyData(msg.roleid);
+    }
+}
 
 void LeagueManager::recv_league_quit_success_s2c(const qz_net::league_quit_success_s2c&) {
     tip("LEAGUE_QUIT_SUCCESS_STR");
@@ -309,6 +393,9 @@ void LeagueManager::recv_league_quit_success_s2c(const qz_net::league_quit_succe
 
 void LeagueManager::recv_league_modify_notice_success_s2c(const qz_net::league_modify_notice_success_s2c&) {
     tip("LEAGUE_MODIFY_NOTICE_SUCCESS_TIP");
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveModifyNoticeSuccess();
+    }
 }
 
 void LeagueManager::recv_league_modify_pw_success_s2c(const qz_net::league_modify_pw_success_s2c&) {
@@ -328,6 +415,9 @@ void LeagueManager::recv_league_change_flag_success_s2c(const qz_net::league_cha
 
 void LeagueManager::recv_league_change_language_success_s2c(const qz_net::league_change_language_success_s2c&) {
     tip("LEAGUE_CHANGE_LANGUAGE_SUCCESS_TIP");
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveChangeLanguageSuccess();
+    }
 }
 
 void LeagueManager::recv_league_modify_leaguename_success_s2c(const qz_net::league_modify_leaguename_success_s2c&) {
@@ -344,11 +434,14 @@ void LeagueManager::recv_league_kick_member_success_s2c(const qz_net::league_kic
     hide(N::ACTION);
 }
 
-void LeagueManager::recv_league_position_left_s2c(const qz_net::league_position_left_s2c&) {
-    notAvailable(N::APPOINT);
+void LeagueManager::recv_league_position_left_s2c(const qz_net::league_position_left_s2c& msg) {
+    open(N::APPOINT, Args{std::make_shared<const qz_net::league_position_left_s2c>(msg)});
 }
 
-void LeagueManager::recv_league_update_member_position_s2c(const qz_net::league_update_member_position_s2c&) {
+void LeagueManager::recv_league_update_member_position_s2c(const qz_net::league_update_member_position_s2c& msg) {
+    if (m_managerwnd) {
+        m_managerwnd->onReceiveUpdateMemberPositin(msg.pos_list);
+    }
     hide(N::ACTION);
     hide(N::APPOINT);
 }
@@ -392,7 +485,10 @@ bool LeagueManager::getIshaveCompetenceToPosition(Opt type, int32_t position) co
     return GetIsHaveLeague() && LeagueRights::positionOver(m_data.p_position, position, type);
 }
 
-void LeagueManager::updateTipVisible(TipType) {
+void LeagueManager::updateTipVisible(TipType type) {
+    if (m_managerwnd) {
+        m_managerwnd->updateTipVisible(type);
+    }
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(N::TIP), false);
     }

@@ -9,6 +9,7 @@
 #include "engine/Signal.h"
 #include "features/league/LeagueData.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ namespace kt {
 class LeagueManager;
 class LeagueJoinWnd;
 class LeagueChangeFlagWnd;
+class LeagueManagerWnd;
+class LeagueActionWnd;
+class LeagueAppointWnd;
+class LeagueDialogWnd;
 
 struct LeagueWndNames {
     static constexpr std::string_view JOIN = "LeagueJoinWnd";
@@ -194,9 +199,15 @@ public:
 
     engine::Ref<LeagueJoinWnd> m_jionwnd;
     engine::Ref<LeagueChangeFlagWnd> m_changeflagwnd;
+    engine::Ref<LeagueManagerWnd> m_managerwnd;
+    engine::Ref<LeagueActionWnd> m_actionwnd;
+    engine::Ref<LeagueAppointWnd> m_appointwnd;
+    // The rename, password, disband, quit and transfer dialogs, in that order.
+    std::array<engine::Ref<LeagueDialogWnd>, 5> m_dialogs;
 
 private:
     void registerWindows();
+    void registerDialogs();
 
     LeaguePacket m_packet;
     LeagueData m_data;

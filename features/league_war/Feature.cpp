@@ -10,6 +10,7 @@
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemVo.h"
+#include "features/league/LeagueServices.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/mainui/MainUIServices.h"
@@ -100,6 +101,10 @@ void registerFeature(FeatureSetup& setup) {
         World::WorldHooks::get().leaveCampScene = [](bool isActive) { leagueWarManager().leaveCampScene(isActive); };
         CampHooks::get().isSeasonBeGoingToEnd = [] { return leagueWarManager().getIsBegoingtoend(); };
         CampHooks::get().joinCampScene = [](int32_t city) { leagueWarManager().JoinCampScene(city, nullptr, false); };
+        LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
+            leagueWarManager().setFocusToPointId(cityId, true);
+            leagueWarManager().send_league_war_query_gather_c2s(gatherId, cityId);
+        };
     });
 }
 

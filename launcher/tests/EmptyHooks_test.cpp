@@ -43,6 +43,7 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::newGiftReceived", "login_gifts"},
         {"GuideServices::raceRewardType", "racing"},
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
+        {"LeagueServices::buyResByType", "shops"},
         {"GuildServices::bountyHaveTips", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},
         {"GuildServices::send_guild_war_query_map_c2s", "guild_war"},

@@ -1,5 +1,6 @@
 #include "tools/peer/LeagueAnswers.h"
 
+#include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
@@ -43,6 +44,26 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(pe
                    [this](const PeerRequest&, const P& packet) { return onCancelApply(packet); });
     peer.onRequest(qz_net::league_change_flag_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onChangeFlag(packet); });
+    peer.onRequest(qz_net::league_query_info_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryMembers(); });
+    peer.onRequest(qz_net::league_query_apply_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryApplications(); });
+    peer.onRequest(qz_net::league_query_log_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryLogs(); });
+    peer.onRequest(qz_net::league_accept_apply_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onAcceptApply(packet); });
+    peer.onRequest(qz_net::league_refuse_apply_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onRefuseApply(packet); });
+    peer.onRequest(qz_net::league_query_position_left_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onQueryPlacesLeft(packet); });
+    peer.onRequest(qz_net::league_appoint_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onAppoint(packet); });
+    peer.onRequest(qz_net::league_mall_person_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onPersonalShop(); });
+    peer.onRequest(qz_net::league_mall_person_buy_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
+    peer.onRequest(qz_net::force_donate_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onDonate(packet); });
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -240,6 +261,244 @@ LeagueAnswers::Replies LeagueAnswers::onPoll() {
         return out;
     }
     return {};
+}
+
+// Inside the player's league.
+
+qz_net::league_member_info* LeagueAnswers::member(int64_t roleId) {
+    auto it = std::find_if(m_world.members.begin(), m_world.members.end(),
+                           [&](const qz_net::league_member_info& m) { return m.roleid == roleId; });
+    return it == m_world.members.end() ? nullptr : &*it;
+}
+
+void LeagueAnswers::addLog(uint16_t subtype, std::vector<std::string> args) {
+    qz_net::league_log log;
+    log.type = 1;
+    log.subtype = subtype;
+    log.timestamp = m_world.now;
+    log.args = std::move(args);
+    m_world.logs.push_back(std::move(log));
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryMembers() {
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    auto reply = std::make_shared<qz_net::league_info_s2c>();
+    reply->members = m_world.members;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryApplications() {
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    auto reply = std::make_shared<qz_net::league_apply_list_s2c>();
+    reply->be_apply_list = m_world.applicants;
+    return {reply};
+}
+
+// The newest logs first, as the league's board lists them.
+LeagueAnswers::Replies LeagueAnswers::onQueryLogs() {
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    auto reply = std::make_shared<qz_net::league_log_list_s2c>();
+    reply->logs.assign(m_world.logs.rbegin(), m_world.logs.rend());
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onAcceptApply(const std::vector<uint8_t>& packet) {
+    qz_net::league_accept_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    PeerLeague* league = find(m_world.leagueId);
+    if (!league) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (!m_world.acceptPositions.count(m_world.position)) {
+        return error(NO_RIGHT);
+    }
+    auto it = std::find_if(m_world.applicants.begin(), m_world.applicants.end(),
+                           [&](const qz_net::league_apply_data& a) { return a.roleid == m.roleid; });
+    if (it == m_world.applicants.end()) {
+        return error(NO_SUCH_ROLE);
+    }
+    qz_net::league_member_info joinedMember;
+    joinedMember.roleid = it->roleid;
+    joinedMember.role = it->role;
+    joinedMember.fightforce = it->fightforce;
+    joinedMember.position = MEMBER;
+    m_world.applicants.erase(it);
+    m_world.members.push_back(joinedMember);
+    m_world.accepted.push_back(m.roleid);
+    ++league->info.member_count;
+    addLog(3, {std::to_string(joinedMember.roleid), joinedMember.role.rolename,
+               std::to_string(joinedMember.role.role_title)});
+    auto removed = std::make_shared<qz_net::league_delete_apply_data_s2c>();
+    removed->roleid = m.roleid;
+    auto added = std::make_shared<qz_net::league_add_memeber_s2c>();
+    added->member = joinedMember;
+    auto count = std::make_shared<qz_net::league_update_info_s2c>();
+    count->keyvalues = {kv32(3005, league->info.member_count)};
+    auto pending = std::make_shared<qz_net::league_be_applied_count_update_s2c>();
+    pending->be_applied_count = static_cast<int32_t>(m_world.applicants.size());
+    auto done = std::make_shared<qz_net::league_accept_apply_success_s2c>();
+    done->roleid = m.roleid;
+    return {removed, added, count, pending, done};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onRefuseApply(const std::vector<uint8_t>& packet) {
+    qz_net::league_refuse_apply_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (!m_world.acceptPositions.count(m_world.position)) {
+        return error(NO_RIGHT);
+    }
+    auto it = std::find_if(m_world.applicants.begin(), m_world.applicants.end(),
+                           [&](const qz_net::league_apply_data& a) { return a.roleid == m.roleid; });
+    if (it == m_world.applicants.end()) {
+        return error(NO_SUCH_ROLE);
+    }
+    m_world.applicants.erase(it);
+    m_world.refused.push_back(m.roleid);
+    auto removed = std::make_shared<qz_net::league_delete_apply_data_s2c>();
+    removed->roleid = m.roleid;
+    auto pending = std::make_shared<qz_net::league_be_applied_count_update_s2c>();
+    pending->be_applied_count = static_cast<int32_t>(m_world.applicants.size());
+    return {pending, removed};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryPlacesLeft(const std::vector<uint8_t>& packet) {
+    qz_net::league_query_position_left_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (!member(m.roleid)) {
+        return error(NO_SUCH_ROLE);
+    }
+    auto reply = std::make_shared<qz_net::league_position_left_s2c>();
+    reply->roleid = m.roleid;
+    reply->left_list = m_world.placesLeft;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onAppoint(const std::vector<uint8_t>& packet) {
+    qz_net::league_appoint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.appointments.push_back(m);
+    if (!find(m_world.leagueId)) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (!m_world.appointPositions.count(m_world.position)) {
+        return error(NO_RIGHT);
+    }
+    qz_net::league_member_info* target = member(m.roleid);
+    if (!target || m.roleid == m_roleId) {
+        return error(NO_SUCH_ROLE);
+    }
+    auto place = std::find_if(m_world.placesLeft.begin(), m_world.placesLeft.end(),
+                              [&](const qz_net::league_pos_left& p) { return p.position == m.target_position; });
+    if (place == m_world.placesLeft.end() || place->left_count <= 0) {
+        return error(NO_PLACE_LEFT);
+    }
+    // The place the member leaves opens again.
+    auto old = std::find_if(m_world.placesLeft.begin(), m_world.placesLeft.end(),
+                            [&](const qz_net::league_pos_left& p) { return p.position == target->position; });
+    if (old != m_world.placesLeft.end()) {
+        ++old->left_count;
+    }
+    --place->left_count;
+    // A smaller position number is a higher rank here.
+    const bool up = m.target_position < target->position;
+    target->position = m.target_position;
+    addLog(2, {std::to_string(m_roleId), m_roleName, std::to_string(m_roleTitle), std::to_string(target->roleid),
+               target->role.rolename, std::to_string(target->role.role_title), up ? "1" : "2",
+               std::to_string(m.target_position)});
+    auto moved = std::make_shared<qz_net::league_update_member_position_s2c>();
+    qz_net::league_mpos pos;
+    pos.roleid = target->roleid;
+    pos.position = target->position;
+    moved->pos_list = {pos};
+    return {moved, std::make_shared<qz_net::league_appoint_success_s2c>()};
+}
+
+// The personal shop.
+
+LeagueAnswers::Replies LeagueAnswers::onPersonalShop() {
+    std::lock_guard lock(m_mu);
+    auto reply = std::make_shared<qz_net::league_mall_person_s2c>();
+    reply->list = m_world.personalGoods;
+    reply->end_left_sec = m_world.personalEndLeft;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& packet) {
+    qz_net::league_mall_person_buy_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.personalBuys.push_back(m.id);
+    auto goods = std::find_if(m_world.personalGoods.begin(), m_world.personalGoods.end(),
+                              [&](const qz_net::l_person_mall& g) { return g.id == m.id; });
+    auto refuse = [](int32_t code) -> Replies { return {std::make_shared<qz_net::league_mall_error_s2c>(code)}; };
+    if (goods == m_world.personalGoods.end() || goods->bought >= goods->count_limit) {
+        return refuse(MALL_SOLD_OUT);
+    }
+    // The shop charges the first price, in gold (resource 4), the only price it takes here.
+    const int32_t price = goods->cost_res.empty() ? 0 : goods->cost_res.front().count;
+    if (price > m_world.gold) {
+        return refuse(MALL_NO_GOLD);
+    }
+    m_world.gold -= price;
+    ++goods->bought;
+    auto gold = std::make_shared<qz_net::object_update_s2c>();
+    gold->attrs = {kv32(3005, m_world.gold)};
+    auto update = std::make_shared<qz_net::league_mall_person_update_data_s2c>();
+    update->data = *goods;
+    auto done = std::make_shared<qz_net::league_mall_person_buy_success_s2c>();
+    done->id = m.id;
+    return {gold, update, done};
+}
+
+// The camp's donations.
+
+LeagueAnswers::Replies LeagueAnswers::onDonate(const std::vector<uint8_t>& packet) {
+    qz_net::force_donate_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.donated.push_back(m.id);
+    auto it = m_world.donations.find(m.id);
+    if (m_world.force.force == 0 || it == m_world.donations.end() || it->second.gold > m_world.gold) {
+        return {std::make_shared<qz_net::force_error_s2c>(DONATE_REFUSED)};
+    }
+    m_world.gold -= it->second.gold;
+    m_world.medals += it->second.medal;
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs = {kv32(3005, m_world.gold), kv32(3027, m_world.medals)};
+    auto done = std::make_shared<qz_net::force_donate_success_s2c>();
+    done->id = m.id;
+    return {attrs, done};
 }
 
 } // namespace kt::peer

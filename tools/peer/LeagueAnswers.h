@@ -4,9 +4,17 @@
 // own league; a new league founded by the player (the league's state pushed before the success);
 // an application to a league and its withdrawal; the acceptance of an application by a league's
 // leader, answered at the client's next poll when that league accepts applications; and the flag
-// changed by a member whose position may change it. A request that breaks the rules (already in a
-// league, no such league, a taken or empty name, an application twice, no right) is refused with
-// the family's error.
+// changed by a member whose position may change it. Inside the player's league: the member list,
+// the applications and the logs on request; an application accepted or refused (the applicant
+// becomes a member, the count and the log follow); the free places of the positions, and a member
+// appointed to one (the places, the member's position and the log follow). A request that breaks
+// the rules (already in a league, no such league, a taken or empty name, an application twice, no
+// right, no such member or applicant, no free place) is refused with the family's error. The
+// league's personal shop: its goods on request, and a purchase that takes the price from the
+// player's gold and counts the goods bought (the goods and the gold pushed before the success);
+// a purchase of goods sold out or beyond the player's gold is refused with the shop's error. A
+// donation to the player's camp takes its gold price and gives its medals (both pushed before the
+// success); one beyond the player's gold, or of no known donation, is refused with the camp's error.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -14,10 +22,12 @@
 #include "protocol/camp.h"
 #include "protocol/league_admin.h"
 #include "protocol/league_membership.h"
+#include "protocol/league_shop.h"
 #include "protocol/league_state.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -45,12 +55,37 @@ struct PeerLeagueWorld {
     qz_net::force_init_s2c force;
     std::vector<int32_t> applied;
     std::vector<int32_t> invitedBy;
-    // The positions that may change the flag.
+    // The positions that may change the flag; that may accept applications; that may appoint.
     std::set<int32_t> flagPositions{1, 2};
+    std::set<int32_t> acceptPositions{1, 2};
+    std::set<int32_t> appointPositions{1, 2};
+    // The player's league from inside: its members (the player among them), the applications,
+    // the free places of each position, the logs (oldest first) and the day's stamp they carry.
+    std::vector<qz_net::league_member_info> members;
+    std::vector<qz_net::league_apply_data> applicants;
+    std::vector<qz_net::league_pos_left> placesLeft;
+    std::vector<qz_net::league_log> logs;
+    int32_t now = 1714600000;
+    // The personal shop and the end of its period; the player's gold as the shop charges it.
+    std::vector<qz_net::l_person_mall> personalGoods;
+    int32_t personalEndLeft = -1;
+    int32_t gold = 100;
+    std::vector<int32_t> personalBuys;
+    // The camp's donations by id: gold paid, personal medals gained; the player's medals.
+    struct Donation {
+        int32_t gold = 0;
+        int32_t medal = 0;
+    };
+    std::map<int32_t, Donation> donations;
+    int32_t medals = 0;
+    std::vector<int32_t> donated;
     // What the client sent, in order.
     std::vector<qz_net::league_create_c2s> creates;
     std::vector<int32_t> applies;
     std::vector<int32_t> flagChanges;
+    std::vector<int64_t> accepted;
+    std::vector<int64_t> refused;
+    std::vector<qz_net::league_appoint_c2s> appointments;
     int entries = 0;
 };
 
@@ -64,6 +99,11 @@ public:
     static constexpr int32_t APPLIED_BEFORE = 13604;
     static constexpr int32_t NOT_IN_LEAGUE = 13605;
     static constexpr int32_t NO_RIGHT = 13606;
+    static constexpr int32_t NO_SUCH_ROLE = 13607;
+    static constexpr int32_t NO_PLACE_LEFT = 13608;
+    static constexpr int32_t MALL_SOLD_OUT = 13801;
+    static constexpr int32_t MALL_NO_GOLD = 13802;
+    static constexpr int32_t DONATE_REFUSED = 13501;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~LeagueAnswers();
@@ -81,6 +121,18 @@ private:
     Replies onCancelApply(const std::vector<uint8_t>& packet);
     Replies onChangeFlag(const std::vector<uint8_t>& packet);
     Replies onPoll();
+    Replies onQueryMembers();
+    Replies onQueryApplications();
+    Replies onQueryLogs();
+    Replies onAcceptApply(const std::vector<uint8_t>& packet);
+    Replies onRefuseApply(const std::vector<uint8_t>& packet);
+    Replies onQueryPlacesLeft(const std::vector<uint8_t>& packet);
+    Replies onAppoint(const std::vector<uint8_t>& packet);
+    Replies onPersonalShop();
+    Replies onPersonalBuy(const std::vector<uint8_t>& packet);
+    Replies onDonate(const std::vector<uint8_t>& packet);
+    qz_net::league_member_info* member(int64_t roleId);
+    void addLog(uint16_t subtype, std::vector<std::string> args);
     PeerLeague* find(int32_t leagueId);
     // The player made a member of the league at the position: the whole league state as one update.
     qz_net::MessagePtr joined(const PeerLeague& league, int32_t position);

@@ -1,5 +1,5 @@
 """The camp windows' layouts under content/Prefabs/UI/Camp/: the join window with its shop and
-ranking tabs, and the camp information window. Written by tools/layouts/make_layouts.py.
+ranking tabs, the camp information window and the donation window. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -94,8 +94,26 @@ def info_wnd():
     ])
 
 
+def res_slot(name, pos):
+    return node(name, pos, None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+
+
+def donate_wnd():
+    return window("CampDonateWnd", [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        node("restop", (0, 220), None, [res_slot("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
+        node("contentview", None, [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
+        node("DanoteCell", None, [widget(840, 120)], [
+            res_slot("medal", (-300, 0)), res_slot("forcemedal", (-150, 0)), res_slot("cost", (100, 0)),
+            labelled("donateBtn", "btn_normal", 160, 56, (320, 0)),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Camp/CampJoinWnd": join_wnd(),
         "Camp/CampInfoWnd": info_wnd(),
+        "Camp/CampDonateWnd": donate_wnd(),
     }

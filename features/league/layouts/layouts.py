@@ -1,6 +1,7 @@
 """The league windows' layouts under content/Prefabs/UI/League/: the join window with its three
-panels and their rows, the flag change window, the flag cell and the ranked league cell. Written
-by tools/layouts/make_layouts.py.
+panels and their rows, the flag change window, the flag cell and the ranked league cell, the
+management window with its member templates and the member action windows; and the four league
+shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -160,10 +161,229 @@ def change_flag_wnd():
     ])
 
 
+# The management window: its four tab panels, the member header and row templates, and the
+# member action and appointment windows.
+
+def info_row(name, change=False):
+    parts = [lb("infoLb", (60, 0))]
+    if change:
+        parts.append(button("changeBtn", "btn_change", 60, 40, (200, 0)))
+    return node(name, None, None, parts)
+
+
+def info_panel():
+    return node("UnionInfoPanel", None, None, [
+        node("flagnode", (-300, 120), None, [node("flagpos"), button("changeBtn", "btn_change", 100, 40, (0, -80))]),
+        node("declarationnode", (-300, -120), None, [
+            text_input("noticeInput", (0, 0), 300, 120),
+            sp("writeBtn", "write_mark", 40, 40, (140, 50)),
+        ]),
+        node("infonode", (150, 60), None, [
+            info_row("name", True), info_row("leader"), info_row("member"), info_row("fight"), info_row("rank"),
+            info_row("language", True), info_row("medal"), info_row("city"),
+        ]),
+        button("passwordBtn", "btn_normal", 160, 56, (60, -220), [lb("btnLb")]),
+        button("checkBtn", "btn_normal", 160, 56, (260, -220), [lb("btnLb")]),
+    ], active=False)
+
+
+def list_view(w, h):
+    return node("contentview", None, [panel(2, clip=(w, h))], [node("content", None, [widget(10, 10)])])
+
+
+def member_panel():
+    return node("UnionMemberPanel", None, None, [
+        node("titlepos", (0, 200)),
+        list_view(500, 340),
+        button("disbandBtn", "btn_normal", 160, 56, (-120, -230), [lb("disbandBtnLb")]),
+        button("quitBtn", "btn_normal", 160, 56, (120, -230), [lb("quitBtnLb")]),
+        lb("tipLb", (0, -190), 18),
+    ], active=False)
+
+
+def sub_tabs(member_lb, battle_lb):
+    return node("tag", (0, 230), None, [
+        button("memberBtn", "jiugongge_shangyeqian_ct", 160, 50, (-90, 0), [lb(member_lb)]),
+        button("battleBtn", "jiugongge_shangyeqian_ct", 160, 50, (90, 0), [lb(battle_lb)]),
+    ])
+
+
+def apply_cell():
+    return node("ApplyCell", None, [widget(420, 146)], [
+        node("rolenode", (-150, 0)),
+        lb("rolenameLb", (-40, 30)),
+        sp("fightsp2", "fight_bg", 140, 30, (-40, -20)),
+        lb("fightLb", (-40, -20), 18),
+        button("agreeBtn", "btn_agree", 100, 50, (140, 30), [lb("btnLb")]),
+        button("refuseBtn", "btn_refuse", 100, 50, (140, -30), [lb("btnLb")]),
+    ], active=False)
+
+
+def apply_panel():
+    return node("UnionApplyPanel", None, None, [
+        sub_tabs("memberBtnLb", "battleBtnLb"),
+        node("memberapplynode", None, None, [list_view(450, 290), lb("emptytipLb"), apply_cell()]),
+        node("battleapplynode", None, None, [
+            node("flagnode", (-150, 60)),
+            node("InfoCell", (0, -20), None, [
+                node("MsgContent", None, [widget(360, 60), collider(360, 60)]),
+                node("ChatLabel", None, [label(size=20, depth=5)], active=False),
+            ]),
+            button("goBtn", "btn_normal", 160, 56, (0, -150), [lb("btnLb")]),
+            lb("emptytipLb"),
+        ], active=False),
+    ], active=False)
+
+
+def log_panel():
+    return node("UnionLogPanel", None, None, [
+        sub_tabs("btnLb", "btnLb"),
+        lb("emptytipLb"),
+        list_view(340, 340),
+        node("LogCell", None, [widget(400, 80)], [
+            lb("dateLb", (0, -10), 22),
+            node("content", (0, -36)),
+            node("InfoCell", None, None, [
+                node("MsgContent", None, [widget(380, 30), collider(380, 30)]),
+                node("ChatLabel", None, [label(size=20, depth=5)], active=False),
+            ], active=False),
+        ], active=False),
+    ], active=False)
+
+
+def left_tab(name, y):
+    return button(name, "jiugongge_touming_di", 180, 80, (0, y), [
+        lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-60, 0)),
+    ] + ([sp("tipsp", "red_dot", 24, 24, (70, 30), active=False)] if name == "btn3" else []))
+
+
+def manager_wnd():
+    return window("LeagueManagerWnd", [
+        node("toppanel", None, None, [
+            lb("titleLb", (0, 290), 28),
+            button("btnClose", "btn_close", 64, 64, (530, 290)),
+            node("lefttag", (-460, 150), None, [left_tab("btn1", 0), left_tab("btn2", -90), left_tab("btn3", -180),
+                                                left_tab("btn4", -270)]),
+        ]),
+        node("node", (80, -20), None, [info_panel(), member_panel(), apply_panel(), log_panel()]),
+    ])
+
+
+def sort_column(name, x):
+    return node(name, (x, 0), [sprite("title_col", 100, 40), collider(100, 40)], [
+        lb("strLb", None, 18), sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
+    ])
+
+
+def member_panel_cell():
+    return node("LeagueMemberPanelCell", None, [widget(500, 100)], [
+        node("LeagueMembertitleCell", None, [widget(500, 40)], [
+            sort_column("level", -120), sort_column("position", -20), sort_column("fight", 80),
+            sort_column("contribution", 180), sort_column("offlinetime", 260),
+        ], active=False),
+        node("LeagueMemberCell", None, [widget(500, 58)], [
+            node("bgsp_un", None, [sprite("row_bg", 500, 58), collider(500, 58)]),
+            node("rolenameLb", (-200, 0), [label(size=18, depth=5), collider(120, 30)]),
+            lb("levelLb", (-120, 0), 18), lb("positionLb", (-20, 0), 18), lb("fightLb", (80, 0), 18),
+            lb("contributeLb", (180, 0), 18), lb("onlineLb", (260, 0), 18), lb("unonlineLb", (260, 0), 18),
+        ], active=False),
+    ])
+
+
+def action_wnd():
+    def act(name, y):
+        return button(name, "btn_normal", 200, 60, (0, y), [lb("btnLb")])
+    return window("LeagueActionWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 200)),
+        node("actions", None, None, [act("appointBtn", 50), act("addfriendBtn", -90), act("chatBtn", -230),
+                                     act("kickBtn", -370)]),
+    ])
+
+
+def appoint_wnd():
+    return window("LeagueAppointWnd", [
+        lb("titleLb", (0, 220), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 220)),
+        list_view(340, 340),
+        node("PositionCell", None, [widget(400, 80)], [
+            button("btn", "btn_normal", 200, 60, (-60, 0), [lb("btnLb")]),
+            lb("leftLb", (120, 0), 18),
+        ], active=False),
+    ])
+
+
+# The league shops: one window per shop, with its resource bar, the goods grid and the group and
+# goods templates.
+
+def res_entry(i):
+    return node("resnode_%d" % i, (-400 + 150 * i, 0), None, [
+        sp("ressp", "icon_res", 36, 36, (-40, 0)), lb("resLb", (10, 0), 18),
+        button("addonebtn", "btn_add", 36, 36, (60, 0)),
+    ])
+
+
+def price_slot(name, y):
+    return node(name, (0, y), None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+
+
+def shop_wnd(name, entries, countdown, medal):
+    top = [node("buynode", (0, 0), None, [res_entry(i) for i in range(1, entries + 1)])]
+    if countdown:
+        top += [lb("conditionLb", (300, -40), 18), node("timenode", (300, -40), None, [lb("lefttimeLb", None, 18)])]
+    if medal:
+        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), sp("ressp", "icon_medal", 36, 36),
+                                                     lb("resLb", None, 18)]))
+    return window(name, [
+        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        lb("titleLb", (0, 290), 28),
+        node("Top", (0, 230), None, top),
+        node("contentnode", (0, -40), None, [
+            list_view(900, 460),
+            node("toppanel", None, None, [node("rowform", (0, -240), None, [lb("tipLb", None, 18)])]),
+        ]),
+        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (0, -20), 22), node("contentpos", (-340, -150))],
+             active=False),
+        node("ShopCell", None, [widget(160, 230)], [
+            node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)]),
+            node("itempos", (0, 40)),
+            node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
+            node("selloutnode", None, None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)], active=False),
+            node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+        ], active=False),
+    ])
+
+
+def dialog(name, inputs, extra=None):
+    parts = [lb("titleLb", (0, 160), 26), lb("tipLb", (0, 100), 18),
+             button("btnClose", "btn_close", 64, 64, (260, 160)),
+             button("sureBtn", "btn_normal", 160, 56, (0, -140), [lb("btnLb")])]
+    y = 40
+    for caption, field in inputs:
+        parts.append(lb(caption, (-160, y), 18))
+        parts.append(text_input(field, (60, y), 300, 50))
+        y -= 70
+    return window(name, parts + (extra or []))
+
+
 def layouts(ui_root):
     return {
         "League/LeagueJoinWnd": join_wnd(),
         "League/LeagueChangeFlagWnd": change_flag_wnd(),
         "League/LeagueFlagCell": flag_cell(),
         "League/LeagueCell": league_cell(),
+        "League/LeagueManagerWnd": manager_wnd(),
+        "League/LeagueMemberPanelCell": member_panel_cell(),
+        "League/LeagueActionWnd": action_wnd(),
+        "League/LeagueAppointWnd": appoint_wnd(),
+        "League/LeagueChangeNameWnd": dialog("LeagueChangeNameWnd", [("nameLb", "nameInput")], [lb("costLb", (0, -60))]),
+        "League/LeagueChangePasswordWnd": dialog("LeagueChangePasswordWnd",
+                                                 [("oldLb", "oldInput"), ("newLb", "newInput")]),
+        "League/LeagueDisbandTipWnd": dialog("LeagueDisbandTipWnd", [("pwLb", "pwInput")]),
+        "League/LeagueQuitTipWnd": dialog("LeagueQuitTipWnd", []),
+        "League/LeagueTransferTipWnd": dialog("LeagueTransferTipWnd", [("pwLb", "pwInput")]),
+        "LeagueMall/LeagueMallNormalShopWnd": shop_wnd("LeagueMallNormalShopWnd", 6, False, False),
+        "LeagueMall/LeagueMallPersonalShopWnd": shop_wnd("LeagueMallPersonalShopWnd", 3, True, True),
+        "LeagueMall/LeagueMallForceShopWnd": shop_wnd("LeagueMallForceShopWnd", 3, True, False),
+        "LeagueMall/LeagueMallMainLandShopWnd": shop_wnd("LeagueMallMainLandShopWnd", 3, True, False),
     }

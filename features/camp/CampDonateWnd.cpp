@@ -1,0 +1,184 @@
+#include "features/camp/CampDonateWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/camp/CampManager.h"
+#include "features/player/MainCharManager.h"
+#include "tables/camp.h"
+#include "ui/grid/BaseResCell.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace kt {
+
+namespace {
+constexpr int32_t MEDAL = 21;
+constexpr int32_t FORCEMEDAL = 22;
+} // namespace
+
+std::vector<int32_t> campDonateIds() {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    Proto::force_donate_proto::Instance().ListItem([&](const Proto::force_donate_protoItem& row) {
+        const std::string id(row.id);
+        int32_t v = 0;
+        auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
+        if (ec != std::errc() || end != id.data() + id.size()) {
+            LoggerHelper::ErrorF("camp: force_donate_proto row '{}' is no donation id; it is not listed", id);
+            return;
+        }
+        rows.emplace_back(row.order, v);
+    });
+    std::sort(rows.begin(), rows.end());
+    std::vector<int32_t> ids;
+    for (const auto& [order, id] : rows) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+void CampDonateResCell::SetData(int32_t restype) {
+    m_restype = restype;
+    if (m_attrKey == 0 && Global::mainCharMgr) {
+        m_attrKey = ResourceTypeDefine::getTabType(restype);
+        mainCharManager().registerPropertyFunc(
+            m_attrKey, World::AttrListener(
+                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
+    }
+    widget::setSprite(widget::spriteAt(gameObject(), "ressp"), ResourceTypeDefine::getRespath(restype));
+    refresh();
+}
+
+void CampDonateResCell::refresh() {
+    widget::setText(widget::labelAt(gameObject(), "resLb"), UIUtils::getResShow(m_restype));
+}
+
+void CampDonateResCell::_OnDestroy() {
+    if (m_attrKey != 0 && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(m_attrKey, World::AttrListener(this, {}));
+        m_attrKey = 0;
+    }
+    KetravoBehaviour::_OnDestroy();
+}
+
+void CampDonateCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("CampDonateCell: a row that is not a donation id is not shown");
+        return;
+    }
+    m_id = static_cast<int32_t>(*id);
+    engine::GameObject* go = gameObject();
+    if (!m_isinit) {
+        m_isinit = true;
+        widget::setText(widget::labelAt(go, "donateBtn/btnLb"), UIUtils::lanStr("CAMP_DONATE_BTN_STR"));
+        if (engine::GameObject* btn = widget::childAt(go, "donateBtn")) {
+            engine::Ref<CampDonateCell> self(this);
+            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+                if (self) {
+                    self->onClickDonate();
+                }
+            };
+        }
+    }
+    const auto* row = Proto::force_donate_proto::Instance().Find(int64_t{m_id});
+    if (!row) {
+        LoggerHelper::ErrorF("camp: force_donate_proto has no row {}; the donation is not shown", m_id);
+        return;
+    }
+    auto res = [&](const char* path, int32_t type, int64_t amount, bool cost) {
+        if (engine::GameObject* slot = widget::childAt(go, path)) {
+            auto* cell = slot->GetOrAddComponent<BaseResCell>();
+            cell->p_iscost = cost;
+            cell->setResData(type, amount);
+        }
+    };
+    res("medal", MEDAL, row->medal, false);
+    res("forcemedal", FORCEMEDAL, row->forcemedal, false);
+    const auto* first = row->needres.empty() ? nullptr : &row->needres.data()[0];
+    const bool priced = first && first->has_value() && (*first)->size() >= 2;
+    widget::show(widget::childAt(go, "cost"), priced);
+    if (priced) {
+        res("cost", (*first)->at(0), (*first)->at(1), true);
+    } else {
+        LoggerHelper::ErrorF("camp: donation {} names no price", m_id);
+    }
+}
+
+void CampDonateCell::onClickDonate() {
+    campManager().send_force_donate_c2s(m_id);
+}
+
+void CampDonateWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CAMP_DONATE_WND_TITLE_STR"));
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(CampWndNames::DONATE, {});
+            }
+        };
+    }
+    engine::GameObject* tmpl = widget::childAt(go, "DanoteCell");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("CampDonateWnd: no list or no row template; no donation is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 840,
+                      .cellH = 120,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 426,
+                      .startY = -64,
+                      .riskDis = -10,
+                      .width = 840.0f,
+                      .height = 400.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    engine::Ref<CampDonateWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<CampDonateCell>()) {
+            cellGo->AddComponent<CampDonateCell>()->p_itemcellGo = self ? self->m_itemcellGo : nullptr;
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void CampDonateWnd::setData(engine::GameObject* itemcellGo) {
+    m_itemcellGo = itemcellGo;
+    m_ishavedata = true;
+    init();
+    using R = ResourceTypeDefine;
+    const int32_t types[6] = {R::GRAIN, R::WOOD, R::ROCK, R::IRON, R::CRYSTAL, R::GOLD};
+    engine::GameObject* bar = widget::childAt(gameObject(), "restop");
+    for (int i = 0; i < 6; ++i) {
+        if (engine::GameObject* slot = widget::childAt(bar, "resnode_" + std::to_string(i + 1))) {
+            slot->GetOrAddComponent<CampDonateResCell>()->SetData(types[i]);
+        }
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(campDonateIds()));
+    }
+}
+
+} // namespace kt

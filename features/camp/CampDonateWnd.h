@@ -1,0 +1,61 @@
+#pragma once
+// The camp's donations: each pays a fixed amount of one resource for personal and camp medals,
+// listed in the table's order, with a bar of the player's resources.
+#include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kt {
+
+class QVGridList;
+
+// The donation ids of force_donate_proto in the rows' order (ties by id).
+std::vector<int32_t> campDonateIds();
+
+// A resource of the donation window's bar: the player's amount, kept current.
+class CampDonateResCell : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "CampDonateResCell"; }
+    void SetData(int32_t restype);
+    void refresh();
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    int32_t m_restype = 0;
+    int32_t m_attrKey = 0;
+};
+
+class CampDonateCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "CampDonateCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_id); }
+    void onClickDonate();
+    engine::Ref<engine::GameObject> p_itemcellGo;
+
+private:
+    int32_t m_id = 0;
+    bool m_isinit = false;
+};
+
+class CampDonateWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "CampDonateWnd"; }
+    void setData(engine::GameObject* itemcellGo);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::GameObject> m_itemcellGo;
+};
+
+} // namespace kt

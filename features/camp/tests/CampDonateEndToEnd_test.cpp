@@ -1,0 +1,95 @@
+// The camp's donation window: the donations in the table's order and, from the main city against
+// the loopback peer, a donation that pays its gold and brings its medals.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/camp/CampDonateWnd.h"
+#include "features/camp/CampManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+class CampDonateEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        assets->fixtures["Prefabs/UI/Camp/CampDonateWnd.prefab"] =
+            "../../../content/Prefabs/UI/Camp/CampDonateWnd.prefab";
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+          "force_donate_proto": {"1": {"needres": [[4, 30]], "medal": 5, "forcemedal": 2, "order": 3},
+                                 "2": {"needres": [[4, 60]], "medal": 12, "forcemedal": 5, "order": 1},
+                                 "3": {"needres": [[14, 900]], "medal": 3, "forcemedal": 1, "order": 2}}
+        })");
+        camps = std::make_unique<peer::LeagueAnswers>(*peer, &world);
+        camps->with([](peer::PeerLeagueWorld& w) {
+            w.force.force = 1;
+            w.gold = 100;
+            w.donations = {{1, {30, 5}}, {2, {60, 12}}};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        camps.reset();
+    }
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+    bool tipSeen(const std::string& key) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    std::unique_ptr<peer::LeagueAnswers> camps;
+};
+
+TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    popWindowManager().open(CampWndNames::DONATE, {});
+    CampManager& mgr = campManager();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_donatewnd && mgr.m_donatewnd->grid(); })) << trace();
+    QVGridList* grid = mgr.m_donatewnd->grid();
+    ASSERT_TRUE(grid->getDatas());
+    std::vector<int64_t> ids;
+    for (const auto& d : *grid->getDatas()) {
+        ids.push_back(d.asNumber().value_or(0));
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{2, 3, 1})) << "the table's order, not its ids";
+
+    QVBaseCell* row = nullptr;
+    for (QVBaseCell* c : grid->GetAllCells()) {
+        if (c->GetData().asNumber() == 1) {
+            row = c;
+        }
+    }
+    ASSERT_TRUE(row);
+    tap(row->gameObject()->findChild("donateBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_DONATE_SUCCESS_STR"); })) << trace();
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_MEDAL), 5);
+    std::vector<int32_t> donated;
+    int32_t gold = 0;
+    camps->with([&](peer::PeerLeagueWorld& w) {
+        donated = w.donated;
+        gold = w.gold;
+    });
+    EXPECT_EQ(donated, std::vector<int32_t>{1});
+    EXPECT_EQ(gold, 70);
+
+    popWindowManager().hide(CampWndNames::DONATE, {});
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_donatewnd; })) << trace();
+    runUntil([] { return false; }, 300);
+}
+
+} // namespace
+} // namespace kt

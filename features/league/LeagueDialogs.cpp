@@ -1,0 +1,159 @@
+#include "features/league/LeagueDialogs.h"
+
+#include "core/lang/ArabicSupport.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIText.h"
+#include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueManager.h"
+#include "features/league/LeagueUtil.h"
+#include "features/league/LeagueWndSupport.h"
+#include "ui/fly/FlyWordManager.h"
+
+namespace kt {
+
+using namespace leaguewnd;
+
+std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input) {
+    std::string text = engine::ui::text::stripMarkup(input ? input->value() : std::string());
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    return text;
+}
+
+namespace {
+void refuse(const char* key) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+}
+// Password fields never show what is typed.
+void mask(engine::ui::UIInput* input) {
+    if (input) {
+        input->setInputType(engine::ui::UIInput::InputType::Password);
+    }
+}
+} // namespace
+
+engine::ui::UIInput* LeagueDialogWnd::input(std::string_view path) const {
+    return widget::at<engine::ui::UIInput>(gameObject(), path);
+}
+
+void LeagueDialogWnd::build() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    const Texts t = texts();
+    keyText(widget::labelAt(go, "titleLb"), t.title);
+    keyText(widget::labelAt(go, "sureBtn/btnLb"), t.sure);
+    if (t.tip) {
+        keyText(widget::labelAt(go, "tipLb"), t.tip);
+    }
+    onClick(widget::childAt(go, "sureBtn"), this, [](LeagueDialogWnd& w) { w.onClickSure(); });
+    const std::string wnd(name());
+    onRelease(widget::childAt(go, "btnClose"), this, [wnd](LeagueDialogWnd&) { closeLeagueWindow(wnd); });
+    buildExtra();
+}
+
+// Rename.
+std::string_view LeagueChangeNameWnd::name() const {
+    return LeagueWndNames::CHANGE_NAME;
+}
+void LeagueChangeNameWnd::buildExtra() {
+    if (auto* in = input("nameInput")) {
+        in->setDefaultText(UIUtils::lanStr("LEAGUE_CHANGE_NAME_INPUT_STR"));
+    }
+    widget::setText(widget::labelAt(gameObject(), "costLb"),
+                    std::to_string(LeagueUtil::getConstValue(LeagueDefine::LEAGUE_CONST_VALUE_CHANGENAME_COST)));
+}
+void LeagueChangeNameWnd::onClickSure() {
+    const auto value = leagueTypedValue(input("nameInput"));
+    if (!value) {
+        refuse("LEAGUE_CHANGE_NAME_EMPTY_TIP_STR");
+        return;
+    }
+    leagueManager().send_league_modify_leaguename_c2s(*value);
+}
+
+// Password.
+std::string_view LeagueChangePasswordWnd::name() const {
+    return LeagueWndNames::CHANGE_PASSWORD;
+}
+void LeagueChangePasswordWnd::buildExtra() {
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "oldLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_ORIGION_PW_STR");
+    keyText(widget::labelAt(go, "newLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_NEW_PW_STR");
+    mask(input("oldInput"));
+    mask(input("newInput"));
+    if (auto* in = input("newInput")) {
+        in->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_CHANGEPASSWORD_DEFAULT_NEW_STR"));
+    }
+}
+void LeagueChangePasswordWnd::onClickSure() {
+    const auto old = leagueTypedValue(input("oldInput"));
+    if (!old) {
+        refuse("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
+        return;
+    }
+    const auto fresh = leagueTypedValue(input("newInput"));
+    if (!fresh) {
+        refuse("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
+        return;
+    }
+    leagueManager().send_league_modify_pw_c2s(*old, *fresh);
+}
+
+// Disband.
+std::string_view LeagueDisbandTipWnd::name() const {
+    return LeagueWndNames::DISBAND_TIP;
+}
+void LeagueDisbandTipWnd::buildExtra() {
+    keyText(widget::labelAt(gameObject(), "pwLb"), "LEAGUE_DISBAND_PASSWORD_TIP_STR");
+    mask(input("pwInput"));
+}
+void LeagueDisbandTipWnd::onClickSure() {
+    const auto pw = leagueTypedValue(input("pwInput"));
+    if (!pw) {
+        refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
+        return;
+    }
+    leagueManager().send_league_disband_c2s(*pw);
+}
+
+// Quit.
+std::string_view LeagueQuitTipWnd::name() const {
+    return LeagueWndNames::QUIT_TIP;
+}
+void LeagueQuitTipWnd::onClickSure() {
+    leagueManager().send_league_quit_c2s();
+}
+
+// Transfer.
+std::string_view LeagueTransferTipWnd::name() const {
+    return LeagueWndNames::TRANSFER_TIP;
+}
+void LeagueTransferTipWnd::buildExtra() {
+    keyText(widget::labelAt(gameObject(), "pwLb"), "LEAGUE_DISBAND_PASSWORD_TIP_STR");
+    mask(input("pwInput"));
+}
+void LeagueTransferTipWnd::setData(int64_t roleId) {
+    m_roleId = roleId;
+    m_ishavedata = true;
+    build();
+}
+void LeagueTransferTipWnd::onClickSure() {
+    if (!m_ishavedata) {
+        return;
+    }
+    const auto pw = leagueTypedValue(input("pwInput"));
+    if (!pw) {
+        refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
+        return;
+    }
+    leagueManager().send_league_transfer_leader_c2s(m_roleId, *pw);
+}
+
+} // namespace kt

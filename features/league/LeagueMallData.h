@@ -1,0 +1,124 @@
+#pragma once
+// The goods records of the four league shops (normal, personal, camp, mainland), built from the
+// shops' list replies and replaced by single-goods updates, the groups a shop window splits them
+// into, and the order of those groups.
+#include "protocol/league_shop.h"
+#include "protocol/records.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+struct LeagueMallDefine {
+    enum NORMAL_SHOP_TYPE : int32_t { LIMIT = 1, NORMAL = 2 };
+};
+
+struct LeagueNormalMallVo {
+    explicit LeagueNormalMallVo(const qz_net::l_normal_mall& r) { updateData(r); }
+    void updateData(const qz_net::l_normal_mall& r);
+    bool getIsLimit() const { return p_day_limit > 0; }
+    bool getIsSellOut() const { return p_day_limit > 0 && p_today_bought >= p_day_limit; }
+    bool getIsBought() const { return false; }
+    int32_t getLeftCount() const { return p_day_limit - p_today_bought; }
+    int32_t p_id = 0;
+    std::vector<qz_net::rw> p_goods;
+    std::vector<qz_net::rw> p_cost_res;
+    int32_t p_day_limit = 0;
+    int32_t p_today_bought = 0;
+};
+
+struct LeaguePersonalMallVo {
+    explicit LeaguePersonalMallVo(const qz_net::l_person_mall& r) { updateData(r); }
+    void updateData(const qz_net::l_person_mall& r);
+    // A limit of 0 leaves nothing to buy.
+    bool getIsSellOut() const { return p_bought >= p_count_limit; }
+    bool getIsBought() const { return false; }
+    int32_t p_id = 0;
+    std::vector<qz_net::rw> p_goods;
+    std::vector<qz_net::rw> p_cost_res;
+    int32_t p_role_medal_limit = 0;
+    int32_t p_bought = 0;
+    int32_t p_count_limit = 0;
+};
+
+struct LeagueForceMallVo {
+    explicit LeagueForceMallVo(const qz_net::l_force_mall& r) { updateData(r); }
+    void updateData(const qz_net::l_force_mall& r);
+    bool getIsSellOut() const { return p_left_count < 1; }
+    bool getIsBought() const { return p_buy_tag == 1; }
+    int32_t p_id = 0;
+    std::vector<qz_net::rw> p_goods;
+    std::vector<qz_net::rw> p_cost_res;
+    int32_t p_force_pos = 0;
+    int32_t p_left_count = 0;
+    int32_t p_count_limit = 0;
+    int32_t p_buy_tag = 0;
+};
+
+struct LeagueMainLandMallVo {
+    explicit LeagueMainLandMallVo(const qz_net::l_mainland_mall& r) { updateData(r); }
+    void updateData(const qz_net::l_mainland_mall& r);
+    // Goods without a limit never run out.
+    bool getIsSellOut() const { return p_count_limit >= 1 && p_left_count < 1; }
+    bool getIsLimit() const { return p_count_limit > 0; }
+    bool getIsBought() const { return p_buy_tag == 1; }
+    int32_t p_id = 0;
+    std::vector<qz_net::rw> p_goods;
+    std::vector<qz_net::rw> p_cost_res;
+    int32_t p_mainland_pos = 0;
+    int32_t p_left_count = 0;
+    int32_t p_count_limit = 0;
+    int32_t p_buy_tag = 0;
+};
+
+// One group of a shop window: its key and its goods in reply order.
+template <class Vo> struct LeagueMallGroup {
+    int32_t key = 0;
+    std::vector<std::shared_ptr<Vo>> p_goods;
+};
+
+// The group key of a goods record, as each shop groups.
+int32_t mallGroupKey(const LeagueNormalMallVo& g);
+int32_t mallGroupKey(const LeaguePersonalMallVo& g);
+int32_t mallGroupKey(const LeagueForceMallVo& g);
+int32_t mallGroupKey(const LeagueMainLandMallVo& g);
+
+// The group keys in the order their shop shows them: the normal shop's limited group before the
+// rest; medals ascending; camp positions by their order (a position without a row last, logged);
+// mainland positions by their order with everybody's group (0) last. Ties by key.
+std::vector<int32_t> orderMallGroups(std::vector<int32_t> keys, int32_t shopKind);
+
+// A shop's goods split into groups in the shop's order.
+template <class Vo>
+std::vector<std::shared_ptr<LeagueMallGroup<Vo>>> makeMallGroups(const std::vector<std::shared_ptr<Vo>>& goods,
+                                                                 int32_t shopKind) {
+    std::vector<std::shared_ptr<LeagueMallGroup<Vo>>> groups;
+    for (const auto& g : goods) {
+        const int32_t key = mallGroupKey(*g);
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& grp) { return grp->key == key; });
+        if (it == groups.end()) {
+            groups.push_back(std::make_shared<LeagueMallGroup<Vo>>());
+            groups.back()->key = key;
+            it = groups.end() - 1;
+        }
+        (*it)->p_goods.push_back(g);
+    }
+    std::vector<int32_t> keys;
+    for (const auto& grp : groups) {
+        keys.push_back(grp->key);
+    }
+    std::vector<std::shared_ptr<LeagueMallGroup<Vo>>> out;
+    for (int32_t k : orderMallGroups(keys, shopKind)) {
+        out.push_back(*std::find_if(groups.begin(), groups.end(), [&](const auto& grp) { return grp->key == k; }));
+    }
+    return out;
+}
+
+// The content height of a group cell of `count` goods, five to a row.
+int32_t mallGroupHeight(size_t count);
+
+} // namespace kt

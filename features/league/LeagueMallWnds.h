@@ -1,0 +1,213 @@
+#pragma once
+// The four league shop windows, built alike over one description per shop: the resource bar, the
+// goods in groups (one group cell each, five goods to a row), the countdown of the shop's period
+// or its condition text, and the single-goods updates the manager passes on.
+#include "core/KetravoBehaviour.h"
+#include "defs/ShopDefine.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/league/LeagueMallData.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kt {
+
+class BaseItem;
+class BaseResCell;
+class QVGridList;
+namespace engine::ui {
+class UILabel;
+}
+
+// What differs between the shops.
+struct LeagueMallNormalShop {
+    using Vo = LeagueNormalMallVo;
+    using Record = qz_net::l_normal_mall;
+    using List = qz_net::league_mall_normal_s2c;
+    static constexpr std::string_view NAME = "LeagueMallNormalShopWnd";
+    static constexpr std::string_view BIG = "LeagueMallNormalShopBigCell";
+    static constexpr std::string_view CELL = "LeagueMallNormalShopCell";
+    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_NORMALSHOP;
+    static constexpr const char* TITLE = "LEAGUEMALL_NORMAL_SHOP_TITLE_STR";
+    static constexpr bool COUNTDOWN = false;
+    static constexpr bool ROW_HINT = false;
+};
+struct LeagueMallPersonalShop {
+    using Vo = LeaguePersonalMallVo;
+    using Record = qz_net::l_person_mall;
+    using List = qz_net::league_mall_person_s2c;
+    static constexpr std::string_view NAME = "LeagueMallPersonalShopWnd";
+    static constexpr std::string_view BIG = "LeagueMallPersonalShopBigCell";
+    static constexpr std::string_view CELL = "LeagueMallPersonalShopCell";
+    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP;
+    static constexpr const char* TITLE = "LEAGUEMALL_PERSONAL_SHOP_TITLE_STR";
+    // The personal shop keeps its countdown line as its layout gives it.
+    static constexpr bool COUNTDOWN = false;
+    static constexpr bool ROW_HINT = true;
+};
+struct LeagueMallForceShop {
+    using Vo = LeagueForceMallVo;
+    using Record = qz_net::l_force_mall;
+    using List = qz_net::league_mall_force_s2c;
+    static constexpr std::string_view NAME = "LeagueMallForceShopWnd";
+    static constexpr std::string_view BIG = "LeagueMallForceShopBigCell";
+    static constexpr std::string_view CELL = "LeagueMallForceShopCell";
+    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_FORCESHOP;
+    static constexpr const char* TITLE = "LEAGUEMALL_FORCE_SHOP_TITLE_STR";
+    static constexpr bool COUNTDOWN = true;
+    static constexpr bool ROW_HINT = false;
+};
+struct LeagueMallMainLandShop {
+    using Vo = LeagueMainLandMallVo;
+    using Record = qz_net::l_mainland_mall;
+    using List = qz_net::league_mall_mainland_s2c;
+    static constexpr std::string_view NAME = "LeagueMallMainLandShopWnd";
+    static constexpr std::string_view BIG = "LeagueMallMainLandShopBigCell";
+    static constexpr std::string_view CELL = "LeagueMallMainLandShopCell";
+    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_MAINLANDSHOP;
+    static constexpr const char* TITLE = "LEAGUEMALL_MAINLAND_SHOP_TITLE_STR";
+    static constexpr bool COUNTDOWN = true;
+    static constexpr bool ROW_HINT = false;
+};
+
+// The texts a goods cell and a group cell show, by shop.
+std::string mallGroupTitle(const LeagueMallGroup<LeagueNormalMallVo>& g);
+std::string mallGroupTitle(const LeagueMallGroup<LeaguePersonalMallVo>& g);
+std::string mallGroupTitle(const LeagueMallGroup<LeagueForceMallVo>& g);
+std::string mallGroupTitle(const LeagueMallGroup<LeagueMainLandMallVo>& g);
+// The limit line's two numbers (left, limit), none when the line is hidden.
+std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueNormalMallVo& g);
+std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeaguePersonalMallVo& g);
+std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueForceMallVo& g);
+std::optional<std::pair<int32_t, int32_t>> mallLimitLine(const LeagueMainLandMallVo& g);
+
+// One entry of a shop's resource bar: the resource's icon and the player's amount, and a button
+// that leads to buying more.
+class LeagueMallNormalAddResNode : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "LeagueMallNormalAddResNode"; }
+    void SetData(int32_t restype);
+    std::function<void(int32_t)> p_onResChange;
+    void refresh();
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    bool m_isinit = false;
+    int32_t m_restype = 0;
+    int32_t m_attrKey = 0;
+};
+
+template <class Shop> class LeagueMallShopCell : public QVBaseCell {
+public:
+    using Vo = typename Shop::Vo;
+    std::string_view typeName() const override { return Shop::CELL; }
+    void setItemGo(engine::GameObject* itemgo);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_good; }
+    GridDataId GetDataId() override { return m_good ? GridDataId(int64_t{m_good->p_id}) : GridDataId{}; }
+    void onUpdateData();
+    void onResChange(int32_t restype);
+    void onClickView();
+    BaseItem* item() const { return m_itemcell.get(); }
+
+private:
+    void init();
+    void show();
+    void showMark();
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+    engine::Ref<BaseItem> m_itemcell;
+    std::array<engine::Ref<BaseResCell>, 2> m_rescells;
+    std::shared_ptr<Vo> m_good;
+};
+
+template <class Shop> class LeagueMallShopBigCell : public QVBaseCell {
+public:
+    using Group = LeagueMallGroup<typename Shop::Vo>;
+    std::string_view typeName() const override { return Shop::BIG; }
+    void setItemGo(engine::GameObject* cellgo, engine::GameObject* itemgo);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_data; }
+    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->key}) : GridDataId{}; }
+    int GetContentHeight() override { return m_height; }
+    void onUpdateData(int32_t goodId);
+    void onResChange(int32_t restype);
+    const std::vector<engine::Ref<LeagueMallShopCell<Shop>>>& cells() const { return m_cells; }
+
+private:
+    void build();
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+    int32_t m_height = 0;
+    engine::Ref<engine::GameObject> m_cellgo;
+    engine::Ref<engine::GameObject> m_itemgo;
+    std::vector<engine::Ref<LeagueMallShopCell<Shop>>> m_cells;
+    std::shared_ptr<Group> m_data;
+};
+
+template <class Shop> class LeagueMallShopWnd : public BaseWnd {
+public:
+    using Vo = typename Shop::Vo;
+    std::string_view typeName() const override { return Shop::NAME; }
+    // A missing reply is refused (logged).
+    void setData(const std::shared_ptr<const typename Shop::List>& reply, engine::GameObject* itemgo);
+    void onUpdateData(const typename Shop::Record& record);
+    void onResChange(int32_t restype);
+    void Update() override;
+    QVGridList* grid() const { return m_grid.get(); }
+    const std::vector<std::shared_ptr<Vo>>& goods() const { return m_mallgoods; }
+    LeagueMallShopBigCell<Shop>* groupCell(int32_t key) const;
+
+protected:
+    void _OnDestroy() override;
+
+private:
+    void init();
+    void refreshCountdown();
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::GameObject> m_rowform;
+    engine::Ref<engine::GameObject> m_itemgo;
+    engine::Ref<engine::ui::UILabel> m_lefttimeLb;
+    std::vector<std::shared_ptr<Vo>> m_mallgoods;
+    int32_t m_lefttime = -1;
+    int32_t m_currenttime = 0;
+    int32_t m_lasttime = 0;
+    bool m_medalListening = false;
+    engine::Connections m_subs;
+};
+
+using LeagueMallNormalShopWnd = LeagueMallShopWnd<LeagueMallNormalShop>;
+using LeagueMallPersonalShopWnd = LeagueMallShopWnd<LeagueMallPersonalShop>;
+using LeagueMallForceShopWnd = LeagueMallShopWnd<LeagueMallForceShop>;
+using LeagueMallMainLandShopWnd = LeagueMallShopWnd<LeagueMallMainLandShop>;
+
+extern template class LeagueMallShopWnd<LeagueMallNormalShop>;
+extern template class LeagueMallShopWnd<LeagueMallPersonalShop>;
+extern template class LeagueMallShopWnd<LeagueMallForceShop>;
+extern template class LeagueMallShopWnd<LeagueMallMainLandShop>;
+extern template class LeagueMallShopBigCell<LeagueMallNormalShop>;
+extern template class LeagueMallShopBigCell<LeagueMallPersonalShop>;
+extern template class LeagueMallShopBigCell<LeagueMallForceShop>;
+extern template class LeagueMallShopBigCell<LeagueMallMainLandShop>;
+extern template class LeagueMallShopCell<LeagueMallNormalShop>;
+extern template class LeagueMallShopCell<LeagueMallPersonalShop>;
+extern template class LeagueMallShopCell<LeagueMallForceShop>;
+extern template class LeagueMallShopCell<LeagueMallMainLandShop>;
+
+} // namespace kt
