@@ -8,9 +8,12 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
+#include "features/guild/GuildFuncWnd.h"
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild/GuildShopWnd.h"
 #include "features/guild/GuildWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -64,7 +67,12 @@ void hide(std::string_view name) {
 } // namespace
 
 bool isGuildWindowBuilt(std::string_view name) {
-    return name == W::GUILD_WND_NAME || name == W::GUILD_APPLY_WND_NAME || name == W::GUILD_CREATE_SUCCESS_WND_NAME;
+    static constexpr std::string_view BUILT[] = {
+        W::GUILD_WND_NAME,          W::GUILD_APPLY_WND_NAME,          W::GUILD_CREATE_SUCCESS_WND_NAME,
+        W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
+        W::GUILD_FUNC_NAME,
+    };
+    return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
 
 void openGuildWindow(std::string_view name, const Args& args) {
@@ -309,6 +317,43 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildCreateSuccessWnd>(W::GUILD_CREATE_SUCCESS_WND_NAME, WindowLayer::Wnd,
                                           &GuildManager::m_createsuccesswnd, std::move(created));
+
+    WindowCalls<GuildConstructionWnd> construction;
+    construction.opened = [](GuildConstructionWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_CONSTRUCTION_NAME));
+        w.setData(&guildManager().data());
+    };
+    registerWindow<GuildConstructionWnd>(W::GUILD_CONSTRUCTION_NAME, WindowLayer::Wnd, &GuildManager::m_constructionwnd,
+                                         std::move(construction));
+
+    WindowCalls<GuildConstructionRecordWnd> record;
+    record.opened = [](GuildConstructionRecordWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CONSTRUCTION_RECORD_NAME));
+        using P = std::shared_ptr<const qz_net::guild_donate_info_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildConstructionRecordWnd>(W::GUILD_CONSTRUCTION_RECORD_NAME, WindowLayer::Wnd,
+                                               &GuildManager::m_constructionrecordwnd, std::move(record));
+
+    WindowCalls<GuildShopWnd> shop;
+    shop.opened = [](GuildShopWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_SHOP_NAME));
+        w.show();
+    };
+    // The guild window over the hall flies back from the store keeper.
+    shop.closed = [](const Args&) {
+        if (GuildWnd* wnd = guildManager().m_wnd.get()) {
+            wnd->onCloseDetailWnd();
+        }
+    };
+    registerWindow<GuildShopWnd>(W::GUILD_SHOP_NAME, WindowLayer::Wnd, &GuildManager::m_shopwnd, std::move(shop));
+
+    WindowCalls<GuildFuncWnd> func;
+    func.opened = [](GuildFuncWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_FUNC_NAME));
+        w.show();
+    };
+    registerWindow<GuildFuncWnd>(W::GUILD_FUNC_NAME, WindowLayer::Wnd, &GuildManager::m_funcwnd, std::move(func));
 }
 
 // Replies and pushes.
@@ -514,6 +559,9 @@ void GuildManager::recv_guild_donate_info_s2c(const qz_net::guild_donate_info_s2
 
 void GuildManager::recv_guild_donate_update_s2c(const qz_net::guild_donate_update_s2c& msg) {
     m_data.updateSelfDonateTag(msg.donate_tag);
+    if (m_constructionwnd) {
+        m_constructionwnd->onConstructionStateChange();
+    }
 }
 
 void GuildManager::recv_guild_donate_log_update_s2c(const qz_net::guild_donate_log_update_s2c&) {}
@@ -551,13 +599,22 @@ void GuildManager::recv_guild_store_init_s2c(const qz_net::guild_store_init_s2c&
 
 void GuildManager::recv_guild_store_update_s2c(const qz_net::guild_store_update_s2c& msg) {
     m_data.updateShopData(msg);
+    if (m_shopwnd) {
+        m_shopwnd->refreshWnd();
+    }
 }
 
 void GuildManager::recv_guild_store_update_data_s2c(const qz_net::guild_store_update_data_s2c& msg) {
     m_data.updateShopAfterBought(msg);
+    if (m_shopwnd) {
+        m_shopwnd->refreshOneCell(msg.info.id);
+    }
 }
 
 void GuildManager::recv_guild_store_buy_success_s2c(const qz_net::guild_store_buy_success_s2c& msg) {
+    if (m_shopwnd) {
+        m_shopwnd->onBuySuccess(msg);
+    }
     flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_BUY_SUCCESS", {guildRewardText(msg.rewards)}));
 }
 
@@ -700,6 +757,9 @@ void GuildManager::updateTipVisible(TipType type) {
     }
     if (m_jionwnd) {
         m_jionwnd->updateTipVisible(t);
+    }
+    if (m_funcwnd) {
+        m_funcwnd->updateTipVisible(t);
     }
     using S = GuildServices;
     GuildHooks::call("guild quests", &S::taskUpdateTipVisible, t);

@@ -27,6 +27,10 @@ class GuildManager;
 class GuildWnd;
 class GuildJoinWnd;
 class GuildCreateSuccessWnd;
+class GuildConstructionWnd;
+class GuildConstructionRecordWnd;
+class GuildShopWnd;
+class GuildFuncWnd;
 
 class GuildPacket {
 public:
@@ -230,6 +234,10 @@ public:
     engine::Ref<GuildWnd> m_wnd;
     engine::Ref<GuildJoinWnd> m_jionwnd;
     engine::Ref<GuildCreateSuccessWnd> m_createsuccesswnd;
+    engine::Ref<GuildConstructionWnd> m_constructionwnd;
+    engine::Ref<GuildConstructionRecordWnd> m_constructionrecordwnd;
+    engine::Ref<GuildShopWnd> m_shopwnd;
+    engine::Ref<GuildFuncWnd> m_funcwnd;
 
 private:
     void registerWindows();

@@ -58,6 +58,7 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
         {"GuildServices::bossCanBeat", "guild_boss"},
         {"GuildServices::bountyHaveTips", "guild_bounty"},
+        {"GuildServices::bountyOpenWnd", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},
         {"GuildServices::escortHaveCanEscortGoods", "guild_escort"},
         {"GuildServices::escortInvadeTip", "guild_escort"},

@@ -1,6 +1,7 @@
 """The guild windows' layouts under content/Prefabs/UI/Guild/: the guild window over the guild
 hall, the join window with its list, creation and invitation panels and their rows, the badge
-cell and the creation success window. Written by tools/layouts/make_layouts.py.
+cell, the creation success window, the donation window and its record, the store and the
+function window. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -163,10 +164,106 @@ def create_success_wnd():
     ])
 
 
+def close_button():
+    return button("btnClose", "btn_close", 64, 64, (530, 290))
+
+
+def bar(name, w, pos):
+    return node(name, pos, [sprite("guild_exp_bar", w, 24), {"type": "UIProgressBar", "value": 0}])
+
+
+def construction_cell():
+    """A donation tier: its gains, its cost, its donate button and the mark of the day's donation."""
+    return node("ConstructionCell", None, [widget(190, 380)], [
+        lb("nameLb", (0, 160), 22),
+        sp("iconSp", "guild_donate_1", 120, 120, (0, 80)),
+        sp("phySp", "icon_physical", 30, 30, (-50, 0)), lb("phyLb", (20, 0), 18),
+        sp("contributeSp", "icon_contribute", 30, 30, (-50, -40)), lb("contributeLb", (20, -40), 18),
+        sp("expSp", "icon_guildexp", 30, 30, (-50, -80)), lb("expLb", (20, -80), 18),
+        node("costnode", (0, -120), None, [sp("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        button("constructionbtn", "btn_yellow", 140, 50, (0, -165), [lb("btnLb")]),
+        sp("hadSp", "guild_donated", 140, 50, (0, -165), [lb("Label")], active=False),
+    ])
+
+
+def construction_wnd():
+    return window("GuildConstructionWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("nameLb", (0, 150), 24),
+            node("flagSp", (0, 60), [sprite("guild_badge_1", 100, 100, depth=2)]),
+            lb("levelstrLb", (-40, -20)), lb("levelLb", (40, -20)),
+            bar("expbar", 200, (0, -60)),
+            lb("expLb", (0, -60), 18),
+            button("recordbtn", "btn_blue", 140, 50, (0, -140), [lb("btnLb")]),
+        ]),
+        node("right", (100, 0), None, [node("cells"), construction_cell()]),
+    ])
+
+
+def construction_record_wnd():
+    return window("GuildConstructionRecordWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        scroll(clip=(480, 270)),
+        node("RecordCell", None, [widget(460, 40)], [lb("nameLb", (-120, 0)), lb("recordLb", (100, 0), 18)],
+             active=False),
+    ])
+
+
+def shop_cell():
+    """Goods of the store: what the next purchase gives and costs, the purchases so far, sold out."""
+    return node("contributecell", None, [widget(361, 442)], [
+        lb("nameLb", (0, 190), 22),
+        sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
+        node("salenode", None, None, [
+            lb("rewardstrLb", (-120, -30), 18), sp("rewardSp", "icon_money", 30, 30, (0, -30)),
+            lb("rewardLb", (40, -30), 18),
+            lb("pricestrLb", (-120, -70), 18), sp("priceSp", "icon_contribute", 30, 30, (0, -70)),
+            lb("priceLb", (40, -70), 18),
+            button("buybtn", "btn_yellow", 140, 50, (0, -170), [lb("btnLb")]),
+        ]),
+        lb("leftLb", (0, -120), 18),
+        node("sellout", (0, -170), None, [sp("selloutSp", "sold_out", 140, 50), lb("Label")], active=False),
+    ], active=False)
+
+
+def shop_wnd():
+    return window("GuildShopWnd", [
+        node("titlenode", (-400, 290), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
+        close_button(),
+        node("TopRight", (300, 290)),
+        lb("refreshLb", (0, 240), 18),
+        scroll(clip=(740, 500)),
+        shop_cell(),
+    ])
+
+
+def func_entry(name, pos):
+    return node(name, pos, [sprite("guild_func_bg", 300, 120)], [
+        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16),
+        button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
+    ])
+
+
+def func_wnd():
+    return window("GuildFuncWnd", [
+        button("btnClose", "btn_close", 64, 64, (300, 220)),
+        func_entry("task", (0, 140)),
+        func_entry("construction", (0, 0)),
+        func_entry("welfare", (0, -140)),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
         "Guild/GuildJoinWnd": join_wnd(),
         "Guild/FlagCell": flag_cell(),
         "Guild/GuildCreateSuccessWnd": create_success_wnd(),
+        "Guild/GuildConstructionWnd": construction_wnd(),
+        "Guild/GuildConstructionRecordWnd": construction_record_wnd(),
+        "Guild/GuildShopWnd": shop_wnd(),
+        "Guild/GuildFuncWnd": func_wnd(),
     }
