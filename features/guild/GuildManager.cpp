@@ -11,6 +11,7 @@
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFuncWnd.h"
+#include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
@@ -70,7 +71,7 @@ bool isGuildWindowBuilt(std::string_view name) {
     static constexpr std::string_view BUILT[] = {
         W::GUILD_WND_NAME,          W::GUILD_APPLY_WND_NAME,          W::GUILD_CREATE_SUCCESS_WND_NAME,
         W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
-        W::GUILD_FUNC_NAME,
+        W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -354,6 +355,22 @@ void GuildManager::registerWindows() {
         w.show();
     };
     registerWindow<GuildFuncWnd>(W::GUILD_FUNC_NAME, WindowLayer::Wnd, &GuildManager::m_funcwnd, std::move(func));
+
+    WindowCalls<GuildChangePasswordWnd> password;
+    password.opened = [](GuildChangePasswordWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_CHANGEPASSWORD_NAME));
+        w.show();
+    };
+    registerWindow<GuildChangePasswordWnd>(W::GUILD_CHANGEPASSWORD_NAME, WindowLayer::Wnd, &GuildManager::m_passwordwnd,
+                                           std::move(password));
+
+    WindowCalls<GuildExchangenoticeWnd> notice;
+    notice.opened = [](GuildExchangenoticeWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CHANGE_NOTICE_NAME));
+        w.setData(argAt<std::string>(list, 0), argAt<int32_t>(list, 1, 0));
+    };
+    registerWindow<GuildExchangenoticeWnd>(W::GUILD_CHANGE_NOTICE_NAME, WindowLayer::Wnd, &GuildManager::m_noticewnd,
+                                           std::move(notice));
 }
 
 // Replies and pushes.

@@ -31,6 +31,8 @@ class GuildConstructionWnd;
 class GuildConstructionRecordWnd;
 class GuildShopWnd;
 class GuildFuncWnd;
+class GuildChangePasswordWnd;
+class GuildExchangenoticeWnd;
 
 class GuildPacket {
 public:
@@ -238,6 +240,8 @@ public:
     engine::Ref<GuildConstructionRecordWnd> m_constructionrecordwnd;
     engine::Ref<GuildShopWnd> m_shopwnd;
     engine::Ref<GuildFuncWnd> m_funcwnd;
+    engine::Ref<GuildChangePasswordWnd> m_passwordwnd;
+    engine::Ref<GuildExchangenoticeWnd> m_noticewnd;
 
 private:
     void registerWindows();

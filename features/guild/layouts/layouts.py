@@ -1,7 +1,7 @@
 """The guild windows' layouts under content/Prefabs/UI/Guild/: the guild window over the guild
 hall, the join window with its list, creation and invitation panels and their rows, the badge
-cell, the creation success window, the donation window and its record, the store and the
-function window. Written by tools/layouts/make_layouts.py.
+cell, the creation success window, the donation window and its record, the store, the function
+window, and the password and notice windows. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -256,6 +256,26 @@ def func_wnd():
     ])
 
 
+def password_wnd():
+    return window("GuildChangePasswordWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50),
+        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50),
+        lb("tipLb", (0, -70), 18),
+        button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
+    ])
+
+
+def notice_wnd():
+    return window("GuildExchangenoticeWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        text_input("noticeInput", (0, 40), 440, 200),
+        button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -266,4 +286,6 @@ def layouts(ui_root):
         "Guild/GuildConstructionRecordWnd": construction_record_wnd(),
         "Guild/GuildShopWnd": shop_wnd(),
         "Guild/GuildFuncWnd": func_wnd(),
+        "Guild/GuildChangePasswordWnd": password_wnd(),
+        "Guild/GuildExchangenoticeWnd": notice_wnd(),
     }
