@@ -8,6 +8,7 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFuncWnd.h"
@@ -72,6 +73,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_WND_NAME,          W::GUILD_APPLY_WND_NAME,          W::GUILD_CREATE_SUCCESS_WND_NAME,
         W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
+        W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -371,6 +373,29 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildExchangenoticeWnd>(W::GUILD_CHANGE_NOTICE_NAME, WindowLayer::Wnd, &GuildManager::m_noticewnd,
                                            std::move(notice));
+
+    WindowCalls<GuildQuitTipWnd> quit;
+    quit.opened = [](GuildQuitTipWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_QUIT_NAME));
+        w.show();
+    };
+    registerWindow<GuildQuitTipWnd>(W::GUILD_QUIT_NAME, WindowLayer::Wnd, &GuildManager::m_quitwnd, std::move(quit));
+
+    WindowCalls<GuildDisbandTipWnd> disband;
+    disband.opened = [](GuildDisbandTipWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_DISBAND_NAME));
+        w.show();
+    };
+    registerWindow<GuildDisbandTipWnd>(W::GUILD_DISBAND_NAME, WindowLayer::Wnd, &GuildManager::m_disbandwnd,
+                                       std::move(disband));
+
+    WindowCalls<GuildTransWnd> trans;
+    trans.opened = [](GuildTransWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_TRANSFORM_NAME));
+        w.setData(argAt<GuildMemberInfoVoPtr>(list, 0));
+    };
+    registerWindow<GuildTransWnd>(W::GUILD_TRANSFORM_NAME, WindowLayer::Wnd, &GuildManager::m_transwnd,
+                                  std::move(trans));
 }
 
 // Replies and pushes.

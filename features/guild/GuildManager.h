@@ -32,6 +32,9 @@ class GuildConstructionRecordWnd;
 class GuildShopWnd;
 class GuildFuncWnd;
 class GuildChangePasswordWnd;
+class GuildQuitTipWnd;
+class GuildDisbandTipWnd;
+class GuildTransWnd;
 class GuildExchangenoticeWnd;
 
 class GuildPacket {
@@ -242,6 +245,9 @@ public:
     engine::Ref<GuildFuncWnd> m_funcwnd;
     engine::Ref<GuildChangePasswordWnd> m_passwordwnd;
     engine::Ref<GuildExchangenoticeWnd> m_noticewnd;
+    engine::Ref<GuildQuitTipWnd> m_quitwnd;
+    engine::Ref<GuildDisbandTipWnd> m_disbandwnd;
+    engine::Ref<GuildTransWnd> m_transwnd;
 
 private:
     void registerWindows();

@@ -1,7 +1,7 @@
 """The guild windows' layouts under content/Prefabs/UI/Guild/: the guild window over the guild
 hall, the join window with its list, creation and invitation panels and their rows, the badge
 cell, the creation success window, the donation window and its record, the store, the function
-window, and the password and notice windows. Written by tools/layouts/make_layouts.py.
+window, the password and notice windows, and the quit, disband and transfer confirmations. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -276,6 +276,18 @@ def notice_wnd():
     ])
 
 
+def confirm_wnd(name, password):
+    parts = [
+        lb("titleLb", (0, 150), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 150)),
+        lb("tipLb", (0, 70), 20),
+    ]
+    if password:
+        parts += [lb("passwordLb", (-160, 0)), text_input("passwordInput", (60, 0), 300, 50)]
+    parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
+    return window(name, parts)
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -288,4 +300,7 @@ def layouts(ui_root):
         "Guild/GuildFuncWnd": func_wnd(),
         "Guild/GuildChangePasswordWnd": password_wnd(),
         "Guild/GuildExchangenoticeWnd": notice_wnd(),
+        "Guild/GuildQuitTipWnd": confirm_wnd("GuildQuitTipWnd", False),
+        "Guild/GuildDisbandTipWnd": confirm_wnd("GuildDisbandTipWnd", True),
+        "Guild/GuildTransTipWnd": confirm_wnd("GuildTransTipWnd", True),
     }

@@ -7,6 +7,8 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "core/lang/ArabicSupport.h"
+#include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "ui/fly/FlyWordManager.h"
 
@@ -23,7 +25,8 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildChangePasswordWnd", "GuildExchangenoticeWnd"}) {
+        for (const char* n : {"GuildChangePasswordWnd", "GuildExchangenoticeWnd", "GuildQuitTipWnd",
+                              "GuildDisbandTipWnd", "GuildTransTipWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
         }
@@ -139,6 +142,45 @@ TEST_F(GuildPasswordNoticeTest, NoticeModesByKindAndRight) {
             }
         }
     }
+}
+
+TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
+    joinGuild(70, 1);
+    auto member = std::make_shared<GuildMemberInfoVo>(testing::guildMember(42, 6));
+    member->p_roleInfo.rolename = "Bo";
+    auto* disband = dynamic_cast<GuildDisbandTipWnd*>(openWnd("GuildDisbandTipWnd"));
+    auto* trans = dynamic_cast<GuildTransWnd*>(openWnd("GuildTransTipWnd", Args{GuildMemberInfoVoPtr(member)}));
+    ASSERT_TRUE(disband && trans);
+    EXPECT_EQ(text(trans->gameObject(), "tipLb"), "GUILD_LANGUAGE_TRANSFORM_TIP_STR(Bo)");
+    struct Pair {
+        GuildPasswordTipWnd* wnd;
+        const char* request;
+    };
+    for (Pair p : {Pair{disband, "guild_disband_c2s"}, Pair{trans, "guild_transfer_leader_c2s"}}) {
+        ASSERT_TRUE(p.wnd->input());
+        EXPECT_EQ(p.wnd->input()->inputType(), engine::ui::UIInput::InputType::Password);
+        for (const char* empty : {"", "[b][/b]"}) {
+            flyWordManager().m_tipsList.clear();
+            p.wnd->input()->setValue(empty);
+            p.wnd->onClickSure();
+            EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR")) << p.request << " '" << empty << "'";
+        }
+        EXPECT_EQ(sent(p.request), 0u);
+        // Each OK is a new try: a refused password can be typed again in the open window.
+        p.wnd->input()->setValue("abc123");
+        p.wnd->onClickSure();
+        p.wnd->onClickSure();
+        EXPECT_EQ(sent(p.request), 2u);
+    }
+    // Latin letters and digits go as typed; Arabic letters go shaped.
+    EXPECT_EQ(guildTypedText("abc123"), std::optional<std::string>("abc123"));
+    const std::string arabic = "a\u0628";
+    EXPECT_EQ(guildTypedText(arabic), std::optional<std::string>(ArabicSupport::shape(arabic)));
+
+    auto* quit = dynamic_cast<GuildQuitTipWnd*>(openWnd("GuildQuitTipWnd"));
+    ASSERT_TRUE(quit);
+    quit->onClickSure();
+    EXPECT_EQ(sent("guild_quit_c2s"), 1u);
 }
 
 } // namespace
