@@ -14,6 +14,7 @@
 #include "features/guild/GuildFuncWnd.h"
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildJoinWnd.h"
+#include "features/guild/GuildLogWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
 #include "features/guild/GuildWnd.h"
@@ -74,6 +75,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
+        W::GUILD_LOG_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -396,6 +398,14 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildTransWnd>(W::GUILD_TRANSFORM_NAME, WindowLayer::Wnd, &GuildManager::m_transwnd,
                                   std::move(trans));
+
+    WindowCalls<GuildLogWnd> log;
+    log.opened = [](GuildLogWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_LOG_NAME));
+        using P = std::shared_ptr<const qz_net::guild_log_list_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildLogWnd>(W::GUILD_LOG_NAME, WindowLayer::Wnd, &GuildManager::m_logwnd, std::move(log));
 }
 
 // Replies and pushes.

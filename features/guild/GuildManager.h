@@ -35,6 +35,7 @@ class GuildChangePasswordWnd;
 class GuildQuitTipWnd;
 class GuildDisbandTipWnd;
 class GuildTransWnd;
+class GuildLogWnd;
 class GuildExchangenoticeWnd;
 
 class GuildPacket {
@@ -248,6 +249,7 @@ public:
     engine::Ref<GuildQuitTipWnd> m_quitwnd;
     engine::Ref<GuildDisbandTipWnd> m_disbandwnd;
     engine::Ref<GuildTransWnd> m_transwnd;
+    engine::Ref<GuildLogWnd> m_logwnd;
 
 private:
     void registerWindows();

@@ -1,7 +1,8 @@
 """The guild windows' layouts under content/Prefabs/UI/Guild/: the guild window over the guild
 hall, the join window with its list, creation and invitation panels and their rows, the badge
 cell, the creation success window, the donation window and its record, the store, the function
-window, the password and notice windows, and the quit, disband and transfer confirmations. Written by tools/layouts/make_layouts.py.
+window, the password and notice windows, the quit, disband and transfer
+confirmations, and the log. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -288,6 +289,21 @@ def confirm_wnd(name, password):
     return window(name, parts)
 
 
+def log_wnd():
+    line = node("InfoCell", None, [widget(340, 30)], [
+        node("MsgContent", None, [widget(340, 30)]),
+        node("ChatLabel", None, [label(size=18)], active=False),
+    ], active=False)
+    day = node("LogCell", None, [widget(400, 80)], [lb("titleLb", (0, 20), 22), node("lines", (0, -10)), line],
+               active=False)
+    return window("GuildLogWnd", [
+        lb("titleLb", (0, 220), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 220)),
+        scroll(clip=(340, 340)),
+        day,
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -303,4 +319,5 @@ def layouts(ui_root):
         "Guild/GuildQuitTipWnd": confirm_wnd("GuildQuitTipWnd", False),
         "Guild/GuildDisbandTipWnd": confirm_wnd("GuildDisbandTipWnd", True),
         "Guild/GuildTransTipWnd": confirm_wnd("GuildTransTipWnd", True),
+        "Guild/GuildLogWnd": log_wnd(),
     }
