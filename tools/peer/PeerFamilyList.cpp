@@ -30,6 +30,7 @@
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/GuildAnswers.h"
+#include "tools/peer/GuildHelpAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -102,6 +103,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &DungeonAnswers::family,
     &VoiceAnswers::family,
     &GuildAnswers::family,
+    &GuildHelpAnswers::family,
 };
 // clang-format on
 
