@@ -15,6 +15,7 @@
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildLogWnd.h"
+#include "features/guild/GuildMangerWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
 #include "features/guild/GuildWnd.h"
@@ -75,7 +76,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
-        W::GUILD_LOG_NAME,
+        W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -406,6 +407,14 @@ void GuildManager::registerWindows() {
         w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
     };
     registerWindow<GuildLogWnd>(W::GUILD_LOG_NAME, WindowLayer::Wnd, &GuildManager::m_logwnd, std::move(log));
+
+    WindowCalls<GuildMangerWnd> manage;
+    manage.opened = [](GuildMangerWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_MANAGER_WND_NAME));
+        w.setData(&guildManager().data(), list.empty() ? 0 : argAt<int32_t>(list, 0, 0));
+    };
+    registerWindow<GuildMangerWnd>(W::GUILD_MANAGER_WND_NAME, WindowLayer::Wnd, &GuildManager::m_mamgerwnd,
+                                   std::move(manage));
 }
 
 // Replies and pushes.
@@ -425,9 +434,12 @@ void GuildManager::recv_guild_update_info_s2c(const qz_net::guild_update_info_s2
         return;
     }
     // The management window follows the guild's changes once it is built.
-    if (m_wnd) {
-        for (const auto& kv : msg.key_value) {
+    for (const auto& kv : msg.key_value) {
+        if (m_wnd) {
             m_wnd->onAttrChange(static_cast<int32_t>(kv.key));
+        }
+        if (m_mamgerwnd) {
+            m_mamgerwnd->onAttrChange(static_cast<int32_t>(kv.key));
         }
     }
 }
@@ -527,13 +539,18 @@ void GuildManager::recv_guild_accept_apply_success_s2c(const qz_net::guild_accep
     tip("GUILD_LANGUAGE_GUILDMANAGER_APPROVE_SUCCESS_TIP_STR");
 }
 
-// The member and application panels of the management window follow these once it is built.
 void GuildManager::recv_guild_info_add_member_s2c(const qz_net::guild_info_add_member_s2c& msg) {
     m_data.addMemberData(msg.member);
+    if (m_mamgerwnd) {
+        m_mamgerwnd->onAddMemberData();
+    }
 }
 
 void GuildManager::recv_guild_delete_apply_data_s2c(const qz_net::guild_delete_apply_data_s2c& msg) {
     m_data.deleteApplyData(msg.roleid);
+    if (m_mamgerwnd) {
+        m_mamgerwnd->onDeleteApplyData(msg.roleid);
+    }
 }
 
 void GuildManager::recv_guild_log_list_s2c(const qz_net::guild_log_list_s2c& msg) {
@@ -572,7 +589,10 @@ void GuildManager::recv_guild_change_badge_success_s2c(const qz_net::guild_chang
 }
 
 void GuildManager::recv_guild_delete_member_data_s2c(const qz_net::guild_delete_member_data_s2c& msg) {
-    m_data.deleteMemberData(msg.roleid);
+    GuildMemberInfoVoPtr gone = m_data.deleteMemberData(msg.roleid);
+    if (m_mamgerwnd && gone) {
+        m_mamgerwnd->onDeleteMemberData(gone);
+    }
 }
 
 void GuildManager::recv_guild_position_left_s2c(const qz_net::guild_position_left_s2c& msg) {
@@ -582,6 +602,9 @@ void GuildManager::recv_guild_position_left_s2c(const qz_net::guild_position_lef
 void GuildManager::recv_guild_update_member_position_s2c(const qz_net::guild_update_member_position_s2c& msg) {
     for (const auto& p : msg.pos_list) {
         m_data.onMemberChange(p.roleid, D::GUILD_ATTR_POSITION, p.position);
+        if (m_mamgerwnd) {
+            m_mamgerwnd->onMemberChange(p.roleid, D::GUILD_ATTR_POSITION);
+        }
     }
 }
 
@@ -812,6 +835,9 @@ void GuildManager::updateTipVisible(TipType type) {
     }
     if (m_funcwnd) {
         m_funcwnd->updateTipVisible(t);
+    }
+    if (m_mamgerwnd) {
+        m_mamgerwnd->updateTipVisible(t);
     }
     using S = GuildServices;
     GuildHooks::call("guild quests", &S::taskUpdateTipVisible, t);

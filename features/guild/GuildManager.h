@@ -36,6 +36,7 @@ class GuildQuitTipWnd;
 class GuildDisbandTipWnd;
 class GuildTransWnd;
 class GuildLogWnd;
+class GuildMangerWnd;
 class GuildExchangenoticeWnd;
 
 class GuildPacket {
@@ -250,6 +251,7 @@ public:
     engine::Ref<GuildDisbandTipWnd> m_disbandwnd;
     engine::Ref<GuildTransWnd> m_transwnd;
     engine::Ref<GuildLogWnd> m_logwnd;
+    engine::Ref<GuildMangerWnd> m_mamgerwnd;
 
 private:
     void registerWindows();

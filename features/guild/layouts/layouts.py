@@ -2,7 +2,7 @@
 hall, the join window with its list, creation and invitation panels and their rows, the badge
 cell, the creation success window, the donation window and its record, the store, the function
 window, the password and notice windows, the quit, disband and transfer
-confirmations, and the log. Written by tools/layouts/make_layouts.py.
+confirmations, the log, and the manage window with its member and application rows. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -304,6 +304,73 @@ def log_wnd():
     ])
 
 
+def role_row(name, extra):
+    """A row of one player: head, name, level and power, then the row's own parts."""
+    return node(name, None, [widget(420, 119)], [
+        node("headnode", (-170, 0), [collider(90, 90)], [sp("frameSp", "head_frame", 90, 90),
+                                                         sp("headSp", "head_1", 80, 80)]),
+        lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
+        sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
+    ] + extra, active=False)
+
+
+def member_cell():
+    return role_row("MemberCell", [
+        lb("todaystrLb", (-60, -30), 16), sp("todaySp", "icon_contribute", 24, 24, (0, -30)),
+        lb("todayLb", (20, -30), 16),
+        lb("totalstrLb", (-60, -50), 16), sp("totalSp", "icon_contribute", 24, 24, (0, -50)),
+        lb("totalLb", (20, -50), 16),
+        lb("positionLb", (120, 35), 18),
+        button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
+        node("online", (120, 0), None, [lb("Label", None, 16)]),
+        node("offline", (120, 0), None, [lb("strLb", (0, 10), 14), lb("timeLb", (0, -10), 14)], active=False),
+    ])
+
+
+def apply_cell():
+    return role_row("ApplyCell", [
+        button("agreebtn", "btn_agree", 100, 44, (100, -30), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 100, 44, (170, -30), [lb("btnLb")]),
+    ])
+
+
+def manage_tab(name, pos, tip=False):
+    children = [sp("Sprite", "jiugongge_shangyeqian_ct", 160, 60), lb("btnLb")]
+    if tip:
+        children.append(tipsp((70, 25)))
+    return button(name, "jiugongge_shangyeqian_ct", 160, 60, pos, children)
+
+
+def manage_wnd():
+    return window("GuildManageWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("nameLb", (0, 200), 24),
+            node("flagSp", (0, 120), [sprite("guild_badge_1", 100, 100, depth=2)]),
+            lb("leaderstrLb", (-60, 50), 18),
+            node("leaderLb", (20, 50), [label(size=18), collider(120, 30)]),
+            lb("levelstrLb", (-40, 10)), lb("levelLb", (40, 10)),
+            bar("expbar", 200, (0, -30)), lb("expLb", (0, -30), 18),
+            button("changebtn", "btn_blue", 140, 50, (-80, -110), [lb("btnLb")]),
+            button("rankbtn", "btn_blue", 140, 50, (80, -110), [lb("btnLb")]),
+        ]),
+        node("right", (150, 20), None, [
+            manage_tab("memberbtn", (-120, 220)),
+            manage_tab("applybtn", (60, 220), tip=True),
+            lb("numLb", (220, 220), 18),
+            node("member", None, None, [scroll(clip=(450, 273)), member_cell()]),
+            node("apply", None, None, [scroll(clip=(450, 273), depth=3), apply_cell()], active=False),
+        ]),
+        node("bottom", (150, -260), None, [
+            button("logbtn", "btn_blue", 130, 50, (-210, 0), [lb("btnLb")]),
+            button("posbtn", "btn_blue", 130, 50, (-70, 0), [lb("btnLb")]),
+            button("quitbtn", "btn_red", 130, 50, (70, 0), [lb("btnLb")]),
+            button("passwordbtn", "btn_blue", 130, 50, (210, 0), [lb("btnLb")]),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -320,4 +387,5 @@ def layouts(ui_root):
         "Guild/GuildDisbandTipWnd": confirm_wnd("GuildDisbandTipWnd", True),
         "Guild/GuildTransTipWnd": confirm_wnd("GuildTransTipWnd", True),
         "Guild/GuildLogWnd": log_wnd(),
+        "Guild/GuildManageWnd": manage_wnd(),
     }
