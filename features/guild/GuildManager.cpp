@@ -16,6 +16,7 @@
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildLogWnd.h"
 #include "features/guild/GuildMangerWnd.h"
+#include "features/guild/GuildRankWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
 #include "features/guild/GuildWnd.h"
@@ -76,7 +77,8 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
-        W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,
+        W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
+        W::GUILD_MEMBER_LIST_WND_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -415,6 +417,23 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildMangerWnd>(W::GUILD_MANAGER_WND_NAME, WindowLayer::Wnd, &GuildManager::m_mamgerwnd,
                                    std::move(manage));
+
+    WindowCalls<GuildRankWnd> rank;
+    rank.opened = [](GuildRankWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_RANK_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_rank_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildRankWnd>(W::GUILD_RANK_WND_NAME, WindowLayer::Wnd, &GuildManager::m_rankwnd, std::move(rank));
+
+    WindowCalls<GuildMemberListWnd> roster;
+    roster.opened = [](GuildMemberListWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_MEMBER_LIST_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_members_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildMemberListWnd>(W::GUILD_MEMBER_LIST_WND_NAME, WindowLayer::Wnd,
+                                       &GuildManager::m_memberlistwnd, std::move(roster));
 }
 
 // Replies and pushes.

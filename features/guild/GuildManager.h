@@ -37,6 +37,8 @@ class GuildDisbandTipWnd;
 class GuildTransWnd;
 class GuildLogWnd;
 class GuildMangerWnd;
+class GuildRankWnd;
+class GuildMemberListWnd;
 class GuildExchangenoticeWnd;
 
 class GuildPacket {
@@ -252,6 +254,8 @@ public:
     engine::Ref<GuildTransWnd> m_transwnd;
     engine::Ref<GuildLogWnd> m_logwnd;
     engine::Ref<GuildMangerWnd> m_mamgerwnd;
+    engine::Ref<GuildRankWnd> m_rankwnd;
+    engine::Ref<GuildMemberListWnd> m_memberlistwnd;
 
 private:
     void registerWindows();

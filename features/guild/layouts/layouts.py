@@ -2,7 +2,8 @@
 hall, the join window with its list, creation and invitation panels and their rows, the badge
 cell, the creation success window, the donation window and its record, the store, the function
 window, the password and notice windows, the quit, disband and transfer
-confirmations, the log, and the manage window with its member and application rows. Written by tools/layouts/make_layouts.py.
+confirmations, the log, the manage window with its member and
+application rows, the ranking and another guild's roster. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -371,6 +372,26 @@ def manage_wnd():
     ])
 
 
+def rank_wnd():
+    return window("GuildRankWnd", [
+        lb("titleLb", (0, 240), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 240)),
+        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190)),
+        scroll(),
+        guild_row("RankCell", [sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)])]),
+    ])
+
+
+def member_list_wnd():
+    return window("GuildMemberListWnd", [
+        lb("titleLb", (0, 240), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 240)),
+        lb("numLb", (0, 200), 18),
+        scroll(clip=(480, 330)),
+        role_row("MemberCell", [lb("positionLb", (120, 35), 18)]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -388,4 +409,6 @@ def layouts(ui_root):
         "Guild/GuildTransTipWnd": confirm_wnd("GuildTransTipWnd", True),
         "Guild/GuildLogWnd": log_wnd(),
         "Guild/GuildManageWnd": manage_wnd(),
+        "Guild/GuildRankWnd": rank_wnd(),
+        "Guild/GuildMemberListWnd": member_list_wnd(),
     }
