@@ -19,6 +19,7 @@
 #include "features/guild/GuildRankWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
+#include "features/guild/GuildWelfareWnd.h"
 #include "features/guild/GuildWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -78,7 +79,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
         W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
-        W::GUILD_MEMBER_LIST_WND_NAME,
+        W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -434,6 +435,15 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildMemberListWnd>(W::GUILD_MEMBER_LIST_WND_NAME, WindowLayer::Wnd,
                                        &GuildManager::m_memberlistwnd, std::move(roster));
+
+    LayoutWindowCalls<GuildWelfareWnd> welfare;
+    welfare.opened = [layoutAt](GuildWelfareWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_WELFARE_NAME));
+        using P = std::shared_ptr<const qz_net::guild_welfare_info_s2c>;
+        w.setData(&guildManager().data(), argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<GuildWelfareWnd>(W::GUILD_WELFARE_NAME, WindowLayer::Wnd, &GuildManager::m_welfarewnd,
+                                    std::move(welfare));
 }
 
 // Replies and pushes.
@@ -677,9 +687,16 @@ void GuildManager::recv_guild_welfare_info_s2c(const qz_net::guild_welfare_info_
 void GuildManager::recv_guild_welfare_update_stat_s2c(const qz_net::guild_welfare_update_stat_s2c& msg) {
     m_data.updateSelfWelfareState(msg.welfare_stat);
     updateTipVisible(TipType::WELFARE);
+    if (m_welfarewnd) {
+        m_welfarewnd->updateSelfWelfareState();
+    }
 }
 
-void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfare_update_info_s2c&) {}
+void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfare_update_info_s2c& msg) {
+    if (m_welfarewnd) {
+        m_welfarewnd->updateWelfareReward(msg);
+    }
+}
 
 void GuildManager::recv_guild_welfare_rewards_s2c(const qz_net::guild_welfare_rewards_s2c& msg) {
     if (Global::popWndMgr) {

@@ -38,6 +38,7 @@ class GuildTransWnd;
 class GuildLogWnd;
 class GuildMangerWnd;
 class GuildRankWnd;
+class GuildWelfareWnd;
 class GuildMemberListWnd;
 class GuildExchangenoticeWnd;
 
@@ -256,6 +257,7 @@ public:
     engine::Ref<GuildMangerWnd> m_mamgerwnd;
     engine::Ref<GuildRankWnd> m_rankwnd;
     engine::Ref<GuildMemberListWnd> m_memberlistwnd;
+    engine::Ref<GuildWelfareWnd> m_welfarewnd;
 
 private:
     void registerWindows();

@@ -3,7 +3,8 @@ hall, the join window with its list, creation and invitation panels and their ro
 cell, the creation success window, the donation window and its record, the store, the function
 window, the password and notice windows, the quit, disband and transfer
 confirmations, the log, the manage window with its member and
-application rows, the ranking and another guild's roster. Written by tools/layouts/make_layouts.py.
+application rows, the ranking, another guild's roster and the
+welfare. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -392,6 +393,31 @@ def member_list_wnd():
     ])
 
 
+def welfare_wnd():
+    return window("GuildWelfareWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("titleLb", (0, 180), 24),
+            lb("levelstrLb", (-60, 100)), lb("levelLb", (60, 100)),
+            lb("posstrLb", (-60, 60)), lb("posLb", (60, 60)),
+            lb("contributestrLb", (-60, 20)), lb("contributeLb", (60, 20)),
+        ]),
+        node("right", (120, 0), None, [
+            lb("tipLb", (0, 200), 18),
+            node("basenode", (-200, 130)),
+            lb("pointstrLb", (0, 40), 20),
+            node("pointnode", (-200, -30)),
+            lb("emptyLb", (0, -30), 18),
+            lb("ownstrLb", (-200, -110), 18),
+            lb("smallLb", (-100, -110), 18), lb("middleLb", (0, -110), 18), lb("bigLb", (100, -110), 18),
+            lb("pointtipLb", (0, -150), 16),
+        ]),
+        button("getbtn", "btn_yellow", 160, 60, (120, -250), [lb("btnLb")]),
+        sp("hadSp", "had_claimed", 160, 60, (120, -250), [lb("Label")], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -411,4 +437,5 @@ def layouts(ui_root):
         "Guild/GuildManageWnd": manage_wnd(),
         "Guild/GuildRankWnd": rank_wnd(),
         "Guild/GuildMemberListWnd": member_list_wnd(),
+        "Guild/GuildWelfareWnd": welfare_wnd(),
     }
