@@ -8,6 +8,7 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildAppointWnd.h"
 #include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
@@ -79,7 +80,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
         W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
-        W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,
+        W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,         W::GUILD_APPOINT_WND_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -444,6 +445,15 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildWelfareWnd>(W::GUILD_WELFARE_NAME, WindowLayer::Wnd, &GuildManager::m_welfarewnd,
                                     std::move(welfare));
+
+    WindowCalls<GuildAppointWnd> appoint;
+    appoint.opened = [](GuildAppointWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_APPOINT_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_position_left_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildAppointWnd>(W::GUILD_APPOINT_WND_NAME, WindowLayer::Wnd, &GuildManager::m_appointwnd,
+                                    std::move(appoint));
 }
 
 // Replies and pushes.

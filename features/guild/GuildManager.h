@@ -39,6 +39,7 @@ class GuildLogWnd;
 class GuildMangerWnd;
 class GuildRankWnd;
 class GuildWelfareWnd;
+class GuildAppointWnd;
 class GuildMemberListWnd;
 class GuildExchangenoticeWnd;
 
@@ -258,6 +259,7 @@ public:
     engine::Ref<GuildRankWnd> m_rankwnd;
     engine::Ref<GuildMemberListWnd> m_memberlistwnd;
     engine::Ref<GuildWelfareWnd> m_welfarewnd;
+    engine::Ref<GuildAppointWnd> m_appointwnd;
 
 private:
     void registerWindows();

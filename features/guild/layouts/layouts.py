@@ -3,8 +3,8 @@ hall, the join window with its list, creation and invitation panels and their ro
 cell, the creation success window, the donation window and its record, the store, the function
 window, the password and notice windows, the quit, disband and transfer
 confirmations, the log, the manage window with its member and
-application rows, the ranking, another guild's roster and the
-welfare. Written by tools/layouts/make_layouts.py.
+application rows, the ranking, another guild's roster, the
+welfare and the appointment. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -418,6 +418,18 @@ def welfare_wnd():
     ])
 
 
+def appoint_wnd():
+    return window("GuildPositionWnd", [
+        lb("titleLb", (0, 220), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 220)),
+        scroll(clip=(340, 340)),
+        node("PositionCell", None, [widget(400, 80)], [
+            button("appointbtn", "btn_blue", 200, 60, (-60, 0), [lb("btnLb")]),
+            lb("leftLb", (110, 0), 18),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -438,4 +450,5 @@ def layouts(ui_root):
         "Guild/GuildRankWnd": rank_wnd(),
         "Guild/GuildMemberListWnd": member_list_wnd(),
         "Guild/GuildWelfareWnd": welfare_wnd(),
+        "Guild/GuildPositionWnd": appoint_wnd(),
     }
