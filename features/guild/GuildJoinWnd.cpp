@@ -139,7 +139,7 @@ void GuildRowCell::initRow() {
     }
     const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
-    const bool reversed = isJoinRow() && GameLanguageManager::Instance().isArabic();
+    const bool reversed = colonFirstInArabic() && GameLanguageManager::Instance().isArabic();
     widget::setText(widget::labelAt(go, "leaderstrLb"), reversed ? colon + leader : leader + colon);
     engine::Ref<GuildRowCell> self(this);
     auto tapOf = [&](const char* path, std::function<void(const GuildinfoVo&)> fn) {

@@ -49,6 +49,8 @@ public:
 
 protected:
     virtual bool isJoinRow() const = 0;
+    // The leader caption of the join list puts the colon first in Arabic.
+    virtual bool colonFirstInArabic() const { return isJoinRow(); }
     virtual void initExtra() {}
     virtual void drawExtra() {}
     void initRow();

@@ -8,9 +8,19 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildAppointWnd.h"
+#include "features/guild/GuildConfirmWnd.h"
+#include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
+#include "features/guild/GuildFuncWnd.h"
+#include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildJoinWnd.h"
+#include "features/guild/GuildLogWnd.h"
+#include "features/guild/GuildMangerWnd.h"
+#include "features/guild/GuildRankWnd.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild/GuildShopWnd.h"
+#include "features/guild/GuildWelfareWnd.h"
 #include "features/guild/GuildWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -64,7 +74,15 @@ void hide(std::string_view name) {
 } // namespace
 
 bool isGuildWindowBuilt(std::string_view name) {
-    return name == W::GUILD_WND_NAME || name == W::GUILD_APPLY_WND_NAME || name == W::GUILD_CREATE_SUCCESS_WND_NAME;
+    static constexpr std::string_view BUILT[] = {
+        W::GUILD_WND_NAME,          W::GUILD_APPLY_WND_NAME,          W::GUILD_CREATE_SUCCESS_WND_NAME,
+        W::GUILD_CONSTRUCTION_NAME, W::GUILD_CONSTRUCTION_RECORD_NAME, W::GUILD_SHOP_NAME,
+        W::GUILD_FUNC_NAME,         W::GUILD_CHANGEPASSWORD_NAME,     W::GUILD_CHANGE_NOTICE_NAME,
+        W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
+        W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
+        W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,         W::GUILD_APPOINT_WND_NAME,
+    };
+    return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
 
 void openGuildWindow(std::string_view name, const Args& args) {
@@ -309,6 +327,133 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildCreateSuccessWnd>(W::GUILD_CREATE_SUCCESS_WND_NAME, WindowLayer::Wnd,
                                           &GuildManager::m_createsuccesswnd, std::move(created));
+
+    WindowCalls<GuildConstructionWnd> construction;
+    construction.opened = [](GuildConstructionWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_CONSTRUCTION_NAME));
+        w.setData(&guildManager().data());
+    };
+    registerWindow<GuildConstructionWnd>(W::GUILD_CONSTRUCTION_NAME, WindowLayer::Wnd, &GuildManager::m_constructionwnd,
+                                         std::move(construction));
+
+    WindowCalls<GuildConstructionRecordWnd> record;
+    record.opened = [](GuildConstructionRecordWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CONSTRUCTION_RECORD_NAME));
+        using P = std::shared_ptr<const qz_net::guild_donate_info_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildConstructionRecordWnd>(W::GUILD_CONSTRUCTION_RECORD_NAME, WindowLayer::Wnd,
+                                               &GuildManager::m_constructionrecordwnd, std::move(record));
+
+    WindowCalls<GuildShopWnd> shop;
+    shop.opened = [](GuildShopWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_SHOP_NAME));
+        w.show();
+    };
+    // The guild window over the hall flies back from the store keeper.
+    shop.closed = [](const Args&) {
+        if (GuildWnd* wnd = guildManager().m_wnd.get()) {
+            wnd->onCloseDetailWnd();
+        }
+    };
+    registerWindow<GuildShopWnd>(W::GUILD_SHOP_NAME, WindowLayer::Wnd, &GuildManager::m_shopwnd, std::move(shop));
+
+    WindowCalls<GuildFuncWnd> func;
+    func.opened = [](GuildFuncWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_FUNC_NAME));
+        w.show();
+    };
+    registerWindow<GuildFuncWnd>(W::GUILD_FUNC_NAME, WindowLayer::Wnd, &GuildManager::m_funcwnd, std::move(func));
+
+    WindowCalls<GuildChangePasswordWnd> password;
+    password.opened = [](GuildChangePasswordWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_CHANGEPASSWORD_NAME));
+        w.show();
+    };
+    registerWindow<GuildChangePasswordWnd>(W::GUILD_CHANGEPASSWORD_NAME, WindowLayer::Wnd, &GuildManager::m_passwordwnd,
+                                           std::move(password));
+
+    WindowCalls<GuildExchangenoticeWnd> notice;
+    notice.opened = [](GuildExchangenoticeWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CHANGE_NOTICE_NAME));
+        w.setData(argAt<std::string>(list, 0), argAt<int32_t>(list, 1, 0));
+    };
+    registerWindow<GuildExchangenoticeWnd>(W::GUILD_CHANGE_NOTICE_NAME, WindowLayer::Wnd, &GuildManager::m_noticewnd,
+                                           std::move(notice));
+
+    WindowCalls<GuildQuitTipWnd> quit;
+    quit.opened = [](GuildQuitTipWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_QUIT_NAME));
+        w.show();
+    };
+    registerWindow<GuildQuitTipWnd>(W::GUILD_QUIT_NAME, WindowLayer::Wnd, &GuildManager::m_quitwnd, std::move(quit));
+
+    WindowCalls<GuildDisbandTipWnd> disband;
+    disband.opened = [](GuildDisbandTipWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_DISBAND_NAME));
+        w.show();
+    };
+    registerWindow<GuildDisbandTipWnd>(W::GUILD_DISBAND_NAME, WindowLayer::Wnd, &GuildManager::m_disbandwnd,
+                                       std::move(disband));
+
+    WindowCalls<GuildTransWnd> trans;
+    trans.opened = [](GuildTransWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_TRANSFORM_NAME));
+        w.setData(argAt<GuildMemberInfoVoPtr>(list, 0));
+    };
+    registerWindow<GuildTransWnd>(W::GUILD_TRANSFORM_NAME, WindowLayer::Wnd, &GuildManager::m_transwnd,
+                                  std::move(trans));
+
+    WindowCalls<GuildLogWnd> log;
+    log.opened = [](GuildLogWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_LOG_NAME));
+        using P = std::shared_ptr<const qz_net::guild_log_list_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildLogWnd>(W::GUILD_LOG_NAME, WindowLayer::Wnd, &GuildManager::m_logwnd, std::move(log));
+
+    WindowCalls<GuildMangerWnd> manage;
+    manage.opened = [](GuildMangerWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_MANAGER_WND_NAME));
+        w.setData(&guildManager().data(), list.empty() ? 0 : argAt<int32_t>(list, 0, 0));
+    };
+    registerWindow<GuildMangerWnd>(W::GUILD_MANAGER_WND_NAME, WindowLayer::Wnd, &GuildManager::m_mamgerwnd,
+                                   std::move(manage));
+
+    WindowCalls<GuildRankWnd> rank;
+    rank.opened = [](GuildRankWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_RANK_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_rank_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildRankWnd>(W::GUILD_RANK_WND_NAME, WindowLayer::Wnd, &GuildManager::m_rankwnd, std::move(rank));
+
+    WindowCalls<GuildMemberListWnd> roster;
+    roster.opened = [](GuildMemberListWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_MEMBER_LIST_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_members_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildMemberListWnd>(W::GUILD_MEMBER_LIST_WND_NAME, WindowLayer::Wnd,
+                                       &GuildManager::m_memberlistwnd, std::move(roster));
+
+    LayoutWindowCalls<GuildWelfareWnd> welfare;
+    welfare.opened = [layoutAt](GuildWelfareWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_WELFARE_NAME));
+        using P = std::shared_ptr<const qz_net::guild_welfare_info_s2c>;
+        w.setData(&guildManager().data(), argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<GuildWelfareWnd>(W::GUILD_WELFARE_NAME, WindowLayer::Wnd, &GuildManager::m_welfarewnd,
+                                    std::move(welfare));
+
+    WindowCalls<GuildAppointWnd> appoint;
+    appoint.opened = [](GuildAppointWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_APPOINT_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_position_left_s2c>;
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<GuildAppointWnd>(W::GUILD_APPOINT_WND_NAME, WindowLayer::Wnd, &GuildManager::m_appointwnd,
+                                    std::move(appoint));
 }
 
 // Replies and pushes.
@@ -328,9 +473,12 @@ void GuildManager::recv_guild_update_info_s2c(const qz_net::guild_update_info_s2
         return;
     }
     // The management window follows the guild's changes once it is built.
-    if (m_wnd) {
-        for (const auto& kv : msg.key_value) {
+    for (const auto& kv : msg.key_value) {
+        if (m_wnd) {
             m_wnd->onAttrChange(static_cast<int32_t>(kv.key));
+        }
+        if (m_mamgerwnd) {
+            m_mamgerwnd->onAttrChange(static_cast<int32_t>(kv.key));
         }
     }
 }
@@ -430,13 +578,18 @@ void GuildManager::recv_guild_accept_apply_success_s2c(const qz_net::guild_accep
     tip("GUILD_LANGUAGE_GUILDMANAGER_APPROVE_SUCCESS_TIP_STR");
 }
 
-// The member and application panels of the management window follow these once it is built.
 void GuildManager::recv_guild_info_add_member_s2c(const qz_net::guild_info_add_member_s2c& msg) {
     m_data.addMemberData(msg.member);
+    if (m_mamgerwnd) {
+        m_mamgerwnd->onAddMemberData();
+    }
 }
 
 void GuildManager::recv_guild_delete_apply_data_s2c(const qz_net::guild_delete_apply_data_s2c& msg) {
     m_data.deleteApplyData(msg.roleid);
+    if (m_mamgerwnd) {
+        m_mamgerwnd->onDeleteApplyData(msg.roleid);
+    }
 }
 
 void GuildManager::recv_guild_log_list_s2c(const qz_net::guild_log_list_s2c& msg) {
@@ -475,7 +628,10 @@ void GuildManager::recv_guild_change_badge_success_s2c(const qz_net::guild_chang
 }
 
 void GuildManager::recv_guild_delete_member_data_s2c(const qz_net::guild_delete_member_data_s2c& msg) {
-    m_data.deleteMemberData(msg.roleid);
+    GuildMemberInfoVoPtr gone = m_data.deleteMemberData(msg.roleid);
+    if (m_mamgerwnd && gone) {
+        m_mamgerwnd->onDeleteMemberData(gone);
+    }
 }
 
 void GuildManager::recv_guild_position_left_s2c(const qz_net::guild_position_left_s2c& msg) {
@@ -485,6 +641,9 @@ void GuildManager::recv_guild_position_left_s2c(const qz_net::guild_position_lef
 void GuildManager::recv_guild_update_member_position_s2c(const qz_net::guild_update_member_position_s2c& msg) {
     for (const auto& p : msg.pos_list) {
         m_data.onMemberChange(p.roleid, D::GUILD_ATTR_POSITION, p.position);
+        if (m_mamgerwnd) {
+            m_mamgerwnd->onMemberChange(p.roleid, D::GUILD_ATTR_POSITION);
+        }
     }
 }
 
@@ -514,6 +673,9 @@ void GuildManager::recv_guild_donate_info_s2c(const qz_net::guild_donate_info_s2
 
 void GuildManager::recv_guild_donate_update_s2c(const qz_net::guild_donate_update_s2c& msg) {
     m_data.updateSelfDonateTag(msg.donate_tag);
+    if (m_constructionwnd) {
+        m_constructionwnd->onConstructionStateChange();
+    }
 }
 
 void GuildManager::recv_guild_donate_log_update_s2c(const qz_net::guild_donate_log_update_s2c&) {}
@@ -535,9 +697,16 @@ void GuildManager::recv_guild_welfare_info_s2c(const qz_net::guild_welfare_info_
 void GuildManager::recv_guild_welfare_update_stat_s2c(const qz_net::guild_welfare_update_stat_s2c& msg) {
     m_data.updateSelfWelfareState(msg.welfare_stat);
     updateTipVisible(TipType::WELFARE);
+    if (m_welfarewnd) {
+        m_welfarewnd->updateSelfWelfareState();
+    }
 }
 
-void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfare_update_info_s2c&) {}
+void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfare_update_info_s2c& msg) {
+    if (m_welfarewnd) {
+        m_welfarewnd->updateWelfareReward(msg);
+    }
+}
 
 void GuildManager::recv_guild_welfare_rewards_s2c(const qz_net::guild_welfare_rewards_s2c& msg) {
     if (Global::popWndMgr) {
@@ -551,13 +720,22 @@ void GuildManager::recv_guild_store_init_s2c(const qz_net::guild_store_init_s2c&
 
 void GuildManager::recv_guild_store_update_s2c(const qz_net::guild_store_update_s2c& msg) {
     m_data.updateShopData(msg);
+    if (m_shopwnd) {
+        m_shopwnd->refreshWnd();
+    }
 }
 
 void GuildManager::recv_guild_store_update_data_s2c(const qz_net::guild_store_update_data_s2c& msg) {
     m_data.updateShopAfterBought(msg);
+    if (m_shopwnd) {
+        m_shopwnd->refreshOneCell(msg.info.id);
+    }
 }
 
 void GuildManager::recv_guild_store_buy_success_s2c(const qz_net::guild_store_buy_success_s2c& msg) {
+    if (m_shopwnd) {
+        m_shopwnd->onBuySuccess(msg);
+    }
     flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_BUY_SUCCESS", {guildRewardText(msg.rewards)}));
 }
 
@@ -700,6 +878,12 @@ void GuildManager::updateTipVisible(TipType type) {
     }
     if (m_jionwnd) {
         m_jionwnd->updateTipVisible(t);
+    }
+    if (m_funcwnd) {
+        m_funcwnd->updateTipVisible(t);
+    }
+    if (m_mamgerwnd) {
+        m_mamgerwnd->updateTipVisible(t);
     }
     using S = GuildServices;
     GuildHooks::call("guild quests", &S::taskUpdateTipVisible, t);

@@ -27,6 +27,21 @@ class GuildManager;
 class GuildWnd;
 class GuildJoinWnd;
 class GuildCreateSuccessWnd;
+class GuildConstructionWnd;
+class GuildConstructionRecordWnd;
+class GuildShopWnd;
+class GuildFuncWnd;
+class GuildChangePasswordWnd;
+class GuildQuitTipWnd;
+class GuildDisbandTipWnd;
+class GuildTransWnd;
+class GuildLogWnd;
+class GuildMangerWnd;
+class GuildRankWnd;
+class GuildWelfareWnd;
+class GuildAppointWnd;
+class GuildMemberListWnd;
+class GuildExchangenoticeWnd;
 
 class GuildPacket {
 public:
@@ -230,6 +245,21 @@ public:
     engine::Ref<GuildWnd> m_wnd;
     engine::Ref<GuildJoinWnd> m_jionwnd;
     engine::Ref<GuildCreateSuccessWnd> m_createsuccesswnd;
+    engine::Ref<GuildConstructionWnd> m_constructionwnd;
+    engine::Ref<GuildConstructionRecordWnd> m_constructionrecordwnd;
+    engine::Ref<GuildShopWnd> m_shopwnd;
+    engine::Ref<GuildFuncWnd> m_funcwnd;
+    engine::Ref<GuildChangePasswordWnd> m_passwordwnd;
+    engine::Ref<GuildExchangenoticeWnd> m_noticewnd;
+    engine::Ref<GuildQuitTipWnd> m_quitwnd;
+    engine::Ref<GuildDisbandTipWnd> m_disbandwnd;
+    engine::Ref<GuildTransWnd> m_transwnd;
+    engine::Ref<GuildLogWnd> m_logwnd;
+    engine::Ref<GuildMangerWnd> m_mamgerwnd;
+    engine::Ref<GuildRankWnd> m_rankwnd;
+    engine::Ref<GuildMemberListWnd> m_memberlistwnd;
+    engine::Ref<GuildWelfareWnd> m_welfarewnd;
+    engine::Ref<GuildAppointWnd> m_appointwnd;
 
 private:
     void registerWindows();

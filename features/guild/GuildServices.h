@@ -37,6 +37,8 @@ struct GuildServices {
     // --- The bounties: something to reward, to decide or under way.
     std::function<bool()> bountyHaveTips;
     std::function<void(int32_t type)> bountyUpdateTipVisible;
+    // The guild's ongoing bounties asked for; their window opens on the answer.
+    std::function<void()> bountyOpenWnd;
 };
 
 using GuildHooks = Services<GuildServices>;

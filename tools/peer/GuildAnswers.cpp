@@ -1,14 +1,27 @@
 #include "tools/peer/GuildAnswers.h"
 
+#include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace kt::peer {
+
+namespace {
+
+constexpr uint32_t ATTR_SELF_CONTRIBUTE = 3019;
+constexpr uint32_t GUILD_ATTR_EXP = 3005;
+
+int32_t clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 constinit const PeerFamily GuildAnswers::family{
     .name = "guild",
@@ -28,9 +41,17 @@ GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer
     peer.onRequest(qz_net::guild_be_invited_guildids_delete_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onDeleteInvite(p); });
     peer.onRequest(qz_net::guild_query_info_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onQueryInfo(); });
+    peer.onRequest(qz_net::guild_donate_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onDonate(p); });
+    peer.onRequest(qz_net::guild_query_donate_info_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryDonateInfo(); });
+    peer.onRequest(qz_net::guild_store_buy_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onStoreBuy(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
+                                          .attrs = [this] {
+                                              std::lock_guard lock(m_mu);
+                                              return std::vector<qz_net::kvobject>{contributionAttr()};
+                                          }});
     }
 }
 
@@ -62,6 +83,8 @@ qz_net::MessagePtr GuildAnswers::initOf(const PeerGuild* guild) const {
     init->badge = b.badge;
     init->member_count = b.member_count;
     init->notice = b.notice;
+    init->guild_exp = guild->exp;
+    init->donate_tag = m_world.donateTag;
     return init;
 }
 
@@ -74,7 +97,16 @@ std::vector<qz_net::MessagePtr> GuildAnswers::initMessages(const PeerRole& role)
     m_fight = role.fightForce;
     auto invited = std::make_shared<qz_net::guild_be_invited_guildids_init_s2c>();
     invited->guildids = m_world.invitedBy;
-    return {initOf(find(m_world.guildId)), invited, std::make_shared<qz_net::guild_be_applied_count_init_s2c>()};
+    auto store = std::make_shared<qz_net::guild_store_init_s2c>();
+    for (const auto& [id, goods] : m_world.store) {
+        qz_net::gstore s;
+        s.id = id;
+        auto it = m_world.bought.find(id);
+        s.bought_times = it == m_world.bought.end() ? 0 : it->second;
+        store->bought_list.push_back(s);
+    }
+    return {initOf(find(m_world.guildId)), invited, std::make_shared<qz_net::guild_be_applied_count_init_s2c>(),
+            store};
 }
 
 GuildAnswers::Replies GuildAnswers::error(int32_t code) {
@@ -253,6 +285,106 @@ GuildAnswers::Replies GuildAnswers::onQueryInfo() {
     auto info = std::make_shared<qz_net::guild_info_s2c>();
     info->members = guild->members;
     return {info};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+qz_net::kvobject GuildAnswers::contributionAttr() const {
+    return qz_net::kvobject(ATTR_SELF_CONTRIBUTE, qz_net::KvValue(clamp32(m_world.contribution)));
+}
+
+qz_net::MessagePtr GuildAnswers::contributionUpdate() const {
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs.push_back(contributionAttr());
+    return attrs;
+}
+
+GuildAnswers::Replies GuildAnswers::onDonate(const std::vector<uint8_t>& packet) {
+    qz_net::guild_donate_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.donations.push_back(m.donate_tag);
+    PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    auto tier = m_world.tiers.find(m.donate_tag);
+    if (tier == m_world.tiers.end()) {
+        return error(NO_SUCH_TIER);
+    }
+    if (m_world.donateTag != 0) {
+        return error(DONATED_TODAY);
+    }
+    m_world.donateTag = m.donate_tag;
+    m_world.contribution += tier->second.contribution;
+    guild->exp += tier->second.addexp;
+    qz_net::gdonate_log log;
+    log.roleid = m_roleId;
+    log.rolename = m_roleName;
+    log.title = m_roleTitle;
+    log.add_gexp = tier->second.addexp;
+    m_world.donateLogs.push_back(log);
+
+    auto exp = std::make_shared<qz_net::guild_update_info_s2c>();
+    exp->key_value.emplace_back(GUILD_ATTR_EXP, qz_net::KvValue(guild->exp));
+    auto tag = std::make_shared<qz_net::guild_donate_update_s2c>();
+    tag->donate_tag = m.donate_tag;
+    auto logs = std::make_shared<qz_net::guild_donate_log_update_s2c>();
+    logs->logs = {log};
+    auto done = std::make_shared<qz_net::guild_donate_success_s2c>();
+    done->donate_tag = m.donate_tag;
+    return {contributionUpdate(), exp, tag, logs, done};
+}
+
+GuildAnswers::Replies GuildAnswers::onQueryDonateInfo() {
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.guildId)) {
+        return error(NOT_IN_GUILD);
+    }
+    auto info = std::make_shared<qz_net::guild_donate_info_s2c>();
+    info->logs = m_world.donateLogs;
+    return {info};
+}
+
+GuildAnswers::Replies GuildAnswers::onStoreBuy(const std::vector<uint8_t>& packet) {
+    qz_net::guild_store_buy_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.purchases.push_back(m.id);
+    if (!find(m_world.guildId)) {
+        return error(NOT_IN_GUILD);
+    }
+    auto goods = m_world.store.find(m.id);
+    if (goods == m_world.store.end()) {
+        return error(NO_SUCH_GOODS);
+    }
+    int32_t& times = m_world.bought[m.id];
+    const PeerStoreGoods& g = goods->second;
+    const size_t n = static_cast<size_t>(times);
+    if (n >= g.amounts.size() || n >= g.prices.size()) {
+        return error(SOLD_OUT);
+    }
+    if (m_world.contribution < g.prices[n]) {
+        return error(TOO_LITTLE_CONTRIBUTION);
+    }
+    m_world.contribution -= g.prices[n];
+    ++times;
+    auto data = std::make_shared<qz_net::guild_store_update_data_s2c>();
+    data->info.id = m.id;
+    data->info.bought_times = times;
+    auto done = std::make_shared<qz_net::guild_store_buy_success_s2c>();
+    done->id = m.id;
+    qz_net::rw reward;
+    reward.protoid = g.rewardType;
+    reward.count = g.amounts[n];
+    done->rewards = {reward};
+    return {contributionUpdate(), data, done};
 }
 
 } // namespace kt::peer

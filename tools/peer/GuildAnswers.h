@@ -8,14 +8,23 @@
 // in a guild, no such guild, a taken or empty name, a badge not in the table's range, an
 // application twice, no invitation) is refused with the family's error.
 //
+// A member donates once a day to one tier of the guild's donations (the contribution and the
+// guild's experience grow, the day's tier and the record are pushed) and buys goods of the guild
+// store for contribution, each goods a set number of times a period with its own amount and price
+// for each purchase (the purchase count and the contribution pushed before the success). The
+// player's contribution comes with the world initialisation, with the purchases of the period.
+//
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
 #include "protocol/base_message.h"
+#include "protocol/guild_donation.h"
+#include "protocol/kvobject.h"
 #include "protocol/guild_info.h"
 #include "protocol/guild_membership.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,7 +38,22 @@ struct PeerWorld;
 
 struct PeerGuild {
     qz_net::gbase_info info;
+    int32_t exp = 0;
     std::vector<qz_net::guild_member_info> members;
+};
+
+// A donation tier: what it gives.
+struct PeerDonateTier {
+    int32_t contribution = 0;
+    int32_t addexp = 0;
+};
+
+// Goods of the guild store: the resource received, the amount of each purchase and its price in
+// contribution.
+struct PeerStoreGoods {
+    int32_t rewardType = 3;
+    std::vector<int32_t> amounts;
+    std::vector<int32_t> prices;
 };
 
 struct PeerGuildWorld {
@@ -49,6 +73,17 @@ struct PeerGuildWorld {
     std::vector<int64_t> inviteDeletes;
     std::vector<std::string> searches;
     int entries = 0;
+
+    // The player's contribution, the day's donation (0: none yet) and the guild's record of them.
+    int64_t contribution = 0;
+    int32_t donateTag = 0;
+    std::map<int32_t, PeerDonateTier> tiers{{1, {10, 20}}, {2, {30, 40}}, {3, {90, 120}}};
+    std::vector<qz_net::gdonate_log> donateLogs;
+    std::vector<int32_t> donations;
+    // The store's goods by id and the purchases of the period.
+    std::map<int32_t, PeerStoreGoods> store{{11, {3, {100, 200, 300}, {10, 20, 30}}}};
+    std::map<int32_t, int32_t> bought;
+    std::vector<int32_t> purchases;
 };
 
 class GuildAnswers {
@@ -61,6 +96,11 @@ public:
     static constexpr int32_t APPLIED_BEFORE = 14004;
     static constexpr int32_t NOT_IN_GUILD = 14005;
     static constexpr int32_t NOT_INVITED = 14006;
+    static constexpr int32_t DONATED_TODAY = 14007;
+    static constexpr int32_t NO_SUCH_TIER = 14008;
+    static constexpr int32_t NO_SUCH_GOODS = 14009;
+    static constexpr int32_t SOLD_OUT = 14010;
+    static constexpr int32_t TOO_LITTLE_CONTRIBUTION = 14011;
 
     static constexpr int32_t LEADER = 1;
     static constexpr int32_t MEMBER = 6;
@@ -83,6 +123,11 @@ private:
     Replies onAcceptInvite(const std::vector<uint8_t>& packet);
     Replies onDeleteInvite(const std::vector<uint8_t>& packet);
     Replies onQueryInfo();
+    Replies onDonate(const std::vector<uint8_t>& packet);
+    Replies onQueryDonateInfo();
+    Replies onStoreBuy(const std::vector<uint8_t>& packet);
+    qz_net::kvobject contributionAttr() const;
+    qz_net::MessagePtr contributionUpdate() const;
     PeerGuild* find(int64_t guildId);
     // The player made a member of the guild at the position: the member added to the guild and
     // the guild's whole state for the player.

@@ -33,6 +33,7 @@
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
+#include "tools/peer/GuildHelpAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -110,6 +111,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &MailAnswers::family,           // after the bag: attachments reach it
     &GuildBossAnswers::family,
     &GuildEscortAnswers::family,
+    &GuildHelpAnswers::family,
 };
 // clang-format on
 

@@ -1,6 +1,10 @@
 """The guild windows' layouts under content/Prefabs/UI/Guild/: the guild window over the guild
 hall, the join window with its list, creation and invitation panels and their rows, the badge
-cell and the creation success window. Written by tools/layouts/make_layouts.py.
+cell, the creation success window, the donation window and its record, the store, the function
+window, the password and notice windows, the quit, disband and transfer
+confirmations, the log, the manage window with its member and
+application rows, the ranking, another guild's roster, the
+welfare and the appointment. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -163,10 +167,288 @@ def create_success_wnd():
     ])
 
 
+def close_button():
+    return button("btnClose", "btn_close", 64, 64, (530, 290))
+
+
+def bar(name, w, pos):
+    return node(name, pos, [sprite("guild_exp_bar", w, 24), {"type": "UIProgressBar", "value": 0}])
+
+
+def construction_cell():
+    """A donation tier: its gains, its cost, its donate button and the mark of the day's donation."""
+    return node("ConstructionCell", None, [widget(190, 380)], [
+        lb("nameLb", (0, 160), 22),
+        sp("iconSp", "guild_donate_1", 120, 120, (0, 80)),
+        sp("phySp", "icon_physical", 30, 30, (-50, 0)), lb("phyLb", (20, 0), 18),
+        sp("contributeSp", "icon_contribute", 30, 30, (-50, -40)), lb("contributeLb", (20, -40), 18),
+        sp("expSp", "icon_guildexp", 30, 30, (-50, -80)), lb("expLb", (20, -80), 18),
+        node("costnode", (0, -120), None, [sp("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        button("constructionbtn", "btn_yellow", 140, 50, (0, -165), [lb("btnLb")]),
+        sp("hadSp", "guild_donated", 140, 50, (0, -165), [lb("Label")], active=False),
+    ])
+
+
+def construction_wnd():
+    return window("GuildConstructionWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("nameLb", (0, 150), 24),
+            node("flagSp", (0, 60), [sprite("guild_badge_1", 100, 100, depth=2)]),
+            lb("levelstrLb", (-40, -20)), lb("levelLb", (40, -20)),
+            bar("expbar", 200, (0, -60)),
+            lb("expLb", (0, -60), 18),
+            button("recordbtn", "btn_blue", 140, 50, (0, -140), [lb("btnLb")]),
+        ]),
+        node("right", (100, 0), None, [node("cells"), construction_cell()]),
+    ])
+
+
+def construction_record_wnd():
+    return window("GuildConstructionRecordWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        scroll(clip=(480, 270)),
+        node("RecordCell", None, [widget(460, 40)], [lb("nameLb", (-120, 0)), lb("recordLb", (100, 0), 18)],
+             active=False),
+    ])
+
+
+def shop_cell():
+    """Goods of the store: what the next purchase gives and costs, the purchases so far, sold out."""
+    return node("contributecell", None, [widget(361, 442)], [
+        lb("nameLb", (0, 190), 22),
+        sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
+        node("salenode", None, None, [
+            lb("rewardstrLb", (-120, -30), 18), sp("rewardSp", "icon_money", 30, 30, (0, -30)),
+            lb("rewardLb", (40, -30), 18),
+            lb("pricestrLb", (-120, -70), 18), sp("priceSp", "icon_contribute", 30, 30, (0, -70)),
+            lb("priceLb", (40, -70), 18),
+            button("buybtn", "btn_yellow", 140, 50, (0, -170), [lb("btnLb")]),
+        ]),
+        lb("leftLb", (0, -120), 18),
+        node("sellout", (0, -170), None, [sp("selloutSp", "sold_out", 140, 50), lb("Label")], active=False),
+    ], active=False)
+
+
+def shop_wnd():
+    return window("GuildShopWnd", [
+        node("titlenode", (-400, 290), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
+        close_button(),
+        node("TopRight", (300, 290)),
+        lb("refreshLb", (0, 240), 18),
+        scroll(clip=(740, 500)),
+        shop_cell(),
+    ])
+
+
+def func_entry(name, pos):
+    return node(name, pos, [sprite("guild_func_bg", 300, 120)], [
+        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16),
+        button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
+    ])
+
+
+def func_wnd():
+    return window("GuildFuncWnd", [
+        button("btnClose", "btn_close", 64, 64, (300, 220)),
+        func_entry("task", (0, 140)),
+        func_entry("construction", (0, 0)),
+        func_entry("welfare", (0, -140)),
+    ])
+
+
+def password_wnd():
+    return window("GuildChangePasswordWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50),
+        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50),
+        lb("tipLb", (0, -70), 18),
+        button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
+    ])
+
+
+def notice_wnd():
+    return window("GuildExchangenoticeWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        text_input("noticeInput", (0, 40), 440, 200),
+        button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
+    ])
+
+
+def confirm_wnd(name, password):
+    parts = [
+        lb("titleLb", (0, 150), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 150)),
+        lb("tipLb", (0, 70), 20),
+    ]
+    if password:
+        parts += [lb("passwordLb", (-160, 0)), text_input("passwordInput", (60, 0), 300, 50)]
+    parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
+    return window(name, parts)
+
+
+def log_wnd():
+    line = node("InfoCell", None, [widget(340, 30)], [
+        node("MsgContent", None, [widget(340, 30)]),
+        node("ChatLabel", None, [label(size=18)], active=False),
+    ], active=False)
+    day = node("LogCell", None, [widget(400, 80)], [lb("titleLb", (0, 20), 22), node("lines", (0, -10)), line],
+               active=False)
+    return window("GuildLogWnd", [
+        lb("titleLb", (0, 220), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 220)),
+        scroll(clip=(340, 340)),
+        day,
+    ])
+
+
+def role_row(name, extra):
+    """A row of one player: head, name, level and power, then the row's own parts."""
+    return node(name, None, [widget(420, 119)], [
+        node("headnode", (-170, 0), [collider(90, 90)], [sp("frameSp", "head_frame", 90, 90),
+                                                         sp("headSp", "head_1", 80, 80)]),
+        lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
+        sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
+    ] + extra, active=False)
+
+
+def member_cell():
+    return role_row("MemberCell", [
+        lb("todaystrLb", (-60, -30), 16), sp("todaySp", "icon_contribute", 24, 24, (0, -30)),
+        lb("todayLb", (20, -30), 16),
+        lb("totalstrLb", (-60, -50), 16), sp("totalSp", "icon_contribute", 24, 24, (0, -50)),
+        lb("totalLb", (20, -50), 16),
+        lb("positionLb", (120, 35), 18),
+        button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
+        node("online", (120, 0), None, [lb("Label", None, 16)]),
+        node("offline", (120, 0), None, [lb("strLb", (0, 10), 14), lb("timeLb", (0, -10), 14)], active=False),
+    ])
+
+
+def apply_cell():
+    return role_row("ApplyCell", [
+        button("agreebtn", "btn_agree", 100, 44, (100, -30), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 100, 44, (170, -30), [lb("btnLb")]),
+    ])
+
+
+def manage_tab(name, pos, tip=False):
+    children = [sp("Sprite", "jiugongge_shangyeqian_ct", 160, 60), lb("btnLb")]
+    if tip:
+        children.append(tipsp((70, 25)))
+    return button(name, "jiugongge_shangyeqian_ct", 160, 60, pos, children)
+
+
+def manage_wnd():
+    return window("GuildManageWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("nameLb", (0, 200), 24),
+            node("flagSp", (0, 120), [sprite("guild_badge_1", 100, 100, depth=2)]),
+            lb("leaderstrLb", (-60, 50), 18),
+            node("leaderLb", (20, 50), [label(size=18), collider(120, 30)]),
+            lb("levelstrLb", (-40, 10)), lb("levelLb", (40, 10)),
+            bar("expbar", 200, (0, -30)), lb("expLb", (0, -30), 18),
+            button("changebtn", "btn_blue", 140, 50, (-80, -110), [lb("btnLb")]),
+            button("rankbtn", "btn_blue", 140, 50, (80, -110), [lb("btnLb")]),
+        ]),
+        node("right", (150, 20), None, [
+            manage_tab("memberbtn", (-120, 220)),
+            manage_tab("applybtn", (60, 220), tip=True),
+            lb("numLb", (220, 220), 18),
+            node("member", None, None, [scroll(clip=(450, 273)), member_cell()]),
+            node("apply", None, None, [scroll(clip=(450, 273), depth=3), apply_cell()], active=False),
+        ]),
+        node("bottom", (150, -260), None, [
+            button("logbtn", "btn_blue", 130, 50, (-210, 0), [lb("btnLb")]),
+            button("posbtn", "btn_blue", 130, 50, (-70, 0), [lb("btnLb")]),
+            button("quitbtn", "btn_red", 130, 50, (70, 0), [lb("btnLb")]),
+            button("passwordbtn", "btn_blue", 130, 50, (210, 0), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def rank_wnd():
+    return window("GuildRankWnd", [
+        lb("titleLb", (0, 240), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 240)),
+        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190)),
+        scroll(),
+        guild_row("RankCell", [sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)])]),
+    ])
+
+
+def member_list_wnd():
+    return window("GuildMemberListWnd", [
+        lb("titleLb", (0, 240), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 240)),
+        lb("numLb", (0, 200), 18),
+        scroll(clip=(480, 330)),
+        role_row("MemberCell", [lb("positionLb", (120, 35), 18)]),
+    ])
+
+
+def welfare_wnd():
+    return window("GuildWelfareWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("left", (-380, 0), None, [
+            lb("titleLb", (0, 180), 24),
+            lb("levelstrLb", (-60, 100)), lb("levelLb", (60, 100)),
+            lb("posstrLb", (-60, 60)), lb("posLb", (60, 60)),
+            lb("contributestrLb", (-60, 20)), lb("contributeLb", (60, 20)),
+        ]),
+        node("right", (120, 0), None, [
+            lb("tipLb", (0, 200), 18),
+            node("basenode", (-200, 130)),
+            lb("pointstrLb", (0, 40), 20),
+            node("pointnode", (-200, -30)),
+            lb("emptyLb", (0, -30), 18),
+            lb("ownstrLb", (-200, -110), 18),
+            lb("smallLb", (-100, -110), 18), lb("middleLb", (0, -110), 18), lb("bigLb", (100, -110), 18),
+            lb("pointtipLb", (0, -150), 16),
+        ]),
+        button("getbtn", "btn_yellow", 160, 60, (120, -250), [lb("btnLb")]),
+        sp("hadSp", "had_claimed", 160, 60, (120, -250), [lb("Label")], active=False),
+    ])
+
+
+def appoint_wnd():
+    return window("GuildPositionWnd", [
+        lb("titleLb", (0, 220), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 220)),
+        scroll(clip=(340, 340)),
+        node("PositionCell", None, [widget(400, 80)], [
+            button("appointbtn", "btn_blue", 200, 60, (-60, 0), [lb("btnLb")]),
+            lb("leftLb", (110, 0), 18),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
         "Guild/GuildJoinWnd": join_wnd(),
         "Guild/FlagCell": flag_cell(),
         "Guild/GuildCreateSuccessWnd": create_success_wnd(),
+        "Guild/GuildConstructionWnd": construction_wnd(),
+        "Guild/GuildConstructionRecordWnd": construction_record_wnd(),
+        "Guild/GuildShopWnd": shop_wnd(),
+        "Guild/GuildFuncWnd": func_wnd(),
+        "Guild/GuildChangePasswordWnd": password_wnd(),
+        "Guild/GuildExchangenoticeWnd": notice_wnd(),
+        "Guild/GuildQuitTipWnd": confirm_wnd("GuildQuitTipWnd", False),
+        "Guild/GuildDisbandTipWnd": confirm_wnd("GuildDisbandTipWnd", True),
+        "Guild/GuildTransTipWnd": confirm_wnd("GuildTransTipWnd", True),
+        "Guild/GuildLogWnd": log_wnd(),
+        "Guild/GuildManageWnd": manage_wnd(),
+        "Guild/GuildRankWnd": rank_wnd(),
+        "Guild/GuildMemberListWnd": member_list_wnd(),
+        "Guild/GuildWelfareWnd": welfare_wnd(),
+        "Guild/GuildPositionWnd": appoint_wnd(),
     }

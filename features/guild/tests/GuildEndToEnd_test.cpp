@@ -216,13 +216,6 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
     ASSERT_EQ(memberIds.size(), 2u);
     EXPECT_EQ(memberIds[0], CAPTAIN);
 
-    // The store is not built yet: its title leaves the window as it is, its parts shown.
-    tap(mgr.m_wnd->node("Shoper"));
-    runUntil([] { return false; }, 100);
-    EXPECT_EQ(mgr.m_wnd->chooseIndex(), 0);
-    EXPECT_TRUE(mgr.m_wnd->node("top")->activeSelf());
-    EXPECT_TRUE(mgr.m_wnd->node("memberbtn")->activeSelf());
-
     // The member button asks for the roster, which the guild now holds with both players in it.
     tap(mgr.m_wnd->gameObject()->findChild("memberbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().m_memberInfo.size() == 2u; })) << trace();

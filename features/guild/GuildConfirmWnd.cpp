@@ -1,0 +1,127 @@
+#include "features/guild/GuildConfirmWnd.h"
+
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild/GuildPasswordNoticeWnd.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+
+void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
+    widget::setText(label, UIUtils::lanStr(key, args));
+}
+
+void closeOnRelease(engine::GameObject* button, std::string_view name) {
+    if (!button) {
+        return;
+    }
+    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+            popWindowManager().hide(name, {});
+        }
+    };
+}
+
+template <class Wnd> void onSure(engine::GameObject* root, Wnd* wnd) {
+    engine::GameObject* go = widget::childAt(root, "surebtn");
+    if (!go) {
+        return;
+    }
+    engine::Ref<Wnd> self(wnd);
+    engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
+        if (Wnd* w = self.get()) {
+            w->onClickSure();
+        }
+    };
+}
+
+} // namespace
+
+void GuildQuitTipWnd::show() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_QUIT_TITLE_STR");
+    keyText(widget::labelAt(go, "surebtn/btnLb"), "GUILD_LANGUAGE_QUIT_BTN_SURE_STR");
+    keyText(widget::labelAt(go, "tipLb"), "GUILD_LANGUAGE_QUIT_TIP_STR");
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_QUIT_NAME);
+    onSure(go, this);
+}
+
+void GuildQuitTipWnd::onClickSure() {
+    guildManager().send_guild_quit_c2s();
+}
+
+void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* title, const char* sure) {
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), title);
+    keyText(widget::labelAt(go, "surebtn/btnLb"), sure);
+    keyText(widget::labelAt(go, "passwordLb"), "GUILD_LANGUAGE_DISBAND_PASSWORD_TIP_STR");
+    m_input = widget::at<engine::ui::UIInput>(go, "passwordInput");
+    if (m_input) {
+        m_input->setInputType(engine::ui::UIInput::InputType::Password);
+    }
+    closeOnRelease(widget::childAt(go, "btnClose"), wndName);
+    onSure(go, this);
+}
+
+void GuildPasswordTipWnd::onClickSure() {
+    const auto password = guildTypedText(m_input ? m_input->value() : std::string());
+    if (!password) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR"));
+        return;
+    }
+    sendWith(*password);
+}
+
+void GuildDisbandTipWnd::show() {
+    if (m_isinit) {
+        return;
+    }
+    initPassword(W::GUILD_DISBAND_NAME, "GUILD_LANGUAGE_DISBAND_TITLE_STR", "GUILD_LANGUAGE_DISBAND_BTN_SURE_STR");
+    keyText(widget::labelAt(gameObject(), "tipLb"), "GUILD_LANGUAGE_DISBAND_TIP_STR");
+}
+
+void GuildDisbandTipWnd::sendWith(const std::string& password) {
+    guildManager().send_guild_disband_c2s(password);
+}
+
+void GuildTransWnd::setData(GuildMemberInfoVoPtr data) {
+    if (!data) {
+        LoggerHelper::Error("GuildTransWnd: opened without the member; nothing is shown");
+        return;
+    }
+    if (!m_isinit) {
+        initPassword(W::GUILD_TRANSFORM_NAME, "GUILD_LANGUAGE_TRANSFORM_TITLE_STR",
+                     "GUILD_LANGUAGE_TRANSFORM_BTN_SURE_STR");
+    }
+    m_data = std::move(data);
+    keyText(widget::labelAt(gameObject(), "tipLb"), "GUILD_LANGUAGE_TRANSFORM_TIP_STR",
+            {engine::ui::text::escapeMarkup(m_data->p_roleInfo.rolename)});
+}
+
+void GuildTransWnd::sendWith(const std::string& password) {
+    if (m_data) {
+        guildManager().send_guild_transfer_leader_c2s(m_data->p_roleid, password);
+    }
+}
+
+} // namespace kt

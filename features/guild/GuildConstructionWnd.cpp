@@ -1,0 +1,328 @@
+#include "features/guild/GuildConstructionWnd.h"
+
+#include "core/Args.h"
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildFalgCell.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "tables/RowIds.h"
+#include "tables/guild_core.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using Tag = GuildDefine::GuildConstructionType;
+
+constexpr engine::Color rgb(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
+    widget::setText(label, UIUtils::lanStr(key, args));
+}
+
+void closeOnRelease(engine::GameObject* button, std::string_view name) {
+    if (!button) {
+        return;
+    }
+    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+            popWindowManager().hide(name, {});
+        }
+    };
+}
+
+void resTip(engine::GameObject* go, int32_t type) {
+    if (go) {
+        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+    }
+}
+
+// The tier ids of the table, ascending.
+std::vector<int32_t> tierIds() {
+    std::vector<int32_t> ids;
+    for (const auto& row : Proto::guild_donate_proto::Instance().table()) {
+        if (auto id = Proto::decimalRowId("guild_donate_proto", row.id)) {
+            ids.push_back(*id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
+// Tier cell.
+
+void GuildConstructionCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    resTip(widget::childAt(go, "phySp"), ResourceTypeDefine::PHYSICAL);
+    resTip(widget::childAt(go, "contributeSp"), ResourceTypeDefine::CONTRIBUTE);
+    resTip(widget::childAt(go, "expSp"), ResourceTypeDefine::GUILDEXP);
+    keyText(widget::labelAt(go, "hadSp/Label"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_HAD_CONSTRUCTION_STR");
+    if (engine::GameObject* btn = widget::childAt(go, "constructionbtn")) {
+        engine::Ref<GuildConstructionCell> self(this);
+        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+            if (self && self->is_havedata) {
+                guildManager().send_guild_donate_c2s(self->m_constructionId);
+            }
+        };
+    }
+}
+
+void GuildConstructionCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("GuildConstructionCell: a tier that is not a number is not shown");
+        return;
+    }
+    init();
+    m_constructionId = static_cast<int32_t>(*id);
+    const auto* row = Proto::guild_donate_proto::Instance().Find(int64_t{m_constructionId});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_donate_proto has no row {}; the tier is not shown", m_constructionId);
+        return;
+    }
+    is_havedata = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "nameLb"), std::string(row->name));
+    widget::setSprite(widget::spriteAt(go, "iconSp"), std::string(row->icon));
+    widget::setText(widget::labelAt(go, "phyLb"), "+" + std::to_string(row->addphy));
+    widget::setText(widget::labelAt(go, "contributeLb"), "+" + std::to_string(row->contribution));
+    widget::setText(widget::labelAt(go, "expLb"), "+" + std::to_string(row->addexp));
+    auto* costSp = widget::spriteAt(go, "costnode/costSp");
+    widget::setSprite(costSp, ResourceTypeDefine::getRespath(row->cost_type));
+    resTip(costSp ? costSp->gameObject() : nullptr, row->cost_type);
+    widget::setText(widget::labelAt(go, "costnode/costLb"), std::to_string(row->cost_num));
+    updateState();
+}
+
+void GuildConstructionCell::updateState() {
+    if (!is_havedata) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    engine::GameObject* btnGo = widget::childAt(go, "constructionbtn");
+    auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+    auto* btnLb = widget::labelAt(go, "constructionbtn/btnLb");
+    engine::GameObject* had = widget::childAt(go, "hadSp");
+    const int32_t tag = guildManager().GetConstructionTag();
+    const bool done = tag == m_constructionId;
+    widget::show(had, done);
+    widget::show(btnGo, !done);
+    if (done) {
+        return;
+    }
+    keyText(btnLb, "GUILD_LANGUAGE_CONSTRUCTION_BTN_CONSTRUCTION_STR");
+    const bool free = tag == static_cast<int32_t>(Tag::UNCONSTRUCTION);
+    if (btn) {
+        btn->setIsEnabled(free);
+    }
+    if (btnLb) {
+        btnLb->setColor(free ? rgb(255, 255, 255) : rgb(128, 128, 128));
+    }
+}
+
+// Donation window.
+
+void GuildConstructionWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR");
+    keyText(widget::labelAt(go, "left/recordbtn/btnLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_STR");
+    keyText(widget::labelAt(go, "left/levelstrLb"), "GUILD_LANGUAGE_GUILDMANAGER_LEVEL_STR");
+    if (engine::GameObject* flag = widget::childAt(go, "left/flagSp")) {
+        m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
+    }
+    engine::GameObject* tmpl = widget::childAt(go, "right/ConstructionCell");
+    engine::GameObject* holder = widget::childAt(go, "right/cells");
+    if (!tmpl || !holder) {
+        LoggerHelper::Error("GuildConstructionWnd: the layout has no tier cell or no place for them; no tier is shown");
+    } else {
+        tmpl->SetActive(false);
+        for (int32_t j = 0; j < CONSTRUCTION_NUM; ++j) {
+            engine::GameObject* cellGo = engine::Instantiate(tmpl, holder);
+            cellGo->SetActive(true);
+            cellGo->transform()->setLocalScale({1, 1, 1});
+            cellGo->transform()->setLocalPosition({static_cast<float>(j * 203 - 43), 0, 0});
+            m_cells.emplace_back(cellGo->AddComponent<GuildConstructionCell>());
+        }
+    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME);
+    if (engine::GameObject* record = widget::childAt(go, "left/recordbtn")) {
+        engine::ui::UIEventListener::get(record)->onClick = [](engine::GameObject*) {
+            guildManager().send_guild_query_donate_info_c2s();
+        };
+    }
+}
+
+void GuildConstructionWnd::setData(GuildData* data) {
+    if (!data) {
+        LoggerHelper::Error("GuildConstructionWnd: opened without the guild; nothing is shown");
+        return;
+    }
+    m_data = data;
+    m_ishavedata = true;
+    init();
+    initWnd();
+}
+
+void GuildConstructionWnd::initWnd() {
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+    if (m_flagcell) {
+        m_flagcell->setBadgeId(m_data->p_badge, false);
+    }
+    widget::setText(widget::labelAt(go, "left/levelLb"), std::to_string(m_data->p_guild_level));
+    updateExp();
+    const std::vector<int32_t> ids = tierIds();
+    for (size_t i = 0; i < ids.size() && i < m_cells.size(); ++i) {
+        if (m_cells[i]) {
+            m_cells[i]->SetData(GridData(ids[i]));
+        }
+    }
+}
+
+void GuildConstructionWnd::updateExp() {
+    engine::GameObject* go = gameObject();
+    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_level_proto has no row {}; the experience needed reads 0", m_data->p_guild_level);
+    }
+    const int32_t needed = row ? row->exp : 0;
+    widget::setText(widget::labelAt(go, "left/expLb"),
+                    std::to_string(m_data->p_guild_exp) + "/" + std::to_string(needed));
+    // The top level needs nothing more: its bar stays full.
+    const float value =
+        needed > 0 ? std::clamp(static_cast<float>(m_data->p_guild_exp) / static_cast<float>(needed), 0.0f, 1.0f)
+                   : 1.0f;
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+        bar->setValue(value);
+    }
+}
+
+void GuildConstructionWnd::onConstructionStateChange() {
+    if (!m_ishavedata) {
+        return;
+    }
+    updateExp();
+    for (const auto& cell : m_cells) {
+        if (cell) {
+            cell->updateState();
+        }
+    }
+}
+
+// Record window.
+
+void GuildConstructionRecordCell::SetData(const GridData& data) {
+    auto vo = data.as<const GuildDonateVo>();
+    if (!vo) {
+        LoggerHelper::Error("GuildConstructionRecordCell: a row that is not a donation is not shown");
+        return;
+    }
+    m_recordData = std::move(vo);
+    engine::GameObject* go = gameObject();
+    auto* nameLb = widget::labelAt(go, "nameLb");
+    widget::setText(nameLb, engine::ui::text::escapeMarkup(m_recordData->p_rolename));
+    RoleUtil::setRoleNameByTitle(nameLb, m_recordData->p_title);
+    keyText(widget::labelAt(go, "recordLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_TIP_STR",
+            {std::to_string(m_recordData->p_addexp)});
+}
+
+void GuildConstructionRecordWnd::reOpenWnd(const Args& list) {
+    using P = std::shared_ptr<const qz_net::guild_donate_info_s2c>;
+    if (argIs<P>(list, 0)) {
+        setData(std::any_cast<P>(list[0]));
+    }
+}
+
+GridDataId GuildConstructionRecordCell::GetDataId() {
+    return m_recordData ? GridDataId(int64_t{m_recordData->p_roleid}) : GridDataId{};
+}
+
+void GuildConstructionRecordWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR");
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_RECORD_NAME);
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "RecordCell");
+    if (!content || !tmpl) {
+        LoggerHelper::Error("GuildConstructionRecordWnd: the layout has no list or no row; nothing is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 460,
+                      .cellH = 40,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 248,
+                      .startY = -26,
+                      .riskDis = -10,
+                      .width = 480.0f,
+                      .height = 270.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {
+            cellGo->AddComponent<GuildConstructionRecordCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GuildConstructionRecordWnd::setData(std::shared_ptr<const qz_net::guild_donate_info_s2c> msg) {
+    if (!msg) {
+        LoggerHelper::Error("GuildConstructionRecordWnd: opened without the record; nothing is shown");
+        return;
+    }
+    init();
+    m_data.clear();
+    GridDataList rows;
+    for (const auto& log : msg->logs) {
+        m_data.push_back(std::make_shared<const GuildDonateVo>(log));
+        rows.emplace_back(m_data.back());
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,104 @@
+#pragma once
+// The guild's daily donation: the guild's name, badge, level and experience beside its three
+// donation tiers, each drawn by the day's donation (not yet, this one, another one); and the
+// record of who donated and how much experience each donation brought.
+#include "engine/Ref.h"
+#include "protocol/guild_donation.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UIProgressBar;
+} // namespace engine::ui
+
+class GuildData;
+class GuildFalgCell;
+class QVGridList;
+
+// One tier: its gains, its cost and its state for the day.
+class GuildConstructionCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildConstructionCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_constructionId); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_constructionId}); }
+    // Redraws the state from the manager's day tag.
+    void updateState();
+    int32_t constructionId() const { return m_constructionId; }
+
+private:
+    void init();
+    bool is_init = false;
+    bool is_havedata = false;
+    int32_t m_constructionId = 0;
+};
+
+class GuildConstructionWnd : public BaseWnd {
+public:
+    static constexpr int32_t CONSTRUCTION_NUM = 3;
+    std::string_view typeName() const override { return "GuildConstructionWnd"; }
+
+    // A missing guild is refused (logged).
+    void setData(GuildData* data);
+    void onConstructionStateChange();
+    const std::vector<engine::Ref<GuildConstructionCell>>& cells() const { return m_cells; }
+
+private:
+    void init();
+    void initWnd();
+    void updateExp();
+
+    std::vector<engine::Ref<GuildConstructionCell>> m_cells;
+    engine::Ref<GuildFalgCell> m_flagcell;
+    GuildData* m_data = nullptr;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+};
+
+struct GuildDonateVo {
+    explicit GuildDonateVo(const qz_net::gdonate_log& log)
+        : p_roleid(log.roleid), p_rolename(log.rolename), p_title(log.title), p_addexp(log.add_gexp) {}
+    int64_t p_roleid = 0;
+    std::string p_rolename;
+    int32_t p_title = 0;
+    int32_t p_addexp = 0;
+};
+using GuildDonateVoPtr = std::shared_ptr<const GuildDonateVo>;
+
+class GuildConstructionRecordCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildConstructionRecordCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_recordData); }
+    GridDataId GetDataId() override;
+
+private:
+    GuildDonateVoPtr m_recordData;
+};
+
+class GuildConstructionRecordWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildConstructionRecordWnd"; }
+    // The records in the reply's order; a missing reply is refused (logged).
+    void setData(std::shared_ptr<const qz_net::guild_donate_info_s2c> msg);
+    // A new reply while the window shows replaces the old one.
+    void reOpenWnd(const Args& list) override;
+    QVGridList* grid() const { return m_grid.get(); }
+    const std::vector<GuildDonateVoPtr>& records() const { return m_data; }
+
+private:
+    void init();
+    engine::Ref<QVGridList> m_grid;
+    std::vector<GuildDonateVoPtr> m_data;
+    bool m_isinit = false;
+};
+
+} // namespace kt

@@ -1,0 +1,87 @@
+#include "features/guild/GuildFuncWnd.h"
+
+#include "core/Services.h"
+#include "defs/GuildDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild/GuildServices.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using Tip = GuildDefine::GuildTipUpdateType;
+
+struct Entry {
+    const char* node;
+    const char* title;
+    const char* des;
+};
+constexpr Entry ENTRIES[3] = {
+    {"task", "GUILD_LANGUAGE_ACTIVITY_TASK_TITLE_STR", "GUILD_LANGUAGE_ACTIVITY_TASK_DES_STR"},
+    {"construction", "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR", "GUILD_LANGUAGE_FUNC_CONSTRUCTION_TIP_STR"},
+    {"welfare", "GUILD_LANGUAGE_WELFARE_TITLE_STR", "GUILD_LANGUAGE_FUNC_WELFARE_TIP_STR"},
+};
+
+template <class Fn> void onClick(engine::GameObject* go, Fn fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn](engine::GameObject*) { fn(); };
+    }
+}
+
+} // namespace
+
+void GuildFuncWnd::show() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    for (const Entry& e : ENTRIES) {
+        engine::GameObject* node = widget::childAt(go, e.node);
+        widget::setText(widget::labelAt(node, "nameLb"), UIUtils::lanStr(e.title));
+        widget::setText(widget::labelAt(node, "desLb"), UIUtils::lanStr(e.des));
+        widget::setText(widget::labelAt(node, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_FUNC_GO_BTN_STR"));
+    }
+    onClick(widget::childAt(go, "task/gobtn"),
+            [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
+    onClick(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
+    onClick(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(W::GUILD_FUNC_NAME, {});
+            }
+        };
+    }
+    updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
+    updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));
+}
+
+void GuildFuncWnd::updateTipVisible(int32_t type) {
+    if (!m_isinit) {
+        return;
+    }
+    switch (static_cast<Tip>(type)) {
+    case Tip::GUILD_DIS_CAN_REWARD:
+    case Tip::GUILD_DIS_HAVE_PENDING:
+    case Tip::GUILD_DIS_HAVE_GOING:
+        widget::show(widget::childAt(gameObject(), "task/gobtn/tipsp"),
+                     GuildHooks::callOr("guild bounties", &GuildServices::bountyHaveTips, false));
+        return;
+    case Tip::WELFARE:
+        widget::show(widget::childAt(gameObject(), "welfare/gobtn/tipsp"), guildManager().getIshaveCangetMelfare());
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,510 @@
+#include "features/guild/GuildMangerWnd.h"
+
+#include "core/Global.h"
+#include "core/Services.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/GuildDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildFalgCell.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/player/MainCharManager.h"
+#include "tables/guild_core.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using D = GuildDefine;
+using Tab = GuildDefine::GuildManagerWndTab;
+
+void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
+    widget::setText(label, UIUtils::lanStr(key, args));
+}
+
+template <class Fn> void onClick(engine::GameObject* go, Fn fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn](engine::GameObject*) { fn(); };
+    }
+}
+
+void inspect(const std::string& name) {
+    if (Global::checkotherMgr) {
+        Global::checkotherMgr->send_inspect_role_base_c2s(name, 0);
+    }
+}
+
+std::string positionName(int32_t position) {
+    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{position});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the position is not named", position);
+        return {};
+    }
+    return std::string(row->name);
+}
+
+void drawRole(engine::GameObject* go, const qz_net::display_role& role, int64_t fight) {
+    RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);
+    RoleUtil::setRoleIconSp(widget::spriteAt(go, "headnode/headSp"), role.icon);
+    auto* name = widget::labelAt(go, "nameLb");
+    widget::setText(name, engine::ui::text::escapeMarkup(role.rolename));
+    RoleUtil::setRoleNameByTitle(name, role.role_title);
+    widget::setText(widget::labelAt(go, "levelLb"), std::to_string(role.rolelevel));
+    auto* fightLb = widget::labelAt(go, "fightLb");
+    widget::setText(fightLb, std::to_string(fight));
+    UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
+}
+
+} // namespace
+
+std::string guildOfflineText(int32_t seconds) {
+    const int32_t t = std::max(0, seconds);
+    if (t < 3600) {
+        return UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR", {std::to_string(t / 60)});
+    }
+    if (t < 86400) {
+        return UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR", {std::to_string(t / 3600)});
+    }
+    return UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR", {std::to_string(t / 86400)});
+}
+
+// Member row.
+
+void GuildMemberCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    for (const char* icon : {"todaySp", "totalSp"}) {
+        if (engine::GameObject* sp = widget::childAt(go, icon)) {
+            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::CONTRIBUTE, 80, true);
+        }
+    }
+    keyText(widget::labelAt(go, "todaystrLb"), "GUILD_LANGUAGE_GUILDMANAGER_TODAY_CONTRIBUTION_STR");
+    keyText(widget::labelAt(go, "totalstrLb"), "GUILD_LANGUAGE_GUILDMANAGER_TOTAL_CONTRIBUTION_STR");
+    keyText(widget::labelAt(go, "actionbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_ACTION_STR");
+    keyText(widget::labelAt(go, "online/Label"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
+    keyText(widget::labelAt(go, "offline/strLb"), "GUILD_LANGUAGE_GUILDMANAGER_LAST_LOGIN_STR");
+    engine::Ref<GuildMemberCell> self(this);
+    onClick(widget::childAt(go, "actionbtn"), [self] {
+        if (self && self->m_data) {
+            openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{self->m_data});
+        }
+    });
+    onClick(widget::childAt(go, "headnode"), [self] {
+        if (self && self->m_data) {
+            inspect(self->m_data->p_roleInfo.rolename);
+        }
+    });
+}
+
+void GuildMemberCell::SetData(const GridData& data) {
+    auto vo = data.as<GuildMemberInfoVo>();
+    if (!vo) {
+        LoggerHelper::Error("GuildMemberCell: a row that is not a member is not shown");
+        return;
+    }
+    init();
+    m_data = std::move(vo);
+    engine::GameObject* go = gameObject();
+    drawRole(go, m_data->p_roleInfo, m_data->p_fightforce);
+    widget::setText(widget::labelAt(go, "todayLb"), std::to_string(m_data->p_contribute_today));
+    widget::setText(widget::labelAt(go, "totalLb"), std::to_string(m_data->p_contribute_total));
+    widget::setText(widget::labelAt(go, "positionLb"), positionName(m_data->p_position));
+    const bool online = m_data->p_offline_time == 0;
+    widget::show(widget::childAt(go, "online"), online);
+    widget::show(widget::childAt(go, "offline"), !online);
+    if (!online) {
+        widget::setText(widget::labelAt(go, "offline/timeLb"), guildOfflineText(m_data->p_offline_time));
+    }
+    const int64_t me = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    widget::show(widget::childAt(go, "actionbtn"), m_data->p_roleid != me);
+}
+
+void GuildMemberCell::onMemberChange(int32_t type) {
+    if (m_data && type == D::GUILD_ATTR_POSITION) {
+        widget::setText(widget::labelAt(gameObject(), "positionLb"), positionName(m_data->p_position));
+    }
+}
+
+// Application row.
+
+void GuildApplyCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
+    keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
+    engine::Ref<GuildApplyCell> self(this);
+    onClick(widget::childAt(go, "agreebtn"), [self] {
+        if (self && self->m_data) {
+            guildManager().send_guild_accept_apply_c2s(self->m_data->p_roleid);
+        }
+    });
+    onClick(widget::childAt(go, "refusebtn"), [self] {
+        if (self && self->m_data) {
+            guildManager().send_guild_refuse_apply_c2s(self->m_data->p_roleid);
+        }
+    });
+    onClick(widget::childAt(go, "headnode"), [self] {
+        if (self && self->m_data) {
+            inspect(self->m_data->p_roleInfo.rolename);
+        }
+    });
+}
+
+void GuildApplyCell::SetData(const GridData& data) {
+    auto vo = data.as<GuildApplyInfoVo>();
+    if (!vo) {
+        LoggerHelper::Error("GuildApplyCell: a row that is not an application is not shown");
+        return;
+    }
+    init();
+    m_data = std::move(vo);
+    drawRole(gameObject(), m_data->p_roleInfo, m_data->p_fightforce);
+}
+
+// Panels.
+
+void GuildListPanel::initList(const char* cellName, bool members) {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, cellName);
+    if (!content || !tmpl) {
+        LoggerHelper::ErrorF("{}: the layout has no list or no row; nothing is listed", typeName());
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = 119,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 273,
+                      .startY = -67,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 273.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    grid->OnCreateCell.add([members](engine::GameObject* cellGo) {
+        if (!cellGo) {
+            return;
+        }
+        if (members && !cellGo->GetComponent<GuildMemberCell>()) {
+            cellGo->AddComponent<GuildMemberCell>();
+        } else if (!members && !cellGo->GetComponent<GuildApplyCell>()) {
+            cellGo->AddComponent<GuildApplyCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GuildMemberPanel::setData(const std::vector<GuildMemberInfoVoPtr>& list) {
+    initList("MemberCell", true);
+    if (m_grid) {
+        m_grid->SetData(GridDataList(list.begin(), list.end()));
+    }
+}
+
+void GuildMemberPanel::onAddMemberData() {
+    if (m_isinit) {
+        setData(guildManager().getGuildMemberInfos());
+    }
+}
+
+void GuildMemberPanel::onDeleteMemberData(const GuildMemberInfoVoPtr& member) {
+    if (m_isinit && m_grid && member) {
+        m_grid->RemoveCellByData(GridData(member));
+    }
+}
+
+void GuildMemberPanel::onMemberChange(int64_t roleId, int32_t type) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<GuildMemberCell*>(m_grid->GetCellById(GridDataId(roleId)))) {
+        cell->onMemberChange(type);
+    }
+}
+
+void GuildApplyPanel::setData(const std::vector<GuildApplyInfoVoPtr>& list) {
+    initList("ApplyCell", false);
+    if (m_grid) {
+        m_grid->SetData(GridDataList(list.begin(), list.end()));
+    }
+}
+
+void GuildApplyPanel::onDeleteApplyData(int64_t roleId) {
+    if (!m_isinit || !m_grid || !m_grid->getDatas()) {
+        return;
+    }
+    for (const GridData& d : *m_grid->getDatas()) {
+        if (auto vo = d.as<GuildApplyInfoVo>(); vo && vo->p_roleid == roleId) {
+            const GridData gone = d;
+            m_grid->RemoveCellByData(gone);
+            return;
+        }
+    }
+}
+
+// Window.
+
+void GuildMangerWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* flag = widget::childAt(go, "left/flagSp")) {
+        m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
+    }
+    if (engine::GameObject* members = widget::childAt(go, "right/member")) {
+        m_memberPanel = members->AddComponent<GuildMemberPanel>();
+    }
+    if (engine::GameObject* applies = widget::childAt(go, "right/apply")) {
+        m_applyPanel = applies->AddComponent<GuildApplyPanel>();
+    }
+    keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_GUILDMANAGER_TITLE_STR");
+    keyText(widget::labelAt(go, "right/memberbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_MEMBER_STR");
+    keyText(widget::labelAt(go, "right/applybtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_APPLY_STR");
+    keyText(widget::labelAt(go, "left/changebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_CHANGE_STR");
+    keyText(widget::labelAt(go, "left/levelstrLb"), "GUILD_LANGUAGE_GUILDMANAGER_LEVEL_STR");
+    keyText(widget::labelAt(go, "bottom/logbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_LOG_STR");
+    keyText(widget::labelAt(go, "left/rankbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_RANK_STR");
+    keyText(widget::labelAt(go, "bottom/posbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_INPROVE_STR");
+    keyText(widget::labelAt(go, "bottom/passwordbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_PASSWORD_STR");
+    const std::string leader = UIUtils::lanStr("GUILD_LANGUAGE_GUILD_LEADER_STR");
+    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
+    auto* caption = widget::labelAt(go, "left/leaderstrLb");
+    widget::setText(caption, GameLanguageManager::Instance().isArabic() ? colon + leader : leader + colon);
+    if (auto* name = widget::labelAt(go, "left/leaderLb"); name && caption) {
+        const engine::Vector3 at = caption->transform()->localPosition();
+        name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});
+    }
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(W::GUILD_MANAGER_WND_NAME, {});
+            }
+        };
+    }
+    engine::Ref<GuildMangerWnd> self(this);
+    onClick(widget::childAt(go, "right/memberbtn"), [self] {
+        if (self) {
+            self->onSelectTab(static_cast<int32_t>(Tab::Member));
+        }
+    });
+    onClick(widget::childAt(go, "right/applybtn"), [self] {
+        if (self) {
+            self->onSelectTab(static_cast<int32_t>(Tab::Apply));
+        }
+    });
+    onClick(widget::childAt(go, "left/leaderLb"), [self] {
+        if (self && self->m_data) {
+            inspect(self->m_data->p_leadername);
+        }
+    });
+    onClick(widget::childAt(go, "left/changebtn"), [] {
+        GuildManager& mgr = guildManager();
+        if (mgr.getIshaveCompetence(D::GuildOptType::CHANGEBADGE)) {
+            mgr.send_guild_query_own_pay_badge_c2s();
+        } else {
+            flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_LIMIT_TIP_STR"));
+        }
+    });
+    onClick(widget::childAt(go, "left/rankbtn"), [] { guildManager().send_guild_query_rank_c2s(); });
+    onClick(widget::childAt(go, "bottom/logbtn"), [] { guildManager().send_guild_query_log_c2s(); });
+    onClick(widget::childAt(go, "bottom/posbtn"), [] { guildManager().send_guild_query_promote_info_c2s(); });
+    onClick(widget::childAt(go, "bottom/quitbtn"), [] {
+        openGuildWindow(guildManager().IsGuildLeader() ? W::GUILD_DISBAND_NAME : W::GUILD_QUIT_NAME, {});
+    });
+    onClick(widget::childAt(go, "bottom/passwordbtn"), [] { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
+    updateTipVisible(static_cast<int32_t>(D::GuildTipUpdateType::APPLY));
+}
+
+void GuildMangerWnd::setData(GuildData* data, int32_t chooseIndex) {
+    if (!data) {
+        LoggerHelper::Error("GuildMangerWnd: opened without the guild; nothing is shown");
+        return;
+    }
+    m_data = data;
+    init();
+    m_ishavedata = true;
+    initWnd(chooseIndex);
+}
+
+void GuildMangerWnd::initWnd(int32_t chooseIndex) {
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+    if (m_flagcell) {
+        m_flagcell->setBadgeId(m_data->p_badge, false);
+    }
+    widget::setText(widget::labelAt(go, "left/levelLb"), std::to_string(m_data->p_guild_level));
+    drawLeader();
+    drawExp();
+    widget::show(widget::childAt(go, "left/changebtn"), guildManager().getIshaveCompetence(D::GuildOptType::CHANGEBADGE));
+    drawCount();
+    const bool leader = m_data->p_position == static_cast<int32_t>(D::Position::PRESIDENT);
+    widget::show(widget::childAt(go, "bottom/passwordbtn"), leader);
+    keyText(widget::labelAt(go, "bottom/quitbtn/btnLb"),
+            leader ? "GUILD_LANGUAGE_GUILDMANAGER_BTN_DISBAND_STR" : "GUILD_LANGUAGE_GUILDMANAGER_BTN_QUIT_STR");
+    onSelectTab(chooseIndex);
+}
+
+void GuildMangerWnd::drawLeader() {
+    auto* name = widget::labelAt(gameObject(), "left/leaderLb");
+    widget::setText(name, engine::ui::text::escapeMarkup(m_data->p_leadername));
+    if (m_data->p_leadertitle != 0) {
+        RoleUtil::setRoleNameByTitle(name, m_data->p_leadertitle);
+    }
+}
+
+void GuildMangerWnd::drawExp() {
+    if (m_data->p_guild_level == 0) {
+        return;
+    }
+    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_level_proto has no row {}; the experience is not shown", m_data->p_guild_level);
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "left/expLb"), std::to_string(m_data->p_guild_exp) + "/" + std::to_string(row->exp));
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+        // The top level needs no more: its bar stays full.
+        bar->setValue(row->exp > 0 ? static_cast<float>(m_data->p_guild_exp) / static_cast<float>(row->exp) : 1.0f);
+    }
+}
+
+void GuildMangerWnd::drawCount() {
+    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", m_data->p_guild_level);
+    }
+    widget::setText(widget::labelAt(gameObject(), "right/numLb"),
+                    "(" + std::to_string(m_data->p_member_count) + "/" + std::to_string(row ? row->maxnum : 0) + ")");
+}
+
+void GuildMangerWnd::onSelectTab(int32_t index) {
+    if (!m_ishavedata) {
+        return;
+    }
+    if (index == static_cast<int32_t>(Tab::Apply) && !guildManager().getIshaveCompetence(D::GuildOptType::ADDMEMBER)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_CANNOTAPPIONT_STR"));
+        return;
+    }
+    m_currentTab = index;
+    engine::GameObject* go = gameObject();
+    const char* buttons[2] = {"right/memberbtn", "right/applybtn"};
+    for (int32_t i = 0; i < 2; ++i) {
+        engine::GameObject* btn = widget::childAt(go, buttons[i]);
+        widget::setSprite(widget::spriteAt(btn, "Sprite"),
+                          i == index ? "jiugongge_shangyeqian_dq" : "jiugongge_shangyeqian_ct");
+        if (auto* lb = widget::labelAt(btn, "btnLb")) {
+            lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
+        }
+    }
+    const bool members = index == static_cast<int32_t>(Tab::Member);
+    widget::show(widget::childAt(go, "right/member"), members);
+    widget::show(widget::childAt(go, "right/apply"), !members);
+    if (members && m_memberPanel) {
+        m_memberPanel->setData(m_data->getGuildMemberInfos());
+    } else if (!members && m_applyPanel) {
+        m_applyPanel->setData(m_data->getGuildApplyInfos());
+    }
+}
+
+void GuildMangerWnd::onAttrChange(int32_t key) {
+    if (!m_ishavedata) {
+        return;
+    }
+    switch (key) {
+    case D::GUILD_ATTR_LEVEL:
+        widget::setText(widget::labelAt(gameObject(), "left/levelLb"), std::to_string(m_data->p_guild_level));
+        return;
+    case D::GUILD_ATTR_EXP:
+        drawExp();
+        return;
+    case D::GUILD_ATTR_BADGE:
+        if (m_flagcell) {
+            m_flagcell->setBadgeId(m_data->p_badge, false);
+        }
+        return;
+    case D::GUILD_ATTR_MEMBERCOUNT:
+        drawCount();
+        return;
+    case D::GUILD_ATTR_LEADER_TITLE:
+    case D::GUILD_ATTR_LEADERNAME:
+        drawLeader();
+        return;
+    case D::GUILD_ATTR_NAME:
+        widget::setText(widget::labelAt(gameObject(), "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+        return;
+    default:
+        return;
+    }
+}
+
+void GuildMangerWnd::onAddMemberData() {
+    if (m_memberPanel) {
+        m_memberPanel->onAddMemberData();
+    }
+}
+
+void GuildMangerWnd::onDeleteMemberData(const GuildMemberInfoVoPtr& member) {
+    if (m_memberPanel) {
+        m_memberPanel->onDeleteMemberData(member);
+    }
+}
+
+void GuildMangerWnd::onMemberChange(int64_t roleId, int32_t type) {
+    if (m_memberPanel) {
+        m_memberPanel->onMemberChange(roleId, type);
+    }
+}
+
+void GuildMangerWnd::onDeleteApplyData(int64_t roleId) {
+    if (m_applyPanel) {
+        m_applyPanel->onDeleteApplyData(roleId);
+    }
+}
+
+void GuildMangerWnd::updateTipVisible(int32_t type) {
+    if (m_isinit && type == static_cast<int32_t>(D::GuildTipUpdateType::APPLY)) {
+        widget::show(widget::childAt(gameObject(), "right/applybtn/tipsp"), guildManager().getIshaveApply());
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,164 @@
+#include "features/guild/GuildPasswordNoticeWnd.h"
+
+#include "core/Services.h"
+#include "core/lang/ArabicSupport.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/GuildDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/guild/GuildManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using D = GuildDefine;
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+void tip(const char* key) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+}
+
+void closeOnRelease(engine::GameObject* button, std::string_view name) {
+    if (!button) {
+        return;
+    }
+    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+            popWindowManager().hide(name, {});
+        }
+    };
+}
+
+template <class Wnd> void onClick(engine::GameObject* go, Wnd* wnd, void (Wnd::*fn)()) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Wnd> self(wnd);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Wnd* w = self.get()) {
+            (w->*fn)();
+        }
+    };
+}
+
+} // namespace
+
+std::optional<std::string> guildTypedText(const std::string& typed) {
+    std::string text = engine::ui::text::stripMarkup(typed);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    return text;
+}
+
+// Password.
+
+void GuildChangePasswordWnd::show() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_TITLE_STR");
+    keyText(widget::labelAt(go, "surebtn/btnLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_BTN_SURE_STR");
+    keyText(widget::labelAt(go, "tipLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_TIP_STR");
+    keyText(widget::labelAt(go, "originLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_ORIGION_PW_STR");
+    keyText(widget::labelAt(go, "newLb"), "GUILD_LANGUAGE_CHANGEPASSWORD_NEW_PW_STR");
+    m_origin = widget::at<engine::ui::UIInput>(go, "originInput");
+    m_new = widget::at<engine::ui::UIInput>(go, "newInput");
+    // Passwords are not shown while typed.
+    for (auto* input : {m_origin.get(), m_new.get()}) {
+        if (input) {
+            input->setInputType(engine::ui::UIInput::InputType::Password);
+        }
+    }
+    if (m_new) {
+        m_new->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_CHANGEPASSWORD_DEFAULT_NEW_STR"));
+    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPASSWORD_NAME);
+    onClick(widget::childAt(go, "surebtn"), this, &GuildChangePasswordWnd::onClickSure);
+}
+
+void GuildChangePasswordWnd::onClickSure() {
+    const auto current = guildTypedText(m_origin ? m_origin->value() : std::string());
+    if (!current) {
+        tip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
+        return;
+    }
+    const auto next = guildTypedText(m_new ? m_new->value() : std::string());
+    if (!next) {
+        tip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
+        return;
+    }
+    guildManager().send_guild_modify_pw_c2s(*current, *next);
+}
+
+// Notice.
+
+void GuildExchangenoticeWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    m_input = widget::at<engine::ui::UIInput>(go, "noticeInput");
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME);
+    onClick(widget::childAt(go, "surebtn"), this, &GuildExchangenoticeWnd::onClickSure);
+}
+
+bool GuildExchangenoticeWnd::readOnly() const {
+    return m_kind == static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER) ||
+           !guildManager().getIshaveCompetence(D::GuildOptType::CHANGENOTICE);
+}
+
+void GuildExchangenoticeWnd::setData(const std::string& notice, int32_t kind) {
+    init();
+    m_notice = notice;
+    m_kind = kind;
+    engine::GameObject* go = gameObject();
+    if (m_input) {
+        m_input->setValue(notice);
+    }
+    keyText(widget::labelAt(go, "titleLb"), kind == static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)
+                                                ? "GUILD_LANGUAGE_CHANGE_OTHER_NOTICE_TITLE_STR"
+                                                : "GUILD_LANGUAGE_CHANGE_NOTICE_TITLE_STR");
+    const bool locked = readOnly();
+    if (auto* collider = m_input ? m_input->gameObject()->GetComponent<engine::ui::BoxCollider>() : nullptr) {
+        collider->setEnabled(!locked);
+    }
+    keyText(widget::labelAt(go, "surebtn/btnLb"),
+            locked ? "GUILD_LANGUAGE_CHANGE_NOTICE_SURE_BTN_STR" : "GUILD_LANGUAGE_CHANGE_NOTICE_CHANGE_BTN_STR");
+}
+
+void GuildExchangenoticeWnd::onClickSure() {
+    if (readOnly()) {
+        popWindowManager().hide(W::GUILD_CHANGE_NOTICE_NAME, {});
+        return;
+    }
+    const auto notice = guildTypedText(m_input ? m_input->value() : std::string());
+    if (!notice) {
+        tip("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR");
+        return;
+    }
+    guildManager().send_guild_modify_notice_c2s(*notice);
+}
+
+} // namespace kt

@@ -1,0 +1,270 @@
+#include "features/guild/GuildShopWnd.h"
+
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/guild/GuildManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "tables/charge_gift.h"
+#include "tables/RowIds.h"
+#include "tables/guild_core.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+
+constexpr engine::Color rgb(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+void showRes(engine::ui::UISprite* sp, int32_t type) {
+    widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
+    if (sp) {
+        sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
+    }
+}
+
+int64_t held(int32_t type) {
+    const int32_t attr = ResourceTypeDefine::getTabType(type);
+    return attr == 0 ? 0 : mainCharManager().getAttrValueInt64(attr);
+}
+
+} // namespace
+
+// Goods cell.
+
+void GuildShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "salenode/buybtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BUY_BTN_STR"));
+    widget::setText(widget::labelAt(go, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+    if (engine::GameObject* btn = widget::childAt(go, "salenode/buybtn")) {
+        engine::Ref<GuildShopCell> self(this);
+        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+            if (self && self->is_havedata) {
+                guildManager().send_guild_store_buy_c2s(self->m_shopId);
+            }
+        };
+    }
+    mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
+                                           World::AttrListener::of(this, &GuildShopCell::onContributeChange));
+    m_listening = true;
+}
+
+void GuildShopCell::_OnDestroy() {
+    if (m_listening) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
+                                                 World::AttrListener::of(this, &GuildShopCell::onContributeChange));
+        m_listening = false;
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+void GuildShopCell::onContributeChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updateState();
+}
+
+void GuildShopCell::SetData(const GridData& data) {
+    std::optional<int64_t> id = data.asNumber();
+    if (const std::string* text = data.asText()) {
+        const auto number = Proto::decimalRowId("guild_store_proto", *text);
+        id = number ? std::optional<int64_t>(*number) : std::nullopt;
+    }
+    if (!id) {
+        LoggerHelper::Error("GuildShopCell: goods that are not a number are not shown");
+        return;
+    }
+    init();
+    m_shopId = static_cast<int32_t>(*id);
+    const auto* row = Proto::guild_store_proto::Instance().Find(int64_t{m_shopId});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_store_proto has no row {}; the goods are not shown", m_shopId);
+        is_havedata = false;
+        return;
+    }
+    is_havedata = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "nameLb"), std::string(row->name));
+    widget::setSprite(widget::spriteAt(go, "boxSp"), std::string(row->icon));
+    updateState();
+}
+
+void GuildShopCell::updateState() {
+    if (!is_havedata) {
+        return;
+    }
+    const auto* row = Proto::guild_store_proto::Instance().Find(int64_t{m_shopId});
+    if (!row) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    const int32_t total = static_cast<int32_t>(row->reward_counts.size());
+    const int32_t bought = guildManager().GetBoughtTimes(m_shopId);
+    // Goods the store's list does not name count as not bought yet; a price list shorter than the
+    // rewards sells out where its prices end.
+    const int32_t n = bought < 0 ? 0 : bought;
+    const bool onSale = n < total && n < static_cast<int32_t>(row->needres_counts.size());
+    widget::show(widget::childAt(go, "salenode"), onSale);
+    widget::show(widget::childAt(go, "sellout"), !onSale);
+    widget::setText(widget::labelAt(go, "leftLb"),
+                    UIUtils::lanStr("GUILD_LANGUAGE_LEFT_TIME_STR", {std::to_string(n) + "/" + std::to_string(total)}));
+    if (!onSale) {
+        return;
+    }
+    const size_t at = static_cast<size_t>(n);
+    widget::setText(widget::labelAt(go, "salenode/rewardstrLb"),
+                    UIUtils::lanStr("GUILD_LANGUAGE_REWARD_STR", {ItemUtil::getItemName(row->reward_type)}));
+    showRes(widget::spriteAt(go, "salenode/rewardSp"), row->reward_type);
+    widget::setText(widget::labelAt(go, "salenode/rewardLb"), std::to_string(row->reward_counts[at]));
+    widget::setText(widget::labelAt(go, "salenode/pricestrLb"),
+                    ItemUtil::getItemName(row->needres_type) + UIUtils::lanStr("Common_ChineseMaohao_STR"));
+    showRes(widget::spriteAt(go, "salenode/priceSp"), row->needres_type);
+    const int32_t price = row->needres_counts[at];
+    auto* priceLb = widget::labelAt(go, "salenode/priceLb");
+    widget::setText(priceLb, std::to_string(price));
+    if (priceLb) {
+        priceLb->setColor(held(row->needres_type) < price ? rgb(239, 36, 36) : rgb(26, 221, 21));
+    }
+    placeAfter("salenode/rewardstrLb", "salenode/rewardSp", "salenode/rewardLb");
+    placeAfter("salenode/pricestrLb", "salenode/priceSp", "salenode/priceLb");
+}
+
+// The captions' widths change with the language: the sprite and the amount follow the caption.
+void GuildShopCell::placeAfter(const char* caption, const char* sprite, const char* label) {
+    engine::GameObject* go = gameObject();
+    auto* cap = widget::labelAt(go, caption);
+    auto* sp = widget::spriteAt(go, sprite);
+    auto* lb = widget::labelAt(go, label);
+    if (!cap || !sp || !lb) {
+        return;
+    }
+    const engine::Vector3 c = cap->transform()->localPosition();
+    const engine::Vector3 s = sp->transform()->localPosition();
+    const float spX = c.x + static_cast<float>(cap->width()) + static_cast<float>(sp->width() / 2);
+    sp->transform()->setLocalPosition({spX, s.y, 0});
+    lb->transform()->setLocalPosition({spX + static_cast<float>(sp->width() / 2) - 4, c.y, 0});
+}
+
+// Window.
+
+void GuildShopWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
+                                                  ResourceTypeDefine::CONTRIBUTE, false, 0);
+    }
+    widget::setText(widget::labelAt(go, "titlenode/titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_1"));
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "contributecell");
+    if (!content || !tmpl) {
+        LoggerHelper::Error("GuildShopWnd: the layout has no list or no goods cell; nothing is sold");
+    } else {
+        tmpl->SetActive(false);
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                          .cellW = 361,
+                          .cellH = 442,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 215,
+                          .startY = -146,
+                          .width = 740.0f,
+                          .height = 500.0f,
+                          .changePageDis = 150,
+                          .canDrag = false,
+                          .cellPrefabObj = tmpl,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+            if (cellGo && !cellGo->GetComponent<GuildShopCell>()) {
+                cellGo->AddComponent<GuildShopCell>();
+            }
+        });
+        grid->init();
+        m_grid = grid;
+    }
+    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                popWindowManager().hide(W::GUILD_SHOP_NAME, {});
+            }
+        };
+    }
+}
+
+void GuildShopWnd::show() {
+    init();
+    const auto* refresh = Proto::refresh_time_proto::Instance().Find(REFRESH_ROW);
+    if (!refresh) {
+        LoggerHelper::ErrorF("refresh_time_proto has no row {}; the refresh time reads 0", REFRESH_ROW);
+    }
+    widget::setText(widget::labelAt(gameObject(), "refreshLb"),
+                    UIUtils::lanStr("GUILD_LANGUAGE_REFRESH_TIME_STR", {std::to_string(refresh ? refresh->time : 0)}));
+    if (!m_grid) {
+        return;
+    }
+    GridDataList ids;
+    for (const auto& row : Proto::guild_store_proto::Instance().table()) {
+        ids.emplace_back(std::string(row.id));
+    }
+    m_grid->SetData(std::move(ids));
+}
+
+GuildShopCell* GuildShopWnd::cellOf(int32_t shopId) const {
+    if (!m_grid) {
+        return nullptr;
+    }
+    for (QVBaseCell* cell : m_grid->GetAllCells()) {
+        if (auto* shop = dynamic_cast<GuildShopCell*>(cell); shop && shop->shopId() == shopId) {
+            return shop;
+        }
+    }
+    return nullptr;
+}
+
+void GuildShopWnd::refreshWnd() {
+    if (!m_grid) {
+        return;
+    }
+    for (QVBaseCell* cell : m_grid->GetAllCells()) {
+        if (auto* shop = dynamic_cast<GuildShopCell*>(cell)) {
+            shop->updateState();
+        }
+    }
+}
+
+void GuildShopWnd::refreshOneCell(int32_t shopId) {
+    if (GuildShopCell* cell = cellOf(shopId)) {
+        cell->updateState();
+    }
+}
+
+// The store's title tip changes nothing on a purchase: the manager's tip names what was bought.
+void GuildShopWnd::onBuySuccess(const qz_net::guild_store_buy_success_s2c&) {}
+
+} // namespace kt

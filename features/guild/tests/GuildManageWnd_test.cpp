@@ -1,0 +1,161 @@
+// The manage window on its shipped layout: offline times at their boundaries, the tabs and the
+// application right, the leader's and a member's bottom row, the own row without an action
+// button, and the roster and applications as the server changes them.
+#include "features/guild/tests/GuildTestSupport.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "engine/Console.h"
+#include "engine/ui/UILabel.h"
+#include "features/guild/GuildMangerWnd.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t ME = 700;
+
+class GuildManageWndTest : public testing::GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        engine::Console::setCapture(true);
+        assets->fixtures["Prefabs/UI/Guild/GuildManageWnd.prefab"] =
+            "../../../content/Prefabs/UI/Guild/GuildManageWnd.prefab";
+        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(ME));
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        GuildTest::TearDown();
+    }
+    GuildMangerWnd* open(int32_t position, std::vector<qz_net::guild_member_info> members, Args args = {}) {
+        joinGuild(70, position);
+        qz_net::guild_info_s2c info;
+        info.members = std::move(members);
+        guild().data().initMemberData(info);
+        auto* w = dynamic_cast<GuildMangerWnd*>(openWnd("GuildManageWnd", args));
+        frame();
+        return w;
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeSelf();
+    }
+    static std::vector<int64_t> rows(QVGridList* grid) {
+        std::vector<int64_t> ids;
+        if (const GridDataList* d = grid ? grid->getDatas() : nullptr) {
+            for (const auto& item : *d) {
+                if (auto m = item.as<GuildMemberInfoVo>()) {
+                    ids.push_back(m->p_roleid);
+                } else if (auto a = item.as<GuildApplyInfoVo>()) {
+                    ids.push_back(a->p_roleid);
+                }
+            }
+        }
+        return ids;
+    }
+    static bool tipQueued(const std::string& text) {
+        const auto& queued = flyWordManager().m_tipsList;
+        return std::find(queued.begin(), queued.end(), text) != queued.end();
+    }
+};
+
+TEST_F(GuildManageWndTest, OfflineTimesAtTheirBoundaries) {
+    struct Case {
+        int32_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {59, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)"},   {60, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(1)"},
+        {3599, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(59)"}, {3600, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)"},
+        {86399, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(23)"}, {86400, "ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR(1)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(guildOfflineText(c.seconds), c.text) << c.seconds;
+    }
+}
+
+TEST_F(GuildManageWndTest, RosterRowsAndTheBottomRowByPosition) {
+    auto away = testing::guildMember(20, 6);
+    away.offline_time = 3600;
+    GuildMangerWnd* w = open(1, {testing::guildMember(ME, 1), away, testing::guildMember(10, 6)});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->currentTab(), 0);
+    QVGridList* grid = w->memberPanel()->grid();
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{ME, 10, 20})) << "positions first, then role ids";
+    engine::GameObject* mine = grid->GetCellById(GridDataId(ME))->gameObject();
+    engine::GameObject* theirs = grid->GetCellById(GridDataId(int64_t{20}))->gameObject();
+    EXPECT_FALSE(shown(mine, "actionbtn"));
+    EXPECT_TRUE(shown(theirs, "actionbtn"));
+    EXPECT_TRUE(shown(mine, "online"));
+    EXPECT_TRUE(shown(theirs, "offline"));
+    EXPECT_EQ(text(theirs, "offline/timeLb"), "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)");
+    EXPECT_EQ(text(theirs, "positionLb"), "Member");
+    EXPECT_TRUE(shown(w->gameObject(), "bottom/passwordbtn"));
+    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_DISBAND_STR");
+
+    // A promotion keeps the row's place; a newcomer redraws the roster in order; a leaver's row goes.
+    qz_net::guild_update_member_position_s2c up;
+    qz_net::guild_mpos pos;
+    pos.roleid = 20;
+    pos.position = 2;
+    up.pos_list = {pos};
+    receive(up);
+    EXPECT_EQ(text(theirs, "positionLb"), "Second");
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{ME, 10, 20}));
+    qz_net::guild_info_add_member_s2c add;
+    add.member = testing::guildMember(5, 6);
+    receive(add);
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{ME, 20, 5, 10}));
+    qz_net::guild_delete_member_data_s2c del;
+    del.roleid = 5;
+    receive(del);
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{ME, 20, 10}));
+}
+
+TEST_F(GuildManageWndTest, TheApplicationsTabNeedsTheRight) {
+    // A member without the right asked for the applications: the tip, and the roster stays.
+    GuildMangerWnd* w = open(6, {testing::guildMember(ME, 6)}, Args{int32_t{1}});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_GUILDMANAGER_CANNOTAPPIONT_STR"));
+    EXPECT_FALSE(shown(w->gameObject(), "bottom/passwordbtn"));
+    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_QUIT_STR");
+    EXPECT_FALSE(shown(w->gameObject(), "right/apply"));
+}
+
+TEST_F(GuildManageWndTest, ApplicationsByTimeThenRoleAndTheirRemoval) {
+    qz_net::guild_apply_list_s2c list;
+    for (auto [id, at] : {std::pair<int64_t, int32_t>{9, 50}, {4, 50}, {7, 10}}) {
+        qz_net::guild_apply_data a;
+        a.roleid = id;
+        a.apply_time = at;
+        list.be_apply_list.push_back(a);
+    }
+    receive(list);
+    GuildMangerWnd* w = open(1, {testing::guildMember(ME, 1)}, Args{int32_t{1}});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->currentTab(), 1);
+    EXPECT_TRUE(shown(w->gameObject(), "right/apply"));
+    QVGridList* grid = w->applyPanel()->grid();
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{7, 4, 9}));
+    qz_net::guild_delete_apply_data_s2c del;
+    del.roleid = 42;
+    receive(del);
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{7, 4, 9})) << "an id not shown changes nothing";
+    del.roleid = 4;
+    receive(del);
+    EXPECT_EQ(rows(grid), (std::vector<int64_t>{7, 9}));
+}
+
+} // namespace
+} // namespace kt

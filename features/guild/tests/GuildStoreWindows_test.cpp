@@ -1,0 +1,264 @@
+// The donation window, its record, the guild store and the function window on their shipped
+// layouts: the tiers drawn by the day's donation as it changes, the experience bar of the top
+// level, the store's goods by their purchases so far (sold out, not listed by the store, a price
+// list shorter than its rewards), prices that follow the player's contribution, and the
+// function window's ways on.
+#include "features/guild/tests/GuildTestSupport.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "engine/Console.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "features/guild/GuildConstructionWnd.h"
+#include "features/guild/GuildFuncWnd.h"
+#include "features/guild/GuildShopWnd.h"
+#include "ui/grid/QVGridList.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr const char* STORE_TABLES = R"({
+  "guild_donate_proto": {
+    "3": {"name": "High", "icon": "d3", "cost_type": 4, "cost_num": 100, "contribution": 90, "addexp": 120, "addphy": 30},
+    "1": {"name": "Low", "icon": "d1", "cost_type": 3, "cost_num": 1000, "contribution": 10, "addexp": 20, "addphy": 5},
+    "2": {"name": "Middle", "icon": "d2", "cost_type": 3, "cost_num": 5000, "contribution": 30, "addexp": 40, "addphy": 10}
+  },
+  "guild_level_proto": {"1": {"maxnum": 20, "exp": 200}, "2": {"maxnum": 25, "exp": 0}},
+  "guild_store_proto": {
+    "11": {"name": "Coins", "icon": "box1", "reward_type": 3, "reward_counts": [100, 200, 300],
+           "needres_type": 10, "needres_counts": [10, 20, 30]},
+    "12": {"name": "Short", "icon": "box2", "reward_type": 3, "reward_counts": [5, 6, 7],
+           "needres_type": 10, "needres_counts": [1]}
+  },
+  "refresh_time_proto": {"11": {"time": 24}},
+  "res_type_proto": {"3": {"des": "Money"}, "10": {"des": "Contribution"}}
+})";
+
+class GuildStoreWindowsTest : public testing::GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        tables.feed(STORE_TABLES);
+        engine::Console::setCapture(true);
+        for (const char* n : {"GuildConstructionWnd", "GuildConstructionRecordWnd", "GuildShopWnd", "GuildFuncWnd"}) {
+            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
+        }
+        joinGuild(70, 6);
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        GuildTest::TearDown();
+    }
+    static bool logged(const std::string& part) { return logText().find(part) != std::string::npos; }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeSelf();
+    }
+    void donated(int32_t tag) {
+        qz_net::guild_donate_update_s2c up;
+        up.donate_tag = tag;
+        receive(up);
+    }
+    void bought(std::vector<std::pair<int32_t, int32_t>> list) {
+        qz_net::guild_store_init_s2c init;
+        for (auto [id, n] : list) {
+            qz_net::gstore s;
+            s.id = id;
+            s.bought_times = n;
+            init.bought_list.push_back(s);
+        }
+        receive(init);
+    }
+    void holdContribution(int64_t amount) {
+        mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_CONTRIBUTE, World::AttrValue(amount));
+    }
+    template <class Wnd> Wnd* open(std::string_view name) {
+        auto* w = dynamic_cast<Wnd*>(openWnd(name));
+        frame();
+        return w;
+    }
+    GuildConstructionWnd* openDonation() { return open<GuildConstructionWnd>("GuildConstructionWnd"); }
+    GuildShopWnd* openStore() { return open<GuildShopWnd>("GuildShopWnd"); }
+};
+
+TEST_F(GuildStoreWindowsTest, TiersFollowTheDaysDonation) {
+    donated(2);
+    GuildConstructionWnd* w = openDonation();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->cells().size(), 3u);
+    // The tiers by ascending id, whatever the file's order.
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->cells()[i]->constructionId(), i + 1);
+        EXPECT_FLOAT_EQ(w->cells()[i]->gameObject()->transform()->localPosition().x, static_cast<float>(i * 203 - 43));
+    }
+    engine::GameObject* middle = w->cells()[1]->gameObject();
+    EXPECT_EQ(text(middle, "nameLb"), "Middle");
+    EXPECT_EQ(text(middle, "contributeLb"), "+30");
+    EXPECT_EQ(text(middle, "costnode/costLb"), "5000");
+
+    struct State {
+        int32_t tag;
+        std::array<bool, 3> done;
+        std::array<bool, 3> enabled;
+    };
+    const State states[] = {
+        {2, {false, true, false}, {false, false, false}},
+        // The day's tag falling back while the window is open frees every tier.
+        {0, {false, false, false}, {true, true, true}},
+        {3, {false, false, true}, {false, false, false}},
+    };
+    for (const State& s : states) {
+        donated(s.tag);
+        for (size_t i = 0; i < 3; ++i) {
+            engine::GameObject* cell = w->cells()[i]->gameObject();
+            EXPECT_EQ(shown(cell, "hadSp"), s.done[i]) << "tag " << s.tag << " tier " << i + 1;
+            EXPECT_EQ(shown(cell, "constructionbtn"), !s.done[i]) << "tag " << s.tag << " tier " << i + 1;
+            if (!s.done[i]) {
+                auto* btn = cell->findChild("constructionbtn")->GetComponent<engine::ui::UIButton>();
+                ASSERT_TRUE(btn);
+                EXPECT_EQ(btn->isEnabled(), s.enabled[i]) << "tag " << s.tag << " tier " << i + 1;
+                const float shade = cell->findChild("constructionbtn/btnLb")->GetComponent<engine::ui::UILabel>()->color().r;
+                EXPECT_FLOAT_EQ(shade, s.enabled[i] ? 1.0f : 128.0f / 255.0f);
+            }
+        }
+    }
+    donated(0);
+    click(w->cells()[0]->gameObject()->findChild("constructionbtn"));
+    EXPECT_TRUE(logged("guild_donate_c2s"));
+}
+
+TEST_F(GuildStoreWindowsTest, ExperienceBarAndTheTopLevel) {
+    guild().data().p_guild_exp = 50;
+    GuildConstructionWnd* w = openDonation();
+    ASSERT_TRUE(w);
+    auto* bar = w->gameObject()->findChild("left/expbar")->GetComponent<engine::ui::UIProgressBar>();
+    EXPECT_EQ(text(w->gameObject(), "left/expLb"), "50/200");
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    // The top level needs no more experience: a full bar, not a division by zero.
+    guild().data().p_guild_level = 2;
+    w->onConstructionStateChange();
+    EXPECT_EQ(text(w->gameObject(), "left/expLb"), "50/0");
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+}
+
+TEST_F(GuildStoreWindowsTest, RecordListsDonationsInTheRepliesOrder) {
+    qz_net::guild_donate_info_s2c info;
+    for (auto [id, name, exp] : {std::tuple{5, "Bo", 40}, std::tuple{3, "Al", 120}}) {
+        qz_net::gdonate_log log;
+        log.roleid = id;
+        log.rolename = name;
+        log.add_gexp = exp;
+        info.logs.push_back(log);
+    }
+    receive(info);
+    for (int i = 0; i < 10 && !guild().m_constructionrecordwnd; ++i) {
+        frame();
+    }
+    GuildConstructionRecordWnd* w = guild().m_constructionrecordwnd.get();
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->records().size(), 2u);
+    EXPECT_EQ(w->records()[0]->p_rolename, "Bo");
+    QVBaseCell* first = w->grid()->GetCellById(GridDataId(int64_t{5}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(text(first->gameObject(), "recordLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_TIP_STR(40)");
+
+    receive(qz_net::guild_donate_info_s2c{});
+    frame();
+    EXPECT_TRUE(w->records().empty());
+    ASSERT_TRUE(w->grid()->getDatas());
+    EXPECT_TRUE(w->grid()->getDatas()->empty());
+}
+
+TEST_F(GuildStoreWindowsTest, GoodsShowTheirNextPurchaseOrSellOut) {
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> list;
+        int32_t id;
+        bool onSale;
+        const char* reward;
+        const char* price;
+        const char* left;
+    };
+    const Case cases[] = {
+        {{{11, 0}, {12, 0}}, 11, true, "100", "10", "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)"},
+        {{{11, 1}, {12, 0}}, 11, true, "200", "20", "GUILD_LANGUAGE_LEFT_TIME_STR(1/3)"},
+        {{{11, 3}, {12, 0}}, 11, false, "", "", "GUILD_LANGUAGE_LEFT_TIME_STR(3/3)"},
+        // Goods the store's list leaves out read as not bought yet.
+        {{{12, 0}}, 11, true, "100", "10", "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)"},
+        // Past the end of a short price list the goods sell out instead of reading beyond it.
+        {{{11, 0}, {12, 1}}, 12, false, "", "", "GUILD_LANGUAGE_LEFT_TIME_STR(1/3)"},
+    };
+    GuildShopWnd* w = openStore();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w->gameObject(), "refreshLb"), "GUILD_LANGUAGE_REFRESH_TIME_STR(24)");
+    for (const Case& c : cases) {
+        bought(c.list);
+        w->refreshWnd();
+        GuildShopCell* cell = w->cellOf(c.id);
+        ASSERT_TRUE(cell) << c.id;
+        engine::GameObject* go = cell->gameObject();
+        EXPECT_EQ(shown(go, "salenode"), c.onSale) << c.left;
+        EXPECT_EQ(shown(go, "sellout"), !c.onSale) << c.left;
+        EXPECT_EQ(text(go, "leftLb"), c.left);
+        if (c.onSale) {
+            EXPECT_EQ(text(go, "salenode/rewardLb"), c.reward) << c.left;
+            EXPECT_EQ(text(go, "salenode/priceLb"), c.price) << c.left;
+        }
+    }
+}
+
+TEST_F(GuildStoreWindowsTest, PricesFollowThePlayersContributionAndPurchasesRedrawTheirGoods) {
+    bought({{11, 0}, {12, 0}});
+    holdContribution(5);
+    GuildShopWnd* w = openStore();
+    ASSERT_TRUE(w);
+    auto priceRed = [&] {
+        auto* lb = w->cellOf(11)->gameObject()->findChild("salenode/priceLb")->GetComponent<engine::ui::UILabel>();
+        return lb->color().r > 0.5f;
+    };
+    EXPECT_TRUE(priceRed()) << "5 held, 10 asked";
+    holdContribution(10);
+    EXPECT_FALSE(priceRed()) << "redrawn on the attribute alone";
+
+    click(w->cellOf(11)->gameObject()->findChild("salenode/buybtn"));
+    EXPECT_TRUE(logged("guild_store_buy_c2s"));
+    qz_net::guild_store_update_data_s2c after;
+    after.info.id = 11;
+    after.info.bought_times = 1;
+    receive(after);
+    EXPECT_EQ(text(w->cellOf(11)->gameObject(), "salenode/priceLb"), "20");
+    EXPECT_TRUE(priceRed());
+}
+
+TEST_F(GuildStoreWindowsTest, FunctionWindowLeadsToTheDonationAndShowsTheWelfareDot) {
+    guild().data().p_welfare_stat = static_cast<int32_t>(GuildDefine::GuildWelfareState::CANGET);
+    auto* w = open<GuildFuncWnd>("GuildFuncWnd");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(shown(w->gameObject(), "welfare/gobtn/tipsp"));
+    EXPECT_FALSE(shown(w->gameObject(), "task/gobtn/tipsp")) << "no bounties without their feature";
+    guild().data().p_welfare_stat = 1;
+    guild().updateTipVisible(GuildDefine::GuildTipUpdateType::WELFARE);
+    EXPECT_FALSE(shown(w->gameObject(), "welfare/gobtn/tipsp"));
+
+    click(w->gameObject()->findChild("construction/gobtn"));
+    for (int i = 0; i < 10 && !guild().m_constructionwnd; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(guild().m_constructionwnd);
+    click(w->gameObject()->findChild("welfare/gobtn"));
+    EXPECT_TRUE(logged("guild_query_welfare_info_c2s"));
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,60 @@
+"""The guild help window's layout under content/Prefabs/UI/GuildHelp/: the player's own requests
+with today's contribution, the other members' requests with their help buttons, and the panel
+shown without a guild. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def bar(name, w, pos):
+    return node(name, pos, [sprite("help_bar", w, 20), {"type": "UIProgressBar", "value": 0}])
+
+
+def scroll(clip):
+    return node("contentview", None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def help_cell(name, height, other):
+    parts = [lb("nameLb", (-100, 20), 18), lb("typeLb", (120, 20), 18), bar("progress", 200, (-60, -15)),
+             lb("progressLb", (80, -15), 16)]
+    if other:
+        parts += [lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
+    return node(name, None, [widget(420, height)], parts, active=False)
+
+
+def help_wnd():
+    return node("GuildHelpWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        button("explainbtn", "btn_explain", 60, 60, (460, 280), [lb("btnLb")]),
+        node("self", (-260, 0), None, [
+            lb("nameLb", (0, 200), 22),
+            lb("contributestrLb", (0, 160), 18),
+            bar("progress", 300, (0, 130)),
+            lb("progressLb", (0, 130), 16),
+            lb("contributetipLb", (0, 100), 16),
+            lb("emptyLb", (0, -20), 18),
+            scroll((420, 300)),
+            help_cell("SelfCell", 70, False),
+        ]),
+        node("other", (260, 0), None, [
+            lb("emptyLb", (0, 0), 18),
+            scroll((420, 300)),
+            help_cell("OtherCell", 112, True),
+        ]),
+        button("allhelpbtn", "btn_yellow", 160, 56, (260, -250), [lb("btnLb")]),
+        node("noguild", (260, 0), None, [lb("tipLb", (0, 40)), button("joinbtn", "btn_yellow", 160, 56, (0, -40),
+                                                                       [lb("btnLb")])], active=False),
+    ])
+
+
+def layouts(ui_root):
+    return {"GuildHelp/GuildHelpWnd": help_wnd()}

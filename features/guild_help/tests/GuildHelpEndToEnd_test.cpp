@@ -1,0 +1,141 @@
+// A guild member against the loopback peer: asks the guild for help with a queue (a second
+// request for the same queue is refused and changes nothing), then opens the help window from the
+// main screen and helps one member's request and then all of them, the peer counting each help
+// and the contribution obtained today.
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/city/CityServices.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild_help/GuildHelpManager.h"
+#include "features/guild_help/GuildHelpWnd.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GuildAnswers.h"
+#include "tools/peer/GuildHelpAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t HARBOR = 8100;
+constexpr int32_t QUEUE = 31;
+
+qz_net::guild_q_help request(int32_t id, const char* asker, int32_t cur, int32_t max) {
+    qz_net::guild_q_help h;
+    h.id = id;
+    h.role.rolename = asker;
+    h.queue_type = 1;
+    h.queue_content = 101;
+    h.queue_value = 4;
+    h.cur_count = cur;
+    h.max_count = max;
+    return h;
+}
+
+class GuildHelpEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
+            "../../../content/Prefabs/UI/GuildHelp/GuildHelpWnd.prefab";
+        tables.feed(R"({"build_com_proto": {"9": {"values": [200]}},
+                        "guild_pos_proto": {"6": {"name": "Member", "competence": [], "order": 6}}})");
+        guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
+        guilds->with([](peer::PeerGuildWorld& w) {
+            peer::PeerGuild harbor;
+            harbor.info.guildid = HARBOR;
+            harbor.info.guildname = "Harbor";
+            harbor.info.guild_level = 1;
+            w.guilds = {harbor};
+            w.guildId = HARBOR;
+            w.position = peer::GuildAnswers::MEMBER;
+        });
+        help = std::make_unique<peer::GuildHelpAnswers>(*peer, &world);
+        help->with([](peer::PeerGuildHelpWorld& w) {
+            w.poolSize = 2;
+            w.others = {request(41, "Ann", 1, 3), request(42, "Ben", 2, 3)};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        help.reset();
+        guilds.reset();
+        // A window manager made again while the client's windows went with the harness would carry
+        // the harness's scheduler, gone by now, into the next test.
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    bool tipSeen(const std::string& key) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    template <class Fn> bool peerSays(Fn fn) {
+        bool ok = false;
+        help->with([&](peer::PeerGuildHelpWorld& w) { ok = fn(w); });
+        return ok && !Global::httpClietnMgr->inFlight();
+    }
+
+    std::unique_ptr<peer::GuildAnswers> guilds;
+    std::unique_ptr<peer::GuildHelpAnswers> help;
+};
+
+TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildHelpManager& mgr = guildHelpManager();
+    EXPECT_TRUE(mgr.getTipsVisiable()) << "the help pool came with the world";
+    EXPECT_TRUE(guildManager().GetIsHaveGuild());
+
+    // Asking: the queue counts as asked only once the server confirms it.
+    ASSERT_TRUE(CityHooks::get().send_guild_queue_help_apply_c2s);
+    CityHooks::get().send_guild_queue_help_apply_c2s(QUEUE);
+    ASSERT_TRUE(runUntil([&] { return mgr.getQueueIsHadApplyHelp(QUEUE); })) << trace();
+    EXPECT_TRUE(MainUIHooks::get().isHelpApplied(QUEUE));
+    EXPECT_FALSE(CityHooks::get().getQueueIsHadApplyHelp(QUEUE + 1));
+    CityHooks::get().send_guild_queue_help_apply_c2s(QUEUE);
+    ASSERT_TRUE(runUntil([&] { return peerSays([](auto& w) { return w.applies.size() == 2u; }); })) << trace();
+    EXPECT_EQ(mgr.data().m_applied_queue_ids, std::vector<int32_t>{QUEUE}) << "the refusal adds nothing";
+
+    // Helping: the window from the main screen's help button.
+    MainUIHooks::get().guildHelpOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_guildhelpwnd); })) << trace();
+    GuildHelpWnd& wnd = *mgr.m_guildhelpwnd;
+    ASSERT_TRUE(runUntil([&] { return wnd.otherGrid()->GetCellById(GridDataId(int64_t{41})) != nullptr; }))
+        << trace();
+    ASSERT_EQ(wnd.selfList().size(), 1u) << "the queue just asked for";
+    EXPECT_TRUE(wnd.gameObject()->findChild("allhelpbtn")->activeSelf());
+    engine::GameObject* ann = wnd.otherGrid()->GetCellById(GridDataId(int64_t{41}))->gameObject();
+    engine::ui::UIEventListener::get(ann->findChild("helpbtn"))->onClick(ann->findChild("helpbtn"));
+    ASSERT_TRUE(runUntil([&] { return wnd.otherList().size() == 2u && wnd.otherList()[0]->p_cur_count == 2; }))
+        << trace();
+    EXPECT_EQ(text(ann, "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
+    ASSERT_TRUE(runUntil([&] { return text(wnd.gameObject(), "self/progressLb") == "COMMON_FENSHUWITHKUOHAO_STR(10,200)"; }))
+        << trace();
+    EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_SUCCESS_TIP"); })) << trace();
+
+    // All at once: both requests reach their most and leave the list.
+    engine::GameObject* all = wnd.gameObject()->findChild("allhelpbtn");
+    engine::ui::UIEventListener::get(all)->onClick(all);
+    ASSERT_TRUE(runUntil([&] { return wnd.otherList().empty(); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP"); })) << trace();
+    EXPECT_TRUE(peerSays([](auto& w) { return w.helps == std::vector<int32_t>{41} && w.helpAlls == 1 && w.obtToday == 30; }));
+
+    // Closing the window tells the peer.
+    engine::GameObject* close = wnd.gameObject()->findChild("btnClose");
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_guildhelpwnd && peerSays([](auto& w) { return w.closes == 1; }); }))
+        << trace();
+}
+
+} // namespace
+} // namespace kt
