@@ -6,7 +6,7 @@
 // optimised build proves the same determinism; F7 is timed as the replay of a recorded live run,
 // whose digest must equal the live one.
 #include "battle/core/tests/BattleBenchFixtures.h"
-#include "bench/AllocCount.h"
+#include "engine/testing/AllocCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,11 +65,11 @@ void BM_BattleFixture(benchmark::State& state) {
         while (!battle.ended() && n < HeadlessBattle::MAX_STEPS) {
             const benchdata::StepShape shape = benchdata::StepShape::of(battle.core());
             unitSteps += static_cast<uint64_t>(shape.living);
-            const uint64_t before = bench::allocations();
+            const uint64_t before = testing::allocations();
             const auto t0 = Clock::now();
             battle.step();
             spent += Clock::now() - t0;
-            const uint64_t made = bench::allocations() - before;
+            const uint64_t made = testing::allocations() - before;
             allocs += made;
             if (shape.steadyTo(benchdata::StepShape::of(battle.core()))) {
                 ++steadySteps;
@@ -158,13 +158,13 @@ void BM_BattleReplayLong(benchmark::State& state) {
             state.SkipWithError("the replay did not start");
             return;
         }
-        const uint64_t before = bench::allocations();
+        const uint64_t before = testing::allocations();
         const auto t0 = Clock::now();
         while (!battle.ended() && battle.stepCount() < HeadlessBattle::MAX_STEPS) {
             battle.step();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        allocs += bench::allocations() - before;
+        allocs += testing::allocations() - before;
         state.SetIterationTime(seconds);
         battleMs.push_back(seconds * 1000.0);
         steps += battle.stepCount();

@@ -9,7 +9,7 @@
 // and the heap allocations per decoded message. Goals: ratio <= 1.3, >= 1.1 GB/s (five times the
 // 0.22 GB/s protobuf publishes), at most one allocation per message beyond strings and lists.
 // BM_Reassembly64KiB counts the allocations per packet of framing (goal: none).
-#include "bench/AllocCount.h"
+#include "engine/testing/AllocCount.h"
 #include "engine/Text.h"
 #include "protocol/NetMsgReader.h"
 #include "protocol/NetMsgWriter.h"
@@ -149,7 +149,7 @@ void BM_Reassembly64KiB(benchmark::State& state) {
     });
     uint64_t allocs = 0;
     for (auto _ : state) {
-        allocs = kt::bench::allocationsOf([&] { reader.Read(chunk); });
+        allocs = kt::testing::allocationsOf([&] { reader.Read(chunk); });
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chunk.size()));
     state.counters["packets"] = static_cast<double>(chunk.size() / packet.size());
@@ -270,7 +270,7 @@ void BM_DecodeVsPlainReader(benchmark::State& state) {
     uint64_t allocs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        allocs = kt::bench::allocationsOf([&] {
+        allocs = kt::testing::allocationsOf([&] {
             for (int k = 0; k < kBatch; ++k) {
                 auto m = dec.decode(body);
                 benchmark::DoNotOptimize(m);

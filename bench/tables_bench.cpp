@@ -38,7 +38,7 @@
 // document reader alone, in the same run: generated EN 2.4, AR 3.8. With short integers read from
 // one load, member starts compared whole, rows read in column order without bookkeeping and the
 // highest id worked out when first asked (cpu_ratio): generated EN 1.37-1.43, generated AR 2.24-2.33.
-#include "bench/AllocCount.h"
+#include "engine/testing/AllocCount.h"
 #include "core/log/LoggerHelper.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLanguage.h"
@@ -332,7 +332,7 @@ void BM_ParseVsSimdjson(benchmark::State& state) {
         }
         const auto c2 = threadCpuTime();
         const auto t2 = Clock::now();
-        allocs = kt::bench::allocationsOf([&] {
+        allocs = kt::testing::allocationsOf([&] {
             for (std::string_view n : TablesConfig::tableNames) {
                 mgr->getProtoByTableName(std::string(n))->lazy_load();
             }

@@ -5,6 +5,7 @@
 #include "features/guild/GuildServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortWnds.h"
+#include "features/mail/MailServices.h"
 #include "world/WorldServices.h"
 
 namespace kt::features::guild_escort {
@@ -13,7 +14,8 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildEscortManager>();
     setup.windows([] { registerGuildEscortWindows(); });
     // The guild's red dots and their refreshes, the way back to the escort map after an escort
-    // fight and the chaining of its replays, and the scene manager's teardown of the escort map.
+    // fight and the chaining of its replays, the scene manager's teardown of the escort map, and
+    // the replay a foe letter asks for.
     setup.provides([] {
         auto& guild = GuildHooks::get();
         guild.escortHaveCanEscortGoods = [] { return guildEscortManager().getIsHaveCanEscortGoods(); };
@@ -26,6 +28,10 @@ void registerFeature(FeatureSetup& setup) {
         leave.escortShowNextReply = [] { guildEscortManager().showNextReply(); };
         World::WorldHooks::get().guildEscortSceneLeave = [](World::MapType next) {
             guildEscortManager().onSceneLeave(static_cast<int32_t>(next));
+        };
+        // A foe letter's check replays the robbed escort's battles.
+        MailHooks::get().escortReplay = [](int64_t recordId) {
+            guildEscortManager().send_g_cargo_battle_hint_c2s(recordId);
         };
     });
 }

@@ -1,4 +1,5 @@
 #include "features/mail/FoeLetterManager.h"
+#include "features/mail/MailServices.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -250,7 +251,7 @@ void FoeLetterWnd::onCheck() {
         robMineManager().send_seize_hint_c2s(m_foevo.p_record_id);
         break;
     case 2:
-        LoggerHelper::Warning("foe letters: the escort replay is not available");
+        MailHooks::call("escort replay", &MailServices::escortReplay, m_foevo.p_record_id);
         break;
     case 3:
         gemManager().send_treasure_chip_hint_c2s(m_foevo.p_record_id);

@@ -3,9 +3,9 @@
 // benchmark battle, and a long replay in which every unit casts, is played once so that the
 // storage has grown to what the battle needs, then again, and the steady steps of the second run
 // (fighting before and after, the same units in their slots, alive and untransformed, none about
-// to join) must allocate nothing. The count comes from the benchmarks' replacement of operator new.
+// to join) must allocate nothing. The count comes from the replacement of operator new the benchmarks use.
 #include "BattleBenchFixtures.h"
-#include "bench/AllocCount.h"
+#include "engine/testing/AllocCount.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,9 @@ SteadyCount playCounting(BattleInput in) {
     }
     while (!battle.ended() && c.steps < HeadlessBattle::MAX_STEPS) {
         const StepShape before = StepShape::of(battle.core());
-        const uint64_t was = bench::allocations();
+        const uint64_t was = testing::allocations();
         battle.step();
-        const uint64_t made = bench::allocations() - was;
+        const uint64_t made = testing::allocations() - was;
         if (before.steadyTo(StepShape::of(battle.core()))) {
             ++c.steadySteps;
             c.steadyAllocations += made;

@@ -11,6 +11,7 @@
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/mail/MailServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildEscortAnswers.h"
@@ -127,8 +128,8 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     EXPECT_EQ(mgr.robberiesLeft(), 2);
     EXPECT_EQ(mgr.m_recommondCarId, OTHER_VAN);
 
-    // A record's three battles, one after another.
-    mgr.send_g_cargo_battle_hint_c2s(RECORD);
+    // A record's three battles, one after another, asked for as a foe letter's check asks.
+    MailHooks::call("escort replay", &MailServices::escortReplay, int64_t{RECORD});
     BattleManager& flow = *Global::battleMgr;
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::GUILD_SCROT);

@@ -1,7 +1,8 @@
 // Counts the heap allocations of every thread, for the benchmarks that report allocations per
-// message, packet or row: the global operator new is replaced for the whole benchmark program.
+// message, packet, row or battle step and the test of steady battle steps: the global operator new
+// is replaced for the whole program.
 // The count is thread-local, so threads of other benchmarks never disturb a reading.
-#include "bench/AllocCount.h"
+#include "engine/testing/AllocCount.h"
 
 #include <cstdlib>
 #include <new>
@@ -20,13 +21,13 @@ void* allocate(std::size_t size) {
 
 } // namespace
 
-namespace kt::bench {
+namespace kt::testing {
 
 uint64_t allocations() {
     return t_allocations;
 }
 
-} // namespace kt::bench
+} // namespace kt::testing
 
 void* operator new(std::size_t size) {
     return allocate(size);

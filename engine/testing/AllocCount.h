@@ -1,9 +1,10 @@
 #pragma once
 // Heap allocations made by the calling thread since it started, counted by the benchmark
-// program's replacement of the global operator new (alloc_count_bench.cpp).
+// program's replacement of the global operator new (AllocCount.cpp, compiled into the programs
+// that count: the benchmarks and the battle's allocation test, never into a shared library).
 #include <cstdint>
 
-namespace kt::bench {
+namespace kt::testing {
 
 uint64_t allocations();
 
@@ -14,4 +15,4 @@ template <class F> uint64_t allocationsOf(F&& f) {
     return allocations() - before;
 }
 
-} // namespace kt::bench
+} // namespace kt::testing
