@@ -58,6 +58,7 @@
 #include "ui/windows/UIServices.h"
 #include "world/scene/SceneManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kt::testing {
@@ -456,8 +458,18 @@ private:
         }
         std::vector<FlyWordLabel*> labels;
         layer->GetComponentsInChildren(labels, true);
+        // Tips are told apart by their live objects, not by addresses: a tip's object is destroyed
+        // when it has flown, and the next one may be made at the same address. A label given
+        // other text is another tip.
+        std::erase_if(m_tipObjects, [](const auto& seen) { return !seen.first; });
         for (FlyWordLabel* label : labels) {
-            if (m_tipObjects.insert(label->gameObject()).second) {
+            auto seen = std::find_if(m_tipObjects.begin(), m_tipObjects.end(),
+                                     [&](const auto& s) { return s.first.get() == label->gameObject(); });
+            if (seen == m_tipObjects.end()) {
+                m_tipObjects.emplace_back(engine::Ref<engine::GameObject>(label->gameObject()), label->m_content);
+                m_tips.push_back(label->m_content);
+            } else if (seen->second != label->m_content) {
+                seen->second = label->m_content;
                 m_tips.push_back(label->m_content);
             }
         }
@@ -465,7 +477,8 @@ private:
 
     static inline ClientHarness* s_current = nullptr;
     std::vector<std::string> m_tips;
-    std::set<const engine::GameObject*> m_tipObjects;
+    // Each tip label seen, with the text it showed.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> m_tipObjects;
     std::map<std::string, Watch, std::less<>> m_watched;
     std::vector<std::function<void()>> m_setUps;
     engine::Connection m_stepConn;
