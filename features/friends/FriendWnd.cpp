@@ -616,8 +616,9 @@ void FriendWnd::drawApplyRows() {
         widget::setText(widget::labelAt(row, "nameLb"), vo->p_rolename);
         widget::setText(widget::labelAt(row, "opt/agreeBtn/btnLb"), lan("Common_notice_text_0003"));
         widget::setText(widget::labelAt(row, "opt/refuseBtn/btnLb"), lan("Common_notice_text_0004"));
-        for (const auto& [path, opt] : {std::pair{"opt/agreeBtn", 1}, std::pair{"opt/refuseBtn", 2}}) {
-            onRowButton(this, row, path, vo->p_roleid, [opt](FriendWnd& w, int64_t id) {
+        for (const auto& button : {std::pair{"opt/agreeBtn", 1}, std::pair{"opt/refuseBtn", 2}}) {
+            const int opt = button.second;
+            onRowButton(this, row, button.first, vo->p_roleid, [opt](FriendWnd& w, int64_t id) {
                 for (const auto& r : w.applyRows()) {
                     if (r->p_roleid == id) {
                         w.onApplyOpt(r, opt);
