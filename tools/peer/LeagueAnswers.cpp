@@ -2,6 +2,7 @@
 
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
@@ -10,6 +11,11 @@
 #include <memory>
 
 namespace kt::peer {
+
+namespace {
+// Resource types run up to 30; a larger id is an item's.
+constexpr int32_t LAST_RESOURCE = 30;
+} // namespace
 
 namespace {
 
@@ -30,10 +36,11 @@ qz_net::kvobject kvStr(uint32_t key, const std::string& v) {
 
 constinit const PeerFamily LeagueAnswers::family{
     .name = "league",
-    .install = [](PeerFamilies& f) { f.make<LeagueAnswers>(f.peer(), &f.world()); },
+    .install = [](PeerFamilies& f) { f.make<LeagueAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
 };
 
-LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)
+    : m_peer(peer), m_peerWorld(world), m_items(items) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::league_enter_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEnter(); });
     peer.onRequest(qz_net::league_create_c2s::MSG_ID,
@@ -472,11 +479,22 @@ LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& 
     ++goods->bought;
     auto gold = std::make_shared<qz_net::object_update_s2c>();
     gold->attrs = {kv32(3005, m_world.gold)};
+    Replies out{gold};
+    // The goods reach the bag before the shop says the purchase is done.
+    for (const auto& g : goods->goods) {
+        if (g.protoid > LAST_RESOURCE && m_items) {
+            for (auto& push : m_items->give(g.protoid, g.count)) {
+                out.push_back(std::move(push));
+            }
+        }
+    }
     auto update = std::make_shared<qz_net::league_mall_person_update_data_s2c>();
     update->data = *goods;
     auto done = std::make_shared<qz_net::league_mall_person_buy_success_s2c>();
     done->id = m.id;
-    return {gold, update, done};
+    out.push_back(update);
+    out.push_back(done);
+    return out;
 }
 
 // The camp's donations.

@@ -37,6 +37,7 @@ namespace kt::peer {
 
 struct PeerFamily;
 class GameServerPeer;
+class ItemAnswers;
 struct PeerRole;
 struct PeerWorld;
 
@@ -105,7 +106,7 @@ public:
     static constexpr int32_t MALL_NO_GOLD = 13802;
     static constexpr int32_t DONATE_REFUSED = 13501;
 
-    explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, ItemAnswers* items = nullptr);
     ~LeagueAnswers();
     LeagueAnswers(const LeagueAnswers&) = delete;
     LeagueAnswers& operator=(const LeagueAnswers&) = delete;
@@ -140,6 +141,7 @@ private:
 
     GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
+    ItemAnswers* m_items;
     std::mutex m_mu;
     PeerLeagueWorld m_world;
     int64_t m_roleId = 0;

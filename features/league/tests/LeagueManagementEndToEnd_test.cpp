@@ -4,10 +4,12 @@
 // the log tab shows the change), and accepts an application from the application tab (the peer
 // makes the applicant a member, the row goes, the member count follows); and a player buys in
 // the league's personal shop, entered as the camp window's shop cell enters it (the peer takes the
-// gold and counts the purchase, and the window marks the goods sold out).
+// gold, puts the goods into the bag and counts the purchase, and the window marks the goods sold
+// out).
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/camp/CampServices.h"
+#include "features/items/ItemManager.h"
 #include "features/league/LeagueActionWnd.h"
 #include "features/league/LeagueMallManager.h"
 #include "features/league/LeagueManager.h"
@@ -16,6 +18,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
@@ -52,7 +55,8 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
-        leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world);
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());
         leagues->with([](peer::PeerLeagueWorld& w) {
             w.force.force = 1;
             peer::PeerLeague harbor;
@@ -80,7 +84,7 @@ protected:
             qz_net::l_person_mall goods;
             goods.id = 71;
             goods.goods = {qz_net::rw{}};
-            goods.goods[0].protoid = 20001;
+            goods.goods[0].protoid = 300044;
             goods.goods[0].count = 2;
             goods.cost_res = {qz_net::rw{}};
             goods.cost_res[0].protoid = 4;
@@ -94,6 +98,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         leagues.reset();
+        items.reset();
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -119,6 +124,7 @@ protected:
         return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
 
+    std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::LeagueAnswers> leagues;
 };
 
@@ -223,6 +229,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     EXPECT_FALSE(cell->findChild("selloutnode")->activeSelf());
 
     // The shared buy dialog is not built here; its buy button sends the purchase.
+    const int32_t itemsBefore = itemManager().getItemNumByProto(300044);
     mall.send_league_mall_person_buy_c2s(71);
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP"); })) << trace();
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
@@ -237,6 +244,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     });
     EXPECT_EQ(gold, 70);
     EXPECT_EQ(buys, std::vector<int32_t>{71});
+    EXPECT_EQ(itemManager().getItemNumByProto(300044), itemsBefore + 2) << "the goods reach the bag";
 
     // A second purchase of the sold-out goods is refused.
     mall.send_league_mall_person_buy_c2s(71);
