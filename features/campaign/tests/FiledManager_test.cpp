@@ -497,6 +497,42 @@ TEST_F(FieldTouchTapTest, ATapOnAStallPullsTheCameraThereAndThenOpensItsShop) {
     engine::Object::DestroyImmediate(scene);
 }
 
+// A tap on a box opens the window of its kind with the box's id: a single box its own box window,
+// any other the daily box window.
+TEST_F(FieldTouchTapTest, ATapOnABoxOpensTheWindowOfItsKind) {
+    tables.feed(R"({
+      "wild_box_proto": {"35": {"sceneid": 1, "type": 1, "levelid": 101, "modelId": 11},
+                         "36": {"sceneid": 1, "type": 2, "levelid": 101, "modelId": 11}},
+      "map_box_proto": {"35": {"posx": 1, "posz": 1, "scax": 1}, "36": {"posx": -1, "posz": 1, "scax": 1}}})");
+    for (const char* name : {"BoxWnd", "EveryDayBoxWnd"}) {
+        pw->registFunc(
+            name, [](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* { return nullptr; },
+            [](const Args&) {});
+    }
+    initProgress({101});
+    ASSERT_TRUE(show(1));
+    auto loaded = [this](int32_t id) {
+        auto box = field().data().getBoxDataById(id);
+        return box && box->p_model && box->p_model->p_Node() && !box->p_loading;
+    };
+    for (int i = 0; i < 200 && !(loaded(35) && loaded(36)); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(loaded(35) && loaded(36));
+    const struct {
+        int32_t id;
+        const char* wnd;
+    } cases[] = {{35, "BoxWnd"}, {36, "EveryDayBoxWnd"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        touch->onClickCollider(field().data().getBoxDataById(c.id)->p_model->p_Node());
+        const WndStruct* opened = pw->queued(c.wnd);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(argAt<int32_t>(opened->parames, 0, 0), c.id);
+    }
+    EXPECT_EQ(clicks(), 2u);
+}
+
 TEST_F(FieldTouchTapTest, ATowerEntranceOfAnotherKindOfSceneDoesNothing) {
     initProgress({101});
     ASSERT_TRUE(show(1));
