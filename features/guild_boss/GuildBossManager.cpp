@@ -247,9 +247,6 @@ GuildBossManager::~GuildBossManager() {
     for (auto& boss : m_bosses) {
         boss->Destroy();
     }
-    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_schduleHeandle);
-    }
 }
 
 void GuildBossManager::recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg) {
@@ -520,24 +517,14 @@ void GuildBossManager::RefreshGuildBossScene() {
 }
 
 void GuildBossManager::startTimer() {
-    if (m_schduleHeandle != 0 || !Global::schedulerMgr) {
+    if (m_timer.running()) {
         return;
     }
-    auto self = weakSelf(this);
-    m_schduleHeandle = Global::schedulerMgr->register_(
-        [self](int32_t, int32_t) {
-            if (self) {
-                self->onUpdate();
-            }
-        },
-        0, false);
+    m_timer.start([this](int32_t, int32_t) { onUpdate(); }, 0, false, "guild boss");
 }
 
 void GuildBossManager::stopTimer() {
-    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_schduleHeandle);
-    }
-    m_schduleHeandle = 0;
+    m_timer.stop();
 }
 
 void GuildBossManager::onUpdate() {

@@ -4,6 +4,7 @@
 // walk, the camera turned to the current one) and the boss battle, whose rewards are held while a
 // battle scene is up and shown once the boss scene is back.
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -145,7 +146,8 @@ public:
     std::vector<engine::Vector3> p_bossstartpos;
     engine::Vector3 p_endPos;
     bool p_isLoading = false;
-    int32_t m_schduleHeandle = 0;
+    // The per-frame update while the scene is shown.
+    ScheduledJob m_timer;
     std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
     engine::Ref<GuildBossUIWnd> m_uiwnd;
     engine::Ref<GuildBossRankWnd> m_rankwnd;

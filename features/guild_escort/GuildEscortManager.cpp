@@ -102,9 +102,6 @@ GuildEscortManager::GuildEscortManager() : m_packet(this) {}
 
 GuildEscortManager::~GuildEscortManager() {
     m_data.clearAllCar();
-    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_schduleHeandle);
-    }
 }
 
 int64_t GuildEscortManager::selfRoleId() const {
@@ -567,24 +564,14 @@ void GuildEscortManager::onOpenEscortWndFin() {
 }
 
 void GuildEscortManager::startTimer() {
-    if (m_schduleHeandle != 0 || !Global::schedulerMgr) {
+    if (m_timer.running()) {
         return;
     }
-    auto self = weakSelf(this);
-    m_schduleHeandle = Global::schedulerMgr->register_(
-        [self](int32_t, int32_t) {
-            if (self) {
-                self->onUpdate();
-            }
-        },
-        0, false);
+    m_timer.start([this](int32_t, int32_t) { onUpdate(); }, 0, false, "guild escort");
 }
 
 void GuildEscortManager::stopTimer() {
-    if (m_schduleHeandle != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_schduleHeandle);
-    }
-    m_schduleHeandle = 0;
+    m_timer.stop();
 }
 
 void GuildEscortManager::onUpdate() {

@@ -6,6 +6,7 @@
 // is down.
 #include "battle/core/BattleTypes.h"
 #include "core/BaseManager.h"
+#include "core/ScheduledJob.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -128,7 +129,8 @@ public:
     engine::Vector3 p_endPos;
     bool p_isInEscort = false;
     bool p_isLoading = false;
-    int32_t m_schduleHeandle = 0;
+    // The per-frame update while the scene is shown.
+    ScheduledJob m_timer;
     int64_t m_recommondCarId = 0;
     std::vector<qz_net::battle_data> p_battleReply;
     ReplayType p_replaytype = ReplayType::SERVER_REPLAY;

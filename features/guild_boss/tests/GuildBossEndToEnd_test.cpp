@@ -109,12 +109,12 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     ASSERT_TRUE(runUntil([&] { return inBossScene(); }, 5000))
         << trace() << " scene " << sceneManager().SceneId() << " loading " << sceneManager().isLoading()
         << " boss loading " << mgr.p_isLoading << " enters " << peerWorld().enters << " bosses " << mgr.m_bosses.size()
-        << " job " << mgr.m_schduleHeandle << " created "
+        << " job " << mgr.m_timer.handle() << " created "
         << (mgr.m_bosses.empty() ? -1 : int(mgr.m_bosses[0]->p_isCreate)) << " model "
         << (mgr.m_bosses.empty() ? -1 : int(bool(mgr.m_bosses[0]->p_bossModel)));
     EXPECT_EQ(mgr.getCurrentBossId(), 101);
     ASSERT_EQ(mgr.m_bosses.size(), 3u) << "no boss is beaten yet";
-    EXPECT_NE(mgr.m_schduleHeandle, 0);
+    EXPECT_NE(mgr.m_timer.handle(), 0);
     // Half the walk left when the map came, a moment of loading since.
     const int32_t left = mgr.getBossData().getBossLeftTime(TimeUtils::GetTime());
     EXPECT_LE(left, 43200);
@@ -163,7 +163,7 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == 10002 && !sceneManager().isLoading(); }, 5000))
         << trace();
     EXPECT_TRUE(mgr.m_bosses.empty());
-    EXPECT_EQ(mgr.m_schduleHeandle, 0);
+    EXPECT_EQ(mgr.m_timer.handle(), 0);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     ASSERT_TRUE(runUntil([&] { return inEscort(); }, 5000)) << trace();
     ASSERT_EQ(mgr.data().p_carDatas.size(), 1u);
     EXPECT_EQ(mgr.data().p_carDatas[0]->p_carId, OTHER_VAN);
-    EXPECT_NE(mgr.m_schduleHeandle, 0);
+    EXPECT_NE(mgr.m_timer.handle(), 0);
 
     // Goods, a team of its own, and the start.
     mgr.send_g_cargo_query_goods_c2s();
