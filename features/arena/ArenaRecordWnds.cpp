@@ -5,8 +5,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "features/arena/ArenaCells.h"
@@ -20,7 +18,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
-#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowSlide.h"
 
 namespace kt {
 
@@ -37,10 +35,6 @@ constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
     return UIUtils::lanStr(key, params);
-}
-
-void playBack() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
 }
 
 // A player's name (with the rank before the fight) as a link that asks for the player's profile.
@@ -139,13 +133,7 @@ void ArenaTopRecordWnd::setData(const qz_net::arena_return_top_records_s2c& msg)
     }
     initWnd();
     GameObject* go = gameObject();
-    if (auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(0, 0, 0))) {
-        tw->from = Vector3(SLIDE_X, 0, 0);
-        tw->to = Vector3(0, 0, 0);
-        tw->delay = 0;
-        tw->resetToBeginning();
-        tw->playForward();
-    }
+    slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 void ArenaTopRecordWnd::build() {
@@ -201,23 +189,7 @@ void ArenaTopRecordWnd::initWnd() {
 }
 
 void ArenaTopRecordWnd::onClickClose() {
-    playBack();
-    GameObject* go = gameObject();
-    // Nothing more is touched while the window slides out: a second close or a watch tap cannot start.
-    std::vector<engine::ui::BoxCollider*> colliders;
-    go->GetComponentsInChildren(colliders, true);
-    for (auto* c : colliders) {
-        c->setEnabled(false);
-    }
-    auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
-    if (!tw) {
-        popWindowManager().hide(NAME, {});
-        return;
-    }
-    tw->from = go->transform()->localPosition();
-    tw->to = Vector3(SLIDE_X, 0, 0);
-    tw->delay = 0;
-    tw->setOnFinished([] { popWindowManager().hide(NAME, {}); });
+    slideWindowOutAndClose(gameObject(), NAME, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 } // namespace kt

@@ -13,6 +13,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -126,34 +127,24 @@ void CampDonateWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CAMP_DONATE_WND_TITLE_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(CampWndNames::DONATE, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), CampWndNames::DONATE);
     engine::GameObject* tmpl = widget::childAt(go, "DanoteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
         LoggerHelper::Error("CampDonateWnd: no list or no row template; no donation is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 840,
-                      .cellH = 120,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 426,
-                      .startY = -64,
-                      .riskDis = -10,
-                      .width = 840.0f,
-                      .height = 400.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 840,
+                                         .cellH = 120,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 426,
+                                         .startY = -64,
+                                         .riskDis = -10,
+                                         .width = 840.0f,
+                                         .height = 400.0f,
+                                         .totaladd = false});
     engine::Ref<CampDonateWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampDonateCell>()) {

@@ -24,6 +24,8 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -36,33 +38,9 @@ namespace {
 
 using N = CampWndNames;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
+using widget::onClick;
 void keyText(engine::ui::UILabel* label, const std::string& key) {
     widget::setText(label, UIUtils::lanStr(key));
-}
-
-void closeOnRelease(engine::GameObject* go, std::string_view wndName) {
-    if (!go) {
-        return;
-    }
-    std::string name(wndName);
-    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(name, {});
-        }
-    };
 }
 
 std::string campName(int32_t force) {
@@ -152,20 +130,17 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    cellTmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 60,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 557,
-                      .startY = -125,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = cellTmpl});
+    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                             .cellW = 420,
+                                             .cellH = 60,
+                                             .colNum = 1,
+                                             .rowNum = 1,
+                                             .startX = 557,
+                                             .startY = -125,
+                                             .riskDis = -10,
+                                             .width = 450.0f,
+                                             .height = 290.0f,
+                                             .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {
             cellGo->AddComponent<CampListCell>();

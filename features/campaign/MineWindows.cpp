@@ -35,6 +35,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -396,7 +397,7 @@ void RobMineWnd::bind() {
     placeAfter(current, owner ? owner->findChild("currentresbgSp") : nullptr, 14.0f, true);
 
     engine::Ref<RobMineWnd> self(this);
-    onRelease(root->findChild("node/btnClose"), [] { item_popup::closeWithSound(N::ROBMINE_WND_NAME); });
+    onRelease(root->findChild("node/btnClose"), [] { closeWindow(N::ROBMINE_WND_NAME); });
     onClick(root->findChild("node/actionBtn"), [self] {
         if (self) {
             self->onAction();
@@ -629,7 +630,7 @@ void RobMineRecordWnd::bind() {
     setText(labelAt(root, "titlesp/titleLb"), lan("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
     m_emptyLb = root->findChild("emptyLb");
     setText(labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
-    onRelease(root->findChild("btnClose"), [] { item_popup::closeWithSound(N::ROBMINE_RECORD_WND_NAME); });
+    onRelease(root->findChild("btnClose"), [] { closeWindow(N::ROBMINE_RECORD_WND_NAME); });
     GameObject* content = root->findChild("contentnode/contentview/content");
     if (!content) {
         return;

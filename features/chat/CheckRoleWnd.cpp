@@ -22,6 +22,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -377,7 +378,7 @@ void CheckRoleWnd::onAddEnemySuccess(int64_t) {
 }
 
 void CheckRoleWnd::onClickClose() {
-    setting_ui::closeWithSound(WndNameDefine::CHECK_ROLE_WND_NAME);
+    closeWindow(WndNameDefine::CHECK_ROLE_WND_NAME);
 }
 
 void CheckRoleWnd::onClickProfile() {

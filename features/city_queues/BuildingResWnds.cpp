@@ -18,6 +18,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -108,7 +109,7 @@ void BuildingFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::Gam
     m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::INFO);
 
     std::string name(wndName);
-    onRelease<BuildingFrameWnd>(m_closeBtn.get(), this, [name](BuildingFrameWnd&) { closeWithSound(name); });
+    onRelease<BuildingFrameWnd>(m_closeBtn.get(), this, [name](BuildingFrameWnd&) { closeWindow(name); });
     engine::Ref<BuildingFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
         if (self && self->m_buildingVo && argAt<int32_t>(a, 0, 0) == self->m_buildingVo->p_locationId) {

@@ -11,6 +11,7 @@
 #include "features/city_queues/ConstructSpeedUpWnd.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cmath>
@@ -97,7 +98,7 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
     onClick<W>(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
     onClick<W>(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
     onClick<W>(node->findChild("bottom/quitbtn"), this, [](W&) { popWindowManager().hide(WND, {}); });
-    onRelease<W>(node->findChild("closebtn"), this, [](W&) { closeWithSound(WND); });
+    onRelease<W>(node->findChild("closebtn"), this, [](W&) { closeWindow(WND); });
     setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
     setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
     setText(m_tipsLb.get(), lan("CONSTRUCT_CHOOSE_COUNT_TIP_STR"));

@@ -25,6 +25,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -479,7 +480,7 @@ void ConstructSpeedUpWnd::onSpeedUpSuccess(const Args& args) {
 }
 
 void ConstructSpeedUpWnd::onClose() {
-    closeWithSound(WND);
+    closeWindow(WND);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTm
     m_titleLb = labelAt(node, "titleLb");
     m_closeBtn = node ? node->findChild("closebtn") : nullptr;
     std::string name(wndName);
-    onRelease<ResOfferWnd>(m_closeBtn.get(), this, [name](ResOfferWnd&) { closeWithSound(name); });
+    onRelease<ResOfferWnd>(m_closeBtn.get(), this, [name](ResOfferWnd&) { closeWindow(name); });
     engine::Ref<ResOfferWnd> self(this);
     m_grid = makeVerticalGrid(node ? node->findChild("contentview/content") : nullptr, {1, 1, 420, 108, 0, 0}, cellTmpl,
                               [self](engine::GameObject* go) {

@@ -5,8 +5,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Tweens.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/dungeon/DunGeonManager.h"
@@ -17,7 +15,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
-#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowSlide.h"
 
 #include <algorithm>
 
@@ -73,13 +71,7 @@ void DunGeonTopRecordWnd::setData(const std::optional<qz_net::dungeon_top_record
     }
     initWnd();
     GameObject* go = gameObject();
-    if (auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(0, 0, 0))) {
-        tw->from = Vector3(SLIDE_X, 0, 0);
-        tw->to = Vector3(0, 0, 0);
-        tw->delay = 0;
-        tw->resetToBeginning();
-        tw->playForward();
-    }
+    slideWindowIn(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 void DunGeonTopRecordWnd::build() {
@@ -147,23 +139,7 @@ void DunGeonTopRecordWnd::initWnd() {
 }
 
 void DunGeonTopRecordWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    GameObject* go = gameObject();
-    // Nothing more is touched while the window slides out: a second close or a watch tap cannot start.
-    std::vector<engine::ui::BoxCollider*> colliders;
-    go->GetComponentsInChildren(colliders, true);
-    for (auto* c : colliders) {
-        c->setEnabled(false);
-    }
-    auto* tw = engine::ui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
-    if (!tw) {
-        popWindowManager().hide(NAME, {});
-        return;
-    }
-    tw->from = go->transform()->localPosition();
-    tw->to = Vector3(SLIDE_X, 0, 0);
-    tw->delay = 0;
-    tw->setOnFinished([] { popWindowManager().hide(NAME, {}); });
+    slideWindowOutAndClose(gameObject(), NAME, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
 }
 
 } // namespace kt

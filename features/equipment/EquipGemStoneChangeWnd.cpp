@@ -12,6 +12,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ void EquipGemStoneChangeWnd::build() {
     m_titleLb = labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipGemStoneChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
     onRelease<EquipGemStoneChangeWnd>(root->findChild("btnClose"), this, [](EquipGemStoneChangeWnd&) {
-        closeWithSound(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+        closeWindow(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
     });
     engine::Ref<EquipGemStoneChangeWnd> self(this);
     m_slgbuyhandler = EventCenterManager::Instance()->connect(

@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -34,7 +35,7 @@ void EquipSelectWnd::build() {
     m_titleLb = labelAt(root, "titleLb");
     m_panel = equip::hostPanel<EquipInfoChangePanel>(root, m_panelgo.get(), m_itemcellgo.get());
     onRelease<EquipSelectWnd>(root->findChild("btnClose"), this,
-                              [](EquipSelectWnd&) { closeWithSound(WndNameDefine::SELECT_EQUIP_WND_NAME); });
+                              [](EquipSelectWnd&) { closeWindow(WndNameDefine::SELECT_EQUIP_WND_NAME); });
     m_isInit = true;
 }
 

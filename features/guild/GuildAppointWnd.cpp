@@ -15,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -77,34 +78,24 @@ void GuildAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_ACTION_TITLE_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_APPOINT_WND_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_APPOINT_WND_NAME);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "PositionCell");
     if (!content || !tmpl) {
         LoggerHelper::Error("GuildAppointWnd: the layout has no list or no row; no position is offered");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 400,
-                      .cellH = 80,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 164,
-                      .startY = -37,
-                      .riskDis = -10,
-                      .width = 340.0f,
-                      .height = 340.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 164,
+                                         .startY = -37,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = false});
     engine::Ref<GuildAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (!cellGo) {

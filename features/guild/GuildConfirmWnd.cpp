@@ -12,6 +12,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -23,18 +24,6 @@ using W = WndNameDefine;
 
 void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
     widget::setText(label, UIUtils::lanStr(key, args));
-}
-
-void closeOnRelease(engine::GameObject* button, std::string_view name) {
-    if (!button) {
-        return;
-    }
-    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(name, {});
-        }
-    };
 }
 
 template <class Wnd> void onSure(engine::GameObject* root, Wnd* wnd) {

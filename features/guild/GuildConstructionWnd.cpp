@@ -23,6 +23,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -41,18 +42,6 @@ constexpr engine::Color rgb(int r, int g, int b) {
 
 void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
     widget::setText(label, UIUtils::lanStr(key, args));
-}
-
-void closeOnRelease(engine::GameObject* button, std::string_view name) {
-    if (!button) {
-        return;
-    }
-    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(name, {});
-        }
-    };
 }
 
 void resTip(engine::GameObject* go, int32_t type) {
@@ -285,20 +274,17 @@ void GuildConstructionRecordWnd::init() {
         LoggerHelper::Error("GuildConstructionRecordWnd: the layout has no list or no row; nothing is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 460,
-                      .cellH = 40,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 248,
-                      .startY = -26,
-                      .riskDis = -10,
-                      .width = 480.0f,
-                      .height = 270.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 460,
+                                         .cellH = 40,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 248,
+                                         .startY = -26,
+                                         .riskDis = -10,
+                                         .width = 480.0f,
+                                         .height = 270.0f,
+                                         .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {
             cellGo->AddComponent<GuildConstructionRecordCell>();

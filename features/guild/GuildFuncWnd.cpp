@@ -8,6 +8,7 @@
 #include "features/guild/GuildServices.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -53,14 +54,7 @@ void GuildFuncWnd::show() {
             [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
     onClick(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
     onClick(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_FUNC_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));
 }

@@ -30,6 +30,8 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -44,49 +46,26 @@ namespace {
 using D = GuildDefine;
 using W = WndNameDefine;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
+using widget::onClick;
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
-}
-
-GridDataList asGrid(const std::vector<GuildinfoVoPtr>& guilds) {
-    GridDataList out;
-    out.reserve(guilds.size());
-    for (const auto& g : guilds) {
-        out.emplace_back(g);
-    }
-    return out;
 }
 
 QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
     if (!content || !cellTmpl) {
         return nullptr;
     }
-    cellTmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = cellH,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 446,
-                      .startY = startY,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = cellTmpl});
+    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                             .cellW = 420,
+                                             .cellH = cellH,
+                                             .colNum = 1,
+                                             .rowNum = 1,
+                                             .startX = 446,
+                                             .startY = startY,
+                                             .riskDis = -10,
+                                             .width = 450.0f,
+                                             .height = 290.0f,
+                                             .totaladd = false});
     return grid;
 }
 
@@ -105,11 +84,6 @@ std::string stripped(const std::string& typed) {
         text = ArabicSupport::shape(text);
     }
     return text;
-}
-
-void closeWindow(std::string_view name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(name, {});
 }
 
 void showCost(engine::ui::UISprite* sp, engine::ui::UILabel* lb, int32_t type, int32_t count) {
@@ -304,7 +278,7 @@ void GuildJoinPanel::initPanel() {
 
 void GuildJoinPanel::show(const std::vector<GuildinfoVoPtr>& guilds) {
     if (m_grid) {
-        m_grid->SetData(asGrid(guilds));
+        m_grid->SetData(toGridData(guilds));
     }
     widget::show(m_emptytipLb.get(), guilds.empty());
 }
@@ -323,7 +297,7 @@ void GuildJoinPanel::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds
         return;
     }
     // The window's own list and the empty tip stay as they are; the tab shown again restores it.
-    m_grid->SetData(asGrid(makeGuildInfoList(guilds)));
+    m_grid->SetData(toGridData(makeGuildInfoList(guilds)));
 }
 
 void GuildJoinPanel::onAppliedChange(int64_t guildId) {
@@ -364,7 +338,7 @@ void GuildInvitePanel::initPanel() {
     init();
     const std::vector<GuildinfoVoPtr> invites = guildManager().getGuildInviteListData();
     if (m_grid) {
-        m_grid->SetData(asGrid(invites));
+        m_grid->SetData(toGridData(invites));
     }
     widget::show(m_emptytipLb.get(), invites.empty());
 }

@@ -23,6 +23,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -246,35 +247,25 @@ void GuildLogWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_LOG_TITLE_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_LOG_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_LOG_NAME);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "LogCell");
     if (!content || !tmpl) {
         LoggerHelper::Error("GuildLogWnd: the layout has no list or no day; nothing is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 400,
-                      .cellH = 80,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 262,
-                      .startY = -112,
-                      .riskDis = -10,
-                      .width = 340.0f,
-                      .height = 340.0f,
-                      .totaladd = true,
-                      .irregularity = true,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 262,
+                                         .startY = -112,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = true,
+                                         .irregularity = true});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildLogBigCell>()) {
             cellGo->AddComponent<GuildLogBigCell>();

@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -202,20 +203,17 @@ void GuildListPanel::initList(const char* cellName, bool members) {
         LoggerHelper::ErrorF("{}: the layout has no list or no row; nothing is listed", typeName());
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 119,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 273,
-                      .startY = -67,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 273.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 420,
+                                         .cellH = 119,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 273,
+                                         .startY = -67,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 273.0f,
+                                         .totaladd = false});
     grid->OnCreateCell.add([members](engine::GameObject* cellGo) {
         if (!cellGo) {
             return;
@@ -312,14 +310,7 @@ void GuildMangerWnd::init() {
         const engine::Vector3 at = caption->transform()->localPosition();
         name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});
     }
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_MANAGER_WND_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME);
     engine::Ref<GuildMangerWnd> self(this);
     onClick(widget::childAt(go, "right/memberbtn"), [self] {
         if (self) {

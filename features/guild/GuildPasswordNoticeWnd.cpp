@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -30,18 +31,6 @@ void keyText(engine::ui::UILabel* label, const char* key) {
 
 void tip(const char* key) {
     flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
-
-void closeOnRelease(engine::GameObject* button, std::string_view name) {
-    if (!button) {
-        return;
-    }
-    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(name, {});
-        }
-    };
 }
 
 template <class Wnd> void onClick(engine::GameObject* go, Wnd* wnd, void (Wnd::*fn)()) {

@@ -15,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -25,18 +26,6 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
-
-void closeOnRelease(engine::GameObject* button, std::string_view name) {
-    if (!button) {
-        return;
-    }
-    engine::ui::UIEventListener::get(button)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(name, {});
-        }
-    };
-}
 
 int32_t maxMembers(int32_t level) {
     const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
@@ -66,20 +55,17 @@ void GuildRankWnd::init() {
         LoggerHelper::Error("GuildRankWnd: the layout has no list or no row; no guild is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 137,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 455,
-                      .startY = -81,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 420,
+                                         .cellH = 137,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 455,
+                                         .startY = -81,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 290.0f,
+                                         .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildRankCell>()) {
             cellGo->AddComponent<GuildRankCell>();
@@ -152,18 +138,15 @@ void GuildMemberListWnd::init() {
         LoggerHelper::Error("GuildMemberListWnd: the layout has no list or no row; no member is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 220,
-                      .cellH = 117,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 277,
-                      .startY = -152,
-                      .riskDis = -5,
-                      .changePageDis = 150,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 220,
+                                         .cellH = 117,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 277,
+                                         .startY = -152,
+                                         .riskDis = -5,
+                                         .changePageDis = 150});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildMemberListCell>()) {
             cellGo->AddComponent<GuildMemberListCell>();

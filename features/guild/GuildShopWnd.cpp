@@ -21,6 +21,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -207,14 +208,7 @@ void GuildShopWnd::init() {
         grid->init();
         m_grid = grid;
     }
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_SHOP_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_SHOP_NAME);
 }
 
 void GuildShopWnd::show() {

@@ -16,6 +16,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -49,14 +50,7 @@ void GuildWelfareWnd::init() {
     keyText(widget::labelAt(go, "right/pointtipLb"), "GUILD_LANGUAGE_WELFARE_GUILDBATTLE_TIP_STR");
     keyText(widget::labelAt(go, "getbtn/btnLb"), "GUILD_LANGUAGE_WELFARE_GET_BTN_STR");
     keyText(widget::labelAt(go, "hadSp/Label"), "COMMON_HAD_CLAMINED_STR");
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILD_WELFARE_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
     if (engine::GameObject* get = widget::childAt(go, "getbtn")) {
         engine::ui::UIEventListener::get(get)->onClick = [](engine::GameObject*) {
             guildManager().send_guild_welfare_receive_c2s();

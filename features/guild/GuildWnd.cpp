@@ -29,6 +29,7 @@
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -251,17 +252,7 @@ void GuildWnd::hookControls() {
             GuildHooks::call("guild war", &GuildServices::send_guild_war_query_map_c2s);
         }
     });
-    if (engine::GameObject* close = node("btnClose")) {
-        engine::Ref<GuildWnd> self(this);
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (!self || pressed) {
-                return;
-            }
-            Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(W::GUILD_WND_NAME, {});
-            returnToCity();
-        };
-    }
+    closeOnRelease(node("btnClose"), W::GUILD_WND_NAME, [] { returnToCity(); });
 }
 
 void GuildWnd::initWnd() {

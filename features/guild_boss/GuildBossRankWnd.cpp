@@ -18,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -128,14 +129,7 @@ void GuildBossRankWnd::init() {
     widget::setText(widget::labelAt(go, "myRankStrLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_GUILD_RANK_TITLE_STR"));
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILDBOSS_RANK_WND_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_RANK_WND_NAME);
     engine::GameObject* tmpl = widget::childAt(go, "BossRankCell");
     widget::show(tmpl, false);
     if (engine::GameObject* content = widget::childAt(go, "list/content")) {

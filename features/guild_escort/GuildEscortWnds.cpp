@@ -18,6 +18,7 @@
 #include "tables/guild_core.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -60,14 +61,7 @@ void GuildEscortResultWnd::init() {
             self->onClickSure();
         }
     });
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILDESCORT_RESULT_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RESULT_NAME);
 }
 
 void GuildEscortResultWnd::setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* likeTemplate) {
@@ -205,14 +199,8 @@ void GuildEscortUIWnd::init() {
     widget::setText(widget::labelAt(go, "changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
     widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
-    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                guildEscortManager().closeEscort();
-            }
-        };
-    }
+    // The escort window is the escort scene's own: closing it leaves the scene.
+    closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { guildEscortManager().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),
               [] { popWindowManager().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
     bindClick(widget::childAt(go, "recordBtn"), [] { guildEscortManager().send_g_cargo_query_self_records_c2s(); });

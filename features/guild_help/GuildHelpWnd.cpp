@@ -19,6 +19,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -41,14 +42,6 @@ void setBar(engine::GameObject* root, std::string_view path, float value) {
     if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, path)) {
         bar->setValue(value);
     }
-}
-
-GridDataList asGrid(const std::vector<GuildHelpVoPtr>& list) {
-    GridDataList out;
-    for (const auto& vo : list) {
-        out.emplace_back(vo);
-    }
-    return out;
 }
 
 } // namespace
@@ -144,14 +137,7 @@ void GuildHelpWnd::init() {
                     UIUtils::lanStr("GUILD_LANGUAGE_JOIN_WND_JOIN_BTN_STR"));
     widget::setText(widget::labelAt(go, "explainbtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
     widget::setText(widget::labelAt(go, "allhelpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_ALL_HELP_BTN_STR"));
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                popWindowManager().hide(W::GUILDHELPWND_WND_NAME, {});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME);
     if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
         engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
             popWindowManager().open(W::EXPLAIN_WND, Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
@@ -170,20 +156,17 @@ void GuildHelpWnd::init() {
             LoggerHelper::ErrorF("GuildHelpWnd: the layout has no list {} or no row {}", content, cell);
             return nullptr;
         }
-        t->SetActive(false);
-        auto* grid = c->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 420,
-                          .cellH = cellH,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 210,
-                          .startY = -cellH / 2,
-                          .width = 420.0f,
-                          .height = 300.0f,
-                          .totaladd = !drag,
-                          .canDrag = drag,
-                          .cellPrefabObj = t});
+        auto* grid = addGrid(c, t, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = 420,
+                                    .cellH = cellH,
+                                    .colNum = 1,
+                                    .rowNum = 1,
+                                    .startX = 210,
+                                    .startY = -cellH / 2,
+                                    .width = 420.0f,
+                                    .height = 300.0f,
+                                    .totaladd = !drag,
+                                    .canDrag = drag});
         grid->OnCreateCell.add([other](engine::GameObject* cellGo) {
             if (!cellGo || cellGo->GetComponent<GuildHelpCell>()) {
                 return;
@@ -225,7 +208,7 @@ void GuildHelpWnd::initWnd() {
     }
     widget::show(widget::childAt(go, "self/emptyLb"), m_self.empty());
     if (m_selfGrid) {
-        m_selfGrid->SetData(asGrid(m_self));
+        m_selfGrid->SetData(toGridData(m_self));
     }
     m_others.clear();
     for (const auto& h : m_msg->other_list) {
@@ -243,7 +226,7 @@ void GuildHelpWnd::initWnd() {
 void GuildHelpWnd::showOthers() {
     widget::show(widget::childAt(gameObject(), "other/emptyLb"), m_others.empty());
     if (m_otherGrid) {
-        m_otherGrid->SetData(asGrid(m_others));
+        m_otherGrid->SetData(toGridData(m_others));
     }
 }
 

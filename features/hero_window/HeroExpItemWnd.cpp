@@ -22,6 +22,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
+#include "ui/windows/CloseButton.h"
 #include "world/data/AttrValue.h"
 
 namespace kt {
@@ -295,7 +296,7 @@ void HeroExpItemWnd::useItems(int32_t slot) {
 }
 
 void HeroExpItemWnd::onClose() {
-    closeWithSound(WndNameDefine::HERO_EXP_ITEM_WND_NAME);
+    closeWindow(WndNameDefine::HERO_EXP_ITEM_WND_NAME);
     nextGuide();
 }
 

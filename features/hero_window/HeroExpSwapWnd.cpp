@@ -16,6 +16,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVBar.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -122,7 +123,7 @@ void HeroExpSwapWnd::initUI() {
     show(m_flygo.get(), false);
 
     onRelease<HeroExpSwapWnd>(node->findChild("closebtn"), this, [](HeroExpSwapWnd&) {
-        closeWithSound(WndNameDefine::HERO_EXP_SWAP_WND_NAME);
+        closeWindow(WndNameDefine::HERO_EXP_SWAP_WND_NAME);
         guideManager().execuitNextGuide();
     });
     onClick<HeroExpSwapWnd>(node->findChild("upbtn"), this, [](HeroExpSwapWnd& w) { w.onClickUp(); });

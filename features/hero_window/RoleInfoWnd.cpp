@@ -23,6 +23,7 @@
 #include "tables/pack_price_title.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -326,7 +327,7 @@ void RoleInfoWnd::onAccount() {
 }
 
 void RoleInfoWnd::onClose() {
-    closeWithSound(WND);
+    closeWindow(WND);
 }
 
 } // namespace kt

@@ -12,6 +12,7 @@
 #include "features/player/MainCharManager.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -75,7 +76,7 @@ void RolePointResetWnd::initUI() {
     onClick<RolePointResetWnd>(bode ? bode->findChild("sureBtn") : nullptr, this,
                                [](RolePointResetWnd& w) { w.onClickSell(); });
     onRelease<RolePointResetWnd>(bode ? bode->findChild("closeBtn") : nullptr, this,
-                                 [](RolePointResetWnd&) { closeWithSound(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
+                                 [](RolePointResetWnd&) { closeWindow(WndNameDefine::ROLE_POINT_RESET_WND_NAME); });
     m_isinit = true;
 }
 
@@ -159,7 +160,7 @@ void RoleResInfoWnd::_Start() {
     setText(labelAt(root, "titleLb"), lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     setText(labelAt(root, "middle/phytipLb"), lan("ROLE_LANGUAGE_INFO_PHY_RECOVER_STR"));
     onRelease<RoleResInfoWnd>(root->findChild("closebtn"), this,
-                              [](RoleResInfoWnd&) { closeWithSound(WndNameDefine::ROLE_RESINFO_WND_NAME); });
+                              [](RoleResInfoWnd&) { closeWindow(WndNameDefine::ROLE_RESINFO_WND_NAME); });
 }
 
 } // namespace kt

@@ -10,6 +10,7 @@
 #include "features/player/MainLordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ void RoleSelectWnd::updateWnd() {
 }
 
 void RoleSelectWnd::onCloseWnd() {
-    item_popup::closeWithSound(WndNameDefine::SELECT_ROLE_WND_NAME);
+    closeWindow(WndNameDefine::SELECT_ROLE_WND_NAME);
 }
 
 } // namespace kt

@@ -36,6 +36,7 @@
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
@@ -783,7 +784,7 @@ void HeroAdvanceModelPreWnd::init() {
     }
     setText(labelAt(root, "titleLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
     onRelease<HeroAdvanceModelPreWnd>(root->findChild("closeBtn"), this, [](HeroAdvanceModelPreWnd&) {
-        closeWithSound(W::HERO_ADVANCE_MODELPRE_WND_NAME);
+        closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME);
     });
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);

@@ -13,6 +13,7 @@
 #include "protocol/records.h"
 #include "tables/gem_stone.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/CloseButton.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void ItemCounterWnd::buildCounter(const char* wndName, const char* title, const 
     onClick<ItemCounterWnd>(root->findChild("addTenBtn"), this, [](ItemCounterWnd& w) { w.onAddTen(); });
     onClick<ItemCounterWnd>(root->findChild("actionBtn"), this, [](ItemCounterWnd& w) { w.onAction(); });
     std::string name = wndName;
-    onRelease<ItemCounterWnd>(root->findChild("closeBtn"), this, [name](ItemCounterWnd&) { closeWithSound(name); });
+    onRelease<ItemCounterWnd>(root->findChild("closeBtn"), this, [name](ItemCounterWnd&) { closeWindow(name); });
     m_counter.n = m_defaultnum;
     setText(m_titleLb.get(), lan(title));
     setText(m_actionLb.get(), lan(action));

@@ -8,6 +8,7 @@
 #include "ui/grid/QVGridList.h"
 
 #include "engine/ui/UILabel.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -50,7 +51,7 @@ void ItemBoxPreviewWnd::build() {
     setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWithSound(WND); });
+    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWindow(WND); });
     is_init = true;
 }
 

@@ -27,6 +27,7 @@
 #include "tables/skill_college.h"
 #include "tables/tavern.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <limits>
@@ -520,7 +521,7 @@ void ItemCarduseWnd::onBuySuccess() {
 
 void ItemCarduseWnd::onAllCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWithSound(WND);
+        closeWindow(WND);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -319,7 +320,7 @@ void ItemChooseWnd::onClickChoose() {
 }
 
 void ItemChooseWnd::onCloseWnd() {
-    closeWithSound(WND);
+    closeWindow(WND);
 }
 
 } // namespace kt

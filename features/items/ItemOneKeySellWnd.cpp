@@ -6,6 +6,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 
 namespace kt {
@@ -131,7 +132,7 @@ void ItemOneKeySellWnd::onClickSell() {
 
 void ItemOneKeySellWnd::onCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWithSound(WND);
+        closeWindow(WND);
     }
 }
 

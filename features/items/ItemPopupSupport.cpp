@@ -16,11 +16,6 @@ std::string lan(const std::string& key, const std::vector<std::string>& params) 
     return UIUtils::lanStr(key, params);
 }
 
-void closeWithSound(std::string_view wndName) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(wndName, {});
-}
-
 ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level) {
     auto item = std::make_shared<ItemVo>();
     if (Status st = item->initDataByProtoId(protoId, count, level); !st) {

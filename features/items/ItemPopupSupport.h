@@ -30,8 +30,6 @@ std::string lan(const std::string& key, const std::vector<std::string>& params =
 using widget::labelAt;
 using widget::setText;
 using widget::show;
-// Plays "back.mp3", then hides the window by name.
-void closeWithSound(std::string_view wndName);
 // A table-only item (id 0) of the prototype; none (logged) when it cannot be made.
 ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level = 0);
 

@@ -8,6 +8,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTipWidgets.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 
@@ -147,7 +148,7 @@ void ItemSellWnd::onSellItem() {
 
 void ItemSellWnd::onAllCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWithSound(WND);
+        closeWindow(WND);
     }
 }
 

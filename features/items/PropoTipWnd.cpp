@@ -6,6 +6,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemPopupSupport.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -55,7 +56,7 @@ void PropoTipWnd::build() {
         ItemPopupHooks::call("item info panel", &ItemPopupServices::attachInfoPanel, m_basepanel.get(),
                              m_itemcellGo.get());
     }
-    onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWithSound(WND); });
+    onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWindow(WND); });
     onClick<PropoTipWnd>(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
     setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
     is_init = true;

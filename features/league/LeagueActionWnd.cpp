@@ -181,20 +181,17 @@ void LeagueAppointWnd::init() {
         LoggerHelper::Error("LeagueAppointWnd: no list or no position template; no position is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 400,
-                      .cellH = 80,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 164,
-                      .startY = -37,
-                      .riskDis = -10,
-                      .width = 340.0f,
-                      .height = 340.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 164,
+                                         .startY = -37,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = false});
     engine::Ref<LeagueAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (!cellGo || cellGo->GetComponent<LeagueAppointCell>()) {

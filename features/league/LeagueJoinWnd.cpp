@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -35,49 +36,26 @@ namespace {
 
 using D = LeagueDefine;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
+using widget::onClick;
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
-}
-
-GridDataList asGrid(const std::vector<LeaguebinfoVoPtr>& leagues) {
-    GridDataList out;
-    out.reserve(leagues.size());
-    for (const auto& l : leagues) {
-        out.emplace_back(l);
-    }
-    return out;
 }
 
 QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
     if (!content || !cellTmpl) {
         return nullptr;
     }
-    cellTmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = cellH,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 446,
-                      .startY = startY,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = cellTmpl});
+    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                             .cellW = 420,
+                                             .cellH = cellH,
+                                             .colNum = 1,
+                                             .rowNum = 1,
+                                             .startX = 446,
+                                             .startY = startY,
+                                             .riskDis = -10,
+                                             .width = 450.0f,
+                                             .height = 290.0f,
+                                             .totaladd = false});
     return grid;
 }
 
@@ -229,7 +207,7 @@ void LeagueJoinPanel::initPanel() {
 
 void LeagueJoinPanel::show(const std::vector<LeaguebinfoVoPtr>& leagues) {
     if (m_grid) {
-        m_grid->SetData(asGrid(leagues));
+        m_grid->SetData(toGridData(leagues));
     }
     widget::show(m_emptytipLb.get(), leagues.empty());
 }
@@ -405,7 +383,7 @@ void LeagueInvitePanel::initPanel() {
     const std::vector<LeaguebinfoVoPtr> invites =
         p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{};
     if (m_grid) {
-        m_grid->SetData(asGrid(invites));
+        m_grid->SetData(toGridData(invites));
     }
     widget::show(m_emptytipLb.get(), invites.empty());
 }

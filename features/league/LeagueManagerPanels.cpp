@@ -423,20 +423,17 @@ void LeagueApplyMemberPanel::init() {
         LoggerHelper::Error("LeagueApplyMemberPanel: no list or no row template; no application is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 146,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 276,
-                      .startY = -60,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 420,
+                                         .cellH = 146,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 276,
+                                         .startY = -60,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 290.0f,
+                                         .totaladd = false});
     engine::Ref<LeagueApplyMemberPanel> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<LeagueApplyMemberCell>()) {
@@ -817,21 +814,18 @@ void LeagueManagerLogPanel::init() {
         LoggerHelper::Error("LeagueManagerLogPanel: no list or no day template; no log is listed");
         return;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 400,
-                      .cellH = 80,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 267,
-                      .startY = -112,
-                      .riskDis = -10,
-                      .width = 340.0f,
-                      .height = 340.0f,
-                      .totaladd = true,
-                      .irregularity = true,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 267,
+                                         .startY = -112,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = true,
+                                         .irregularity = true});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<LeagueLogBigCell>()) {
             cellGo->AddComponent<LeagueLogBigCell>();

@@ -8,36 +8,15 @@
 #include "features/league/LeagueData.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kt::leaguewnd {
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-// The release of a close button.
-template <class Owner, class Fn> void onRelease(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onPress = [self, fn](engine::GameObject*, bool pressed) {
-        if (Owner* o = self.get(); o && !pressed) {
-            fn(*o);
-        }
-    };
-}
+using widget::onClick;
+using widget::onRelease;
 
 inline void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));

@@ -12,6 +12,7 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/utils/WidgetAccess.h"
@@ -133,11 +134,6 @@ template <class W> void onRelease(GameObject* go, W* owner, void (*fn)(W&)) {
 }
 
 // Plays "back.mp3", then hides the window by name.
-void closeWithSound(std::string_view wndName) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(wndName, {});
-}
-
 void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
     if (lb) {
         lb->gameObject()->SetActive(on);
@@ -364,7 +360,7 @@ void CommonBoxRewardWnd::onGetReward() {
 }
 
 void CommonBoxRewardWnd::onPressCloseWnd() {
-    closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_NAME);
+    closeWindow(WndNameDefine::COMMON_BOX_REWARD_WND_NAME);
 }
 
 // ---------------------------------------------------------------- dungeon box with its random rewards
@@ -450,7 +446,7 @@ void CommonBoxRewardWithRandomWnd::onClickRandom() {
 }
 
 void CommonBoxRewardWithRandomWnd::onPressCloseWnd() {
-    closeWithSound(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME);
+    closeWindow(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME);
 }
 
 // ---------------------------------------------------------------- set-up

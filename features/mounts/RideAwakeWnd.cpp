@@ -20,6 +20,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 
 #include <algorithm>
@@ -444,7 +445,7 @@ void RideAwakeWnd::onPage(int32_t step) {
 }
 
 void RideAwakeWnd::onClose() {
-    item_popup::closeWithSound(RideWndNames::AWAKE);
+    closeWindow(RideWndNames::AWAKE);
 }
 
 void RideAwakeWnd::onGoBar() {

@@ -12,6 +12,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -246,7 +247,7 @@ void RideChooseWnd::onSure() {
 }
 
 void RideChooseWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    closeWindow(WND);
 }
 
 void RideChooseWnd::onGoBar() {

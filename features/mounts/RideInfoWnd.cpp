@@ -21,6 +21,7 @@
 #include "tables/skill_college.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -355,7 +356,7 @@ void RideInfoWnd::browse(bool forward) {
 }
 
 void RideInfoWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    closeWindow(WND);
 }
 
 void RideInfoWnd::_OnDestroy() {

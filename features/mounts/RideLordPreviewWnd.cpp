@@ -10,6 +10,7 @@
 #include "features/player/MainLordManager.h"
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -74,7 +75,7 @@ void RideWithRolePreWnd::setUp() {
     ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
     if (m_closeBtn) {
         item_popup::onRelease<RideWithRolePreWnd>(m_closeBtn->gameObject(), this, [](RideWithRolePreWnd&) {
-            item_popup::closeWithSound(RideWndNames::WITH_ROLE);
+            closeWindow(RideWndNames::WITH_ROLE);
         });
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);

@@ -14,6 +14,7 @@
 #include "tables/mount.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 
 #include <fmt/format.h>
 
@@ -141,7 +142,7 @@ void RideAdvancePreWnd::setUp() {
         },
         "RideAdvancePreWnd");
     item_popup::onRelease<RideAdvancePreWnd>(root->findChild("bode/closeBtn"), this,
-                                             [](RideAdvancePreWnd&) { item_popup::closeWithSound(RideWndNames::PRE); });
+                                             [](RideAdvancePreWnd&) { closeWindow(RideWndNames::PRE); });
     m_isinit = true;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/AsynPanelManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -603,7 +604,7 @@ void RideWnd::goToTavern() {
 }
 
 void RideWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    closeWindow(WND);
 }
 
 void RideWnd::setDepth(int32_t depth) {

@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -320,7 +321,7 @@ void TaskWnd::init() {
     });
 
     item_popup::onRelease<TaskWnd>(m_closeBtn.get(), this, [](TaskWnd&) {
-        item_popup::closeWithSound(QuestBoardNames::TASK_WND);
+        closeWindow(QuestBoardNames::TASK_WND);
         nextGuideStep();
     });
     item_popup::onClick<TaskWnd>(m_explainBtn.get(), this,

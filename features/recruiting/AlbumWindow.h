@@ -12,6 +12,7 @@
 #include "features/recruiting/HeroCollectionParts.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 
 #include <cstdint>
 #include <string>
@@ -128,7 +129,7 @@ private:
         Wnd* self = static_cast<Wnd*>(this);
         this->m_grid = hero_collection::albumGrid<Cell>(self, root, reuseCells());
         item_popup::onRelease<Wnd>(root->findChild("top/btnClose"), self,
-                                   [name = closeName()](Wnd&) { item_popup::closeWithSound(name); });
+                                   [name = closeName()](Wnd&) { closeWindow(name); });
         this->m_isinit = true;
     }
 

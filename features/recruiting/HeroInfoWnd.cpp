@@ -20,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -558,7 +559,7 @@ void NewBarInfoWnd::onScrollArrow() {
 }
 
 void NewBarInfoWnd::onClose() {
-    item_popup::closeWithSound(NewBarWndNames::INFO);
+    closeWindow(NewBarWndNames::INFO);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
 

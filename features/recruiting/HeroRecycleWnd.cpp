@@ -27,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -546,7 +547,7 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
 }
 
 void NewBarRecycleWnd::onClose() {
-    item_popup::closeWithSound(NewBarWndNames::RECYCLE);
+    closeWindow(NewBarWndNames::RECYCLE);
 }
 
 } // namespace kt

@@ -14,6 +14,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -85,7 +86,7 @@ void ChangeNameWnd::onClickSure() {
 }
 
 void ChangeNameWnd::onCloseWnd() {
-    setting_ui::closeWithSound(WndNameDefine::CHANGE_NAME_WND_NAME);
+    closeWindow(WndNameDefine::CHANGE_NAME_WND_NAME);
 }
 
 // ---------------------------------------------------------------- card purchase
@@ -122,7 +123,7 @@ void ChangeNameTipsWnd::onClickCancle() {
 }
 
 void ChangeNameTipsWnd::onCloseWnd() {
-    setting_ui::closeWithSound(WndNameDefine::CHANGE_NAME_TIP_WND_NAME);
+    closeWindow(WndNameDefine::CHANGE_NAME_TIP_WND_NAME);
 }
 
 } // namespace kt

@@ -8,6 +8,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 namespace {
@@ -42,7 +43,7 @@ void GiftCodeWnd::onGetReward() {
 }
 
 void GiftCodeWnd::onCloseWnd() {
-    setting_ui::closeWithSound(WndNameDefine::GIFT_CODE_WND_NAME);
+    closeWindow(WndNameDefine::GIFT_CODE_WND_NAME);
 }
 
 } // namespace kt

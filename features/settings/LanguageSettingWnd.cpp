@@ -16,6 +16,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -246,7 +247,7 @@ void LanguageSettingWnd::switchGameLanguage(int32_t id) {
 }
 
 void LanguageSettingWnd::onCloseWnd() {
-    setting_ui::closeWithSound(WndNameDefine::LANGUAGE_SETTING_WND_NAME);
+    closeWindow(WndNameDefine::LANGUAGE_SETTING_WND_NAME);
 }
 
 } // namespace kt

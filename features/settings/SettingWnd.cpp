@@ -5,6 +5,7 @@
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 
 namespace kt {
 namespace {
@@ -111,7 +112,7 @@ void SettingWnd::onClickPerformance(SettingOpenTag tag) {
 }
 
 void SettingWnd::onCloseWnd() {
-    setting_ui::closeWithSound(WndNameDefine::SETTING_WND_NAME);
+    closeWindow(WndNameDefine::SETTING_WND_NAME);
 }
 
 } // namespace kt

@@ -13,9 +13,4 @@ void setKeyText(engine::ui::UILabel* label, const std::string& key, const std::v
     }
 }
 
-void closeWithSound(std::string_view wndName) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(wndName, {});
-}
-
 } // namespace kt::setting_ui

@@ -13,6 +13,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cmath>
@@ -434,7 +435,7 @@ const GridDataList* TechDetailWnd::rows() const {
 
 void TechDetailWnd::onCloseWnd(bool pressed) {
     if (!pressed) {
-        item_popup::closeWithSound(TechWndNames::DETAIL);
+        closeWindow(TechWndNames::DETAIL);
     }
 }
 

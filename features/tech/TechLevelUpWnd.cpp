@@ -26,6 +26,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -533,7 +534,7 @@ void TechLevelUpWnd::onClickInfo() {
 
 void TechLevelUpWnd::onClose(bool pressed) {
     if (!pressed) {
-        item_popup::closeWithSound(TechWndNames::LEVEL_UP);
+        closeWindow(TechWndNames::LEVEL_UP);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "features/tech/TechServices.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/CloseButton.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +65,7 @@ inline void closeAndNextGuide(bool pressed, std::string_view wndName) {
     if (pressed) {
         return;
     }
-    item_popup::closeWithSound(wndName);
+    closeWindow(wndName);
     guideManager().execuitNextGuide();
 }
 

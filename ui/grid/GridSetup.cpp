@@ -37,4 +37,15 @@ void setUpGrid(QVGridList& grid, const GridSetup& s) {
     }
 }
 
+QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplate, GridSetup setup) {
+    if (!content || !cellTemplate) {
+        return nullptr;
+    }
+    cellTemplate->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setup.cellPrefabObj = engine::Ref<engine::GameObject>(cellTemplate);
+    setUpGrid(*grid, setup);
+    return grid;
+}
+
 } // namespace kt

@@ -44,4 +44,8 @@ struct GridSetup {
 
 void setUpGrid(QVGridList& grid, const GridSetup& setup);
 
+// A grid list added to `content` and set up, its cells made from `cellTemplate`. The template is
+// hidden: it is the pattern of a row, not a row. None when either node is missing.
+QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplate, GridSetup setup);
+
 } // namespace kt

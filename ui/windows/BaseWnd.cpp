@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/root/UIManager.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -325,10 +326,7 @@ void NewBaseWnd::registEvent() {
 }
 
 void NewBaseWnd::CloseWnd(const std::string& wndName) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    if (!wndName.empty()) {
-        popWindowManager().hide(wndName, {});
-    }
+    closeWindow(wndName);
 }
 
 void NewBaseWnd::initFixLb(const std::vector<engine::ui::UILabel*>& labels, const std::vector<std::string>& keys) {

@@ -18,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -81,7 +82,7 @@ void AlchemyWnd::init() {
         flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
     onRelease<AlchemyWnd>(m_closeBtn.get(), this,
-                          [](AlchemyWnd&) { item_popup::closeWithSound(W::ALCHEMYWND_WND_NAME); });
+                          [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
     m_isinit = true;
 }
 
@@ -217,7 +218,7 @@ void AlchemyDrugWnd::init() {
     GameObject* root = gameObject();
     m_closeBtn = root->findChild("top/CloseBtn");
     onRelease<AlchemyDrugWnd>(m_closeBtn.get(), this,
-                              [](AlchemyDrugWnd&) { item_popup::closeWithSound(W::ALCHEMY_DRUG_WND_NAME); });
+                              [](AlchemyDrugWnd&) { closeWindow(W::ALCHEMY_DRUG_WND_NAME); });
     m_titleLb = labelAt(root, "top/titleLb");
     setText(m_titleLb.get(), "");
     m_alchemyDrugCell = root->findChild("drugcell");
@@ -316,7 +317,7 @@ void AlchemyBatchUseWnd::init() {
     onClick<AlchemyBatchUseWnd>(m_useBtn.get(), this, [](AlchemyBatchUseWnd& w) { w.onUse(); });
     for (GameObject* btn : {m_closeBtn.get(), m_cancelbtn.get()}) {
         onRelease<AlchemyBatchUseWnd>(
-            btn, this, [](AlchemyBatchUseWnd&) { item_popup::closeWithSound(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
+            btn, this, [](AlchemyBatchUseWnd&) { closeWindow(W::ALCHEMY_SPEED_UP_BATCH_USE_WND); });
     }
     m_isinit = true;
 }

@@ -20,6 +20,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -301,7 +302,7 @@ void AttrAddShowWnd::init() {
     item_popup::show(m_showcellgo.get(), false);
     item_popup::setText(m_titleLb.get(), UIUtils::lanStr("ATTR_ADD_SHOW_TITLE_STR"));
     item_popup::onRelease<AttrAddShowWnd>(
-        m_closeBtn.get(), this, [](AttrAddShowWnd&) { item_popup::closeWithSound(W::ATTR_ADD_SHOW_WND_NAME); });
+        m_closeBtn.get(), this, [](AttrAddShowWnd&) { closeWindow(W::ATTR_ADD_SHOW_WND_NAME); });
     engine::Ref<AttrAddShowWnd> self(this);
     m_grid = item_popup::makeVerticalGrid(m_content.get(), {5, 1, 110, 110, 55, -55, false}, m_showcellgo.get(),
                                           [self](GameObject* go) {

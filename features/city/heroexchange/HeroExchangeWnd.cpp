@@ -29,6 +29,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -124,7 +125,7 @@ void HeroExchangeMainWnd::init() {
     onClick<Wnd>(m_heroExchangeBtn.get(), this, [](Wnd&) { popWindowManager().open(W::HEROEXCHANGE_WND_NAME, {}); });
     onClick<Wnd>(m_attrExchangeBtn.get(), this,
                  [](Wnd&) { popWindowManager().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
-    onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd&) { item_popup::closeWithSound(W::HEROEXCHANGE_MAIN_WND_NAME); });
+    onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd&) { closeWindow(W::HEROEXCHANGE_MAIN_WND_NAME); });
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(m_data->p_buildtype));
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_heroExchangeLb.get(), UIUtils::lanStr("HERO_EXCHANGE_NAME"));
@@ -431,7 +432,7 @@ void HeroExchangeWnd::onExplain() {
 }
 
 void HeroExchangeWnd::onClose() {
-    item_popup::closeWithSound(W::HEROEXCHANGE_WND_NAME);
+    closeWindow(W::HEROEXCHANGE_WND_NAME);
 }
 
 // ---------------------------------------------------------------- the attribute exchange entry
@@ -715,7 +716,7 @@ void HeroAttrExchangeWnd::onExplain() {
 }
 
 void HeroAttrExchangeWnd::onClose() {
-    item_popup::closeWithSound(W::HEROATTREXCHANGE_WND_NAME);
+    closeWindow(W::HEROATTREXCHANGE_WND_NAME);
 }
 
 // ---------------------------------------------------------------- registration

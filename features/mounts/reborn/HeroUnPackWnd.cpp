@@ -21,6 +21,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -94,7 +95,7 @@ void HeroRebornWnd::onTransfer() {
 }
 
 void HeroRebornWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    closeWindow(WND);
 }
 
 // ---------------------------------------------------------------- the unpack window

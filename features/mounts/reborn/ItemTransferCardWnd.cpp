@@ -17,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -217,7 +218,7 @@ void ItemTransferCardWnd::onTransfer() {
 }
 
 void ItemTransferCardWnd::onClose() {
-    item_popup::closeWithSound(WND);
+    closeWindow(WND);
 }
 
 } // namespace kt

@@ -5,6 +5,7 @@
 #include "features/mounts/reborn/HeroRebornRules.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -75,7 +76,7 @@ void RebornActionWnd::onDetail() {
 }
 
 void RebornActionWnd::onClose() {
-    item_popup::closeWithSound(action().wnd);
+    closeWindow(action().wnd);
 }
 
 void RebornActionWnd::showChooseTip() {
