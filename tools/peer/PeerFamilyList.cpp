@@ -33,6 +33,7 @@
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
+#include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/GuildHelpAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
@@ -112,6 +113,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildBossAnswers::family,
     &GuildEscortAnswers::family,
     &GuildHelpAnswers::family,
+    &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
 };
 // clang-format on
 

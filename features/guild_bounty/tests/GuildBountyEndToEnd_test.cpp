@@ -1,0 +1,158 @@
+// A guild leader against the loopback peer: opens the bounties from the guild function window's
+// task button (the window opens on the answer to the ongoing query), publishes a bounty from the
+// publishable tab (the peer takes its price in gold and makes it a pending bounty), passes it from
+// the pending tab (it goes under way and shows on the ongoing tab), and collects a finished
+// bounty's rewards (the item reaches the bag, the bounty leaves the list).
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild_bounty/GuildDissuasionManager.h"
+#include "features/guild_bounty/GuildDissuasionWnd.h"
+#include "features/items/ItemManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GuildAnswers.h"
+#include "tools/peer/GuildBountyAnswers.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t HARBOR = 8200;
+// The packaged bounty: three stars, 5 to reach.
+constexpr int32_t BOUNTY = 1;
+constexpr int32_t ITEM = 300044;
+
+class GuildBountyEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        assets->fixtures["Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab"] =
+            "../../../content/Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab";
+        assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] = "../../../content/Prefabs/UI/Base/BaseDianZan.prefab";
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+        guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
+        guilds->with([](peer::PeerGuildWorld& w) {
+            peer::PeerGuild harbor;
+            harbor.info.guildid = HARBOR;
+            harbor.info.guildname = "Harbor";
+            harbor.info.guild_level = 1;
+            w.guilds = {harbor};
+            w.guildId = HARBOR;
+            w.position = peer::GuildAnswers::LEADER;
+        });
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        bounties = std::make_unique<peer::GuildBountyAnswers>(*peer, &world, items.get());
+        bounties->with([](peer::PeerGuildBountyWorld& w) {
+            qz_net::bounty_publish slot;
+            slot.index = 0;
+            slot.protoid = BOUNTY;
+            w.publish = {slot};
+            w.publishCost[BOUNTY] = 30;
+            w.gold = 100;
+            qz_net::bounty done;
+            done.bountyid = 66;
+            done.protoid = BOUNTY;
+            done.publisher.roleid = 4242;
+            done.publisher.rolename = "Ann";
+            w.canReward = {done};
+            qz_net::rw r;
+            r.protoid = ITEM;
+            r.count = 2;
+            w.rewards[BOUNTY] = {r};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        bounties.reset();
+        items.reset();
+        guilds.reset();
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    bool tipSeen(const std::string& key) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+    template <class Fn> bool peerSays(Fn fn) {
+        bool ok = false;
+        bounties->with([&](peer::PeerGuildBountyWorld& w) { ok = fn(w); });
+        return ok && !Global::httpClietnMgr->inFlight();
+    }
+
+    std::unique_ptr<peer::GuildAnswers> guilds;
+    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::GuildBountyAnswers> bounties;
+};
+
+TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildDissuasionManager& mgr = guildDissuasionManager();
+    EXPECT_TRUE(mgr.getIsHaveTips()) << "a finished bounty came with the world";
+    ASSERT_TRUE(GuildHooks::get().bountyOpenWnd) << "the guild's task button reaches the bounties";
+    GuildHooks::get().bountyOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    GuildDissuasionWnd& wnd = *mgr.m_wnd;
+    EXPECT_EQ(wnd.selectTab(), 0);
+    engine::GameObject* go = wnd.gameObject();
+    EXPECT_TRUE(go->findChild("left/going/emptyLb")->activeSelf()) << "nothing under way yet";
+    EXPECT_TRUE(go->findChild("tabs/tab3/redSp")->activeSelf());
+
+    // Publishing: the slot leaves, the bounty waits for its check, the gold is taken.
+    tap(go->findChild("tabs/tab1"));
+    ASSERT_EQ(wnd.selectTab(), 1);
+    ASSERT_TRUE(wnd.infoPanel()->shown());
+    tap(go->findChild("right/info/publishrow/publishbtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_BOUNTY_PUBLISH_SUCCESS_STR"); })) << trace();
+    EXPECT_TRUE(mgr.data().p_publish_list.empty());
+    ASSERT_EQ(mgr.data().p_pending_list.size(), 1u);
+    const int64_t published = mgr.data().p_pending_list[0]->getTaskId();
+    EXPECT_TRUE(mgr.data().p_pending_list[0]->getIsSelfPublish());
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_TRUE(go->findChild("left/publish/emptyLb")->activeSelf());
+
+    // Passing it from the pending tab: the leader holds the right to check.
+    tap(go->findChild("tabs/tab2"));
+    ASSERT_EQ(wnd.selectTab(), 2);
+    EXPECT_TRUE(go->findChild("right/info/pendingrow/passbtn")->activeSelf());
+    tap(go->findChild("right/info/pendingrow/passbtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"); })) << trace();
+    EXPECT_TRUE(mgr.data().p_pending_list.empty());
+    EXPECT_TRUE(peerSays([&](auto& w) { return w.verifies == std::vector<std::pair<int64_t, int32_t>>{{published, 1}}; }));
+
+    // The ongoing tab asks the server and shows what it answers.
+    tap(go->findChild("tabs/tab0"));
+    ASSERT_TRUE(runUntil([&] { return wnd.selectTab() == 0 && mgr.data().p_ongoing_list.size() == 1u; })) << trace();
+    ASSERT_TRUE(wnd.infoPanel()->shown());
+    EXPECT_EQ(wnd.infoPanel()->shown()->getTaskId(), published);
+
+    // Collecting a finished bounty: the item reaches the bag and the bounty leaves.
+    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    tap(go->findChild("tabs/tab3"));
+    ASSERT_EQ(wnd.selectTab(), 3);
+    tap(go->findChild("right/info/rewardrow/getbtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.data().p_can_reward_list.empty(); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 2; })) << trace();
+    EXPECT_TRUE(go->findChild("left/reward/emptyLb")->activeSelf());
+    EXPECT_FALSE(go->findChild("left/reward/getrewardbtn")->activeSelf());
+    EXPECT_FALSE(mgr.getIsHaveTips());
+
+    engine::GameObject* close = go->findChild("btnClose");
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
+}
+
+} // namespace
+} // namespace kt
