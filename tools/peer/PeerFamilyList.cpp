@@ -54,6 +54,7 @@
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
+#include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
@@ -112,6 +113,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildBossAnswers::family,
     &GuildEscortAnswers::family,
     &GuildHelpAnswers::family,
+    &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
 };
 // clang-format on
 
