@@ -99,6 +99,8 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
 
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
+    const size_t consumes = activity->count("consume");
+    const size_t logs = activity->count("consumeLog");
     cell->onClickBuy();
     const FakeActivity::Call* purchase = activity->last("purchase");
     ASSERT_TRUE(purchase);
@@ -107,7 +109,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     // The store completes the purchase.
     store->charge_cb({R"({"productId":"gem_6","orderId":"GPA.7"})"});
     ASSERT_TRUE(runUntil([&] { return tipShown("CHARGE_SUCCESS"); })) << trace();
-    EXPECT_EQ(activity->count("consume"), 1u);
+    EXPECT_EQ(activity->count("consume"), consumes + 1);
     ASSERT_TRUE(runUntil([&] { return gold() == 160 && !successes.empty(); })) << trace();
     EXPECT_EQ(chargeManager().getFirstChargeState(), 1);
     ASSERT_EQ(successes.size(), 1u);
@@ -116,7 +118,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     EXPECT_EQ(msg->chargeid, PACK);
     EXPECT_EQ(msg->change_gold, 60);
     EXPECT_FALSE(overlayUp());
-    EXPECT_EQ(activity->count("consumeLog"), 1u);
+    EXPECT_EQ(activity->count("consumeLog"), logs + 1);
     shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{PACK}); });
     // The order went to the order server once, its record one encoded value.
     ASSERT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit").size(), 1u);

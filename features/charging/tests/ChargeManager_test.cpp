@@ -189,6 +189,7 @@ TEST_F(ChargeManagerTest, AChargeSuccessOpensTheResultOnlyForGoldAndLogsTheCharg
     registerWnd("ChargeSuccessWnd");
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
+    const size_t before = activity->count("consumeLog");
     struct Case {
         int32_t chargeid, gold;
         size_t opened, logs;
@@ -200,7 +201,7 @@ TEST_F(ChargeManagerTest, AChargeSuccessOpensTheResultOnlyForGoldAndLogsTheCharg
         receive(m);
         frames(20);
         EXPECT_EQ(openArgs["ChargeSuccessWnd"].size(), c.opened) << c.chargeid << "/" << c.gold;
-        EXPECT_EQ(activity->count("consumeLog"), c.logs) << c.chargeid << "/" << c.gold;
+        EXPECT_EQ(activity->count("consumeLog"), before + c.logs) << c.chargeid << "/" << c.gold;
         pw->hideAll();
         frames(20);
     }
