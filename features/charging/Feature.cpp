@@ -6,6 +6,7 @@
 #include "features/items/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/tech/TechServices.h"
+#include "features/world_map/WorldMapServices.h"
 
 namespace kt::features::charging {
 
@@ -24,6 +25,8 @@ void registerFeature(FeatureSetup& setup) {
         auto& city = CityHooks::get();
         city.onOpenChargeWnd = open;
         city.getIshaveCard = [](int32_t type) { return chargeManager().getIshaveCard(type); };
+        // The store prices load when the main city shows.
+        WorldMapHooks::get().initLocalItemPrice = [] { chargeManager().initLocalItemPrice(); };
     });
 }
 
