@@ -120,6 +120,10 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     EXPECT_FALSE(overlayUp());
     EXPECT_EQ(activity->count("consumeLog"), logs + 1);
     shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{PACK}); });
+    // Neither the store's order id nor the order server's query reach the log.
+    ASSERT_NE(testing::CoreTest::logText().find("login"), std::string::npos) << "the log is not captured";
+    EXPECT_EQ(testing::CoreTest::logText().find("GPA.7"), std::string::npos);
+    EXPECT_EQ(testing::CoreTest::logText().find("sumbit?"), std::string::npos);
     // The order went to the order server once, its record one encoded value.
     ASSERT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit").size(), 1u);
     EXPECT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit")[0].params.at("info"),
