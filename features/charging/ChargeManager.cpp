@@ -441,13 +441,11 @@ void ChargeManager::recv_charge_double_vip_exp_act_init_s2c(const qz_net::charge
     m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
 }
 
-void ChargeManager::recv_charge_double_vip_exp_act_reinit_s2c(
-    const qz_net::charge_double_vip_exp_act_reinit_s2c& msg) {
+void ChargeManager::recv_charge_double_vip_exp_act_reinit_s2c(const qz_net::charge_double_vip_exp_act_reinit_s2c& msg) {
     m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
 }
 
-void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(
-    const qz_net::charge_double_vip_exp_act_update_s2c& msg) {
+void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::charge_double_vip_exp_act_update_s2c& msg) {
     m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
     activityTip(TIP_VIPEXP_DOUBLE);
 }

@@ -253,10 +253,9 @@ void NewChargeCell::updateUINormal() {
                 widget::setSprite(widget::spriteAt(gameObject(), "front/card/itembgSp"),
                                   ItemUtil::getIconPath(reward->protoId));
             }
-            widget::setText(label("front/card/goldLb"),
-                            lan(row->type == 13 ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
-                                                : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
-                                {std::to_string(reward->count)}));
+            widget::setText(label("front/card/goldLb"), lan(row->type == 13 ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
+                                                                            : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
+                                                            {std::to_string(reward->count)}));
         }
         ChargeManager& m = chargeManager();
         std::string effect;
@@ -426,8 +425,8 @@ void NewChargeCell::updateGroupPurchaseState() {
         m_timecount = false;
         return;
     }
-    const bool canBuy = ChargeHooks::callOr("group purchases", &ChargeServices::getIsGrouppurchaseCanBuy, true,
-                                            key.chargeid);
+    const bool canBuy =
+        ChargeHooks::callOr("group purchases", &ChargeServices::getIsGrouppurchaseCanBuy, true, key.chargeid);
     widget::show(at("front/box/time"), !canBuy);
     widget::show(at("front/buyBtn"), canBuy);
     if (canBuy) {

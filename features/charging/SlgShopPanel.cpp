@@ -161,7 +161,8 @@ void SlgShopPanel::onSelectTab(int32_t index) {
     GameObject* root = gameObject();
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* btn = widget::childAt(root, std::string("tagform/") + BUTTONS[i]);
-        widget::setSprite(btn ? btn->GetComponent<engine::ui::UISprite>() : nullptr, i == index ? TAB_SELECTED : TAB_NORMAL);
+        widget::setSprite(btn ? btn->GetComponent<engine::ui::UISprite>() : nullptr,
+                          i == index ? TAB_SELECTED : TAB_NORMAL);
         if (auto* lb = widget::labelAt(btn, "btnLb")) {
             lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
         }

@@ -2,10 +2,10 @@
 // The charge window's gem-shop page: gem stones, building resources and speed-ups from the gem
 // shop's table, in three tags; a goods tap opens the buy-goods dialog, which asks the count and
 // buys.
+#include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
-#include "core/KetravoBehaviour.h"
 
 #include <cstdint>
 #include <vector>

@@ -82,8 +82,7 @@ int64_t balanceOf(int32_t resType) {
 
 } // namespace
 
-std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const std::any& goods,
-                                           int32_t boughtTimes) {
+std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const std::any& goods, int32_t boughtTimes) {
     switch (kind) {
     case K::SUNDRY:
         if (const auto* r = rowOf<Proto::sundry_mall_goods_proto>(goodsId)) {
@@ -308,8 +307,8 @@ void BlackBuyWnd::onClickBuy() {
         if (const auto* vo = std::any_cast<std::shared_ptr<LeagueNormalMallVo>>(&m_paramdata); vo && *vo) {
             openCountWnd(static_cast<int32_t>(BuyType::LEAGUEMALL_NORMALSHOP),
                          callback(&BlackBuyWnd::callbackBuyLeagueWarNormal),
-                         leagueNormalCountParams(static_cast<int32_t>(m_price), (*vo)->p_cost_res,
-                                                 (*vo)->p_day_limit, (*vo)->p_today_bought));
+                         leagueNormalCountParams(static_cast<int32_t>(m_price), (*vo)->p_cost_res, (*vo)->p_day_limit,
+                                                 (*vo)->p_today_bought));
         }
         break;
     case K::LEAGUE_PERSONAL:

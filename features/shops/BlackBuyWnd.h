@@ -49,8 +49,7 @@ struct BuyGoodsTerms {
 // The terms of a goods id in a shop kind (for the resource shop at its `boughtTimes`-th purchase,
 // the last step once the steps run out); none for a kind outside 1..10, a goods without its row,
 // or league goods without their object.
-std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const std::any& goods,
-                                           int32_t boughtTimes);
+std::optional<BuyGoodsTerms> buyGoodsTerms(int32_t kind, int32_t goodsId, const std::any& goods, int32_t boughtTimes);
 
 class BlackBuyWnd : public BaseWnd {
 public:

@@ -11,8 +11,8 @@
 #include "features/shops/BlackBuyWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "protocol/black_market.h"
 #include "protocol/activity_gift.h"
+#include "protocol/black_market.h"
 #include "tables/market_shop.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -274,7 +274,8 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         popWindowManager().hide(BUY_WND, {});
     }
     popWindowManager().hide(CARD_WND, {});
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"), false);
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
+                               false);
     flyTip(BUY_SUCCESS);
 }
 
@@ -290,8 +291,7 @@ void BlackMarketManager::recv_limit_merchant_add_bought_s2c(const qz_net::limit_
     m_data.p_limit_bought_ids.push_back(msg.goods_id);
 }
 
-void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(
-    const qz_net::limit_merchant_purchase_success_s2c&) {
+void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(const qz_net::limit_merchant_purchase_success_s2c&) {
     hideBuyWnd();
     flyTip(BUY_SUCCESS);
 }

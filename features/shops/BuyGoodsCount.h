@@ -9,7 +9,6 @@
 
 namespace kt {
 
-Args leagueNormalCountParams(int32_t price, const std::vector<qz_net::rw>& cost, int32_t dayLimit,
-                             int32_t todayBought);
+Args leagueNormalCountParams(int32_t price, const std::vector<qz_net::rw>& cost, int32_t dayLimit, int32_t todayBought);
 
 } // namespace kt

@@ -22,10 +22,10 @@ void registerFeature(FeatureSetup& setup) {
         popup.send_bm_sundry_buy_c2s = [](int32_t id, int32_t slot) {
             blackMarketManager().send_bm_sundry_buy_c2s(id, slot);
         };
-        popup.send_bm_res_buy_c2s = [](int32_t id, int32_t slot) { blackMarketManager().send_bm_res_buy_c2s(id, slot); };
-        CityHooks::get().collegeDiscountTag = [] {
-            return blackMarketManager().data().m_college_discount_act_tag;
+        popup.send_bm_res_buy_c2s = [](int32_t id, int32_t slot) {
+            blackMarketManager().send_bm_res_buy_c2s(id, slot);
         };
+        CityHooks::get().collegeDiscountTag = [] { return blackMarketManager().data().m_college_discount_act_tag; };
     });
 }
 

@@ -41,7 +41,8 @@ ShopAnswers::ShopAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* it
                    [this](const PeerRequest&, const P&) { return onSundryQuery(); });
     peer.onRequest(qz_net::bm_sundry_buy_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onSundryBuy(packet); });
-    peer.onRequest(qz_net::charge_recharge_wnd_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onChargeWnd(); });
+    peer.onRequest(qz_net::charge_recharge_wnd_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onChargeWnd(); });
     if (channels) {
         channels->onOrderGranted([this](const std::string& record) { credit(record); });
     }
@@ -113,10 +114,9 @@ ShopAnswers::Replies ShopAnswers::onSundryQuery() {
     for (const auto& [id, goods] : m_world.sundry) {
         qz_net::sundry_i i;
         i.id = id;
-        i.can_buy = std::find(m_world.sundryBought.begin(), m_world.sundryBought.end(), id) ==
-                            m_world.sundryBought.end()
-                        ? 1
-                        : 0;
+        i.can_buy =
+            std::find(m_world.sundryBought.begin(), m_world.sundryBought.end(), id) == m_world.sundryBought.end() ? 1
+                                                                                                                  : 0;
         details->items.push_back(i);
     }
     return {details};

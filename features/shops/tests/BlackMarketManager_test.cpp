@@ -2,9 +2,9 @@
 // each purchase, the replies that fill and update the shops (updates for goods not held are
 // skipped), what a purchase's success does by shop, and times left that never go below 0.
 #include "defs/AttrKeyDefine.h"
-#include "engine/Time.h"
 #include "defs/OutPostDefine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "features/campaign/BuyCountWnd.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemWindow.h"
