@@ -188,6 +188,11 @@ std::optional<std::pair<int32_t, std::string>> ChannelServices::fixedAnswer(cons
     return it->second;
 }
 
+void ChannelServices::onOrderGranted(std::function<void(const std::string& record)> credit) {
+    std::lock_guard lock(m_mu);
+    m_credit = std::move(credit);
+}
+
 void ChannelServices::note(ChannelRequest r) {
     std::lock_guard lock(m_mu);
     m_requests.push_back(std::move(r));
@@ -260,16 +265,24 @@ void ChannelServices::install(GameServerPeer& peer) {
                 true);
         });
         // The store order submit: "ok" with the record's product id.
-        srv.Get(R"(/api/order/igp1\w*/sumbit)", [handle](const httplib::Request& req, httplib::Response& res) {
+        srv.Get(R"(/api/order/igp1\w*/sumbit)", [this, handle](const httplib::Request& req, httplib::Response& res) {
             handle(
                 req, res,
-                [](const ChannelRequest& r) {
+                [this](const ChannelRequest& r) {
                     auto rec = engine::parseJson(param(r.params, "info"));
                     const engine::JsonValue* sku = rec && rec->isObject() ? rec->get("productId") : nullptr;
                     engine::JsonValue o = engine::JsonValue::object();
                     o.set("result", engine::JsonValue(sku ? "ok" : "fail"));
                     if (sku) {
                         o.set("sku", *sku);
+                        std::function<void(const std::string&)> credit;
+                        {
+                            std::lock_guard lock(m_mu);
+                            credit = m_credit;
+                        }
+                        if (credit) {
+                            credit(param(r.params, "info"));
+                        }
                     }
                     return engine::toJsonText(o);
                 },

@@ -7,6 +7,7 @@
 // The account server keeps devices and bindings in memory. Every answer can be replaced per path,
 // and every request is recorded with its decoded query and whether its sign held.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     // The advert-info reply ("{1:0,2:0,3:0,4:0,5:0}" unless set).
     void setAdvertInfo(std::string body);
 
+    // Called on the peer's HTTP thread with the purchase record of each store order the order
+    // server grants, as the operator's order server tells the game server to credit it.
+    void onOrderGranted(std::function<void(const std::string& record)> credit);
+
     std::vector<ChannelRequest> requests();
     std::vector<ChannelRequest> requestsTo(const std::string& path);
     int count(const std::string& path);
@@ -72,6 +77,7 @@ private:
     std::map<std::string, std::pair<int32_t, std::string>> m_answers;
     std::string m_advertInfo = "{1:0,2:0,3:0,4:0,5:0}";
     std::vector<ChannelRequest> m_requests;
+    std::function<void(const std::string&)> m_credit;
 };
 
 } // namespace kt::peer

@@ -55,6 +55,7 @@
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
+#include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
@@ -114,6 +115,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildEscortAnswers::family,
     &GuildHelpAnswers::family,
     &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
+    &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
 };
 // clang-format on
 

@@ -1,0 +1,532 @@
+#include "features/charging/ChargeManager.h"
+
+#include "core/Global.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "features/charging/ChargeStore.h"
+#include "features/charging/NewChargeWnd.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
+#include "platform/AndroidBridge.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "protocol/charge_card.h"
+#include "protocol/offer_fund_giftcard.h"
+#include "tables/RowIds.h"
+#include "tables/charge_gift.h"
+#include "tables/first_charge.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kt {
+
+namespace {
+
+using LT = Module::LoadingDefine::LoadingType;
+using CT = PlatformChannelType;
+constexpr int32_t REWARD_WND_KIND = 8;
+constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
+constexpr std::string_view SUCCESS_WND = "ChargeSuccessWnd";
+constexpr std::string_view SHORTFALL_WND = "GemStoneUnEnougthWnd";
+constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
+
+CT channel() {
+    return PlatformManager::Instance().curPlatform().channelType;
+}
+
+const Proto::recharge_protoItem* rechargeRow(int32_t chargeId) {
+    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
+    if (!row) {
+        LoggerHelper::ErrorF("charge: recharge_proto has no row {}", chargeId);
+    }
+    return row;
+}
+
+void activityTip(int32_t type) {
+    ChargeHooks::call("activity tips", &ChargeServices::activityUpdateTipVisible, type);
+}
+
+void hudButton() {
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdateBtnVisible(FIRST_CHARGE_TIP);
+    }
+}
+
+template <class M> void rewards(const M& msg) {
+    popWindowManager().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+}
+
+} // namespace
+
+ChargeManager& chargeManager() {
+    if (Global::chargeMgr) {
+        return *Global::chargeMgr;
+    }
+    return *ChargeManager::Instance();
+}
+
+// Packet.
+
+ChargePacket::ChargePacket(ChargeManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = ChargeManager;
+    m_subs += d->on(m_mgr, &M::recv_charge_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_first_state_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_first_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_recharge_wnd_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_first_state_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_recharge_wnd_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_restrict_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_restrict_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_restrict_gift_reward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_mcard_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_gcard_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_pcard_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_card_double_left_day_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_add_bought_id_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_gift_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_charge_gift_update_s2c);
+}
+
+// Manager.
+
+ChargeManager::ChargeManager() : m_packet(this) {
+    const StoreSwitches switches = StoreSwitches::fromConfig();
+    defaultRmb = switches.defaultRmb;
+    checkGooglePlayOrder();
+}
+
+void registerChargeWindows() {
+    LayoutWindowCalls<NewChargeWnd> charge;
+    charge.opened = [](NewChargeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        ChargeManager& m = chargeManager();
+        m.initLocalItemPrice();
+        if (StoreSwitches::fromConfig().myCard) {
+            StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
+        }
+        wnd.setData(m.data(), m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams,
+                    objs.size() > 1 ? objs[1] : nullptr);
+        popWindowManager().hide(SHORTFALL_WND, {});
+    };
+    charge.closed = [](const Args&) {
+        chargeManager().checkGooglePlayOrder();
+        ChargeHooks::call("VIP panel", &ChargeServices::clearVipPanel);
+    };
+    registerWindow<NewChargeWnd>(ChargeManager::WND, WindowLayer::Wnd, &ChargeManager::m_chargewnd, std::move(charge));
+}
+
+void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabIndex, int32_t additionparames) {
+    m_chooseChargeId = chooseChargeId;
+    m_chooseTabIndex = chooseTabIndex;
+    m_additionparams = additionparames;
+    if (m_chargewnd) {
+        popWindowManager().open(WND, {});
+        return;
+    }
+    send_charge_recharge_wnd_c2s();
+}
+
+void ChargeManager::doCharge(int32_t chargeid, std::function<void(bool)> callback) {
+    m_callBack = std::move(callback);
+    ChargeStore::dispatch(chargeid, [self = weakSelf(this)](bool ok) {
+        if (self) {
+            self->proc_callback(ok);
+        }
+    });
+}
+
+void ChargeManager::proc_callback(bool ok) {
+    if (!m_callBack) {
+        return;
+    }
+    auto cb = std::move(m_callBack);
+    m_callBack = nullptr;
+    cb(ok);
+}
+
+void ChargeManager::force_heartbeat() {
+    if (Global::netWorkMgr) {
+        Global::netWorkMgr->ForceHeartBeat();
+    }
+}
+
+// Prices.
+
+std::string ChargeManager::getDefaultPrice(const Proto::recharge_protoItem& row) const {
+    const StoreSwitches s = StoreSwitches::fromConfig();
+    const int32_t id = Proto::decimalRowId(Proto::recharge_proto::kName, row.id).value_or(0);
+    if (defaultRmb) {
+        return fmt::format("¥{}.00", row.price);
+    }
+    if (s.myCard) {
+        return StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, id);
+    }
+    if (s.oneStore) {
+        return StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, id);
+    }
+    // The shortest decimal text that reads back as the same float: 4.99 stays "4.99", 5 is "5".
+    return fmt::format("${}", row.us_price);
+}
+
+std::string ChargeManager::getGooglePlayItemLocalPrice(const std::string& goodsId, const std::string& chargeid) const {
+    const StoreSwitches s = StoreSwitches::fromConfig();
+    const int32_t id = std::atoi(chargeid.c_str());
+    if (s.myCard) {
+        return StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, id);
+    }
+    if (s.oneStore) {
+        return StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, id);
+    }
+    auto it = googlePlayGoodsList.find(goodsId);
+    return it == googlePlayGoodsList.end() ? std::string() : it->second;
+}
+
+std::string ChargeManager::getAppleStoreLocalPrice(const std::string& goodsId) const {
+    return StoreFlowHooks::call("iOS store prices", &StoreFlowServices::iosProductPrice, goodsId);
+}
+
+std::string ChargeManager::getChargeCost(int32_t chargeid) {
+    const auto* row = rechargeRow(chargeid);
+    if (!row) {
+        return {};
+    }
+    std::string text;
+    switch (channel()) {
+    case CT::IOS:
+    case CT::IOS_Dastor:
+        text = getAppleStoreLocalPrice(std::string(row->applestore_id));
+        break;
+    case CT::Android_GooglePlay:
+    case CT::Android_Oblin:
+        text = getGooglePlayItemLocalPrice(std::string(row->goolgleplay_id), std::to_string(chargeid));
+        break;
+    default:
+        break;
+    }
+    return text.empty() ? getDefaultPrice(*row) : text;
+}
+
+void ChargeManager::initLocalItemPrice() {
+    if (!isInitPrice) {
+        initGooglePlayGoods();
+        isInitPrice = true;
+    }
+    checkGooglePlayOrder();
+}
+
+void ChargeManager::initGooglePlayGoods() {
+    const CT c = channel();
+    if (c != CT::Android_GooglePlay && c != CT::Android_Oblin) {
+        return;
+    }
+    for (const auto& row : Proto::recharge_proto::Instance().table()) {
+        const std::string product(row.goolgleplay_id);
+        const auto answer = AndroidBridge::tryCall("getSkuPriceStr", product);
+        if (!answer) {
+            continue;
+        }
+        std::string price = nativeString(*answer);
+        if (!price.empty()) {
+            googlePlayGoodsList[product] = std::move(price);
+        }
+    }
+}
+
+void ChargeManager::checkGooglePlayOrder() {
+    if (channel() == CT::Android_GooglePlay) {
+        AndroidBridge::tryCall("check_order");
+    }
+}
+
+void ChargeManager::charge_log(int32_t chargeid) {
+    if (chargeid == 0) {
+        return;
+    }
+    const auto* row = rechargeRow(chargeid);
+    if (!row) {
+        LoggerHelper::Except(std::runtime_error("no recharge_proto row"), "charge log of " + std::to_string(chargeid));
+        return;
+    }
+    if (!AndroidBridge::tryCall("consumeLog", std::string(row->goolgleplay_id), fmt::format("{}", row->us_price))) {
+        LoggerHelper::Except(std::runtime_error("the store side did not take it"),
+                             "charge log of " + std::to_string(chargeid));
+        return;
+    }
+    if (PlatformBaseManager::IPlatform* pf = PlatformBaseManager::Instance().PF()) {
+        pf->pay_complete(chargeid, std::string(row->itemdes), row->price);
+    }
+}
+
+// Requests.
+
+void ChargeManager::send_charge_recharge_wnd_c2s() {
+    sendRequest(qz_net::charge_recharge_wnd_c2s());
+}
+void ChargeManager::send_charge_first_rewards_c2s() {
+    sendRequest(qz_net::charge_first_rewards_c2s());
+}
+void ChargeManager::send_card_receive_mcard_c2s() {
+    sendRequest(qz_net::card_receive_mcard_c2s());
+}
+void ChargeManager::send_card_receive_gcard_c2s() {
+    sendRequest(qz_net::card_receive_gcard_c2s());
+}
+void ChargeManager::send_card_pcard_rewards_c2s() {
+    sendRequest(qz_net::card_pcard_rewards_c2s());
+}
+void ChargeManager::send_charge_restrict_gift_reward_c2s() {
+    sendRequest(qz_net::charge_restrict_gift_reward_c2s());
+}
+
+// Window callbacks.
+
+void ChargeManager::updateWnd() {
+    if (m_chargewnd) {
+        m_chargewnd->updateWnd();
+    }
+}
+
+void ChargeManager::onGrouppurchaseUpdate(int32_t chargeId) {
+    if (m_chargewnd) {
+        m_chargewnd->onGrouppurchaseUpdate(chargeId);
+    }
+}
+
+void ChargeManager::updateonBuyCard() {
+    if (m_chargewnd) {
+        m_chargewnd->updateonBuyCard();
+    }
+}
+
+// Queries.
+
+bool ChargeManager::getIshaveCard(int32_t type) const {
+    switch (type) {
+    case 1:
+        return m_data.getMcardstate() != 0;
+    case 2:
+        return m_data.getGcardstate() != 0;
+    case 13:
+        return m_data.getPcardstate() != 0;
+    default:
+        return false;
+    }
+}
+
+int32_t ChargeManager::getCardstate(int32_t type) const {
+    if (type == 1) {
+        return m_data.getMcardstate();
+    }
+    if (type == 2) {
+        return m_data.getGcardstate();
+    }
+    return m_data.getPcardstate();
+}
+
+bool ChargeManager::getIshaveUngetCard() const {
+    return m_data.getMcardstate() == 1 || m_data.getGcardstate() == 1 || m_data.getPcardstate() == 1;
+}
+
+bool ChargeManager::getIsGrouppurchaseByChargeId(int32_t chargeId) {
+    const auto* row = rechargeRow(chargeId);
+    return row && (row->type == 5 || row->type == 6 || row->type == 7);
+}
+
+bool ChargeManager::getIsCardByChargeId(int32_t chargeId) {
+    const auto* row = rechargeRow(chargeId);
+    return row && (row->type == 1 || row->type == 2 || row->type == 13);
+}
+
+bool ChargeManager::getIsHaveUnCharged() const {
+    const auto& table = Proto::fresh_restrict_proto::Instance();
+    for (const auto& row : table.table()) {
+        const auto id = Proto::decimalRowId(table.kName, row.id);
+        if (id && !m_data.getNewLimitIsCharged(*id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Handlers.
+
+void ChargeManager::hideOverlay() {
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    }
+}
+
+void ChargeManager::recv_charge_error_s2c(const qz_net::charge_error_s2c& msg) {
+    flyWordManager().showSystemError(static_cast<int32_t>(msg.err_no));
+    hideOverlay();
+}
+
+void ChargeManager::recv_charge_first_state_s2c(const qz_net::charge_first_state_s2c& msg) {
+    m_data.initfirstChargeState(msg.state);
+}
+
+void ChargeManager::recv_charge_first_rewards_s2c(const qz_net::charge_first_rewards_s2c& msg) {
+    rewards(msg);
+}
+
+void ChargeManager::recv_charge_recharge_wnd_s2c(const qz_net::charge_recharge_wnd_s2c& msg) {
+    m_data.initChargeIds(msg.chargeids);
+    popWindowManager().open(WND, {});
+}
+
+void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_first_state_update_s2c& msg) {
+    m_data.updatefirstChargeState(msg.state);
+    hudButton();
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdataTips(FIRST_CHARGE_TIP, false);
+    }
+}
+
+void ChargeManager::recv_charge_recharge_wnd_update_s2c(const qz_net::charge_recharge_wnd_update_s2c& msg) {
+    m_data.updateChargeIds(msg.chargeids);
+    updateWnd();
+}
+
+void ChargeManager::recv_charge_success_s2c(const qz_net::charge_success_s2c& msg) {
+    if (msg.change_gold >= 1) {
+        popWindowManager().open(SUCCESS_WND, Args{msg});
+        if (Global::worldMgr) {
+            worldManager().send_fetch_http_msg_c2s();
+        }
+    }
+    hideOverlay();
+    charge_log(msg.chargeid);
+}
+
+void ChargeManager::recv_charge_restrict_gift_init_s2c(const qz_net::charge_restrict_gift_init_s2c& msg) {
+    m_data.updateRestrict(msg.state);
+}
+
+void ChargeManager::recv_charge_restrict_gift_update_s2c(const qz_net::charge_restrict_gift_update_s2c& msg) {
+    m_data.updateRestrict(msg.state);
+    ChargeHooks::call("activity restricted gift", &ChargeServices::activityOnRestrictStateChange);
+    activityTip(TIP_RESTRICT);
+}
+
+void ChargeManager::recv_charge_restrict_gift_reward_s2c(const qz_net::charge_restrict_gift_reward_s2c& msg) {
+    hideOverlay();
+    rewards(msg);
+}
+
+void ChargeManager::recv_charge_double_vip_exp_act_init_s2c(const qz_net::charge_double_vip_exp_act_init_s2c& msg) {
+    m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
+}
+
+void ChargeManager::recv_charge_double_vip_exp_act_reinit_s2c(const qz_net::charge_double_vip_exp_act_reinit_s2c& msg) {
+    m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
+}
+
+void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::charge_double_vip_exp_act_update_s2c& msg) {
+    m_data.setDoubleVipExpAct(msg.act_tag, msg.left_sec);
+    activityTip(TIP_VIPEXP_DOUBLE);
+}
+
+void ChargeManager::recv_card_error_s2c(const qz_net::card_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ChargeManager::recv_card_init_s2c(const qz_net::card_init_s2c& msg) {
+    m_data.setCards(msg.mcard_state, msg.mcard_left_days, msg.gcard_state, msg.pcard_state, msg.card_double_left_day);
+}
+
+void ChargeManager::recv_card_mcard_rewards_s2c(const qz_net::card_mcard_rewards_s2c& msg) {
+    rewards(msg);
+}
+
+void ChargeManager::recv_card_gcard_rewards_s2c(const qz_net::card_gcard_rewards_s2c& msg) {
+    rewards(msg);
+}
+
+void ChargeManager::recv_card_update_s2c(const qz_net::card_update_s2c& msg) {
+    m_data.setCards(msg.mcard_state, msg.mcard_left_days, msg.gcard_state, msg.pcard_state, msg.card_double_left_day);
+    updateonBuyCard();
+    ChargeHooks::call("activity cards", &ChargeServices::activityOnCardUpdate);
+    activityTip(TIP_CARD);
+}
+
+void ChargeManager::recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards_s2c& msg) {
+    rewards(msg);
+}
+
+void ChargeManager::recv_card_double_left_day_update_s2c(const qz_net::card_double_left_day_update_s2c& msg) {
+    m_data.updateCardDoubleLeftday(msg.card_double_left_day);
+    ChargeHooks::call("activity cards", &ChargeServices::activityOnCardUpdate);
+}
+
+void ChargeManager::recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void ChargeManager::recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg) {
+    m_data.initLimitChargeData(msg.chargeids);
+}
+
+void ChargeManager::recv_fresh_restrict_reinit_s2c(const qz_net::fresh_restrict_reinit_s2c& msg) {
+    m_data.initLimitChargeData(msg.chargeids);
+}
+
+void ChargeManager::recv_fresh_restrict_update_s2c(const qz_net::fresh_restrict_update_s2c& msg) {
+    m_data.initLimitChargeData(msg.chargeids);
+    hideOverlay();
+    hudButton();
+}
+
+void ChargeManager::recv_fresh_restrict_add_bought_id_s2c(const qz_net::fresh_restrict_add_bought_id_s2c& msg) {
+    m_data.addLimitChargeData(msg.chargeid);
+    hideOverlay();
+    hudButton();
+}
+
+void ChargeManager::recv_fresh_restrict_rewards_s2c(const qz_net::fresh_restrict_rewards_s2c& msg) {
+    rewards(msg);
+}
+
+void ChargeManager::recv_charge_gift_init_s2c(const qz_net::charge_gift_init_s2c& msg) {
+    m_data.setChargeSendGoldAct(msg.act_tag, msg.left_sec);
+}
+
+void ChargeManager::recv_charge_gift_reinit_s2c(const qz_net::charge_gift_reinit_s2c& msg) {
+    m_data.setChargeSendGoldAct(msg.act_tag, msg.left_sec);
+}
+
+void ChargeManager::recv_charge_gift_update_s2c(const qz_net::charge_gift_update_s2c& msg) {
+    m_data.setChargeSendGoldAct(msg.act_tag, msg.left_sec);
+    activityTip(TIP_CHARGE_SEND_GOLD);
+    if (m_chargewnd) {
+        m_chargewnd->onChargeGiftUpdate();
+    }
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdataTips("GoldTip", false);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,161 @@
+#include "features/charging/ChargeStore.h"
+
+#include "core/Global.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/LoginData.h"
+#include "features/login/LoginManager.h"
+#include "features/login/ServerListManager.h"
+#include "features/player/MainCharManager.h"
+#include "net/NetWorkManager.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "tables/charge_gift.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+
+namespace kt {
+
+namespace {
+
+using LT = Module::LoadingDefine::LoadingType;
+
+void tip(const char* key) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    }
+}
+
+void showOverlay() {
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    }
+}
+
+void hideOverlay() {
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    }
+}
+
+bool switchOn(const char* key) {
+    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key) == "1";
+}
+
+} // namespace
+
+StoreSwitches StoreSwitches::fromConfig() {
+    StoreSwitches s;
+    s.myCard = switchOn(AppConfig::CONFIG_OF_SUPPORT_MYCARD);
+    s.oneStore = switchOn(AppConfig::CONFIG_OF_SUPPORT_ONESTORE);
+    s.bluePay = switchOn(AppConfig::CONFIG_OF_SUPPORT_BLUEPAY);
+    s.defaultRmb = switchOn(AppConfig::CONFIG_OF_SUPPORT_DEFAULT_RMB);
+    return s;
+}
+
+ChargePath chargePathFor(PlatformChannelType channel, const StoreSwitches& switches, bool hasPublisher) {
+    switch (channel) {
+    case PlatformChannelType::IOS:
+    case PlatformChannelType::IOS_Dastor:
+        return ChargePath::IosStore;
+    case PlatformChannelType::Android_GooglePlay:
+        if (switches.myCard) {
+            return ChargePath::MyCard;
+        }
+        return switches.oneStore ? ChargePath::OneStore : ChargePath::ChannelCharge;
+    default:
+        return hasPublisher ? ChargePath::PublisherPay : ChargePath::NotOpen;
+    }
+}
+
+std::string ChargeStore::serverId() {
+    if (!Global::loginMgr) {
+        return {};
+    }
+    ServerZonePtr server = loginManager().CurServerVo();
+    return server ? server->serverID : std::string();
+}
+
+std::string ChargeStore::account() {
+    return LoginData::Instance().getCurAccount().value_or("");
+}
+
+int64_t ChargeStore::roleId() {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+}
+
+void ChargeStore::onStoreResult(bool ok) {
+    if (ok) {
+        // The overlay stays until the server's charging messages hide it.
+        tip("CHARGE_SUCCESS");
+        if (Global::netWorkMgr) {
+            Global::netWorkMgr->ForceHeartBeat();
+        }
+        return;
+    }
+    hideOverlay();
+    tip("CHARGE_FAILD");
+}
+
+void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done) {
+    const std::string idText = std::to_string(chargeId);
+    auto result = [done = std::move(done)](bool ok) {
+        onStoreResult(ok);
+        if (done) {
+            done(ok);
+        }
+    };
+    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
+    if (!row) {
+        LoggerHelper::ErrorF("charge: recharge_proto has no row {}; no purchase is started", chargeId);
+        result(false);
+        return;
+    }
+    PlatformBase& platform = PlatformManager::Instance().curPlatform();
+    PlatformBaseManager::IPlatform* publisher = PlatformBaseManager::Instance().PF();
+    const ChargePath path = chargePathFor(platform.channelType, StoreSwitches::fromConfig(), publisher != nullptr);
+    if (path == ChargePath::NotOpen) {
+        tip("FIELD_SWAPTEN_IS_NOT_OPEN");
+        return;
+    }
+    showOverlay();
+    // A store flow this edition does not carry fails like a refused purchase.
+    auto missing = [result](const char* flow) {
+        LoggerHelper::ErrorF("charge: the {} purchase is not available in this client", flow);
+        result(false);
+    };
+    auto& flows = StoreFlowHooks::get();
+    switch (path) {
+    case ChargePath::IosStore:
+        if (!flows.iosBuy) {
+            return missing("iOS store");
+        }
+        flows.iosBuy(std::string(row->applestore_id), idText, result);
+        return;
+    case ChargePath::MyCard:
+        if (!flows.myCardBuy) {
+            return missing("MyCard");
+        }
+        flows.myCardBuy(idText, result);
+        return;
+    case ChargePath::OneStore:
+        if (!flows.oneStoreBuy) {
+            return missing("ONE store");
+        }
+        flows.oneStoreBuy(chargeId, result);
+        return;
+    case ChargePath::ChannelCharge:
+        platform.charge(std::string(row->goolgleplay_id), idText, result, Args{serverId(), account(), roleId()});
+        return;
+    case ChargePath::PublisherPay:
+        publisher->pay(idText, std::string(row->itemdes), row->price, result);
+        return;
+    case ChargePath::NotOpen:
+        return;
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,67 @@
+#pragma once
+// The one way a charge pack reaches a store: the path by the channel type and the store switches
+// (the iOS store, MyCard, ONE store, the channel adapter's store, the publisher's payment, or none),
+// the purchase overlay, and one result that shows "CHARGE_SUCCESS" with an immediate heartbeat or
+// hides the overlay with "CHARGE_FAILD". The store flows of the editions (iOS store, MyCard,
+// ONE store, BluePay) are installed as hooks by the features that carry them; a path whose flow is
+// not there fails like a refused purchase, so the overlay never stays.
+#include "core/Services.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Proto {
+struct recharge_protoItem;
+}
+
+namespace kt {
+
+enum class PlatformChannelType : int32_t;
+
+// The store flows of the editions. Each buy reports its result once.
+struct StoreFlowServices {
+    std::function<void(const std::string& productId, const std::string& chargeId, std::function<void(bool)> done)>
+        iosBuy;
+    std::function<std::string(const std::string& productId)> iosProductPrice;
+    std::function<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuy;
+    std::function<void(const std::string& chargeId, std::function<void(bool)> done)> myCardBuyMyCard;
+    std::function<std::string(int32_t chargeId)> myCardPrice;
+    std::function<bool()> myCardIsInActivity;
+    std::function<void()> myCardCheckActivity;
+    std::function<void(int32_t chargeId, std::function<void(bool)> done)> oneStoreBuy;
+    std::function<std::string(int32_t chargeId)> oneStorePrice;
+    std::function<void()> bluePay;
+    std::function<void()> blueCoins;
+};
+using StoreFlowHooks = Services<StoreFlowServices>;
+
+// The optional stores of the build: on only for the exact value "1" of their SETTING key.
+struct StoreSwitches {
+    bool myCard = false;
+    bool oneStore = false;
+    bool bluePay = false;
+    bool defaultRmb = false;
+    static StoreSwitches fromConfig();
+};
+
+enum class ChargePath { IosStore, MyCard, OneStore, ChannelCharge, PublisherPay, NotOpen };
+
+// The store a purchase goes to on a channel type.
+ChargePath chargePathFor(PlatformChannelType channel, const StoreSwitches& switches, bool hasPublisher);
+
+class ChargeStore {
+public:
+    // Hands the charge to its store with the overlay up. `done` gets the store's one result after
+    // the common steps; a channel without a store tips "FIELD_SWAPTEN_IS_NOT_OPEN" and starts
+    // nothing (`done` is not called). A charge id without its row starts nothing and fails.
+    static void dispatch(int32_t chargeId, std::function<void(bool)> done);
+    // The common steps of a store result, for flows that report outside the dispatch.
+    static void onStoreResult(bool ok);
+    // The player's identity in store requests: server id, account and role id.
+    static std::string serverId();
+    static std::string account();
+    static int64_t roleId();
+};
+
+} // namespace kt

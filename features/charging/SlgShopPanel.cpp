@@ -1,0 +1,187 @@
+#include "features/charging/SlgShopPanel.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ShopDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "tables/RowIds.h"
+#include "tables/item.h"
+#include "tables/shop_stamina.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr int32_t GEMSTONE_ITEM_TYPE = 4;
+constexpr int32_t ADDTIME = 19;
+constexpr const char* TAB_SELECTED = "jiugongge_shangyeqian_dq";
+constexpr const char* TAB_NORMAL = "jiugongge_shangyeqian_ct";
+constexpr const char* BUTTONS[3] = {"gemstoneBtn", "resBtn", "speedBtn"};
+constexpr const char* BUTTON_KEYS[3] = {"ITEM_LANGUAGE_GEM_STONE_STR", "SLG_SHOP_TAG_1_STR", "SLG_SHOP_TAG_2_STR"};
+
+bool inTag(const Proto::slg_mall_protoItem& row, int32_t tag) {
+    switch (tag) {
+    case 0: {
+        const auto* item = Proto::item_proto::Instance().Find(int64_t{row.res_type});
+        return item && item->type == GEMSTONE_ITEM_TYPE;
+    }
+    case 1:
+        return row.res_type >= 14 && row.res_type <= 18;
+    case 2:
+        return row.res_type == ADDTIME;
+    default:
+        return false;
+    }
+}
+
+const Proto::slg_mall_protoItem* goodsRow(int32_t id) {
+    const auto* row = Proto::slg_mall_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("gem shop: slg_mall_proto has no goods {}; it is not shown", id);
+    }
+    return row;
+}
+
+} // namespace
+
+std::vector<int32_t> slgShopGoods(int32_t tag) {
+    const auto& table = Proto::slg_mall_proto::Instance();
+    std::vector<std::pair<int32_t, int32_t>> goods;
+    for (const auto& row : table.table()) {
+        if (!inTag(row, tag)) {
+            continue;
+        }
+        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+            goods.emplace_back(*id, row.order);
+        }
+    }
+    // Equal orders keep the table's order.
+    std::stable_sort(goods.begin(), goods.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<int32_t> ids;
+    for (const auto& g : goods) {
+        ids.push_back(g.first);
+    }
+    return ids;
+}
+
+void SlgShopCell::drawGoods() {
+    const auto* row = goodsRow(m_goodsId);
+    if (!row) {
+        return;
+    }
+    drawItem(row->protoId, row->count);
+    auto vo = std::make_shared<ItemVo>();
+    if (vo->initDataByProtoId(row->protoId, row->count, 0)) {
+        engine::ui::UILabel* name = widget::labelAt(gameObject(), "nameLb");
+        widget::setText(name, vo->find(ItemAttrKey::ITEM_ATTR_NAME)
+                                  ? vo->find(ItemAttrKey::ITEM_ATTR_NAME)->toString().value_or("")
+                                  : std::string());
+        if (const ItemValue* q = vo->find(ItemAttrKey::ITEM_ATTR_QUALITY); q && name) {
+            ItemUtil::setEquipQualityCorol(name, q->toInt32().valueOr(0));
+        }
+    }
+    drawPrice(row->price_type, row->price_count);
+}
+
+void SlgShopCell::onClickBg() {
+    if (is_havedata) {
+        popWindowManager().open("BuyGoodsWnd", Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SLG_SHOP)});
+    }
+}
+
+void SlgShopPanel::setData(GameObject* itemgo, int32_t) {
+    m_itemcellGo = itemgo;
+    if (!m_isinit) {
+        init();
+    }
+    m_ishavedata = true;
+    onSelectTab(0);
+}
+
+void SlgShopPanel::init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    m_shopcellGo = widget::childAt(root, "SlgShopCell");
+    widget::show(m_shopcellGo.get(), false);
+    engine::Ref<SlgShopPanel> self(this);
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject* btn = widget::childAt(root, std::string("tagform/") + BUTTONS[i]);
+        widget::setText(widget::labelAt(btn, "btnLb"), UIUtils::lanStr(BUTTON_KEYS[i]));
+        if (btn) {
+            engine::ui::UIEventListener::get(btn)->onClick = [self, i](GameObject*) {
+                if (self) {
+                    self->onSelectTab(i);
+                }
+            };
+        }
+    }
+    if (GameObject* content = widget::childAt(root, "contentform/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 245,
+                          .cellH = 248,
+                          .colNum = 4,
+                          .rowNum = 1,
+                          .startX = 120,
+                          .startY = -128,
+                          .riskDis = 2,
+                          .changePageDis = 100,
+                          .totaladd = false,
+                          .cellPrefabObj = m_shopcellGo,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (self && go && !go->GetComponent<SlgShopCell>()) {
+                go->AddComponent<SlgShopCell>()->setItemGo(self->m_itemcellGo.get());
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_grid = grid;
+    }
+}
+
+void SlgShopPanel::onSelectTab(int32_t index) {
+    if (index < 0 || index > 2 || index == m_currentTab) {
+        return;
+    }
+    m_currentTab = index;
+    GameObject* root = gameObject();
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject* btn = widget::childAt(root, std::string("tagform/") + BUTTONS[i]);
+        widget::setSprite(btn ? btn->GetComponent<engine::ui::UISprite>() : nullptr,
+                          i == index ? TAB_SELECTED : TAB_NORMAL);
+        if (auto* lb = widget::labelAt(btn, "btnLb")) {
+            lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
+        }
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(slgShopGoods(index)), 0, true, true);
+    }
+}
+
+std::vector<SlgShopCell*> SlgShopPanel::cells() const {
+    std::vector<SlgShopCell*> out;
+    if (m_grid) {
+        for (QVBaseCell* c : m_grid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<SlgShopCell*>(c)) {
+                out.push_back(cell);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace kt

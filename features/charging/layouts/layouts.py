@@ -1,0 +1,113 @@
+"""The charge window under content/Prefabs/UI/Charge/ (title, close and VIP effect buttons, the four
+tab buttons with the sale badge, the four pages, the charge cell with its front and back faces and
+the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def list_node(name, w, h, pos=None, active=True):
+    return node(name, pos, [panel(2, clip=(w, h))], [node("content")], active)
+
+
+def tab_button(i):
+    children = [lb("label"), sp("icon", "icon_tab_%d" % i, 40, 40, (-60, 0))]
+    if i == 1:
+        children.append(sp("goldTip", "cz_zhekou_di", 80, 40, (70, 30), [lb("discountLb", size=16)], active=False))
+    return button("btn%d" % i, "zuoyeqian_changtai", 160, 70, (-480, 200 - 90 * i), children)
+
+
+def charge_cell():
+    return node("ChargeCell", None, [widget(323, 434)], [
+        node("front", None, None, [
+            button("bgSp", "cz_kuang_di", 310, 420),
+            node("tag", (-110, 180), [sprite("cz_shouchong_biao", 90, 40)], [lb("tagLb", size=16)], active=False),
+            lb("nameLb", (0, 170), 22),
+            sp("iconSp", "cz_icon_1", 160, 160, (4, 12)),
+            node("get", (0, -90), None, [
+                sp("goldSp", "icon_gold", 36, 36, (-40, 0)),
+                lb("goldLb", (0, 0), 22),
+                lb("doubleLb", (60, 0), 22, active=False),
+            ]),
+            node("card", (0, -60), None, [
+                sp("goldSp", "icon_gold", 36, 36, (-60, 0)),
+                sp("itembgSp", "item_bg", 60, 60, (-60, 0), active=False),
+                lb("goldLb", (0, 0), 18),
+                lb("effectLb", (0, -30), 16),
+            ], active=False),
+            node("box", (0, -60), None, [
+                node("time", (0, -40), None, [lb("captionLb", (-40, 0), 16), lb("timeLb", (60, 0), 16)],
+                     active=False),
+                lb("desLb", (0, 0), 16),
+                button("checkBtn", "btn_check", 50, 50, (120, 0)),
+            ], active=False),
+            button("buyBtn", "btn_yellow", 200, 60, (0, -170), [lb("priceLb", size=22)]),
+            node("price", (0, -170)),
+            lb("vipexpLb", (0, -130), 16),
+            node("bluepay", (0, -40), active=False),
+            node("bluepayLine", None, None, [
+                lb("prefixLb", (0, 0), 16),
+                sp("goldSp", "icon_gold", 24, 24, (80, 0), active=False),
+                lb("suffixLb", (80, 0), 16),
+            ], active=False),
+        ]),
+        node("back", None, None, [
+            sp("backBg", "cz_kuang_di", 310, 420),
+            button("backBtn", "btn_back", 50, 50, (120, 180)),
+            node("itemPos", (-68, 100)),
+            lb("vipexpLb", (0, -170), 16),
+        ], active=False),
+    ], active=False)
+
+
+def slg_shop_cell():
+    return node("SlgShopCell", None, [widget(240, 240)], [
+        button("bg", "shop_cell_bg", 240, 240),
+        node("itemPos", (0, 30)),
+        lb("nameLb", (0, -50), 18),
+        sp("priceIcon", "icon_gold", 30, 30, (-30, -90)),
+        lb("priceLb", (10, -90), 18),
+    ], active=False)
+
+
+def slg_form():
+    return node("slgForm", (80, -20), None, [
+        node("tagform", (0, 230), None, [
+            button("gemstoneBtn", "jiugongge_shangyeqian_ct", 150, 56, (-200, 0), [lb("btnLb")]),
+            button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
+            button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
+        ]),
+        list_node("contentform", 980, 460, (0, -20)),
+        slg_shop_cell(),
+    ], active=False)
+
+
+def charge_wnd():
+    return node("ChargeWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290)),
+        lb("titleLb", (0, 290), 26),
+        button("closeBtn", "btn_close", 60, 60, (530, 290)),
+        button("vipeffectBtn", "btn_blue", 140, 56, (440, 220), [lb("btnLb")]),
+        node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
+        list_node("chargeForm", 980, 460, (80, -20)),
+        list_node("chestForm", 980, 460, (80, -20), active=False),
+        node("vipForm", (80, -20), active=False),
+        slg_form(),
+        charge_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {"Charge/ChargeWnd": charge_wnd()}

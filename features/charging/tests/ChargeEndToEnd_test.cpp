@@ -1,0 +1,134 @@
+// Against the loopback peer on the store channel: the charge window opens on the peer's charge ids;
+// a pack's buy goes to the store (the recording activity's "purchase"), whose completed purchase
+// the adapter submits to the peer's order server; the granted order is consumed and reported, the
+// player sees "CHARGE_SUCCESS", and the peer credits the pack as the game server would: the gold,
+// the first charge and the charge success, which opens the result, hides the overlay and logs the
+// charge to the store side.
+#include "defs/AttrKeyDefine.h"
+#include "features/charging/ChargeManager.h"
+#include "features/charging/NewChargeCell.h"
+#include "features/charging/NewChargeWnd.h"
+#include "features/login/LoadingManager.h"
+#include "features/player/MainCharManager.h"
+#include "platform/AndroidBridge.h"
+#include "platform/FakeActivity.h"
+#include "platform/PlatformAdapters.h"
+#include "protocol/charge_card.h"
+#include "protocol/connection.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/ShopAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+constexpr int32_t PACK = 1;
+
+class ChargeEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+          "recharge_proto": {"1": {"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
+                                   "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6"}}})");
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
+        shops->with([](peer::PeerShopWorld& w) {
+            w.chargeIds = {PACK};
+            w.packs[PACK] = {"gem_6", 60, 1};
+        });
+        {
+            std::lock_guard lock(world.mu);
+            world.rolesOf("1001").front().gold = 100;
+        }
+        store = std::make_shared<PlatformAndroidGooglePlay>();
+        useChannel(store);
+        // The push connection's address rides in the first answer of the game server.
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        shops.reset();
+        items.reset();
+    }
+    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    bool tipShown(const std::string& text) {
+        const auto& t = tipsShown();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    static bool overlayUp() {
+        const auto& jobs = loadingManager().getLoading();
+        return std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
+            return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
+        });
+    }
+    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::ShopAnswers> shops;
+    std::shared_ptr<PlatformAndroidGooglePlay> store;
+    engine::Ref<testing::TestWnd> successWnd;
+    std::vector<Args> successes;
+};
+
+TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    WindowCalls<testing::TestWnd> calls;
+    calls.opened = [this](testing::TestWnd&, const Args& list) { successes.push_back(list); };
+    registerWindow<testing::TestWnd, testing::TestWnd>(
+        popWindowManager(), "ChargeSuccessWnd", WindowLayer::Wnd, [this] { return &successWnd; }, std::move(calls));
+    EXPECT_EQ(chargeManager().getFirstChargeState(), 0);
+
+    ChargeManager& charge = chargeManager();
+    charge.onOpenChargeWnd(-1, -1, -1);
+    ASSERT_TRUE(runUntil([&] { return bool(charge.m_chargewnd); })) << trace();
+    NewChargeCell* cell = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (NewChargeCell* c : charge.m_chargewnd->cellsOf(false)) {
+            if (c->is_havedata && c->key.chargeid == PACK) {
+                cell = c;
+            }
+        }
+        return cell != nullptr;
+    })) << trace();
+
+    FakeActivity* activity = AndroidBridge::fakeActivity();
+    ASSERT_TRUE(activity);
+    const size_t consumes = activity->count("consume");
+    const size_t logs = activity->count("consumeLog");
+    cell->onClickBuy();
+    const FakeActivity::Call* purchase = activity->last("purchase");
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(nativeString(purchase->args.at(0)), "gem_6");
+    EXPECT_TRUE(overlayUp());
+    // The store completes the purchase.
+    store->charge_cb({R"({"productId":"gem_6","orderId":"GPA.7"})"});
+    ASSERT_TRUE(runUntil([&] { return tipShown("CHARGE_SUCCESS"); })) << trace();
+    EXPECT_EQ(activity->count("consume"), consumes + 1);
+    ASSERT_TRUE(runUntil([&] { return gold() == 160 && !successes.empty(); })) << trace();
+    EXPECT_EQ(chargeManager().getFirstChargeState(), 1);
+    ASSERT_EQ(successes.size(), 1u);
+    const auto* msg = std::any_cast<qz_net::charge_success_s2c>(&successes[0][0]);
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->chargeid, PACK);
+    EXPECT_EQ(msg->change_gold, 60);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(activity->count("consumeLog"), logs + 1);
+    shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{PACK}); });
+    // Neither the store's order id nor the order server's query reach the log.
+    ASSERT_NE(testing::CoreTest::logText().find("login"), std::string::npos) << "the log is not captured";
+    EXPECT_EQ(testing::CoreTest::logText().find("GPA.7"), std::string::npos);
+    EXPECT_EQ(testing::CoreTest::logText().find("sumbit?"), std::string::npos);
+    // The order went to the order server once, its record one encoded value.
+    ASSERT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit").size(), 1u);
+    EXPECT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit")[0].params.at("info"),
+              R"({"productId":"gem_6","orderId":"GPA.7"})");
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,157 @@
+// The charge window on the layout it ships: which packs each list holds by the store switches and
+// in what order, the preselected pack's tab and place, the cells' first-charge tag and a held
+// card refused without a purchase, and the gem-shop page's tags whose goods open the buy dialog.
+#include "features/charging/NewChargeCell.h"
+#include "features/charging/NewChargeWnd.h"
+#include "features/charging/SlgShopPanel.h"
+#include "features/charging/tests/ChargeTestSupport.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "protocol/charge_card.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::ChargeTest;
+using K = ChargeCellKey;
+
+constexpr const char* GEM_TABLES = R"({
+  "item_proto": {"200": {"name": "Ruby", "type": 4, "quality": 3}},
+  "slg_mall_proto": {"61": {"protoId": 200, "count": 1, "price_type": 4, "price_count": 10, "res_type": 200, "order": 3},
+                     "62": {"protoId": 200, "count": 1, "price_type": 4, "price_count": 10, "res_type": 200, "order": 1},
+                     "63": {"protoId": 200, "count": 1, "price_type": 4, "price_count": 10, "res_type": 200, "order": 2},
+                     "64": {"protoId": 100, "count": 1, "price_type": 4, "price_count": 10, "res_type": 15, "order": 1},
+                     "65": {"protoId": 100, "count": 1, "price_type": 4, "price_count": 10, "res_type": 19, "order": 1},
+                     "66": {"protoId": 100, "count": 1, "price_type": 4, "price_count": 10, "res_type": 13, "order": 1},
+                     "67": {"protoId": 100, "count": 1, "price_type": 4, "price_count": 10, "res_type": 100, "order": 1}}
+})";
+
+class ChargeWndTest : public ChargeTest {
+protected:
+    NewChargeWnd* openWith(std::vector<int32_t> ids, int32_t chargeId = -1, int32_t tab = -1, int32_t extra = -1) {
+        charge().onOpenChargeWnd(chargeId, tab, extra);
+        qz_net::charge_recharge_wnd_s2c m;
+        m.chargeids = std::move(ids);
+        receive(m);
+        for (int i = 0; i < 20 && !charge().m_chargewnd; ++i) {
+            frame();
+        }
+        frames(3);
+        return charge().m_chargewnd.get();
+    }
+    static NewChargeCell* cellOf(NewChargeWnd* w, bool chest, int32_t id) {
+        for (NewChargeCell* c : w->cellsOf(chest)) {
+            if (c->is_havedata && c->key.chargeid == id) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ChargeWndTest, TheListsHoldThePacksOfTheStoreSwitchesInTableOrder) {
+    struct Case {
+        const char* what;
+        bool myCard, bluePay, chest;
+        std::vector<K> keys;
+    };
+    const std::vector<int32_t> server{1, 2, 3, 5};
+    const Case cases[] = {
+        {"plain charge", false, false, false, {{0, 2}, {0, 1}, {0, 3}}},
+        {"plain chest", false, false, true, {{0, 5}}},
+        // MyCard: gold packs give way to the MyCard packs, cheapest first, between orders 3 and 4.
+        {"MyCard charge", true, false, false, {{0, 2}, {1, 102}, {1, 101}, {0, 3}}},
+        {"MyCard chest", true, false, true, {{0, 5}}},
+        {"BluePay charge", false, true, false, {{2, 1}, {2, 2}}},
+        {"BluePay chest", false, true, true, {{0, 5}}},
+    };
+    for (const Case& c : cases) {
+        StoreSwitches s;
+        s.myCard = c.myCard;
+        s.bluePay = c.bluePay;
+        EXPECT_EQ(chargeListKeys(server, c.chest, s), c.keys) << c.what;
+    }
+    const std::vector<K> keys{{0, 2}, {1, 1}, {0, 1}};
+    EXPECT_EQ(preselectIndex(keys, 2), 1);
+    EXPECT_EQ(preselectIndex(keys, 1), 3); // never the MyCard pack of the same id
+    EXPECT_EQ(preselectIndex(keys, 9), 0);
+    EXPECT_EQ(preselectIndex(keys, -1), 0);
+}
+
+TEST_F(ChargeWndTest, APreselectedGroupPurchaseOpensTheChestTab) {
+    NewChargeWnd* w = openWith({1, 2, 3, 5}, 5);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, NewChargeWnd::CHEST_TAB_INDEX);
+    EXPECT_EQ(w->m_chestKeys, (std::vector<K>{{0, 5}}));
+    pw->hideAll();
+    frames(20);
+    w = openWith({1, 2, 3, 5}, 3);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->m_currentTab, NewChargeWnd::CHARGE_TAB_INDEX);
+    EXPECT_EQ(preselectIndex(w->m_chargeKeys, 3), 3);
+}
+
+TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
+    auto store = useChannel(PlatformChannelType::Android_GooglePlay);
+    NewChargeWnd* w = openWith({1, 2, 3, 5});
+    ASSERT_TRUE(w);
+    NewChargeCell* gold = cellOf(w, false, 1);
+    NewChargeCell* month = cellOf(w, false, 2);
+    ASSERT_TRUE(gold);
+    ASSERT_TRUE(month);
+    auto shown = [](NewChargeCell* c, std::string_view path) {
+        engine::GameObject* go = c->gameObject()->findChildExact(path);
+        return go && go->activeSelf();
+    };
+    EXPECT_TRUE(shown(gold, "front/tag"));
+    EXPECT_TRUE(shown(gold, "front/get/doubleLb"));
+    EXPECT_FALSE(shown(month, "front/tag"));
+    EXPECT_TRUE(shown(month, "front/card"));
+
+    qz_net::card_update_s2c cards;
+    cards.mcard_state = 2;
+    cards.mcard_left_days = 12;
+    receive(cards);
+    tips();
+    month->onClickBg();
+    EXPECT_EQ(tips(), std::vector<std::string>{"CARD_LANGUAGE_MONTH_HAD_HAVE_STR"});
+    EXPECT_TRUE(store->purchases.empty());
+    gold->onClickBuy();
+    ASSERT_EQ(store->purchases.size(), 1u);
+    EXPECT_EQ(store->purchases[0].goodsid, "gem_6");
+    store->answer(true);
+    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_SUCCESS"});
+}
+
+TEST_F(ChargeWndTest, TheGemShopOpensOnGemStonesAndItsGoodsOpenTheBuyDialog) {
+    tables.feed(GEM_TABLES);
+    EXPECT_EQ(slgShopGoods(0), (std::vector<int32_t>{62, 63, 61}));
+    EXPECT_EQ(slgShopGoods(1), (std::vector<int32_t>{64}));
+    EXPECT_EQ(slgShopGoods(2), (std::vector<int32_t>{65}));
+
+    NewChargeWnd* w = openWith({1}, -1, NewChargeWnd::SLGSHOP_TAB_INDEX, 2);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->m_slgshopPanel);
+    SlgShopPanel* panel = w->m_slgshopPanel.get();
+    EXPECT_EQ(panel->m_currentTab, 0);
+    EXPECT_EQ(w->m_additionparams, -1);
+    frames(3);
+    std::vector<int32_t> shown;
+    for (SlgShopCell* c : panel->cells()) {
+        if (c->is_havedata) {
+            shown.push_back(c->m_goodsId);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{62, 63, 61}));
+    ASSERT_FALSE(panel->cells().empty());
+    panel->cells().front()->onClickBg();
+    frames(20);
+    auto* dialog = dynamic_cast<BlackBuyWnd*>(pw->getWndByname(BlackBuyWnd::NAME));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->m_shoptype, 5);
+    EXPECT_EQ(dialog->m_goodsId, 62);
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,341 @@
+#include "features/shops/BlackMarketManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
+#include "features/city/BuildingManager.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "protocol/activity_gift.h"
+#include "protocol/black_market.h"
+#include "tables/market_shop.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+constexpr std::string_view BUY_WND = "BuyGoodsWnd";
+constexpr std::string_view CARD_WND = "CarduseWnd";
+constexpr std::string_view COUNT_WND = "FieldBuyLeftCountWnd";
+constexpr const char* BUY_SUCCESS = "BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS";
+// The market building's type, whose tips show the discount.
+constexpr int32_t MARKET_BUILDING = 5;
+
+using CardFrom = ItemDefine::ITEM_CARD_FROM_TYPE;
+
+void flyTip(const char* key) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+}
+
+} // namespace
+
+BlackMarketManager& blackMarketManager() {
+    if (Global::blackMgr) {
+        return *Global::blackMgr;
+    }
+    return *BlackMarketManager::Instance();
+}
+
+// Packet.
+
+BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = BlackMarketManager;
+    m_subs += d->on(m_mgr, &M::recv_bm_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_college_item_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_college_item_details_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_college_add_buy_detail_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_stone_item_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_buy_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_limit_merchant_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_limit_merchant_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_limit_merchant_add_bought_s2c);
+    m_subs += d->on(m_mgr, &M::recv_limit_merchant_purchase_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_res_item_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_res_item_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_res_update_bought_times_today_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_discount_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_discount_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_bm_college_discount_update_s2c);
+}
+
+// Manager.
+
+BlackMarketManager::BlackMarketManager() : m_packet(this) {}
+
+void registerBlackMarketWindows() {
+    LayoutWindowCalls<BlackBuyWnd> buy;
+    buy.opened = [](BlackBuyWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        const int32_t kind = argAt<int32_t>(list, 1, 0);
+        std::any goods = kind >= 7 && kind <= 10 && list.size() > 2 ? list[2] : std::any();
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr,
+                    argAt<int32_t>(list, 0, 0), kind, std::move(goods));
+    };
+    registerWindow<BlackBuyWnd>(BUY_WND, WindowLayer::Wnd, &BlackMarketManager::m_buywnd, std::move(buy));
+}
+
+void BlackMarketManager::send_bm_college_query_item_c2s() {
+    sendRequest(qz_net::bm_college_query_item_c2s());
+}
+void BlackMarketManager::send_bm_college_buy_c2s(int32_t protoid, int32_t count, int32_t cardSlot) {
+    // A purchase is of one good at least.
+    sendRequest(qz_net::bm_college_buy_c2s(protoid, std::max(count, 1), cardSlot));
+}
+void BlackMarketManager::send_bm_college_close_wnd_c2s() {
+    sendRequest(qz_net::bm_college_close_wnd_c2s(), false);
+}
+void BlackMarketManager::send_bm_stone_query_item_c2s() {
+    sendRequest(qz_net::bm_stone_query_item_c2s());
+}
+void BlackMarketManager::send_bm_stone_buy_c2s(int32_t restype) {
+    sendRequest(qz_net::bm_stone_buy_c2s(static_cast<uint8_t>(restype)));
+}
+void BlackMarketManager::send_bm_sundry_query_item_c2s() {
+    sendRequest(qz_net::bm_sundry_query_item_c2s());
+}
+void BlackMarketManager::send_bm_sundry_buy_c2s(int32_t id, int32_t cardSlot) {
+    sendRequest(qz_net::bm_sundry_buy_c2s(id, cardSlot));
+}
+void BlackMarketManager::send_bm_sundry_refresh_c2s() {
+    sendRequest(qz_net::bm_sundry_refresh_c2s());
+}
+void BlackMarketManager::send_bm_res_query_item_c2s() {
+    sendRequest(qz_net::bm_res_query_item_c2s());
+}
+void BlackMarketManager::send_bm_res_buy_c2s(int32_t id, int32_t cardSlot) {
+    sendRequest(qz_net::bm_res_buy_c2s(id, cardSlot));
+}
+void BlackMarketManager::send_bm_res_refresh_c2s() {
+    sendRequest(qz_net::bm_res_refresh_c2s());
+}
+void BlackMarketManager::send_limit_merchant_purchase_c2s(int32_t goodsId) {
+    sendRequest(qz_net::limit_merchant_purchase_c2s(goodsId));
+}
+
+std::shared_ptr<ItemVo> BlackMarketManager::findCard(int32_t detailType) {
+    if (!Global::itemMgr) {
+        return nullptr;
+    }
+    std::vector<ItemFindCondition> conds;
+    ItemFindCondition& type = conds.emplace_back();
+    type.key = ItemAttrKey::ITEM_ATTR_TYPE;
+    type.value = ItemValue(static_cast<int32_t>(ItemDefine::ItemType::COST));
+    ItemFindCondition& detail = conds.emplace_back();
+    detail.key = ItemAttrKey::ITEM_ATTR_DETAILTYPE;
+    detail.value = ItemValue(detailType);
+    auto found = itemManager().getItemByKeys(conds);
+    if (!found) {
+        LoggerHelper::ErrorF("market: bag search for a card failed: {}", found.error().message);
+        return nullptr;
+    }
+    return found->empty() ? nullptr : found->front();
+}
+
+namespace {
+constexpr int32_t COLLEGE_CARD = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::CARD_COLLEGE_HALF_PRICE);
+constexpr int32_t GLOBAL_CARD = static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::CARD_BM_GLOBAL_HALF_PRICE);
+} // namespace
+
+void BlackMarketManager::onBmcollegebuy(int32_t protoId, int32_t count) {
+    std::shared_ptr<ItemVo> card = findCard(COLLEGE_CARD);
+    if (!card) {
+        card = findCard(GLOBAL_CARD);
+    }
+    if (!card) {
+        send_bm_college_buy_c2s(protoId, count, 0);
+        return;
+    }
+    popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_COLLEGE), card, protoId, count});
+}
+
+void BlackMarketManager::onBmsundrybuy(int32_t goodId) {
+    if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
+        popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_MALL), card, goodId});
+        return;
+    }
+    send_bm_sundry_buy_c2s(goodId, 0);
+}
+
+void BlackMarketManager::onBmResbuy(int32_t goodId) {
+    if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
+        popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_RES), card, goodId});
+        return;
+    }
+    send_bm_res_buy_c2s(goodId, 0);
+}
+
+void BlackMarketManager::openShopWnd(int32_t type) {
+    LoggerHelper::DebugF("market: shop {} filled; its window opens from the market hall", type);
+}
+
+int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
+    const auto* row = Proto::college_mall_goods_proto::Instance().Find(int64_t{protoid});
+    if (!row) {
+        LoggerHelper::ErrorF("college_mall_goods_proto has no row {}; the good costs 0", protoid);
+        return 0;
+    }
+    const bool discounted = m_data.getIsInCollegeDisCountAct();
+    return collegePrice(row->price, discounted, discounted ? activityDiscountByType(COLLEGE_DISCOUNT_ACT) : 100);
+}
+
+void BlackMarketManager::onDisCountActChange() {
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdataTips("BlackActivity", false);
+    }
+    if (Global::buildingMgr) {
+        buildingManager().updateBuildingTipVisibleByBuildingType(MARKET_BUILDING, 0);
+    }
+}
+
+void BlackMarketManager::hideBuyWnd() {
+    if (m_buywnd) {
+        popWindowManager().hide(BUY_WND, {});
+    }
+}
+
+// Handlers.
+
+void BlackMarketManager::recv_bm_error_s2c(const qz_net::bm_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+    hideBuyWnd();
+}
+
+void BlackMarketManager::recv_bm_college_item_details_s2c(const qz_net::bm_college_item_details_s2c& msg) {
+    m_data.m_collegeshopGoods.clear();
+    for (const auto& g : msg.goods) {
+        CollegeShopGoodVo& vo = m_data.m_collegeshopGoods.emplace_back();
+        vo.p_itemprotoId = g.protoid;
+        vo.p_leftcount = g.left_count;
+        vo.setLeftTime(g.left_sec);
+    }
+    m_data.m_collegeshopDeals.clear();
+    for (const auto& d : msg.deal_list) {
+        m_data.m_collegeshopDeals.push_back({d.roleid, d.rolename, d.protoid});
+    }
+    openShopWnd(COLLEGE_SHOP);
+}
+
+void BlackMarketManager::recv_bm_college_item_details_update_s2c(
+    const qz_net::bm_college_item_details_update_s2c& msg) {
+    for (const auto& g : msg.goods) {
+        if (CollegeShopGoodVo* vo = m_data.collegeGood(g.protoid)) {
+            vo->p_leftcount = g.left_count;
+            vo->setLeftTime(g.left_sec);
+        }
+    }
+}
+
+void BlackMarketManager::recv_bm_college_add_buy_detail_s2c(const qz_net::bm_college_add_buy_detail_s2c& msg) {
+    m_data.m_collegeshopDeals.push_back({msg.deal_detail.roleid, msg.deal_detail.rolename, msg.deal_detail.protoid});
+}
+
+void BlackMarketManager::recv_bm_stone_item_details_s2c(const qz_net::bm_stone_item_details_s2c& msg) {
+    m_data.m_copper_buy_times = msg.copper_buy_times;
+    m_data.m_credit_buy_times = msg.credit_buy_times;
+    m_data.m_gold_buy_times = msg.gold_buy_times;
+    openShopWnd(STONE_SHOP);
+}
+
+void BlackMarketManager::recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry_item_details_s2c& msg) {
+    m_data.m_mall_refresh_times = msg.refresh_times;
+    m_data.m_mall_left.set(msg.left_sec);
+    m_data.m_mallshopgoods.clear();
+    for (const auto& i : msg.items) {
+        m_data.m_mallshopgoods.push_back({i.id, i.can_buy});
+    }
+    openShopWnd(MALL_SHOP);
+}
+
+void BlackMarketManager::recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_item_update_s2c& msg) {
+    m_data.m_mall_left.set(msg.left_sec);
+    if (MallShopVo* vo = m_data.mallGood(msg.item.id)) {
+        vo->p_canbuy = msg.item.can_buy;
+    }
+    hideBuyWnd();
+}
+
+void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2c& msg) {
+    if (msg.bm_type == COLLEGE_SHOP && popWindowManager().isOpen(COUNT_WND)) {
+        popWindowManager().hide(COUNT_WND, {});
+    }
+    if (msg.bm_type == RES_SHOP) {
+        popWindowManager().hide(BUY_WND, {});
+    }
+    popWindowManager().hide(CARD_WND, {});
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
+                               false);
+    flyTip(BUY_SUCCESS);
+}
+
+void BlackMarketManager::recv_limit_merchant_error_s2c(const qz_net::limit_merchant_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void BlackMarketManager::recv_limit_merchant_init_s2c(const qz_net::limit_merchant_init_s2c& msg) {
+    m_data.p_limit_bought_ids.assign(msg.bought_goods_ids.begin(), msg.bought_goods_ids.end());
+}
+
+void BlackMarketManager::recv_limit_merchant_add_bought_s2c(const qz_net::limit_merchant_add_bought_s2c& msg) {
+    m_data.p_limit_bought_ids.push_back(msg.goods_id);
+}
+
+void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(const qz_net::limit_merchant_purchase_success_s2c&) {
+    hideBuyWnd();
+    flyTip(BUY_SUCCESS);
+}
+
+void BlackMarketManager::recv_bm_res_item_details_s2c(const qz_net::bm_res_item_details_s2c& msg) {
+    m_data.m_res_bought_times_today = msg.bought_times_today;
+    m_data.m_res_refresh_times = msg.refresh_times;
+    m_data.m_res_left.set(msg.left_sec);
+    m_data.m_resshopgoods.clear();
+    for (const auto& i : msg.items) {
+        m_data.m_resshopgoods.push_back({i.id, i.bought_times});
+    }
+    openShopWnd(RES_SHOP);
+}
+
+void BlackMarketManager::recv_bm_res_item_update_s2c(const qz_net::bm_res_item_update_s2c& msg) {
+    m_data.m_res_left.set(msg.left_sec);
+    if (ResShopVo* vo = m_data.resGood(msg.item.id)) {
+        vo->p_bought_times = msg.item.bought_times;
+    }
+}
+
+void BlackMarketManager::recv_bm_res_update_bought_times_today_s2c(
+    const qz_net::bm_res_update_bought_times_today_s2c& msg) {
+    m_data.m_res_bought_times_today = msg.bought_times_today;
+}
+
+void BlackMarketManager::storeDiscount(uint8_t tag, int32_t leftSec) {
+    m_data.m_college_discount_act_tag = tag;
+    m_data.m_college_discount_left.set(leftSec);
+}
+
+void BlackMarketManager::recv_bm_discount_init_s2c(const qz_net::bm_discount_init_s2c& msg) {
+    storeDiscount(msg.college_discount_act_tag, msg.college_discount_left_sec);
+}
+
+void BlackMarketManager::recv_bm_discount_reinit_s2c(const qz_net::bm_discount_reinit_s2c& msg) {
+    storeDiscount(msg.college_discount_act_tag, msg.college_discount_left_sec);
+    onDisCountActChange();
+}
+
+void BlackMarketManager::recv_bm_college_discount_update_s2c(const qz_net::bm_college_discount_update_s2c& msg) {
+    storeDiscount(msg.college_discount_act_tag, msg.college_discount_left_sec);
+    onDisCountActChange();
+}
+
+} // namespace kt

@@ -1,0 +1,94 @@
+// Against the loopback peer: the sundry shop's set arrives on its query; the buy-goods dialog shows
+// a goods and its price, and Buy sends the purchase, which the peer pays from the role's gold,
+// puts into the bag and pushes before marking the entry bought, so the dialog closes on the
+// player's new gold and goods. The same goods bought again is refused and the refusal closes the
+// dialog.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketManager.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/ShopAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+constexpr int32_t GOODS = 11;
+constexpr int32_t ITEM = 300044;
+
+class ShopEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+                        "sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
+                                                           "needres_count": 30}}})");
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
+        shops->with([](peer::PeerShopWorld& w) { w.sundry[GOODS] = {ITEM, 2, 30}; });
+        std::lock_guard lock(world.mu);
+        world.rolesOf("1001").front().gold = 100;
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        shops.reset();
+        items.reset();
+    }
+    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    bool tipShown(const std::string& text) {
+        const auto& t = tipsShown();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    BlackBuyWnd* openDialog() {
+        popWindowManager().open(BlackBuyWnd::NAME, Args{GOODS, int32_t{1}});
+        runUntil([] { return bool(blackMarketManager().m_buywnd); });
+        return blackMarketManager().m_buywnd.get();
+    }
+    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::ShopAnswers> shops;
+};
+
+TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    EXPECT_EQ(gold(), 100);
+    BlackMarketManager& market = blackMarketManager();
+    market.send_bm_sundry_query_item_c2s();
+    ASSERT_TRUE(runUntil([&] { return market.getMallIsCanBuy(GOODS); })) << trace();
+
+    BlackBuyWnd* dialog = openDialog();
+    ASSERT_TRUE(dialog) << trace();
+    ASSERT_TRUE(dialog->m_buyLb);
+    EXPECT_EQ(dialog->m_buyLb->text(), "30");
+    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    dialog->onClickBuy();
+    ASSERT_TRUE(runUntil([&] {
+        return !popWindowManager().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
+               itemManager().getItemNumByProto(ITEM) == before + 2;
+    })) << trace();
+    EXPECT_FALSE(market.getMallIsCanBuy(GOODS));
+    EXPECT_TRUE(runUntil([&] { return tipShown("BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"); }));
+    shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.sundryBought, std::vector<int32_t>{GOODS}); });
+    {
+        std::lock_guard lock(world.mu);
+        EXPECT_EQ(world.rolesOf("1001").front().gold, 70);
+    }
+
+    // Bought already: the peer refuses, the refusal closes the dialog and nothing is paid.
+    dialog = openDialog();
+    ASSERT_TRUE(dialog) << trace();
+    dialog->onClickBuy();
+    ASSERT_TRUE(runUntil([&] { return !popWindowManager().isOpen(BlackBuyWnd::NAME); })) << trace();
+    EXPECT_EQ(gold(), 70);
+    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 2);
+}
+
+} // namespace
+} // namespace kt

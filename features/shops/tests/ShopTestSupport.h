@@ -1,0 +1,70 @@
+#pragma once
+// The market on the item feature's test set-up: its manager in the registry, its windows
+// registered, the layouts content/ ships loaded strictly, the card window and the count window
+// recorded, and the floating tips collected.
+#include "core/assets/PathManager.h"
+#include "core/testing/CoreFixture.h"
+#include "engine/Prefab.h"
+#include "features/items/tests/ItemTestSupport.h"
+#include "features/login/testing/KeyTexts.h"
+#include "features/shops/BlackMarketManager.h"
+#include "protocol/player_state.h"
+#include "ui/fly/FlyWordManager.h"
+
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline constexpr const char* SHOP_TABLES = R"({
+  "item_proto": {"100": {"name": "Axe", "type": 1, "quality": 2},
+                 "2071": {"name": "Half college", "type": 0, "detailtype": 71},
+                 "2072": {"name": "Half market", "type": 0, "detailtype": 72}},
+  "college_mall_goods_proto": {"501": {"price": 25, "order": 2, "batchbuy": 1},
+                               "502": {"price": 1, "order": 1}, "503": {"price": 300, "order": 3},
+                               "504": {"price": 0, "order": 4, "batchbuy": 1}},
+  "sundry_mall_goods_proto": {"11": {"protoId": 100, "count": 2, "needres_type": 4, "needres_count": 30}},
+  "bm_res_mall_goods_proto": {"61": {"protoId": 100, "item_count": [5, 10, 20], "need_restype": 4,
+                                     "need_rescount": [1, 2, 3]}},
+  "bm_res_mall_common_proto": {"1": {"maxlimit": 3}},
+  "slg_mall_proto": {"51": {"protoId": 100, "count": 1, "price_type": 4, "price_count": 12000, "res_type": 14}},
+  "soul_clip_shop_proto": {"41": {"woods": [100, 1], "cost": 5}, "42": {"woods": [8003, 1], "cost": 5}}
+})";
+
+class ShopTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        useShippedLayouts();
+        showKeysAsTexts();
+        tables.feed(SHOP_TABLES);
+        Global::install<BlackMarketManager>();
+        registerBlackMarketWindows();
+        // The count window stands in as a recorder on a blank layout.
+        for (const char* name : {"FieldBuyLeftCountWnd"}) {
+            registerWnd(name);
+            for (const std::string& path : pathManager().getWndPrefabPath(name)) {
+                assets->templates[path] = engine::PrefabIO::blank(path);
+            }
+        }
+    }
+    BlackMarketManager& market() { return blackMarketManager(); }
+    void setAttr(int32_t key, int32_t value) {
+        qz_net::object_update_s2c m;
+        m.attrs = {kv(key, value)};
+        receive(m);
+    }
+    std::vector<std::string> tips() {
+        auto& l = flyWordManager().m_tipsList;
+        std::vector<std::string> out(l.begin(), l.end());
+        l.clear();
+        return out;
+    }
+    // The log from `from` on names the request as sent (no network here: "... is not sent").
+    static bool sentFrom(size_t from, const std::string& request) {
+        return CoreTest::logText().find(request + " is not sent", from) != std::string::npos;
+    }
+    static size_t logMark() { return CoreTest::logText().size(); }
+};
+
+} // namespace kt::testing
