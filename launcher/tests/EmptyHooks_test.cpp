@@ -22,8 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"BattleLeaveServices::joinLastGuildBattleScene", "guild_war"},
-        {"BattleScreenServices::duelNames", "guild_war"},
         {"BoxRewardServices::getBeatBossIsCanRecved", "boss_events"},
         {"BoxRewardServices::getBeatBossIsRecved", "boss_events"},
         {"BoxRewardServices::getScoreTableSeqBoxRewardIsGot", "score_table"},
@@ -45,16 +43,9 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuildServices::bountyHaveTips", "guild_bounty"},
         {"GuildServices::bountyOpenWnd", "guild_bounty"},
         {"GuildServices::bountyUpdateTipVisible", "guild_bounty"},
-        {"GuildServices::send_guild_war_query_map_c2s", "guild_war"},
         {"GuildServices::taskHaveMyAcceptFin", "guild_quests"},
         {"GuildServices::taskHaveMyDisFin", "guild_quests"},
         {"GuildServices::taskUpdateTipVisible", "guild_quests"},
-        {"GuildServices::warCanApply", "guild_war"},
-        {"GuildServices::warCanJoin", "guild_war"},
-        {"GuildServices::warNewReport", "guild_war"},
-        {"GuildServices::warUpdateTipVisible", "guild_war"},
-        {"HeadServices::guildBattlePoint", "guild_war"},
-        {"HeadServices::guildBattlePointIsApply", "guild_war"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
         {"InternalQuestServices::sendAchieveRewards", "achievements"},
@@ -104,8 +95,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"WorldMapServices::initLocalItemPrice", "charge"},
         {"WorldMapServices::monthActivityFirstJoin", "activities"},
         {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
-        {"WorldServices::leaveGuildBattleInBattleScene", "guild_war"},
-        {"WorldServices::leaveGuildBattleScene", "guild_war"},
     };
     return hooks;
 }

@@ -34,6 +34,7 @@
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildHelpAnswers.h"
+#include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -112,6 +113,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildBossAnswers::family,
     &GuildEscortAnswers::family,
     &GuildHelpAnswers::family,
+    &GuildWarAnswers::family,
 };
 // clang-format on
 
