@@ -68,6 +68,9 @@ void guildTip(Tip type) {
 }
 
 engine::GameObject* templateRoot() {
+    if (GuildBattleShowHandle::sceneRootSource()) {
+        return GuildBattleShowHandle::sceneRoot();
+    }
     if (!Global::sceneMgr) {
         return nullptr;
     }
@@ -644,7 +647,7 @@ void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
         aim = point;
     }
     engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
-    engine::GameObject* sceneRoot = Global::sceneMgr ? sceneManager().root() : nullptr;
+    engine::GameObject* sceneRoot = GuildBattleShowHandle::sceneRoot();
     if (!cam || !sceneRoot) {
         LoggerHelper::Warning("guild war: no world camera or scene root; the camera stays where it is");
         return;

@@ -41,7 +41,7 @@ using S = GuildBattleShowHandle;
 constexpr int32_t LORD_LOCATION = 5;
 
 engine::GameObject* showRoot() {
-    return Global::sceneMgr ? sceneManager().root() : nullptr;
+    return GuildBattleShowHandle::sceneRoot();
 }
 
 engine::GameObject* childOf(engine::GameObject* root, const std::string& path) {
@@ -119,6 +119,12 @@ void GuildBattleTeam::createTeam() {
         std::weak_ptr<bool> alive = m_alive;
         std::weak_ptr<World::BaseModel> weak = model;
         engine::Ref<engine::GameObject> rootRef = m_root;
+        World::BaseModel* raw = model.get();
+        model->addLoadObserver([this, alive, raw](bool built) {
+            if (!built && !alive.expired()) {
+                m_failed.push_back(raw);
+            }
+        });
         model->asyncCreateModel([alive, weak, rootRef, location] {
             auto m = weak.lock();
             if (alive.expired() || !m || !rootRef || !m->p_Node()) {
@@ -146,8 +152,10 @@ void GuildBattleTeam::resetBattleInfo(GuildBattleOverviewBattleVo info, int32_t 
 }
 
 bool GuildBattleTeam::IsReady() const {
-    return std::all_of(m_models.begin(), m_models.end(),
-                       [](const auto& m) { return m->p_Node() != nullptr && !m->IsLoadingModel; });
+    return std::all_of(m_models.begin(), m_models.end(), [this](const auto& m) {
+        const bool failed = std::find(m_failed.begin(), m_failed.end(), m.get()) != m_failed.end();
+        return failed || (m->p_Node() != nullptr && !m->IsLoadingModel);
+    });
 }
 
 bool GuildBattleTeam::isFaded(const World::BaseModel& model) const {
@@ -189,6 +197,7 @@ void GuildBattleTeam::dispose() {
     }
     m_models.clear();
     m_dispareList.clear();
+    m_failed.clear();
     if (m_header && Global::headMgr) {
         headManager().dispose(m_header);
     }
@@ -354,6 +363,18 @@ void GuildBattleRoom::procBattleEnd() {
 }
 
 // --- Handle ---
+
+std::function<engine::GameObject*()>& GuildBattleShowHandle::sceneRootSource() {
+    static std::function<engine::GameObject*()> source;
+    return source;
+}
+
+engine::GameObject* GuildBattleShowHandle::sceneRoot() {
+    if (const auto& source = sceneRootSource()) {
+        return source();
+    }
+    return Global::sceneMgr ? sceneManager().root() : nullptr;
+}
 
 float GuildBattleShowHandle::durationOf(int32_t statu) {
     switch (statu) {

@@ -82,6 +82,8 @@ private:
     bool m_needMove = true;
     int32_t m_battleTime = 0;
     std::vector<World::BaseModel*> m_dispareList;
+    // Models whose build failed: they never load, and the show does not wait for them.
+    std::vector<World::BaseModel*> m_failed;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
@@ -122,6 +124,11 @@ public:
     static constexpr int32_t CACHED_MODEL_NUM = 20;
     static constexpr int32_t BATTLE_ROOM_NUM = 3;
     static constexpr int32_t SCENE_ID = 11004;
+
+    // The object the show's team points are looked up under: the loaded scene's root unless a
+    // source is set (a test's own scene).
+    static std::function<engine::GameObject*()>& sceneRootSource();
+    static engine::GameObject* sceneRoot();
 
     // How long a state lasts, in seconds (LOADING waits for its models instead).
     static float durationOf(int32_t statu);
