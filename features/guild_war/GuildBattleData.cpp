@@ -236,8 +236,7 @@ bool GuildBattleOverviewBattleVo::getIsWillRemove() const {
 }
 
 GuildBattleOverviewVo::GuildBattleOverviewVo(const qz_net::g_war_b_overview& msg)
-    : p_room(msg.room), p_section(msg.section), p_time(msg.battle_time), p_attack(msg.attack),
-      p_defense(msg.defense) {}
+    : p_room(msg.room), p_section(msg.section), p_time(msg.battle_time), p_attack(msg.attack), p_defense(msg.defense) {}
 
 void GuildBattleOverviewData::initData(const qz_net::guild_war_battle_overview_s2c& msg) {
     p_overview.clear();

@@ -755,9 +755,9 @@ void GuildBattleManager::buyMaxWinTimes(int32_t protoid) {
             self->callbackBuyTimes(count);
         }
     };
-    openWnd(N::BUY_TIMES, Args{getStraingtBoughtTimes(protoid),
-                               static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO),
-                               static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BUY_GUILD_MAX_WIN_TIMES), buy});
+    openWnd(N::BUY_TIMES,
+            Args{getStraingtBoughtTimes(protoid), static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO),
+                 static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BUY_GUILD_MAX_WIN_TIMES), buy});
 }
 
 void GuildBattleManager::callbackBuyTimes(int32_t count) {

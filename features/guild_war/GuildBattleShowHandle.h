@@ -31,8 +31,8 @@ class BaseModel;
 class GuildBattleShowHead;
 
 // A win streak to announce over a room: room, streak, where, which side, the streak cap.
-using GuildBattleWinFly = std::function<void(int32_t room, int32_t serise, engine::Vector3 worldPos, bool isAttack,
-                                             int32_t max_serise)>;
+using GuildBattleWinFly =
+    std::function<void(int32_t room, int32_t serise, engine::Vector3 worldPos, bool isAttack, int32_t max_serise)>;
 
 class GuildBattleTeam {
 public:

@@ -167,9 +167,8 @@ GuildWarAnswers::Replies GuildWarAnswers::error(int32_t code) {
 }
 
 bool GuildWarAnswers::knownPoint(int32_t point) const {
-    return std::any_of(m_world.points.begin(), m_world.points.end(), [point](const auto& p) {
-        return p.protoid == point;
-    });
+    return std::any_of(m_world.points.begin(), m_world.points.end(),
+                       [point](const auto& p) { return p.protoid == point; });
 }
 
 GuildWarAnswers::Replies GuildWarAnswers::onDetails(const P& packet) {
@@ -308,9 +307,8 @@ GuildWarAnswers::Replies GuildWarAnswers::onStraightBuy(const P& packet) {
     if (!knownPoint(m.protoid) || m.add_times < 1) {
         return error(NO_POINT);
     }
-    auto it = std::find_if(w.straights.begin(), w.straights.end(), [&](const auto& s) {
-        return s.protoid == m.protoid;
-    });
+    auto it =
+        std::find_if(w.straights.begin(), w.straights.end(), [&](const auto& s) { return s.protoid == m.protoid; });
     if (it == w.straights.end()) {
         qz_net::g_war_point_straight s;
         s.protoid = m.protoid;

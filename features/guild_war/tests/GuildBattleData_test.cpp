@@ -83,9 +83,9 @@ TEST_F(GuildBattleDataTest, AMemberWhoFightsAgainContinuesFromTheShareHisHeadSho
         float start, half, end;
     };
     const Case cases[] = {
-        {1.0f, 0.8f, 0.5f, 0.2f},       // exactly full: the record's own shares
-        {0.5f, 0.5f, 0.3125f, 0.125f},  // scaled by 0.5 / 0.8
-        {0.8f, 0.8f, 0.5f, 0.2f},       // the same share: unchanged
+        {1.0f, 0.8f, 0.5f, 0.2f},      // exactly full: the record's own shares
+        {0.5f, 0.5f, 0.3125f, 0.125f}, // scaled by 0.5 / 0.8
+        {0.8f, 0.8f, 0.5f, 0.2f},      // the same share: unchanged
     };
     for (const Case& c : cases) {
         GuildBattleOverviewBattleVo vo(side(1, 800, 1000, 200, 1000));
@@ -134,8 +134,8 @@ TEST_F(GuildBattleDataTest, SectionsComeOneByOneByRoomAndPastTheLastOneAreEmpty)
         int32_t type, section, want;
     };
     const Dead dead[] = {
-        {1, 1, 2}, // one lost, one reached his cap of 3
-        {2, 1, 1}, // one lost; the other won below his cap
+        {1, 1, 2},                       // one lost, one reached his cap of 3
+        {2, 1, 1},                       // one lost; the other won below his cap
         {1, 2, 0}, {2, 2, 0}, {1, 3, 0}, // a section without fights
         {0, 1, 0}, {3, 1, 0},            // no such side
     };
@@ -225,7 +225,8 @@ TEST_F(GuildBattleDataTest, TeamMembersByIndexAndTheWaitingListsOfARound) {
     data.removeDefRole({5});
     EXPECT_TRUE(data.p_defensekroledatas.empty());
     EXPECT_EQ(data.getMaxMemberNum(), 0) << "a point without a row has no cap";
-    tables.feed(R"({"guild_war_point_proto": {"7": {"type": 2}}, "guild_war_point_type_proto": {"2": {"max_limit": 15}}})");
+    tables.feed(
+        R"({"guild_war_point_proto": {"7": {"type": 2}}, "guild_war_point_type_proto": {"2": {"max_limit": 15}}})");
     data.p_protoid = 7;
     EXPECT_EQ(data.getMaxMemberNum(), 15);
 }
@@ -246,8 +247,8 @@ TEST_F(GuildBattleDataTest, MemberOrdersOfTheApplicationsWindow) {
 
     // The sort itself is a strict weak order over the same keys, also with duplicates and rows
     // that are missing.
-    std::vector<GuildBattleTeamRoleVo> roles{empty, role(5, 6, 10), role(4, 99, 1), role(3, 1, 50),
-                                             role(2, 6, 10), role(5, 6, 10)};
+    std::vector<GuildBattleTeamRoleVo> roles{empty,          role(5, 6, 10), role(4, 99, 1),
+                                             role(3, 1, 50), role(2, 6, 10), role(5, 6, 10)};
     sortRolesForApplications(roles);
     std::vector<int64_t> ids;
     for (const auto& r : roles) {

@@ -163,9 +163,18 @@ TEST_F(GuildBattleManagerTest, TheResultLabelReadsAWinOrALoss) {
         engine::Color top, bottom;
     };
     const Case cases[] = {
-        {1, "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR", {1.0f, 216 / 255.0f, 216 / 255.0f, 1}, {200 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}},
-        {2, "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR", {199 / 255.0f, 227 / 255.0f, 1.0f, 1}, {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
-        {0, "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR", {199 / 255.0f, 227 / 255.0f, 1.0f, 1}, {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
+        {1,
+         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR",
+         {1.0f, 216 / 255.0f, 216 / 255.0f, 1},
+         {200 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}},
+        {2,
+         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR",
+         {199 / 255.0f, 227 / 255.0f, 1.0f, 1},
+         {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
+        {0,
+         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR",
+         {199 / 255.0f, 227 / 255.0f, 1.0f, 1},
+         {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
     };
     for (const Case& c : cases) {
         GuildBattleManager::initResultLb(label, c.result);

@@ -90,9 +90,7 @@ TEST_F(GuildBattleShowTest, EachStateLastsItsTimeAndTheNextSectionFollows) {
         {S::LOADING, 1},  // every room ready
         {S::FORWARD, 17}, // 0.51 > 0.5
         {S::ATTACK1, 34}, // 1.02 > 1.0
-        {S::CACL1, 34},
-        {S::ATTACK2, 34},
-        {S::CACL2, 34},
+        {S::CACL1, 34},   {S::ATTACK2, 34}, {S::CACL2, 34},
     };
     for (int section = 1; section <= 2; ++section) {
         for (const Step& s : steps) {

@@ -4,11 +4,11 @@
 // loads and the show plays both sections (a winner below his cap keeps his room and his hit
 // points) to the result window; leaving goes back to the war map, focused on the point. A map
 // without points is entered once and not asked for again.
+#include "engine/GameObject.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
-#include "engine/GameObject.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -16,6 +16,7 @@
 #include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kt {
 namespace {
@@ -99,13 +100,17 @@ protected:
             }
             return sceneContent.get();
         };
-        pw->registFunc(
-            GuildBattleWndNames::RESULT,
-            [this](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
-                results.push_back(args);
-                return nullptr;
-            },
-            [](const Args&) {});
+        // The windows of the war, built elsewhere: what they are opened with.
+        for (std::string_view name :
+             {GuildBattleWndNames::RESULT, GuildBattleWndNames::POINT_INFO, GuildBattleWndNames::END}) {
+            pw->registFunc(
+                name,
+                [this, name](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
+                    opened[std::string(name)].push_back(args);
+                    return nullptr;
+                },
+                [](const Args&) {});
+        }
     }
     void TearDown() override {
         GuildBattleShowHandle::sceneRootSource() = nullptr;
@@ -146,7 +151,8 @@ protected:
     }
 
     std::unique_ptr<peer::GuildWarAnswers> war;
-    std::vector<Args> results;
+    std::map<std::string, std::vector<Args>> opened;
+    std::vector<Args>& results = opened[std::string(GuildBattleWndNames::RESULT)];
     engine::Ref<engine::GameObject> sceneContent;
 };
 
@@ -169,8 +175,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     war->pushOngoing(POINT);
     ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT; })) << trace();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
-    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; }))
-        << trace();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
     EXPECT_EQ(peerWorld().ongoingChecks, std::vector<int32_t>{POINT});
     EXPECT_EQ(mgr.groupBattleType(), 1);
     EXPECT_EQ(pointHeads(), 0u) << "the war map's heads went with it";
@@ -189,9 +194,9 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_FALSE(winner->needMove());
 
     // The second section: the winner keeps his room, his team and his share.
-    ASSERT_TRUE(play([&] { return mgr.data().p_battleoverviewData.getCurrentSection() == 2 &&
-                                  show.p_showStatu >= S::FORWARD; }))
-        << trace();
+    ASSERT_TRUE(play([&] {
+        return mgr.data().p_battleoverviewData.getCurrentSection() == 2 && show.p_showStatu >= S::FORWARD;
+    })) << trace();
     EXPECT_EQ(room1.p_attackteam.get(), winner);
     EXPECT_FALSE(winner->needMove()) << "he does not walk in again";
     EXPECT_FLOAT_EQ(winner->info().p_startHpRate, 0.6f);
@@ -210,6 +215,49 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     EXPECT_EQ(mgr.focusId(), POINT);
     EXPECT_EQ(peerWorld().mapQueries, 1) << "the points were kept: only a refresh";
+}
+
+TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpenThePointWindow) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
+
+    mgr.send_guild_war_point_details_c2s(102);
+    auto& details = opened[std::string(GuildBattleWndNames::POINT_INFO)];
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && !details.empty(); })) << trace();
+    EXPECT_EQ(mgr.lastProtoId(), 102);
+    EXPECT_EQ(mgr.focusId(), 102);
+    EXPECT_EQ(mgr.schedulerHandle(), 0) << "the show stopped with its scene";
+    EXPECT_TRUE(mgr.showHandle().m_curshowBattle.empty());
+    ASSERT_FALSE(details[0].empty());
+    const auto* vo = std::any_cast<GuildDetailPointVo>(&details[0][0]);
+    ASSERT_NE(vo, nullptr);
+    EXPECT_EQ(vo->p_protoid, 102);
+    EXPECT_EQ(vo->p_state, 1) << "not applied for";
+}
+
+TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow) {
+    war->with([](peer::PeerGuildWarWorld& w) {
+        auto& round = w.rounds[POINT];
+        round.stage = peer::PeerGuildWarRound::Stage::Ended;
+        round.end.protoid = POINT;
+        round.end.last_index = 3;
+        round.end.final_win_guild.guildname = "Wolves";
+        round.end.apply_begin_sec = 600;
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    auto& ends = opened[std::string(GuildBattleWndNames::END)];
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && !ends.empty(); })) << trace();
+    EXPECT_EQ(mgr.groupBattleType(), 1);
+    const auto* end = std::any_cast<qz_net::guild_war_battle_end_s2c>(&ends[0][0]);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->final_win_guild.guildname, "Wolves");
+    EXPECT_EQ(mgr.schedulerHandle(), 0) << "no show runs for the war's end";
 }
 
 TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
