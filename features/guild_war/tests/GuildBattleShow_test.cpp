@@ -1,6 +1,9 @@
 // The battle show as the war manager feeds it: the three-room state machine's steps on the virtual
 // clock, section after section, the rooms a section leaves empty, and the round's end with the
 // result window (also at once, for a round without fights).
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_war/GuildBattleManager.h"
 
@@ -156,6 +159,33 @@ TEST_F(GuildBattleShowTest, AStoppedClockHoldsTheShowAndASecondStartKeepsOneJob)
     war().leaveGuildBattleInBattleScene(false);
     EXPECT_EQ(war().schedulerHandle(), 0);
     EXPECT_TRUE(war().showHandle().m_curshowBattle.empty());
+}
+
+TEST_F(GuildBattleShowTest, TheWinStreakLabelReadsTheStreakAndMarksTheCap) {
+    auto* root = engine::GameObject::Create("WinFlyTips");
+    auto* sprite = engine::GameObject::Create("SeriseSp", root);
+    sprite->AddComponent<engine::ui::UISprite>();
+    engine::GameObject::Create("SeriseLb", sprite)->AddComponent<engine::ui::UILabel>();
+    engine::GameObject::Create("MaxSeriseTagSp", root)->AddComponent<engine::ui::UISprite>();
+    auto* fly = root->AddComponent<GuildBattleShowFly>();
+    EXPECT_FALSE(root->activeSelf()) << "hidden until a streak shows";
+    struct Case {
+        int32_t serise, max;
+        const char* text;
+        bool maxShown;
+    };
+    const Case cases[] = {{1, 3, "!", false}, {2, 3, "X2!", false}, {3, 3, "X3!", true}};
+    for (const Case& c : cases) {
+        fly->playAction(c.serise, {}, true, c.max);
+        EXPECT_TRUE(root->activeSelf());
+        EXPECT_EQ(fly->m_seriseLb->text(), c.text);
+        EXPECT_EQ(fly->MaxSeriseTagSp->gameObject()->activeSelf(), c.maxShown) << c.serise;
+    }
+    // It flies for half a second, fades over the next half and hides.
+    for (int i = 0; i < 40; ++i) {
+        frame(30.0);
+    }
+    EXPECT_FALSE(root->activeSelf());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -181,6 +182,10 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_EQ(pointHeads(), 0u) << "the war map's heads went with it";
 
     S& show = mgr.showHandle();
+    std::vector<std::string> streaks;
+    mgr.wndHooks().beginPlayWinFly = [&](int32_t room, int32_t serise, engine::Vector3, bool isAttack, int32_t max) {
+        streaks.push_back(fmt::format("room {} x{} of {} {}", room, serise, max, isAttack ? "attack" : "defense"));
+    };
     ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL1; })) << trace();
     ASSERT_EQ(show.m_curshowBattle.size(), 3u);
     GuildBattleRoom& room1 = *show.m_curshowBattle[0];
@@ -192,6 +197,15 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_FLOAT_EQ(winner->head()->getHpRate(), 0.8f) << "after the first hit: half way from 1.0 to 0.6";
     EXPECT_EQ(room1.p_defenseteam->fadedCount(), 1u) << "the hero who fell at the first hit";
     EXPECT_FALSE(winner->needMove());
+    EXPECT_TRUE(streaks.empty()) << "streaks show at the second hit";
+
+    // The second hit and the end of the fight: the loser fades whole and loses his head.
+    ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL2; })) << trace();
+    EXPECT_FLOAT_EQ(winner->head()->getHpRate(), 0.6f);
+    EXPECT_EQ(room1.p_defenseteam->fadedCount(), 2u);
+    EXPECT_EQ(room1.p_defenseteam->head(), nullptr);
+    EXPECT_EQ(winner->fadedCount(), 0u);
+    EXPECT_EQ(streaks, (std::vector<std::string>{"room 1 x1 of 3 attack", "room 2 x1 of 3 attack"}));
 
     // The second section: the winner keeps his room, his team and his share.
     ASSERT_TRUE(play([&] {
