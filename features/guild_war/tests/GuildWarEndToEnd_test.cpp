@@ -4,7 +4,12 @@
 // loads and the show plays both sections (a winner below his cap keeps his room and his hit
 // points) to the result window; leaving goes back to the war map, focused on the point. A map
 // without points is entered once and not asked for again.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "battle/flow/ui/BattleScreenView.h"
 #include "engine/GameObject.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/OutPostManager.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/world_map/HeadManager.h"
@@ -70,7 +75,8 @@ protected:
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
                         "11003": {"name": "GuildBattle", "path": "Scenes/GuildBattle", "maptype": 6},
-                        "11004": {"name": "GuildBattleShow", "path": "Scenes/GuildBattleShow", "maptype": 7}},
+                        "11004": {"name": "GuildBattleShow", "path": "Scenes/GuildBattleShow", "maptype": 7},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
           "servant_hero_proto": {"1": {"resId": 5}},
           "guild_war_point_proto": {"101": {"type": 1}, "102": {"type": 3}}
         })");
@@ -272,6 +278,34 @@ TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow)
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->final_win_guild.guildname, "Wolves");
     EXPECT_EQ(mgr.schedulerHandle(), 0) << "no show runs for the war's end";
+}
+
+TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) {
+    const auto input = testing::battleInput("battle_normal5v5.json");
+    war->with([&](peer::PeerGuildWarWorld& w) { w.replays[9001] = testing::replayData(input); });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    const int32_t refreshes = peerWorld().refreshes;
+
+    // The fight-details cell's watch button.
+    mgr.send_guild_war_hint_c2s(9001, "Reds", "Blues");
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::GUILDBATTLE_SINGLE);
+    EXPECT_EQ(peerWorld().hints, std::vector<int64_t>{9001});
+    const auto names = BattleScreenHooks::get().duelNames(BattleType::GUILDBATTLE_SINGLE);
+    EXPECT_EQ(names.first, "Reds");
+    EXPECT_EQ(names.second, "Blues");
+
+    OutPostManager& outposts = outPostManager();
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    outposts.m_resultWnd->onClickSure();
+    ASSERT_TRUE(play([&] {
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && inScene(GuildBattleManager::WAR_MAP_SCENE) &&
+               peerWorld().refreshes > refreshes;
+    })) << trace();
 }
 
 TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
