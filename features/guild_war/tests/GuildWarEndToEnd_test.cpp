@@ -15,6 +15,7 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "protocol/camp.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
@@ -306,6 +307,24 @@ TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) 
         return flow.m_statu == BattleMgrStatu::NULL_STATU && inScene(GuildBattleManager::WAR_MAP_SCENE) &&
                peerWorld().refreshes > refreshes;
     })) << trace();
+}
+
+TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToTheGuildWarMap) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.rounds[POINT].overview.type = 2; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
+    EXPECT_EQ(mgr.groupBattleType(), 2);
+    mgr.leaveGuildBattleInBattleScene(true);
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(mgr.schedulerHandle(), 0);
+    EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::WAR_MAP_SCENE);
+    EXPECT_EQ(peerWorld().mapQueries, 0);
+    EXPECT_EQ(peerWorld().refreshes, 0);
+    // The league war's way back asks for the player's camp first.
+    const auto ids = postedIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), qz_net::force_query_rank_c2s::MSG_ID), ids.end());
 }
 
 TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
