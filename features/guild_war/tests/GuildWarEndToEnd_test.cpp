@@ -327,6 +327,34 @@ TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToT
     EXPECT_NE(std::find(ids.begin(), ids.end(), qz_net::force_query_rank_c2s::MSG_ID), ids.end());
 }
 
+TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorldAndComeBack) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.teamIds[POINT] = 31; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_apply_c2s(POINT);
+    ASSERT_TRUE(play([&] { return mgr.getPointIsApply(POINT); })) << trace();
+    mgr.send_guild_war_join_team_c2s(31, 2);
+    ASSERT_TRUE(play([&] { return mgr.getSelfTeamId() == 31; })) << trace();
+    mgr.send_guild_war_straight_buy_c2s(POINT, 2);
+    ASSERT_TRUE(play([&] { return mgr.getStraingtBoughtTimes(POINT) == 2; })) << trace();
+    mgr.send_guild_war_straight_buy_c2s(POINT, 1);
+    ASSERT_TRUE(play([&] { return mgr.getStraingtBoughtTimes(POINT) == 3; })) << trace();
+    mgr.send_guild_war_cancel_apply_c2s(POINT);
+    ASSERT_TRUE(play([&] { return !mgr.getPointIsApply(POINT); })) << trace();
+
+    const auto w = peerWorld();
+    EXPECT_TRUE(w.applied.empty());
+    EXPECT_EQ(w.teamId, 31);
+    ASSERT_EQ(w.teams.at(POINT).size(), 1u);
+    EXPECT_EQ(w.teams.at(POINT)[0].team_index, 2);
+    ASSERT_EQ(w.straights.size(), 1u) << "the second purchase updates the point's entry";
+    EXPECT_EQ(w.straights[0].bought_times, 3);
+    // Refusals come back as the family's error.
+    mgr.send_guild_war_apply_c2s(999);
+    const std::string refused = "Error_" + std::to_string(peer::GuildWarAnswers::NO_POINT);
+    ASSERT_TRUE(play([&] { return !tipsShown().empty() && tipsShown().back() == refused; })) << trace();
+}
+
 TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
     war->with([](peer::PeerGuildWarWorld& w) { w.points.clear(); });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
