@@ -18,7 +18,9 @@
 #include "protocol/camp.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "world/scene/SceneManager.h"
 
 #include <fmt/format.h>
@@ -108,6 +110,12 @@ protected:
             }
             return sceneContent.get();
         };
+        addSetUp([this] {
+            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+                dialogs.push_back(vo);
+                return go.AddComponent<BaseWnd>();
+            };
+        });
         // The windows of the war, built elsewhere: what they are opened with.
         for (std::string_view name :
              {GuildBattleWndNames::RESULT, GuildBattleWndNames::POINT_INFO, GuildBattleWndNames::END}) {
@@ -159,6 +167,7 @@ protected:
     }
 
     std::unique_ptr<peer::GuildWarAnswers> war;
+    std::vector<std::shared_ptr<DialogVo>> dialogs;
     std::map<std::string, std::vector<Args>> opened;
     std::vector<Args>& results = opened[std::string(GuildBattleWndNames::RESULT)];
     engine::Ref<engine::GameObject> sceneContent;
@@ -179,10 +188,13 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     mgr.setFocusToPointId(POINT, true);
     EXPECT_EQ(mgr.focusId(), POINT);
 
-    // The server's notice of the ongoing round names the point; its check brings the fights.
+    // The server's notice of the ongoing round names the point and asks the player to go; going
+    // checks the round, which brings the fights.
     war->pushOngoing(POINT);
-    ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT; })) << trace();
-    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT && !dialogs.empty(); })) << trace();
+    EXPECT_EQ(dialogs[0]->info, "GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR");
+    ASSERT_TRUE(dialogs[0]->btnLeftFunc);
+    dialogs[0]->btnLeftFunc(MessageResult{});
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
     EXPECT_EQ(peerWorld().ongoingChecks, std::vector<int32_t>{POINT});
     EXPECT_EQ(mgr.groupBattleType(), 1);
