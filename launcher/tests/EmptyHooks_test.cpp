@@ -22,8 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"BattleLeaveServices::joinLastGuildBattleScene", "guild_war"},
-        {"BattleScreenServices::duelNames", "guild_war"},
         {"BoxRewardServices::getBeatBossIsCanRecved", "boss_events"},
         {"BoxRewardServices::getBeatBossIsRecved", "boss_events"},
         {"BoxRewardServices::getScoreTableSeqBoxRewardIsGot", "score_table"},
@@ -46,16 +44,9 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::raceRewardType", "racing"},
         {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
-        {"GuildServices::send_guild_war_query_map_c2s", "guild_war"},
         {"GuildServices::taskHaveMyAcceptFin", "guild_quests"},
         {"GuildServices::taskHaveMyDisFin", "guild_quests"},
         {"GuildServices::taskUpdateTipVisible", "guild_quests"},
-        {"GuildServices::warCanApply", "guild_war"},
-        {"GuildServices::warCanJoin", "guild_war"},
-        {"GuildServices::warNewReport", "guild_war"},
-        {"GuildServices::warUpdateTipVisible", "guild_war"},
-        {"HeadServices::guildBattlePoint", "guild_war"},
-        {"HeadServices::guildBattlePointIsApply", "guild_war"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
         {"InternalQuestServices::sendAchieveRewards", "achievements"},
@@ -108,8 +99,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"TeamInstanceServices::updateTipVisible", "activities"},
         {"WorldMapServices::monthActivityFirstJoin", "activities"},
         {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
-        {"WorldServices::leaveGuildBattleInBattleScene", "guild_war"},
-        {"WorldServices::leaveGuildBattleScene", "guild_war"},
     };
     return hooks;
 }

@@ -35,6 +35,7 @@
 #include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/GuildHelpAnswers.h"
+#include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
@@ -116,6 +117,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildHelpAnswers::family,
     &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
+    &GuildWarAnswers::family,
 };
 // clang-format on
 

@@ -1,0 +1,922 @@
+#include "features/guild_war/GuildBattleManager.h"
+
+#include "battle/flow/BattleManager.h"
+#include "core/Global.h"
+#include "core/SchedulerManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/GuildBattleDefine.h"
+#include "defs/GuildDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/OutPostDefine.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "features/guild/GuildManager.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "tables/guild_boss_war.h"
+#include "tables/guild_core.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <optional>
+
+namespace kt {
+
+namespace {
+
+using N = GuildBattleWndNames;
+using LT = Module::LoadingDefine::LoadingType;
+using Tip = GuildDefine::GuildTipUpdateType;
+
+void showTip(const char* key) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    }
+}
+
+void openWnd(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
+}
+
+void hideWnd(std::string_view name) {
+    if (Global::popWndMgr) {
+        popWindowManager().hide(name, {});
+    }
+}
+
+void guildTip(Tip type) {
+    if (Global::guildMgr) {
+        guildManager().updateTipVisible(type);
+    }
+}
+
+engine::GameObject* templateRoot() {
+    if (GuildBattleShowHandle::sceneRootSource()) {
+        return GuildBattleShowHandle::sceneRoot();
+    }
+    if (!Global::sceneMgr) {
+        return nullptr;
+    }
+    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+}
+
+engine::GameObject* pointObject(int32_t pointId) {
+    engine::GameObject* root = templateRoot();
+    return root ? root->findChild(fmt::format("{}{}", GuildBattleDefine::GUILD_BATTLE_TAG_STR, pointId)) : nullptr;
+}
+
+// Where a ray meets the horizontal plane at height `y`; none when it runs along the plane.
+std::optional<engine::Vector3> onGround(engine::Vector3 from, engine::Vector3 dir, float y) {
+    if (std::fabs(dir.y) < 1e-6f) {
+        return std::nullopt;
+    }
+    const float t = (y - from.y) / dir.y;
+    return from + dir * t;
+}
+
+template <class Head> Head* findHead(int32_t protoId) {
+    if (!Global::headMgr) {
+        return nullptr;
+    }
+    for (const auto& head : headManager().getAllhead()) {
+        if (auto* h = dynamic_cast<Head*>(head.get()); h && h->getProtoId() == protoId) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GuildBattleManager& guildBattleManager() {
+    if (Global::guildbattleMgr) {
+        return *Global::guildbattleMgr;
+    }
+    return *GuildBattleManager::Instance();
+}
+
+// --- Packet ---
+
+GuildBattlePacket::GuildBattlePacket(GuildBattleManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = GuildBattleManager;
+    m_subs += d->on(m_mgr, &M::recv_guild_war_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_add_applied_point_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_delete_applied_point_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_update_teamid_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_refresh_map_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_state_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_point_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_check_team_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_applied_guilds_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_schedule_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_cancel_apply_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_self_team_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_self_team_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_kick_in_team_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_be_kick_from_team_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_team_member_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_join_team_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_quit_team_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_guild_applied_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_query_last_report_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_about_to_begin_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_battle_overview_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_battle_details_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_battle_ongoing_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_hint_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_battle_end_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_return_self_report_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_self_report_new_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_update_one_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_war_straight_delete_one_data_s2c);
+}
+
+void GuildBattlePacket::send_guild_war_query_map_c2s() {
+    sendRequest(qz_net::guild_war_query_map_c2s());
+}
+void GuildBattlePacket::send_guild_war_refresh_map_c2s() {
+    sendRequest(qz_net::guild_war_refresh_map_c2s(), false);
+}
+void GuildBattlePacket::send_guild_war_point_details_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_point_details_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_check_ongoing_battle_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_check_ongoing_battle_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_check_team_c2s(int32_t protoid, int64_t guildid) {
+    sendRequest(qz_net::guild_war_check_team_c2s(protoid, guildid));
+}
+void GuildBattlePacket::send_guild_war_query_applied_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_query_applied_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_apply_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_apply_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_cancel_apply_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_cancel_apply_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_self_team_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_self_team_c2s(protoid));
+}
+void GuildBattlePacket::send_guild_war_join_team_c2s(int32_t teamid, int32_t index) {
+    sendRequest(qz_net::guild_war_join_team_c2s(teamid, index));
+}
+void GuildBattlePacket::send_guild_war_quit_team_c2s() {
+    sendRequest(qz_net::guild_war_quit_team_c2s());
+}
+void GuildBattlePacket::send_guild_war_quit_and_join_team_c2s(int32_t new_teamid, int32_t index) {
+    sendRequest(qz_net::guild_war_quit_and_join_team_c2s(new_teamid, index));
+}
+void GuildBattlePacket::send_guild_war_query_guild_applied_c2s() {
+    sendRequest(qz_net::guild_war_query_guild_applied_c2s());
+}
+void GuildBattlePacket::send_guild_war_query_last_report_c2s(int32_t protoid) {
+    sendRequest(qz_net::guild_war_query_last_report_c2s(protoid));
+}
+// The index travels as a byte: its low 8 bits.
+void GuildBattlePacket::send_guild_war_battle_details_c2s(int32_t protoid, int32_t index) {
+    sendRequest(qz_net::guild_war_battle_details_c2s(protoid, static_cast<uint8_t>(index & 0xFF)));
+}
+void GuildBattlePacket::send_guild_war_battle_overview_c2s(int32_t protoid, int32_t index) {
+    sendRequest(qz_net::guild_war_battle_overview_c2s(protoid, static_cast<uint8_t>(index & 0xFF)));
+}
+void GuildBattlePacket::send_guild_war_hint_c2s(int64_t videoid) {
+    sendRequest(qz_net::guild_war_hint_c2s(videoid));
+}
+void GuildBattlePacket::send_guild_war_kick_in_team_c2s(int32_t teamid, int64_t roleid) {
+    sendRequest(qz_net::guild_war_kick_in_team_c2s(teamid, roleid));
+}
+void GuildBattlePacket::send_guild_war_query_self_report_c2s() {
+    sendRequest(qz_net::guild_war_query_self_report_c2s());
+}
+void GuildBattlePacket::send_guild_war_straight_buy_c2s(int32_t protoid, int32_t add_times) {
+    sendRequest(qz_net::guild_war_straight_buy_c2s(protoid, add_times));
+}
+
+// --- Manager ---
+
+GuildBattleManager::GuildBattleManager() : m_packet(this) {
+    m_showHandle.onSectionEnd = [this] { updateBattleShowNext(false); };
+    m_showHandle.onWinFly = [this](int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max) {
+        if (m_beginData && m_wndHooks.beginPlayWinFly) {
+            m_wndHooks.beginPlayWinFly(room, serise, pos, isAttack, max);
+        }
+    };
+    m_showHandle.backToWarMap = [this] { JoinGuildBattleScene(true, m_lastprotoId, nullptr); };
+    m_showHandle.backToLeagueWarMap = [] { leagueWarManager().JoinLastCityCampScene(nullptr); };
+}
+
+GuildBattleManager::~GuildBattleManager() {
+    stopShowTimer();
+}
+
+bool GuildBattleManager::isOpen(std::string_view wnd) {
+    return Global::popWndMgr && popWindowManager().isOpen(wnd);
+}
+
+int32_t GuildBattleManager::currentScene() {
+    return Global::sceneMgr ? sceneManager().SceneId() : 0;
+}
+
+void GuildBattleManager::tips109() {
+    guildTip(Tip::GUILD_CAN_APPLY_BATTLE);
+    guildTip(Tip::GUILD_CAN_JOIN_BATTLE);
+}
+
+void GuildBattleManager::recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemError(msg.err_no);
+    }
+}
+
+void GuildBattleManager::recv_guild_war_init_s2c(const qz_net::guild_war_init_s2c& msg) {
+    m_data.initSelfData(msg);
+}
+
+void GuildBattleManager::recv_guild_war_update_s2c(const qz_net::guild_war_update_s2c& msg) {
+    m_data.ReinitSelfData(msg);
+    tips109();
+}
+
+void GuildBattleManager::recv_guild_war_add_applied_point_s2c(const qz_net::guild_war_add_applied_point_s2c& msg) {
+    m_data.addAppliedPoint(msg.point);
+    updateGuildBattleHead(msg.point);
+    tips109();
+}
+
+void GuildBattleManager::recv_guild_war_delete_applied_point_s2c(
+    const qz_net::guild_war_delete_applied_point_s2c& msg) {
+    m_data.deleteAppliedPoint(msg.point);
+    updateGuildBattleHead(msg.point);
+    tips109();
+}
+
+void GuildBattleManager::recv_guild_war_update_teamid_s2c(const qz_net::guild_war_update_teamid_s2c& msg) {
+    m_data.updateSelfTeamId(msg.teamid);
+    guildTip(Tip::GUILD_CAN_JOIN_BATTLE);
+}
+
+void GuildBattleManager::recv_guild_war_map_s2c(const qz_net::guild_war_map_s2c& msg) {
+    m_data.initMapData(msg);
+    // Entering asks for the map while the store has no points: an empty map is entered as it is,
+    // or it would ask for itself again without end.
+    if (msg.point_list.empty()) {
+        LoggerHelper::Warning("guild war: the map has no points; it is entered without heads");
+        JoinGuildBattleScene(false, -1, nullptr);
+        return;
+    }
+    JoinGuildBattleScene(true, -1, nullptr);
+}
+
+void GuildBattleManager::recv_guild_war_refresh_map_s2c(const qz_net::guild_war_refresh_map_s2c& msg) {
+    m_data.refreshMapData(msg);
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& head : headManager().getAllhead()) {
+        if (auto* h = dynamic_cast<GuildBattleHead*>(head.get())) {
+            h->updateInfo();
+        }
+    }
+}
+
+void GuildBattleManager::recv_guild_war_state_update_s2c(const qz_net::guild_war_state_update_s2c& msg) {
+    if (isOpen(N::POINT_INFO) && m_wndHooks.pointOnStateUpdate) {
+        m_wndHooks.pointOnStateUpdate(msg.state);
+    }
+}
+
+void GuildBattleManager::recv_guild_war_point_details_s2c(const qz_net::guild_war_point_details_s2c& msg) {
+    GuildDetailPointVo vo;
+    vo.initData(msg);
+    m_lastprotoId = vo.p_protoid;
+    if (currentScene() == SHOW_SCENE) {
+        JoinGuildBattleScene(true, vo.p_protoid, [vo] { openWnd(N::POINT_INFO, Args{vo}); });
+        return;
+    }
+    if (isOpen(N::POINT_INFO) && m_wndHooks.pointOnRefresh) {
+        m_wndHooks.pointOnRefresh(vo);
+        return;
+    }
+    openWnd(N::POINT_INFO, Args{vo});
+}
+
+void GuildBattleManager::recv_guild_war_check_team_s2c(const qz_net::guild_war_check_team_s2c& msg) {
+    GuildBattleTeamVo team;
+    team.p_isselfguild = false;
+    team.p_protoid = msg.protoid;
+    team.p_guildId = msg.guildid;
+    team.initApplyLeftTime(msg.apply_left_sec);
+    team.initMembers(msg.members);
+    openWnd(N::CHECK_TEAM, Args{team});
+}
+
+void GuildBattleManager::recv_guild_war_applied_guilds_s2c(const qz_net::guild_war_applied_guilds_s2c& msg) {
+    openWnd(N::APPLY_LIST, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_schedule_s2c(const qz_net::guild_war_schedule_s2c& msg) {
+    openWnd(N::SCHEDULE, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_apply_success_s2c(const qz_net::guild_war_apply_success_s2c&) {
+    showTip("GUILDBATTLE_LANGUAGE_APPLY_SUCCESS_TIP_STR");
+}
+
+void GuildBattleManager::recv_guild_war_cancel_apply_success_s2c(
+    const qz_net::guild_war_cancel_apply_success_s2c& msg) {
+    showTip("GUILDBATTLE_LANGUAGE_QUIT_APPLY_SUCCESS_TIP_STR");
+    if (isOpen(N::CHECK_TEAM)) {
+        hideWnd(N::CHECK_TEAM);
+    }
+    if (isOpen(N::SELF_APPLY) && m_wndHooks.selfApplyOnCancelApply) {
+        m_wndHooks.selfApplyOnCancelApply(msg.protoid);
+    }
+}
+
+void GuildBattleManager::recv_guild_war_self_team_s2c(const qz_net::guild_war_self_team_s2c& msg) {
+    GuildBattleTeamVo team;
+    team.p_isselfguild = true;
+    team.p_protoid = msg.protoid;
+    team.p_guildId = Global::guildMgr ? guildManager().GetMyGuildId() : 0;
+    team.p_teamid = msg.teamid;
+    team.initApplyLeftTime(msg.apply_left_sec);
+    team.initMembers(msg.members);
+    openWnd(N::CHECK_TEAM, Args{team});
+}
+
+void GuildBattleManager::recv_guild_war_self_team_update_s2c(const qz_net::guild_war_self_team_update_s2c& msg) {
+    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnSelfTeamUpdate) {
+        m_wndHooks.teamOnSelfTeamUpdate(msg);
+    }
+    if (isOpen(N::SELF_APPLY) && m_wndHooks.selfApplyOnSelfTeamUpdate) {
+        m_wndHooks.selfApplyOnSelfTeamUpdate(msg);
+    }
+}
+
+void GuildBattleManager::recv_guild_war_kick_in_team_success_s2c(const qz_net::guild_war_kick_in_team_success_s2c&) {
+    showTip("GUILD_BATTLE_KICK_OTHER_SUCCESS_STR");
+}
+
+void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guild_war_be_kick_from_team_s2c& msg) {
+    if (!isOpen(N::CHECK_TEAM) && !isOpen(N::SELF_APPLY)) {
+        return;
+    }
+    const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{msg.point_protoid});
+    if (!row) {
+        LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the removal notice names no point",
+                             msg.point_protoid);
+    }
+    if (!Global::dialogMgr) {
+        return;
+    }
+    DialogArgs args;
+    args.info = UIUtils::lanStr("GUILD_BATTLE_BE_KICK_TIP_STR", {row ? row->name.str() : std::string()});
+    args.showBtnType = DialogShowBtnType::ONE;
+    args.btnMidFunc = [](MessageResult) { hideWnd(N::CHECK_TEAM); };
+    args.btnLeftFunc = args.btnMidFunc;
+    dialogManager().ShowCommonDialog(args);
+}
+
+void GuildBattleManager::recv_guild_war_team_member_update_s2c(const qz_net::guild_war_team_member_update_s2c& msg) {
+    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnSelfTeamMemberUpdate) {
+        m_wndHooks.teamOnSelfTeamMemberUpdate(msg.member);
+    }
+}
+
+void GuildBattleManager::recv_guild_war_join_team_success_s2c(const qz_net::guild_war_join_team_success_s2c&) {
+    showTip("GUILDBATTLE_LANGUAGE_TEAM_JOIN_SUCCESS_TIP_STR");
+}
+
+void GuildBattleManager::recv_guild_war_quit_team_success_s2c(const qz_net::guild_war_quit_team_success_s2c&) {
+    showTip("GUILDBATTLE_LANGUAGE_TEAM_QUIT_SUCCESS_TIP_STR");
+}
+
+void GuildBattleManager::recv_guild_war_guild_applied_list_s2c(const qz_net::guild_war_guild_applied_list_s2c& msg) {
+    // The own applications window builds its record from the message.
+    openWnd(N::SELF_APPLY, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_query_last_report_s2c(const qz_net::guild_war_query_last_report_s2c& msg) {
+    openWnd(N::LAST_RECORD, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_about_to_begin_s2c(const qz_net::guild_war_about_to_begin_s2c& msg) {
+    auto data = std::make_shared<GuildBattleToBeginData>();
+    data->initData(msg);
+    onRecvBattleDataUpdate(std::move(data));
+}
+
+void GuildBattleManager::recv_guild_war_battle_overview_s2c(const qz_net::guild_war_battle_overview_s2c& msg) {
+    m_data.initBattleData(msg);
+    auto data = std::make_shared<GuildBattleToBeginData>();
+    data->initBattleData(msg);
+    onRecvBattleDataUpdate(std::move(data));
+}
+
+void GuildBattleManager::recv_guild_war_battle_details_s2c(const qz_net::guild_war_battle_details_s2c& msg) {
+    openWnd(N::DETAIL_RESULT, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_battle_ongoing_s2c(const qz_net::guild_war_battle_ongoing_s2c& msg) {
+    m_lastprotoId = msg.protoid;
+    if (!Global::dialogMgr) {
+        return;
+    }
+    const int32_t point = msg.protoid;
+    auto self = engine::weakSelf(this);
+    dialogManager().showDialog(
+        UIUtils::lanStr("GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR"),
+        [self, point](MessageResult) {
+            if (self) {
+                self->send_guild_war_check_ongoing_battle_c2s(point);
+            }
+        },
+        nullptr);
+}
+
+void GuildBattleManager::recv_guild_war_hint_s2c(const qz_net::guild_war_hint_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("guild war: no battle manager; the fight's replay is not shown");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
+                                             BattleType::GUILDBATTLE_SINGLE, 1, ReplayType::SERVER_REPLAY);
+}
+
+void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_battle_end_s2c& msg) {
+    auto open = [msg] {
+        openWnd(N::END, Args{msg});
+        // The end window takes the about-to-begin window's place.
+        if (isOpen(N::BEGIN)) {
+            hideWnd(N::BEGIN);
+        }
+        guildBattleManager().m_beginData.reset();
+    };
+    if (currentScene() != SHOW_SCENE) {
+        m_groupbattletype = 1;
+        m_showHandle.joinScene(open);
+        return;
+    }
+    if (!isOpen(N::END)) {
+        open();
+    }
+}
+
+void GuildBattleManager::recv_guild_war_return_self_report_s2c(const qz_net::guild_war_return_self_report_s2c& msg) {
+    openWnd(N::CHECK_RESULT, Args{msg});
+}
+
+void GuildBattleManager::recv_guild_war_self_report_new_tag_update_s2c(
+    const qz_net::guild_war_self_report_new_tag_update_s2c& msg) {
+    m_data.updateIsNewReport(msg.new_self_report_tag);
+    updateTipVisible(static_cast<int32_t>(Tip::GUILD_NEW_BATTLEREPORT));
+}
+
+void GuildBattleManager::recv_guild_war_straight_init_s2c(const qz_net::guild_war_straight_init_s2c& msg) {
+    m_data._initStraightData(msg.list);
+}
+
+void GuildBattleManager::recv_guild_war_straight_reinit_s2c(const qz_net::guild_war_straight_reinit_s2c& msg) {
+    m_data._initStraightData(msg.list);
+}
+
+void GuildBattleManager::recv_guild_war_straight_update_s2c(const qz_net::guild_war_straight_update_s2c& msg) {
+    m_data._initStraightData(msg.list);
+}
+
+void GuildBattleManager::recv_guild_war_straight_add_s2c(const qz_net::guild_war_straight_add_s2c& msg) {
+    m_data.addStraightData(msg.data);
+    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
+        m_wndHooks.teamOnMaxWinTimesUpdate();
+    }
+    hideWnd(N::BUY_TIMES);
+    showTip("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
+}
+
+void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
+    const qz_net::guild_war_straight_update_one_data_s2c& msg) {
+    m_data.updateStraightData(msg.data);
+    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
+        m_wndHooks.teamOnMaxWinTimesUpdate();
+    }
+    hideWnd(N::BUY_TIMES);
+    showTip("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
+}
+
+void GuildBattleManager::recv_guild_war_straight_delete_one_data_s2c(
+    const qz_net::guild_war_straight_delete_one_data_s2c& msg) {
+    m_data.deleteStraightData(msg.protoid);
+    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
+        m_wndHooks.teamOnMaxWinTimesUpdate();
+    }
+}
+
+void GuildBattleManager::send_guild_war_hint_c2s(int64_t videoid, const std::string& attacker,
+                                                 const std::string& defencer) {
+    m_hintAttacker = attacker;
+    m_hintDefencer = defencer;
+    m_packet.send_guild_war_hint_c2s(videoid);
+}
+
+// --- The war map ---
+
+void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, std::function<void()> endcall) {
+    if (needupdate && m_data.p_mappointDatas.empty()) {
+        send_guild_war_query_map_c2s();
+        return;
+    }
+    if (!Global::sceneMgr) {
+        LoggerHelper::Error("guild war: no scene manager; the war map is not entered");
+        return;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().hideAll();
+    }
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->closeMainWnd();
+    }
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{WAR_MAP_SCENE});
+    }
+    if (needupdate) {
+        send_guild_war_refresh_map_c2s();
+    }
+    auto self = engine::weakSelf(this);
+    sceneManager().showScene(
+        WAR_MAP_SCENE,
+        [self, focusId, endcall = std::move(endcall)](bool) {
+            if (self) {
+                self->onWarMapLoaded(focusId, endcall);
+            }
+        },
+        [](int32_t p) {
+            if (Global::loadingMgr) {
+                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+            }
+        });
+}
+
+void GuildBattleManager::onWarMapLoaded(int32_t focusId, const std::function<void()>& endcall) {
+    cerateAllHead();
+    openWnd(N::UI, {});
+    if (focusId != -1) {
+        setFocusToPointId(focusId, false);
+    }
+    if (endcall) {
+        endcall();
+    }
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(LT::CHANGE_SCENE);
+    }
+    if (Global::worldMgr) {
+        Global::worldMgr->callSceneChangedFunc();
+    }
+}
+
+void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
+    if (Global::headMgr) {
+        headManager().disposeAll();
+    }
+    m_focusId = -1;
+    if (!isActive || !Global::worldMgr) {
+        return;
+    }
+    worldManager().addSceneChangedFunc(
+        [](const Args&) {
+            auto open = [] {
+                openWnd(N::GUILD, {});
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LT::CHANGE_SCENE);
+                }
+            };
+            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+            if (!hall) {
+                LoggerHelper::Warning("guild war: the city has no guild hall; the guild window opens without it");
+                open();
+                return;
+            }
+            hall->preLoad(open, {}, true);
+        },
+        {}, SceneCallPriority::CLICK_WND, {}, true);
+    worldManager().backToMainCity(true);
+}
+
+void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
+    if (m_focusId != -1 && m_focusId != pointId) {
+        updateGuildBattleHeadFocus(m_focusId, false);
+        m_focusId = -1;
+    }
+    m_focusId = pointId;
+    if (needshowtag) {
+        updateGuildBattleHeadFocus(pointId, true);
+    }
+    engine::GameObject* point = pointObject(pointId);
+    if (!point) {
+        LoggerHelper::ErrorF(" NOT FOUND pointId {}", pointId);
+        return;
+    }
+    engine::GameObject* aim = point->findChildExact("BottomPos");
+    if (!aim) {
+        aim = point;
+    }
+    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    engine::GameObject* sceneRoot = GuildBattleShowHandle::sceneRoot();
+    if (!cam || !sceneRoot) {
+        LoggerHelper::Warning("guild war: no world camera or scene root; the camera stays where it is");
+        return;
+    }
+    const float ground = sceneRoot->transform()->position().y;
+    const engine::Vector3 camPos = cam->transform()->position();
+    // The ground point in the middle of the view, and the aim's ground point seen along the same
+    // line of sight: the camera moves by their difference over the ground.
+    const auto a = onGround(camPos, cam->forward(), ground);
+    if (!a) {
+        LoggerHelper::Warning("guild war: the camera looks along the ground; it stays where it is");
+        return;
+    }
+    const auto b = onGround(aim->transform()->position(), *a - camPos, ground);
+    if (!b) {
+        return;
+    }
+    cam->transform()->setPosition(camPos + engine::Vector3{b->x - a->x, 0.0f, b->z - a->z});
+    if (Global::headMgr) {
+        headManager().update();
+    }
+}
+
+void GuildBattleManager::cerateAllHead() {
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& point : m_data.p_mappointDatas) {
+        if (engine::GameObject* go = pointObject(point.p_protoid)) {
+            headManager().createGuildBattleHeader(go, point.p_protoid);
+        }
+    }
+}
+
+void GuildBattleManager::updateGuildBattleHead(int32_t protoId) {
+    if (auto* head = findHead<GuildBattleHead>(protoId)) {
+        head->updateInfo();
+    }
+}
+
+void GuildBattleManager::updateGuildBattleHeadFocus(int32_t protoId, bool visible) {
+    if (auto* head = findHead<GuildBattleHead>(protoId)) {
+        head->setTargetSp(visible);
+    }
+}
+
+// --- Queries and red dots ---
+
+bool GuildBattleManager::getPointIsApply(int32_t protoId) const {
+    const auto& a = m_data.p_applied_points;
+    return std::find(a.begin(), a.end(), protoId) != a.end();
+}
+
+namespace {
+bool warFunctionOpen() {
+    return Global::guildMgr && guildManager().GetIsHaveGuild() &&
+           guildManager().getFuncIsopen(static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBATTLE));
+}
+} // namespace
+
+bool GuildBattleManager::getIsHavaCanJoinTeam() const {
+    return warFunctionOpen() && m_data.p_war_teamid == 0 && !m_data.p_applied_points.empty();
+}
+
+bool GuildBattleManager::getIsHavaCanApplyPoint() const {
+    if (!warFunctionOpen() || !guildManager().getIshaveCompetence(GuildDefine::GuildOptType::APPLYBATTLE)) {
+        return false;
+    }
+    const auto* level = Proto::guild_level_proto::Instance().Find(int64_t{guildManager().GetMyGuildLevel()});
+    if (!level) {
+        return false;
+    }
+    int32_t little = 0;
+    int32_t middle = 0;
+    int32_t big = 0;
+    for (int32_t point : m_data.p_applied_points) {
+        const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{point});
+        if (!row) {
+            continue;
+        }
+        little += row->type == 1 ? 1 : 0;
+        middle += row->type == 2 ? 1 : 0;
+        big += row->type == 3 ? 1 : 0;
+    }
+    return little < level->little_max || middle < level->middle_max || big < level->big_max;
+}
+
+bool GuildBattleManager::getIsHavaNewReport() const {
+    return warFunctionOpen() && m_data.p_new_self_report_tag == 1;
+}
+
+void GuildBattleManager::updateTipVisible(int32_t type) {
+    if (isOpen(N::UI) && m_wndHooks.uiUpdateTipVisible) {
+        m_wndHooks.uiUpdateTipVisible(type);
+    }
+}
+
+// --- Win streaks and result labels ---
+
+void GuildBattleManager::buyMaxWinTimes(int32_t protoid) {
+    m_choosebuyprotoId = protoid;
+    auto self = engine::weakSelf(this);
+    std::function<void(int32_t)> buy = [self](int32_t count) {
+        if (self) {
+            self->callbackBuyTimes(count);
+        }
+    };
+    openWnd(N::BUY_TIMES,
+            Args{getStraingtBoughtTimes(protoid), static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO),
+                 static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BUY_GUILD_MAX_WIN_TIMES), buy});
+}
+
+void GuildBattleManager::callbackBuyTimes(int32_t count) {
+    if (m_choosebuyprotoId != -1) {
+        send_guild_war_straight_buy_c2s(m_choosebuyprotoId, count);
+    }
+}
+
+void GuildBattleManager::initResultLb(engine::ui::UILabel* label, int32_t resule) {
+    if (!label) {
+        return;
+    }
+    const bool win = resule == 1;
+    auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
+    label->setText(UIUtils::lanStr(win ? "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR"
+                                       : "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR"));
+    label->setApplyGradient(true);
+    label->setGradientTop(win ? rgb(255, 216, 216) : rgb(199, 227, 255));
+    label->setGradientBottom(win ? rgb(200, 19, 19) : rgb(122, 122, 122));
+    label->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
+    label->setEffectDistance({2.0f, 2.0f});
+    label->setEffectColor(rgb(55, 15, 15));
+}
+
+// --- The round flow ---
+
+void GuildBattleManager::onRecvBattleDataUpdate(std::shared_ptr<GuildBattleToBeginData> data) {
+    if (!data) {
+        return;
+    }
+    if (currentScene() != SHOW_SCENE) {
+        m_groupbattletype = data->p_type;
+        auto self = engine::weakSelf(this);
+        m_showHandle.joinScene([self, data] {
+            if (self) {
+                self->openBeginWnd(data);
+            }
+        });
+        return;
+    }
+    onHideGuildBattleWnd();
+    if (!m_beginData || (m_wndHooks.beginSetData && !isOpen(N::BEGIN))) {
+        openBeginWnd(std::move(data));
+        return;
+    }
+    m_beginData = data;
+    if (m_wndHooks.beginSetData) {
+        m_wndHooks.beginSetData(data);
+    } else {
+        onBeginWndData(*data);
+    }
+}
+
+void GuildBattleManager::openBeginWnd(std::shared_ptr<GuildBattleToBeginData> data) {
+    m_beginData = data;
+    if (m_wndHooks.beginSetData) {
+        openWnd(N::BEGIN, Args{data});
+        return;
+    }
+    // Without the about-to-begin window the round is still played: the manager does what the
+    // window does with its data.
+    onBeginWndData(*data);
+}
+
+void GuildBattleManager::onBeginWndData(const GuildBattleToBeginData& data) {
+    if (!data.p_isBattleing) {
+        return;
+    }
+    startShowTimer();
+    updateBattleShowNext(true);
+}
+
+void GuildBattleManager::startShowTimer() {
+    if (m_schedulerHandle != 0 || !Global::schedulerMgr) {
+        return;
+    }
+    auto self = engine::weakSelf(this);
+    m_schedulerHandle = Global::schedulerMgr->register_(
+        [self](int32_t duration, int32_t time) {
+            if (self) {
+                self->onUpdate(duration, time);
+            }
+        },
+        0, false);
+}
+
+void GuildBattleManager::stopShowTimer() {
+    if (m_schedulerHandle != 0 && Global::schedulerMgr) {
+        Global::schedulerMgr->unregister(m_schedulerHandle);
+    }
+    m_schedulerHandle = 0;
+}
+
+void GuildBattleManager::onUpdate(int32_t, int32_t) {
+    m_showHandle.onUpdate();
+}
+
+void GuildBattleManager::updateBattleShowNext(bool isStart) {
+    auto fights = m_data.OrganNextBattleData();
+    const int32_t shown = m_data.p_battleoverviewData.getCurrentSection() - 1;
+    if (m_beginData) {
+        const int32_t attack = m_data.getRoleDeadBySection(1, shown);
+        const int32_t defense = m_data.getRoleDeadBySection(2, shown);
+        if (m_wndHooks.beginDeleteDeadRole) {
+            m_wndHooks.beginDeleteDeadRole(attack, defense);
+        }
+    }
+    if (fights.empty()) {
+        stopBattleShow();
+        openWnd(N::RESULT, Args{m_data.p_battleoverviewData});
+        return;
+    }
+    if (isStart) {
+        m_showHandle.startShowBattle(fights);
+    } else {
+        m_showHandle.showBattle(fights);
+    }
+    updateBattleShowDecRole(fights);
+}
+
+void GuildBattleManager::updateBattleShowDecRole(const std::vector<GuildBattleOverviewPtr>& fights) {
+    if (!m_beginData) {
+        return;
+    }
+    std::vector<int64_t> attackers;
+    std::vector<int64_t> defenders;
+    for (const auto& f : fights) {
+        attackers.push_back(f->p_attack.p_roleid);
+        defenders.push_back(f->p_defense.p_roleid);
+    }
+    if (m_wndHooks.beginRemoveAttackRole) {
+        m_wndHooks.beginRemoveAttackRole(attackers);
+    } else {
+        m_beginData->removeAttackRole(attackers);
+    }
+    if (m_wndHooks.beginRemoveDefenceRole) {
+        m_wndHooks.beginRemoveDefenceRole(defenders);
+    } else {
+        m_beginData->removeDefRole(defenders);
+    }
+}
+
+void GuildBattleManager::stopBattleShow() {
+    stopShowTimer();
+    m_showHandle.clearBattle();
+}
+
+void GuildBattleManager::onHideGuildBattleWnd() {
+    for (std::string_view w : {N::RESULT, N::DETAIL_RESULT, N::LAST_RECORD, N::END}) {
+        if (isOpen(w)) {
+            hideWnd(w);
+        }
+    }
+}
+
+void GuildBattleManager::leaveGuildBattleInBattleScene(bool isActive) {
+    stopShowTimer();
+    m_beginData.reset();
+    m_showHandle.leaveScene(m_groupbattletype, isActive);
+}
+
+} // namespace kt

@@ -1,0 +1,268 @@
+#pragma once
+// The guild war: every war request and the handling of the family's replies and pushes; the war
+// map (entered, left, the camera focused on a point, the point heads kept current); the guild's
+// three war red dots; the purchase of extra win streaks; and the round flow that takes the player
+// into the show scene and feeds the battle show section by section until the result.
+#include "core/Args.h"
+#include "core/BaseManager.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/guild_war/GuildBattleData.h"
+#include "features/guild_war/GuildBattleShowHandle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class GuildBattleManager;
+class BaseWnd;
+
+struct GuildBattleWndNames {
+    static constexpr std::string_view UI = "GuildBattleUIWnd";
+    static constexpr std::string_view POINT_INFO = "GuildPointInfoWnd";
+    static constexpr std::string_view CHECK_TEAM = "GuildCheckTeamWnd";
+    static constexpr std::string_view APPLY_LIST = "GuildBattleApplyListWnd";
+    static constexpr std::string_view SCHEDULE = "GuildCheckScheduleWnd";
+    static constexpr std::string_view SELF_APPLY = "GuildSighUpWnd";
+    static constexpr std::string_view DETAIL_RESULT = "GuildDetailResultWnd";
+    static constexpr std::string_view LAST_RECORD = "GuildRoundResultWnd";
+    static constexpr std::string_view BEGIN = "GuildBattleWnd";
+    static constexpr std::string_view APPLY_EXPLAIN = "GuildApplyExplainWnd";
+    static constexpr std::string_view END = "GuildBattleEndWnd";
+    static constexpr std::string_view RESULT = "GuildBattleResultWnd";
+    static constexpr std::string_view CHECK_RESULT = "GuildCheckBattleResultWnd";
+    static constexpr std::string_view BUY_TIMES = "FieldBuyLeftCountWnd";
+    static constexpr std::string_view GUILD = "GuildWnd";
+};
+
+// What the war's windows (built on top of this manager) answer for it: the refresh calls the
+// manager makes while a window is open. Each window installs its part when it registers; a part
+// not installed is skipped.
+struct GuildBattleWndHooks {
+    std::function<void(int32_t type)> uiUpdateTipVisible;
+    std::function<void(int32_t state)> pointOnStateUpdate;
+    std::function<void(const GuildDetailPointVo&)> pointOnRefresh;
+    std::function<void(int32_t protoid)> selfApplyOnCancelApply;
+    std::function<void(const qz_net::guild_war_self_team_update_s2c&)> teamOnSelfTeamUpdate;
+    std::function<void(const qz_net::guild_war_self_team_update_s2c&)> selfApplyOnSelfTeamUpdate;
+    std::function<void(const qz_net::g_war_t_member&)> teamOnSelfTeamMemberUpdate;
+    std::function<void()> teamOnMaxWinTimesUpdate;
+    // The about-to-begin window: its data replaced (rebuilt when set up), the fighters who left,
+    // a section's fighters off its waiting lists, a win streak over a room.
+    std::function<void(std::shared_ptr<GuildBattleToBeginData>)> beginSetData;
+    std::function<void(int32_t attackDead, int32_t defenseDead)> beginDeleteDeadRole;
+    std::function<void(const std::vector<int64_t>& roleIds)> beginRemoveAttackRole;
+    std::function<void(const std::vector<int64_t>& roleIds)> beginRemoveDefenceRole;
+    std::function<void(int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max)> beginPlayWinFly;
+};
+
+class GuildBattlePacket {
+public:
+    explicit GuildBattlePacket(GuildBattleManager* mgr);
+
+    void send_guild_war_query_map_c2s();
+    void send_guild_war_refresh_map_c2s();
+    void send_guild_war_point_details_c2s(int32_t protoid);
+    void send_guild_war_check_ongoing_battle_c2s(int32_t protoid);
+    void send_guild_war_check_team_c2s(int32_t protoid, int64_t guildid);
+    void send_guild_war_query_applied_c2s(int32_t protoid);
+    void send_guild_war_apply_c2s(int32_t protoid);
+    void send_guild_war_cancel_apply_c2s(int32_t protoid);
+    void send_guild_war_self_team_c2s(int32_t protoid);
+    void send_guild_war_join_team_c2s(int32_t teamid, int32_t index);
+    void send_guild_war_quit_team_c2s();
+    void send_guild_war_quit_and_join_team_c2s(int32_t new_teamid, int32_t index);
+    void send_guild_war_query_guild_applied_c2s();
+    void send_guild_war_query_last_report_c2s(int32_t protoid);
+    void send_guild_war_battle_details_c2s(int32_t protoid, int32_t index);
+    void send_guild_war_battle_overview_c2s(int32_t protoid, int32_t index);
+    void send_guild_war_hint_c2s(int64_t videoid);
+    void send_guild_war_kick_in_team_c2s(int32_t teamid, int64_t roleid);
+    void send_guild_war_query_self_report_c2s();
+    void send_guild_war_straight_buy_c2s(int32_t protoid, int32_t add_times);
+
+private:
+    GuildBattleManager* m_mgr;
+    engine::Connections m_subs;
+};
+
+class GuildBattleManager : public BaseManager<GuildBattleManager>, public engine::Anchored {
+public:
+    static constexpr int32_t WAR_MAP_SCENE = 11003;
+    static constexpr int32_t SHOW_SCENE = GuildBattleShowHandle::SCENE_ID;
+
+    GuildBattleManager();
+    ~GuildBattleManager() override;
+
+    // Replies and pushes.
+    void recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg);
+    void recv_guild_war_init_s2c(const qz_net::guild_war_init_s2c& msg);
+    void recv_guild_war_update_s2c(const qz_net::guild_war_update_s2c& msg);
+    void recv_guild_war_add_applied_point_s2c(const qz_net::guild_war_add_applied_point_s2c& msg);
+    void recv_guild_war_delete_applied_point_s2c(const qz_net::guild_war_delete_applied_point_s2c& msg);
+    void recv_guild_war_update_teamid_s2c(const qz_net::guild_war_update_teamid_s2c& msg);
+    void recv_guild_war_map_s2c(const qz_net::guild_war_map_s2c& msg);
+    void recv_guild_war_refresh_map_s2c(const qz_net::guild_war_refresh_map_s2c& msg);
+    void recv_guild_war_state_update_s2c(const qz_net::guild_war_state_update_s2c& msg);
+    void recv_guild_war_point_details_s2c(const qz_net::guild_war_point_details_s2c& msg);
+    void recv_guild_war_check_team_s2c(const qz_net::guild_war_check_team_s2c& msg);
+    void recv_guild_war_applied_guilds_s2c(const qz_net::guild_war_applied_guilds_s2c& msg);
+    void recv_guild_war_schedule_s2c(const qz_net::guild_war_schedule_s2c& msg);
+    void recv_guild_war_apply_success_s2c(const qz_net::guild_war_apply_success_s2c& msg);
+    void recv_guild_war_cancel_apply_success_s2c(const qz_net::guild_war_cancel_apply_success_s2c& msg);
+    void recv_guild_war_self_team_s2c(const qz_net::guild_war_self_team_s2c& msg);
+    void recv_guild_war_self_team_update_s2c(const qz_net::guild_war_self_team_update_s2c& msg);
+    void recv_guild_war_kick_in_team_success_s2c(const qz_net::guild_war_kick_in_team_success_s2c& msg);
+    void recv_guild_war_be_kick_from_team_s2c(const qz_net::guild_war_be_kick_from_team_s2c& msg);
+    void recv_guild_war_team_member_update_s2c(const qz_net::guild_war_team_member_update_s2c& msg);
+    void recv_guild_war_join_team_success_s2c(const qz_net::guild_war_join_team_success_s2c& msg);
+    void recv_guild_war_quit_team_success_s2c(const qz_net::guild_war_quit_team_success_s2c& msg);
+    void recv_guild_war_guild_applied_list_s2c(const qz_net::guild_war_guild_applied_list_s2c& msg);
+    void recv_guild_war_query_last_report_s2c(const qz_net::guild_war_query_last_report_s2c& msg);
+    void recv_guild_war_about_to_begin_s2c(const qz_net::guild_war_about_to_begin_s2c& msg);
+    void recv_guild_war_battle_overview_s2c(const qz_net::guild_war_battle_overview_s2c& msg);
+    void recv_guild_war_battle_details_s2c(const qz_net::guild_war_battle_details_s2c& msg);
+    void recv_guild_war_battle_ongoing_s2c(const qz_net::guild_war_battle_ongoing_s2c& msg);
+    void recv_guild_war_hint_s2c(const qz_net::guild_war_hint_s2c& msg);
+    void recv_guild_war_battle_end_s2c(const qz_net::guild_war_battle_end_s2c& msg);
+    void recv_guild_war_return_self_report_s2c(const qz_net::guild_war_return_self_report_s2c& msg);
+    void recv_guild_war_self_report_new_tag_update_s2c(const qz_net::guild_war_self_report_new_tag_update_s2c& msg);
+    void recv_guild_war_straight_init_s2c(const qz_net::guild_war_straight_init_s2c& msg);
+    void recv_guild_war_straight_reinit_s2c(const qz_net::guild_war_straight_reinit_s2c& msg);
+    void recv_guild_war_straight_update_s2c(const qz_net::guild_war_straight_update_s2c& msg);
+    void recv_guild_war_straight_add_s2c(const qz_net::guild_war_straight_add_s2c& msg);
+    void recv_guild_war_straight_update_one_data_s2c(const qz_net::guild_war_straight_update_one_data_s2c& msg);
+    void recv_guild_war_straight_delete_one_data_s2c(const qz_net::guild_war_straight_delete_one_data_s2c& msg);
+
+    // Requests.
+    GuildBattlePacket& packet() { return m_packet; }
+    void send_guild_war_query_map_c2s() { m_packet.send_guild_war_query_map_c2s(); }
+    void send_guild_war_refresh_map_c2s() { m_packet.send_guild_war_refresh_map_c2s(); }
+    void send_guild_war_point_details_c2s(int32_t protoid) { m_packet.send_guild_war_point_details_c2s(protoid); }
+    void send_guild_war_check_ongoing_battle_c2s(int32_t protoid) {
+        m_packet.send_guild_war_check_ongoing_battle_c2s(protoid);
+    }
+    void send_guild_war_check_team_c2s(int32_t protoid, int64_t guildid) {
+        m_packet.send_guild_war_check_team_c2s(protoid, guildid);
+    }
+    void send_guild_war_query_applied_c2s(int32_t protoid) { m_packet.send_guild_war_query_applied_c2s(protoid); }
+    void send_guild_war_apply_c2s(int32_t protoid) { m_packet.send_guild_war_apply_c2s(protoid); }
+    void send_guild_war_cancel_apply_c2s(int32_t protoid) { m_packet.send_guild_war_cancel_apply_c2s(protoid); }
+    void send_guild_war_self_team_c2s(int32_t protoid) { m_packet.send_guild_war_self_team_c2s(protoid); }
+    void send_guild_war_join_team_c2s(int32_t teamid, int32_t index) {
+        m_packet.send_guild_war_join_team_c2s(teamid, index);
+    }
+    void send_guild_war_quit_team_c2s() { m_packet.send_guild_war_quit_team_c2s(); }
+    void send_guild_war_quit_and_join_team_c2s(int32_t newteamid, int32_t index) {
+        m_packet.send_guild_war_quit_and_join_team_c2s(newteamid, index);
+    }
+    void send_guild_war_query_guild_applied_c2s() { m_packet.send_guild_war_query_guild_applied_c2s(); }
+    void send_guild_war_query_last_report_c2s(int32_t protoid) {
+        m_packet.send_guild_war_query_last_report_c2s(protoid);
+    }
+    void send_guild_war_battle_details_c2s(int32_t protoid, int32_t index) {
+        m_packet.send_guild_war_battle_details_c2s(protoid, index);
+    }
+    void send_guild_war_battle_overview_c2s(int32_t protoid, int32_t index) {
+        m_packet.send_guild_war_battle_overview_c2s(protoid, index);
+    }
+    void send_guild_war_hint_c2s(int64_t videoid, const std::string& attacker, const std::string& defencer);
+    void send_guild_war_kick_in_team_c2s(int32_t teamid, int64_t roleid) {
+        m_packet.send_guild_war_kick_in_team_c2s(teamid, roleid);
+    }
+    void send_guild_war_query_self_report_c2s() { m_packet.send_guild_war_query_self_report_c2s(); }
+    void send_guild_war_straight_buy_c2s(int32_t protoid, int32_t add_times) {
+        m_packet.send_guild_war_straight_buy_c2s(protoid, add_times);
+    }
+
+    // The war map.
+    void JoinGuildBattleScene(bool needupdate, int32_t focusId, std::function<void()> endcall);
+    void JoinLastGuildBattleScene(std::function<void()> endcall) {
+        JoinGuildBattleScene(true, m_lastprotoId, std::move(endcall));
+    }
+    void leaveGuildBattleScene(bool isActive);
+    void setFocusToPointId(int32_t pointId, bool needshowtag);
+    void cerateAllHead();
+    void updateGuildBattleHead(int32_t protoId);
+    void updateGuildBattleHeadFocus(int32_t protoId, bool visible);
+
+    // Queries.
+    int32_t getSelfTeamId() const { return m_data.p_war_teamid; }
+    bool getPointIsApply(int32_t protoId) const;
+    const GuildMapPointVo* getMapPointVoByProtoId(int32_t protoId) const {
+        return m_data.getMapPointVoByProtoId(protoId);
+    }
+    int32_t getStraingtBoughtTimes(int32_t protoid) const { return m_data.getStraingtBoughtTimes(protoid); }
+    const std::string& getHintAttacker() const { return m_hintAttacker; }
+    const std::string& getHintDefencer() const { return m_hintDefencer; }
+    bool getIsHavaCanJoinTeam() const;
+    bool getIsHavaCanApplyPoint() const;
+    bool getIsHavaNewReport() const;
+    void updateTipVisible(int32_t type);
+
+    // The win-streak purchase, and the buy window's answer.
+    void buyMaxWinTimes(int32_t protoid);
+    void callbackBuyTimes(int32_t count);
+    static void initResultLb(engine::ui::UILabel* label, int32_t resule);
+
+    // The round flow.
+    void onRecvBattleDataUpdate(std::shared_ptr<GuildBattleToBeginData> data);
+    void startShowTimer();
+    void stopShowTimer();
+    void onUpdate(int32_t duration, int32_t time);
+    void updateBattleShowNext(bool isStart);
+    void updateBattleShowDecRole(const std::vector<GuildBattleOverviewPtr>& fights);
+    void stopBattleShow();
+    void onHideGuildBattleWnd();
+    void leaveGuildBattleInBattleScene(bool isActive);
+    // What the about-to-begin window does once it has its data: a round under way starts the show
+    // at its first section.
+    void onBeginWndData(const GuildBattleToBeginData& data);
+
+    GuildBattleData& data() { return m_data; }
+    const GuildBattleData& data() const { return m_data; }
+    GuildBattleShowHandle& showHandle() { return m_showHandle; }
+    GuildBattleWndHooks& wndHooks() { return m_wndHooks; }
+    int32_t groupBattleType() const { return m_groupbattletype; }
+    int32_t schedulerHandle() const { return m_schedulerHandle; }
+    int32_t lastProtoId() const { return m_lastprotoId; }
+    int32_t focusId() const { return m_focusId; }
+    int32_t chooseBuyProtoId() const { return m_choosebuyprotoId; }
+    // The about-to-begin window's data while it is open.
+    const std::shared_ptr<GuildBattleToBeginData>& beginData() const { return m_beginData; }
+
+    static bool isOpen(std::string_view wnd);
+    static int32_t currentScene();
+
+private:
+    void onWarMapLoaded(int32_t focusId, const std::function<void()>& endcall);
+    void openBeginWnd(std::shared_ptr<GuildBattleToBeginData> data);
+    void tips109();
+
+    GuildBattleShowHandle m_showHandle;
+    GuildBattlePacket m_packet;
+    GuildBattleData m_data;
+    GuildBattleWndHooks m_wndHooks;
+    std::shared_ptr<GuildBattleToBeginData> m_beginData;
+    int32_t m_groupbattletype = 0;
+    std::string m_hintAttacker;
+    std::string m_hintDefencer;
+    int32_t m_schedulerHandle = 0;
+    int32_t m_lastprotoId = -1;
+    int32_t m_focusId = -1;
+    int32_t m_choosebuyprotoId = -1;
+};
+
+// The registry's guild war manager when set, else the singleton.
+GuildBattleManager& guildBattleManager();
+
+} // namespace kt

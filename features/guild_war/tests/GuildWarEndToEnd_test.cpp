@@ -1,0 +1,389 @@
+// From the main city against the loopback peer: the guild's war button asks for the map, the war
+// map loads with a head on each point and the camera focuses a point; the server's notice of an
+// ongoing battle names the point, and the check of it brings the round's fights: the show scene
+// loads and the show plays both sections (a winner below his cap keeps his room and his hit
+// points) to the result window; leaving goes back to the war map, focused on the point. A map
+// without points is entered once and not asked for again.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "battle/flow/ui/BattleScreenView.h"
+#include "engine/GameObject.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild_war/GuildBattleManager.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "protocol/camp.h"
+#include "tools/peer/GuildWarAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/scene/SceneManager.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kt {
+namespace {
+
+using S = GuildBattleShowHandle;
+constexpr int32_t POINT = 101;
+
+qz_net::g_war_p_data point(int32_t id, int64_t guild, const char* name) {
+    qz_net::g_war_p_data p;
+    p.protoid = id;
+    p.own_guildid = guild;
+    p.own_guildname = name;
+    p.own_guild_badge = 1;
+    return p;
+}
+
+qz_net::g_war_battle_m side(int64_t role, uint8_t result, int64_t before, int64_t after, uint8_t straight) {
+    qz_net::g_war_battle_m m;
+    m.roleid = role;
+    m.rolename = "R" + std::to_string(role);
+    m.heros = {qz_net::g_war_m_hero(1, 1), qz_net::g_war_m_hero(2, 1)};
+    m.hpmax_before = before;
+    m.hpmax_full_before = 1000;
+    m.hpmax_after = after;
+    m.hpmax_full_after = 1000;
+    m.result = result;
+    m.straight = straight;
+    m.straight_max = 3;
+    // The loser's second hero falls at the first hit.
+    if (result == 2) {
+        m.dead_list = {qz_net::g_war_dead(2, 5)};
+    }
+    return m;
+}
+
+qz_net::g_war_b_overview fight(int32_t room, int32_t section, qz_net::g_war_battle_m a, qz_net::g_war_battle_m d) {
+    qz_net::g_war_b_overview f;
+    f.room = room;
+    f.section = section;
+    f.attack = std::move(a);
+    f.defense = std::move(d);
+    f.battle_time = 10;
+    return f;
+}
+
+class GuildWarEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "11003": {"name": "GuildBattle", "path": "Scenes/GuildBattle", "maptype": 6},
+                        "11004": {"name": "GuildBattleShow", "path": "Scenes/GuildBattleShow", "maptype": 7},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "servant_hero_proto": {"1": {"resId": 5}},
+          "guild_war_point_proto": {"101": {"type": 1}, "102": {"type": 3}}
+        })");
+        war = std::make_unique<peer::GuildWarAnswers>(*peer, &world);
+        war->with([](peer::PeerGuildWarWorld& w) {
+            w.points = {point(POINT, 77, "Wolves"), point(102, 0, "")};
+            peer::PeerGuildWarRound round;
+            round.stage = peer::PeerGuildWarRound::Stage::Fighting;
+            round.overview.protoid = POINT;
+            round.overview.index = 1;
+            round.overview.type = 1;
+            round.overview.win_guildid = 77;
+            round.overview.attack_guild.guildid = 77;
+            round.overview.defense_guild.guildid = 88;
+            round.overview.list = {
+                // Section 1: 11 beats 21 and stays; 12 beats 22.
+                fight(1, 1, side(11, 1, 1000, 600, 1), side(21, 2, 900, 0, 0)),
+                fight(2, 1, side(12, 1, 1000, 800, 1), side(22, 2, 500, 0, 0)),
+                // Section 2: 11 fights again in room 1, against 23.
+                fight(1, 2, side(11, 1, 600, 400, 2), side(23, 2, 1000, 0, 0)),
+            };
+            w.rounds[POINT] = round;
+        });
+        // The scenes' content: the war map's points and the show's team points with their markers.
+        GuildBattleShowHandle::sceneRootSource() = [this] {
+            if (!sceneContent) {
+                sceneContent = makeSceneContent();
+            }
+            return sceneContent.get();
+        };
+        addSetUp([this] {
+            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
+                dialogs.push_back(vo);
+                return go.AddComponent<BaseWnd>();
+            };
+        });
+        // The windows of the war, built elsewhere: what they are opened with.
+        for (std::string_view name :
+             {GuildBattleWndNames::RESULT, GuildBattleWndNames::POINT_INFO, GuildBattleWndNames::END}) {
+            pw->registFunc(
+                name,
+                [this, name](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
+                    opened[std::string(name)].push_back(args);
+                    return nullptr;
+                },
+                [](const Args&) {});
+        }
+    }
+    void TearDown() override {
+        GuildBattleShowHandle::sceneRootSource() = nullptr;
+        ClientHarness::TearDown();
+        war.reset();
+    }
+    static engine::GameObject* makeSceneContent() {
+        auto* root = engine::GameObject::Create("SceneContent");
+        for (int32_t id : {POINT, 102}) {
+            auto* p = engine::GameObject::Create("GuildBattle_" + std::to_string(id), root);
+            engine::GameObject::Create("BottomPos", p);
+        }
+        for (int room = 1; room <= 3; ++room) {
+            auto* points = engine::GameObject::Create("TeamPoints" + std::to_string(room), root);
+            for (int side = 1; side <= 2; ++side) {
+                auto* team = engine::GameObject::Create("Team" + std::to_string(side), points);
+                team->transform()->setLocalPosition({side == 1 ? -2.0f : 2.0f, 0.0f, room * 3.0f});
+                for (int loc = 1; loc <= 5; ++loc) {
+                    engine::GameObject::Create("P" + std::to_string(loc), team);
+                }
+            }
+        }
+        return root;
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 20000, 30); }
+    peer::PeerGuildWarWorld peerWorld() {
+        peer::PeerGuildWarWorld copy;
+        war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });
+        return copy;
+    }
+    static bool inScene(int32_t id) { return sceneManager().SceneId() == id && !sceneManager().isLoading(); }
+    static size_t pointHeads() {
+        size_t n = 0;
+        for (const auto& h : headManager().getAllhead()) {
+            n += dynamic_cast<GuildBattleHead*>(h.get()) ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::unique_ptr<peer::GuildWarAnswers> war;
+    std::vector<std::shared_ptr<DialogVo>> dialogs;
+    std::map<std::string, std::vector<Args>> opened;
+    std::vector<Args>& results = opened[std::string(GuildBattleWndNames::RESULT)];
+    engine::Ref<engine::GameObject> sceneContent;
+};
+
+TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+
+    // The guild window's war button.
+    GuildHooks::get().send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && peerWorld().refreshes > 0; }))
+        << trace();
+    EXPECT_EQ(peerWorld().mapQueries, 1);
+    ASSERT_NE(mgr.getMapPointVoByProtoId(POINT), nullptr);
+    EXPECT_EQ(mgr.getMapPointVoByProtoId(POINT)->p_own_guildname, "Wolves");
+    EXPECT_EQ(pointHeads(), 2u);
+    mgr.setFocusToPointId(POINT, true);
+    EXPECT_EQ(mgr.focusId(), POINT);
+
+    // The server's notice of the ongoing round names the point and asks the player to go; going
+    // checks the round, which brings the fights.
+    war->pushOngoing(POINT);
+    ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT && !dialogs.empty(); })) << trace();
+    EXPECT_EQ(dialogs[0]->info, "GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR");
+    ASSERT_TRUE(dialogs[0]->btnLeftFunc);
+    dialogs[0]->btnLeftFunc(MessageResult{});
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
+    EXPECT_EQ(peerWorld().ongoingChecks, std::vector<int32_t>{POINT});
+    EXPECT_EQ(mgr.groupBattleType(), 1);
+    EXPECT_EQ(pointHeads(), 0u) << "the war map's heads went with it";
+
+    S& show = mgr.showHandle();
+    std::vector<std::string> streaks;
+    mgr.wndHooks().beginPlayWinFly = [&](int32_t room, int32_t serise, engine::Vector3, bool isAttack, int32_t max) {
+        streaks.push_back(fmt::format("room {} x{} of {} {}", room, serise, max, isAttack ? "attack" : "defense"));
+    };
+    ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL1; })) << trace();
+    ASSERT_EQ(show.m_curshowBattle.size(), 3u);
+    GuildBattleRoom& room1 = *show.m_curshowBattle[0];
+    ASSERT_TRUE(room1.p_attackteam && room1.p_defenseteam);
+    EXPECT_TRUE(show.m_curshowBattle[2]->IsEmpty);
+    GuildBattleTeam* winner = room1.p_attackteam.get();
+    EXPECT_EQ(winner->models().size(), 2u);
+    ASSERT_NE(winner->head(), nullptr);
+    EXPECT_FLOAT_EQ(winner->head()->getHpRate(), 0.8f) << "after the first hit: half way from 1.0 to 0.6";
+    EXPECT_EQ(room1.p_defenseteam->fadedCount(), 1u) << "the hero who fell at the first hit";
+    EXPECT_FALSE(winner->needMove());
+    EXPECT_TRUE(streaks.empty()) << "streaks show at the second hit";
+
+    // The second hit and the end of the fight: the loser fades whole and loses his head.
+    ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL2; })) << trace();
+    EXPECT_FLOAT_EQ(winner->head()->getHpRate(), 0.6f);
+    EXPECT_EQ(room1.p_defenseteam->fadedCount(), 2u);
+    EXPECT_EQ(room1.p_defenseteam->head(), nullptr);
+    EXPECT_EQ(winner->fadedCount(), 0u);
+    EXPECT_EQ(streaks, (std::vector<std::string>{"room 1 x1 of 3 attack", "room 2 x1 of 3 attack"}));
+
+    // The second section: the winner keeps his room, his team and his share.
+    ASSERT_TRUE(play([&] {
+        return mgr.data().p_battleoverviewData.getCurrentSection() == 2 && show.p_showStatu >= S::FORWARD;
+    })) << trace();
+    EXPECT_EQ(room1.p_attackteam.get(), winner);
+    EXPECT_FALSE(winner->needMove()) << "he does not walk in again";
+    EXPECT_FLOAT_EQ(winner->info().p_startHpRate, 0.6f);
+    EXPECT_EQ(room1.p_defenseteam->info().p_roleid, 23);
+    EXPECT_TRUE(show.m_curshowBattle[1]->IsEmpty);
+
+    // The last section played: the result window gets the round.
+    ASSERT_TRUE(play([&] { return !results.empty(); })) << trace();
+    EXPECT_EQ(mgr.schedulerHandle(), 0);
+    const auto* round = std::any_cast<GuildBattleOverviewData>(&results[0][0]);
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->p_winguildId, 77);
+
+    // Leaving the show goes back to the war map, focused on the point.
+    mgr.leaveGuildBattleInBattleScene(true);
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    EXPECT_EQ(mgr.focusId(), POINT);
+    EXPECT_EQ(peerWorld().mapQueries, 1) << "the points were kept: only a refresh";
+}
+
+TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpenThePointWindow) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
+
+    mgr.send_guild_war_point_details_c2s(102);
+    auto& details = opened[std::string(GuildBattleWndNames::POINT_INFO)];
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && !details.empty(); })) << trace();
+    EXPECT_EQ(mgr.lastProtoId(), 102);
+    EXPECT_EQ(mgr.focusId(), 102);
+    EXPECT_EQ(mgr.schedulerHandle(), 0) << "the show stopped with its scene";
+    EXPECT_TRUE(mgr.showHandle().m_curshowBattle.empty());
+    ASSERT_FALSE(details[0].empty());
+    const auto* vo = std::any_cast<GuildDetailPointVo>(&details[0][0]);
+    ASSERT_NE(vo, nullptr);
+    EXPECT_EQ(vo->p_protoid, 102);
+    EXPECT_EQ(vo->p_state, 1) << "not applied for";
+}
+
+TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow) {
+    war->with([](peer::PeerGuildWarWorld& w) {
+        auto& round = w.rounds[POINT];
+        round.stage = peer::PeerGuildWarRound::Stage::Ended;
+        round.end.protoid = POINT;
+        round.end.last_index = 3;
+        round.end.final_win_guild.guildname = "Wolves";
+        round.end.apply_begin_sec = 600;
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    auto& ends = opened[std::string(GuildBattleWndNames::END)];
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && !ends.empty(); })) << trace();
+    EXPECT_EQ(mgr.groupBattleType(), 1);
+    const auto* end = std::any_cast<qz_net::guild_war_battle_end_s2c>(&ends[0][0]);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->final_win_guild.guildname, "Wolves");
+    EXPECT_EQ(mgr.schedulerHandle(), 0) << "no show runs for the war's end";
+}
+
+TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) {
+    const auto input = testing::battleInput("battle_normal5v5.json");
+    war->with([&](peer::PeerGuildWarWorld& w) { w.replays[9001] = testing::replayData(input); });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    const int32_t refreshes = peerWorld().refreshes;
+
+    // The fight-details cell's watch button.
+    mgr.send_guild_war_hint_c2s(9001, "Reds", "Blues");
+    BattleManager& flow = *Global::battleMgr;
+    ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::GUILDBATTLE_SINGLE);
+    EXPECT_EQ(peerWorld().hints, std::vector<int64_t>{9001});
+    const auto names = BattleScreenHooks::get().duelNames(BattleType::GUILDBATTLE_SINGLE);
+    EXPECT_EQ(names.first, "Reds");
+    EXPECT_EQ(names.second, "Blues");
+
+    OutPostManager& outposts = outPostManager();
+    ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
+    outposts.m_resultWnd->onClickSure();
+    ASSERT_TRUE(play([&] {
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && inScene(GuildBattleManager::WAR_MAP_SCENE) &&
+               peerWorld().refreshes > refreshes;
+    })) << trace();
+}
+
+TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToTheGuildWarMap) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.rounds[POINT].overview.type = 2; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
+    EXPECT_EQ(mgr.groupBattleType(), 2);
+    mgr.leaveGuildBattleInBattleScene(true);
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(mgr.schedulerHandle(), 0);
+    EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::WAR_MAP_SCENE);
+    EXPECT_EQ(peerWorld().mapQueries, 0);
+    EXPECT_EQ(peerWorld().refreshes, 0);
+    // The league war's way back asks for the player's camp first.
+    const auto ids = postedIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), qz_net::force_query_rank_c2s::MSG_ID), ids.end());
+}
+
+TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorldAndComeBack) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.teamIds[POINT] = 31; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildBattleManager& mgr = guildBattleManager();
+    mgr.send_guild_war_apply_c2s(POINT);
+    ASSERT_TRUE(play([&] { return mgr.getPointIsApply(POINT); })) << trace();
+    mgr.send_guild_war_join_team_c2s(31, 2);
+    ASSERT_TRUE(play([&] { return mgr.getSelfTeamId() == 31; })) << trace();
+    mgr.send_guild_war_straight_buy_c2s(POINT, 2);
+    ASSERT_TRUE(play([&] { return mgr.getStraingtBoughtTimes(POINT) == 2; })) << trace();
+    mgr.send_guild_war_straight_buy_c2s(POINT, 1);
+    ASSERT_TRUE(play([&] { return mgr.getStraingtBoughtTimes(POINT) == 3; })) << trace();
+    mgr.send_guild_war_cancel_apply_c2s(POINT);
+    ASSERT_TRUE(play([&] { return !mgr.getPointIsApply(POINT); })) << trace();
+
+    const auto w = peerWorld();
+    EXPECT_TRUE(w.applied.empty());
+    EXPECT_EQ(w.teamId, 31);
+    ASSERT_EQ(w.teams.at(POINT).size(), 1u);
+    EXPECT_EQ(w.teams.at(POINT)[0].team_index, 2);
+    ASSERT_EQ(w.straights.size(), 1u) << "the second purchase updates the point's entry";
+    EXPECT_EQ(w.straights[0].bought_times, 3);
+    // Refusals come back as the family's error.
+    mgr.send_guild_war_apply_c2s(999);
+    const std::string refused = "Error_" + std::to_string(peer::GuildWarAnswers::NO_POINT);
+    ASSERT_TRUE(play([&] { return !tipsShown().empty() && tipsShown().back() == refused; })) << trace();
+}
+
+TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
+    war->with([](peer::PeerGuildWarWorld& w) { w.points.clear(); });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    guildBattleManager().send_guild_war_query_map_c2s();
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(peerWorld().mapQueries, 1);
+    EXPECT_EQ(pointHeads(), 0u);
+}
+
+TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    guildBattleManager().send_guild_war_check_ongoing_battle_c2s(999);
+    ASSERT_TRUE(play([&] { return !tipsShown().empty(); })) << trace();
+    EXPECT_EQ(tipsShown().back(), "Error_" + std::to_string(peer::GuildWarAnswers::NO_ROUND));
+    EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::SHOW_SCENE);
+}
+
+} // namespace
+} // namespace kt
