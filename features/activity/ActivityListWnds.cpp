@@ -10,6 +10,7 @@
 #include "features/guide/GuideManager.h"
 #include "tables/RowIds.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -77,6 +78,8 @@ void ActivityTotalCell::init() {
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "chooseBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
     if (engine::GameObject* btn = goButton()) {
+        // A drag that starts on the go button scrolls the list.
+        btn->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<ActivityTotalCell> self(this);
         engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
             if (self) {

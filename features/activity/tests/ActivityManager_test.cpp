@@ -275,6 +275,36 @@ TEST_F(ActivityManagerTest, TheRestrictedGiftRowOnlyChecksAWaitingReminder) {
     engine::Application::reset();
 }
 
+TEST_F(ActivityManagerTest, RemindersReplaceWholeListsAndUpdateOnlyKnownTypes) {
+    ActivityTipManager& tips = *Global::activityTipMgr;
+    auto rmder = [](int32_t type, uint8_t state) {
+        qz_net::event_rmder r;
+        r.type = type;
+        r.state = state;
+        return r;
+    };
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "before the first list";
+    openList({15, 8}, {rmder(4, 1)});
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "a list without type 9";
+    qz_net::event_reminder_update_s2c one;
+    one.rmder = rmder(9, 1);
+    receive(one);
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "an update of a type the list did not hold adds nothing";
+    one.rmder = rmder(4, 0);
+    receive(one);
+    EXPECT_FALSE(tips.getIsHaveTip(4));
+
+    qz_net::event_reminder_update_list_s2c list;
+    list.rmder_list = {rmder(9, 1)};
+    list.open_activity_ids = {8};
+    receive(list);
+    EXPECT_TRUE(tips.getIsHaveTip(9));
+    EXPECT_FALSE(tips.getIsHaveTip(4)) << "the list replaces the whole map";
+    EXPECT_TRUE(tips.getActivityIsOpen(8));
+    EXPECT_FALSE(tips.getActivityIsOpen(15)) << "an id left out of the list is no longer open";
+    EXPECT_EQ(listed(1), std::vector<int32_t>{8});
+}
+
 TEST_F(ActivityManagerTest, TipsTypeByUpdateType) {
     const std::pair<int32_t, int32_t> cases[] = {
         {1, 1},   {2, 3},   {3, 4},   {4, 5},   {5, 6},   {6, 8},   {7, 8},   {8, 10},
