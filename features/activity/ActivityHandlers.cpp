@@ -249,9 +249,11 @@ void ActivityManager::recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::ac
 
 // The download gift rides on the player options.
 void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_return_s2c& m) {
-    if (m.errcode == 0) {
-        m_isGotDownLoadGift = true;
+    if (m.errcode != 0) {
+        showError(m.errcode);
+        return;
     }
+    m_isGotDownLoadGift = true;
 }
 void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c& m) {
     for (const auto& kv : m.kv) {
