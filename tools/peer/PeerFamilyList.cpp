@@ -17,6 +17,7 @@
 // The order is the families' build order, the order of their parts of the world initialisation
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
+#include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
@@ -118,6 +119,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
     &GuildWarAnswers::family,
+    &ActivityAnswers::family,
 };
 // clang-format on
 

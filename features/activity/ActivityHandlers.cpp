@@ -1,0 +1,390 @@
+// The activity message handlers and requests: each handler keeps what its message says in the
+// activity data; an error message only shows its code.
+#include "features/activity/ActivityManager.h"
+
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "protocol/acc_charge_activity.h"
+#include "protocol/activity_gift.h"
+#include "protocol/boss_win_count.h"
+#include "protocol/dice.h"
+#include "protocol/group_purchase.h"
+#include "protocol/offer_fund_giftcard.h"
+#include "protocol/social_page.h"
+#include "ui/fly/FlyWordManager.h"
+
+namespace kt {
+
+namespace {
+
+// Option 105: the download gift has been taken.
+constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
+
+void showError(int32_t code) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemError(code);
+    }
+}
+
+} // namespace
+
+ActivityPacket::ActivityPacket(ActivityManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = ActivityManager;
+#define KT_ACTIVITY_REGISTER(msg, handler) m_subs += d->on(m_mgr, &M::handler);
+    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_REGISTER)
+#undef KT_ACTIVITY_REGISTER
+}
+
+void ActivityPacket::send_snack_eat_c2s() {
+    sendRequest(qz_net::snack_eat_c2s{});
+}
+void ActivityPacket::send_socially_upvote_c2s(int32_t type) {
+    sendRequest(qz_net::socially_upvote_c2s(type));
+}
+void ActivityPacket::send_socially_google_favor_c2s() {
+    sendRequest(qz_net::socially_google_favor_c2s{});
+}
+void ActivityPacket::send_growth_fund_reward_c2s(int32_t level) {
+    sendRequest(qz_net::growth_fund_reward_c2s(level));
+}
+void ActivityPacket::send_acc_charge_3_day_rewards_c2s() {
+    sendRequest(qz_net::acc_charge_3_day_rewards_c2s{});
+}
+void ActivityPacket::send_acc_charge_7_day_rewards_c2s(int32_t id) {
+    sendRequest(qz_net::acc_charge_7_day_rewards_c2s(id));
+}
+void ActivityPacket::send_acc_quest_rewards_c2s(int32_t id) {
+    sendRequest(qz_net::acc_quest_rewards_c2s(id));
+}
+void ActivityPacket::send_acc_charge_horse_3_day_rewards_c2s() {
+    sendRequest(qz_net::acc_charge_horse_3_day_rewards_c2s{});
+}
+void ActivityPacket::send_acc_charge_horse_7_day_rewards_c2s(int32_t id) {
+    sendRequest(qz_net::acc_charge_horse_7_day_rewards_c2s(id));
+}
+void ActivityPacket::send_dice_open_panel_c2s() {
+    sendRequest(qz_net::dice_open_panel_c2s{});
+}
+void ActivityPacket::send_dice_throw_c2s() {
+    sendRequest(qz_net::dice_throw_c2s{});
+}
+void ActivityPacket::send_dice_reset_c2s() {
+    sendRequest(qz_net::dice_reset_c2s{});
+}
+void ActivityPacket::send_dice_forward_c2s() {
+    sendRequest(qz_net::dice_forward_c2s{});
+}
+void ActivityPacket::send_k_g_boss_act_recv_reward_c2s(int32_t times) {
+    // The boss box's claim shows no wait overlay.
+    sendRequest(qz_net::k_g_boss_act_recv_reward_c2s(times), false);
+}
+void ActivityPacket::send_acc_consume_gold_reward_c2s(int32_t grade) {
+    if (grade < 0 || grade > 255) {
+        LoggerHelper::ErrorF("activity: spending grade {} does not fit the request; it is not sent", grade);
+        return;
+    }
+    sendRequest(qz_net::acc_consume_gold_reward_c2s(static_cast<uint8_t>(grade)));
+}
+void ActivityPacket::send_open_gift_open_c2s() {
+    sendRequest(qz_net::open_gift_open_c2s{});
+}
+void ActivityPacket::send_login_gift_recv_c2s() {
+    sendRequest(qz_net::login_gift_recv_c2s{});
+}
+
+// Level packs.
+void ActivityManager::recv_level_pack_error_s2c(const qz_net::level_pack_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c& m) {
+    m_data.initLevelGiftData(m.list);
+}
+void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& m) {
+    m_data.addLevelGiftData(m.data);
+}
+void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c&) {}
+void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
+    m_data.updateLevelGiftData(m.data);
+}
+
+// Food.
+void ActivityManager::recv_snack_error_s2c(const qz_net::snack_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_snack_init_s2c(const qz_net::snack_init_s2c& m) {
+    m_data.setFoodType(m.can_eat_type);
+}
+void ActivityManager::recv_snack_update_s2c(const qz_net::snack_update_s2c& m) {
+    m_data.updateFoodType(m.can_eat_type);
+}
+void ActivityManager::recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c&) {}
+
+// Store-page favour.
+void ActivityManager::recv_socially_google_favor_rewards_s2c(const qz_net::socially_google_favor_rewards_s2c&) {}
+void ActivityManager::recv_socially_google_rmder_status_init_s2c(
+    const qz_net::socially_google_rmder_status_init_s2c& m) {
+    m_data.initGoogleState(m.status);
+}
+void ActivityManager::recv_socially_google_rmder_status_update_s2c(
+    const qz_net::socially_google_rmder_status_update_s2c& m) {
+    m_data.updateGoogleState(m.status);
+}
+
+// Growth fund.
+void ActivityManager::recv_growth_fund_error_s2c(const qz_net::growth_fund_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_growth_fund_init_s2c(const qz_net::growth_fund_init_s2c& m) {
+    m_data.reinitGrowthData(m.tag, m.recved_list);
+}
+void ActivityManager::recv_growth_fund_update_s2c(const qz_net::growth_fund_update_s2c& m) {
+    m_data.reinitGrowthData(m.tag, m.recved_list);
+}
+void ActivityManager::recv_growth_fund_add_recved_s2c(const qz_net::growth_fund_add_recved_s2c& m) {
+    m_data.addGrowthRecved(m.level);
+}
+void ActivityManager::recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rewards_s2c&) {}
+
+// Group purchase.
+void ActivityManager::recv_group_purchase_error_s2c(const qz_net::group_purchase_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_group_purchase_init_s2c(const qz_net::group_purchase_init_s2c& m) {
+    m_data.initGrouppurchaseData(m.list);
+}
+void ActivityManager::recv_group_purchase_update_s2c(const qz_net::group_purchase_update_s2c& m) {
+    m_data.initGrouppurchaseData(m.list);
+}
+void ActivityManager::recv_group_purchase_package_update_s2c(const qz_net::group_purchase_package_update_s2c& m) {
+    m_data.updateoneGrouppurchaseData(m.data);
+}
+void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purchase_rewards_s2c&) {}
+
+// Accumulated charge.
+void ActivityManager::recv_acc_charge_error_s2c(const qz_net::acc_charge_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_acc_charge_init_s2c(const qz_net::acc_charge_init_s2c& m) {
+    m_data._initAccChargeData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec);
+}
+void ActivityManager::recv_acc_charge_reinit_s2c(const qz_net::acc_charge_reinit_s2c& m) {
+    m_data._initAccChargeData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec);
+}
+void ActivityManager::recv_acc_charge_3_day_rewards_s2c(const qz_net::acc_charge_3_day_rewards_s2c& m) {
+    m_data.updateAccChargetag_3(m.recv_tag_3);
+}
+void ActivityManager::recv_acc_charge_7_day_rewards_s2c(const qz_net::acc_charge_7_day_rewards_s2c& m) {
+    m_data.updateAccChargetag_7(m.recv_tag_7);
+}
+void ActivityManager::recv_acc_charge_activity_tag_update_s2c(const qz_net::acc_charge_activity_tag_update_s2c& m) {
+    m_data.updateAccChargeData(m);
+}
+void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_charge_acc_days_update_s2c& m) {
+    m_data.updateAccChargeDays(m.acc_charge_days);
+}
+
+// Accumulated quests.
+void ActivityManager::recv_acc_quest_error_s2c(const qz_net::acc_quest_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_acc_quest_init_s2c(const qz_net::acc_quest_init_s2c& m) {
+    m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
+                            m.left_sec);
+}
+void ActivityManager::recv_acc_quest_reinit_s2c(const qz_net::acc_quest_reinit_s2c& m) {
+    m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
+                            m.left_sec);
+}
+void ActivityManager::recv_acc_quest_rewards_s2c(const qz_net::acc_quest_rewards_s2c& m) {
+    m_data.addAccTaskGetRewardId(m.reward_id);
+}
+void ActivityManager::recv_acc_quest_update_s2c(const qz_net::acc_quest_update_s2c& m) {
+    m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
+                            m.left_sec);
+}
+void ActivityManager::recv_acc_quest_update_finish_count_s2c(const qz_net::acc_quest_update_finish_count_s2c& m) {
+    m_data.updateAccTaskFinishCount(m.star, m.count);
+}
+
+// Fan page.
+void ActivityManager::recv_fandom_init_s2c(const qz_net::fandom_init_s2c& m) {
+    m_data.setFacePageTag(m.activity_tag);
+}
+void ActivityManager::recv_fandom_reinit_s2c(const qz_net::fandom_reinit_s2c& m) {
+    m_data.setFacePageTag(m.activity_tag);
+}
+void ActivityManager::recv_fandom_update_s2c(const qz_net::fandom_update_s2c& m) {
+    m_data.setFacePageTag(m.activity_tag);
+}
+
+// Accumulated charge for a mount.
+void ActivityManager::recv_acc_charge_horse_error_s2c(const qz_net::acc_charge_horse_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_acc_charge_horse_init_s2c(const qz_net::acc_charge_horse_init_s2c& m) {
+    m_data._initAccChargeHorseData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec,
+                                   m.day_vip_exp);
+}
+void ActivityManager::recv_acc_charge_horse_reinit_s2c(const qz_net::acc_charge_horse_reinit_s2c& m) {
+    m_data._initAccChargeHorseData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec,
+                                   m.day_vip_exp);
+}
+void ActivityManager::recv_acc_charge_horse_3_day_rewards_s2c(const qz_net::acc_charge_horse_3_day_rewards_s2c& m) {
+    m_data.updateAccChargeHorsetag_3(m.recv_tag_3);
+}
+void ActivityManager::recv_acc_charge_horse_7_day_rewards_s2c(const qz_net::acc_charge_horse_7_day_rewards_s2c& m) {
+    m_data.updateAccChargeHorsetag_7(m.recv_tag_7);
+}
+void ActivityManager::recv_acc_charge_horse_activity_tag_update_s2c(
+    const qz_net::acc_charge_horse_activity_tag_update_s2c& m) {
+    m_data.updateAccChargeHorseData(m);
+}
+void ActivityManager::recv_acc_charge_horse_acc_days_update_s2c(const qz_net::acc_charge_horse_acc_days_update_s2c& m) {
+    m_data.updateAccChargeHorseDays(m.acc_charge_days);
+}
+void ActivityManager::recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::acc_charge_horse_acc_day_vip_exp_s2c& m) {
+    m_data.updateAccChargeHorseDayVipExp(m.day_vip_exp);
+}
+
+// The download gift rides on the player options.
+void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_return_s2c& m) {
+    if (m.errcode != 0) {
+        showError(m.errcode);
+        return;
+    }
+    m_isGotDownLoadGift = true;
+}
+void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c& m) {
+    for (const auto& kv : m.kv) {
+        if (kv.key != DOWNLOAD_GIFT_OPTION) {
+            continue;
+        }
+        if (const bool* taken = kv.value.get_if<bool>()) {
+            if (!*taken) {
+                m_isGotDownLoadGift = false;
+            }
+        } else {
+            LoggerHelper::Error("activity: the download gift option is not a yes or no; the gift stays hidden");
+        }
+    }
+}
+
+// Dice board.
+void ActivityManager::recv_dice_error_s2c(const qz_net::dice_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_dice_init_s2c(const qz_net::dice_init_s2c& m) {
+    m_data._initDiceData(m.reward_list, m.recved_nums, m.rmder_tag);
+}
+void ActivityManager::recv_dice_reinit_s2c(const qz_net::dice_reinit_s2c& m) {
+    m_data._initDiceData(m.reward_list, m.recved_nums, m.rmder_tag);
+}
+void ActivityManager::recv_dice_open_panel_ok_s2c(const qz_net::dice_open_panel_ok_s2c&) {}
+void ActivityManager::recv_dice_throw_s2c(const qz_net::dice_throw_s2c&) {}
+void ActivityManager::recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c&) {}
+void ActivityManager::recv_dice_forward_s2c(const qz_net::dice_forward_s2c&) {}
+void ActivityManager::recv_dice_recved_nums_update_s2c(const qz_net::dice_recved_nums_update_s2c& m) {
+    m_data.addDiceRecvedData(m.add_num);
+}
+void ActivityManager::recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c&) {}
+void ActivityManager::recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_tag_update_s2c& m) {
+    m_data.updateDiceRmderTag(m.rmder_tag);
+}
+void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {}
+
+// Boss activity.
+void ActivityManager::recv_k_g_boss_act_error_s2c(const qz_net::k_g_boss_act_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_k_g_boss_act_init_s2c(const qz_net::k_g_boss_act_init_s2c& m) {
+    m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
+}
+void ActivityManager::recv_k_g_boss_act_reinit_s2c(const qz_net::k_g_boss_act_reinit_s2c& m) {
+    m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
+}
+void ActivityManager::recv_k_g_boss_act_update_s2c(const qz_net::k_g_boss_act_update_s2c& m) {
+    m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
+}
+void ActivityManager::recv_k_g_boss_act_win_times_update_s2c(const qz_net::k_g_boss_act_win_times_update_s2c& m) {
+    m_data.updateBeatBossWinTimes(m.win_times);
+}
+void ActivityManager::recv_k_g_boss_act_recv_reward_success_s2c(const qz_net::k_g_boss_act_recv_reward_success_s2c& m) {
+    m_data.addBeatBossRecved(m.add_recved_times);
+}
+
+// Free ten-hero draw.
+void ActivityManager::recv_luxury_ten_hero_free_act_init_s2c(const qz_net::luxury_ten_hero_free_act_init_s2c& m) {
+    m_data._initDrawTenHeroData(m.act_tag, m.left_sec, m.luxury_times);
+}
+void ActivityManager::recv_luxury_ten_hero_free_act_reinit_s2c(const qz_net::luxury_ten_hero_free_act_reinit_s2c& m) {
+    m_data._initDrawTenHeroData(m.act_tag, m.left_sec, m.luxury_times);
+}
+void ActivityManager::recv_luxury_ten_hero_free_act_update_s2c(const qz_net::luxury_ten_hero_free_act_update_s2c& m) {
+    m_data._initDrawTenHeroData(m.act_tag, m.left_sec, m.luxury_times);
+}
+void ActivityManager::recv_luxury_ten_hero_free_act_update_times_s2c(
+    const qz_net::luxury_ten_hero_free_act_update_times_s2c& m) {
+    m_data.updateDrawTimes(m.luxury_times);
+}
+
+// Accumulated gold spending.
+void ActivityManager::recv_acc_consume_gold_error_s2c(const qz_net::acc_consume_gold_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_acc_consume_gold_init_s2c(const qz_net::acc_consume_gold_init_s2c& m) {
+    m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
+}
+void ActivityManager::recv_acc_consume_gold_reinit_s2c(const qz_net::acc_consume_gold_reinit_s2c& m) {
+    m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
+}
+void ActivityManager::recv_acc_consume_gold_update_s2c(const qz_net::acc_consume_gold_update_s2c& m) {
+    m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
+}
+void ActivityManager::recv_acc_consume_gold_update_acc_s2c(const qz_net::acc_consume_gold_update_acc_s2c& m) {
+    m_data.updateAccConsumeGold(m.acc_consume_gold);
+}
+void ActivityManager::recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume_gold_reward_s2c& m) {
+    m_data.addAccCostGrade(m.grade);
+}
+
+// Open gift.
+void ActivityManager::recv_open_gift_error_s2c(const qz_net::open_gift_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_open_gift_init_s2c(const qz_net::open_gift_init_s2c& m) {
+    m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
+}
+void ActivityManager::recv_open_gift_reinit_s2c(const qz_net::open_gift_reinit_s2c& m) {
+    m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
+}
+void ActivityManager::recv_open_gift_update_s2c(const qz_net::open_gift_update_s2c& m) {
+    m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
+}
+void ActivityManager::recv_open_gift_update_count_s2c(const qz_net::open_gift_update_count_s2c& m) {
+    m_data.updateOpenGiftCount(m.count);
+}
+void ActivityManager::recv_open_gift_open_success_s2c(const qz_net::open_gift_open_success_s2c&) {}
+void ActivityManager::recv_open_gift_update_count_day_s2c(const qz_net::open_gift_update_count_day_s2c& m) {
+    m_data.updateOpenGiftCount(m.count);
+}
+
+// Login gift.
+void ActivityManager::recv_login_gift_error_s2c(const qz_net::login_gift_error_s2c& m) {
+    showError(m.err_no);
+}
+void ActivityManager::recv_login_gift_init_s2c(const qz_net::login_gift_init_s2c& m) {
+    m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
+}
+void ActivityManager::recv_login_gift_reinit_s2c(const qz_net::login_gift_reinit_s2c& m) {
+    m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
+}
+void ActivityManager::recv_login_gift_update_s2c(const qz_net::login_gift_update_s2c& m) {
+    m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
+}
+void ActivityManager::recv_login_gift_recv_tag_update_s2c(const qz_net::login_gift_recv_tag_update_s2c& m) {
+    m_data.updateLoginGiftRecvTag(m.recv_tag);
+}
+void ActivityManager::recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c&) {}
+
+} // namespace kt

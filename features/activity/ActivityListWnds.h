@@ -1,0 +1,120 @@
+#pragma once
+// The three activity lists: the wonderful and the charge lists (one row per open activity of their
+// show type, in display order, each with a red dot and a go button that opens the activity's own
+// window), and the daily list, whose rows open a fixed set of windows.
+#include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+class QVGridList;
+namespace engine {
+class GameObject;
+}
+
+// What a row shows of its activity_proto row (copied, so a row outlives no table).
+struct ActivityRowVo {
+    int32_t id = 0;
+    std::string name;
+    std::string icon;
+};
+
+class ActivityTotalCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "ActivityTotalCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_data ? GridData(int64_t{m_data->id}) : GridData{}; }
+    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->id}) : GridDataId{}; }
+    void OnCellClick() override { onChoose(); }
+    void updateUI();
+    void updateTip();
+    void onChoose();
+    int32_t activityId() const { return m_data ? m_data->id : 0; }
+    engine::GameObject* goButton() const;
+
+private:
+    void init();
+    std::shared_ptr<const ActivityRowVo> m_data;
+    bool m_isinit = false;
+};
+
+// The wonderful and the charge lists differ in show type, title and name only.
+class ActivityTotalListWnd : public BaseWnd {
+public:
+    void setData(int32_t tag, engine::GameObject* cellTemplate);
+    void updateTipVisible(int32_t type, bool isall);
+    // The tutorial's pointer at an activity's go button; none when it is not listed.
+    engine::GameObject* getWidgetByIndex(int32_t activityId);
+    QVGridList* grid() const { return m_taggrid.get(); }
+
+protected:
+    virtual int32_t showType() const = 0;
+    virtual std::string_view titleKey() const = 0;
+    virtual std::string_view wndName() const = 0;
+
+private:
+    void init();
+    void initWnd();
+    engine::Ref<QVGridList> m_taggrid;
+    engine::Ref<engine::GameObject> TagCellGo;
+    int32_t m_currentActivity = -1;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+};
+
+class ActivityWonderfulWnd : public ActivityTotalListWnd {
+public:
+    std::string_view typeName() const override { return "ActivityWonderfulWnd"; }
+
+protected:
+    int32_t showType() const override { return 1; }
+    std::string_view titleKey() const override { return "WANDERFUL_ACTIVITY_WND_TITLE_STR"; }
+    std::string_view wndName() const override { return "ActivityWanderFulWnd"; }
+};
+
+class ActivityChargeTotalWnd : public ActivityTotalListWnd {
+public:
+    std::string_view typeName() const override { return "ActivityChargeTotalWnd"; }
+
+protected:
+    int32_t showType() const override { return 2; }
+    std::string_view titleKey() const override { return "CHARGE_ACTIVITY_WND_TITLE_STR"; }
+    std::string_view wndName() const override { return "ActivityChargeWnd"; }
+};
+
+class DailyActivityTypeCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "DailyActivityTypeCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_data ? GridData(int64_t{m_data->id}) : GridData{}; }
+    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->id}) : GridDataId{}; }
+    void updateTip(bool visible);
+    void onClickDetail();
+
+private:
+    void init();
+    std::shared_ptr<const ActivityRowVo> m_data;
+    bool m_isinit = false;
+};
+
+class DailyActivityWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "DailyActivityWnd"; }
+    void setData();
+    void updateTipVisible(int32_t type);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    void initWnd();
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+} // namespace kt

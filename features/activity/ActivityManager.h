@@ -1,0 +1,437 @@
+#pragma once
+// The activity hub's one owner: the activity data, the requests and the message handlers of every
+// activity, the red-dot rules, the listed activities and their order, the choice of a listed
+// activity, the links out of the game, and the open list windows it keeps current.
+//
+// The handlers keep the activity data; what a handler also shows belongs to the activity's own
+// window and is added with it.
+#include "core/BaseManager.h"
+#include "defs/ActivityDefine.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/activity/ActivityData.h"
+#include "protocol/activity.h"
+#include "protocol/heartbeat_world_init.h"
+#include "tables/activity.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Every activity message in registration order: (message, handler).
+#define KT_ACTIVITY_MESSAGES(X)                                                                                        \
+    X(level_pack_error_s2c, recv_level_pack_error_s2c)                                                                 \
+    X(level_pack_init_s2c, recv_level_pack_init_s2c)                                                                   \
+    X(level_pack_add_s2c, recv_level_pack_add_s2c)                                                                     \
+    X(level_pack_rewards_s2c, recv_level_pack_rewards_s2c)                                                             \
+    X(level_pack_update_s2c, recv_level_pack_update_s2c)                                                               \
+    X(snack_error_s2c, recv_snack_error_s2c)                                                                           \
+    X(snack_init_s2c, recv_snack_init_s2c)                                                                             \
+    X(snack_update_s2c, recv_snack_update_s2c)                                                                         \
+    X(snack_physical_update_s2c, recv_snack_physical_update_s2c)                                                       \
+    X(socially_google_favor_rewards_s2c, recv_socially_google_favor_rewards_s2c)                                       \
+    X(socially_google_rmder_status_init_s2c, recv_socially_google_rmder_status_init_s2c)                               \
+    X(socially_google_rmder_status_update_s2c, recv_socially_google_rmder_status_update_s2c)                           \
+    X(growth_fund_error_s2c, recv_growth_fund_error_s2c)                                                               \
+    X(growth_fund_init_s2c, recv_growth_fund_init_s2c)                                                                 \
+    X(growth_fund_update_s2c, recv_growth_fund_update_s2c)                                                             \
+    X(growth_fund_add_recved_s2c, recv_growth_fund_add_recved_s2c)                                                     \
+    X(growth_fund_rewards_s2c, recv_growth_fund_rewards_s2c)                                                           \
+    X(group_purchase_error_s2c, recv_group_purchase_error_s2c)                                                         \
+    X(group_purchase_init_s2c, recv_group_purchase_init_s2c)                                                           \
+    X(group_purchase_update_s2c, recv_group_purchase_update_s2c)                                                       \
+    X(group_purchase_package_update_s2c, recv_group_purchase_package_update_s2c)                                       \
+    X(group_purchase_rewards_s2c, recv_group_purchase_rewards_s2c)                                                     \
+    X(acc_charge_error_s2c, recv_acc_charge_error_s2c)                                                                 \
+    X(acc_charge_init_s2c, recv_acc_charge_init_s2c)                                                                   \
+    X(acc_charge_reinit_s2c, recv_acc_charge_reinit_s2c)                                                               \
+    X(acc_charge_3_day_rewards_s2c, recv_acc_charge_3_day_rewards_s2c)                                                 \
+    X(acc_charge_7_day_rewards_s2c, recv_acc_charge_7_day_rewards_s2c)                                                 \
+    X(acc_charge_activity_tag_update_s2c, recv_acc_charge_activity_tag_update_s2c)                                     \
+    X(acc_charge_acc_days_update_s2c, recv_acc_charge_acc_days_update_s2c)                                             \
+    X(acc_quest_error_s2c, recv_acc_quest_error_s2c)                                                                   \
+    X(acc_quest_init_s2c, recv_acc_quest_init_s2c)                                                                     \
+    X(acc_quest_reinit_s2c, recv_acc_quest_reinit_s2c)                                                                 \
+    X(acc_quest_rewards_s2c, recv_acc_quest_rewards_s2c)                                                               \
+    X(acc_quest_update_s2c, recv_acc_quest_update_s2c)                                                                 \
+    X(acc_quest_update_finish_count_s2c, recv_acc_quest_update_finish_count_s2c)                                       \
+    X(fandom_init_s2c, recv_fandom_init_s2c)                                                                           \
+    X(fandom_reinit_s2c, recv_fandom_reinit_s2c)                                                                       \
+    X(fandom_update_s2c, recv_fandom_update_s2c)                                                                       \
+    X(acc_charge_horse_error_s2c, recv_acc_charge_horse_error_s2c)                                                     \
+    X(acc_charge_horse_init_s2c, recv_acc_charge_horse_init_s2c)                                                       \
+    X(acc_charge_horse_reinit_s2c, recv_acc_charge_horse_reinit_s2c)                                                   \
+    X(acc_charge_horse_3_day_rewards_s2c, recv_acc_charge_horse_3_day_rewards_s2c)                                     \
+    X(acc_charge_horse_7_day_rewards_s2c, recv_acc_charge_horse_7_day_rewards_s2c)                                     \
+    X(acc_charge_horse_activity_tag_update_s2c, recv_acc_charge_horse_activity_tag_update_s2c)                         \
+    X(acc_charge_horse_acc_days_update_s2c, recv_acc_charge_horse_acc_days_update_s2c)                                 \
+    X(acc_charge_horse_acc_day_vip_exp_s2c, recv_acc_charge_horse_acc_day_vip_exp_s2c)                                 \
+    X(set_option_return_s2c, recv_wifi_download_reward_s2c)                                                            \
+    X(init_option_s2c, recv_wifi_download_init_s2c)                                                                    \
+    X(dice_error_s2c, recv_dice_error_s2c)                                                                             \
+    X(dice_init_s2c, recv_dice_init_s2c)                                                                               \
+    X(dice_reinit_s2c, recv_dice_reinit_s2c)                                                                           \
+    X(dice_open_panel_ok_s2c, recv_dice_open_panel_ok_s2c)                                                             \
+    X(dice_throw_s2c, recv_dice_throw_s2c)                                                                             \
+    X(dice_reset_success_s2c, recv_dice_reset_success_s2c)                                                             \
+    X(dice_forward_s2c, recv_dice_forward_s2c)                                                                         \
+    X(dice_recved_nums_update_s2c, recv_dice_recved_nums_update_s2c)                                                   \
+    X(dice_rewards_s2c, recv_dice_rewards_s2c)                                                                         \
+    X(dice_rmder_tag_update_s2c, recv_dice_rmder_tag_update_s2c)                                                       \
+    X(dice_close_result_panel_s2c, recv_dice_close_result_panel_s2c)                                                   \
+    X(k_g_boss_act_error_s2c, recv_k_g_boss_act_error_s2c)                                                             \
+    X(k_g_boss_act_init_s2c, recv_k_g_boss_act_init_s2c)                                                               \
+    X(k_g_boss_act_reinit_s2c, recv_k_g_boss_act_reinit_s2c)                                                           \
+    X(k_g_boss_act_update_s2c, recv_k_g_boss_act_update_s2c)                                                           \
+    X(k_g_boss_act_win_times_update_s2c, recv_k_g_boss_act_win_times_update_s2c)                                       \
+    X(k_g_boss_act_recv_reward_success_s2c, recv_k_g_boss_act_recv_reward_success_s2c)                                 \
+    X(luxury_ten_hero_free_act_init_s2c, recv_luxury_ten_hero_free_act_init_s2c)                                       \
+    X(luxury_ten_hero_free_act_reinit_s2c, recv_luxury_ten_hero_free_act_reinit_s2c)                                   \
+    X(luxury_ten_hero_free_act_update_s2c, recv_luxury_ten_hero_free_act_update_s2c)                                   \
+    X(luxury_ten_hero_free_act_update_times_s2c, recv_luxury_ten_hero_free_act_update_times_s2c)                       \
+    X(acc_consume_gold_error_s2c, recv_acc_consume_gold_error_s2c)                                                     \
+    X(acc_consume_gold_init_s2c, recv_acc_consume_gold_init_s2c)                                                       \
+    X(acc_consume_gold_reinit_s2c, recv_acc_consume_gold_reinit_s2c)                                                   \
+    X(acc_consume_gold_update_s2c, recv_acc_consume_gold_update_s2c)                                                   \
+    X(acc_consume_gold_update_acc_s2c, recv_acc_consume_gold_update_acc_s2c)                                           \
+    X(acc_consume_gold_reward_s2c, recv_acc_consume_gold_reward_s2c)                                                   \
+    X(open_gift_error_s2c, recv_open_gift_error_s2c)                                                                   \
+    X(open_gift_init_s2c, recv_open_gift_init_s2c)                                                                     \
+    X(open_gift_reinit_s2c, recv_open_gift_reinit_s2c)                                                                 \
+    X(open_gift_update_s2c, recv_open_gift_update_s2c)                                                                 \
+    X(open_gift_update_count_s2c, recv_open_gift_update_count_s2c)                                                     \
+    X(open_gift_open_success_s2c, recv_open_gift_open_success_s2c)                                                     \
+    X(open_gift_update_count_day_s2c, recv_open_gift_update_count_day_s2c)                                             \
+    X(login_gift_error_s2c, recv_login_gift_error_s2c)                                                                 \
+    X(login_gift_init_s2c, recv_login_gift_init_s2c)                                                                   \
+    X(login_gift_reinit_s2c, recv_login_gift_reinit_s2c)                                                               \
+    X(login_gift_update_s2c, recv_login_gift_update_s2c)                                                               \
+    X(login_gift_recv_tag_update_s2c, recv_login_gift_recv_tag_update_s2c)                                             \
+    X(login_gift_recv_success_s2c, recv_login_gift_recv_success_s2c)
+
+namespace kt {
+
+class ActivityManager;
+class ActivityWonderfulWnd;
+class ActivityChargeTotalWnd;
+class DailyActivityWnd;
+
+class ActivityPacket {
+public:
+    explicit ActivityPacket(ActivityManager* mgr);
+    void send_snack_eat_c2s();
+    void send_socially_upvote_c2s(int32_t type);
+    void send_socially_google_favor_c2s();
+    void send_growth_fund_reward_c2s(int32_t level);
+    void send_acc_charge_3_day_rewards_c2s();
+    void send_acc_charge_7_day_rewards_c2s(int32_t heroProtoid);
+    void send_acc_quest_rewards_c2s(int32_t rewardId);
+    void send_acc_charge_horse_3_day_rewards_c2s();
+    void send_acc_charge_horse_7_day_rewards_c2s(int32_t horseProtoid);
+    void send_dice_open_panel_c2s();
+    void send_dice_throw_c2s();
+    void send_dice_reset_c2s();
+    void send_dice_forward_c2s();
+    void send_k_g_boss_act_recv_reward_c2s(int32_t recvTimes);
+    void send_acc_consume_gold_reward_c2s(int32_t grade);
+    void send_open_gift_open_c2s();
+    void send_login_gift_recv_c2s();
+
+private:
+    ActivityManager* m_mgr;
+    engine::Connections m_subs;
+};
+
+class ActivityManager : public BaseManager<ActivityManager> {
+public:
+    using Type = ActivityDefine::ActivityType;
+    using TipType = ActivityDefine::ActivityTipUpdateType;
+    using Row = Proto::activity_protoItem;
+
+    ActivityManager();
+    ~ActivityManager() override;
+
+#define KT_ACTIVITY_DECLARE(msg, handler) void handler(const qz_net::msg& m);
+    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_DECLARE)
+#undef KT_ACTIVITY_DECLARE
+
+    // --- Requests.
+    void send_snack_eat_c2s() {
+        m_packet.send_snack_eat_c2s();
+    }
+    void send_socially_upvote_c2s(int32_t type) {
+        m_packet.send_socially_upvote_c2s(type);
+    }
+    void send_socially_google_favor_c2s() {
+        m_packet.send_socially_google_favor_c2s();
+    }
+    void send_growth_fund_reward_c2s(int32_t level) {
+        m_packet.send_growth_fund_reward_c2s(level);
+    }
+    void send_acc_charge_3_day_rewards_c2s() {
+        m_packet.send_acc_charge_3_day_rewards_c2s();
+    }
+    void send_acc_charge_7_day_rewards_c2s(int32_t id) {
+        m_packet.send_acc_charge_7_day_rewards_c2s(id);
+    }
+    void send_acc_quest_rewards_c2s(int32_t id) {
+        m_packet.send_acc_quest_rewards_c2s(id);
+    }
+    void send_acc_charge_horse_3_day_rewards_c2s() {
+        m_packet.send_acc_charge_horse_3_day_rewards_c2s();
+    }
+    void send_acc_charge_horse_7_day_rewards_c2s(int32_t id) {
+        m_packet.send_acc_charge_horse_7_day_rewards_c2s(id);
+    }
+    void send_dice_open_panel_c2s() {
+        m_packet.send_dice_open_panel_c2s();
+    }
+    void send_dice_throw_c2s() {
+        m_packet.send_dice_throw_c2s();
+    }
+    void send_dice_reset_c2s() {
+        m_packet.send_dice_reset_c2s();
+    }
+    void send_dice_forward_c2s() {
+        m_packet.send_dice_forward_c2s();
+    }
+    void send_k_g_boss_act_recv_reward_c2s(int32_t times) {
+        m_packet.send_k_g_boss_act_recv_reward_c2s(times);
+    }
+    void send_acc_consume_gold_reward_c2s(int32_t grade) {
+        m_packet.send_acc_consume_gold_reward_c2s(grade);
+    }
+    void send_open_gift_open_c2s() {
+        m_packet.send_open_gift_open_c2s();
+    }
+    void send_login_gift_recv_c2s() {
+        m_packet.send_login_gift_recv_c2s();
+    }
+
+    // --- Flags.
+    bool IsGotDownLoadGift() const {
+        return m_isGotDownLoadGift;
+    }
+    bool HasClickedFansPageUI() const {
+        return m_hasClickedFansPageUI;
+    }
+    void setHasClickedFansPageUI(bool v) {
+        m_hasClickedFansPageUI = v;
+    }
+
+    // --- Links out of the game, each after a short delay; only web addresses open.
+    void gotoFaceBook();
+    void gotoApps();
+    void gotoAppsByWebPath(const std::string& webpath);
+    // The address opens as a web page: http or https, with a host.
+    static bool isWebLink(const std::string& url);
+
+    // --- Queries.
+    bool getGoogleActivityIsOpen() const;
+    int32_t getLevelGiftDataTag(int32_t level) const {
+        return m_data.getLevelGiftDataTag(level);
+    }
+    int32_t getEatFoodType() const {
+        return m_data.getFoodType();
+    }
+    bool getIsChargeGrowth() const {
+        return m_data.p_growth_tag == 1;
+    }
+    bool getIsGetGrowthReward(int32_t level) const {
+        return m_data.getIsGetGrowthReward(level);
+    }
+    bool getIsGrowthRewardAllget() const;
+    bool getIsGrouppurchaseCanBuy(int32_t id) const {
+        return m_data.getIsGrouppurchaseCanBuy(id);
+    }
+    int32_t getGrouppurchaseLeftTime(int32_t id) const {
+        return m_data.getIsGrouppurchaseLeftTime(id);
+    }
+    bool getIsInAccChargeActivity() const {
+        return m_data.getIsInAccChargeActivity();
+    }
+    int32_t getAccChargeDays() const {
+        return m_data.getAccChargeDays();
+    }
+    bool getAccChargeIsGetbyType(int32_t type) const {
+        return m_data.getAccChargeIsGetbyType(type);
+    }
+    int32_t getAccChargeLeftTimes() const {
+        return m_data.getAccChargeLeftTimes();
+    }
+    bool getIsInAccChargeHorseActivity() const {
+        return m_data.getIsInAccChargeHorseActivity();
+    }
+    int32_t getAccChargeHorseDays() const {
+        return m_data.getAccChargeHorseDays();
+    }
+    bool getAccChargeHorseIsGetbyType(int32_t type) const {
+        return m_data.getAccChargeHorseIsGetbyType(type);
+    }
+    int32_t getAccChargeHorseLeftTimes() const {
+        return m_data.getAccChargeHorseLeftTimes();
+    }
+    int32_t getAccChargeHorseDayVipExp() const {
+        return m_data.getAccChargeHorseDayVipExp();
+    }
+    bool getIsInAccTaskActivity() const {
+        return m_data.getIsInAccTaskActivity();
+    }
+    int32_t getAccTaskLeftTimes() const {
+        return m_data.getAccTaskLeftTimes();
+    }
+    int32_t getAccTaskFinishNum(int32_t star) const {
+        return m_data.getAccTaskFinishNum(star);
+    }
+    bool getAccTaskRewardIsGet(int32_t id) const {
+        return m_data.getAccTaskRewardIsGet(id);
+    }
+    bool getIsHaveCanGetAccTaskRewardByStar(int32_t star) const;
+    static int32_t getActivityDiscountByType(int32_t type);
+    int32_t getCurrentDiceNum() const {
+        return m_data.getCurrentDiceNum();
+    }
+    bool getIsDicePass(int32_t num) const {
+        return m_data.getIsDicePass(num);
+    }
+    bool getIsDiceGetReward(int32_t num) const {
+        return m_data.getIsDiceGetReward(num);
+    }
+    std::optional<std::pair<int32_t, int32_t>> getDiceRewardData(int32_t num) const {
+        return m_data.getDiceRewardId(num);
+    }
+    bool getIsDiceCanUse() const {
+        return m_data.getIsDiceCanUse();
+    }
+    int32_t getBeatBossWinTimes() const {
+        return m_data.getBeatBossWinTimes();
+    }
+    bool getBeatBossIsRecved(int32_t times) const {
+        return m_data.getBeatBossIsRecved(times);
+    }
+    bool getIsInBeatBossAct() const {
+        return m_data.getIsInBeatBossAct();
+    }
+    int32_t getBeatBossLeftTime() const {
+        return m_data.getBeatBossLeftTime();
+    }
+    bool getBeatBossIsCanRecved(int32_t times) const;
+    static int32_t getBeatBossBeforeRecvedTimes(int32_t times);
+    int32_t getDrawTenHeroDrawTimes() const {
+        return m_data.getDrawTenHeroDrawTimes();
+    }
+    bool getIsInDrawTenHeroAct() const {
+        return m_data.getIsInDrawTenHeroAct();
+    }
+    int32_t getDrawTenHeroLeftTime() const {
+        return m_data.getDrawTenHeroLeftTime();
+    }
+    bool getIsInAccCostAct() const {
+        return m_data.getIsInAccCostAct();
+    }
+    int32_t getAccCostLeftTime() const {
+        return m_data.getAccCostLeftTime();
+    }
+    int32_t getAccCostConsumeGold() const {
+        return m_data.getAccCostConsumeGold();
+    }
+    bool getAccCostIsReceved(int32_t grade) const {
+        return m_data.getAccCostIsReceved(grade);
+    }
+    bool getIsCanGetAccCostRewardByGrade(int32_t grade) const {
+        return m_data.getIsCanGetAccCostReward(grade);
+    }
+    bool getIsCanGetAccCostReward() const;
+    bool getIsInOpenGiftAct() const {
+        return m_data.getIsInOpenGiftAct();
+    }
+    int32_t getOpenGiftLeftTime() const {
+        return m_data.getOpenGiftLeftTime();
+    }
+    int32_t getOpenGiftCount() const {
+        return m_data.getOpenGiftCount();
+    }
+    bool getOpenGiftIsFinish() const;
+    bool getIsInLoginGiftAct() const {
+        return m_data.getIsInLoginGiftAct();
+    }
+    int32_t getLoginGiftLeftTime() const {
+        return m_data.getLoginGiftLeftTime();
+    }
+    bool getLoginGiftIsHadGet() const {
+        return m_data.getLoginGiftIsHadGet();
+    }
+    bool getIsFacePageShowTips() const {
+        return !m_hasClickedFansPageUI && m_data.getIsFacePageShowTips();
+    }
+
+    // --- Red dots.
+    static int32_t getShowTypeByActivityType(int32_t activitytype);
+    static bool getNeedShowTipByShowType(int32_t activitytype, int32_t showType);
+    bool getTipVisible(int32_t showType) const;
+    bool getTipsVisibleByType(int32_t type) const;
+    // The dot of one row of the rule table (the main screen's rule).
+    bool getRuleDot(int32_t type) const;
+    static int32_t getTipsTypeByUpdateType(int32_t type);
+    void updateTipVisible(TipType type) {
+        updateTipVisible(static_cast<int32_t>(type));
+    }
+    void updateTipVisible(int32_t type);
+    void updateDailyActivityTip(int32_t type);
+    void setAccChargeCheck();
+    void setAccChargeHorseCheck();
+    void setDiscountPhyCheck();
+    void setDiscountExpRushCheck();
+    void setDiscountCollectCheck();
+    void setBuyMoneyCheck();
+    void setVIPExpDoubelCheck();
+    void setHeroExpCritCheck();
+    void setDrawTenHeroCheck();
+    void setBarDicountActCheck();
+    void setAccCostActCheck();
+    void setChargeSendGoldCheck();
+    void setScoreTableCheck();
+
+    // --- Listed activities and the choice of one.
+    std::vector<const Row*> getSortActivity(int32_t showType) const;
+    static int CompareActivity(const Row& one, const Row& two);
+    int32_t getFirstTag() const;
+    void onChooseTag(int32_t tag);
+    // Whether an activity of the type is listed now (the listing rule alone).
+    bool passesListingRule(int32_t type) const;
+
+    // --- Callbacks of the features that own what an activity window shows.
+    void onCardUpdate() {}
+    void onVIPEXPStateChange() {}
+    void onGroupoutpostBoxUpdate(int32_t /*boxId*/) {}
+    void onRestrictStateChange() {}
+    void onSignUpdate(int32_t /*newaddacc*/) {}
+    void onDayChange() {}
+    void onMonthChange() {}
+    void onSignAccUpdate(int32_t /*newaddacc*/) {}
+
+    void HideActivtyTotalWnd();
+
+    ActivityData& data() {
+        return m_data;
+    }
+    const ActivityData& data() const {
+        return m_data;
+    }
+
+    engine::Ref<ActivityWonderfulWnd> m_wonderfulwnd;
+    engine::Ref<ActivityChargeTotalWnd> m_chargetotalwnd;
+    engine::Ref<DailyActivityWnd> m_dailyWnd;
+
+private:
+    bool m_isGotDownLoadGift = true;
+    ActivityPacket m_packet;
+    ActivityData m_data;
+    bool m_hasClickedFansPageUI = false;
+    engine::Connections m_tips;
+};
+
+// The registry's activity manager, or the singleton when the registry holds none (tests).
+ActivityManager& activityManager();
+
+} // namespace kt

@@ -1,0 +1,114 @@
+#include "features/activity/ActivityPanels.h"
+
+#include "core/Args.h"
+#include "core/log/LoggerHelper.h"
+#include "features/activity/ActivityListWnds.h"
+#include "features/activity/ActivityManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+
+namespace kt {
+
+namespace {
+
+// The first open argument as a whole number; -1 without one.
+int32_t tagOf(const Args& list) {
+    if (list.empty()) {
+        return -1;
+    }
+    return argAt<int32_t>(list, 0, -1);
+}
+
+template <class WndT> void installList(std::string_view name, engine::Ref<WndT> ActivityManager::*slot) {
+    LayoutWindowCalls<WndT> calls;
+    calls.opened = [name](WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        engine::GameObject* row = objs.size() > 1 ? objs[1] : nullptr;
+        if (!row) {
+            LoggerHelper::ErrorF("{}: the activity row template did not load; the list stays empty", name);
+        }
+        wnd.setData(tagOf(list), row);
+    };
+    registerWindow<WndT>(name, WindowLayer::Wnd, slot, std::move(calls));
+}
+
+void installWonderful() {
+    installList<ActivityWonderfulWnd>("ActivityWanderFulWnd", &ActivityManager::m_wonderfulwnd);
+}
+void installCharge() {
+    installList<ActivityChargeTotalWnd>("ActivityChargeWnd", &ActivityManager::m_chargetotalwnd);
+}
+void installDaily() {
+    WindowCalls<DailyActivityWnd> calls;
+    calls.opened = [](DailyActivityWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<DailyActivityWnd>("DailyActivityWnd", WindowLayer::Wnd, &ActivityManager::m_dailyWnd,
+                                     std::move(calls));
+}
+
+void installAwaited(std::string_view name) {
+    const std::string wnd(name);
+    popWindowManager().registFunc(
+        name,
+        [wnd](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* {
+            LoggerHelper::Warning(wnd + ": not available");
+            return nullptr;
+        },
+        [](const Args&) {});
+}
+
+} // namespace
+
+const std::vector<ActivityPanel>& activityPanels() {
+    static const std::vector<ActivityPanel> panels = {
+        {"NewFuncOpenNoticeWnd"},
+        {"ActivityWanderFulWnd", &installWonderful},
+        {"DailyActivityWnd", &installDaily},
+        {"FacePageWnd"},
+        {"ActivityGoogleWnd"},
+        {"ActivityCardWnd"},
+        {"ActivityFoodShopWnd"},
+        {"ActivitySendGoldWnd"},
+        {"ActivityYaoShaiZiWnd"},
+        {"ActivityAccTaskWnd"},
+        {"ActivityAccBeatWnd"},
+        {"ActivityTeamRewardtWnd"},
+        {"ActivitySignWnd"},
+        {"ActivityOpenGiftWnd"},
+        {"ActivityChargeWnd", &installCharge},
+        {"ActivityGropupGiftWnd"},
+        {"ActivityFreeTenDrawWnd"},
+        {"ActivityAccChargeWnd"},
+        {"ActivityAccChargeHorseWnd"},
+        {"ActivityHeroExpCritWnd"},
+        {"ActivityBuyMoneyCritWnd"},
+        {"ActivityCollectDiscountWnd"},
+        {"ActivityPhyDiscountWnd"},
+        {"ActivityExprushDiscountWnd"},
+        {"ActivityDoubleVIPExpWnd"},
+        {"ActivityLoginRewardWnd"},
+        {"ActivityAccTenDrawWnd"},
+        {"ActivityBarDiscountActWnd"},
+        {"ActivityBarDisLimitWnd"},
+        {"ActivityAccCostGoldWnd"},
+        {"ActivityScoreTableWnd"},
+        {"AccChargeChooseWnd"},
+        {"AccChargeBoxWnd"},
+        {"DownLoadGiftWnd"},
+        {"YaoShaiziTipWnd"},
+        {"ActivityChargeSendGoldWnd"},
+    };
+    return panels;
+}
+
+void registerActivityPanels() {
+    for (const auto& p : activityPanels()) {
+        if (p.install) {
+            p.install();
+        } else {
+            installAwaited(p.name);
+        }
+    }
+}
+
+} // namespace kt

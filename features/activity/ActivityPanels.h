@@ -1,0 +1,21 @@
+#pragma once
+// The window names of the activity hub and what opens each. The list windows are built here; an
+// activity panel not built yet opens nothing and logs "not available". A panel's feature takes its
+// name by putting its registration in place of the awaited one in the table of ActivityPanels.cpp.
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+struct ActivityPanel {
+    std::string_view name;
+    // Registers the name's open and close functions; none: the panel is awaited.
+    void (*install)() = nullptr;
+};
+
+// Every activity window name, in registration order.
+const std::vector<ActivityPanel>& activityPanels();
+// Registers every name of the table with the window manager.
+void registerActivityPanels();
+
+} // namespace kt

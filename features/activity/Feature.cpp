@@ -1,0 +1,70 @@
+#include "features/activity/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/activity/ActivityListWnds.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityTipManager.h"
+#include "features/activity/ActivityServices.h"
+#include "features/campaign/TeamInstanceServices.h"
+#include "features/charging/ChargeManager.h"
+#include "features/city/CityServices.h"
+#include "features/mainui/BoxRewardServices.h"
+#include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
+#include "features/recruiting/NewBarServices.h"
+
+#include <charconv>
+
+namespace kt::features::activity {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<ActivityManager>();
+    setup.manager<ActivityTipManager>();
+    // The red dots other features refresh or read, the store-page favour, the team boxes and the
+    // boss boxes, and the tutorial's pointer at a listed activity.
+    setup.provides([] {
+        auto refresh = [](int32_t type) { activityManager().updateTipVisible(type); };
+        CityHooks::get().activityTipVisible = [](int32_t showType) {
+            return activityManager().getTipVisible(showType);
+        };
+        NewBarHooks::get().activityUpdateTipVisible = refresh;
+        auto& player = PlayerHooks::get();
+        player.updateTipVisible = refresh;
+        player.getGoogleActivityIsOpen = [] { return activityManager().getGoogleActivityIsOpen(); };
+        player.send_socially_google_favor_c2s = [] { activityManager().send_socially_google_favor_c2s(); };
+        auto& team = TeamInstanceHooks::get();
+        team.updateTipVisible = refresh;
+        team.onGroupoutpostBoxUpdate = [](int32_t boxId) { activityManager().onGroupoutpostBoxUpdate(boxId); };
+        auto& boxes = BoxRewardHooks::get();
+        boxes.getBeatBossIsRecved = [](int32_t n) { return activityManager().getBeatBossIsRecved(n); };
+        boxes.getBeatBossIsCanRecved = [](int32_t n) { return activityManager().getBeatBossIsCanRecved(n); };
+        boxes.send_k_g_boss_act_recv_reward_c2s = [](int32_t n) {
+            activityManager().send_k_g_boss_act_recv_reward_c2s(n);
+        };
+        // Charging asks for the activity pages' dots and group purchases; the hub reads the
+        // charge state its rows and dots depend on.
+        auto& charge = ChargeHooks::get();
+        charge.activityUpdateTipVisible = refresh;
+        charge.activityOnRestrictStateChange = [] { activityManager().onRestrictStateChange(); };
+        charge.activityOnCardUpdate = [] { activityManager().onCardUpdate(); };
+        charge.getIsGrouppurchaseCanBuy = [](int32_t id) { return activityManager().getIsGrouppurchaseCanBuy(id); };
+        charge.getGrouppurchaseLeftTime = [](int32_t id) { return activityManager().getGrouppurchaseLeftTime(id); };
+        auto& hub = ActivityHooks::get();
+        hub.getIshaveUngetCard = [] { return chargeManager().getIshaveUngetCard(); };
+        hub.getRestrictGiftState = [] { return chargeManager().getRestrictGiftState(); };
+        hub.getIsInDoubleVipExpAct = [] { return chargeManager().getIsInDoubleVipExpAct(); };
+        hub.getIsInChargeSendGoldAct = [] { return chargeManager().getIsInChargeSendGoldAct(); };
+        hub.getIsHaveUnCharged = [] { return chargeManager().getIsHaveUnCharged(); };
+        static engine::Connection pointer;
+        pointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY, [](const std::string& p) -> engine::GameObject* {
+            int32_t id = 0;
+            if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
+                return nullptr;
+            }
+            auto& wnd = activityManager().m_wonderfulwnd;
+            return wnd ? wnd->getWidgetByIndex(id) : nullptr;
+        });
+    });
+}
+
+} // namespace kt::features::activity

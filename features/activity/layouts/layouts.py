@@ -1,0 +1,56 @@
+"""The activity hub's list windows under content/Prefabs/UI/Activity/: the wonderful and the charge
+lists with their shared row, and the daily list with its row inside. Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def go_button(name, pos):
+    return node(name, pos, tap(120, 50, "btn_yellow"), [lb("btnLb"), node("tipSp", (50, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)])
+
+
+def scroll(name, clip):
+    return node(name, None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def list_wnd(name):
+    return node(name, None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        scroll("tagwg", (420, 520)),
+    ])
+
+
+def activity_cell():
+    return node("ActivityCell", None, [widget(420, 108)], [
+        node("tagSp", (-150, 0), [sprite("", 80, 80)]),
+        lb("tagLb", (-20, 0), 22),
+        go_button("chooseBtn", (140, 0)),
+    ])
+
+
+def daily_wnd():
+    return node("DailyActivityWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        scroll("contentwg", (700, 520)),
+        node("activityCell", None, [widget(700, 109)], [
+            node("typeSp", (-280, 0), [sprite("", 80, 80)]),
+            lb("titleLb", (-100, 0), 22),
+            go_button("detailBtn", (260, 0)),
+        ], active=False),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Activity/ActivityWanderFulWnd": list_wnd("ActivityWanderFulWnd"),
+        "Activity/ActivityChargeWnd": list_wnd("ActivityChargeWnd"),
+        "Activity/ActivityCell": activity_cell(),
+        "Activity/DailyActivity/DailyActivityWnd": daily_wnd(),
+    }

@@ -1,0 +1,451 @@
+// The activity manager: every activity message reaches its one handler, the listing rules and the
+// display order, the choice of a row (seen marks, the reminder check, the window opened), the
+// red-dot rules with their tip-update table, the list windows on their shipped layouts, and the
+// links out of the game.
+#include "features/activity/ActivityListWnds.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/activity/ActivityServices.h"
+#include "features/activity/ActivityTipManager.h"
+
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "defs/MainUIDefine.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/player/TipSources.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "net/NetMsgDispatch.h"
+#include "ui/grid/QVGridList.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace kt {
+namespace {
+
+using T = ActivityDefine::ActivityType;
+
+constexpr const char* ACTIVITY_ROWS = R"({"activity_proto": {
+  "3":  {"name": "Food", "icon": "i3", "show_type": 3, "order": 2},
+  "4":  {"name": "Cards", "icon": "i4", "show_type": 2, "order": 4},
+  "8":  {"name": "Restricted", "icon": "i8", "show_type": 1, "order": 9},
+  "11": {"name": "Fund", "icon": "i11", "show_type": 2, "order": 1},
+  "13": {"name": "AccCharge", "icon": "i13", "show_type": 1, "order": 3},
+  "14": {"name": "Fans", "icon": "i14", "show_type": 3, "order": 1},
+  "15": {"name": "Quests", "icon": "i15", "show_type": 1, "order": 1},
+  "22": {"name": "Money", "icon": "i22", "show_type": 1, "order": 5},
+  "30": {"name": "Cross", "icon": "i30", "show_type": 1, "order": 0},
+  "31": {"name": "Egg", "icon": "i31", "show_type": 1, "order": 0},
+  "33": {"name": "Login", "icon": "i33", "show_type": 1, "order": 3},
+  "36": {"name": "NewFunc", "icon": "i36", "show_type": 3, "order": 3}},
+ "growth_fund_proto": {"10": {}, "20": {}}})";
+
+// The panel names the hub does not build itself, and the other features' windows it opens.
+std::vector<std::string> awaitedNames() {
+    std::vector<std::string> out;
+    for (const auto& p : activityPanels()) {
+        if (!p.install) {
+            out.emplace_back(p.name);
+        }
+    }
+    for (const char* n : {"MonthActivityWnd", "NewLimitChargeWnd", "LimitPacketWnd", "Notice"}) {
+        out.emplace_back(n);
+    }
+    return out;
+}
+
+class ActivityManagerTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ActivityHooks::reset();
+        tables.feed(ACTIVITY_ROWS);
+        for (const auto& n : awaitedNames()) {
+            registerWnd(n);
+        }
+        Global::install<ActivityManager>();
+        Global::install<ActivityTipManager>();
+        engine::Console::setCapture(true);
+    }
+    void TearDown() override {
+        ActivityHooks::reset();
+        PlayerTest::TearDown();
+    }
+    ActivityManager& mgr() { return *Global::activityMgr; }
+    void openList(std::vector<int32_t> ids, std::vector<qz_net::event_rmder> rmders = {}) {
+        qz_net::event_reminder_init_s2c m;
+        m.open_activity_ids = std::move(ids);
+        m.rmder_list = std::move(rmders);
+        receive(m);
+    }
+    std::vector<int32_t> listed(int32_t showType) {
+        std::vector<int32_t> out;
+        for (const auto* row : mgr().getSortActivity(showType)) {
+            out.push_back(std::stoi(row->id.str()));
+        }
+        return out;
+    }
+    void runFrames(int n = 5) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+    // The log reaches the console (where the test reads it) on an editor platform only.
+    static void logToConsole() { engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor); }
+    // Requests the manager tried to send; the test has no transport, so each is logged as not sent.
+    static size_t requestsSent(std::string_view name) {
+        size_t n = 0;
+        for (const auto& e : engine::Console::captured()) {
+            n += e.text.find(std::string(name) + " is not sent") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    size_t opens(const std::string& name) { return openArgs.count(name) ? openArgs[name].size() : 0; }
+};
+
+TEST_F(ActivityManagerTest, EveryActivityMessageReachesExactlyOneHandler) {
+    auto* d = QZNetLib::NetMsgDispatch::Instance().get();
+    std::set<uint32_t> ids;
+#define KT_ACTIVITY_ID(msg, handler) ids.insert(qz_net::msg::MSG_ID);
+    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_ID)
+#undef KT_ACTIVITY_ID
+    EXPECT_EQ(ids.size(), 88u) << "every registered id is distinct";
+    for (uint32_t id : {1651u, 1652u, 1654u}) {
+        ids.insert(id);
+    }
+    for (uint32_t id : ids) {
+        EXPECT_EQ(d->handlerCount(id), 1u) << "message " << id;
+    }
+    // Each handler is the one of its own message: a stored value of each kind arrives.
+    qz_net::acc_quest_init_s2c quests;
+    quests.activity_tag = 1;
+    quests.star_4_count = 6;
+    receive(quests);
+    qz_net::acc_charge_horse_acc_day_vip_exp_s2c exp;
+    exp.day_vip_exp = 40;
+    receive(exp);
+    qz_net::login_gift_recv_tag_update_s2c login;
+    login.recv_tag = 1;
+    receive(login);
+    EXPECT_TRUE(mgr().getIsInAccTaskActivity());
+    EXPECT_EQ(mgr().getAccTaskFinishNum(4), 6);
+    EXPECT_EQ(mgr().getAccChargeHorseDayVipExp(), 40);
+    EXPECT_TRUE(mgr().getLoginGiftIsHadGet());
+}
+
+TEST_F(ActivityManagerTest, DownloadGiftFlagFollowsTheOptions) {
+    EXPECT_TRUE(mgr().IsGotDownLoadGift()) << "unknown until the options arrive: the button stays hidden";
+    const std::string button = MainUITipKeys::button(MainUIDefine::WIFIDOWN);
+    EXPECT_FALSE(TipSources::getTipVisible(button));
+    qz_net::init_option_s2c init;
+    init.kv.emplace_back(105u, qz_net::KvValue(false));
+    receive(init);
+    EXPECT_FALSE(mgr().IsGotDownLoadGift());
+    EXPECT_TRUE(TipSources::getTipVisible(button));
+    qz_net::set_option_return_s2c failed;
+    failed.errcode = 3;
+    receive(failed);
+    EXPECT_FALSE(mgr().IsGotDownLoadGift()) << "a refused option change takes nothing";
+    receive(qz_net::set_option_return_s2c{});
+    EXPECT_TRUE(mgr().IsGotDownLoadGift());
+}
+
+TEST_F(ActivityManagerTest, ListingRulesAndOrder) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int32_t showType;
+        std::vector<int32_t> expected;
+    };
+    auto quests = [this](uint8_t tag) {
+        qz_net::acc_quest_init_s2c m;
+        m.activity_tag = tag;
+        receive(m);
+    };
+    const Case cases[] = {
+        {"nothing open before the reminders arrive", [] {}, -1, {}},
+        {"open but not running: the quests are hidden; the restricted gift needs no run",
+         [&] {
+             openList({8, 15, 13, 30, 31});
+         },
+         1,
+         {8}},
+        {"running quests come first by order; cross-server and egg never listed", [&] { quests(1); }, 1, {15, 8}},
+        {"a running activity that the server does not list stays out", [&] { openList({8}); }, 1, {8}},
+        {"the fund is listed while a level is left; cards without BluePay",
+         [&] {
+             openList({4, 11, 8, 15});
+         },
+         2,
+         {11, 4}},
+        {"BluePay payments hide the cards and the fund",
+         [&] { ActivityHooks::get().bluePayIsSupport = [] { return true; }; },
+         2,
+         {}},
+        {"every level taken hides the fund",
+         [&] {
+             ActivityHooks::get().bluePayIsSupport = [] { return false; };
+             qz_net::growth_fund_init_s2c g;
+             g.tag = 1;
+             g.recved_list = {10, 20};
+             receive(g);
+         },
+         2,
+         {4}},
+        {"the owner's answer lists the gold-to-money activity",
+         [&] {
+             openList({22, 15, 13, 33});
+             ActivityHooks::get().getIsInGTMAct = [] { return true; };
+             qz_net::login_gift_init_s2c l;
+             l.act_tag = 1;
+             receive(l);
+         },
+         1,
+         {15, 33, 22}},
+        {"every show type at once, in order",
+         [&] {
+             openList({3, 36, 15, 4});
+         },
+         -1,
+         {15, 3, 36, 4}},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        EXPECT_EQ(listed(c.showType), c.expected) << c.what;
+    }
+    openList({});
+    EXPECT_EQ(mgr().getFirstTag(), 0) << "no open activity";
+    openList({36, 3});
+    EXPECT_EQ(mgr().getFirstTag(), 3) << "the row of the smallest order";
+}
+
+TEST_F(ActivityManagerTest, ChoosingARowMarksItSeenAndOpensItsWindow) {
+    struct Case {
+        T tag;
+        const char* window; // none: nothing opens
+        bool ActivityData::*seen;
+    };
+    const Case cases[] = {
+        {T::FOOD, "ActivityFoodShopWnd", nullptr},
+        {T::HEROSELL, "MonthActivityWnd", nullptr},
+        {T::ACCCHARGE, "ActivityAccChargeWnd", &ActivityData::p_isacc_charge_Check},
+        {T::BUY_MONEY, "ActivityBuyMoneyCritWnd", &ActivityData::p_buymoney_Check},
+        {T::VIPEXP_DOUBLE, "ActivityDoubleVIPExpWnd", &ActivityData::p_vipexpdouble_Check},
+        {T::ACCCOST, "ActivityAccCostGoldWnd", &ActivityData::p_acccost_Check},
+        {T::SCORE_TABLE, "ActivityScoreTableWnd", &ActivityData::p_scoretable_Check},
+        {T::LIMIT_PACKET, "LimitPacketWnd", nullptr},
+        {T::LEVELGIFT, nullptr, nullptr},
+        {T::FACEPAGE, nullptr, nullptr},
+        {T::GOLD_EGG, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto before = openArgs;
+        mgr().onChooseTag(static_cast<int32_t>(c.tag));
+        runFrames();
+        if (c.seen) {
+            EXPECT_TRUE(mgr().data().*c.seen) << static_cast<int32_t>(c.tag);
+        }
+        if (c.window) {
+            EXPECT_EQ(opens(c.window), 1u) << c.window;
+        } else {
+            EXPECT_EQ(openArgs.size(), before.size()) << "nothing opens for " << static_cast<int32_t>(c.tag);
+        }
+    }
+    // The seen mark turns the offer's dot off for good.
+    ActivityHooks::get().getIsInGTMAct = [] { return true; };
+    EXPECT_FALSE(mgr().getTipsVisibleByType(static_cast<int32_t>(T::BUY_MONEY)));
+}
+
+TEST_F(ActivityManagerTest, TheRestrictedGiftRowOnlyChecksAWaitingReminder) {
+    logToConsole();
+    openList({8});
+    mgr().onChooseTag(static_cast<int32_t>(T::REETRICTGIFT));
+    EXPECT_EQ(requestsSent("event_reminder_check_c2s"), 0u) << "without a waiting reminder nothing at all happens";
+    qz_net::event_rmder waiting;
+    waiting.type = 9;
+    waiting.state = 1;
+    openList({8}, {waiting});
+    mgr().onChooseTag(static_cast<int32_t>(T::REETRICTGIFT));
+    EXPECT_EQ(requestsSent("event_reminder_check_c2s"), 1u) << "with one only the check is sent";
+    EXPECT_TRUE(openArgs.empty());
+    engine::Application::reset();
+}
+
+TEST_F(ActivityManagerTest, RemindersReplaceWholeListsAndUpdateOnlyKnownTypes) {
+    ActivityTipManager& tips = *Global::activityTipMgr;
+    auto rmder = [](int32_t type, uint8_t state) {
+        qz_net::event_rmder r;
+        r.type = type;
+        r.state = state;
+        return r;
+    };
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "before the first list";
+    openList({15, 8}, {rmder(4, 1)});
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "a list without type 9";
+    qz_net::event_reminder_update_s2c one;
+    one.rmder = rmder(9, 1);
+    receive(one);
+    EXPECT_FALSE(tips.getIsHaveTip(9)) << "an update of a type the list did not hold adds nothing";
+    one.rmder = rmder(4, 0);
+    receive(one);
+    EXPECT_FALSE(tips.getIsHaveTip(4));
+
+    qz_net::event_reminder_update_list_s2c list;
+    list.rmder_list = {rmder(9, 1)};
+    list.open_activity_ids = {8};
+    receive(list);
+    EXPECT_TRUE(tips.getIsHaveTip(9));
+    EXPECT_FALSE(tips.getIsHaveTip(4)) << "the list replaces the whole map";
+    EXPECT_TRUE(tips.getActivityIsOpen(8));
+    EXPECT_FALSE(tips.getActivityIsOpen(15)) << "an id left out of the list is no longer open";
+    EXPECT_EQ(listed(1), std::vector<int32_t>{8});
+}
+
+TEST_F(ActivityManagerTest, TipsTypeByUpdateType) {
+    const std::pair<int32_t, int32_t> cases[] = {
+        {1, 1},   {2, 3},   {3, 4},   {4, 5},   {5, 6},   {6, 8},   {7, 8},   {8, 10},
+        {9, 11},  {13, 13}, {20, 20}, {29, 29}, {32, 32}, {33, 33}, {38, 38}, {39, 39},
+        {-1, 21}, {10, 21}, {12, 21}, {30, 21}, {34, 21}, {37, 21}, {40, 21}, {0, 21},
+    };
+    for (auto [update, type] : cases) {
+        EXPECT_EQ(ActivityManager::getTipsTypeByUpdateType(update), type) << update;
+    }
+}
+
+TEST_F(ActivityManagerTest, RedDotRulesByShowTypeAndOpenList) {
+    ActivityHooks::get().getVipCanGetExp = [] { return 5; };
+    EXPECT_TRUE(mgr().getTipsVisibleByType(static_cast<int32_t>(T::VIPEXP)))
+        << "a list row shows waiting experience without the open-list test";
+    EXPECT_FALSE(mgr().getTipVisible(-1)) << "the main screen's dot needs the activity listed open";
+
+    // The accumulated charge (show type 1): its offer dot until chosen, then its 3-day reward.
+    qz_net::acc_charge_init_s2c charge;
+    charge.activity_tag = 1;
+    charge.acc_charge_days = 1;
+    receive(charge);
+    EXPECT_TRUE(mgr().getTipVisible(1));
+    EXPECT_FALSE(mgr().getTipVisible(2)) << "a show-type-1 dot does not light the charge list";
+    EXPECT_TRUE(TipSources::getTipVisible(MainUITipKeys::ACTIVITY_CITY));
+    EXPECT_FALSE(TipSources::getTipVisible(MainUIDefine::ACTIVITY));
+    mgr().setAccChargeCheck();
+    EXPECT_FALSE(mgr().getTipVisible(1));
+    qz_net::acc_charge_acc_days_update_s2c days;
+    days.acc_charge_days = 3;
+    receive(days);
+    EXPECT_TRUE(mgr().getTipVisible(1)) << "3 days charged, the 3-day reward untaken";
+
+    // A type without an activity_proto row takes part only in the dot of every show type.
+    mgr().data() = ActivityData{};
+    qz_net::dice_rmder_tag_update_s2c dice;
+    dice.rmder_tag = 1;
+    receive(dice);
+    EXPECT_TRUE(mgr().getTipVisible(-1));
+    EXPECT_FALSE(mgr().getTipVisible(1));
+    EXPECT_FALSE(mgr().getTipVisible(3));
+}
+
+TEST_F(ActivityManagerTest, ListWindowsOnTheirShippedLayouts) {
+    useShippedLayouts();
+    openList({15, 8, 13, 22, 3, 14, 36});
+    qz_net::acc_quest_init_s2c quests;
+    quests.activity_tag = 1;
+    receive(quests);
+    qz_net::acc_charge_init_s2c charge;
+    charge.activity_tag = 1;
+    receive(charge);
+
+    auto* wnd = dynamic_cast<ActivityWonderfulWnd*>(openWnd("ActivityWanderFulWnd"));
+    ASSERT_TRUE(wnd);
+    runFrames();
+    ASSERT_TRUE(wnd->grid());
+    std::vector<int64_t> rows;
+    for (const auto& d : *wnd->grid()->getDatas()) {
+        rows.push_back(d.as<const ActivityRowVo>()->id);
+    }
+    EXPECT_EQ(rows, (std::vector<int64_t>{15, 13, 8})) << "open and running, by order";
+    EXPECT_TRUE(openArgs.empty()) << "opened with no argument, no activity window opens";
+    auto* accCharge = wnd->grid()->GetCellById(GridDataId(int64_t{13}));
+    ASSERT_TRUE(accCharge);
+    EXPECT_EQ(accCharge->gameObject()->findChild("tagLb")->GetComponent<engine::ui::UILabel>()->text(), "AccCharge");
+    engine::GameObject* dot = accCharge->gameObject()->findChild("chooseBtn/tipSp");
+    EXPECT_TRUE(dot->activeSelf()) << "the offer not yet looked at";
+    EXPECT_EQ(wnd->getWidgetByIndex(13), accCharge->gameObject()->findChild("chooseBtn"));
+    EXPECT_EQ(wnd->getWidgetByIndex(99), nullptr) << "an activity not listed";
+
+    click(accCharge->gameObject()->findChild("chooseBtn"));
+    runFrames();
+    EXPECT_EQ(opens("ActivityAccChargeWnd"), 1u);
+    EXPECT_FALSE(dot->activeSelf()) << "the seen mark refreshes the row at once";
+
+    release(wnd->gameObject()->findChild("closeBtn"));
+    runFrames();
+    EXPECT_FALSE(mgr().m_wonderfulwnd) << "the close drops the manager's reference";
+
+    // The daily list: the fans-page row's dot clears before its window opens.
+    qz_net::fandom_init_s2c fans;
+    fans.activity_tag = 1;
+    receive(fans);
+    auto* daily = dynamic_cast<DailyActivityWnd*>(openWnd("DailyActivityWnd"));
+    ASSERT_TRUE(daily);
+    runFrames();
+    auto* fansRow = daily->grid()->GetCellById(GridDataId(int64_t{14}));
+    ASSERT_TRUE(fansRow);
+    engine::GameObject* fansDot = fansRow->gameObject()->findChild("detailBtn/tipSp");
+    EXPECT_TRUE(fansDot->activeSelf());
+    EXPECT_TRUE(TipSources::getTipVisible(MainUIDefine::GONGGAOTIP));
+    click(fansRow->gameObject()->findChild("detailBtn"));
+    runFrames();
+    EXPECT_FALSE(fansDot->activeSelf());
+    EXPECT_FALSE(TipSources::getTipVisible(MainUIDefine::GONGGAOTIP));
+    EXPECT_EQ(opens("FacePageWnd"), 1u);
+}
+
+TEST_F(ActivityManagerTest, LinksOpenOnlyWebAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://fans.example.com/page", true},
+        {"HTTP://127.0.0.1:18480/fanpage", true},
+        {"http://x", true},
+        {"javascript:alert(1)", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"file:///data/data/app/settings.db", false},
+        {"https:///nohost", false},
+        {"https://", false},
+        {"//example.com/page", false},
+        {"", false},
+    };
+    for (auto [url, ok] : cases) {
+        EXPECT_EQ(ActivityManager::isWebLink(url), ok) << url;
+    }
+    engine::Application::reset();
+    logToConsole();
+    mgr().gotoAppsByWebPath("file:///etc/passwd");
+    runFrames();
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "") << "refused";
+    bool logged = false;
+    for (const auto& e : engine::Console::captured()) {
+        logged = logged || e.text.find("activity link refused") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    mgr().gotoAppsByWebPath("https://fans.example.com/page");
+    runFrames();
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.example.com/page");
+
+    // The fan page from the settings: a non-web setting opens nothing; the upvote is sent anyway.
+    auto& cfg = ConfigFileParser::Instance();
+    cfg.parseWithFileContent("[SETTING]\nCONFIG_OF_FACEBOOK_LINK_URL = intent://fans;\n", "test.ini");
+    engine::Application::reset();
+    logToConsole();
+    mgr().gotoFaceBook();
+    runFrames();
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "");
+    EXPECT_EQ(requestsSent("socially_upvote_c2s"), 1u);
+    cfg.clear();
+    engine::Application::reset();
+}
+
+} // namespace
+} // namespace kt

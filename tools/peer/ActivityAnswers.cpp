@@ -1,0 +1,87 @@
+#include "tools/peer/ActivityAnswers.h"
+
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/PeerDecode.h"
+#include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
+
+#include <memory>
+
+namespace kt::peer {
+
+constinit const PeerFamily ActivityAnswers::family{
+    .name = "activity",
+    .install = [](PeerFamilies& f) { f.make<ActivityAnswers>(f.peer(), &f.world()); },
+};
+
+ActivityAnswers::ActivityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+    using P = std::vector<uint8_t>;
+    peer.onRequest(qz_net::event_reminder_check_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onCheck(p); });
+    if (world) {
+        std::lock_guard lock(world->mu);
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+    }
+}
+
+ActivityAnswers::~ActivityAnswers() {
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        m_peerWorld->setLoginPart(family.name, {});
+    }
+}
+
+void ActivityAnswers::with(const std::function<void(PeerActivityWorld&)>& fn) {
+    std::lock_guard lock(m_mu);
+    fn(m_world);
+}
+
+std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
+    std::lock_guard lock(m_mu);
+    auto reminders = std::make_shared<qz_net::event_reminder_init_s2c>();
+    reminders->rmder_list = m_world.reminders;
+    reminders->open_activity_ids = m_world.openIds;
+    auto quests = std::make_shared<qz_net::acc_quest_init_s2c>();
+    quests->activity_tag = m_world.accQuestTag;
+    quests->left_sec = m_world.accQuestLeftSec;
+    auto charge = std::make_shared<qz_net::acc_charge_init_s2c>();
+    charge->activity_tag = m_world.accChargeTag;
+    charge->acc_charge_days = m_world.accChargeDays;
+    charge->left_sec = m_world.accChargeLeftSec;
+    auto login = std::make_shared<qz_net::login_gift_init_s2c>();
+    login->act_tag = m_world.loginGiftTag;
+    login->left_sec = m_world.loginGiftLeftSec;
+    auto fans = std::make_shared<qz_net::fandom_init_s2c>();
+    fans->activity_tag = m_world.fanPageTag;
+    return {reminders, quests, charge, login, fans};
+}
+
+bool ActivityAnswers::pushOpenList(std::vector<int32_t> ids) {
+    qz_net::event_reminder_update_list_s2c list;
+    {
+        std::lock_guard lock(m_mu);
+        m_world.openIds = std::move(ids);
+        list.rmder_list = m_world.reminders;
+        list.open_activity_ids = m_world.openIds;
+    }
+    return m_peer.push(list);
+}
+
+ActivityAnswers::Replies ActivityAnswers::onCheck(const std::vector<uint8_t>& packet) {
+    qz_net::event_reminder_check_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.checks.push_back(m.type);
+    auto up = std::make_shared<qz_net::event_reminder_update_s2c>();
+    up->rmder.type = m.type;
+    for (auto& r : m_world.reminders) {
+        if (r.type == m.type) {
+            r.state = 0;
+        }
+    }
+    return {up};
+}
+
+} // namespace kt::peer
