@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "features/camp/CampManager.h"
+#include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
@@ -238,6 +239,27 @@ void LeagueWarManager::registerWindows() {
         w.setData(argIs<List>(args, 0) ? std::any_cast<List>(args[0]) : nullptr, layoutAt(objs, 1));
     };
     registerWindow<LeagueWarGatherWnd>(N::GATHER, WindowLayer::Wnd, &LeagueWarManager::m_gatherwnd, std::move(gather));
+    LayoutWindowCalls<LeagueWarCheckTeamWnd> team;
+    team.opened = [layoutAt](LeagueWarCheckTeamWnd& w, const Layouts& objs, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarGatherData>;
+        w.setMyWndname(std::string(N::CHECK_SINGLE_TEAM));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1), layoutAt(objs, 2),
+                  layoutAt(objs, 3));
+    };
+    registerWindow<LeagueWarCheckTeamWnd>(N::CHECK_SINGLE_TEAM, WindowLayer::Wnd, &LeagueWarManager::m_checkteamwnd,
+                                          std::move(team));
+    WindowCalls<LeagueWarBuyTimesWnd> buy;
+    buy.opened = [](LeagueWarBuyTimesWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarBuyTimesWndData>;
+        w.setMyWndname(std::string(N::BUY_TIMES));
+        if (argIs<Data>(args, 0) && std::any_cast<Data>(args[0])) {
+            w.setData(*std::any_cast<Data>(args[0]));
+        } else {
+            LoggerHelper::Error("LeagueWarBuyTimesWnd: opened without a purchase; nothing is shown");
+        }
+    };
+    registerWindow<LeagueWarBuyTimesWnd>(N::BUY_TIMES, WindowLayer::PopWnd, &LeagueWarManager::m_buytimeswnd,
+                                         std::move(buy));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
@@ -313,11 +335,15 @@ void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_w
     tip("LEAGUE_WAR_GATHER_SUCCESS_STR");
 }
 
-void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c&) {
-    notAvailable(N::CHECK_SINGLE_TEAM);
+void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c& msg) {
+    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
-void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c&) {}
+void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onSelfGatherUpdate(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
     tip("LEAGUEWAR_JOINGATHER_SUCCESS_STR");
@@ -337,8 +363,8 @@ void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_
     }
 }
 
-void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c&) {
-    notAvailable(N::CHECK_SINGLE_TEAM);
+void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c& msg) {
+    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_quit_gather_success_s2c(const qz_net::league_war_quit_gather_success_s2c&) {
@@ -428,14 +454,22 @@ void LeagueWarManager::recv_league_war_season_is_be_going_to_end_update_s2c(
     m_data.p_is_season_be_going_to_end = msg.is_going_to_end;
 }
 
-void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c&) {}
+void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onReveiveStraightTimesUpdata(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
     tip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
     hide(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c&) {}
+void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onReveiveSkillRecoverTimesUpdata(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     const qz_net::league_war_buy_skill_recover_success_s2c&) {

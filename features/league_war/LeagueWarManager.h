@@ -25,6 +25,8 @@ class LeagueWarManager;
 class LeagueWarCityWnd;
 class LeagueWarCityRewardRuleWnd;
 class LeagueWarGatherWnd;
+class LeagueWarCheckTeamWnd;
+class LeagueWarBuyTimesWnd;
 
 struct LeagueWarWndNames {
     static constexpr std::string_view CITY = "LeagueWarCityWnd";
@@ -219,6 +221,8 @@ public:
     engine::Ref<LeagueWarCityWnd> m_leaguewarcitywnd;
     engine::Ref<LeagueWarCityRewardRuleWnd> m_rewardrulewnd;
     engine::Ref<LeagueWarGatherWnd> m_gatherwnd;
+    engine::Ref<LeagueWarCheckTeamWnd> m_checkteamwnd;
+    engine::Ref<LeagueWarBuyTimesWnd> m_buytimeswnd;
 
 private:
     void registerWindows();

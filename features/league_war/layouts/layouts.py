@@ -245,10 +245,96 @@ def message_panel():
     ])
 
 
+def buy_row(name, pos):
+    base = name[:-4]
+    return node(name, pos, None, [
+        lb(base + "maxstrLb", (-120, 0)), lb(base + "maxLb", (40, 0)),
+        button(base + "addBtn", "btn_add", 40, 40, (130, 0)),
+    ])
+
+
+def self_buy_node():
+    return node("LeagueSelfBuyNode", None, None, [
+        buy_row("straightsnode", (-200, 20)), buy_row("straighttimesnode", (-200, -20)),
+        buy_row("skillrecovernode", (200, 20)), buy_row("skillrecovertimesnode", (200, -20)),
+    ])
+
+
+def team_member_cell():
+    return node("LeagueTeamMemberCell", None, [widget(136, 202)], [
+        sp("bgsp", "slot_bg", 136, 202),
+        lb("indexLb", (0, 85)),
+        node("rolenode", (0, 20)),
+        sp("possp", "force_tag", 30, 30, (-45, 60)),
+        lb("nameLb", (0, -40), 18),
+        labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -80)),
+    ], active=False)
+
+
+def check_team_wnd():
+    return window("LeagueWarCheckSingleTeamWnd", [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        labelled("explainBtn", "btn_explain", 120, 46, (-480, 280)),
+        node("top", (0, 200), None, [
+            node("titlenode", None, None, [
+                node("singlenode", None, None, [
+                    lb("leaguenameLb", (-200, 0)), lb("memberstrLb", (100, 0)), lb("memberLb", (220, 0)),
+                ]),
+                node("kingnode", (0, 30)),
+                node("teamheadcell", None, None, [
+                    lb("leaguenameLb", (-200, 0), 18), lb("memberstrLb", (100, 0), 18), lb("memberLb", (220, 0), 18),
+                ], active=False),
+            ]),
+            node("buyform", (0, -70)),
+        ]),
+        node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [
+            node("content", None, [widget(10, 10)]),
+            sp("bgsp", "content_bg", 856, 280),
+        ]),
+        node("bottom", (0, -250), None, [
+            node("timenode", (-200, 0), None, [lb("timestrLb"), lb("timeLb", (140, 0))]),
+            node("selfbottom", (250, 0), None, [labelled("startBtn", "btn_start", 160, 50)]),
+        ]),
+    ])
+
+
+def count_row(prefix):
+    return node(prefix + "node", (0, 90 if prefix == "first" else -10), None, [
+        sp(prefix + "tipssp", "tips_bg", 400, 30, (0, 30), [lb(prefix + "tipsLb")]),
+        node("buttonnode", (0, -20), None, [
+            button("reducetenbtn", "btn_reduce_ten", 50, 50, (-170, 0)),
+            button("reduceonebtn", "btn_reduce", 50, 50, (-100, 0)),
+            sp("numbgsp", "num_bg", 100, 40, (0, 0), [lb("numLb")]),
+            button("addonebtn", "btn_add", 50, 50, (100, 0)),
+            button("addtenbtn", "btn_add_ten", 50, 50, (170, 0)),
+        ]),
+    ])
+
+
+def buy_times_wnd():
+    return window("LeagueWarBuyTimesWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closebtn", "btn_close", 64, 64, (260, 200), [sp("iconsp", "close_icon", 40, 40)]),
+        count_row("first"), count_row("second"),
+        node("pricenode", (0, -90), None, [
+            lb("pricestrLb", (-80, 0)), sp("pricesp", "icon_gold", 30, 30, (0, 0)), lb("priceLb", (60, 0)),
+        ]),
+        node("bottom", (0, -170), None, [
+            lb("bottomtipLb", (0, 40), 18),
+            button("buyBtn", "btn_buy", 160, 50, None, [lb("buyBtnLb")]),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
         "LeagueWar/LeagueWarCityRewardRuleWnd": reward_rule_wnd(),
         "LeagueWar/LeagueWarGatherWnd": gather_wnd(),
         "LeagueWar/LeagueMessagePanel": message_panel(),
+        "LeagueWar/LeagueWarCheckSingleTeamWnd": check_team_wnd(),
+        "LeagueWar/LeagueSelfBuyNode": self_buy_node(),
+        "LeagueWar/LeagueTeamMemberCell": team_member_cell(),
+        "LeagueWar/LeagueWarBuyTimesWnd": buy_times_wnd(),
     }
