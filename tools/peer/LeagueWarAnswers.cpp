@@ -9,6 +9,7 @@
 
 #include "protocol/bag_equipment.h"
 #include "protocol/item_use_training.h"
+#include "protocol/player_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,11 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     on(qz_net::league_war_query_gather_list_c2s::MSG_ID, &LeagueWarAnswers::onGatherList);
     on(qz_net::league_war_query_report_c2s::MSG_ID, &LeagueWarAnswers::onReport);
     on(qz_net::league_war_call_league_c2s::MSG_ID, &LeagueWarAnswers::onCall);
+    on(qz_net::league_war_start_battle_c2s::MSG_ID, &LeagueWarAnswers::onStart);
+    peer.onRequest(qz_net::league_war_buy_straight_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, false); });
+    peer.onRequest(qz_net::league_war_buy_skill_recover_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, true); });
     on(qz_net::force_letter_add_board_message_c2s::MSG_ID, &LeagueWarAnswers::onPost);
     peer.onRequest(qz_net::league_war_query_self_gather_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onSelfGatherList(); });
@@ -175,7 +181,10 @@ qz_net::MessagePtr LeagueWarAnswers::selfGather(const PeerGathering& g) const {
     s->force = static_cast<uint8_t>(g.force);
     s->members = g.members;
     s->gather_left_sec = g.gatherLeftSec;
-    s->straights = 3;
+    s->straights = m_world.straights;
+    s->straight_times = m_world.straightTimes;
+    s->skill_recovers = m_world.skillRecovers;
+    s->skill_recover_times = m_world.skillRecoverTimes;
     s->init_roleid = g.initRoleId;
     s->faction = static_cast<uint8_t>(g.faction);
     return s;
@@ -483,6 +492,121 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
     auto added = std::make_shared<qz_net::force_letter_add_board_message_s2c>();
     added->board = b;
     return {added, std::make_shared<qz_net::force_letter_add_board_message_success_s2c>()};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(const P& packet, bool magic) {
+    int32_t gatherid = 0;
+    int64_t first = 0;
+    int64_t second = 0;
+    if (magic) {
+        qz_net::league_war_buy_skill_recover_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        std::lock_guard lock(m_mu);
+        m_world.magicBuys.push_back(m);
+        gatherid = m.gatherid;
+        first = m.skill_recovers;
+        second = m.skill_recover_times;
+    } else {
+        qz_net::league_war_buy_straight_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        std::lock_guard lock(m_mu);
+        m_world.straightBuys.push_back(m);
+        gatherid = m.gatherid;
+        first = m.straights;
+        second = m.straight_times;
+    }
+    std::unique_lock lock(m_mu);
+    if (gatherid == 0 || gatherid != m_world.gatherId) {
+        return error(NOT_IN_GATHER);
+    }
+    if (first < 0 || second < 0 || (first == 0 && second == 0)) {
+        return error(OVER_CAP);
+    }
+    int32_t& counter = magic ? m_world.skillRecovers : m_world.straights;
+    int32_t& reserve = magic ? m_world.skillRecoverTimes : m_world.straightTimes;
+    const int32_t cap = magic ? m_world.maxSkillRecovers : m_world.maxStraights;
+    const int64_t actionNeed = second * m_world.actionCost;
+    const int64_t energyNeed = magic ? second * m_world.energyCost : 0;
+    if (counter + first > cap || actionNeed > m_world.action || energyNeed > m_world.energy) {
+        return error(OVER_CAP);
+    }
+    const int64_t price = first * m_world.prices[magic ? 2 : 0] + second * m_world.prices[magic ? 3 : 1];
+    counter += static_cast<int32_t>(first);
+    reserve += static_cast<int32_t>(second);
+    m_world.action -= static_cast<int32_t>(actionNeed);
+    m_world.energy -= static_cast<int32_t>(energyNeed);
+    const int32_t newCounter = counter;
+    const int32_t newReserve = reserve;
+    const int32_t action = m_world.action;
+    const int32_t energy = m_world.energy;
+    lock.unlock();
+    // The gold is the league answers' (the shops and donations charge the same purse).
+    bool paid = false;
+    int32_t gold = 0;
+    if (m_leagues) {
+        m_leagues->with([&](PeerLeagueWorld& w) {
+            if (w.gold >= price) {
+                w.gold -= static_cast<int32_t>(price);
+                paid = true;
+            }
+            gold = w.gold;
+        });
+    }
+    if (!paid) {
+        lock.lock();
+        counter -= static_cast<int32_t>(first);
+        reserve -= static_cast<int32_t>(second);
+        m_world.action += static_cast<int32_t>(actionNeed);
+        m_world.energy += static_cast<int32_t>(energyNeed);
+        return error(NO_GOLD);
+    }
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs = {qz_net::kvobject(3005, qz_net::KvValue(int32_t{gold})),
+                    qz_net::kvobject(3031, qz_net::KvValue(int32_t{action})),
+                    qz_net::kvobject(3033, qz_net::KvValue(int32_t{energy}))};
+    if (magic) {
+        return {attrs, std::make_shared<qz_net::league_war_update_skill_recover_s2c>(newCounter, newReserve),
+                std::make_shared<qz_net::league_war_buy_skill_recover_success_s2c>()};
+    }
+    return {attrs, std::make_shared<qz_net::league_war_update_straight_s2c>(newCounter, newReserve),
+            std::make_shared<qz_net::league_war_buy_straight_success_s2c>()};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
+    qz_net::league_war_start_battle_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.starts.push_back(m.gatherid);
+    PeerGathering* g = gathering(m.gatherid);
+    const PeerWarCity* c = g ? city(g->city) : nullptr;
+    if (!g || !c || c->type != SMALL || g->initRoleId != m_role.roleid || g->faction != 1) {
+        return error(CANNOT_START);
+    }
+    const int32_t at = g->city;
+    m_world.gatherings.erase(std::find_if(m_world.gatherings.begin(), m_world.gatherings.end(),
+                                          [&](const PeerGathering& x) { return x.gatherId == m.gatherid; }));
+    if (PeerWarCity* wc = city(at)) {
+        wc->gatherId = 0;
+        wc->state = UNGATHER;
+    }
+    Replies out;
+    if (m_world.gatherId == m.gatherid) {
+        m_world.gatherId = 0;
+        m_world.gatherCity = 0;
+        out.push_back(std::make_shared<qz_net::league_war_update_gatherid_s2c>(0));
+    }
+    out.push_back(std::make_shared<qz_net::league_war_battle_start_s2c>(at));
+    return out;
 }
 
 } // namespace kt::peer

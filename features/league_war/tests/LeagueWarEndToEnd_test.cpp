@@ -3,10 +3,13 @@
 // id and the city's new state before its success), sees the gathering in the city's sign-up tab,
 // calls the camp, then opens the gathering window from the main screen, whose board tab shows the
 // camp's letter board, posts on it and sees the post come back. A camp member of another league
-// takes a slot of a gathering at a small city and is refused one at a big city.
+// takes a slot of a gathering at a small city and is refused one at a big city. A leader's own
+// gathering opens in detail, buys a win streak with gold and starts the battle early.
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "features/items/ItemManager.h"
+#include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
@@ -33,12 +36,15 @@ class LeagueWarEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel"}) {
+        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel",
+                              "LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode",
+                              "LeagueTeamMemberCell"}) {
             assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
         }
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
@@ -46,7 +52,8 @@ protected:
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
                                            "conquer_rewards": [[5001, 2]], "daily_rewards": [120]},
                                      "2": {"explain": "TYPE_BIG", "gathertime": 900, "maxlimit": 20}},
-          "league_war_common_proto": {"3": {"values": [5001]}},
+          "league_war_common_proto": {"3": {"values": [5001]}, "14": {"values": [20]}, "18": {"values": [100]},
+                                      "23": {"values": [3]}},
           "force_common_proto": {"8": {"values": [25]}},
           "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "authority": [1, 2, 3, 4, 5], "order": 1},
                               "3": {"name_key": "FORCE_POS_3", "authority": [4, 5], "order": 3},
@@ -281,6 +288,57 @@ TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndThe
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(std::any_cast<int>(args[0]), 0);
     EXPECT_EQ(std::any_cast<int>(args[1]), 4);
+}
+
+TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_gather_c2s(101);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_checkteamwnd && mgr.m_checkteamwnd->getIsReady(); })) << trace();
+    LeagueWarCheckTeamWnd& team = *mgr.m_checkteamwnd;
+    ASSERT_TRUE(team.data()->p_isself);
+    ASSERT_TRUE(team.buyNode() && team.buyNode()->getIsReady());
+    EXPECT_EQ(team.ownSlot(), 1) << "the starter holds the first slot";
+    engine::GameObject* node = team.buyNode()->gameObject();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "COMMON_FENSHUWITHKUOHAO_STR(3,20)");
+
+    // One unit of the win streak for its gold; the new counter comes back to the node.
+    tap(node->findChild("straightsnode/straightsaddBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_buytimeswnd && mgr.m_buytimeswnd->getIsReady(); })) << trace();
+    engine::GameObject* buy = mgr.m_buytimeswnd->gameObject();
+    tap(buy->findChild("firstnode/buttonnode/addonebtn"));
+    tap(buy->findChild("firstnode/buttonnode/addonebtn"));
+    EXPECT_EQ(mgr.m_buytimeswnd->firstCount(), 1) << "the player's gold pays for one";
+    tap(buy->findChild("bottom/buyBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR") && !mgr.m_buytimeswnd; }))
+        << trace();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "COMMON_FENSHUWITHKUOHAO_STR(4,20)");
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        ASSERT_EQ(w.straightBuys.size(), 1u);
+        EXPECT_EQ(w.straightBuys[0].straights, 1) << "the units added, not the new total";
+        EXPECT_EQ(w.straights, 4);
+    });
+
+    // The early start, confirmed, starts the battle: the window goes and the battle's dialog shows.
+    ASSERT_TRUE(team.gameObject()->findChild("bottom/selfbottom/startBtn")->activeInHierarchy());
+    tap(team.gameObject()->findChild("bottom/selfbottom/startBtn"));
+    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(runUntil([&] { return (box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())) != nullptr; }));
+    ASSERT_TRUE(box->data() && box->data()->btnLeftFunc);
+    EXPECT_EQ(box->data()->info, "LEAGUEWAR_FORCESTART_TIP_STR");
+    auto confirm = box->data()->btnLeftFunc;
+    popWindowManager().hide("common_dialog", {}); // as its button does before the call
+    runUntil([&] { return dialogManager().commonDialog() == nullptr; });
+    confirm({});
+    ASSERT_TRUE(runUntil([&] {
+        auto* b = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+    })) << trace();
+    EXPECT_FALSE(mgr.getIsHaveGather());
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.gatherings.empty()); });
 }
 
 } // namespace
