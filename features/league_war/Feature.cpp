@@ -11,6 +11,8 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemVo.h"
 #include "features/league/LeagueServices.h"
+#include "defs/UIDefine.h"
+#include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/mainui/MainUIServices.h"
@@ -93,6 +95,13 @@ void registerFeature(FeatureSetup& setup) {
         ItemPopupHooks::get().getMaxActionOrEnergyCanUsedNums = [](const ItemVo& item) { return usableSupplies(item); };
         ItemHooks::get().getIsInLeagueWarKingScene = [] { return LeagueWarManager::getIsInKingScene(); };
         auto& main = MainUIHooks::get();
+        // The camp map's touch area is the war's; every other mode keeps the handler before.
+        main.addTouch = [before = main.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+            if (mode == UIDefine::UITYPE_MAINUI_CAMP) {
+                return touchArea.GetOrAddComponent<CampTouch>();
+            }
+            return before ? before(mode, touchArea) : nullptr;
+        };
         main.send_force_letter_check_c2s = [] { leagueWarMsgManager().send_force_letter_check_c2s(); };
         main.send_league_war_query_self_gather_list_c2s = [] {
             leagueWarManager().send_league_war_query_self_gather_list_c2s();

@@ -11,7 +11,12 @@
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
+#include "features/league_war/CampTouch.h"
+#include "engine/Camera.h"
+#include "world/camera/CameraManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/league.h"
@@ -296,13 +301,14 @@ void LeagueWarManager::recv_league_war_gathercity_update_s2c(const qz_net::leagu
     m_data.p_gathercity = msg.gathercity;
 }
 
-// The city heads of the war map re-read the gathered list when they are drawn.
 void LeagueWarManager::recv_league_war_add_applied_city_s2c(const qz_net::league_war_add_applied_city_s2c& msg) {
     m_data.addGatherCity(msg.city);
+    updateLeagueWarCityHead(msg.city);
 }
 
 void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::league_war_delete_applied_city_s2c& msg) {
     m_data.deleteGatherCity(msg.city);
+    updateLeagueWarCityHead(msg.city);
 }
 
 void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
@@ -312,6 +318,9 @@ void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c&
 
 void LeagueWarManager::recv_league_war_refresh_map_s2c(const qz_net::league_war_refresh_map_s2c& msg) {
     m_data.refreshWarCitys(msg);
+    for (const auto& city : m_data.p_warcityDatas) {
+        updateLeagueWarCityHead(city.p_city);
+    }
 }
 
 void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war_city_details_s2c& msg) {
@@ -636,7 +645,7 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
     auto self = engine::weakSelf(this);
     sceneManager().showScene(
         LEAGUE_WAR_SCENE_ID,
-        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) {
+        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) mutable {
             if (!self || !LeagueWarManager::hasInstance()) {
                 return;
             }
@@ -650,10 +659,16 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
             }
             leagueWarManager().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
         },
-        nullptr);
+        // The bar stops short of full until the map is shown.
+        [](int32_t percent) {
+            if (Global::loadingMgr) {
+                loadingManager().setPercent(static_cast<int32_t>(percent * 0.99));
+            }
+        });
 }
 
 void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
+    cerateAllHead();
     if (focuscityId == -1) {
         setFocusToPointId(getSelfForceBigCity(), false);
     } else {
@@ -706,22 +721,185 @@ void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
     JoinCampScene(m_lastcityId, std::move(endcall), false);
 }
 
+void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::function<void()> endcall) {
+    if (getIsInKingScene()) {
+        return;
+    }
+    if (!Global::sceneMgr) {
+        LoggerHelper::Error("league war: no scene manager; the king scene is not entered");
+        return;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().hideAll();
+    }
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{KING_SCENE_ID});
+    }
+    auto god = std::make_shared<const qz_net::mainland_god_s2c>(gg);
+    sceneManager().showScene(
+        KING_SCENE_ID,
+        [god, endcall = std::move(endcall)](bool loaded) {
+            if (!LeagueWarManager::hasInstance()) {
+                return;
+            }
+            auto done = [god, endcall] {
+                if (endcall) {
+                    endcall();
+                }
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                }
+                if (Global::worldMgr) {
+                    Global::worldMgr->callSceneChangedFunc();
+                }
+                open(N::KING_UI, Args{god});
+            };
+            if (!loaded) {
+                LoggerHelper::ErrorF("league war: scene {} did not load; the king scene is not shown", KING_SCENE_ID);
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                }
+                return;
+            }
+            if (Global::uiCenterMgr) {
+                Global::uiCenterMgr->changeMainUI(7, done);
+            } else {
+                done();
+            }
+        },
+        nullptr);
+}
+
 void LeagueWarManager::leaveCampScene(bool backToCity) {
-    m_focusCityId = 0;
+    if (Global::headMgr) {
+        headManager().disposeAll();
+    }
+    m_focusCityId = -1;
     m_data.onLeaveCampScene();
-    // The way back to the main city is the world's; the war only forgets where it was.
     if (backToCity) {
         m_lastcityId = -1;
+        if (Global::worldMgr) {
+            Global::worldMgr->backToMainCity(true);
+        }
     }
 }
 
-// The map's camera follows the focused city once the map's touch handling exists; the focus is
-// kept for it.
-void LeagueWarManager::setFocusToPointId(int32_t cityId, bool) {
+namespace {
+
+LeagueWarCityHeadData headData(const LeagueWarCityVo& city) {
+    return LeagueWarCityHeadData{city.p_city, city.getIsSelfForce(), city.p_own_league_flag, city.p_force};
+}
+
+engine::GameObject* cityObject(int32_t cityId) {
+    engine::GameObject* root = Global::sceneMgr ? sceneManager().prefabRoot() : nullptr;
+    return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId))
+                : nullptr;
+}
+
+template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& head : headManager().getAllhead()) {
+        auto city = std::dynamic_pointer_cast<LeagueWarCityHead>(head);
+        if (city && city->getCityId() == cityId) {
+            fn(*city);
+            return;
+        }
+    }
+}
+
+// Where a ray meets the ground plane (normal up through `origin`); a ray along the ground stays
+// at its start.
+engine::Vector3 onGround(engine::Vector3 from, engine::Vector3 dir, engine::Vector3 origin) {
+    const float denom = dir.y;
+    const float enter = std::fabs(denom) < 1e-6f ? 0.0f : (origin.y - from.y) / denom;
+    return {from.x + dir.x * enter, from.y + dir.y * enter, from.z + dir.z * enter};
+}
+
+} // namespace
+
+void LeagueWarManager::cerateAllHead() {
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& city : m_data.p_warcityDatas) {
+        if (engine::GameObject* go = cityObject(city.p_city)) {
+            headManager().createLeagueWarCityHeader(go, headData(city));
+        }
+    }
+}
+
+void LeagueWarManager::updateLeagueWarCityHead(int32_t cityId) {
+    const LeagueWarCityVo* vo = m_data.getLeagueWarCityVoByCityId(cityId);
+    onCityHead(cityId, [&](LeagueWarCityHead& head) {
+        if (vo) {
+            head.setInfo(headData(*vo));
+        }
+        head.updateInfo();
+    });
+}
+
+void LeagueWarManager::updateCampHeadFocus(int32_t cityId, bool visible) {
+    onCityHead(cityId, [&](LeagueWarCityHead& head) { head.setTargetSp(visible); });
+}
+
+void LeagueWarManager::clearTargetLevelId() {
+    updateCampHeadFocus(m_focusCityId, false);
+    m_focusCityId = -1;
+}
+
+engine::Vector3 LeagueWarManager::focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward,
+                                                 engine::Vector3 target, engine::Vector3 groundOrigin) {
+    const engine::Vector3 centre = onGround(cameraPos, forward, groundOrigin);
+    const engine::Vector3 view{centre.x - cameraPos.x, centre.y - cameraPos.y, centre.z - cameraPos.z};
+    const engine::Vector3 projected = onGround(target, view, groundOrigin);
+    return {cameraPos.x + (projected.x - centre.x), cameraPos.y, cameraPos.z + (projected.z - centre.z)};
+}
+
+void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     if (cityId == 0) {
         return;
     }
+    if (m_focusCityId != cityId && m_focusCityId != -1) {
+        updateCampHeadFocus(m_focusCityId, false);
+        m_focusCityId = -1;
+    }
     m_focusCityId = cityId;
+    if (mark) {
+        updateCampHeadFocus(cityId, true);
+    }
+    engine::GameObject* city = cityObject(cityId);
+    if (!city) {
+        LoggerHelper::ErrorF(" NOT FOUND pointId {}", cityId);
+        return;
+    }
+    engine::GameObject* bottom = city->findChild("BottomPos");
+    const engine::Vector3 target = (bottom ? bottom : city)->transform()->position();
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    engine::GameObject* root = sceneManager().root();
+    if (!camera || !root) {
+        LoggerHelper::Warning("league war: no world camera or scene root; the camera stays");
+        return;
+    }
+    engine::Transform* t = camera->gameObject()->transform();
+    initCameraPosSafely(t, focusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
+    if (Global::headMgr) {
+        headManager().update();
+    }
+}
+
+void LeagueWarManager::initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos) {
+    if (!cameraT) {
+        return;
+    }
+    auto* touch = Global::uiCenterMgr ? dynamic_cast<CampTouch*>(Global::uiCenterMgr->getCampTouch()) : nullptr;
+    if (!touch) {
+        cameraT->setPosition(pos);
+        return;
+    }
+    touch->stopMove();
+    touch->initCameraPosRestrictly(cameraT, pos);
 }
 
 } // namespace kt
