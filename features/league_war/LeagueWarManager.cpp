@@ -6,6 +6,8 @@
 #include "features/camp/CampManager.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarReportWnd.h"
+#include "battle/flow/BattleManager.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/login/LoadingManager.h"
@@ -265,6 +267,26 @@ void LeagueWarManager::registerWindows() {
     };
     registerWindow<LeagueWarBuyTimesWnd>(N::BUY_TIMES, WindowLayer::PopWnd, &LeagueWarManager::m_buytimeswnd,
                                          std::move(buy));
+    WindowCalls<LeagueWarSelfReportWnd> report;
+    report.opened = [](LeagueWarSelfReportWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarSelfRecordData>;
+        w.setMyWndname(std::string(N::SELF_REPORT));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr);
+    };
+    registerWindow<LeagueWarSelfReportWnd>(N::SELF_REPORT, WindowLayer::Wnd, &LeagueWarManager::m_selfreportwnd,
+                                           std::move(report));
+    WindowCalls<LeagueWarDetailResultWnd> detail;
+    detail.opened = [](LeagueWarDetailResultWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarDetailRecordData>;
+        w.setMyWndname(std::string(N::DETAIL_RESULT));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, argAt<int32_t>(args, 1, 0));
+    };
+    registerWindow<LeagueWarDetailResultWnd>(N::DETAIL_RESULT, WindowLayer::PopWnd,
+                                             &LeagueWarManager::m_detailresultwnd, std::move(detail));
+    WindowCalls<LeagueWarSeasonEndWnd> seasonEnd;
+    seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) { w.setMyWndname(std::string(N::SEASON_END)); };
+    registerWindow<LeagueWarSeasonEndWnd>(N::SEASON_END, WindowLayer::PopWnd, &LeagueWarManager::m_seasonendwnd,
+                                          std::move(seasonEnd));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
@@ -397,13 +419,25 @@ void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_repor
     }
 }
 
-void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c&) {
-    LoggerHelper::Warning("league war: the war's replays are not available; the replay is not shown");
+void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("league war: no battle manager; the replay is not shown");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data, BattleType::LEAGUE_WAR,
+                                             1, ReplayType::SERVER_REPLAY);
 }
 
-void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c&) {
-    notAvailable(N::DETAIL_RESULT);
-    m_lastcheckData.reset();
+void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c& msg) {
+    auto data = std::make_shared<LeagueWarDetailRecordData>();
+    data->initData(msg);
+    if (m_lastcheckData) {
+        const int32_t round = m_lastcheckData->p_round;
+        m_lastcheckData.reset();
+        open(N::DETAIL_RESULT, Args{data, round});
+    } else {
+        open(N::DETAIL_RESULT, Args{data});
+    }
 }
 
 void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
@@ -433,8 +467,10 @@ void LeagueWarManager::onBattleStartDialog(int32_t city) {
     send_league_war_query_report_c2s(city);
 }
 
-void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c&) {
-    notAvailable(N::SELF_REPORT);
+void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c& msg) {
+    auto data = std::make_shared<LeagueWarSelfRecordData>();
+    data->initData(msg);
+    open(N::SELF_REPORT, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
@@ -451,7 +487,7 @@ void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::leag
 }
 
 void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
-    notAvailable(N::SEASON_END);
+    open(N::SEASON_END, {});
 }
 
 void LeagueWarManager::recv_league_war_season_day_update_s2c(const qz_net::league_war_season_day_update_s2c& msg) {

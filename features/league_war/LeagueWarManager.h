@@ -33,6 +33,9 @@ class LeagueWarCityRewardRuleWnd;
 class LeagueWarGatherWnd;
 class LeagueWarCheckTeamWnd;
 class LeagueWarBuyTimesWnd;
+class LeagueWarSelfReportWnd;
+class LeagueWarDetailResultWnd;
+class LeagueWarSeasonEndWnd;
 
 struct LeagueWarWndNames {
     static constexpr std::string_view CITY = "LeagueWarCityWnd";
@@ -243,6 +246,9 @@ public:
     engine::Ref<LeagueWarGatherWnd> m_gatherwnd;
     engine::Ref<LeagueWarCheckTeamWnd> m_checkteamwnd;
     engine::Ref<LeagueWarBuyTimesWnd> m_buytimeswnd;
+    engine::Ref<LeagueWarSelfReportWnd> m_selfreportwnd;
+    engine::Ref<LeagueWarDetailResultWnd> m_detailresultwnd;
+    engine::Ref<LeagueWarSeasonEndWnd> m_seasonendwnd;
 
 private:
     void registerWindows();

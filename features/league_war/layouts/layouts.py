@@ -121,7 +121,7 @@ def city_wnd():
             button("btnClose", "btn_close", 64, 64, (530, 280)),
             node("lefttag", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70)), tab("btn3", (0, -140))]),
             node("panelnode", (60, -20), None, [
-                info_panel(), signup_panel(), node("LeagueLastReportPanel", None, None, None, active=False),
+                info_panel(), signup_panel(), report_panel(),
             ]),
         ]),
     ])
@@ -327,6 +327,86 @@ def buy_times_wnd():
     ])
 
 
+def battle_side(name, x):
+    return node(name, (x, 0), None, [node("flagnode", (0, 30)), lb("nameLb", (0, -10)),
+                                     sp("resultsp", "win_biao", 60, 30, (0, -40))])
+
+
+def report_cell():
+    return node("ReportCell", None, [widget(760, 150)], [
+        lb("titleLb", (0, 55)), battle_side("attacknode", -250), battle_side("defencenode", 100),
+        labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
+    ], active=False)
+
+
+def report_panel():
+    return node("LeagueLastReportPanel", None, None, [
+        lb("emptytipLb", (0, 0)),
+        scroll((800, 440)),
+        node("LeagueReporttitleCell", None, [widget(800, 60)], [
+            node("bgsp", None, [sprite("title_bg", 800, 60), collider(800, 60)], [
+                lb("timeLb", (-200, 0)), sp("rowsp", "arrow", 30, 30, (350, 0)),
+            ]),
+            node("contentnode", (0, -110)),
+        ], active=False),
+        report_cell(),
+    ], active=False)
+
+
+def self_report_wnd():
+    round_row = node("RoundResultCell", None, [widget(600, 140)], [
+        lb("titleLb", (0, 50)), battle_side("attacknode", -200), battle_side("defencenode", 100),
+        labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
+    ], active=False)
+    big = node("ResultBigCell", None, [widget(900, 60)], [
+        node("bgsp", None, [sprite("title_bg", 900, 60), collider(900, 60)], [
+            lb("tagLb", (-380, 0)), sp("newsp", "new_tag", 40, 20, (-320, 15)), sp("resultsp", "win_biao", 60, 30, (-250, 0)),
+            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)),
+        ]),
+        node("contentnode", (0, -100)),
+    ], active=False)
+    return window("LeagueWarSelfReportWnd", [
+        node("toppanel", None, [panel(5)], [
+            lb("titleLb", (0, 280), 28),
+            button("btnClose", "btn_close", 64, 64, (530, 280)),
+            node("lefttag", (-480, 150), None, [
+                tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+            ]),
+        ]),
+        scroll((900, 480)),
+        lb("emptyLb", (0, 0)),
+        big, round_row,
+    ])
+
+
+def detail_result_wnd():
+    def player(name, x):
+        return node(name, (x, 0), None, [lb("levelLb", (-60, 0), 18), lb("nameLb", (20, 0)),
+                                         sp("resultsp", "win_biao", 60, 30, (0, -35))])
+    return window("LeagueWarDetailResultWnd", [
+        lb("titleLb", (0, 230), 28),
+        button("btnClose", "btn_close", 64, 64, (460, 230)),
+        node("contentview", (-460, 170), [panel(2, clip=(920, 340))], [node("content", None, [widget(10, 10)])]),
+        lb("emptyLb", (0, 0)),
+        node("DetailResultCell", None, [widget(494, 127)], [
+            lb("roundLb", (-220, 40)), player("attacknode", -120), player("defencenode", 120),
+            labelled("watchBtn", "btn_watch", 80, 40, (200, -30)),
+        ], active=False),
+    ])
+
+
+def season_end_wnd():
+    return window("LeagueWarSeasonEndWnd", [
+        node("bode", None, None, [
+            sp("titlesp", "title_bg", 300, 50, (0, 150), [lb("titleLb", None, 26)]),
+            button("closeBtn", "btn_close", 64, 64, (260, 150)),
+            lb("tipLb", (0, 20)),
+            labelled("sureBtn", "btn_sure", 160, 50, (0, -120)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -337,4 +417,7 @@ def layouts(ui_root):
         "LeagueWar/LeagueSelfBuyNode": self_buy_node(),
         "LeagueWar/LeagueTeamMemberCell": team_member_cell(),
         "LeagueWar/LeagueWarBuyTimesWnd": buy_times_wnd(),
+        "LeagueWar/LeagueWarSelfReportWnd": self_report_wnd(),
+        "LeagueWar/LeagueWarDetailResultWnd": detail_result_wnd(),
+        "LeagueWar/LeagueWarSeasonEndWnd": season_end_wnd(),
     }
