@@ -7,6 +7,7 @@
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/LeagueWarInviteWnd.h"
 #include "battle/flow/BattleManager.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
@@ -65,11 +66,6 @@ void open(std::string_view name, const Args& args) {
     }
 }
 
-// The windows of the gathering details, purchases, invitations, reports and the season end come
-// later; until then a reply that would open one only changes the data.
-void notAvailable(std::string_view name) {
-    LoggerHelper::WarningF("league war: the window {} is not available; the reply only changes the war's data", name);
-}
 
 // Request fields that travel narrower than the caller's integers: a value that does not fit is
 // refused before sending rather than wrapped into another slot or call.
@@ -287,6 +283,33 @@ void LeagueWarManager::registerWindows() {
     seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) { w.setMyWndname(std::string(N::SEASON_END)); };
     registerWindow<LeagueWarSeasonEndWnd>(N::SEASON_END, WindowLayer::PopWnd, &LeagueWarManager::m_seasonendwnd,
                                           std::move(seasonEnd));
+    LayoutWindowCalls<LeagueWarAttackGatherListWnd> attack;
+    attack.opened = [layoutAt](LeagueWarAttackGatherListWnd& w, const Layouts& objs, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c>;
+        w.setMyWndname(std::string(N::ATTACK_GATHER_LIST));
+        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarAttackGatherListWnd>(N::ATTACK_GATHER_LIST, WindowLayer::Wnd,
+                                                 &LeagueWarManager::m_attackgatherwnd, std::move(attack));
+    LayoutWindowCalls<LeagueWarInviteWnd> invite;
+    invite.opened = [layoutAt](LeagueWarInviteWnd& w, const Layouts& objs, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarInvitedData>;
+        w.setMyWndname(std::string(N::INVITE));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarInviteWnd>(N::INVITE, WindowLayer::Wnd, &LeagueWarManager::m_invitewnd, std::move(invite));
+    LayoutWindowCalls<LeagueWarInviteListWnd> candidates;
+    candidates.opened = [layoutAt](LeagueWarInviteListWnd& w, const Layouts& objs, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::league_war_can_invite_leagues_s2c>;
+        w.setMyWndname(std::string(N::INVITE_LIST));
+        if (argIs<Msg>(args, 0) && std::any_cast<Msg>(args[0])) {
+            w.setData(*std::any_cast<Msg>(args[0]), layoutAt(objs, 1), layoutAt(objs, 2));
+        } else {
+            LoggerHelper::Error("LeagueWarInviteListWnd: opened without candidates; nothing is shown");
+        }
+    };
+    registerWindow<LeagueWarInviteListWnd>(N::INVITE_LIST, WindowLayer::PopWnd, &LeagueWarManager::m_invitelistwnd,
+                                           std::move(candidates));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
@@ -482,8 +505,8 @@ void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league
     }
 }
 
-void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c&) {
-    notAvailable(N::ATTACK_GATHER_LIST);
+void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c& msg) {
+    open(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
@@ -522,17 +545,34 @@ void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     hide(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c&) {
-    notAvailable(N::INVITE);
+void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c& msg) {
+    auto data = std::make_shared<LeagueWarInvitedData>();
+    data->initData(msg);
+    open(N::INVITE, Args{data});
 }
 
-void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c&) {
-    notAvailable(N::INVITE_LIST);
+void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c& msg) {
+    open(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
 }
 
-void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c&) {}
+void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c& msg) {
+    if (m_invitewnd) {
+        m_invitewnd->onAddInviteLeague(msg.league);
+    }
+    if (m_invitelistwnd) {
+        m_invitelistwnd->onAddInviteLeague(msg.league);
+    }
+}
 
-void LeagueWarManager::recv_league_war_delete_invited_league_s2c(const qz_net::league_war_delete_invited_league_s2c&) {}
+void LeagueWarManager::recv_league_war_delete_invited_league_s2c(
+    const qz_net::league_war_delete_invited_league_s2c& msg) {
+    if (m_invitewnd) {
+        m_invitewnd->onDeleteInviteLeague(msg.leagueid);
+    }
+    if (m_invitelistwnd) {
+        m_invitelistwnd->onDeleteInviteLeague(msg.leagueid);
+    }
+}
 
 void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
     const qz_net::league_war_invite_league_to_help_success_s2c&) {

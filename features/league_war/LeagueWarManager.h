@@ -36,6 +36,9 @@ class LeagueWarBuyTimesWnd;
 class LeagueWarSelfReportWnd;
 class LeagueWarDetailResultWnd;
 class LeagueWarSeasonEndWnd;
+class LeagueWarAttackGatherListWnd;
+class LeagueWarInviteWnd;
+class LeagueWarInviteListWnd;
 
 struct LeagueWarWndNames {
     static constexpr std::string_view CITY = "LeagueWarCityWnd";
@@ -249,6 +252,9 @@ public:
     engine::Ref<LeagueWarSelfReportWnd> m_selfreportwnd;
     engine::Ref<LeagueWarDetailResultWnd> m_detailresultwnd;
     engine::Ref<LeagueWarSeasonEndWnd> m_seasonendwnd;
+    engine::Ref<LeagueWarAttackGatherListWnd> m_attackgatherwnd;
+    engine::Ref<LeagueWarInviteWnd> m_invitewnd;
+    engine::Ref<LeagueWarInviteListWnd> m_invitelistwnd;
 
 private:
     void registerWindows();

@@ -407,6 +407,52 @@ def season_end_wnd():
     ])
 
 
+def attack_gather_list_wnd():
+    return window("LeagueWarAttackGatherListWnd", [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (450, 280)),
+        node("contentview", (-428, 245), [panel(2, clip=(856, 490))], [node("content", None, [widget(10, 10)])]),
+        lb("emptyLb", (0, 0)),
+        node("AttackGatherCell", None, [widget(856, 114)], [
+            node("flagnode", (-360, 0)), lb("nameLb", (-220, 20)), lb("numLb", (-220, -20), 18),
+            node("timenode", (60, 0), None, [
+                lb("gatherstrLb", (0, 25), 18),
+                sp("timeParBg", "bar_bg", 160, 16, (0, -5), [
+                    node("timeParFore", None, [sprite("bar_fore", 158, 14, depth=2, spriteType="Filled", fillAmount=0)]),
+                    lb("timeLb", None, 16),
+                ]),
+            ]),
+            labelled("checkBtn", "btn_check", 120, 46, (330, 0)),
+        ], active=False),
+    ])
+
+
+def invite_wnd():
+    return window("LeagueWarInviteWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closebtn", "btn_close", 64, 64, (400, 200)),
+        node("contentview", (-380, 130), [panel(2, clip=(760, 260))], [node("content", None, [widget(10, 10)])]),
+        node("InviteCell", None, [widget(760, 118)], [
+            node("flagnode", (-300, 0)), lb("nameLb", (-150, 0)),
+            labelled("actionBtn", "btn_action", 120, 46, (280, 0)),
+        ], active=False),
+    ])
+
+
+def invite_list_wnd():
+    return window("LeagueWarInviteListWnd", [
+        sp("titlesp", "title_bg", 300, 50, (0, 200), [lb("titleLb", None, 26)]),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        node("contentnode", None, None, [
+            node("contentview", (-225, 145), [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        node("LeagueWarInviteListCell", None, [widget(420, 127)], [
+            node("cellposNode", (-60, 0)),
+            labelled("actionBtn", "btn_action", 100, 40, (160, 0)),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -420,4 +466,7 @@ def layouts(ui_root):
         "LeagueWar/LeagueWarSelfReportWnd": self_report_wnd(),
         "LeagueWar/LeagueWarDetailResultWnd": detail_result_wnd(),
         "LeagueWar/LeagueWarSeasonEndWnd": season_end_wnd(),
+        "LeagueWar/LeagueWarAttackGatherListWnd": attack_gather_list_wnd(),
+        "LeagueWar/LeagueWarInviteWnd": invite_wnd(),
+        "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
     }
