@@ -15,6 +15,7 @@
 #include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/LeagueWarTaskManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/HeadServices.h"
@@ -68,6 +69,7 @@ int32_t usableSupplies(const ItemVo& item) {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueWarManager>();
     setup.manager<LeagueWarMsgManager>();
+    setup.manager<LeagueWarTaskManager>();
     setup.provides([] {
         auto& chat = ChatHooks::get();
         // Gathering ids are 32-bit; a link that names another number is not followed.

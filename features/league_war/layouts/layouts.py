@@ -453,6 +453,33 @@ def invite_list_wnd():
     ])
 
 
+def task_wnd():
+    return window("LeagueWarTaskWnd", [
+        node("top", (0, 280), None, [labelled("explainbtn", "btn_explain", 120, 46, (-480, -60))]),
+        node("lefttag", (-480, 150), None, [tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)])]),
+        node("movenode", None, None, [
+            node("Left", (-150, 0), None, [
+                node("timenode", (-200, 220), None, [lb("lefttiemstrLb"), lb("lefttiemLb", (120, 0))]),
+                lb("tipLb", (0, -230), 18),
+                node("contentview", (-260, 190), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+                lb("tipsLb", (0, 0)),
+            ]),
+            node("Right", (300, 0), None, [
+                lb("explainLb", (0, 150)),
+                node("rewardnode", (-100, 0)),
+                labelled("getBtn", "btn_get", 160, 50, (0, -180)),
+                lb("hadgetLb", (0, -180)),
+            ]),
+        ]),
+        node("TaskCell", None, [widget(500, 64)], [
+            node("bgsp", None, [sprite("cell_bg", 500, 64), collider(500, 64)]),
+            sp("selectsp", "cell_select", 500, 64, None, active=False),
+            lb("titleLb", (-120, 0)), lb("progressLb", (150, 0), 18),
+            sp("finishsp", "finish_tag", 60, 30, (220, 0), active=False),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -469,4 +496,5 @@ def layouts(ui_root):
         "LeagueWar/LeagueWarAttackGatherListWnd": attack_gather_list_wnd(),
         "LeagueWar/LeagueWarInviteWnd": invite_wnd(),
         "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
+        "LeagueWar/LeagueWarTaskWnd": task_wnd(),
     }
