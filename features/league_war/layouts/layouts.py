@@ -480,6 +480,29 @@ def task_wnd():
     ])
 
 
+def msg_wnd():
+    event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], [
+        lb("citynameLb", (-300, 20)), lb("sideLb", (-300, -20), 18), lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
+        labelled("goBtn", "btn_go", 120, 46, (340, 0)),
+    ], active=False)
+    return window("LeagueWarMsgWnd", [
+        node("node", None, None, [
+            node("toppanel", None, [panel(5)], [
+                lb("titleLb", (0, 280), 28),
+                button("btnClose", "btn_close", 64, 64, (530, 280)),
+                node("lefttag", (-480, 150), None, [
+                    tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                    tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                ]),
+            ]),
+            node("panelnode"),
+            node("LeagueMsgPanel", None, None, [
+                node("contentnode", None, None, [lb("emptytipLb", (0, 0)), scroll((840, 440)), event_cell]),
+            ], active=False),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -497,4 +520,5 @@ def layouts(ui_root):
         "LeagueWar/LeagueWarInviteWnd": invite_wnd(),
         "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
         "LeagueWar/LeagueWarTaskWnd": task_wnd(),
+        "LeagueWar/LeagueWarMsgWnd": msg_wnd(),
     }
