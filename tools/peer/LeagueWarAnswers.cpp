@@ -59,6 +59,8 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     on(qz_net::league_war_query_report_c2s::MSG_ID, &LeagueWarAnswers::onReport);
     on(qz_net::league_war_call_league_c2s::MSG_ID, &LeagueWarAnswers::onCall);
     on(qz_net::league_war_start_battle_c2s::MSG_ID, &LeagueWarAnswers::onStart);
+    on(qz_net::league_war_battle_details_c2s::MSG_ID, &LeagueWarAnswers::onBattleDetails);
+    on(qz_net::league_war_hint_c2s::MSG_ID, &LeagueWarAnswers::onHint);
     peer.onRequest(qz_net::league_war_buy_straight_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuy(packet, false); });
     peer.onRequest(qz_net::league_war_buy_skill_recover_c2s::MSG_ID,
@@ -607,6 +609,41 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
     }
     out.push_back(std::make_shared<qz_net::league_war_battle_start_s2c>(at));
     return out;
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const P& packet) {
+    qz_net::league_war_battle_details_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto d = std::make_shared<qz_net::league_war_battle_details_s2c>();
+    d->city = m.city;
+    d->timestamp = m.timestamp;
+    d->index = m.index;
+    d->details = m_world.details;
+    return {d};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
+    qz_net::league_war_hint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.hints.push_back(m.videoid);
+    const bool known = std::any_of(m_world.details.begin(), m_world.details.end(),
+                                   [&](const qz_net::l_war_details& d) { return d.videoid == m.videoid; });
+    if (!known) {
+        return error(NO_SUCH_GATHER);
+    }
+    auto h = std::make_shared<qz_net::league_war_hint_s2c>();
+    h->replay_data = m_world.replay;
+    return {h};
 }
 
 } // namespace kt::peer

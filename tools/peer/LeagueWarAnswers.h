@@ -7,7 +7,8 @@
 // the player's gathering list; the calls to the league or the camp; the win-streak and magic
 // purchases of the player's gathering (gold, caps, action points and energy checked; the gold
 // and the new counters pushed before the success); the early start of a small city's gathering by
-// its starter, which fights at once (the battle's start pushed, the gathering gone); and the camp's letter board
+// its starter, which fights at once (the battle's start pushed, the gathering gone); a battle's
+// duels and a duel's replay; and the camp's letter board
 // with posting by a camp position that may leave messages. A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
 // slot, no right) is refused with the family's error.
@@ -101,6 +102,10 @@ struct PeerLeagueWarWorld {
     int32_t energy = 15;
     int32_t actionCost = 10;
     int32_t energyCost = 5;
+    // The duels of the reported battles and the replay each duel's video plays (one for all).
+    std::vector<qz_net::l_war_details> details;
+    qz_net::battle_data replay;
+    std::vector<int64_t> hints;
     // What the client sent, in order.
     std::vector<int32_t> gathers;
     std::vector<qz_net::league_war_join_gather_c2s> joins;
@@ -162,6 +167,8 @@ private:
     Replies onCall(const P& packet);
     Replies onBuy(const P& packet, bool magic);
     Replies onStart(const P& packet);
+    Replies onBattleDetails(const P& packet);
+    Replies onHint(const P& packet);
     Replies onBoard();
     Replies onLetters();
     Replies onPost(const P& packet);

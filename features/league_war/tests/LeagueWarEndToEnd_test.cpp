@@ -4,7 +4,10 @@
 // calls the camp, then opens the gathering window from the main screen, whose board tab shows the
 // camp's letter board, posts on it and sees the post come back. A camp member of another league
 // takes a slot of a gathering at a small city and is refused one at a big city. A leader's own
-// gathering opens in detail, buys a win streak with gold and starts the battle early.
+// gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
+// battle's details replays the battle the client fought live, to the same digest.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +16,8 @@
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/LeagueWarReportWnd.h"
+#include "tools/peer/BattleAnswers.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -339,6 +344,57 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.gatherings.empty()); });
+}
+
+TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                                  "13001": {"path": "Scenes/Battle_1", "maptype": 0}}})");
+    for (const char* n : {"LeagueWarDetailResultWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+    }
+    const BattleInput input = testing::battleInput("battle_normal5v5.json");
+    peer::BattleAnswers battles(*peer);
+    battles.with([&](peer::PeerBattleWorld& w) { w.live = testing::initMessage(input); });
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        qz_net::l_war_details d;
+        d.round = 2;
+        d.attack.rolename = "Ash";
+        d.defense.rolename = "Birch";
+        d.attack_result = 1;
+        d.videoid = 4242;
+        w.details = {d};
+        w.replay = testing::replayData(input);
+    });
+    memberOf(LANTERNS, 3);
+    ASSERT_TRUE(enterCity()) << trace();
+    BattleManager& flow = *Global::battleMgr;
+    auto play = [&](const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); };
+
+    // The battle as it was fought.
+    flow.createBattle(testing::initMessage(input));
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::ENDSHOW; })) << trace();
+    const std::string live = flow.digest().hex();
+    ASSERT_FALSE(live.empty());
+    flow.cleanBattle();
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();
+
+    // Its report's details, and the duel's replay.
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.packet().send_league_war_battle_details_c2s(101, 1700000000, 1);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_detailresultwnd && mgr.m_detailresultwnd->getIsReady(); })) << trace();
+    auto duel = mgr.m_detailresultwnd->grid()->getDatas()->at(0).as<LeagueWarDetailRecordVo>();
+    ASSERT_TRUE(duel);
+    mgr.m_detailresultwnd->onWatchCallFunc(*duel);
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::ENDSHOW; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::LEAGUE_WAR);
+    EXPECT_EQ(flow.p_replayType, ReplayType::SERVER_REPLAY);
+    EXPECT_EQ(flow.digest().hex(), live);
+    EXPECT_EQ(mgr.hintAttacker(), "Ash");
+    ASSERT_TRUE(mgr.lastCheckData());
+    EXPECT_EQ(mgr.lastCheckData()->p_round, 2);
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.hints, std::vector<int64_t>{4242}); });
+    flow.cleanBattle();
 }
 
 } // namespace
