@@ -61,6 +61,15 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     on(qz_net::league_war_start_battle_c2s::MSG_ID, &LeagueWarAnswers::onStart);
     on(qz_net::league_war_battle_details_c2s::MSG_ID, &LeagueWarAnswers::onBattleDetails);
     on(qz_net::league_war_hint_c2s::MSG_ID, &LeagueWarAnswers::onHint);
+    on(qz_net::league_war_query_gather_attack_list_c2s::MSG_ID, &LeagueWarAnswers::onAttackList);
+    peer.onRequest(qz_net::league_war_query_king_invited_leagues_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onInvited(false); });
+    peer.onRequest(qz_net::league_war_query_can_invite_leagues_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onInvited(true); });
+    peer.onRequest(qz_net::league_war_invite_league_to_help_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, true); });
+    peer.onRequest(qz_net::league_war_delete_invited_league_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, false); });
     peer.onRequest(qz_net::league_war_buy_straight_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onBuy(packet, false); });
     peer.onRequest(qz_net::league_war_buy_skill_recover_c2s::MSG_ID,
@@ -644,6 +653,109 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
     auto h = std::make_shared<qz_net::league_war_hint_s2c>();
     h->replay_data = m_world.replay;
     return {h};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
+    std::lock_guard lock(m_mu);
+    auto isInvited = [&](int32_t id) {
+        return std::find(m_world.invited.begin(), m_world.invited.end(), id) != m_world.invited.end();
+    };
+    if (!candidates) {
+        auto m = std::make_shared<qz_net::league_war_king_invited_leagues_s2c>();
+        for (const auto& l : m_world.invitable) {
+            if (isInvited(l.id)) {
+                m->leagues.push_back(l);
+            }
+        }
+        return {m};
+    }
+    auto m = std::make_shared<qz_net::league_war_can_invite_leagues_s2c>();
+    for (const auto& l : m_world.invitable) {
+        qz_net::league_binfo b;
+        b.leagueid = l.id;
+        b.leaguename = l.name;
+        b.flag = l.flag;
+        b.force = l.force;
+        m->leagues.push_back(b);
+    }
+    m->invited_leagueids = m_world.invited;
+    return {m};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onInvite(const P& packet, bool add) {
+    int32_t league = 0;
+    if (add) {
+        qz_net::league_war_invite_league_to_help_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        league = m.leagueid;
+    } else {
+        qz_net::league_war_delete_invited_league_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        league = m.leagueid;
+    }
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    if (!m_world.invitePositions.count(me.forcePosition)) {
+        return error(CANNOT_GATHER);
+    }
+    auto l = std::find_if(m_world.invitable.begin(), m_world.invitable.end(),
+                          [&](const qz_net::league_base_data& x) { return x.id == league; });
+    auto inv = std::find(m_world.invited.begin(), m_world.invited.end(), league);
+    if (l == m_world.invitable.end()) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (add) {
+        if (inv != m_world.invited.end() || static_cast<int32_t>(m_world.invited.size()) >= m_world.maxInvites) {
+            return error(OVER_CAP);
+        }
+        m_world.invited.push_back(league);
+        return {std::make_shared<qz_net::league_war_add_invited_league_s2c>(*l),
+                std::make_shared<qz_net::league_war_invite_league_to_help_success_s2c>()};
+    }
+    if (inv == m_world.invited.end()) {
+        return error(NOT_IN_LEAGUE);
+    }
+    m_world.invited.erase(inv);
+    return {std::make_shared<qz_net::league_war_delete_invited_league_s2c>(league),
+            std::make_shared<qz_net::league_war_delete_invited_league_success_s2c>()};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
+    qz_net::league_war_query_gather_attack_list_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    const PeerGathering* g = gathering(m.gatherid);
+    if (!g) {
+        return error(NO_SUCH_GATHER);
+    }
+    auto list = std::make_shared<qz_net::league_war_gather_attack_list_s2c>();
+    for (const auto& other : m_world.gatherings) {
+        if (other.city != g->city || other.faction != 1 || other.gatherId == g->gatherId) {
+            continue;
+        }
+        qz_net::l_war_gather a;
+        a.gatherid = other.gatherId;
+        a.city = other.city;
+        a.type = static_cast<uint8_t>(other.type);
+        a.attack.id = other.leagueId;
+        a.attack.name = other.leagueName;
+        a.attack.flag = other.leagueFlag;
+        a.attack.force = static_cast<uint8_t>(other.force);
+        a.attack_member_count = static_cast<int32_t>(other.members.size());
+        a.gather_left_sec = other.gatherLeftSec;
+        list->list.push_back(a);
+    }
+    return {list};
 }
 
 } // namespace kt::peer

@@ -8,7 +8,8 @@
 // purchases of the player's gathering (gold, caps, action points and energy checked; the gold
 // and the new counters pushed before the success); the early start of a small city's gathering by
 // its starter, which fights at once (the battle's start pushed, the gathering gone); a battle's
-// duels and a duel's replay; and the camp's letter board
+// duels and a duel's replay; the attackers of a defended gathering's city; the king city's help
+// invitations by a camp position that may invite (pushed before the success); and the camp's letter board
 // with posting by a camp position that may leave messages. A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
 // slot, no right) is refused with the family's error.
@@ -102,6 +103,12 @@ struct PeerLeagueWarWorld {
     int32_t energy = 15;
     int32_t actionCost = 10;
     int32_t energyCost = 5;
+    // The leagues that may be invited to help at the king city, those invited, the limit, and the
+    // camp positions that may invite.
+    std::vector<qz_net::league_base_data> invitable;
+    std::vector<int32_t> invited;
+    int32_t maxInvites = 3;
+    std::set<int32_t> invitePositions{1, 2};
     // The duels of the reported battles and the replay each duel's video plays (one for all).
     std::vector<qz_net::l_war_details> details;
     qz_net::battle_data replay;
@@ -168,6 +175,9 @@ private:
     Replies onBuy(const P& packet, bool magic);
     Replies onStart(const P& packet);
     Replies onBattleDetails(const P& packet);
+    Replies onInvited(bool candidates);
+    Replies onInvite(const P& packet, bool add);
+    Replies onAttackList(const P& packet);
     Replies onHint(const P& packet);
     Replies onBoard();
     Replies onLetters();

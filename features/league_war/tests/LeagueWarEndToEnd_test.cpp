@@ -5,7 +5,8 @@
 // camp's letter board, posts on it and sees the post come back. A camp member of another league
 // takes a slot of a gathering at a small city and is refused one at a big city. A leader's own
 // gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
-// battle's details replays the battle the client fought live, to the same digest.
+// battle's details replays the battle the client fought live, to the same digest. A camp chief
+// invites a league to help at the king city and withdraws it again.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
@@ -16,6 +17,7 @@
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/LeagueWarInviteWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "tools/peer/BattleAnswers.h"
 #include "features/mainui/MainUIServices.h"
@@ -395,6 +397,51 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     EXPECT_EQ(mgr.lastCheckData()->p_round, 2);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.hints, std::vector<int64_t>{4242}); });
     flow.cleanBattle();
+}
+
+TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
+    for (const char* n : {"LeagueWarInviteWnd", "LeagueWarInviteListWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+    }
+    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    tables.feed(R"({"league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}}})");
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (int32_t id : {MARSH, 7003}) {
+            qz_net::league_base_data l;
+            l.id = id;
+            l.name = "Helper" + std::to_string(id);
+            l.flag = 10001;
+            l.force = 1;
+            w.invitable.push_back(l);
+        }
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_query_king_invited_leagues_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd && mgr.m_invitewnd->getIsReady(); })) << trace();
+    LeagueWarInviteWnd& invite = *mgr.m_invitewnd;
+    ASSERT_EQ(invite.grid()->getDatas()->size(), 2u) << "two free places";
+    ASSERT_TRUE(runUntil([&] { return invite.grid()->GetCellByIndex(0) != nullptr; }));
+    tap(invite.grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd && mgr.m_invitelistwnd->getIsReady(); })) << trace();
+    LeagueWarInviteListWnd& list = *mgr.m_invitelistwnd;
+    ASSERT_EQ(list.candidates().size(), 2u);
+    ASSERT_TRUE(runUntil([&] { return list.grid()->GetCellById(GridDataId(int64_t{MARSH})) != nullptr; }));
+    tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    EXPECT_TRUE(list.getIsInvited(MARSH));
+    EXPECT_EQ(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, MARSH)
+        << "the push reaches both windows";
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{MARSH}); });
+
+    tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR"); })) << trace();
+    EXPECT_FALSE(list.getIsInvited(MARSH));
+    EXPECT_FALSE(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_ishavedata);
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.invited.empty()); });
 }
 
 } // namespace
