@@ -62,6 +62,7 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     on(qz_net::league_war_battle_details_c2s::MSG_ID, &LeagueWarAnswers::onBattleDetails);
     on(qz_net::league_war_hint_c2s::MSG_ID, &LeagueWarAnswers::onHint);
     on(qz_net::league_war_query_gather_attack_list_c2s::MSG_ID, &LeagueWarAnswers::onAttackList);
+    on(qz_net::force_member_quest_rewards_c2s::MSG_ID, &LeagueWarAnswers::onQuestClaim);
     peer.onRequest(qz_net::league_war_query_king_invited_leagues_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onInvited(false); });
     peer.onRequest(qz_net::league_war_query_can_invite_leagues_c2s::MSG_ID,
@@ -116,7 +117,10 @@ std::vector<qz_net::MessagePtr> LeagueWarAnswers::initMessages(const PeerRole& r
     auto letters = std::make_shared<qz_net::force_letter_init_s2c>();
     letters->board_tag = static_cast<uint8_t>(m_world.boardTag);
     letters->event_tag = static_cast<uint8_t>(m_world.eventTag);
-    return {init, letters};
+    auto quests = std::make_shared<qz_net::force_member_quest_init_s2c>();
+    quests->quests = m_world.quests;
+    quests->left_sec = m_world.questLeftSec;
+    return {init, letters, quests};
 }
 
 LeagueWarAnswers::Player LeagueWarAnswers::player() {
@@ -756,6 +760,30 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
         list->list.push_back(a);
     }
     return {list};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
+    qz_net::force_member_quest_rewards_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.questClaims.push_back(m.id);
+    auto q = std::find_if(m_world.quests.begin(), m_world.quests.end(),
+                          [&](const qz_net::f_quest& x) { return x.id == m.id; });
+    auto target = m_world.questTargets.find(m.id);
+    if (q == m_world.quests.end() || target == m_world.questTargets.end() || q->cur_value < target->second ||
+        q->recved == 1) {
+        return {std::make_shared<qz_net::force_member_quest_error_s2c>(QUEST_NOT_CLAIMABLE)};
+    }
+    q->recved = 1;
+    auto done = std::make_shared<qz_net::force_member_quest_rewards_success_s2c>();
+    done->rewards = m_world.questRewards;
+    return {std::make_shared<qz_net::force_member_quest_update_data_s2c>(*q), done};
 }
 
 } // namespace kt::peer

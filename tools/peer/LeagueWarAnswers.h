@@ -9,7 +9,9 @@
 // and the new counters pushed before the success); the early start of a small city's gathering by
 // its starter, which fights at once (the battle's start pushed, the gathering gone); a battle's
 // duels and a duel's replay; the attackers of a defended gathering's city; the king city's help
-// invitations by a camp position that may invite (pushed before the success); and the camp's letter board
+// invitations by a camp position that may invite (pushed before the success); the camp member
+// quests (sent at login; a complete, unclaimed quest's reward claimed, the quest pushed before the
+// rewards); and the camp's letter board
 // with posting by a camp position that may leave messages. A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
 // slot, no right) is refused with the family's error.
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -109,6 +112,12 @@ struct PeerLeagueWarWorld {
     std::vector<int32_t> invited;
     int32_t maxInvites = 3;
     std::set<int32_t> invitePositions{1, 2};
+    // The camp member quests with their targets and rewards, sent with the world initialisation.
+    std::vector<qz_net::f_quest> quests;
+    std::map<int32_t, int32_t> questTargets;
+    std::vector<qz_net::rw> questRewards;
+    int32_t questLeftSec = 3600;
+    std::vector<int32_t> questClaims;
     // The duels of the reported battles and the replay each duel's video plays (one for all).
     std::vector<qz_net::l_war_details> details;
     qz_net::battle_data replay;
@@ -140,6 +149,7 @@ public:
     static constexpr int32_t OVER_CAP = 11937;
     static constexpr int32_t NO_GOLD = 11938;
     static constexpr int32_t CANNOT_START = 11939;
+    static constexpr int32_t QUEST_NOT_CLAIMABLE = 13851;
     static constexpr int32_t LETTER_NO_RIGHT = 13871;
     static constexpr int32_t LETTER_EMPTY = 13872;
 
@@ -178,6 +188,7 @@ private:
     Replies onInvited(bool candidates);
     Replies onInvite(const P& packet, bool add);
     Replies onAttackList(const P& packet);
+    Replies onQuestClaim(const P& packet);
     Replies onHint(const P& packet);
     Replies onBoard();
     Replies onLetters();

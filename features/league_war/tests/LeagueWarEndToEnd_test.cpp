@@ -6,7 +6,8 @@
 // takes a slot of a gathering at a small city and is refused one at a big city. A leader's own
 // gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
 // battle's details replays the battle the client fought live, to the same digest. A camp chief
-// invites a league to help at the king city and withdraws it again.
+// invites a league to help at the king city and withdraws it again. A member claims a camp quest's
+// reward from the quest window.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
@@ -19,6 +20,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarInviteWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/LeagueWarTaskManager.h"
 #include "tools/peer/BattleAnswers.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
@@ -442,6 +444,36 @@ TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
     EXPECT_FALSE(list.getIsInvited(MARSH));
     EXPECT_FALSE(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_ishavedata);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.invited.empty()); });
+}
+
+TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow) {
+    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
+        "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
+    assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+    tables.feed(R"({"force_member_quest_proto": {"1": {"target": 5, "title": "Q1", "explain": "E1"},
+                                                 "2": {"target": 3, "title": "Q2", "explain": "E2"}}})");
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        w.quests = {qz_net::f_quest(2, 1, 0), qz_net::f_quest(1, 6, 0)};
+        w.questTargets = {{1, 5}, {2, 3}};
+        w.questRewards = {qz_net::rw(3, 50)};
+    });
+    memberOf(LANTERNS, 3);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarTaskManager& tasks = leagueWarTaskManager();
+    EXPECT_TRUE(tasks.getTipVisible()) << "quest 1 is complete";
+    watchOpens("BoxSuccessWnd");
+    popWindowManager().open(LeagueWarTaskManager::TASK_WND, {});
+    ASSERT_TRUE(runUntil([&] { return tasks.m_taskwnd && tasks.m_taskwnd->getIsReady(); })) << trace();
+    LeagueWarTaskWnd& w = *tasks.m_taskwnd;
+    ASSERT_TRUE(w.selected());
+    EXPECT_EQ(w.selected()->p_id, 1);
+    tap(w.gameObject()->findChild("movenode/Right/getBtn"));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_FALSE(tasks.getTipVisible()) << "the claimed quest is pushed back";
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        EXPECT_EQ(w.questClaims, std::vector<int32_t>{1});
+        EXPECT_EQ(w.quests[1].recved, 1);
+    });
 }
 
 } // namespace
