@@ -11,8 +11,11 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemVo.h"
 #include "features/league/LeagueServices.h"
+#include "defs/UIDefine.h"
+#include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/LeagueWarTaskManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/HeadServices.h"
@@ -66,6 +69,7 @@ int32_t usableSupplies(const ItemVo& item) {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueWarManager>();
     setup.manager<LeagueWarMsgManager>();
+    setup.manager<LeagueWarTaskManager>();
     setup.provides([] {
         auto& chat = ChatHooks::get();
         // Gathering ids are 32-bit; a link that names another number is not followed.
@@ -93,6 +97,13 @@ void registerFeature(FeatureSetup& setup) {
         ItemPopupHooks::get().getMaxActionOrEnergyCanUsedNums = [](const ItemVo& item) { return usableSupplies(item); };
         ItemHooks::get().getIsInLeagueWarKingScene = [] { return LeagueWarManager::getIsInKingScene(); };
         auto& main = MainUIHooks::get();
+        // The camp map's touch area is the war's; every other mode keeps the handler before.
+        main.addTouch = [before = main.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
+            if (mode == UIDefine::UITYPE_MAINUI_CAMP) {
+                return touchArea.GetOrAddComponent<CampTouch>();
+            }
+            return before ? before(mode, touchArea) : nullptr;
+        };
         main.send_force_letter_check_c2s = [] { leagueWarMsgManager().send_force_letter_check_c2s(); };
         main.send_league_war_query_self_gather_list_c2s = [] {
             leagueWarManager().send_league_war_query_self_gather_list_c2s();

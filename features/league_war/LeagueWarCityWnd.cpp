@@ -19,6 +19,7 @@
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/LeagueWarReportWnd.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/league.h"
@@ -704,9 +705,8 @@ void LeagueWarCityWnd::init() {
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityInfoPanel>(); });
     add(1, "LeagueSignUpPanel",
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCitySignUpPanel>(); });
-    // The report tab's own panel comes with the war's reports; the tab shows an empty panel until then.
     add(2, "LeagueLastReportPanel",
-        [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityBasePanel>(); });
+        [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityReportPanel>(); });
     onRelease(widget::childAt(node, "btnClose"), N::CITY);
 }
 

@@ -4,13 +4,22 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "features/camp/CampManager.h"
+#include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/LeagueWarInviteWnd.h"
+#include "battle/flow/BattleManager.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
+#include "features/league_war/CampTouch.h"
+#include "engine/Camera.h"
+#include "world/camera/CameraManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/league.h"
@@ -57,11 +66,6 @@ void open(std::string_view name, const Args& args) {
     }
 }
 
-// The windows of the gathering details, purchases, invitations, reports and the season end come
-// later; until then a reply that would open one only changes the data.
-void notAvailable(std::string_view name) {
-    LoggerHelper::WarningF("league war: the window {} is not available; the reply only changes the war's data", name);
-}
 
 // Request fields that travel narrower than the caller's integers: a value that does not fit is
 // refused before sending rather than wrapped into another slot or call.
@@ -238,6 +242,74 @@ void LeagueWarManager::registerWindows() {
         w.setData(argIs<List>(args, 0) ? std::any_cast<List>(args[0]) : nullptr, layoutAt(objs, 1));
     };
     registerWindow<LeagueWarGatherWnd>(N::GATHER, WindowLayer::Wnd, &LeagueWarManager::m_gatherwnd, std::move(gather));
+    LayoutWindowCalls<LeagueWarCheckTeamWnd> team;
+    team.opened = [layoutAt](LeagueWarCheckTeamWnd& w, const Layouts& objs, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarGatherData>;
+        w.setMyWndname(std::string(N::CHECK_SINGLE_TEAM));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1), layoutAt(objs, 2),
+                  layoutAt(objs, 3));
+    };
+    registerWindow<LeagueWarCheckTeamWnd>(N::CHECK_SINGLE_TEAM, WindowLayer::Wnd, &LeagueWarManager::m_checkteamwnd,
+                                          std::move(team));
+    WindowCalls<LeagueWarBuyTimesWnd> buy;
+    buy.opened = [](LeagueWarBuyTimesWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarBuyTimesWndData>;
+        w.setMyWndname(std::string(N::BUY_TIMES));
+        if (argIs<Data>(args, 0) && std::any_cast<Data>(args[0])) {
+            w.setData(*std::any_cast<Data>(args[0]));
+        } else {
+            LoggerHelper::Error("LeagueWarBuyTimesWnd: opened without a purchase; nothing is shown");
+        }
+    };
+    registerWindow<LeagueWarBuyTimesWnd>(N::BUY_TIMES, WindowLayer::PopWnd, &LeagueWarManager::m_buytimeswnd,
+                                         std::move(buy));
+    WindowCalls<LeagueWarSelfReportWnd> report;
+    report.opened = [](LeagueWarSelfReportWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarSelfRecordData>;
+        w.setMyWndname(std::string(N::SELF_REPORT));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr);
+    };
+    registerWindow<LeagueWarSelfReportWnd>(N::SELF_REPORT, WindowLayer::Wnd, &LeagueWarManager::m_selfreportwnd,
+                                           std::move(report));
+    WindowCalls<LeagueWarDetailResultWnd> detail;
+    detail.opened = [](LeagueWarDetailResultWnd& w, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarDetailRecordData>;
+        w.setMyWndname(std::string(N::DETAIL_RESULT));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, argAt<int32_t>(args, 1, 0));
+    };
+    registerWindow<LeagueWarDetailResultWnd>(N::DETAIL_RESULT, WindowLayer::PopWnd,
+                                             &LeagueWarManager::m_detailresultwnd, std::move(detail));
+    WindowCalls<LeagueWarSeasonEndWnd> seasonEnd;
+    seasonEnd.opened = [](LeagueWarSeasonEndWnd& w, const Args&) { w.setMyWndname(std::string(N::SEASON_END)); };
+    registerWindow<LeagueWarSeasonEndWnd>(N::SEASON_END, WindowLayer::PopWnd, &LeagueWarManager::m_seasonendwnd,
+                                          std::move(seasonEnd));
+    LayoutWindowCalls<LeagueWarAttackGatherListWnd> attack;
+    attack.opened = [layoutAt](LeagueWarAttackGatherListWnd& w, const Layouts& objs, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c>;
+        w.setMyWndname(std::string(N::ATTACK_GATHER_LIST));
+        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarAttackGatherListWnd>(N::ATTACK_GATHER_LIST, WindowLayer::Wnd,
+                                                 &LeagueWarManager::m_attackgatherwnd, std::move(attack));
+    LayoutWindowCalls<LeagueWarInviteWnd> invite;
+    invite.opened = [layoutAt](LeagueWarInviteWnd& w, const Layouts& objs, const Args& args) {
+        using Data = std::shared_ptr<LeagueWarInvitedData>;
+        w.setMyWndname(std::string(N::INVITE));
+        w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarInviteWnd>(N::INVITE, WindowLayer::Wnd, &LeagueWarManager::m_invitewnd, std::move(invite));
+    LayoutWindowCalls<LeagueWarInviteListWnd> candidates;
+    candidates.opened = [layoutAt](LeagueWarInviteListWnd& w, const Layouts& objs, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::league_war_can_invite_leagues_s2c>;
+        w.setMyWndname(std::string(N::INVITE_LIST));
+        if (argIs<Msg>(args, 0) && std::any_cast<Msg>(args[0])) {
+            w.setData(*std::any_cast<Msg>(args[0]), layoutAt(objs, 1), layoutAt(objs, 2));
+        } else {
+            LoggerHelper::Error("LeagueWarInviteListWnd: opened without candidates; nothing is shown");
+        }
+    };
+    registerWindow<LeagueWarInviteListWnd>(N::INVITE_LIST, WindowLayer::PopWnd, &LeagueWarManager::m_invitelistwnd,
+                                           std::move(candidates));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
@@ -274,13 +346,14 @@ void LeagueWarManager::recv_league_war_gathercity_update_s2c(const qz_net::leagu
     m_data.p_gathercity = msg.gathercity;
 }
 
-// The city heads of the war map re-read the gathered list when they are drawn.
 void LeagueWarManager::recv_league_war_add_applied_city_s2c(const qz_net::league_war_add_applied_city_s2c& msg) {
     m_data.addGatherCity(msg.city);
+    updateLeagueWarCityHead(msg.city);
 }
 
 void LeagueWarManager::recv_league_war_delete_applied_city_s2c(const qz_net::league_war_delete_applied_city_s2c& msg) {
     m_data.deleteGatherCity(msg.city);
+    updateLeagueWarCityHead(msg.city);
 }
 
 void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c& msg) {
@@ -290,6 +363,9 @@ void LeagueWarManager::recv_league_war_map_s2c(const qz_net::league_war_map_s2c&
 
 void LeagueWarManager::recv_league_war_refresh_map_s2c(const qz_net::league_war_refresh_map_s2c& msg) {
     m_data.refreshWarCitys(msg);
+    for (const auto& city : m_data.p_warcityDatas) {
+        updateLeagueWarCityHead(city.p_city);
+    }
 }
 
 void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war_city_details_s2c& msg) {
@@ -313,11 +389,15 @@ void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_w
     tip("LEAGUE_WAR_GATHER_SUCCESS_STR");
 }
 
-void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c&) {
-    notAvailable(N::CHECK_SINGLE_TEAM);
+void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c& msg) {
+    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
-void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c&) {}
+void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onSelfGatherUpdate(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
     tip("LEAGUEWAR_JOINGATHER_SUCCESS_STR");
@@ -337,8 +417,8 @@ void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_
     }
 }
 
-void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c&) {
-    notAvailable(N::CHECK_SINGLE_TEAM);
+void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c& msg) {
+    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_quit_gather_success_s2c(const qz_net::league_war_quit_gather_success_s2c&) {
@@ -362,13 +442,25 @@ void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_repor
     }
 }
 
-void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c&) {
-    LoggerHelper::Warning("league war: the war's replays are not available; the replay is not shown");
+void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c& msg) {
+    if (!Global::battleMgr) {
+        LoggerHelper::Error("league war: no battle manager; the replay is not shown");
+        return;
+    }
+    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data, BattleType::LEAGUE_WAR,
+                                             1, ReplayType::SERVER_REPLAY);
 }
 
-void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c&) {
-    notAvailable(N::DETAIL_RESULT);
-    m_lastcheckData.reset();
+void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c& msg) {
+    auto data = std::make_shared<LeagueWarDetailRecordData>();
+    data->initData(msg);
+    if (m_lastcheckData) {
+        const int32_t round = m_lastcheckData->p_round;
+        m_lastcheckData.reset();
+        open(N::DETAIL_RESULT, Args{data, round});
+    } else {
+        open(N::DETAIL_RESULT, Args{data});
+    }
 }
 
 void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
@@ -398,8 +490,10 @@ void LeagueWarManager::onBattleStartDialog(int32_t city) {
     send_league_war_query_report_c2s(city);
 }
 
-void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c&) {
-    notAvailable(N::SELF_REPORT);
+void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c& msg) {
+    auto data = std::make_shared<LeagueWarSelfRecordData>();
+    data->initData(msg);
+    open(N::SELF_REPORT, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
@@ -411,12 +505,12 @@ void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league
     }
 }
 
-void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c&) {
-    notAvailable(N::ATTACK_GATHER_LIST);
+void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c& msg) {
+    open(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
-    notAvailable(N::SEASON_END);
+    open(N::SEASON_END, {});
 }
 
 void LeagueWarManager::recv_league_war_season_day_update_s2c(const qz_net::league_war_season_day_update_s2c& msg) {
@@ -428,14 +522,22 @@ void LeagueWarManager::recv_league_war_season_is_be_going_to_end_update_s2c(
     m_data.p_is_season_be_going_to_end = msg.is_going_to_end;
 }
 
-void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c&) {}
+void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_war_update_straight_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onReveiveStraightTimesUpdata(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
     tip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
     hide(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c&) {}
+void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c& msg) {
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onReveiveSkillRecoverTimesUpdata(msg);
+    }
+}
 
 void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     const qz_net::league_war_buy_skill_recover_success_s2c&) {
@@ -443,17 +545,34 @@ void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     hide(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c&) {
-    notAvailable(N::INVITE);
+void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c& msg) {
+    auto data = std::make_shared<LeagueWarInvitedData>();
+    data->initData(msg);
+    open(N::INVITE, Args{data});
 }
 
-void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c&) {
-    notAvailable(N::INVITE_LIST);
+void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c& msg) {
+    open(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
 }
 
-void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c&) {}
+void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c& msg) {
+    if (m_invitewnd) {
+        m_invitewnd->onAddInviteLeague(msg.league);
+    }
+    if (m_invitelistwnd) {
+        m_invitelistwnd->onAddInviteLeague(msg.league);
+    }
+}
 
-void LeagueWarManager::recv_league_war_delete_invited_league_s2c(const qz_net::league_war_delete_invited_league_s2c&) {}
+void LeagueWarManager::recv_league_war_delete_invited_league_s2c(
+    const qz_net::league_war_delete_invited_league_s2c& msg) {
+    if (m_invitewnd) {
+        m_invitewnd->onDeleteInviteLeague(msg.leagueid);
+    }
+    if (m_invitelistwnd) {
+        m_invitelistwnd->onDeleteInviteLeague(msg.leagueid);
+    }
+}
 
 void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
     const qz_net::league_war_invite_league_to_help_success_s2c&) {
@@ -602,7 +721,7 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
     auto self = engine::weakSelf(this);
     sceneManager().showScene(
         LEAGUE_WAR_SCENE_ID,
-        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) {
+        [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) mutable {
             if (!self || !LeagueWarManager::hasInstance()) {
                 return;
             }
@@ -616,10 +735,16 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
             }
             leagueWarManager().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
         },
-        nullptr);
+        // The bar stops short of full until the map is shown.
+        [](int32_t percent) {
+            if (Global::loadingMgr) {
+                loadingManager().setPercent(static_cast<int32_t>(percent * 0.99));
+            }
+        });
 }
 
 void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::function<void()>& endcall, bool needopenwnd) {
+    cerateAllHead();
     if (focuscityId == -1) {
         setFocusToPointId(getSelfForceBigCity(), false);
     } else {
@@ -672,22 +797,185 @@ void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
     JoinCampScene(m_lastcityId, std::move(endcall), false);
 }
 
+void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::function<void()> endcall) {
+    if (getIsInKingScene()) {
+        return;
+    }
+    if (!Global::sceneMgr) {
+        LoggerHelper::Error("league war: no scene manager; the king scene is not entered");
+        return;
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().hideAll();
+    }
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{KING_SCENE_ID});
+    }
+    auto god = std::make_shared<const qz_net::mainland_god_s2c>(gg);
+    sceneManager().showScene(
+        KING_SCENE_ID,
+        [god, endcall = std::move(endcall)](bool loaded) {
+            if (!LeagueWarManager::hasInstance()) {
+                return;
+            }
+            auto done = [god, endcall] {
+                if (endcall) {
+                    endcall();
+                }
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                }
+                if (Global::worldMgr) {
+                    Global::worldMgr->callSceneChangedFunc();
+                }
+                open(N::KING_UI, Args{god});
+            };
+            if (!loaded) {
+                LoggerHelper::ErrorF("league war: scene {} did not load; the king scene is not shown", KING_SCENE_ID);
+                if (Global::loadingMgr) {
+                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                }
+                return;
+            }
+            if (Global::uiCenterMgr) {
+                Global::uiCenterMgr->changeMainUI(7, done);
+            } else {
+                done();
+            }
+        },
+        nullptr);
+}
+
 void LeagueWarManager::leaveCampScene(bool backToCity) {
-    m_focusCityId = 0;
+    if (Global::headMgr) {
+        headManager().disposeAll();
+    }
+    m_focusCityId = -1;
     m_data.onLeaveCampScene();
-    // The way back to the main city is the world's; the war only forgets where it was.
     if (backToCity) {
         m_lastcityId = -1;
+        if (Global::worldMgr) {
+            Global::worldMgr->backToMainCity(true);
+        }
     }
 }
 
-// The map's camera follows the focused city once the map's touch handling exists; the focus is
-// kept for it.
-void LeagueWarManager::setFocusToPointId(int32_t cityId, bool) {
+namespace {
+
+LeagueWarCityHeadData headData(const LeagueWarCityVo& city) {
+    return LeagueWarCityHeadData{city.p_city, city.getIsSelfForce(), city.p_own_league_flag, city.p_force};
+}
+
+engine::GameObject* cityObject(int32_t cityId) {
+    engine::GameObject* root = Global::sceneMgr ? sceneManager().prefabRoot() : nullptr;
+    return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId))
+                : nullptr;
+}
+
+template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& head : headManager().getAllhead()) {
+        auto city = std::dynamic_pointer_cast<LeagueWarCityHead>(head);
+        if (city && city->getCityId() == cityId) {
+            fn(*city);
+            return;
+        }
+    }
+}
+
+// Where a ray meets the ground plane (normal up through `origin`); a ray along the ground stays
+// at its start.
+engine::Vector3 onGround(engine::Vector3 from, engine::Vector3 dir, engine::Vector3 origin) {
+    const float denom = dir.y;
+    const float enter = std::fabs(denom) < 1e-6f ? 0.0f : (origin.y - from.y) / denom;
+    return {from.x + dir.x * enter, from.y + dir.y * enter, from.z + dir.z * enter};
+}
+
+} // namespace
+
+void LeagueWarManager::cerateAllHead() {
+    if (!Global::headMgr) {
+        return;
+    }
+    for (const auto& city : m_data.p_warcityDatas) {
+        if (engine::GameObject* go = cityObject(city.p_city)) {
+            headManager().createLeagueWarCityHeader(go, headData(city));
+        }
+    }
+}
+
+void LeagueWarManager::updateLeagueWarCityHead(int32_t cityId) {
+    const LeagueWarCityVo* vo = m_data.getLeagueWarCityVoByCityId(cityId);
+    onCityHead(cityId, [&](LeagueWarCityHead& head) {
+        if (vo) {
+            head.setInfo(headData(*vo));
+        }
+        head.updateInfo();
+    });
+}
+
+void LeagueWarManager::updateCampHeadFocus(int32_t cityId, bool visible) {
+    onCityHead(cityId, [&](LeagueWarCityHead& head) { head.setTargetSp(visible); });
+}
+
+void LeagueWarManager::clearTargetLevelId() {
+    updateCampHeadFocus(m_focusCityId, false);
+    m_focusCityId = -1;
+}
+
+engine::Vector3 LeagueWarManager::focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward,
+                                                 engine::Vector3 target, engine::Vector3 groundOrigin) {
+    const engine::Vector3 centre = onGround(cameraPos, forward, groundOrigin);
+    const engine::Vector3 view{centre.x - cameraPos.x, centre.y - cameraPos.y, centre.z - cameraPos.z};
+    const engine::Vector3 projected = onGround(target, view, groundOrigin);
+    return {cameraPos.x + (projected.x - centre.x), cameraPos.y, cameraPos.z + (projected.z - centre.z)};
+}
+
+void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     if (cityId == 0) {
         return;
     }
+    if (m_focusCityId != cityId && m_focusCityId != -1) {
+        updateCampHeadFocus(m_focusCityId, false);
+        m_focusCityId = -1;
+    }
     m_focusCityId = cityId;
+    if (mark) {
+        updateCampHeadFocus(cityId, true);
+    }
+    engine::GameObject* city = cityObject(cityId);
+    if (!city) {
+        LoggerHelper::ErrorF(" NOT FOUND pointId {}", cityId);
+        return;
+    }
+    engine::GameObject* bottom = city->findChild("BottomPos");
+    const engine::Vector3 target = (bottom ? bottom : city)->transform()->position();
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    engine::GameObject* root = sceneManager().root();
+    if (!camera || !root) {
+        LoggerHelper::Warning("league war: no world camera or scene root; the camera stays");
+        return;
+    }
+    engine::Transform* t = camera->gameObject()->transform();
+    initCameraPosSafely(t, focusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
+    if (Global::headMgr) {
+        headManager().update();
+    }
+}
+
+void LeagueWarManager::initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos) {
+    if (!cameraT) {
+        return;
+    }
+    auto* touch = Global::uiCenterMgr ? dynamic_cast<CampTouch*>(Global::uiCenterMgr->getCampTouch()) : nullptr;
+    if (!touch) {
+        cameraT->setPosition(pos);
+        return;
+    }
+    touch->stopMove();
+    touch->initCameraPosRestrictly(cameraT, pos);
 }
 
 } // namespace kt

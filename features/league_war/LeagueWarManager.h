@@ -9,7 +9,9 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
+#include "engine/Math.h"
 #include "protocol/camp.h"
+#include "protocol/mainland.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,10 +23,22 @@
 
 namespace kt {
 
+namespace engine {
+class Transform;
+}
+
 class LeagueWarManager;
 class LeagueWarCityWnd;
 class LeagueWarCityRewardRuleWnd;
 class LeagueWarGatherWnd;
+class LeagueWarCheckTeamWnd;
+class LeagueWarBuyTimesWnd;
+class LeagueWarSelfReportWnd;
+class LeagueWarDetailResultWnd;
+class LeagueWarSeasonEndWnd;
+class LeagueWarAttackGatherListWnd;
+class LeagueWarInviteWnd;
+class LeagueWarInviteListWnd;
 
 struct LeagueWarWndNames {
     static constexpr std::string_view CITY = "LeagueWarCityWnd";
@@ -205,8 +219,22 @@ public:
     // The war map: entered focused on a city (-1: the force's big city), left again.
     void JoinCampScene(int32_t focuscityId, std::function<void()> endcall, bool needopenwnd);
     void JoinLastCityCampScene(std::function<void()> endcall);
+    void JoinKingScene(const qz_net::mainland_god_s2c& gg, std::function<void()> endcall);
     void leaveCampScene(bool backToCity);
     void setFocusToPointId(int32_t cityId, bool mark);
+    // Within the map's bounds while the camp map's touch handling exists, else as asked.
+    void initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos);
+    // The city heads over the war map: made for every city the map shows, refreshed, marked.
+    void cerateAllHead();
+    void updateLeagueWarCityHead(int32_t cityId);
+    void updateCampHeadFocus(int32_t cityId, bool visible);
+    void clearTargetLevelId();
+    const std::vector<LeagueWarCityVo>& getAllLeagueWarCitys() const { return m_data.p_warcityDatas; }
+    void cleanRecordWatchData() { m_lastcheckData.reset(); }
+    // Where the camera goes so that a point of the ground is at the screen's centre: the camera
+    // moves over the ground plane through `groundOrigin`, its height kept.
+    static engine::Vector3 focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward, engine::Vector3 target,
+                                          engine::Vector3 groundOrigin);
 
     LeagueWarData& data() { return m_data; }
     const LeagueWarData& data() const { return m_data; }
@@ -219,6 +247,14 @@ public:
     engine::Ref<LeagueWarCityWnd> m_leaguewarcitywnd;
     engine::Ref<LeagueWarCityRewardRuleWnd> m_rewardrulewnd;
     engine::Ref<LeagueWarGatherWnd> m_gatherwnd;
+    engine::Ref<LeagueWarCheckTeamWnd> m_checkteamwnd;
+    engine::Ref<LeagueWarBuyTimesWnd> m_buytimeswnd;
+    engine::Ref<LeagueWarSelfReportWnd> m_selfreportwnd;
+    engine::Ref<LeagueWarDetailResultWnd> m_detailresultwnd;
+    engine::Ref<LeagueWarSeasonEndWnd> m_seasonendwnd;
+    engine::Ref<LeagueWarAttackGatherListWnd> m_attackgatherwnd;
+    engine::Ref<LeagueWarInviteWnd> m_invitewnd;
+    engine::Ref<LeagueWarInviteListWnd> m_invitelistwnd;
 
 private:
     void registerWindows();

@@ -1,4 +1,7 @@
 #include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/LeagueWarMsgWnd.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -56,6 +59,13 @@ void LeagueWarMsgPacket::send_force_letter_add_board_message_c2s(const std::stri
 }
 
 LeagueWarMsgManager::LeagueWarMsgManager() : m_packet(this) {
+    WindowCalls<LeagueWarMsgWnd> wnd;
+    wnd.opened = [](LeagueWarMsgWnd& w, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::force_letter_content_s2c>;
+        w.setMyWndname(std::string(MSG_WND));
+        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
+    };
+    registerWindow<LeagueWarMsgWnd>(MSG_WND, WindowLayer::Wnd, &LeagueWarMsgManager::m_msgwnd, std::move(wnd));
     m_tips += TipSources::add(LETTER_TIP, [] { return leagueWarMsgManager().getTipVisible(); });
 }
 
@@ -82,10 +92,10 @@ void LeagueWarMsgManager::recv_force_letter_event_tag_update_s2c(const qz_net::f
     updateTipVisible(TipType::NEWEVENT);
 }
 
-// The letter window comes later; until then the letter box is
-// only fetched.
-void LeagueWarMsgManager::recv_force_letter_content_s2c(const qz_net::force_letter_content_s2c&) {
-    LoggerHelper::WarningF("league war letters: the window {} is not available; the letter box is not shown", MSG_WND);
+void LeagueWarMsgManager::recv_force_letter_content_s2c(const qz_net::force_letter_content_s2c& msg) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(MSG_WND, Args{std::make_shared<const qz_net::force_letter_content_s2c>(msg)});
+    }
 }
 
 void LeagueWarMsgManager::recv_force_letter_board_message_s2c(const qz_net::force_letter_board_message_s2c& msg) {
@@ -95,12 +105,18 @@ void LeagueWarMsgManager::recv_force_letter_board_message_s2c(const qz_net::forc
 void LeagueWarMsgManager::recv_force_letter_add_board_message_s2c(
     const qz_net::force_letter_add_board_message_s2c& msg) {
     leagueWarManager().onRecvAddBoardMessage(msg.board);
+    if (m_msgwnd) {
+        m_msgwnd->onRecvAddBoardMessage(msg.board);
+    }
 }
 
-void LeagueWarMsgManager::updateTipVisible(TipType) {
+void LeagueWarMsgManager::updateTipVisible(TipType type) {
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(LETTER_TIP), false);
         Global::uiCenterMgr->UpdataTips(std::string(LeagueWarWndNames::GATHER_TIP), false);
+    }
+    if (m_msgwnd) {
+        m_msgwnd->updateTipVisible(type);
     }
 }
 

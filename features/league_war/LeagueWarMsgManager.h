@@ -18,6 +18,7 @@
 namespace kt {
 
 class LeagueWarMsgManager;
+class LeagueWarMsgWnd;
 
 class LeagueWarMsgData {
 public:
@@ -102,6 +103,7 @@ public:
     void updateTipVisible(TipType type);
 
     LeagueWarMsgData& data() { return m_data; }
+    engine::Ref<LeagueWarMsgWnd> m_msgwnd;
 
 private:
     LeagueWarMsgPacket m_packet;

@@ -9,6 +9,7 @@
 
 #include "protocol/bag_equipment.h"
 #include "protocol/item_use_training.h"
+#include "protocol/player_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,23 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
     on(qz_net::league_war_query_gather_list_c2s::MSG_ID, &LeagueWarAnswers::onGatherList);
     on(qz_net::league_war_query_report_c2s::MSG_ID, &LeagueWarAnswers::onReport);
     on(qz_net::league_war_call_league_c2s::MSG_ID, &LeagueWarAnswers::onCall);
+    on(qz_net::league_war_start_battle_c2s::MSG_ID, &LeagueWarAnswers::onStart);
+    on(qz_net::league_war_battle_details_c2s::MSG_ID, &LeagueWarAnswers::onBattleDetails);
+    on(qz_net::league_war_hint_c2s::MSG_ID, &LeagueWarAnswers::onHint);
+    on(qz_net::league_war_query_gather_attack_list_c2s::MSG_ID, &LeagueWarAnswers::onAttackList);
+    on(qz_net::force_member_quest_rewards_c2s::MSG_ID, &LeagueWarAnswers::onQuestClaim);
+    peer.onRequest(qz_net::league_war_query_king_invited_leagues_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onInvited(false); });
+    peer.onRequest(qz_net::league_war_query_can_invite_leagues_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onInvited(true); });
+    peer.onRequest(qz_net::league_war_invite_league_to_help_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, true); });
+    peer.onRequest(qz_net::league_war_delete_invited_league_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, false); });
+    peer.onRequest(qz_net::league_war_buy_straight_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, false); });
+    peer.onRequest(qz_net::league_war_buy_skill_recover_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, true); });
     on(qz_net::force_letter_add_board_message_c2s::MSG_ID, &LeagueWarAnswers::onPost);
     peer.onRequest(qz_net::league_war_query_self_gather_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onSelfGatherList(); });
@@ -99,7 +117,10 @@ std::vector<qz_net::MessagePtr> LeagueWarAnswers::initMessages(const PeerRole& r
     auto letters = std::make_shared<qz_net::force_letter_init_s2c>();
     letters->board_tag = static_cast<uint8_t>(m_world.boardTag);
     letters->event_tag = static_cast<uint8_t>(m_world.eventTag);
-    return {init, letters};
+    auto quests = std::make_shared<qz_net::force_member_quest_init_s2c>();
+    quests->quests = m_world.quests;
+    quests->left_sec = m_world.questLeftSec;
+    return {init, letters, quests};
 }
 
 LeagueWarAnswers::Player LeagueWarAnswers::player() {
@@ -175,7 +196,10 @@ qz_net::MessagePtr LeagueWarAnswers::selfGather(const PeerGathering& g) const {
     s->force = static_cast<uint8_t>(g.force);
     s->members = g.members;
     s->gather_left_sec = g.gatherLeftSec;
-    s->straights = 3;
+    s->straights = m_world.straights;
+    s->straight_times = m_world.straightTimes;
+    s->skill_recovers = m_world.skillRecovers;
+    s->skill_recover_times = m_world.skillRecoverTimes;
     s->init_roleid = g.initRoleId;
     s->faction = static_cast<uint8_t>(g.faction);
     return s;
@@ -483,6 +507,283 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
     auto added = std::make_shared<qz_net::force_letter_add_board_message_s2c>();
     added->board = b;
     return {added, std::make_shared<qz_net::force_letter_add_board_message_success_s2c>()};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(const P& packet, bool magic) {
+    int32_t gatherid = 0;
+    int64_t first = 0;
+    int64_t second = 0;
+    if (magic) {
+        qz_net::league_war_buy_skill_recover_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        std::lock_guard lock(m_mu);
+        m_world.magicBuys.push_back(m);
+        gatherid = m.gatherid;
+        first = m.skill_recovers;
+        second = m.skill_recover_times;
+    } else {
+        qz_net::league_war_buy_straight_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        std::lock_guard lock(m_mu);
+        m_world.straightBuys.push_back(m);
+        gatherid = m.gatherid;
+        first = m.straights;
+        second = m.straight_times;
+    }
+    std::unique_lock lock(m_mu);
+    if (gatherid == 0 || gatherid != m_world.gatherId) {
+        return error(NOT_IN_GATHER);
+    }
+    if (first < 0 || second < 0 || (first == 0 && second == 0)) {
+        return error(OVER_CAP);
+    }
+    int32_t& counter = magic ? m_world.skillRecovers : m_world.straights;
+    int32_t& reserve = magic ? m_world.skillRecoverTimes : m_world.straightTimes;
+    const int32_t cap = magic ? m_world.maxSkillRecovers : m_world.maxStraights;
+    const int64_t actionNeed = second * m_world.actionCost;
+    const int64_t energyNeed = magic ? second * m_world.energyCost : 0;
+    if (counter + first > cap || actionNeed > m_world.action || energyNeed > m_world.energy) {
+        return error(OVER_CAP);
+    }
+    const int64_t price = first * m_world.prices[magic ? 2 : 0] + second * m_world.prices[magic ? 3 : 1];
+    counter += static_cast<int32_t>(first);
+    reserve += static_cast<int32_t>(second);
+    m_world.action -= static_cast<int32_t>(actionNeed);
+    m_world.energy -= static_cast<int32_t>(energyNeed);
+    const int32_t newCounter = counter;
+    const int32_t newReserve = reserve;
+    const int32_t action = m_world.action;
+    const int32_t energy = m_world.energy;
+    lock.unlock();
+    // The gold is the league answers' (the shops and donations charge the same purse).
+    bool paid = false;
+    int32_t gold = 0;
+    if (m_leagues) {
+        m_leagues->with([&](PeerLeagueWorld& w) {
+            if (w.gold >= price) {
+                w.gold -= static_cast<int32_t>(price);
+                paid = true;
+            }
+            gold = w.gold;
+        });
+    }
+    if (!paid) {
+        lock.lock();
+        counter -= static_cast<int32_t>(first);
+        reserve -= static_cast<int32_t>(second);
+        m_world.action += static_cast<int32_t>(actionNeed);
+        m_world.energy += static_cast<int32_t>(energyNeed);
+        return error(NO_GOLD);
+    }
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs = {qz_net::kvobject(3005, qz_net::KvValue(int32_t{gold})),
+                    qz_net::kvobject(3031, qz_net::KvValue(int32_t{action})),
+                    qz_net::kvobject(3033, qz_net::KvValue(int32_t{energy}))};
+    if (magic) {
+        return {attrs, std::make_shared<qz_net::league_war_update_skill_recover_s2c>(newCounter, newReserve),
+                std::make_shared<qz_net::league_war_buy_skill_recover_success_s2c>()};
+    }
+    return {attrs, std::make_shared<qz_net::league_war_update_straight_s2c>(newCounter, newReserve),
+            std::make_shared<qz_net::league_war_buy_straight_success_s2c>()};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
+    qz_net::league_war_start_battle_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.starts.push_back(m.gatherid);
+    PeerGathering* g = gathering(m.gatherid);
+    const PeerWarCity* c = g ? city(g->city) : nullptr;
+    if (!g || !c || c->type != SMALL || g->initRoleId != m_role.roleid || g->faction != 1) {
+        return error(CANNOT_START);
+    }
+    const int32_t at = g->city;
+    m_world.gatherings.erase(std::find_if(m_world.gatherings.begin(), m_world.gatherings.end(),
+                                          [&](const PeerGathering& x) { return x.gatherId == m.gatherid; }));
+    if (PeerWarCity* wc = city(at)) {
+        wc->gatherId = 0;
+        wc->state = UNGATHER;
+    }
+    Replies out;
+    if (m_world.gatherId == m.gatherid) {
+        m_world.gatherId = 0;
+        m_world.gatherCity = 0;
+        out.push_back(std::make_shared<qz_net::league_war_update_gatherid_s2c>(0));
+    }
+    out.push_back(std::make_shared<qz_net::league_war_battle_start_s2c>(at));
+    return out;
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const P& packet) {
+    qz_net::league_war_battle_details_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto d = std::make_shared<qz_net::league_war_battle_details_s2c>();
+    d->city = m.city;
+    d->timestamp = m.timestamp;
+    d->index = m.index;
+    d->details = m_world.details;
+    return {d};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
+    qz_net::league_war_hint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.hints.push_back(m.videoid);
+    const bool known = std::any_of(m_world.details.begin(), m_world.details.end(),
+                                   [&](const qz_net::l_war_details& d) { return d.videoid == m.videoid; });
+    if (!known) {
+        return error(NO_SUCH_GATHER);
+    }
+    auto h = std::make_shared<qz_net::league_war_hint_s2c>();
+    h->replay_data = m_world.replay;
+    return {h};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
+    std::lock_guard lock(m_mu);
+    auto isInvited = [&](int32_t id) {
+        return std::find(m_world.invited.begin(), m_world.invited.end(), id) != m_world.invited.end();
+    };
+    if (!candidates) {
+        auto m = std::make_shared<qz_net::league_war_king_invited_leagues_s2c>();
+        for (const auto& l : m_world.invitable) {
+            if (isInvited(l.id)) {
+                m->leagues.push_back(l);
+            }
+        }
+        return {m};
+    }
+    auto m = std::make_shared<qz_net::league_war_can_invite_leagues_s2c>();
+    for (const auto& l : m_world.invitable) {
+        qz_net::league_binfo b;
+        b.leagueid = l.id;
+        b.leaguename = l.name;
+        b.flag = l.flag;
+        b.force = l.force;
+        m->leagues.push_back(b);
+    }
+    m->invited_leagueids = m_world.invited;
+    return {m};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onInvite(const P& packet, bool add) {
+    int32_t league = 0;
+    if (add) {
+        qz_net::league_war_invite_league_to_help_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        league = m.leagueid;
+    } else {
+        qz_net::league_war_delete_invited_league_c2s m;
+        if (!decodeInto(m, packet)) {
+            return {};
+        }
+        league = m.leagueid;
+    }
+    const Player me = player();
+    std::lock_guard lock(m_mu);
+    if (!m_world.invitePositions.count(me.forcePosition)) {
+        return error(CANNOT_GATHER);
+    }
+    auto l = std::find_if(m_world.invitable.begin(), m_world.invitable.end(),
+                          [&](const qz_net::league_base_data& x) { return x.id == league; });
+    auto inv = std::find(m_world.invited.begin(), m_world.invited.end(), league);
+    if (l == m_world.invitable.end()) {
+        return error(NOT_IN_LEAGUE);
+    }
+    if (add) {
+        if (inv != m_world.invited.end() || static_cast<int32_t>(m_world.invited.size()) >= m_world.maxInvites) {
+            return error(OVER_CAP);
+        }
+        m_world.invited.push_back(league);
+        return {std::make_shared<qz_net::league_war_add_invited_league_s2c>(*l),
+                std::make_shared<qz_net::league_war_invite_league_to_help_success_s2c>()};
+    }
+    if (inv == m_world.invited.end()) {
+        return error(NOT_IN_LEAGUE);
+    }
+    m_world.invited.erase(inv);
+    return {std::make_shared<qz_net::league_war_delete_invited_league_s2c>(league),
+            std::make_shared<qz_net::league_war_delete_invited_league_success_s2c>()};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
+    qz_net::league_war_query_gather_attack_list_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    const PeerGathering* g = gathering(m.gatherid);
+    if (!g) {
+        return error(NO_SUCH_GATHER);
+    }
+    auto list = std::make_shared<qz_net::league_war_gather_attack_list_s2c>();
+    for (const auto& other : m_world.gatherings) {
+        if (other.city != g->city || other.faction != 1 || other.gatherId == g->gatherId) {
+            continue;
+        }
+        qz_net::l_war_gather a;
+        a.gatherid = other.gatherId;
+        a.city = other.city;
+        a.type = static_cast<uint8_t>(other.type);
+        a.attack.id = other.leagueId;
+        a.attack.name = other.leagueName;
+        a.attack.flag = other.leagueFlag;
+        a.attack.force = static_cast<uint8_t>(other.force);
+        a.attack_member_count = static_cast<int32_t>(other.members.size());
+        a.gather_left_sec = other.gatherLeftSec;
+        list->list.push_back(a);
+    }
+    return {list};
+}
+
+} // namespace kt::peer
+
+namespace kt::peer {
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
+    qz_net::force_member_quest_rewards_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.questClaims.push_back(m.id);
+    auto q = std::find_if(m_world.quests.begin(), m_world.quests.end(),
+                          [&](const qz_net::f_quest& x) { return x.id == m.id; });
+    auto target = m_world.questTargets.find(m.id);
+    if (q == m_world.quests.end() || target == m_world.questTargets.end() || q->cur_value < target->second ||
+        q->recved == 1) {
+        return {std::make_shared<qz_net::force_member_quest_error_s2c>(QUEST_NOT_CLAIMABLE)};
+    }
+    q->recved = 1;
+    auto done = std::make_shared<qz_net::force_member_quest_rewards_success_s2c>();
+    done->rewards = m_world.questRewards;
+    return {std::make_shared<qz_net::force_member_quest_update_data_s2c>(*q), done};
 }
 
 } // namespace kt::peer

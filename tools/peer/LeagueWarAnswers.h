@@ -4,7 +4,14 @@
 // report; a gathering started by the player's league at a city (the gathering item spent from the
 // bag, the applied city, the player's gathering id and the city's new state pushed before the
 // success, then the player's own gathering); a slot taken in a gathering; a gathering looked at;
-// the player's gathering list; the calls to the league or the camp; and the camp's letter board
+// the player's gathering list; the calls to the league or the camp; the win-streak and magic
+// purchases of the player's gathering (gold, caps, action points and energy checked; the gold
+// and the new counters pushed before the success); the early start of a small city's gathering by
+// its starter, which fights at once (the battle's start pushed, the gathering gone); a battle's
+// duels and a duel's replay; the attackers of a defended gathering's city; the king city's help
+// invitations by a camp position that may invite (pushed before the success); the camp member
+// quests (sent at login; a complete, unclaimed quest's reward claimed, the quest pushed before the
+// rewards); and the camp's letter board
 // with posting by a camp position that may leave messages. A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
 // slot, no right) is refused with the family's error.
@@ -19,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -85,10 +93,42 @@ struct PeerLeagueWarWorld {
     int32_t eventTag = 0;
     std::set<int32_t> postPositions{1, 2, 3, 4};
     int32_t mainlandPosition = 13;
+    // The player's counters in the gathering, their caps, the gold prices per unit (win streak,
+    // its reserve, magic, its reserve) and the action points and energy a reserve unit takes.
+    int32_t straights = 3;
+    int32_t straightTimes = 0;
+    int32_t skillRecovers = 0;
+    int32_t skillRecoverTimes = 0;
+    int32_t maxStraights = 22;
+    int32_t maxSkillRecovers = 3;
+    int32_t prices[4] = {100, 50, 200, 80};
+    int32_t action = 100;
+    int32_t energy = 15;
+    int32_t actionCost = 10;
+    int32_t energyCost = 5;
+    // The leagues that may be invited to help at the king city, those invited, the limit, and the
+    // camp positions that may invite.
+    std::vector<qz_net::league_base_data> invitable;
+    std::vector<int32_t> invited;
+    int32_t maxInvites = 3;
+    std::set<int32_t> invitePositions{1, 2};
+    // The camp member quests with their targets and rewards, sent with the world initialisation.
+    std::vector<qz_net::f_quest> quests;
+    std::map<int32_t, int32_t> questTargets;
+    std::vector<qz_net::rw> questRewards;
+    int32_t questLeftSec = 3600;
+    std::vector<int32_t> questClaims;
+    // The duels of the reported battles and the replay each duel's video plays (one for all).
+    std::vector<qz_net::l_war_details> details;
+    qz_net::battle_data replay;
+    std::vector<int64_t> hints;
     // What the client sent, in order.
     std::vector<int32_t> gathers;
     std::vector<qz_net::league_war_join_gather_c2s> joins;
     std::vector<qz_net::league_war_call_league_c2s> calls;
+    std::vector<qz_net::league_war_buy_straight_c2s> straightBuys;
+    std::vector<qz_net::league_war_buy_skill_recover_c2s> magicBuys;
+    std::vector<int32_t> starts;
     std::vector<std::string> posts;
     int detailsAsked = 0;
     int boardsAsked = 0;
@@ -105,6 +145,11 @@ public:
     static constexpr int32_t NO_SUCH_GATHER = 11905;
     static constexpr int32_t SLOT_TAKEN = 11906;
     static constexpr int32_t NO_GATHER_ITEM = 11935;
+    static constexpr int32_t NOT_IN_GATHER = 11936;
+    static constexpr int32_t OVER_CAP = 11937;
+    static constexpr int32_t NO_GOLD = 11938;
+    static constexpr int32_t CANNOT_START = 11939;
+    static constexpr int32_t QUEST_NOT_CLAIMABLE = 13851;
     static constexpr int32_t LETTER_NO_RIGHT = 13871;
     static constexpr int32_t LETTER_EMPTY = 13872;
 
@@ -137,6 +182,14 @@ private:
     Replies onReport(const P& packet);
     Replies onSelfGatherList();
     Replies onCall(const P& packet);
+    Replies onBuy(const P& packet, bool magic);
+    Replies onStart(const P& packet);
+    Replies onBattleDetails(const P& packet);
+    Replies onInvited(bool candidates);
+    Replies onInvite(const P& packet, bool add);
+    Replies onAttackList(const P& packet);
+    Replies onQuestClaim(const P& packet);
+    Replies onHint(const P& packet);
     Replies onBoard();
     Replies onLetters();
     Replies onPost(const P& packet);

@@ -121,7 +121,7 @@ def city_wnd():
             button("btnClose", "btn_close", 64, 64, (530, 280)),
             node("lefttag", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70)), tab("btn3", (0, -140))]),
             node("panelnode", (60, -20), None, [
-                info_panel(), signup_panel(), node("LeagueLastReportPanel", None, None, None, active=False),
+                info_panel(), signup_panel(), report_panel(),
             ]),
         ]),
     ])
@@ -245,10 +245,280 @@ def message_panel():
     ])
 
 
+def buy_row(name, pos):
+    base = name[:-4]
+    return node(name, pos, None, [
+        lb(base + "maxstrLb", (-120, 0)), lb(base + "maxLb", (40, 0)),
+        button(base + "addBtn", "btn_add", 40, 40, (130, 0)),
+    ])
+
+
+def self_buy_node():
+    return node("LeagueSelfBuyNode", None, None, [
+        buy_row("straightsnode", (-200, 20)), buy_row("straighttimesnode", (-200, -20)),
+        buy_row("skillrecovernode", (200, 20)), buy_row("skillrecovertimesnode", (200, -20)),
+    ])
+
+
+def team_member_cell():
+    return node("LeagueTeamMemberCell", None, [widget(136, 202)], [
+        sp("bgsp", "slot_bg", 136, 202),
+        lb("indexLb", (0, 85)),
+        node("rolenode", (0, 20)),
+        sp("possp", "force_tag", 30, 30, (-45, 60)),
+        lb("nameLb", (0, -40), 18),
+        labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -80)),
+    ], active=False)
+
+
+def check_team_wnd():
+    return window("LeagueWarCheckSingleTeamWnd", [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        labelled("explainBtn", "btn_explain", 120, 46, (-480, 280)),
+        node("top", (0, 200), None, [
+            node("titlenode", None, None, [
+                node("singlenode", None, None, [
+                    lb("leaguenameLb", (-200, 0)), lb("memberstrLb", (100, 0)), lb("memberLb", (220, 0)),
+                ]),
+                node("kingnode", (0, 30)),
+                node("teamheadcell", None, None, [
+                    lb("leaguenameLb", (-200, 0), 18), lb("memberstrLb", (100, 0), 18), lb("memberLb", (220, 0), 18),
+                ], active=False),
+            ]),
+            node("buyform", (0, -70)),
+        ]),
+        node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [
+            node("content", None, [widget(10, 10)]),
+            sp("bgsp", "content_bg", 856, 280),
+        ]),
+        node("bottom", (0, -250), None, [
+            node("timenode", (-200, 0), None, [lb("timestrLb"), lb("timeLb", (140, 0))]),
+            node("selfbottom", (250, 0), None, [labelled("startBtn", "btn_start", 160, 50)]),
+        ]),
+    ])
+
+
+def count_row(prefix):
+    return node(prefix + "node", (0, 90 if prefix == "first" else -10), None, [
+        sp(prefix + "tipssp", "tips_bg", 400, 30, (0, 30), [lb(prefix + "tipsLb")]),
+        node("buttonnode", (0, -20), None, [
+            button("reducetenbtn", "btn_reduce_ten", 50, 50, (-170, 0)),
+            button("reduceonebtn", "btn_reduce", 50, 50, (-100, 0)),
+            sp("numbgsp", "num_bg", 100, 40, (0, 0), [lb("numLb")]),
+            button("addonebtn", "btn_add", 50, 50, (100, 0)),
+            button("addtenbtn", "btn_add_ten", 50, 50, (170, 0)),
+        ]),
+    ])
+
+
+def buy_times_wnd():
+    return window("LeagueWarBuyTimesWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closebtn", "btn_close", 64, 64, (260, 200), [sp("iconsp", "close_icon", 40, 40)]),
+        count_row("first"), count_row("second"),
+        node("pricenode", (0, -90), None, [
+            lb("pricestrLb", (-80, 0)), sp("pricesp", "icon_gold", 30, 30, (0, 0)), lb("priceLb", (60, 0)),
+        ]),
+        node("bottom", (0, -170), None, [
+            lb("bottomtipLb", (0, 40), 18),
+            button("buyBtn", "btn_buy", 160, 50, None, [lb("buyBtnLb")]),
+        ]),
+    ])
+
+
+def battle_side(name, x):
+    return node(name, (x, 0), None, [node("flagnode", (0, 30)), lb("nameLb", (0, -10)),
+                                     sp("resultsp", "win_biao", 60, 30, (0, -40))])
+
+
+def report_cell():
+    return node("ReportCell", None, [widget(760, 150)], [
+        lb("titleLb", (0, 55)), battle_side("attacknode", -250), battle_side("defencenode", 100),
+        labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
+    ], active=False)
+
+
+def report_panel():
+    return node("LeagueLastReportPanel", None, None, [
+        lb("emptytipLb", (0, 0)),
+        scroll((800, 440)),
+        node("LeagueReporttitleCell", None, [widget(800, 60)], [
+            node("bgsp", None, [sprite("title_bg", 800, 60), collider(800, 60)], [
+                lb("timeLb", (-200, 0)), sp("rowsp", "arrow", 30, 30, (350, 0)),
+            ]),
+            node("contentnode", (0, -110)),
+        ], active=False),
+        report_cell(),
+    ], active=False)
+
+
+def self_report_wnd():
+    round_row = node("RoundResultCell", None, [widget(600, 140)], [
+        lb("titleLb", (0, 50)), battle_side("attacknode", -200), battle_side("defencenode", 100),
+        labelled("checkBtn", "btn_check", 100, 40, (250, 20)), labelled("detailBtn", "btn_detail", 100, 40, (250, -30)),
+    ], active=False)
+    big = node("ResultBigCell", None, [widget(900, 60)], [
+        node("bgsp", None, [sprite("title_bg", 900, 60), collider(900, 60)], [
+            lb("tagLb", (-380, 0)), sp("newsp", "new_tag", 40, 20, (-320, 15)), sp("resultsp", "win_biao", 60, 30, (-250, 0)),
+            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)),
+        ]),
+        node("contentnode", (0, -100)),
+    ], active=False)
+    return window("LeagueWarSelfReportWnd", [
+        node("toppanel", None, [panel(5)], [
+            lb("titleLb", (0, 280), 28),
+            button("btnClose", "btn_close", 64, 64, (530, 280)),
+            node("lefttag", (-480, 150), None, [
+                tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+            ]),
+        ]),
+        scroll((900, 480)),
+        lb("emptyLb", (0, 0)),
+        big, round_row,
+    ])
+
+
+def detail_result_wnd():
+    def player(name, x):
+        return node(name, (x, 0), None, [lb("levelLb", (-60, 0), 18), lb("nameLb", (20, 0)),
+                                         sp("resultsp", "win_biao", 60, 30, (0, -35))])
+    return window("LeagueWarDetailResultWnd", [
+        lb("titleLb", (0, 230), 28),
+        button("btnClose", "btn_close", 64, 64, (460, 230)),
+        node("contentview", (-460, 170), [panel(2, clip=(920, 340))], [node("content", None, [widget(10, 10)])]),
+        lb("emptyLb", (0, 0)),
+        node("DetailResultCell", None, [widget(494, 127)], [
+            lb("roundLb", (-220, 40)), player("attacknode", -120), player("defencenode", 120),
+            labelled("watchBtn", "btn_watch", 80, 40, (200, -30)),
+        ], active=False),
+    ])
+
+
+def season_end_wnd():
+    return window("LeagueWarSeasonEndWnd", [
+        node("bode", None, None, [
+            sp("titlesp", "title_bg", 300, 50, (0, 150), [lb("titleLb", None, 26)]),
+            button("closeBtn", "btn_close", 64, 64, (260, 150)),
+            lb("tipLb", (0, 20)),
+            labelled("sureBtn", "btn_sure", 160, 50, (0, -120)),
+        ]),
+    ])
+
+
+def attack_gather_list_wnd():
+    return window("LeagueWarAttackGatherListWnd", [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (450, 280)),
+        node("contentview", (-428, 245), [panel(2, clip=(856, 490))], [node("content", None, [widget(10, 10)])]),
+        lb("emptyLb", (0, 0)),
+        node("AttackGatherCell", None, [widget(856, 114)], [
+            node("flagnode", (-360, 0)), lb("nameLb", (-220, 20)), lb("numLb", (-220, -20), 18),
+            node("timenode", (60, 0), None, [
+                lb("gatherstrLb", (0, 25), 18),
+                sp("timeParBg", "bar_bg", 160, 16, (0, -5), [
+                    node("timeParFore", None, [sprite("bar_fore", 158, 14, depth=2, spriteType="Filled", fillAmount=0)]),
+                    lb("timeLb", None, 16),
+                ]),
+            ]),
+            labelled("checkBtn", "btn_check", 120, 46, (330, 0)),
+        ], active=False),
+    ])
+
+
+def invite_wnd():
+    return window("LeagueWarInviteWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closebtn", "btn_close", 64, 64, (400, 200)),
+        node("contentview", (-380, 130), [panel(2, clip=(760, 260))], [node("content", None, [widget(10, 10)])]),
+        node("InviteCell", None, [widget(760, 118)], [
+            node("flagnode", (-300, 0)), lb("nameLb", (-150, 0)),
+            labelled("actionBtn", "btn_action", 120, 46, (280, 0)),
+        ], active=False),
+    ])
+
+
+def invite_list_wnd():
+    return window("LeagueWarInviteListWnd", [
+        sp("titlesp", "title_bg", 300, 50, (0, 200), [lb("titleLb", None, 26)]),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        node("contentnode", None, None, [
+            node("contentview", (-225, 145), [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        node("LeagueWarInviteListCell", None, [widget(420, 127)], [
+            node("cellposNode", (-60, 0)),
+            labelled("actionBtn", "btn_action", 100, 40, (160, 0)),
+        ], active=False),
+    ])
+
+
+def task_wnd():
+    return window("LeagueWarTaskWnd", [
+        node("top", (0, 280), None, [labelled("explainbtn", "btn_explain", 120, 46, (-480, -60))]),
+        node("lefttag", (-480, 150), None, [tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)])]),
+        node("movenode", None, None, [
+            node("Left", (-150, 0), None, [
+                node("timenode", (-200, 220), None, [lb("lefttiemstrLb"), lb("lefttiemLb", (120, 0))]),
+                lb("tipLb", (0, -230), 18),
+                node("contentview", (-260, 190), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+                lb("tipsLb", (0, 0)),
+            ]),
+            node("Right", (300, 0), None, [
+                lb("explainLb", (0, 150)),
+                node("rewardnode", (-100, 0)),
+                labelled("getBtn", "btn_get", 160, 50, (0, -180)),
+                lb("hadgetLb", (0, -180)),
+            ]),
+        ]),
+        node("TaskCell", None, [widget(500, 64)], [
+            node("bgsp", None, [sprite("cell_bg", 500, 64), collider(500, 64)]),
+            sp("selectsp", "cell_select", 500, 64, None, active=False),
+            lb("titleLb", (-120, 0)), lb("progressLb", (150, 0), 18),
+            sp("finishsp", "finish_tag", 60, 30, (220, 0), active=False),
+        ], active=False),
+    ])
+
+
+def msg_wnd():
+    event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], [
+        lb("citynameLb", (-300, 20)), lb("sideLb", (-300, -20), 18), lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
+        labelled("goBtn", "btn_go", 120, 46, (340, 0)),
+    ], active=False)
+    return window("LeagueWarMsgWnd", [
+        node("node", None, None, [
+            node("toppanel", None, [panel(5)], [
+                lb("titleLb", (0, 280), 28),
+                button("btnClose", "btn_close", 64, 64, (530, 280)),
+                node("lefttag", (-480, 150), None, [
+                    tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                    tab("btn2", (0, -70), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)]),
+                ]),
+            ]),
+            node("panelnode"),
+            node("LeagueMsgPanel", None, None, [
+                node("contentnode", None, None, [lb("emptytipLb", (0, 0)), scroll((840, 440)), event_cell]),
+            ], active=False),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
         "LeagueWar/LeagueWarCityRewardRuleWnd": reward_rule_wnd(),
         "LeagueWar/LeagueWarGatherWnd": gather_wnd(),
         "LeagueWar/LeagueMessagePanel": message_panel(),
+        "LeagueWar/LeagueWarCheckSingleTeamWnd": check_team_wnd(),
+        "LeagueWar/LeagueSelfBuyNode": self_buy_node(),
+        "LeagueWar/LeagueTeamMemberCell": team_member_cell(),
+        "LeagueWar/LeagueWarBuyTimesWnd": buy_times_wnd(),
+        "LeagueWar/LeagueWarSelfReportWnd": self_report_wnd(),
+        "LeagueWar/LeagueWarDetailResultWnd": detail_result_wnd(),
+        "LeagueWar/LeagueWarSeasonEndWnd": season_end_wnd(),
+        "LeagueWar/LeagueWarAttackGatherListWnd": attack_gather_list_wnd(),
+        "LeagueWar/LeagueWarInviteWnd": invite_wnd(),
+        "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
+        "LeagueWar/LeagueWarTaskWnd": task_wnd(),
+        "LeagueWar/LeagueWarMsgWnd": msg_wnd(),
     }

@@ -3,13 +3,25 @@
 // id and the city's new state before its success), sees the gathering in the city's sign-up tab,
 // calls the camp, then opens the gathering window from the main screen, whose board tab shows the
 // camp's letter board, posts on it and sees the post come back. A camp member of another league
-// takes a slot of a gathering at a small city and is refused one at a big city.
+// takes a slot of a gathering at a small city and is refused one at a big city. A leader's own
+// gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
+// battle's details replays the battle the client fought live, to the same digest. A camp chief
+// invites a league to help at the king city and withdraws it again. A member claims a camp quest's
+// reward from the quest window.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "features/items/ItemManager.h"
+#include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/LeagueWarInviteWnd.h"
+#include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/LeagueWarTaskManager.h"
+#include "tools/peer/BattleAnswers.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -33,12 +45,15 @@ class LeagueWarEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel"}) {
+        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel",
+                              "LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode",
+                              "LeagueTeamMemberCell"}) {
             assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
         }
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
@@ -46,7 +61,8 @@ protected:
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
                                            "conquer_rewards": [[5001, 2]], "daily_rewards": [120]},
                                      "2": {"explain": "TYPE_BIG", "gathertime": 900, "maxlimit": 20}},
-          "league_war_common_proto": {"3": {"values": [5001]}},
+          "league_war_common_proto": {"3": {"values": [5001]}, "14": {"values": [20]}, "18": {"values": [100]},
+                                      "23": {"values": [3]}},
           "force_common_proto": {"8": {"values": [25]}},
           "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "authority": [1, 2, 3, 4, 5], "order": 1},
                               "3": {"name_key": "FORCE_POS_3", "authority": [4, 5], "order": 3},
@@ -281,6 +297,183 @@ TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndThe
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(std::any_cast<int>(args[0]), 0);
     EXPECT_EQ(std::any_cast<int>(args[1]), 4);
+}
+
+TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_gather_c2s(101);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_checkteamwnd && mgr.m_checkteamwnd->getIsReady(); })) << trace();
+    LeagueWarCheckTeamWnd& team = *mgr.m_checkteamwnd;
+    ASSERT_TRUE(team.data()->p_isself);
+    ASSERT_TRUE(team.buyNode() && team.buyNode()->getIsReady());
+    EXPECT_EQ(team.ownSlot(), 1) << "the starter holds the first slot";
+    engine::GameObject* node = team.buyNode()->gameObject();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "COMMON_FENSHUWITHKUOHAO_STR(3,20)");
+
+    // One unit of the win streak for its gold; the new counter comes back to the node.
+    tap(node->findChild("straightsnode/straightsaddBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_buytimeswnd && mgr.m_buytimeswnd->getIsReady(); })) << trace();
+    engine::GameObject* buy = mgr.m_buytimeswnd->gameObject();
+    tap(buy->findChild("firstnode/buttonnode/addonebtn"));
+    tap(buy->findChild("firstnode/buttonnode/addonebtn"));
+    EXPECT_EQ(mgr.m_buytimeswnd->firstCount(), 1) << "the player's gold pays for one";
+    tap(buy->findChild("bottom/buyBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR") && !mgr.m_buytimeswnd; }))
+        << trace();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "COMMON_FENSHUWITHKUOHAO_STR(4,20)");
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        ASSERT_EQ(w.straightBuys.size(), 1u);
+        EXPECT_EQ(w.straightBuys[0].straights, 1) << "the units added, not the new total";
+        EXPECT_EQ(w.straights, 4);
+    });
+
+    // The early start, confirmed, starts the battle: the window goes and the battle's dialog shows.
+    ASSERT_TRUE(team.gameObject()->findChild("bottom/selfbottom/startBtn")->activeInHierarchy());
+    tap(team.gameObject()->findChild("bottom/selfbottom/startBtn"));
+    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(runUntil([&] { return (box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())) != nullptr; }));
+    ASSERT_TRUE(box->data() && box->data()->btnLeftFunc);
+    EXPECT_EQ(box->data()->info, "LEAGUEWAR_FORCESTART_TIP_STR");
+    auto confirm = box->data()->btnLeftFunc;
+    popWindowManager().hide("common_dialog", {}); // as its button does before the call
+    runUntil([&] { return dialogManager().commonDialog() == nullptr; });
+    confirm({});
+    ASSERT_TRUE(runUntil([&] {
+        auto* b = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+    })) << trace();
+    EXPECT_FALSE(mgr.getIsHaveGather());
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.gatherings.empty()); });
+}
+
+TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                                  "13001": {"path": "Scenes/Battle_1", "maptype": 0}}})");
+    for (const char* n : {"LeagueWarDetailResultWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+    }
+    const BattleInput input = testing::battleInput("battle_normal5v5.json");
+    peer::BattleAnswers battles(*peer);
+    battles.with([&](peer::PeerBattleWorld& w) { w.live = testing::initMessage(input); });
+    war->with([&](peer::PeerLeagueWarWorld& w) {
+        qz_net::l_war_details d;
+        d.round = 2;
+        d.attack.rolename = "Ash";
+        d.defense.rolename = "Birch";
+        d.attack_result = 1;
+        d.videoid = 4242;
+        w.details = {d};
+        w.replay = testing::replayData(input);
+    });
+    memberOf(LANTERNS, 3);
+    ASSERT_TRUE(enterCity()) << trace();
+    BattleManager& flow = *Global::battleMgr;
+    auto play = [&](const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); };
+
+    // The battle as it was fought.
+    flow.createBattle(testing::initMessage(input));
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::ENDSHOW; })) << trace();
+    const std::string live = flow.digest().hex();
+    ASSERT_FALSE(live.empty());
+    flow.cleanBattle();
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();
+
+    // Its report's details, and the duel's replay.
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.packet().send_league_war_battle_details_c2s(101, 1700000000, 1);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_detailresultwnd && mgr.m_detailresultwnd->getIsReady(); })) << trace();
+    auto duel = mgr.m_detailresultwnd->grid()->getDatas()->at(0).as<LeagueWarDetailRecordVo>();
+    ASSERT_TRUE(duel);
+    mgr.m_detailresultwnd->onWatchCallFunc(*duel);
+    ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::ENDSHOW; })) << trace();
+    EXPECT_EQ(flow.p_battleType, BattleType::LEAGUE_WAR);
+    EXPECT_EQ(flow.p_replayType, ReplayType::SERVER_REPLAY);
+    EXPECT_EQ(flow.digest().hex(), live);
+    EXPECT_EQ(mgr.hintAttacker(), "Ash");
+    ASSERT_TRUE(mgr.lastCheckData());
+    EXPECT_EQ(mgr.lastCheckData()->p_round, 2);
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.hints, std::vector<int64_t>{4242}); });
+    flow.cleanBattle();
+}
+
+TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
+    for (const char* n : {"LeagueWarInviteWnd", "LeagueWarInviteListWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+    }
+    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    tables.feed(R"({"league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}}})");
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        for (int32_t id : {MARSH, 7003}) {
+            qz_net::league_base_data l;
+            l.id = id;
+            l.name = "Helper" + std::to_string(id);
+            l.flag = 10001;
+            l.force = 1;
+            w.invitable.push_back(l);
+        }
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_query_king_invited_leagues_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd && mgr.m_invitewnd->getIsReady(); })) << trace();
+    LeagueWarInviteWnd& invite = *mgr.m_invitewnd;
+    ASSERT_EQ(invite.grid()->getDatas()->size(), 2u) << "two free places";
+    ASSERT_TRUE(runUntil([&] { return invite.grid()->GetCellByIndex(0) != nullptr; }));
+    tap(invite.grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd && mgr.m_invitelistwnd->getIsReady(); })) << trace();
+    LeagueWarInviteListWnd& list = *mgr.m_invitelistwnd;
+    ASSERT_EQ(list.candidates().size(), 2u);
+    ASSERT_TRUE(runUntil([&] { return list.grid()->GetCellById(GridDataId(int64_t{MARSH})) != nullptr; }));
+    tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    EXPECT_TRUE(list.getIsInvited(MARSH));
+    EXPECT_EQ(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, MARSH)
+        << "the push reaches both windows";
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{MARSH}); });
+
+    tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR"); })) << trace();
+    EXPECT_FALSE(list.getIsInvited(MARSH));
+    EXPECT_FALSE(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_ishavedata);
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.invited.empty()); });
+}
+
+TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow) {
+    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
+        "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
+    assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+    tables.feed(R"({"force_member_quest_proto": {"1": {"target": 5, "title": "Q1", "explain": "E1"},
+                                                 "2": {"target": 3, "title": "Q2", "explain": "E2"}}})");
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        w.quests = {qz_net::f_quest(2, 1, 0), qz_net::f_quest(1, 6, 0)};
+        w.questTargets = {{1, 5}, {2, 3}};
+        w.questRewards = {qz_net::rw(3, 50)};
+    });
+    memberOf(LANTERNS, 3);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarTaskManager& tasks = leagueWarTaskManager();
+    EXPECT_TRUE(tasks.getTipVisible()) << "quest 1 is complete";
+    watchOpens("BoxSuccessWnd");
+    popWindowManager().open(LeagueWarTaskManager::TASK_WND, {});
+    ASSERT_TRUE(runUntil([&] { return tasks.m_taskwnd && tasks.m_taskwnd->getIsReady(); })) << trace();
+    LeagueWarTaskWnd& w = *tasks.m_taskwnd;
+    ASSERT_TRUE(w.selected());
+    EXPECT_EQ(w.selected()->p_id, 1);
+    tap(w.gameObject()->findChild("movenode/Right/getBtn"));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_FALSE(tasks.getTipVisible()) << "the claimed quest is pushed back";
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        EXPECT_EQ(w.questClaims, std::vector<int32_t>{1});
+        EXPECT_EQ(w.quests[1].recved, 1);
+    });
 }
 
 } // namespace

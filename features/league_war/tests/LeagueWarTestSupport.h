@@ -1,7 +1,8 @@
 #pragma once
 // The league war on the league's test set-up: the war and letter managers in the registry, the
 // war tables written in one place (cities 101 small of camp 1, 102 big of camp 1, 103 big of camp
-// 2, 104 the king city), and the player in league 5 of camp 1.
+// 2, 104 the king city), the purchase prices and caps (a camp member buys 22 win streaks and 3
+// magic uses at most), and the player in league 5 of camp 1.
 #include "features/league/tests/LeagueTestSupport.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
@@ -30,13 +31,16 @@ inline constexpr const char* LEAGUE_WAR_TABLES = R"({
   "league_war_common_proto": {
     "3": {"values": [5001]}, "13": {"values": [3]}, "23": {"values": [3]},
     "4": {"values": [40, 12]}, "5": {"values": [20, 6]}, "6": {"values": [30, 9]}, "7": {"values": [10, 3]},
-    "27": {"values": [700]}, "28": {"values": [300]}, "29": {"values": [500]}, "30": {"values": [200]}
+    "27": {"values": [700]}, "28": {"values": [300]}, "29": {"values": [500]}, "30": {"values": [200]},
+    "10": {"values": [5]}, "11": {"values": [10]}, "14": {"values": [20]}, "16": {"values": [2]},
+    "18": {"values": [100]}, "19": {"values": [50]}, "20": {"values": [200]}, "21": {"values": [80]}
   },
   "force_common_proto": {"8": {"values": [25]}},
   "force_pos_proto": {
     "1": {"name_key": "FORCE_POS_1", "authority": [1, 2, 3, 4, 5], "order": 1},
     "3": {"name_key": "FORCE_POS_3", "authority": [4, 5], "order": 3},
-    "5": {"name_key": "FORCE_POS_5", "authority": [], "order": 5}
+    "5": {"name_key": "FORCE_POS_5", "authority": [], "order": 5, "buy_win_times": 2, "buy_magic_times": 1,
+          "tag_icon": "pos_5"}
   }
 })";
 

@@ -1,0 +1,112 @@
+#include "features/league_war/CampTouch.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "engine/Camera.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/world_map/HeadManager.h"
+#include "tables/map_scene.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kt {
+
+std::optional<int32_t> CampTouch::cityIdOf(std::string_view name) {
+    const size_t at = name.find(CITY_PREFIX);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = name.substr(at + CITY_PREFIX.size());
+    int32_t id = 0;
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    if (ec != std::errc{} || ptr == rest.data()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+float CampTouch::zoomedFov(float current, float dis, float original) {
+    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
+}
+
+void CampTouch::onInit() {
+    m_refreshmaplasttime = TimeUtils::GetTime();
+    BaseMapDrag::onInit();
+}
+
+void CampTouch::initDrag() {
+    BaseMapDrag::initDrag();
+    std::string prefix;
+    if (Global::sceneMgr) {
+        const int32_t sceneId = sceneManager().SceneId();
+        if (const auto* map = Proto::map_proto::Instance().Find(int64_t{sceneId})) {
+            prefix = std::string(map->prefabName);
+        } else {
+            LoggerHelper::ErrorF("camp touch: map_proto has no row {}; the corners are looked up by the scene's name",
+                                 sceneId);
+        }
+        if (prefix.empty()) {
+            prefix = sceneManager().SceneName() + "Prefab";
+        }
+    }
+    engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
+    engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
+    if (lb && ru) {
+        const engine::Vector3 a = lb->transform()->position();
+        const engine::Vector3 b = ru->transform()->position();
+        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
+    } else {
+        LoggerHelper::WarningF("camp touch: no corner objects {}collider…; the camera pans without bounds", prefix);
+    }
+    p_multiTouch = true;
+}
+
+void CampTouch::onMultiZoom(float dis) {
+    if (!m_worldCamera || !Global::cameraMgr) {
+        return;
+    }
+    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::cameraMgr->getOriFOV());
+    if (Global::headMgr) {
+        Global::headMgr->update();
+    }
+}
+
+void CampTouch::onClickCollider(engine::GameObject* go) {
+    if (!go) {
+        return;
+    }
+    const std::string_view name = go->name();
+    if (name.find(CITY_PREFIX) == std::string_view::npos) {
+        return;
+    }
+    const auto city = cityIdOf(name);
+    if (!city) {
+        LoggerHelper::WarningF("camp touch: the tapped {} names no city; the tap does nothing", name);
+        return;
+    }
+    if (leagueWarManager().getLeagueWarCityVoByCityId(*city)) {
+        leagueWarManager().send_league_war_city_details_c2s(*city);
+    }
+}
+
+void CampTouch::onLastUpdate() {
+    BaseMapDrag::onLastUpdate();
+    const int32_t now = TimeUtils::GetTime();
+    if (now - m_refreshmaplasttime > m_refreshmapInterval) {
+        m_refreshmaplasttime = now;
+        leagueWarManager().send_league_war_refresh_map_c2s();
+    }
+}
+
+void CampTouch::initCameraPosRestrictly(engine::Transform* cameraT, engine::Vector3 pos) {
+    if (cameraT) {
+        cameraT->setPosition(restrictCameraPos(pos));
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,492 @@
+#include "features/league_war/LeagueWarInviteWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueUtil.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/league.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/DialogManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using N = LeagueWarWndNames;
+
+template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+void onRelease(engine::GameObject* go, std::string_view wnd) {
+    if (!go) {
+        return;
+    }
+    std::string name(wnd);
+    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            closeLeagueWindow(name);
+        }
+    };
+}
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+} // namespace
+
+// Attacking gatherings.
+
+void LeagueWarAttackGatherListCell::setFlagCellGo(engine::GameObject* go) {
+    m_iscellready = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        engine::GameObject* self = gameObject();
+        m_flagcell = makeLeagueFlagCell(go, widget::childAt(self, "flagnode"));
+        onClick(widget::childAt(self, "checkBtn"), this, [](LeagueWarAttackGatherListCell& c) { c.onClickCheck(); });
+        keyText(widget::labelAt(self, "timenode/gatherstrLb"), "LEAGUEWAR_GATHER_TIME_STR");
+        keyText(widget::labelAt(self, "checkBtn/btnLb"), "Common_Check_STR");
+    }
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+void LeagueWarAttackGatherListCell::SetData(const GridData& data) {
+    auto vo = data.as<LeagueWarAttackGatherVo>();
+    if (!vo) {
+        LoggerHelper::Error("LeagueWarAttackGatherListCell: a row that is no gathering is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    m_ishavedata = true;
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+GridDataId LeagueWarAttackGatherListCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_gatherid : 0});
+}
+
+void LeagueWarAttackGatherListCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    if (m_flagcell) {
+        m_flagcell->setFlagData(LeagueFlagCellData(m_data->p_attack.p_flag, m_data->p_attack.p_force));
+    }
+    widget::setText(widget::labelAt(go, "nameLb"), m_data->p_attack.p_name);
+    const auto* type = leaguewar::cityTypeRow(m_data->p_cityid);
+    widget::setText(widget::labelAt(go, "numLb"),
+                    UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_attack_member_count),
+                                                                    std::to_string(type ? type->maxlimit : 0)}));
+    m_totalgathertime = type ? type->gathertime : 0;
+    updateTime();
+}
+
+void LeagueWarAttackGatherListCell::updateTime() {
+    if (!m_data) {
+        return;
+    }
+    const int32_t left = m_data->getGatherLefttime();
+    engine::GameObject* bar = widget::childAt(gameObject(), "timenode/timeParBg");
+    widget::setText(widget::labelAt(bar, "timeLb"), ServerDataTimeManager::getHaveDayInfoTime(left));
+    if (auto* fore = widget::spriteAt(bar, "timeParFore")) {
+        // A city type without a gathering time shows the bar full rather than a fraction of nothing.
+        fore->setFillAmount(LeagueWarGatherCell::timeFill(m_totalgathertime, left));
+    }
+}
+
+void LeagueWarAttackGatherListCell::Update() {
+    if (getIsReady()) {
+        updateTime();
+    }
+}
+
+void LeagueWarAttackGatherListCell::onClickCheck() {
+    if (m_data) {
+        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
+    }
+}
+
+void LeagueWarAttackGatherListWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
+    onRelease(widget::childAt(go, "btnClose"), N::ATTACK_GATHER_LIST);
+    engine::GameObject* tmpl = widget::childAt(go, "AttackGatherCell");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("LeagueWarAttackGatherListWnd: the layout has no list or no row; nothing is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 856,
+                      .cellH = 114,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 14,
+                      .startY = -63,
+                      .riskDis = -10,
+                      .width = 856.0f,
+                      .height = 490.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    engine::Ref<LeagueWarAttackGatherListWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        cellGo->GetOrAddComponent<LeagueWarAttackGatherListCell>()->setFlagCellGo(self->m_flagcellGo.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarAttackGatherListWnd::setData(std::shared_ptr<const qz_net::league_war_gather_attack_list_s2c> data,
+                                           engine::GameObject* flagcellgo) {
+    if (!data) {
+        LoggerHelper::Error("LeagueWarAttackGatherListWnd: opened without a list; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    m_flagcellGo = flagcellgo;
+    m_ishavedata = true;
+    init();
+    initWnd();
+}
+
+void LeagueWarAttackGatherListWnd::initWnd() {
+    GridDataList rows;
+    for (const auto& g : m_data->list) {
+        rows.emplace_back(std::make_shared<LeagueWarAttackGatherVo>(g));
+    }
+    const bool empty = rows.empty();
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    auto* lb = widget::labelAt(gameObject(), "emptyLb");
+    widget::show(lb, empty);
+    if (empty) {
+        keyText(lb, "LEAGUEWAR_NO_ATTACK_GATHER_STR");
+    }
+}
+
+// Invitations.
+
+void LeagueWarInviteCell::setFlagCellGo(engine::GameObject* go) {
+    m_iscellready = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        m_flagcell = makeLeagueFlagCell(go, widget::childAt(gameObject(), "flagnode"));
+        onClick(widget::childAt(gameObject(), "actionBtn"), this, [](LeagueWarInviteCell& c) { c.onClickactionBtn(); });
+    }
+    if (m_data) {
+        updateUI();
+    }
+}
+
+void LeagueWarInviteCell::SetData(const GridData& data) {
+    m_data = data.as<LeagueWarLeagueBaseVo>();
+    if (m_data && m_iscellready) {
+        updateUI();
+    }
+}
+
+GridDataId LeagueWarInviteCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_leagueid : 0});
+}
+
+void LeagueWarInviteCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    const bool invited = m_data->p_ishavedata;
+    widget::show(m_flagcell.get(), invited);
+    if (invited && m_flagcell) {
+        m_flagcell->setFlagData(LeagueFlagCellData(m_data->p_flag, m_data->p_force));
+    }
+    widget::setText(widget::labelAt(go, "nameLb"), invited ? m_data->p_name : UIUtils::lanStr("COMMON_EMPTY_STR"));
+    keyText(widget::labelAt(go, "actionBtn/btnLb"),
+            invited ? "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR" : "GROUP_INV_BTN_STR");
+}
+
+void LeagueWarInviteCell::onClickactionBtn() {
+    if (!m_data) {
+        return;
+    }
+    if (!m_data->p_ishavedata) {
+        leagueWarManager().send_league_war_query_can_invite_leagues_c2s();
+        return;
+    }
+    DialogArgs args;
+    args.info = UIUtils::lanStr("LEAGUEWAR_DELETE_INVITE_TIP_STR");
+    const int32_t league = m_data->p_leagueid;
+    args.btnLeftFunc = [league](MessageResult) {
+        if (LeagueWarManager::hasInstance()) {
+            leagueWarManager().send_league_war_delete_invited_league_c2s(league);
+        }
+    };
+    dialogManager().ShowCommonDialog(args);
+}
+
+void LeagueWarInviteWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
+    onRelease(widget::childAt(go, "closebtn"), N::INVITE);
+    engine::GameObject* tmpl = widget::childAt(go, "InviteCell");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("LeagueWarInviteWnd: the layout has no list or no row; nothing is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 760,
+                      .cellH = 118,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 73,
+                      .startY = -68,
+                      .width = 760.0f,
+                      .height = 260.0f,
+                      .changePageDis = 50,
+                      .totaladd = true,
+                      .canDrag = false,
+                      .cellPrefabObj = tmpl});
+    engine::Ref<LeagueWarInviteWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        cellGo->GetOrAddComponent<LeagueWarInviteCell>()->setFlagCellGo(self->m_flagcellGo.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarInviteWnd::setData(std::shared_ptr<LeagueWarInvitedData> data, engine::GameObject* flagcellgo) {
+    if (!data) {
+        LoggerHelper::Error("LeagueWarInviteWnd: opened without invitations; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    m_flagcellGo = flagcellgo;
+    m_ishavedata = true;
+    init();
+    fill();
+}
+
+void LeagueWarInviteWnd::fill() {
+    GridDataList rows;
+    for (const auto& l : m_data->getInviteData()) {
+        rows.emplace_back(l);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+void LeagueWarInviteWnd::onAddInviteLeague(const qz_net::league_base_data& league) {
+    if (getIsReady()) {
+        m_data->onAddInviteLeague(league);
+        fill();
+    }
+}
+
+void LeagueWarInviteWnd::onDeleteInviteLeague(int32_t leagueid) {
+    if (getIsReady()) {
+        m_data->onDeleteInviteLeague(leagueid);
+        fill();
+    }
+}
+
+void LeagueWarInviteListCell::setCellGo(engine::GameObject* cellgo, engine::GameObject* flagcellgo) {
+    m_iscellready = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        if (cellgo) {
+            engine::GameObject* go = engine::Instantiate(cellgo, widget::childAt(gameObject(), "cellposNode"));
+            go->SetActive(true);
+            auto* cell = go->AddComponent<LeagueCell>();
+            cell->setCellGo(flagcellgo);
+            m_leaguecell = cell;
+        }
+        onClick(widget::childAt(gameObject(), "actionBtn"), this,
+                [](LeagueWarInviteListCell& c) { c.onClickactionBtn(); });
+    }
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+void LeagueWarInviteListCell::SetData(const GridData& data) {
+    m_data = data.as<LeaguebinfoVo>();
+    if (getIsReady()) {
+        updateUI();
+    }
+}
+
+GridDataId LeagueWarInviteListCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_leagueid : 0});
+}
+
+void LeagueWarInviteListCell::updateUI() {
+    if (m_leaguecell) {
+        m_leaguecell->SetData(GridData(m_data));
+    }
+    updateInviteState();
+}
+
+void LeagueWarInviteListCell::updateInviteState() {
+    const bool invited = p_getIsInvitedFunc && m_data && p_getIsInvitedFunc(m_data->p_leagueid);
+    keyText(widget::labelAt(gameObject(), "actionBtn/btnLb"),
+            invited ? "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR" : "GROUP_INV_BTN_STR");
+}
+
+void LeagueWarInviteListCell::onUpdateInviteState() {
+    if (getIsReady()) {
+        updateInviteState();
+    }
+}
+
+void LeagueWarInviteListCell::onClickactionBtn() {
+    if (!m_data) {
+        return;
+    }
+    if (p_getIsInvitedFunc && p_getIsInvitedFunc(m_data->p_leagueid)) {
+        leagueWarManager().send_league_war_delete_invited_league_c2s(m_data->p_leagueid);
+    } else {
+        leagueWarManager().send_league_war_invite_league_to_help_c2s(m_data->p_leagueid);
+    }
+}
+
+void LeagueWarInviteListWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
+    onRelease(widget::childAt(go, "btnClose"), N::INVITE_LIST);
+    engine::GameObject* tmpl = widget::childAt(go, "LeagueWarInviteListCell");
+    engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("LeagueWarInviteListWnd: the layout has no list or no row; nothing is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = 127,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 468,
+                      .startY = -81,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    engine::Ref<LeagueWarInviteListWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        auto* cell = cellGo->GetOrAddComponent<LeagueWarInviteListCell>();
+        cell->p_getIsInvitedFunc = [self](int32_t id) { return self && self->getIsInvited(id); };
+        cell->setCellGo(self->m_leaguecellGo.get(), self->m_flagcellGo.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarInviteListWnd::setData(const qz_net::league_war_can_invite_leagues_s2c& data,
+                                     engine::GameObject* leaguecellgo, engine::GameObject* flagcellgo) {
+    m_leaguecellGo = leaguecellgo;
+    m_flagcellGo = flagcellgo;
+    const int32_t own = leaguewar::selfLeagueId();
+    m_data.clear();
+    for (size_t j = 0; j < data.leagues.size(); ++j) {
+        if (data.leagues[j].leagueid == own) {
+            continue;
+        }
+        m_data.push_back(std::make_shared<LeaguebinfoVo>(data.leagues[j], static_cast<int32_t>(j) + 1));
+    }
+    m_invitedlist = data.invited_leagueids;
+    init();
+    m_ishavedata = true;
+    initWnd();
+}
+
+void LeagueWarInviteListWnd::initWnd() {
+    GridDataList rows;
+    for (const auto& l : m_data) {
+        rows.emplace_back(l);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+bool LeagueWarInviteListWnd::getIsInvited(int32_t leagueid) const {
+    return getIsReady() && std::find(m_invitedlist.begin(), m_invitedlist.end(), leagueid) != m_invitedlist.end();
+}
+
+void LeagueWarInviteListWnd::refreshRow(int32_t leagueid) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<LeagueWarInviteListCell*>(m_grid->GetCellById(GridDataId(int64_t{leagueid})))) {
+        cell->onUpdateInviteState();
+    }
+}
+
+void LeagueWarInviteListWnd::onAddInviteLeague(const qz_net::league_base_data& league) {
+    if (!getIsReady()) {
+        return;
+    }
+    m_invitedlist.push_back(league.id);
+    refreshRow(league.id);
+}
+
+void LeagueWarInviteListWnd::onDeleteInviteLeague(int32_t leagueid) {
+    if (!getIsReady()) {
+        return;
+    }
+    auto it = std::find(m_invitedlist.begin(), m_invitedlist.end(), leagueid);
+    if (it != m_invitedlist.end()) {
+        m_invitedlist.erase(it);
+    }
+    refreshRow(leagueid);
+}
+
+} // namespace kt

@@ -1,0 +1,307 @@
+#include "features/league_war/LeagueWarMsgWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/league.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/AsynPanelManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using N = LeagueWarWndNames;
+using Tip = LeagueDefine::LeagueWarLetterTipType;
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+void setPanelDepth(engine::GameObject* go, int32_t depth) {
+    if (auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr) {
+        p->setDepth(depth);
+    }
+}
+
+} // namespace
+
+void LeagueWarEventMsgCell::SetData(const GridData& data) {
+    m_data = data.as<LeagueWarMsgWarEventVo>();
+    if (!m_data) {
+        LoggerHelper::Error("LeagueWarEventMsgCell: a row that is no war event is not shown");
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    if (!m_isinit) {
+        m_isinit = true;
+        keyText(widget::labelAt(go, "goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
+        engine::Ref<LeagueWarEventMsgCell> self(this);
+        if (engine::GameObject* btn = widget::childAt(go, "goBtn")) {
+            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+                if (self) {
+                    self->onClickGo();
+                }
+            };
+        }
+    }
+    const auto* city = leaguewar::cityRow(m_data->p_city);
+    const auto* type = leaguewar::cityTypeRow(m_data->p_city);
+    widget::setText(widget::labelAt(go, "citynameLb"), city ? UIUtils::lanStr(city->namekey.str()) : std::string());
+    keyText(widget::labelAt(go, "sideLb"), m_data->getIsAttack() ? "LEAGUE_MSG_ATTACK_TIP_STR" : "LEAGUE_MSG_DEFENT_TIP_STR");
+    widget::setText(widget::labelAt(go, "numLb"),
+                    UIUtils::lanStr("LEAGUE_MSG_SELF_NUM_TIP_STR", {std::to_string(m_data->p_cur_member_count),
+                                                                     std::to_string(type ? type->maxlimit : 0)}));
+    widget::setText(widget::labelAt(go, "timeLb"), Global::servertimeMgr
+                                                       ? Global::servertimeMgr->getofflineTimeByTimeStamp(
+                                                             m_data->p_timestamp)
+                                                       : std::string());
+}
+
+GridDataId LeagueWarEventMsgCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_id : 0});
+}
+
+void LeagueWarEventMsgCell::onClickGo() {
+    if (m_data && LeagueWarManager::hasInstance()) {
+        leagueWarManager().JoinCampScene(m_data->p_city, nullptr, true);
+    }
+}
+
+void LeagueWarEventMsgPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "contentnode/emptytipLb"), "LEAGUE_MSG_EVENT_EMPTY_STR");
+    engine::GameObject* tmpl = widget::childAt(go, "contentnode/LeagueWarMsgCell");
+    engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("LeagueWarEventMsgPanel: the layout has no list or no row; no event is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 840,
+                      .cellH = 118,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 0,
+                      .startY = -58,
+                      .riskDis = -10,
+                      .width = 840.0f,
+                      .height = 440.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo) {
+            cellGo->GetOrAddComponent<LeagueWarEventMsgCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarEventMsgPanel::setData(const std::vector<qz_net::l_war_event>& datas) {
+    if (m_ishavedata) {
+        return;
+    }
+    for (const auto& e : datas) {
+        m_datas.push_back(std::make_shared<LeagueWarMsgWarEventVo>(e));
+    }
+    m_ishavedata = true;
+    init();
+    GridDataList rows;
+    for (const auto& d : m_datas) {
+        rows.emplace_back(d);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    widget::show(widget::childAt(gameObject(), "contentnode/emptytipLb"), m_datas.empty());
+}
+
+void LeagueWarEventMsgPanel::resetDepth(int32_t depth) {
+    setPanelDepth(widget::childAt(gameObject(), "contentnode/contentview"), depth);
+}
+
+void LeagueWarMsgWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    m_node = widget::childAt(gameObject(), "node");
+    engine::GameObject* node = m_node.get();
+    keyText(widget::labelAt(node, "toppanel/titleLb"), "LEAGUE_MSG_TITLE_STR");
+    if (engine::GameObject* panelGo = widget::childAt(node, "LeagueMsgPanel")) {
+        m_panels[1] = panelGo->AddComponent<LeagueWarEventMsgPanel>();
+    }
+    engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
+    static constexpr const char* KEYS[2] = {"LEAGUE_MEMBER_LEAVEMESSAGE_STR", "LEAGUE_MSG_TAG_STR"};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* btnGo = widget::childAt(tags, i == 0 ? "btn1" : "btn2");
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, KEYS[i]);
+        if (!btn) {
+            LoggerHelper::Error("LeagueWarMsgWnd: the layout lacks a tab");
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+    m_tabbar->isSetEnabled = false;
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
+    if (engine::GameObject* close = widget::childAt(node, "toppanel/btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                closeLeagueWindow(LeagueWarMsgManager::MSG_WND);
+            }
+        };
+    }
+}
+
+void LeagueWarMsgWnd::setData(std::shared_ptr<const qz_net::force_letter_content_s2c> msgdata) {
+    if (!msgdata) {
+        LoggerHelper::Error("LeagueWarMsgWnd: opened without the letter box; nothing is shown");
+        return;
+    }
+    m_data = std::move(msgdata);
+    m_ishavedata = true;
+    init();
+    initWnd(0);
+}
+
+void LeagueWarMsgWnd::initWnd(int32_t firsttag) {
+    m_tabbar->SetCrtTabIndex(firsttag);
+    updateTipVisible(Tip::NEWMESSAGE);
+    updateTipVisible(Tip::NEWEVENT);
+}
+
+void LeagueWarMsgWnd::onSelectTab(int32_t index) {
+    if (index == m_currentTab || !m_tags.count(index)) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    updateShowPanel();
+}
+
+void LeagueWarMsgWnd::updateShowPanel() {
+    for (auto& [id, panel] : m_panels) {
+        if (panel) {
+            panel->gameObject()->SetActive(false);
+        }
+    }
+    const int32_t key = m_tags[m_currentTab];
+    auto it = m_panels.find(key);
+    if (it != m_panels.end() && it->second) {
+        it->second->gameObject()->SetActive(true);
+        if (key == 1) {
+            if (auto* p = eventPanel()) {
+                p->setData(m_data->events);
+            }
+        } else if (auto* board = boardPanel()) {
+            board->setData(m_data->boards);
+        }
+        return;
+    }
+    if (key == 0 && !m_boardLoading && Global::asynpanelMgr) {
+        m_boardLoading = true;
+        engine::Ref<LeagueWarMsgWnd> self(this);
+        Global::asynpanelMgr->AddPanel(
+            N::MESSAGE_PANEL, LeagueWarMsgManager::MSG_WND,
+            [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
+                if (self) {
+                    self->LoadFinFunc(objs, args);
+                }
+            },
+            Args{m_currentTab});
+    }
+}
+
+void LeagueWarMsgWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args) {
+    m_boardLoading = false;
+    const int32_t tab = argAt<int32_t>(args, 0, -1);
+    auto tag = m_tags.find(tab);
+    if (tag != m_tags.end() && tag->second == 0 && !m_panels.count(0)) {
+        if (objects.empty() || !objects[0]) {
+            LoggerHelper::Error("LeagueWarMsgWnd: the board panel did not load; the board is not shown");
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(objects[0], m_node.get());
+        go->SetActive(true);
+        m_panels[0] = go->AddComponent<LeagueWarMessagePanel>();
+    }
+    updateShowPanel();
+    resetDepth();
+}
+
+void LeagueWarMsgWnd::onRecvAddBoardMessage(const qz_net::force_board& data) {
+    if (getIsReady()) {
+        if (auto* b = boardPanel()) {
+            b->onRecvAddBoardMessage(data);
+        }
+    }
+}
+
+void LeagueWarMsgWnd::updateTipVisible(Tip type) {
+    if (!getIsReady()) {
+        return;
+    }
+    engine::GameObject* tags = widget::childAt(m_node.get(), "toppanel/lefttag");
+    if (type == Tip::NEWMESSAGE) {
+        widget::show(widget::childAt(tags, "btn1/tipsp"), leagueWarMsgManager().data().m_board_tag == 1);
+    } else if (type == Tip::NEWEVENT) {
+        widget::show(widget::childAt(tags, "btn2/tipsp"), leagueWarMsgManager().data().m_event_tag == 1);
+    }
+}
+
+void LeagueWarMsgWnd::setDepth(int32_t depth) {
+    BaseWnd::setDepth(depth);
+    m_baseDepth = depth;
+    setPanelDepth(gameObject(), depth);
+    setPanelDepth(widget::childAt(m_node.get(), "toppanel"), depth + 5);
+    m_depth = std::max(m_depth, depth + 6);
+    resetDepth();
+}
+
+void LeagueWarMsgWnd::resetDepth() {
+    if (!getIsReady()) {
+        return;
+    }
+    if (auto* b = boardPanel()) {
+        b->resetDepth(m_baseDepth + 1);
+    }
+    if (auto* e = eventPanel()) {
+        e->resetDepth(m_baseDepth + 1);
+    }
+}
+
+LeagueWarMessagePanel* LeagueWarMsgWnd::boardPanel() const {
+    auto it = m_panels.find(0);
+    return it == m_panels.end() ? nullptr : dynamic_cast<LeagueWarMessagePanel*>(it->second.get());
+}
+
+LeagueWarEventMsgPanel* LeagueWarMsgWnd::eventPanel() const {
+    auto it = m_panels.find(1);
+    return it == m_panels.end() ? nullptr : dynamic_cast<LeagueWarEventMsgPanel*>(it->second.get());
+}
+
+} // namespace kt

@@ -1,0 +1,86 @@
+#pragma once
+// The camp's letter box: the message board (loaded on first use) and the war events, each tab
+// with its red dot.
+#include "core/Args.h"
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/league_war/LeagueWarMsgManager.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kt {
+
+class QVGridList;
+class LeagueWarMessagePanel;
+
+// One war event: the city, the side, the members present, the time since, and the way there.
+class LeagueWarEventMsgCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "LeagueWarEventMsgCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    void onClickGo();
+
+private:
+    bool m_isinit = false;
+    std::shared_ptr<LeagueWarMsgWarEventVo> m_data;
+};
+
+class LeagueWarEventMsgPanel : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "LeagueWarEventMsgPanel"; }
+    // Only the first list is taken.
+    void setData(const std::vector<qz_net::l_war_event>& datas);
+    void resetDepth(int32_t depth);
+    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    std::vector<std::shared_ptr<LeagueWarMsgWarEventVo>> m_datas;
+    engine::Ref<QVGridList> m_grid;
+};
+
+class LeagueWarMsgWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "LeagueWarMsgWnd"; }
+    void setData(std::shared_ptr<const qz_net::force_letter_content_s2c> msgdata);
+    void initWnd(int32_t firsttag);
+    void onSelectTab(int32_t index);
+    void onRecvAddBoardMessage(const qz_net::force_board& data);
+    void updateTipVisible(LeagueDefine::LeagueWarLetterTipType type);
+    void setDepth(int32_t depth) override;
+    void resetDepth();
+    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    int32_t currentTab() const { return m_currentTab; }
+    LeagueWarMessagePanel* boardPanel() const;
+    LeagueWarEventMsgPanel* eventPanel() const;
+
+private:
+    void init();
+    void updateShowPanel();
+    void LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args);
+
+    engine::Ref<engine::GameObject> m_node;
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
+    std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
+    int32_t m_currentTab = -1;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    bool m_boardLoading = false;
+    int32_t m_baseDepth = 701;
+    std::shared_ptr<const qz_net::force_letter_content_s2c> m_data;
+    engine::Connections m_subs;
+};
+
+} // namespace kt

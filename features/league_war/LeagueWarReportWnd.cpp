@@ -1,0 +1,836 @@
+#include "features/league_war/LeagueWarReportWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/league/LeagueChangeFlagWnd.h"
+#include "features/league/LeagueUtil.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/league.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace kt {
+
+namespace {
+
+using N = LeagueWarWndNames;
+
+template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
+    if (!go) {
+        return;
+    }
+    engine::Ref<Owner> self(owner);
+    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
+        if (Owner* o = self.get()) {
+            fn(*o);
+        }
+    };
+}
+
+void onRelease(engine::GameObject* go, std::string_view wnd) {
+    if (!go) {
+        return;
+    }
+    std::string name(wnd);
+    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
+        if (!pressed) {
+            closeLeagueWindow(name);
+        }
+    };
+}
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+std::string cityName(int32_t city) {
+    const auto* row = leaguewar::cityRow(city);
+    return row ? UIUtils::lanStr(row->namekey.str()) : std::string();
+}
+
+// "yy/MM/dd HH:mm:ss" in the device's time zone.
+std::string shortDateTime(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%y/%m/%d %H:%M:%S", &tm);
+    return buf;
+}
+
+void setRotationZ(engine::GameObject* go, float z) {
+    if (go) {
+        go->transform()->setLocalEulerAngles({0.0f, 0.0f, z});
+    }
+}
+
+void sendOverview(const LeagueWarReportVo& r) {
+    leagueWarManager().packet().send_league_war_battle_overview_c2s(r.p_city, r.p_timestamp, r.p_index);
+}
+
+void sendDetails(const LeagueWarReportVo& r) {
+    leagueWarManager().packet().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
+}
+
+// A battle's two leagues with the attacker's result.
+void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
+    widget::setText(widget::labelAt(go, "titleLb"),
+                    UIUtils::lanStr("GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(r.p_index)}));
+    widget::setText(widget::labelAt(go, "attacknode/nameLb"), r.p_attack_leaguename);
+    widget::setText(widget::labelAt(go, "defencenode/nameLb"), r.p_defense_leaguename);
+    const bool won = r.p_attack_result == 1;
+    widget::setSprite(widget::spriteAt(go, "attacknode/resultsp"), won ? "win_biao" : "lost_biao");
+    widget::setSprite(widget::spriteAt(go, "defencenode/resultsp"), won ? "lost_biao" : "win_biao");
+}
+
+} // namespace
+
+// Data.
+
+void LeagueWarSelfRecordVo::initData(const qz_net::l_war_self_report& r) {
+    p_cityid = r.city;
+    p_faction = r.faction;
+    p_self_result = r.self_result;
+    p_timestamp = r.timestamp;
+    p_is_new = r.is_new;
+    p_recorddatas.clear();
+    for (const auto& report : r.reports) {
+        p_recorddatas.emplace_back(report, r.city);
+    }
+}
+
+const std::vector<LeagueWarReportVo>& LeagueWarSelfRecordVo::getOrderData() {
+    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
+                     [](const LeagueWarReportVo& a, const LeagueWarReportVo& b) { return a.p_index < b.p_index; });
+    return p_recorddatas;
+}
+
+void LeagueWarSelfRecordData::initData(const qz_net::league_war_return_self_report_s2c& msg) {
+    p_recordleaguedatas.clear();
+    p_recordselfdatas.clear();
+    for (const auto& r : msg.self_league_reports) {
+        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
+        vo->initData(r);
+        p_recordleaguedatas.push_back(std::move(vo));
+    }
+    for (const auto& r : msg.self_reports) {
+        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
+        vo->initData(r);
+        p_recordselfdatas.push_back(std::move(vo));
+    }
+}
+
+std::vector<std::shared_ptr<LeagueWarSelfRecordVo>>& LeagueWarSelfRecordData::getReportDataByTag(int32_t tag) {
+    return tag != 0 ? p_recordselfdatas : p_recordleaguedatas;
+}
+
+bool LeagueWarSelfRecordData::getIsHaveNewReport(int32_t tag) {
+    const auto& list = getReportDataByTag(tag);
+    return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+}
+
+void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details_s2c& msg) {
+    p_cityId = msg.city;
+    p_timestamp = msg.timestamp;
+    p_index = msg.index;
+    p_recorddatas.clear();
+    for (const auto& d : msg.details) {
+        auto vo = std::make_shared<LeagueWarDetailRecordVo>();
+        vo->p_round = d.round;
+        vo->p_attack = d.attack;
+        vo->p_defense = d.defense;
+        vo->p_attack_result = d.attack_result;
+        vo->p_videoid = d.videoid;
+        p_recorddatas.push_back(std::move(vo));
+    }
+}
+
+const std::vector<std::shared_ptr<LeagueWarDetailRecordVo>>& LeagueWarDetailRecordData::getOrderData() {
+    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
+                     [](const auto& a, const auto& b) { return a->p_round < b->p_round; });
+    return p_recorddatas;
+}
+
+// City report battle row.
+
+void LeagueWarCityReportCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    onClick(widget::childAt(gameObject(), "checkBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
+    onClick(widget::childAt(gameObject(), "detailBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
+    keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "COMMON_CHECK_STR");
+    keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "COMMON_DETAIL_STR");
+}
+
+void LeagueWarCityReportCell::setFlagCellGo(engine::GameObject* flaggo) {
+    init();
+    if (!m_attackflag) {
+        m_attackflag = makeLeagueFlagCell(flaggo, widget::childAt(gameObject(), "attacknode/flagnode"));
+        m_defenceflag = makeLeagueFlagCell(flaggo, widget::childAt(gameObject(), "defencenode/flagnode"));
+    }
+    updateUI();
+}
+
+void LeagueWarCityReportCell::SetData(const GridData& data) {
+    auto vo = data.as<LeagueWarReportVo>();
+    if (!vo) {
+        LoggerHelper::Error("LeagueWarCityReportCell: a row that is no battle is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    init();
+    updateUI();
+}
+
+GridDataId LeagueWarCityReportCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_index : 0});
+}
+
+void LeagueWarCityReportCell::updateUI() {
+    if (!m_data) {
+        return;
+    }
+    drawBattle(gameObject(), *m_data);
+    if (m_attackflag) {
+        m_attackflag->setFlagData(LeagueFlagCellData(m_data->p_attack_league_flag, m_data->p_attack_force));
+    }
+    if (m_defenceflag) {
+        m_defenceflag->setFlagData(LeagueFlagCellData(m_data->p_defense_league_flag, m_data->p_defense_force));
+    }
+}
+
+void LeagueWarCityReportCell::onClickCheck() {
+    if (m_data) {
+        sendOverview(*m_data);
+    }
+}
+
+void LeagueWarCityReportCell::onClickDetail() {
+    if (m_data) {
+        sendDetails(*m_data);
+    }
+}
+
+// City report time group.
+
+void LeagueWarCityReportTitleCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    m_contentform = widget::childAt(go, "contentnode");
+    m_rowsp = widget::childAt(go, "bgsp/rowsp");
+    if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
+        bg->GetOrAddComponent<QVDragScrollView>();
+        onClick(bg, this, [](LeagueWarCityReportTitleCell& c) { c.onClickTitle(); });
+    }
+    widget::show(m_contentform.get(), false);
+}
+
+void LeagueWarCityReportTitleCell::SetData(const GridData& data) {
+    auto group = data.as<LeagueWarReportGroupData>();
+    if (!group) {
+        LoggerHelper::Error("LeagueWarCityReportTitleCell: a row that is no report group is not shown");
+        return;
+    }
+    m_data = std::move(group);
+    m_ishavedata = true;
+    init();
+    initUI();
+}
+
+GridDataId LeagueWarCityReportTitleCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_timestamp : 0});
+}
+
+int LeagueWarCityReportTitleCell::GetContentHeight() {
+    return m_isshow ? m_shownums * ROW_HEIGHT + BASE_HEIGHT : BASE_HEIGHT;
+}
+
+void LeagueWarCityReportTitleCell::initUI() {
+    widget::setText(widget::labelAt(gameObject(), "bgsp/timeLb"),
+                    ServerDataTimeManager::getDateTimeStrWittData(m_data->p_timestamp));
+    if (m_isshow) {
+        updateReportContent();
+    }
+    widget::show(m_contentform.get(), m_isshow);
+}
+
+void LeagueWarCityReportTitleCell::updateReportContent() {
+    if (!m_data) {
+        return;
+    }
+    m_iscreate = true;
+    m_shownums = static_cast<int32_t>(m_data->p_reportdatas.size());
+    std::vector<engine::Ref<LeagueWarCityReportCell>> rows;
+    for (size_t i = 0; i < m_data->p_reportdatas.size(); ++i) {
+        LeagueWarCityReportCell* cell = i < m_reportcells.size() ? m_reportcells[i].get() : nullptr;
+        if (!cell && p_createMemberCellFunc) {
+            cell = p_createMemberCellFunc(m_contentform.get());
+        }
+        if (!cell) {
+            continue;
+        }
+        cell->SetData(GridData(std::make_shared<LeagueWarReportVo>(m_data->p_reportdatas[i])));
+        cell->gameObject()->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * i, 0.0f});
+        rows.emplace_back(cell);
+    }
+    for (size_t i = rows.size(); i < m_reportcells.size(); ++i) {
+        if (m_reportcells[i]) {
+            engine::Object::Destroy(m_reportcells[i]->gameObject());
+        }
+    }
+    m_reportcells = std::move(rows);
+    if (m_gridlist) {
+        m_gridlist->UpdateCellPos();
+    }
+}
+
+void LeagueWarCityReportTitleCell::onClickTitle() {
+    _updateVisible(!m_isshow, false);
+}
+
+void LeagueWarCityReportTitleCell::_updateVisible(bool isshow, bool isdirection) {
+    if (isshow == m_isshow) {
+        return;
+    }
+    m_isshow = isshow;
+    if (isdirection || !m_contentform) {
+        setRotationZ(m_rowsp.get(), isshow ? -90.0f : 0.0f);
+        _OnTweenEnd();
+        return;
+    }
+    auto* scale = m_contentform->GetOrAddComponent<engine::ui::TweenScale>();
+    scale->onFinished.clear();
+    scale->from = {1.0f, isshow ? 0.0f : 1.0f, 1.0f};
+    scale->to = {1.0f, isshow ? 1.0f : 0.0f, 1.0f};
+    scale->duration = FOLD_TIME;
+    scale->delay = 0.0f;
+    scale->resetToBeginning();
+    scale->playForward();
+    if (m_rowsp) {
+        auto* turn = m_rowsp->GetOrAddComponent<engine::ui::TweenRotation>();
+        turn->from = {0.0f, 0.0f, isshow ? 0.0f : -90.0f};
+        turn->to = {0.0f, 0.0f, isshow ? -90.0f : 0.0f};
+        turn->duration = FOLD_TIME;
+        turn->delay = 0.0f;
+        turn->resetToBeginning();
+        turn->playForward();
+    }
+    if (isshow) {
+        _OnTweenEnd();
+        return;
+    }
+    engine::Ref<LeagueWarCityReportTitleCell> self(this);
+    scale->setOnFinished([self] {
+        if (self && !self->m_isshow) {
+            self->_OnTweenEnd();
+        }
+    });
+}
+
+void LeagueWarCityReportTitleCell::_OnTweenEnd() {
+    if (m_isshow) {
+        widget::show(m_contentform.get(), true);
+        if (!m_iscreate) {
+            updateReportContent();
+        }
+    } else {
+        widget::show(m_contentform.get(), false);
+    }
+    if (m_gridlist) {
+        m_gridlist->UpdateCellPos();
+    }
+}
+
+// City report panel.
+
+int32_t LeagueWarCityReportPanel::CompareWithTime(const LeagueWarReportGroupData& one,
+                                                  const LeagueWarReportGroupData& two) {
+    if (one.p_timestamp > two.p_timestamp) {
+        return -1;
+    }
+    return one.p_timestamp < two.p_timestamp ? 1 : 0;
+}
+
+std::vector<std::shared_ptr<LeagueWarReportGroupData>>
+LeagueWarCityReportPanel::groups(const qz_net::league_war_report_s2c& msg) {
+    std::vector<std::shared_ptr<LeagueWarReportGroupData>> out;
+    for (const auto& r : msg.reports) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& g) { return g->p_timestamp == r.timestamp; });
+        if (it == out.end()) {
+            out.push_back(std::make_shared<LeagueWarReportGroupData>(r.timestamp));
+            it = out.end() - 1;
+        }
+        (*it)->p_reportdatas.emplace_back(r, msg.city);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return CompareWithTime(*a, *b) < 0; });
+    return out;
+}
+
+void LeagueWarCityReportPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "emptytipLb"), "LEAGUEWAR_REPORT_EMPTY_TIP_STR");
+    m_reportcellGo = widget::childAt(go, "ReportCell");
+    widget::show(m_reportcellGo.get(), false);
+    engine::GameObject* titleTmpl = widget::childAt(go, "LeagueReporttitleCell");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!titleTmpl || !content) {
+        LoggerHelper::Error("LeagueWarCityReportPanel: the layout has no list or no title row; no report is listed");
+        return;
+    }
+    titleTmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 800,
+                      .cellH = LeagueWarCityReportTitleCell::BASE_HEIGHT,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 0,
+                      .startY = -30,
+                      .width = 800.0f,
+                      .height = 440.0f,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = titleTmpl});
+    engine::Ref<LeagueWarCityReportPanel> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self || cellGo->GetComponent<LeagueWarCityReportTitleCell>()) {
+            return;
+        }
+        auto* cell = cellGo->AddComponent<LeagueWarCityReportTitleCell>();
+        cell->m_gridlist = self->m_grid;
+        cell->p_createMemberCellFunc = [self](engine::GameObject* parent) -> LeagueWarCityReportCell* {
+            return self ? self->onCreateMemberCell(parent) : nullptr;
+        };
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+LeagueWarCityReportCell* LeagueWarCityReportPanel::onCreateMemberCell(engine::GameObject* parentform) {
+    if (!m_reportcellGo || !parentform) {
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(m_reportcellGo.get(), parentform);
+    auto* cell = go->AddComponent<LeagueWarCityReportCell>();
+    cell->setFlagCellGo(p_flagcellGo.get());
+    go->SetActive(true);
+    return cell;
+}
+
+void LeagueWarCityReportPanel::initPanel(const Args& datas) {
+    using Msg = std::shared_ptr<const qz_net::league_war_report_s2c>;
+    m_data = argIs<Msg>(datas, 0) ? std::any_cast<Msg>(datas[0]) : nullptr;
+    if (!m_data) {
+        return; // the tab waits for its reply
+    }
+    m_ishavedata = true;
+    init();
+    initUI();
+}
+
+void LeagueWarCityReportPanel::initUI() {
+    const auto list = groups(*m_data);
+    GridDataList rows;
+    for (const auto& g : list) {
+        rows.emplace_back(g);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    widget::show(widget::childAt(gameObject(), "emptytipLb"), list.empty());
+    if (!list.empty() && m_grid) {
+        if (auto* first = dynamic_cast<LeagueWarCityReportTitleCell*>(
+                m_grid->GetCellById(GridDataId(int64_t{list.front()->p_timestamp})))) {
+            first->SetDirectShow();
+        }
+    }
+}
+
+// Report window rows.
+
+void LeagueWarSelfReportCell::SetData(const GridData& data) {
+    m_data = data.as<LeagueWarReportVo>();
+    if (!m_data) {
+        return;
+    }
+    if (!m_isinit) {
+        m_isinit = true;
+        keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "COMMON_CHECK_STR");
+        keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "COMMON_DETAIL_STR");
+    }
+    drawBattle(gameObject(), *m_data);
+    const LeagueWarReportVo r = *m_data;
+    onClick(widget::childAt(gameObject(), "checkBtn"), this, [r](LeagueWarSelfReportCell&) { sendOverview(r); });
+    onClick(widget::childAt(gameObject(), "detailBtn"), this, [r](LeagueWarSelfReportCell&) { sendDetails(r); });
+}
+
+void LeagueWarSelfReportTitleCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
+        bg->GetOrAddComponent<QVDragScrollView>();
+        onClick(bg, this, [](LeagueWarSelfReportTitleCell& c) { c.onClickTitle(); });
+    }
+}
+
+void LeagueWarSelfReportTitleCell::SetContentGo(engine::GameObject* rowTemplate, QVGridList* grid) {
+    m_rowTemplate = rowTemplate;
+    m_grid = grid;
+    init();
+}
+
+void LeagueWarSelfReportTitleCell::SetData(const GridData& data) {
+    auto vo = data.as<LeagueWarSelfRecordVo>();
+    if (!vo) {
+        LoggerHelper::Error("LeagueWarSelfReportTitleCell: a row that is no round is not shown");
+        return;
+    }
+    const bool same = m_data == vo;
+    m_data = std::move(vo);
+    init();
+    if (!same) {
+        m_isshow = false;
+    }
+    updateUI();
+}
+
+GridDataId LeagueWarSelfReportTitleCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_timestamp : 0});
+}
+
+int LeagueWarSelfReportTitleCell::GetContentHeight() {
+    const int n = m_isshow && m_data ? static_cast<int>(m_data->p_recorddatas.size()) : 0;
+    return BASE_HEIGHT + ROW_HEIGHT * n;
+}
+
+void LeagueWarSelfReportTitleCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    const bool defend = m_data->p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND);
+    keyText(widget::labelAt(go, "bgsp/tagLb"), defend ? "COMMON_DEFENCE_STR" : "COMMON_ATTACK_STR");
+    widget::show(widget::childAt(go, "bgsp/newsp"), m_data->getIsNewReport());
+    widget::setSprite(widget::spriteAt(go, "bgsp/resultsp"), m_data->p_self_result == 1 ? "win_biao" : "lost_biao");
+    widget::setText(widget::labelAt(go, "bgsp/citynameLb"), cityName(m_data->p_cityid));
+    widget::setText(widget::labelAt(go, "bgsp/timeLb"), shortDateTime(m_data->p_timestamp));
+    buildRows();
+}
+
+void LeagueWarSelfReportTitleCell::buildRows() {
+    for (auto& row : m_rows) {
+        if (row) {
+            engine::Object::Destroy(row.get());
+        }
+    }
+    m_rows.clear();
+    engine::GameObject* content = widget::childAt(gameObject(), "contentnode");
+    widget::show(content, m_isshow);
+    if (!m_isshow || !m_rowTemplate || !content) {
+        return;
+    }
+    int32_t i = 0;
+    for (const auto& r : m_data->getOrderData()) {
+        engine::GameObject* row = engine::Instantiate(m_rowTemplate.get(), content);
+        row->SetActive(true);
+        row->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * i, 0.0f});
+        row->AddComponent<LeagueWarSelfReportCell>()->SetData(GridData(std::make_shared<LeagueWarReportVo>(r)));
+        m_rows.emplace_back(row);
+        ++i;
+    }
+}
+
+void LeagueWarSelfReportTitleCell::onClickTitle() {
+    if (!m_data) {
+        return;
+    }
+    m_isshow = !m_isshow;
+    buildRows();
+    if (m_grid) {
+        m_grid->UpdateCellPos();
+    }
+}
+
+// Report window.
+
+void LeagueWarSelfReportWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "toppanel/titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
+    onRelease(widget::childAt(go, "toppanel/btnClose"), N::SELF_REPORT);
+    static constexpr const char* KEYS[2] = {"LEAGUEWAR_RECORD_LEAGUE_BTN_STR", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* btnGo = widget::childAt(go, i == 0 ? "toppanel/lefttag/btn1" : "toppanel/lefttag/btn2");
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, KEYS[i]);
+        if (!btn) {
+            LoggerHelper::Error("LeagueWarSelfReportWnd: the layout lacks a tab");
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+    m_tabbar->isSetEnabled = false;
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
+    engine::GameObject* big = widget::childAt(go, "ResultBigCell");
+    engine::GameObject* small = widget::childAt(go, "RoundResultCell");
+    widget::show(small, false);
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!big || !content) {
+        LoggerHelper::Error("LeagueWarSelfReportWnd: the layout has no list or no entry; no round is listed");
+        return;
+    }
+    big->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 180,
+                      .cellH = 177,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 446,
+                      .startY = -42,
+                      .riskDis = -10,
+                      .changePageDis = 100,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = big,
+                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    engine::Ref<LeagueWarSelfReportWnd> self(this);
+    engine::Ref<engine::GameObject> row(small);
+    grid->OnCreateCell.add([self, row](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        auto* cell = cellGo->GetOrAddComponent<LeagueWarSelfReportTitleCell>();
+        cell->SetContentGo(row.get(), self->m_grid.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarSelfReportWnd::setData(std::shared_ptr<LeagueWarSelfRecordData> data) {
+    if (!data) {
+        LoggerHelper::Error("LeagueWarSelfReportWnd: opened without reports; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    m_ishavedata = true;
+    init();
+    initWnd();
+}
+
+void LeagueWarSelfReportWnd::initWnd() {
+    engine::GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "toppanel/lefttag/btn1/tipsp"), m_data->getIsHaveNewReport(0));
+    widget::show(widget::childAt(go, "toppanel/lefttag/btn2/tipsp"), m_data->getIsHaveNewReport(1));
+    m_currentTab = -1;
+    m_tabbar->SetCrtTabIndex(0);
+    if (m_currentTab != 0) {
+        onSelectTab(0);
+    }
+}
+
+void LeagueWarSelfReportWnd::onSelectTab(int32_t index) {
+    if (!m_data || index < 0 || index > 1) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    auto& list = m_data->getReportDataByTag(index);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
+    GridDataList rows;
+    for (const auto& r : list) {
+        rows.emplace_back(r);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    engine::GameObject* go = gameObject();
+    auto* empty = widget::labelAt(go, "emptyLb");
+    widget::show(empty, list.empty());
+    if (list.empty()) {
+        keyText(empty, "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
+    }
+    widget::show(widget::childAt(go, index == 0 ? "toppanel/lefttag/btn1/tipsp" : "toppanel/lefttag/btn2/tipsp"),
+                 false);
+}
+
+// Duels.
+
+void LeagueWarDetailResultCell::SetData(const GridData& data) {
+    m_data = data.as<LeagueWarDetailRecordVo>();
+    if (!m_data) {
+        LoggerHelper::Error("LeagueWarDetailResultCell: a row that is no duel is not shown");
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    if (!m_isinit) {
+        m_isinit = true;
+        onClick(widget::childAt(go, "watchBtn"), this, [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
+    }
+    widget::setText(widget::labelAt(go, "roundLb"), std::to_string(m_data->p_round));
+    const bool won = m_data->p_attack_result == 1;
+    for (const bool attack : {true, false}) {
+        const qz_net::display_role& r = attack ? m_data->p_attack : m_data->p_defense;
+        engine::GameObject* side = widget::childAt(go, attack ? "attacknode" : "defencenode");
+        widget::setText(widget::labelAt(side, "nameLb"), r.rolename);
+        widget::setText(widget::labelAt(side, "levelLb"), std::to_string(r.rolelevel));
+        widget::setSprite(widget::spriteAt(side, "resultsp"), won == attack ? "win_biao" : "lost_biao");
+    }
+}
+
+GridDataId LeagueWarDetailResultCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_round : 0});
+}
+
+void LeagueWarDetailResultCell::onClickWatch() {
+    if (!m_data) {
+        return;
+    }
+    if (p_watchCallFunc) {
+        p_watchCallFunc(*m_data);
+        return;
+    }
+    leagueWarManager().send_league_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
+                                                m_data->p_defense.rolename);
+}
+
+void LeagueWarDetailResultWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
+    keyText(widget::labelAt(go, "emptyLb"), "LEAGUEWAR_CITY_DETAIL_EMPTY_STR");
+    onRelease(widget::childAt(go, "btnClose"), N::DETAIL_RESULT);
+    engine::GameObject* tmpl = widget::childAt(go, "DetailResultCell");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("LeagueWarDetailResultWnd: the layout has no list or no duel; no duel is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 494,
+                      .cellH = 127,
+                      .colNum = 2,
+                      .rowNum = 1,
+                      .startX = 358,
+                      .startY = -31,
+                      .riskDis = 16,
+                      .width = 920.0f,
+                      .height = 340.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl,
+                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    engine::Ref<LeagueWarDetailResultWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        auto* cell = cellGo->GetOrAddComponent<LeagueWarDetailResultCell>();
+        cell->p_watchCallFunc = [self](const LeagueWarDetailRecordVo& duel) {
+            if (self) {
+                self->onWatchCallFunc(duel);
+            }
+        };
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void LeagueWarDetailResultWnd::setData(std::shared_ptr<LeagueWarDetailRecordData> data, int32_t lastround) {
+    if (!data) {
+        LoggerHelper::Error("LeagueWarDetailResultWnd: opened without a battle; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    m_lastround = lastround;
+    m_ishavedata = true;
+    init();
+    initWnd();
+}
+
+void LeagueWarDetailResultWnd::initWnd() {
+    const auto& duels = m_data->getOrderData();
+    GridDataList rows;
+    for (const auto& d : duels) {
+        rows.emplace_back(d);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    widget::show(widget::childAt(gameObject(), "emptyLb"), duels.empty());
+    m_jumped = 0;
+    if (duels.empty()) {
+        return;
+    }
+    if (m_lastround != 0) {
+        for (size_t i = 0; i < duels.size(); ++i) {
+            if (duels[i]->p_round == m_lastround) {
+                m_jumped = static_cast<int32_t>(i) + 1;
+                if (m_grid) {
+                    m_grid->DirectToIndex(m_jumped);
+                }
+                break;
+            }
+        }
+    }
+    m_lastround = 0;
+}
+
+void LeagueWarDetailResultWnd::onWatchCallFunc(const LeagueWarDetailRecordVo& duel) {
+    leagueWarManager().recordWatchData(m_data->p_cityId, m_data->p_timestamp, m_data->p_index, duel.p_round);
+    leagueWarManager().send_league_war_hint_c2s(duel.p_videoid, duel.p_attack.rolename, duel.p_defense.rolename);
+}
+
+// Season end.
+
+void LeagueWarSeasonEndWnd::_Awake() {
+    BaseWnd::_Awake();
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    onRelease(widget::childAt(go, "bode/closeBtn"), N::SEASON_END);
+    if (engine::GameObject* sure = widget::childAt(go, "bode/sureBtn")) {
+        engine::ui::UIEventListener::get(sure)->onClick = [](engine::GameObject*) {
+            if (LeagueWarManager::hasInstance()) {
+                leagueWarManager().leaveCampScene(true);
+            }
+        };
+    }
+    keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "LEAGUEWAR_SEASON_END_TITLE_STR");
+    keyText(widget::labelAt(go, "bode/sureBtn/btnLb"), "Common_notice_text_0001");
+    keyText(widget::labelAt(go, "bode/tipLb"), "LEAGUEWAR_SEASON_END_TIP_STR");
+}
+
+} // namespace kt

@@ -1,0 +1,494 @@
+#include "features/league_war/LeagueWarTaskManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "tables/camp.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+LeagueWarTaskManager& leagueWarTaskManager() {
+    if (Global::leaguetaskMgr) {
+        return *Global::leaguetaskMgr;
+    }
+    return *LeagueWarTaskManager::Instance();
+}
+
+namespace {
+
+const Proto::force_member_quest_protoItem* questRow(int32_t id) {
+    const auto* row = Proto::force_member_quest_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("force_member_quest_proto has no row {}; the quest is shown without its text", id);
+    }
+    return row;
+}
+
+void keyText(engine::ui::UILabel* label, const char* key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+} // namespace
+
+// Data.
+
+bool LeagueWarTaskVo::getTaskIsComplete() const {
+    const auto* row = questRow(p_id);
+    return row && p_cur_value >= row->target;
+}
+
+void LeagueWarTaskData::_initData(const std::vector<qz_net::f_quest>& quests, int32_t left_sec) {
+    p_taskdatas.clear();
+    for (const auto& q : quests) {
+        p_taskdatas.push_back(std::make_shared<LeagueWarTaskVo>(q));
+    }
+    m_left_sec = left_sec;
+    m_currenttime = TimeUtils::GetTime();
+}
+
+void LeagueWarTaskData::updateOneQuest(const qz_net::f_quest& quest) {
+    for (auto& t : p_taskdatas) {
+        if (t->p_id == quest.id) {
+            t->updateQuest(quest);
+        }
+    }
+}
+
+int32_t LeagueWarTaskData::getLeftTime() const {
+    const int64_t left = int64_t{m_left_sec} + m_currenttime - TimeUtils::GetTime();
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+}
+
+bool LeagueWarTaskData::ComPareTask(const LeagueWarTaskVo& a, const LeagueWarTaskVo& b) {
+    if (a.getIsHadGet() != b.getIsHadGet()) {
+        return !a.getIsHadGet();
+    }
+    const bool ca = a.getTaskIsComplete();
+    const bool cb = b.getTaskIsComplete();
+    if (ca != cb) {
+        return ca;
+    }
+    return a.p_id < b.p_id;
+}
+
+const std::vector<std::shared_ptr<LeagueWarTaskVo>>& LeagueWarTaskData::getOrderTaskData() {
+    std::stable_sort(p_taskdatas.begin(), p_taskdatas.end(),
+                     [](const auto& a, const auto& b) { return ComPareTask(*a, *b); });
+    return p_taskdatas;
+}
+
+bool LeagueWarTaskData::getIsHaveCanGetReward() const {
+    return std::any_of(p_taskdatas.begin(), p_taskdatas.end(),
+                       [](const auto& t) { return t->getTaskIsComplete() && !t->getIsHadGet(); });
+}
+
+// Packet.
+
+LeagueWarTaskPacket::LeagueWarTaskPacket(LeagueWarTaskManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = LeagueWarTaskManager;
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_update_data_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_rewards_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_force_member_quest_one_key_rewards_success_s2c);
+}
+
+void LeagueWarTaskPacket::send_force_member_quest_rewards_c2s(int32_t id) {
+    sendRequest(qz_net::force_member_quest_rewards_c2s(id), true);
+}
+
+void LeagueWarTaskPacket::send_force_member_quest_one_key_rewards_c2s() {
+    sendRequest(qz_net::force_member_quest_one_key_rewards_c2s{}, true);
+}
+
+// Manager.
+
+LeagueWarTaskManager::LeagueWarTaskManager() : m_packet(this) {
+    LayoutWindowCalls<LeagueWarTaskWnd> task;
+    task.opened = [this](LeagueWarTaskWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
+        w.setMyWndname(std::string(TASK_WND));
+        w.setData(&m_data, objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<LeagueWarTaskWnd>(TASK_WND, WindowLayer::Wnd, &LeagueWarTaskManager::m_taskwnd, std::move(task));
+    m_tips += TipSources::add(TASK_TIP, [] { return leagueWarTaskManager().getTipVisible(); });
+}
+
+LeagueWarTaskManager::~LeagueWarTaskManager() = default;
+
+void LeagueWarTaskManager::recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg) {
+    m_data._initData(msg.quests, msg.left_sec);
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_reinit_s2c(const qz_net::force_member_quest_reinit_s2c& msg) {
+    m_data._initData(msg.quests, msg.left_sec);
+    updateTipVisible(PERSON);
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_update_s2c(const qz_net::force_member_quest_update_s2c& msg) {
+    m_data._initData(msg.quests, msg.left_sec);
+    if (m_taskwnd && m_taskwnd->getIsReady()) {
+        m_taskwnd->onSelectPanel();
+    }
+    updateTipVisible(PERSON);
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_update_data_s2c(
+    const qz_net::force_member_quest_update_data_s2c& msg) {
+    m_data.updateOneQuest(msg.quest);
+    if (m_taskwnd) {
+        m_taskwnd->onUpdateTask(msg.quest.id);
+    }
+    updateTipVisible(PERSON);
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_rewards_success_s2c(
+    const qz_net::force_member_quest_rewards_success_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+}
+
+void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
+    const qz_net::force_member_quest_one_key_rewards_success_s2c& msg) {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+}
+
+void LeagueWarTaskManager::updateTipVisible(int32_t type) {
+    if (Global::uiCenterMgr) {
+        Global::uiCenterMgr->UpdataTips(std::string(TASK_TIP), false);
+    }
+    if (m_taskwnd) {
+        m_taskwnd->updateTipVisible(type);
+    }
+}
+
+// Quest cell.
+
+void LeagueWarTaskCell::SetData(const GridData& data) {
+    auto vo = data.as<LeagueWarTaskVo>();
+    if (!vo) {
+        LoggerHelper::Error("LeagueWarTaskCell: a row that is no quest is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    if (!m_isinit) {
+        m_isinit = true;
+        engine::Ref<LeagueWarTaskCell> self(this);
+        if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
+            engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
+                if (self && self->m_data && self->onClickCell) {
+                    self->onClickCell(self->m_data);
+                }
+            };
+        }
+    }
+    updateUI();
+}
+
+GridDataId LeagueWarTaskCell::GetDataId() {
+    return GridDataId(int64_t{m_data ? m_data->p_id : 0});
+}
+
+void LeagueWarTaskCell::setSelected(bool on) {
+    widget::show(widget::childAt(gameObject(), "selectsp"), on);
+}
+
+void LeagueWarTaskCell::onTaskUpdata() {
+    if (m_isinit && m_data) {
+        updateUI();
+    }
+}
+
+void LeagueWarTaskCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    const auto* row = questRow(m_data->p_id);
+    widget::setText(widget::labelAt(go, "titleLb"), row ? UIUtils::lanStr(row->title.str()) : std::string());
+    const bool complete = m_data->getTaskIsComplete();
+    auto* progress = widget::labelAt(go, "progressLb");
+    widget::setText(progress, std::to_string(m_data->p_cur_value) + "/" + std::to_string(row ? row->target : 0));
+    if (progress) {
+        progress->setColor(complete ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
+    }
+    widget::show(widget::childAt(go, "finishsp"), complete && !m_data->getIsHadGet());
+    setSelected(p_getIsSelect && p_getIsSelect(*m_data));
+}
+
+// Details.
+
+void LeagueWarTaskInfoPanel::setData(const std::shared_ptr<LeagueWarTaskVo>& data) {
+    if (!data) {
+        return;
+    }
+    m_data = data;
+    engine::GameObject* go = gameObject();
+    if (!m_isinit) {
+        m_isinit = true;
+        engine::Ref<LeagueWarTaskInfoPanel> self(this);
+        if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
+            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+                if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
+                    leagueWarTaskManager().send_force_member_quest_rewards_c2s(self->m_data->p_id);
+                }
+            };
+        }
+        keyText(widget::labelAt(go, "getBtn/btnLb"), "Common_Receive_Str");
+        keyText(widget::labelAt(go, "hadgetLb"), "FIELD_BOX_HAD_GET_STR");
+    }
+    const auto* row = questRow(data->p_id);
+    widget::setText(widget::labelAt(go, "explainLb"), row ? UIUtils::lanStr(row->explain.str()) : std::string());
+    for (auto& item : m_items) {
+        if (item) {
+            engine::Object::Destroy(item.get());
+        }
+    }
+    m_items.clear();
+    engine::GameObject* rewards = widget::childAt(go, "rewardnode");
+    if (row && rewards) {
+        int32_t n = 0;
+        for (const auto& pair : row->rewards) {
+            if (!pair || pair->size() < 2) {
+                LoggerHelper::ErrorF("force_member_quest_proto: a reward of quest {} is no [item, count] pair",
+                                     data->p_id);
+                continue;
+            }
+            engine::GameObject* cell = p_itemcellgo ? engine::Instantiate(p_itemcellgo.get(), rewards)
+                                                    : engine::GameObject::Create("item", rewards);
+            cell->SetActive(true);
+            cell->transform()->setLocalPosition({static_cast<float>(n * 110), 0.0f, 0.0f});
+            auto* item = cell->GetOrAddComponent<BaseItem>();
+            item->is_needShowName = false;
+            auto vo = std::make_shared<ItemVo>();
+            if (vo->initDataByProtoId(pair->at(0), pair->at(1), 0)) {
+                item->SetData(vo);
+            }
+            m_items.emplace_back(cell);
+            ++n;
+        }
+    }
+    const bool got = data->getIsHadGet();
+    widget::show(widget::childAt(go, "hadgetLb"), got);
+    engine::GameObject* btn = widget::childAt(go, "getBtn");
+    widget::show(btn, !got);
+    if (auto* b = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
+        b->setIsEnabled(data->getTaskIsComplete());
+    }
+}
+
+// Window.
+
+void LeagueWarTaskWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* top = widget::childAt(go, "top")) {
+        PopWindowManager& pw = popWindowManager();
+        engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
+                                                    : engine::GameObject::Create("title", top);
+        title->SetActive(true);
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("LEAGUEWAR_TASK_WND_TITLE_STR"));
+        if (bar->p_closeBtn) {
+            engine::ui::UIEventListener::get(bar->p_closeBtn->gameObject())->onPress = [](engine::GameObject*,
+                                                                                          bool pressed) {
+                if (!pressed) {
+                    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+                    popWindowManager().hide(LeagueWarTaskManager::TASK_WND, {});
+                    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
+                }
+            };
+        }
+    }
+    keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
+    engine::GameObject* left = widget::childAt(go, "movenode/Left");
+    if (engine::GameObject* right = widget::childAt(go, "movenode/Right")) {
+        m_infoPanel = right->AddComponent<LeagueWarTaskInfoPanel>();
+        m_infoPanel->p_itemcellgo = m_itemcellgo;
+    }
+    auto* caption = widget::labelAt(left, "timenode/lefttiemstrLb");
+    keyText(caption, "LEAGUEWAR_TASK_REFRESH_TIME_STR");
+    if (auto* time = widget::labelAt(left, "timenode/lefttiemLb"); time && caption) {
+        const engine::Vector3 c = caption->gameObject()->transform()->localPosition();
+        const engine::Vector3 t = time->gameObject()->transform()->localPosition();
+        time->gameObject()->transform()->setLocalPosition({c.x + caption->printedSize().x + 2.0f, t.y, t.z});
+    }
+    keyText(widget::labelAt(left, "tipLb"), "LEAGUEWAR_TASK_TIP_STR");
+    keyText(widget::labelAt(go, "lefttag/btn1/btnLb"), "LEAGUEWAR_TASK_SINGLE_TAG_STR");
+    keyText(widget::labelAt(left, "tipsLb"), "FRIEND_LANGUAGE_GUILD_EMPTY");
+    engine::GameObject* tmpl = widget::childAt(go, "TaskCell");
+    engine::GameObject* content = widget::childAt(left, "contentview/content");
+    if (tmpl && content) {
+        tmpl->SetActive(false);
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 500,
+                          .cellH = 64,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 8,
+                          .startY = -32,
+                          .riskDis = -10,
+                          .width = 520.0f,
+                          .height = 380.0f,
+                          .totaladd = false,
+                          .cellPrefabObj = tmpl});
+        engine::Ref<LeagueWarTaskWnd> self(this);
+        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+            if (!cellGo || !self) {
+                return;
+            }
+            auto* cell = cellGo->GetOrAddComponent<LeagueWarTaskCell>();
+            cell->onClickCell = [self](const std::shared_ptr<LeagueWarTaskVo>& t) {
+                if (self) {
+                    self->onCellClick(t);
+                }
+            };
+            cell->p_getIsSelect = [self](const LeagueWarTaskVo& t) { return self && self->getIsSelect(t); };
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("LeagueWarTaskWnd: the layout has no list or no quest row; no quest is listed");
+    }
+    engine::GameObject* btnGo = widget::childAt(go, "lefttag/btn1");
+    if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
+        m_tabbar->addBtn(QVIconButton(btn, widget::labelAt(btnGo, "btnLb"), widget::spriteAt(btnGo, "iconsp"),
+                                      "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
+    }
+    m_tabbar->isSetEnabled = false;
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) {
+        if (i != m_currentTab) {
+            m_currentTab = i;
+            onSelectPanel();
+            m_tabbar->OnSetSelected(i);
+        }
+    });
+    m_isinit = true;
+    updateTipVisible(LeagueWarTaskManager::PERSON);
+}
+
+void LeagueWarTaskWnd::setData(LeagueWarTaskData* data, engine::GameObject* itemcellgo) {
+    m_itemcellgo = itemcellgo;
+    m_data = data;
+    m_ishavedata = data != nullptr;
+    init();
+    m_tabbar->SetCrtTabIndex(0);
+}
+
+void LeagueWarTaskWnd::onSelectPanel() {
+    if (!m_data) {
+        return;
+    }
+    const auto& quests = m_data->getOrderTaskData();
+    GridDataList rows;
+    for (const auto& q : quests) {
+        rows.emplace_back(q);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    engine::GameObject* empty = widget::childAt(gameObject(), "movenode/Left/tipsLb");
+    widget::show(empty, quests.empty());
+    if (!quests.empty() && m_grid) {
+        if (auto* first = dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellByIndex(0))) {
+            if (auto vo = first->GetData().as<LeagueWarTaskVo>()) {
+                onCellClick(vo);
+            }
+        }
+    }
+    updateCountdown();
+}
+
+void LeagueWarTaskWnd::onRefresh() {
+    if (getIsReady()) {
+        onSelectPanel();
+    }
+}
+
+void LeagueWarTaskWnd::onUpdateTask(int32_t questId) {
+    if (!getIsReady() || !m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellById(GridDataId(int64_t{questId})))) {
+        cell->onTaskUpdata();
+    }
+}
+
+void LeagueWarTaskWnd::updateTipVisible(int32_t type) {
+    if (getIsReady() && type == LeagueWarTaskManager::PERSON && m_data) {
+        widget::show(widget::childAt(gameObject(), "lefttag/btn1/tipsp"), m_data->getIsHaveCanGetReward());
+    }
+}
+
+void LeagueWarTaskWnd::onCellClick(const std::shared_ptr<LeagueWarTaskVo>& taskdata) {
+    if (!taskdata) {
+        return;
+    }
+    if (p_selectData && m_grid) {
+        if (auto* old = dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellById(GridDataId(int64_t{p_selectData->p_id})))) {
+            old->setSelected(false);
+        }
+    }
+    p_selectData = taskdata;
+    if (m_grid) {
+        if (auto* now = dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellById(GridDataId(int64_t{taskdata->p_id})))) {
+            now->setSelected(true);
+        }
+    }
+    if (m_infoPanel) {
+        m_infoPanel->setData(taskdata);
+    }
+}
+
+bool LeagueWarTaskWnd::getIsSelect(const LeagueWarTaskVo& taskdata) const {
+    return p_selectData && p_selectData->p_id == taskdata.p_id;
+}
+
+void LeagueWarTaskWnd::updateCountdown() {
+    if (m_data) {
+        widget::setText(widget::labelAt(gameObject(), "movenode/Left/timenode/lefttiemLb"),
+                        TimeUtils::formatTime(int64_t{m_data->getLeftTime()}));
+    }
+}
+
+void LeagueWarTaskWnd::Update() {
+    if (!getIsReady()) {
+        return;
+    }
+    delteTime += static_cast<float>(engine::Time::deltaTime());
+    if (delteTime >= 1.0f) {
+        delteTime = 0.0f;
+        updateCountdown();
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,384 @@
+// One gathering in detail on the shipped layouts: what is shown for another league's gathering,
+// for the player's own at a big, small and the king city, the slots with their gaps, the slot and
+// counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
+#include "features/league_war/tests/LeagueWarTestSupport.h"
+
+#include "engine/Console.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "features/league_war/LeagueWarCheckTeamWnd.h"
+#include "features/player/MainCharManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/widgets/WidgetRegistration.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::LeagueWarTest;
+using N = LeagueWarWndNames;
+
+constexpr int64_t T0 = 1800000000;
+
+class LeagueWarGatherDetailTest : public LeagueWarTest {
+protected:
+    void SetUp() override {
+        LeagueWarTest::SetUp();
+        registerWidgetComponents();
+        engine::Console::setCapture(true);
+        engine::Time::setWallClock(T0 * 1000, 0);
+        for (const char* n : {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode",
+                              "LeagueTeamMemberCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+        }
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        setAttr(AttrKeyDefine::ATTR_SELF_GOLD, 100000);
+        setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
+        setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, 15);
+    }
+    void TearDown() override {
+        for (std::string_view name : {N::CHECK_SINGLE_TEAM, N::BUY_TIMES}) {
+            pw->hide(name, {});
+            for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
+                frame();
+            }
+        }
+        frame();
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        engine::Time::useSystemWallClock();
+        LeagueWarTest::TearDown();
+    }
+    static void setAttr(int32_t key, int64_t v) { mainCharManager().getMainCharData()->init(key, v); }
+    static qz_net::l_war_t_member member(uint16_t slot, int64_t role, int32_t position = 5) {
+        qz_net::l_war_t_member m;
+        m.index = slot;
+        m.role.roleid = role;
+        m.role.rolename = "R" + std::to_string(role);
+        m.force_position = position;
+        return m;
+    }
+    static qz_net::league_war_self_gather_s2c own(int32_t city, uint8_t faction, int64_t starter = 77) {
+        qz_net::league_war_self_gather_s2c m;
+        m.city = city;
+        m.gatherid = 41;
+        m.leagueid = 5;
+        m.leaguename = "Mine";
+        m.force = 1;
+        m.faction = faction;
+        m.gather_left_sec = 125;
+        m.straights = 3;
+        m.straight_times = 1;
+        m.skill_recovers = 0;
+        m.skill_recover_times = 0;
+        m.init_roleid = starter;
+        m.members = {member(1, 77)};
+        return m;
+    }
+    LeagueWarCheckTeamWnd* waitTeam() {
+        for (int i = 0; i < 30 && !war().m_checkteamwnd; ++i) {
+            frame();
+        }
+        frame();
+        return war().m_checkteamwnd.get();
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool tipQueued(const std::string& t) {
+        const auto& q = flyWordManager().m_tipsList;
+        return std::find(q.begin(), q.end(), t) != q.end();
+    }
+    static void clearTips() { flyWordManager().m_tipsList.clear(); }
+    // The slots as the grid holds them: the slot numbers whose slot is held.
+    static std::vector<int32_t> heldSlots(const LeagueWarCheckTeamWnd& w, size_t* total) {
+        std::vector<int32_t> held;
+        const GridDataList* list = w.grid() ? w.grid()->getDatas() : nullptr;
+        *total = list ? list->size() : 0;
+        if (list) {
+            for (const auto& d : *list) {
+                auto slot = d.as<LeagueWarCheckTeamRoleCellData>();
+                if (slot && slot->p_teamroleData.p_ishaverole) {
+                    held.push_back(slot->p_teamroleData.p_index);
+                }
+            }
+        }
+        return held;
+    }
+    LeagueWarBuyTimesWnd* openBuy(const char* tag, int32_t current, int32_t reserve, bool attack = false) {
+        auto data = std::make_shared<LeagueWarBuyTimesWndData>(41, tag, current, reserve, attack);
+        return dynamic_cast<LeagueWarBuyTimesWnd*>(openWnd(N::BUY_TIMES, Args{data}));
+    }
+};
+
+TEST_F(LeagueWarGatherDetailTest, AnotherLeaguesGatheringShowsItsOwnerAndSlotsWithGapsButNoCounters) {
+    qz_net::league_war_gather_s2c m;
+    m.city = 101; // small, 10 slots
+    m.gatherid = 51;
+    m.leagueid = 9;
+    m.leaguename = "Harbor";
+    m.force = 1;
+    m.members = {member(1, 300), member(2, 301), member(5, 302), member(12, 303)};
+    receive(m);
+    LeagueWarCheckTeamWnd* w = waitTeam();
+    ASSERT_TRUE(w);
+    engine::GameObject* go = w->gameObject();
+    EXPECT_TRUE(shown(go, "top/titlenode/singlenode"));
+    EXPECT_FALSE(shown(go, "top/titlenode/kingnode"));
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/leaguenameLb"), "LEAGUEWAR_TEAN_OF_LEAGUE_STR(Harbor)");
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+    EXPECT_FALSE(shown(go, "top/buyform"));
+    EXPECT_FALSE(shown(go, "bottom/timenode"));
+    EXPECT_FALSE(shown(go, "bottom/selfbottom"));
+    size_t total = 0;
+    EXPECT_EQ(heldSlots(*w, &total), (std::vector<int32_t>{1, 2, 5})) << "a member past the limit is not shown";
+    EXPECT_EQ(total, 10u);
+    // The player of the same camp may join a small city's gathering of another league.
+    auto first = w->grid()->getDatas()->at(0).as<LeagueWarCheckTeamRoleCellData>();
+    EXPECT_TRUE(first->p_iscanjoin);
+}
+
+TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOnlyAtASmallCityWhenAttacking) {
+    struct Case {
+        int32_t city;
+        uint8_t faction;
+        int64_t starter;
+        bool start;
+        bool reserves;
+    } cases[] = {
+        {101, 1, 77, true, false},  // small city, started by the player
+        {101, 1, 300, false, false}, // small city, started by another without the camp right
+        {102, 1, 77, false, false}, // big city: no early start
+        {101, 2, 77, false, true},  // defending: no countdown, reserves shown
+    };
+    for (const Case& c : cases) {
+        receive(own(c.city, c.faction, c.starter));
+        LeagueWarCheckTeamWnd* w = waitTeam();
+        ASSERT_TRUE(w) << c.city;
+        engine::GameObject* go = w->gameObject();
+        EXPECT_TRUE(shown(go, "top/buyform")) << c.city;
+        EXPECT_EQ(shown(go, "bottom/selfbottom/startBtn"), c.start) << c.city << " " << c.starter;
+        EXPECT_EQ(shown(go, "bottom/timenode"), c.start) << c.city << " " << c.starter;
+        ASSERT_TRUE(w->buyNode());
+        engine::GameObject* node = w->buyNode()->gameObject();
+        EXPECT_EQ(shown(node, "straighttimesnode"), c.reserves);
+        EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,22)");
+        EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,3)");
+        EXPECT_EQ(w->ownSlot(), 1);
+        pw->hide(N::CHECK_SINGLE_TEAM, {});
+        for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
+            frame();
+        }
+    }
+}
+
+TEST_F(LeagueWarGatherDetailTest, CountdownRedrawsOncePerSecondAndUpdatesReachSlotsAndCounters) {
+    receive(own(101, 1));
+    LeagueWarCheckTeamWnd* w = waitTeam();
+    ASSERT_TRUE(w);
+    engine::GameObject* go = w->gameObject();
+    const std::string first = text(go, "bottom/timenode/timeLb");
+    engine::Time::setWallClock(T0 * 1000 + 500, 0);
+    frame();
+    EXPECT_EQ(text(go, "bottom/timenode/timeLb"), first) << "the same second draws nothing new";
+    engine::Time::setWallClock((T0 + 2) * 1000, 0);
+    frame();
+    EXPECT_NE(text(go, "bottom/timenode/timeLb"), first);
+
+    // A slot update replaces city, gathering and slots; the counters arrive on their own.
+    qz_net::league_war_self_gather_update_s2c up;
+    up.city = 101;
+    up.gatherid = 41;
+    up.members = {member(1, 77), member(3, 310)};
+    receive(up);
+    size_t total = 0;
+    EXPECT_EQ(heldSlots(*w, &total), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,10)");
+    receive(qz_net::league_war_update_straight_s2c(9, 4));
+    receive(qz_net::league_war_update_skill_recover_s2c(2, 0));
+    engine::GameObject* node = w->buyNode()->gameObject();
+    EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(9,22)");
+    EXPECT_EQ(text(node, "straighttimesnode/straighttimesmaxLb"), "4");
+    EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
+    EXPECT_EQ(w->data()->p_straights, 3) << "the gathering keeps the counters it was opened with";
+}
+
+TEST_F(LeagueWarGatherDetailTest, KingCityListsOneLinePerLeagueInsteadOfTheOwner) {
+    qz_net::league_war_gather_s2c m;
+    m.city = 104;
+    m.gatherid = 61;
+    m.leaguename = "Crown";
+    m.force = 1;
+    qz_net::l_king_gather_head a;
+    a.leaguename = "A";
+    a.cur_member_count = 4;
+    a.max_member_count = 10;
+    qz_net::l_king_gather_head b = a;
+    b.leaguename = "B";
+    m.king_heads = {a, b};
+    receive(m);
+    LeagueWarCheckTeamWnd* w = waitTeam();
+    ASSERT_TRUE(w);
+    engine::GameObject* go = w->gameObject();
+    EXPECT_FALSE(shown(go, "top/titlenode/singlenode"));
+    ASSERT_EQ(w->headCount(), 2u);
+    engine::GameObject* king = go->findChild("top/titlenode/kingnode");
+    std::vector<float> ys;
+    for (size_t i = 0; i < king->childCount(); ++i) {
+        engine::GameObject* line = king->child(i);
+        if (line->activeSelf()) {
+            ys.push_back(line->transform()->localPosition().y);
+            EXPECT_EQ(text(line, "memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+        }
+    }
+    EXPECT_EQ(ys, (std::vector<float>{0.0f, -36.0f}));
+    size_t total = 0;
+    heldSlots(*w, &total);
+    EXPECT_EQ(total, 30u);
+}
+
+TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurrentGathering) {
+    receive(own(101, 2));
+    LeagueWarCheckTeamWnd* w = waitTeam();
+    ASSERT_TRUE(w && w->buyNode());
+    engine::GameObject* node = w->buyNode()->gameObject();
+    clearTips();
+    click(node->findChild("straightsnode/straightsaddBtn"));
+    frame();
+    EXPECT_TRUE(tipQueued("LEAGUEWAR_UNJOINED_BUY_TIP_STR")) << "the player's gathering is not this one";
+    EXPECT_FALSE(pw->isOpen(N::BUY_TIMES));
+
+    receive(qz_net::league_war_update_gatherid_s2c(41));
+    click(node->findChild("skillrecovertimesnode/skillrecovertimesaddBtn"));
+    for (int i = 0; i < 10 && !war().m_buytimeswnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(war().m_buytimeswnd);
+    EXPECT_FALSE(war().m_buytimeswnd->getIsWinTimes()) << "the magic pair opens the magic purchase";
+    EXPECT_TRUE(shown(war().m_buytimeswnd->gameObject(), "secondnode")) << "defending shows the reserve row";
+}
+
+TEST_F(LeagueWarGatherDetailTest, PurchaseCountsFollowTheLimitAndTheGold) {
+    // Win streak: cap 22 for the camp member, 100 gold a unit.
+    struct Case {
+        int32_t current;
+        int64_t gold;
+        int32_t start; // add-one presses before the step
+        const char* step;
+        int32_t count;
+        const char* tipKey;
+    } cases[] = {
+        {2, 300, 0, "addtenbtn", 10, nullptr},                                  // ten units past the gold
+        {2, 300, 0, "addten+addone", 10, "LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR"}, // then one more is short
+        {18, 100000, 0, "addtenbtn", 4, nullptr},                               // clamped to the limit
+        {22, 100000, 0, "addtenbtn", 0, "LEAGUEWAR_EXTENT_BUYWINTIMES_STR"},    // at the cap
+        {22, 100000, 0, "addonebtn", 0, "LEAGUEWAR_EXTENT_BUYWINTIMES_STR"},
+        {2, 50, 0, "addonebtn", 0, "LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR"},
+        {2, 100000, 7, "reducetenbtn", 0, nullptr},
+        {2, 100000, 0, "reduceonebtn", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        setAttr(AttrKeyDefine::ATTR_SELF_GOLD, c.gold);
+        LeagueWarBuyTimesWnd* w = openBuy("14", c.current, 0);
+        ASSERT_TRUE(w);
+        engine::GameObject* row = w->gameObject()->findChild("firstnode/buttonnode");
+        for (int i = 0; i < c.start; ++i) {
+            click(row->findChild("addonebtn"));
+        }
+        clearTips();
+        if (std::string_view(c.step) == "addten+addone") {
+            click(row->findChild("addtenbtn"));
+            click(row->findChild("addonebtn"));
+        } else {
+            click(row->findChild(c.step));
+        }
+        frame();
+        EXPECT_EQ(w->firstCount(), c.count) << c.current << " " << c.step;
+        EXPECT_EQ(text(row, "numbgsp/numLb"), std::to_string(c.count));
+        if (c.tipKey) {
+            EXPECT_TRUE(tipQueued(c.tipKey)) << c.current << " " << c.step;
+        }
+        pw->hide(N::BUY_TIMES, {});
+        for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
+            frame();
+        }
+    }
+}
+
+TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNeedARaisedCounter) {
+    // Magic reserve: 100 action / 10 gives 10, 15 energy / 5 gives 3, so energy runs out first.
+    LeagueWarBuyTimesWnd* w = openBuy("17", 1, 0);
+    ASSERT_TRUE(w);
+    engine::GameObject* row = w->gameObject()->findChild("secondnode/buttonnode");
+    click(row->findChild("addtenbtn"));
+    EXPECT_EQ(w->secondCount(), 3);
+    EXPECT_EQ(text(w->gameObject(), "pricenode/priceLb"), "240");
+    clearTips();
+    click(row->findChild("addonebtn"));
+    frame();
+    EXPECT_TRUE(tipQueued("LEAGUEWAR_EXTENT_BUYWINTIMES_ENERGY_STR"));
+    click(w->gameObject()->findChild("bottom/buyBtn"));
+    EXPECT_EQ(testing::LeagueWarTest::logText().find("league_war_buy_skill_recover_c2s is not sent") != std::string::npos,
+              true)
+        << "raised magic uses let the reserve go alone";
+    pw->hide(N::BUY_TIMES, {});
+    for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
+        frame();
+    }
+
+    struct Refusal {
+        const char* tag;
+        int32_t current;
+        int32_t first, second;
+        const char* tipKey;
+    } refusals[] = {
+        {"15", 3, 0, 1, "LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR"}, // the win streak still at its free level
+        {"17", 0, 0, 1, "LEAGUEWAR_BUY_TIMES_FIRST_MAGIC_STR"},    // no magic use bought yet
+        {"14", 3, 0, 0, "LEAGUEWAR_BUY_TIMES_CHOOSE_TIP_STR"},     // nothing chosen
+    };
+    for (const Refusal& r : refusals) {
+        LeagueWarBuyTimesWnd* b = openBuy(r.tag, r.current, 0);
+        ASSERT_TRUE(b);
+        for (int i = 0; i < r.second; ++i) {
+            click(b->gameObject()->findChild("secondnode/buttonnode/addonebtn"));
+        }
+        clearTips();
+        click(b->gameObject()->findChild("bottom/buyBtn"));
+        frame();
+        EXPECT_TRUE(tipQueued(r.tipKey)) << r.tag;
+        pw->hide(N::BUY_TIMES, {});
+        for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
+            frame();
+        }
+    }
+    EXPECT_EQ(testing::LeagueWarTest::logText().find("league_war_buy_straight_c2s is not sent"), std::string::npos)
+        << "no refused purchase is sent";
+}
+
+TEST_F(LeagueWarGatherDetailTest, AttackingPurchaseShowsOnlyTheFirstRowAndSuccessClosesIt) {
+    LeagueWarBuyTimesWnd* w = openBuy("14", 3, 0, true);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(shown(w->gameObject(), "secondnode"));
+    click(w->gameObject()->findChild("firstnode/buttonnode/addonebtn"));
+    click(w->gameObject()->findChild("bottom/buyBtn"));
+    EXPECT_NE(testing::LeagueWarTest::logText().find("league_war_buy_straight_c2s is not sent"), std::string::npos);
+    receive(qz_net::league_war_buy_straight_success_s2c{});
+    for (int i = 0; i < 30 && war().m_buytimeswnd; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(war().m_buytimeswnd);
+}
+
+} // namespace
+} // namespace kt

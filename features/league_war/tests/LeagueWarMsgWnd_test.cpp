@@ -1,0 +1,91 @@
+// The camp's letter box on its shipped layouts: the board tab loaded on first use with the
+// message's boards, the war events tab, and the two tabs' red dots following the flags.
+#include "features/league_war/tests/LeagueWarTestSupport.h"
+
+#include "engine/Console.h"
+#include "engine/ui/UILabel.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarMsgWnd.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/widgets/WidgetRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::LeagueWarTest;
+
+class LeagueWarMsgWndTest : public LeagueWarTest {
+protected:
+    void SetUp() override {
+        LeagueWarTest::SetUp();
+        registerWidgetComponents();
+        engine::Console::setCapture(true);
+        for (const char* n : {"LeagueWarMsgWnd", "LeagueMessagePanel"}) {
+            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+        }
+    }
+    void TearDown() override {
+        pw->hide(LeagueWarMsgManager::MSG_WND, {});
+        for (int i = 0; i < 30 && pw->isOpen(LeagueWarMsgManager::MSG_WND); ++i) {
+            frame();
+        }
+        frame();
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        LeagueWarTest::TearDown();
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
+    qz_net::force_letter_init_s2c flags;
+    flags.board_tag = 1;
+    flags.event_tag = 0;
+    receive(flags);
+    qz_net::force_letter_content_s2c content;
+    qz_net::force_board b;
+    b.id = 1;
+    b.role.roleid = 900;
+    b.role.rolename = "Scout";
+    b.content = "hold the bridge";
+    content.boards = {b};
+    receive(content);
+    LeagueWarMsgManager& msgs = *Global::leaguemsgMgr;
+    for (int i = 0; i < 30 && !(msgs.m_msgwnd && msgs.m_msgwnd->boardPanel()); ++i) {
+        frame();
+    }
+    LeagueWarMsgWnd* w = msgs.m_msgwnd.get();
+    ASSERT_TRUE(w && w->getIsReady());
+    EXPECT_EQ(w->currentTab(), 0);
+    ASSERT_TRUE(w->boardPanel()) << "the board panel loads on first use";
+    ASSERT_EQ(w->boardPanel()->datas().size(), 1u);
+    EXPECT_EQ(w->boardPanel()->datas()[0]->p_content, "hold the bridge");
+    engine::GameObject* tags = w->gameObject()->findChild("node/toppanel/lefttag");
+    EXPECT_TRUE(shown(tags, "btn1/tipsp"));
+    EXPECT_FALSE(shown(tags, "btn2/tipsp"));
+    receive(qz_net::force_letter_event_tag_update_s2c(1));
+    EXPECT_TRUE(shown(tags, "btn2/tipsp"));
+
+    // The events tab: empty here; choosing it again changes nothing.
+    w->onSelectTab(1);
+    ASSERT_TRUE(w->eventPanel() && w->eventPanel()->getIsReady());
+    engine::GameObject* events = w->eventPanel()->gameObject();
+    EXPECT_TRUE(events->activeSelf());
+    EXPECT_FALSE(w->boardPanel()->gameObject()->activeSelf());
+    EXPECT_TRUE(shown(events, "contentnode/emptytipLb"));
+    EXPECT_EQ(events->findChild("contentnode/emptytipLb")->GetComponent<engine::ui::UILabel>()->text(),
+              "LEAGUE_MSG_EVENT_EMPTY_STR");
+    w->onSelectTab(1);
+    EXPECT_TRUE(events->activeSelf());
+    EXPECT_TRUE(shown(tags, "btn2/tipsp")) << "showing a tab does not clear its dot";
+}
+
+} // namespace
+} // namespace kt

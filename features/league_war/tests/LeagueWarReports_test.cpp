@@ -1,0 +1,299 @@
+// The war's reports on their shipped layouts: a city's battles grouped by time with folding groups,
+// the rounds of the league and of the player with their tab dots, the duels of a battle with the
+// jump back to a watched duel, and the season's end notice.
+#include "features/league_war/tests/LeagueWarTestSupport.h"
+
+#include "engine/Console.h"
+#include "engine/ui/UILabel.h"
+#include "features/league_war/LeagueWarCityWnd.h"
+#include "features/league_war/LeagueWarReportWnd.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/widgets/WidgetRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::LeagueWarTest;
+using N = LeagueWarWndNames;
+
+class LeagueWarReportsTest : public LeagueWarTest {
+protected:
+    void SetUp() override {
+        LeagueWarTest::SetUp();
+        registerWidgetComponents();
+        engine::Console::setCapture(true);
+        for (const char* n : {"LeagueWarCityWnd", "LeagueWarSelfReportWnd", "LeagueWarDetailResultWnd",
+                              "LeagueWarSeasonEndWnd"}) {
+            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+        }
+        assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
+            "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+    }
+    void TearDown() override {
+        for (std::string_view name : {N::CITY, N::SELF_REPORT, N::DETAIL_RESULT, N::SEASON_END}) {
+            pw->hide(name, {});
+            for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
+                frame();
+            }
+        }
+        frame();
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        LeagueWarTest::TearDown();
+    }
+    static qz_net::l_war_report battle(int32_t time, uint8_t index) {
+        qz_net::l_war_report r;
+        r.timestamp = time;
+        r.index = index;
+        r.attack_leaguename = "A" + std::to_string(index);
+        r.defense_leaguename = "D" + std::to_string(index);
+        r.attack_result = 1;
+        return r;
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+    static int sends(const std::string& name) {
+        const std::string log = logText();
+        const std::string needle = name + " is not sent";
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+    LeagueWarCityReportPanel* openReport(const qz_net::league_war_report_s2c& msg) {
+        receive(msg);
+        for (int i = 0; i < 30 && !war().m_leaguewarcitywnd; ++i) {
+            frame();
+        }
+        frame();
+        if (!war().m_leaguewarcitywnd) {
+            return nullptr;
+        }
+        return war().m_leaguewarcitywnd->gameObject()->findChild("node/panelnode/LeagueLastReportPanel")
+            ->GetComponent<LeagueWarCityReportPanel>();
+    }
+    template <class W> W* waitFor(engine::Ref<W>& slot) {
+        for (int i = 0; i < 30 && !slot; ++i) {
+            frame();
+        }
+        frame();
+        return slot.get();
+    }
+};
+
+TEST_F(LeagueWarReportsTest, BattlesAreGroupedByTimeNewestFirstInTheMessagesOrder) {
+    qz_net::league_war_report_s2c msg;
+    msg.city = 101;
+    msg.reports = {battle(100, 1), battle(300, 1), battle(100, 2), battle(200, 1), battle(300, 3), battle(100, 3)};
+    const auto groups = LeagueWarCityReportPanel::groups(msg);
+    ASSERT_EQ(groups.size(), 3u);
+    std::vector<std::vector<int32_t>> indexes;
+    for (const auto& g : groups) {
+        std::vector<int32_t> in;
+        for (const auto& b : g->p_reportdatas) {
+            in.push_back(b.p_index);
+            EXPECT_EQ(b.p_city, 101);
+        }
+        indexes.push_back(in);
+    }
+    EXPECT_EQ(groups[0]->p_timestamp, 300);
+    EXPECT_EQ(groups[2]->p_timestamp, 100);
+    EXPECT_EQ(indexes, (std::vector<std::vector<int32_t>>{{1, 3}, {1}, {1, 2, 3}}));
+}
+
+TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimationEnds) {
+    qz_net::league_war_report_s2c empty;
+    empty.city = 101;
+    LeagueWarCityReportPanel* panel = openReport(empty);
+    ASSERT_TRUE(panel && panel->getIsReady());
+    EXPECT_TRUE(shown(panel->gameObject(), "emptytipLb"));
+    EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "LEAGUEWAR_REPORT_EMPTY_TIP_STR");
+
+    qz_net::league_war_report_s2c msg;
+    msg.city = 101;
+    msg.reports = {battle(100, 1), battle(300, 1), battle(300, 2), battle(300, 3)};
+    receive(msg);
+    frame();
+    EXPECT_FALSE(shown(panel->gameObject(), "emptytipLb"));
+    auto* newest = dynamic_cast<LeagueWarCityReportTitleCell*>(panel->grid()->GetCellById(GridDataId(int64_t{300})));
+    ASSERT_TRUE(newest);
+    EXPECT_TRUE(newest->isShown());
+    EXPECT_EQ(newest->GetContentHeight(), 528);
+    EXPECT_EQ(newest->rowCount(), 3u);
+    EXPECT_TRUE(newest->contentForm()->activeSelf());
+    auto* older = dynamic_cast<LeagueWarCityReportTitleCell*>(panel->grid()->GetCellById(GridDataId(int64_t{100})));
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->isShown());
+    EXPECT_EQ(older->GetContentHeight(), 60);
+
+    // Folding hides the rows only once the animation ends; unfolding shows them at once.
+    newest->onClickTitle();
+    EXPECT_EQ(newest->GetContentHeight(), 60);
+    EXPECT_TRUE(newest->contentForm()->activeSelf()) << "the rows shrink before they go";
+    for (int i = 0; i < 30 && newest->contentForm()->activeSelf(); ++i) {
+        frame();
+    }
+    EXPECT_FALSE(newest->contentForm()->activeSelf());
+    older->onClickTitle();
+    EXPECT_TRUE(older->contentForm()->activeSelf());
+    EXPECT_EQ(older->rowCount(), 1u);
+    EXPECT_EQ(older->GetContentHeight(), 216);
+
+    // A row's detail button asks for that battle.
+    engine::GameObject* row = older->contentForm()->child(0);
+    ASSERT_TRUE(row);
+    click(row->findChild("detailBtn"));
+    EXPECT_EQ(sends("league_war_battle_details_c2s"), 1);
+}
+
+TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNewestFirst) {
+    qz_net::league_war_return_self_report_s2c msg;
+    for (int32_t t : {100, 300, 200}) {
+        qz_net::l_war_self_report r;
+        r.city = 101;
+        r.faction = 2;
+        r.self_result = 1;
+        r.timestamp = t;
+        r.is_new = t == 300 ? 1 : 0;
+        r.reports = {battle(t, 2), battle(t, 1)};
+        msg.self_reports.push_back(r);
+    }
+    receive(msg);
+    LeagueWarSelfReportWnd* w = waitFor(war().m_selfreportwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    engine::GameObject* go = w->gameObject();
+    EXPECT_EQ(w->currentTab(), 0);
+    EXPECT_TRUE(shown(go, "emptyLb"));
+    EXPECT_EQ(text(go, "emptyLb"), "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
+    EXPECT_FALSE(shown(go, "toppanel/lefttag/btn1/tipsp"));
+    EXPECT_TRUE(shown(go, "toppanel/lefttag/btn2/tipsp"));
+
+    for (int pass = 0; pass < 2; ++pass) { // choosing the shown tab again refills it
+        w->onSelectTab(1);
+        EXPECT_FALSE(shown(go, "emptyLb"));
+        EXPECT_FALSE(shown(go, "toppanel/lefttag/btn2/tipsp"));
+        const GridDataList* rows = w->grid()->getDatas();
+        ASSERT_TRUE(rows && rows->size() == 3u);
+        std::vector<int32_t> times;
+        for (const auto& r : *rows) {
+            times.push_back(r.as<LeagueWarSelfRecordVo>()->p_timestamp);
+        }
+        EXPECT_EQ(times, (std::vector<int32_t>{300, 200, 100}));
+    }
+    frame();
+    auto* entry = dynamic_cast<LeagueWarSelfReportTitleCell*>(w->grid()->GetCellById(GridDataId(int64_t{300})));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetContentHeight(), 60);
+    entry->onClickTitle();
+    EXPECT_EQ(entry->GetContentHeight(), 340);
+    engine::GameObject* first = entry->gameObject()->findChild("contentnode")->child(0);
+    EXPECT_EQ(text(first, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(1)") << "battles by index";
+}
+
+TEST_F(LeagueWarReportsTest, DuelsJumpBackToTheWatchedDuelOnlyWhenItIsThere) {
+    auto details = [](std::vector<int32_t> rounds) {
+        qz_net::league_war_battle_details_s2c m;
+        m.city = 101;
+        m.timestamp = 500;
+        m.index = 2;
+        for (int32_t r : rounds) {
+            qz_net::l_war_details d;
+            d.round = r;
+            d.attack.rolename = "Att" + std::to_string(r);
+            d.defense.rolename = "Def" + std::to_string(r);
+            d.videoid = 9000 + r;
+            m.details.push_back(d);
+        }
+        return m;
+    };
+    struct Case {
+        std::vector<int32_t> rounds;
+        int32_t watched; // 0: none remembered
+        int32_t jumped;
+        bool empty;
+    } cases[] = {
+        {{9, 3, 7}, 7, 2, false},
+        {{9, 3, 7}, 99, 0, false},
+        {{9, 3, 7}, 0, 0, false},
+        {{}, 3, 0, true},
+    };
+    for (const Case& c : cases) {
+        if (c.watched) {
+            war().recordWatchData(101, 500, 2, c.watched);
+        }
+        receive(details(c.rounds));
+        LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+        ASSERT_TRUE(w && w->getIsReady());
+        EXPECT_EQ(w->jumpedTo(), c.jumped) << c.watched;
+        EXPECT_EQ(shown(w->gameObject(), "emptyLb"), c.empty);
+        EXPECT_FALSE(war().lastCheckData()) << "the remembered duel is used once";
+        if (!c.empty) {
+            std::vector<int32_t> order;
+            for (const auto& d : *w->grid()->getDatas()) {
+                order.push_back(d.as<LeagueWarDetailRecordVo>()->p_round);
+            }
+            EXPECT_EQ(order, (std::vector<int32_t>{3, 7, 9}));
+        }
+        pw->hide(N::DETAIL_RESULT, {});
+        for (int i = 0; i < 30 && war().m_detailresultwnd; ++i) {
+            frame();
+        }
+    }
+
+    // Watching remembers the duel and asks for its replay with both names.
+    receive(details({3, 7}));
+    LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+    ASSERT_TRUE(w);
+    LeagueWarDetailRecordVo duel;
+    duel.p_round = 7;
+    duel.p_videoid = 9007;
+    duel.p_attack.rolename = "Att7";
+    duel.p_defense.rolename = "Def7";
+    w->onWatchCallFunc(duel);
+    ASSERT_TRUE(war().lastCheckData());
+    EXPECT_EQ(war().lastCheckData()->p_round, 7);
+    EXPECT_EQ(war().lastCheckData()->p_timestamp, 500);
+    EXPECT_EQ(war().hintAttacker(), "Att7");
+    EXPECT_EQ(war().hintDefencer(), "Def7");
+    EXPECT_EQ(sends("league_war_hint_c2s"), 1);
+}
+
+TEST_F(LeagueWarReportsTest, TheSeasonEndNoticeLeavesTheMapOnlyByItsConfirmation) {
+    qz_net::league_war_city_details_s2c d;
+    d.city = 101;
+    receive(d); // the city last looked at
+    ASSERT_EQ(war().lastCityId(), 101);
+    for (bool confirm : {false, true}) {
+        receive(qz_net::league_war_season_end_s2c{});
+        LeagueWarSeasonEndWnd* w = waitFor(war().m_seasonendwnd);
+        ASSERT_TRUE(w);
+        engine::GameObject* go = w->gameObject();
+        EXPECT_EQ(text(go, "bode/tipLb"), "LEAGUEWAR_SEASON_END_TIP_STR");
+        if (confirm) {
+            click(go->findChild("bode/sureBtn"));
+            EXPECT_TRUE(pw->isOpen(N::SEASON_END)) << "the button does not close the notice";
+        }
+        release(go->findChild("bode/closeBtn"));
+        for (int i = 0; i < 30 && war().m_seasonendwnd; ++i) {
+            frame();
+        }
+        EXPECT_FALSE(war().m_seasonendwnd);
+        EXPECT_EQ(war().lastCityId(), confirm ? -1 : 101) << "only the confirmation leaves the map";
+    }
+}
+
+} // namespace
+} // namespace kt

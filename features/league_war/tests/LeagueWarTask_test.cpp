@@ -1,0 +1,172 @@
+// The camp member quests: their display order, the time left, which lists refresh the red dot,
+// and the quest window on its shipped layout with its selection, details and countdown.
+#include "features/league_war/tests/LeagueWarTestSupport.h"
+
+#include "engine/Console.h"
+#include "engine/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "features/league_war/LeagueWarTaskManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/widgets/WidgetRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using testing::LeagueWarTest;
+
+constexpr int64_t T0 = 1800000000;
+
+class LeagueWarTaskTest : public LeagueWarTest {
+protected:
+    void SetUp() override {
+        LeagueWarTest::SetUp();
+        registerWidgetComponents();
+        engine::Console::setCapture(true);
+        engine::Time::setWallClock(T0 * 1000, 0);
+        tables.feed(R"({"force_member_quest_proto": {
+          "1": {"target": 5, "title": "Q1", "explain": "E1", "rewards": [[5001, 2]]},
+          "2": {"target": 3, "title": "Q2", "explain": "E2", "rewards": []},
+          "3": {"target": 1, "title": "Q3", "explain": "E3", "rewards": [[5001, 1], [5002, 4]]},
+          "4": {"target": 9, "title": "Q4", "explain": "E4", "rewards": []}
+        }})");
+        Global::install<LeagueWarTaskManager>();
+        assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
+            "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
+        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+    }
+    void TearDown() override {
+        pw->hide(LeagueWarTaskManager::TASK_WND, {});
+        for (int i = 0; i < 30 && pw->isOpen(LeagueWarTaskManager::TASK_WND); ++i) {
+            frame();
+        }
+        frame();
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        engine::Time::useSystemWallClock();
+        LeagueWarTest::TearDown();
+    }
+    LeagueWarTaskManager& tasks() { return *Global::leaguetaskMgr; }
+    static qz_net::f_quest quest(int32_t id, int32_t value, uint8_t recved = 0) {
+        qz_net::f_quest q;
+        q.id = id;
+        q.cur_value = value;
+        q.recved = recved;
+        return q;
+    }
+    template <class M> static M list(std::vector<qz_net::f_quest> quests, int32_t left) {
+        M m;
+        m.quests = std::move(quests);
+        m.left_sec = left;
+        return m;
+    }
+    LeagueWarTaskWnd* openTasks() {
+        pw->open(LeagueWarTaskManager::TASK_WND, {});
+        for (int i = 0; i < 30 && !tasks().m_taskwnd; ++i) {
+            frame();
+        }
+        frame();
+        return tasks().m_taskwnd.get();
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(LeagueWarTaskTest, ClaimableQuestsComeFirstThenInProgressThenClaimed) {
+    // 1: 6/5 claimable; 2: 1/3 in progress; 3: 4/1 claimed; 4: 0/9 in progress.
+    LeagueWarTaskData d;
+    d._initData({quest(4, 0), quest(3, 4, 1), quest(2, 1), quest(1, 6)}, 100);
+    std::vector<int32_t> order;
+    for (const auto& t : d.getOrderTaskData()) {
+        order.push_back(t->p_id);
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 4, 3}));
+    EXPECT_TRUE(d.getIsHaveCanGetReward());
+    d.updateOneQuest(quest(1, 6, 1));
+    d.updateOneQuest(quest(42, 99)); // no such quest: nothing changes
+    EXPECT_FALSE(d.getIsHaveCanGetReward()) << "a claimed quest is not claimable again";
+    EXPECT_EQ(d.p_taskdatas.size(), 4u);
+
+    struct Tick {
+        int64_t at;
+        int32_t left;
+    } ticks[] = {{0, 100}, {40, 60}, {100, 0}, {500, 0}};
+    for (const Tick& t : ticks) {
+        engine::Time::setWallClock((T0 + t.at) * 1000, 0);
+        EXPECT_EQ(d.getLeftTime(), t.left) << t.at;
+    }
+}
+
+TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect) {
+    LeagueWarTaskWnd* w = openTasks();
+    ASSERT_TRUE(w && w->getIsReady());
+    engine::GameObject* go = w->gameObject();
+    EXPECT_TRUE(shown(go, "movenode/Left/tipsLb")) << "no quest yet";
+    EXPECT_FALSE(w->selected());
+
+    // The first list does not light the dot; a list again does.
+    receive(list<qz_net::force_member_quest_init_s2c>({quest(2, 1), quest(1, 6)}, 90000));
+    EXPECT_FALSE(shown(go, "lefttag/btn1/tipsp"));
+    receive(list<qz_net::force_member_quest_reinit_s2c>({quest(2, 1), quest(1, 6)}, 90000));
+    EXPECT_TRUE(shown(go, "lefttag/btn1/tipsp"));
+
+    receive(list<qz_net::force_member_quest_update_s2c>({quest(2, 1), quest(1, 6)}, 90000));
+    frame();
+    EXPECT_FALSE(shown(go, "movenode/Left/tipsLb"));
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_id, 1) << "the claimable quest is first";
+    EXPECT_EQ(text(go, "movenode/Right/explainLb"), "E1");
+    auto* getBtn = go->findChild("movenode/Right/getBtn")->GetComponent<engine::ui::UIButton>();
+    EXPECT_TRUE(getBtn->isEnabled());
+
+    // Another quest chosen; a single update redraws its row but leaves the details.
+    auto second = w->grid()->getDatas()->at(1).as<LeagueWarTaskVo>();
+    w->onCellClick(second);
+    EXPECT_EQ(w->selected()->p_id, 2);
+    EXPECT_FALSE(getBtn->isEnabled()) << "in progress";
+    receive(qz_net::force_member_quest_update_data_s2c(quest(2, 3)));
+    auto* row = w->grid()->GetCellById(GridDataId(int64_t{2}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row->gameObject(), "progressLb"), "3/3");
+    EXPECT_FALSE(getBtn->isEnabled()) << "the details wait for the next selection";
+    // A full list selects the first quest again.
+    receive(list<qz_net::force_member_quest_update_s2c>({quest(2, 3), quest(1, 6)}, 90000));
+    frame();
+    EXPECT_EQ(w->selected()->p_id, 1);
+
+    // The countdown: hours past a day, and zero once the time is up.
+    engine::Time::setWallClock((T0 + 1) * 1000, 0);
+    frame(1000);
+    frame(1000);
+    EXPECT_EQ(text(go, "movenode/Left/timenode/lefttiemLb").substr(0, 3), "24:");
+    engine::Time::setWallClock((T0 + 95000) * 1000, 0);
+    frame(1000);
+    frame(1000);
+    EXPECT_EQ(text(go, "movenode/Left/timenode/lefttiemLb"), "00:00:00");
+
+    // With no quests the empty text shows and the details stay.
+    receive(list<qz_net::force_member_quest_update_s2c>({}, 0));
+    EXPECT_TRUE(shown(go, "movenode/Left/tipsLb"));
+    ASSERT_TRUE(w->infoPanel()->shown());
+    EXPECT_EQ(w->infoPanel()->shown()->p_id, 1);
+}
+
+TEST_F(LeagueWarTaskTest, TheCountdownShowsHoursBeyondADay) {
+    receive(list<qz_net::force_member_quest_init_s2c>({quest(1, 0)}, 90000));
+    LeagueWarTaskWnd* w = openTasks();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w->gameObject(), "movenode/Left/timenode/lefttiemLb"), "25:00:00");
+}
+
+} // namespace
+} // namespace kt
