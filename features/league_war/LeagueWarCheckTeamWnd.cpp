@@ -27,6 +27,8 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/data/BaseData.h"
@@ -43,29 +45,7 @@ using N = LeagueWarWndNames;
 constexpr int32_t GATHER_EXPLAIN = 23;
 constexpr int32_t KING_LINE_STEP = 36;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-void onRelease(engine::GameObject* go, std::string_view wnd) {
-    if (!go) {
-        return;
-    }
-    std::string name(wnd);
-    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            closeLeagueWindow(name);
-        }
-    };
-}
+using widget::onClick;
 
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
@@ -190,7 +170,7 @@ void LeagueWarBuyTimesWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    onRelease(widget::childAt(go, "closebtn"), N::BUY_TIMES);
+    closeOnRelease(widget::childAt(go, "closebtn"), N::BUY_TIMES);
     for (const bool first : {true, false}) {
         engine::GameObject* buttons = widget::childAt(go, first ? "firstnode/buttonnode" : "secondnode/buttonnode");
         onClick(widget::childAt(buttons, "reduceonebtn"), this, [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 1); });
@@ -560,7 +540,7 @@ void LeagueWarCheckTeamWnd::init() {
     }
     m_kingtitleGo = widget::childAt(go, "top/titlenode/teamheadcell");
     widget::show(m_kingtitleGo.get(), false);
-    onRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
+    closeOnRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this, [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this,
             [](LeagueWarCheckTeamWnd&) { popWindowManager().open("ExplainWnd", Args{GATHER_EXPLAIN}); });

@@ -28,6 +28,8 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -44,29 +46,7 @@ using N = LeagueWarWndNames;
 // The explanation of the king city's gathering condition.
 constexpr int32_t GATHER_EXPLAIN = 22;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-void onRelease(engine::GameObject* go, std::string_view wndName) {
-    if (!go) {
-        return;
-    }
-    std::string name(wndName);
-    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            closeLeagueWindow(name);
-        }
-    };
-}
+using widget::onClick;
 
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
@@ -707,7 +687,7 @@ void LeagueWarCityWnd::init() {
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCitySignUpPanel>(); });
     add(2, "LeagueLastReportPanel",
         [](engine::GameObject& g) -> LeagueWarCityBasePanel* { return g.AddComponent<LeagueWarCityReportPanel>(); });
-    onRelease(widget::childAt(node, "btnClose"), N::CITY);
+    closeOnRelease(widget::childAt(node, "btnClose"), N::CITY);
 }
 
 void LeagueWarCityWnd::setData(int32_t cityId, engine::GameObject* flagcellgo, engine::GameObject* itemcellgo,
@@ -853,7 +833,7 @@ void LeagueWarCityRewardRuleWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_CITY_RULE_TITLE_STR");
     keyText(widget::labelAt(go, "bottomtipLb"), "LEAGUEWAR_CITY_RULE_TIP_STR");
-    onRelease(widget::childAt(go, "closeBtn"), N::CITY_REWARD_RULE);
+    closeOnRelease(widget::childAt(go, "closeBtn"), N::CITY_REWARD_RULE);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* info = widget::childAt(content, "infonode");
     for (int32_t r = 0; r < 4; ++r) {

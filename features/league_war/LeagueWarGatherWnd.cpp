@@ -36,6 +36,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -49,17 +50,7 @@ namespace {
 using D = LeagueDefine;
 using N = LeagueWarWndNames;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
+using widget::onClick;
 
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));

@@ -15,6 +15,8 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 
 #include <algorithm>
@@ -25,29 +27,7 @@ namespace {
 
 using N = LeagueWarWndNames;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-void onRelease(engine::GameObject* go, std::string_view wnd) {
-    if (!go) {
-        return;
-    }
-    std::string name(wnd);
-    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            closeLeagueWindow(name);
-        }
-    };
-}
+using widget::onClick;
 
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
@@ -135,7 +115,7 @@ void LeagueWarAttackGatherListWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_ATTACKGATHER_TITLE_STR");
-    onRelease(widget::childAt(go, "btnClose"), N::ATTACK_GATHER_LIST);
+    closeOnRelease(widget::childAt(go, "btnClose"), N::ATTACK_GATHER_LIST);
     engine::GameObject* tmpl = widget::childAt(go, "AttackGatherCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -259,7 +239,7 @@ void LeagueWarInviteWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_INVITE_TITLE_STR");
-    onRelease(widget::childAt(go, "closebtn"), N::INVITE);
+    closeOnRelease(widget::childAt(go, "closebtn"), N::INVITE);
     engine::GameObject* tmpl = widget::childAt(go, "InviteCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -395,7 +375,7 @@ void LeagueWarInviteListWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUEWAR_INVITELIST_TITLE_STR");
-    onRelease(widget::childAt(go, "btnClose"), N::INVITE_LIST);
+    closeOnRelease(widget::childAt(go, "btnClose"), N::INVITE_LIST);
     engine::GameObject* tmpl = widget::childAt(go, "LeagueWarInviteListCell");
     engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content");
     if (!tmpl || !content) {

@@ -17,6 +17,8 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 
 #include <algorithm>
 #include <ctime>
@@ -27,29 +29,7 @@ namespace {
 
 using N = LeagueWarWndNames;
 
-template <class Owner, class Fn> void onClick(engine::GameObject* go, Owner* owner, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Owner> self(owner);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Owner* o = self.get()) {
-            fn(*o);
-        }
-    };
-}
-
-void onRelease(engine::GameObject* go, std::string_view wnd) {
-    if (!go) {
-        return;
-    }
-    std::string name(wnd);
-    engine::ui::UIEventListener::get(go)->onPress = [name](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            closeLeagueWindow(name);
-        }
-    };
-}
+using widget::onClick;
 
 void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
@@ -580,7 +560,7 @@ void LeagueWarSelfReportWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "toppanel/titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
-    onRelease(widget::childAt(go, "toppanel/btnClose"), N::SELF_REPORT);
+    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), N::SELF_REPORT);
     static constexpr const char* KEYS[2] = {"LEAGUEWAR_RECORD_LEAGUE_BTN_STR", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* btnGo = widget::childAt(go, i == 0 ? "toppanel/lefttag/btn1" : "toppanel/lefttag/btn2");
@@ -727,7 +707,7 @@ void LeagueWarDetailResultWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
     keyText(widget::labelAt(go, "emptyLb"), "LEAGUEWAR_CITY_DETAIL_EMPTY_STR");
-    onRelease(widget::childAt(go, "btnClose"), N::DETAIL_RESULT);
+    closeOnRelease(widget::childAt(go, "btnClose"), N::DETAIL_RESULT);
     engine::GameObject* tmpl = widget::childAt(go, "DetailResultCell");
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     if (!tmpl || !content) {
@@ -820,7 +800,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    onRelease(widget::childAt(go, "bode/closeBtn"), N::SEASON_END);
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), N::SEASON_END);
     if (engine::GameObject* sure = widget::childAt(go, "bode/sureBtn")) {
         engine::ui::UIEventListener::get(sure)->onClick = [](engine::GameObject*) {
             if (LeagueWarManager::hasInstance()) {
