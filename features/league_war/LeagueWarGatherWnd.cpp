@@ -799,55 +799,7 @@ void LeagueWarGatherWnd::onSelectTab(int32_t index) {
     updateShowPanel();
 }
 
-void LeagueWarGatherWnd::updateShowPanel() {
-    for (auto& [id, panel] : m_panels) {
-        if (panel) {
-            panel->gameObject()->SetActive(false);
-        }
-    }
-    const int32_t panelId = m_tags[m_currentTab];
-    auto it = m_panels.find(panelId);
-    if (it != m_panels.end() && it->second) {
-        it->second->gameObject()->SetActive(true);
-        if (panelId == 1) {
-            if (auto* p = gatherPanel()) {
-                p->setData(m_data);
-            }
-        } else if (auto* board = boardPanel(); board && m_boarddata) {
-            board->setData(m_boarddata->boards);
-        }
-        return;
-    }
-    if (panelId == 0 && !m_boardLoading && Global::asynpanelMgr) {
-        m_boardLoading = true;
-        engine::Ref<LeagueWarGatherWnd> self(this);
-        Global::asynpanelMgr->AddPanel(
-            N::MESSAGE_PANEL, N::GATHER,
-            [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
-                if (self) {
-                    self->LoadFinFunc(objs, args);
-                }
-            },
-            Args{m_currentTab});
-    }
-}
 
-void LeagueWarGatherWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args) {
-    m_boardLoading = false;
-    const int32_t tab = argAt<int32_t>(args, 0, -1);
-    auto tag = m_tags.find(tab);
-    if (tag != m_tags.end() && tag->second == 0 && !m_panels.count(0)) {
-        if (objects.empty() || !objects[0]) {
-            LoggerHelper::Error("LeagueWarGatherWnd: the board panel did not load; the board is not shown");
-            return;
-        }
-        engine::GameObject* go = engine::Instantiate(objects[0], m_node.get());
-        go->SetActive(true);
-        m_panels[0] = go->AddComponent<LeagueWarMessagePanel>();
-    }
-    updateShowPanel();
-    resetDepth();
-}
 
 void LeagueWarGatherWnd::onUpdateGather(const std::shared_ptr<const qz_net::league_war_self_gather_list_s2c>& data) {
     m_data = data;
@@ -912,9 +864,69 @@ LeagueWarGatherPanel* LeagueWarGatherWnd::gatherPanel() const {
     return it == m_panels.end() ? nullptr : dynamic_cast<LeagueWarGatherPanel*>(it->second.get());
 }
 
-LeagueWarMessagePanel* LeagueWarGatherWnd::boardPanel() const {
+// The board tab.
+
+LeagueWarMessagePanel* LeagueWarBoardTabsWnd::boardPanel() const {
     auto it = m_panels.find(0);
     return it == m_panels.end() ? nullptr : dynamic_cast<LeagueWarMessagePanel*>(it->second.get());
+}
+
+void LeagueWarBoardTabsWnd::updateShowPanel() {
+    for (auto& [id, panel] : m_panels) {
+        if (panel) {
+            panel->gameObject()->SetActive(false);
+        }
+    }
+    const int32_t key = m_tags[m_currentTab];
+    auto it = m_panels.find(key);
+    if (it != m_panels.end() && it->second) {
+        it->second->gameObject()->SetActive(true);
+        fillPanel(key);
+        return;
+    }
+    if (key == 0 && !m_boardLoading && Global::asynpanelMgr) {
+        m_boardLoading = true;
+        engine::Ref<LeagueWarBoardTabsWnd> self(this);
+        Global::asynpanelMgr->AddPanel(
+            LeagueWarWndNames::MESSAGE_PANEL, boardOwner(),
+            [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
+                if (self) {
+                    self->LoadFinFunc(objs, args);
+                }
+            },
+            Args{m_currentTab});
+    }
+}
+
+void LeagueWarBoardTabsWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args) {
+    m_boardLoading = false;
+    const int32_t tab = argAt<int32_t>(args, 0, -1);
+    auto tag = m_tags.find(tab);
+    if (tag != m_tags.end() && tag->second == 0 && !m_panels.count(0)) {
+        if (objects.empty() || !objects[0]) {
+            LoggerHelper::ErrorF("{}: the board panel did not load; the board is not shown", typeName());
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(objects[0], m_node.get());
+        go->SetActive(true);
+        m_panels[0] = go->AddComponent<LeagueWarMessagePanel>();
+    }
+    updateShowPanel();
+    resetDepth();
+}
+
+void LeagueWarGatherWnd::fillPanel(int32_t key) {
+    if (key == 1) {
+        if (auto* p = gatherPanel()) {
+            p->setData(m_data);
+        }
+    } else if (auto* board = boardPanel(); board && m_boarddata) {
+        board->setData(m_boarddata->boards);
+    }
+}
+
+std::string_view LeagueWarGatherWnd::boardOwner() const {
+    return N::GATHER;
 }
 
 } // namespace kt

@@ -197,7 +197,34 @@ private:
     engine::Connections m_subs;
 };
 
-class LeagueWarGatherWnd : public BaseWnd {
+// A war window whose tab 0 is the camp's letter board: a panel loaded on first use under the
+// window's node, asked for once while it loads. The other tabs' panels are the window's own.
+class LeagueWarBoardTabsWnd : public BaseWnd {
+public:
+    int32_t currentTab() const { return m_currentTab; }
+    LeagueWarMessagePanel* boardPanel() const;
+    virtual void resetDepth() = 0;
+
+protected:
+    // Shows the current tab's panel and fills it; a board not loaded yet is asked for.
+    void updateShowPanel();
+    // Fills the shown panel of the tab key.
+    virtual void fillPanel(int32_t key) = 0;
+    // The window the board panel loads for.
+    virtual std::string_view boardOwner() const = 0;
+
+    engine::Ref<engine::GameObject> m_node;
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
+    std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
+    int32_t m_currentTab = -1;
+    bool m_boardLoading = false;
+
+private:
+    void LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args);
+};
+
+class LeagueWarGatherWnd : public LeagueWarBoardTabsWnd {
 public:
     std::string_view typeName() const override { return "LeagueWarGatherWnd"; }
     void setData(std::shared_ptr<const qz_net::league_war_self_gather_list_s2c> msgdata,
@@ -209,29 +236,23 @@ public:
     void onRecvAddBoardMessage(const qz_net::force_board& board);
     void updateTipVisible(int32_t type);
     void setDepth(int32_t depth) override;
-    void resetDepth();
+    void resetDepth() override;
     bool getIsReady() const { return m_isinit && m_ishavedata; }
 
-    int32_t currentTab() const { return m_currentTab; }
     LeagueWarGatherPanel* gatherPanel() const;
-    LeagueWarMessagePanel* boardPanel() const;
     engine::GameObject* gatherTip() const { return m_gathertip.get(); }
     bool holdsBoard() const { return m_boarddata != nullptr; }
 
+protected:
+    void fillPanel(int32_t key) override;
+    std::string_view boardOwner() const override;
+
 private:
     void init();
-    void updateShowPanel();
-    void LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args);
 
-    engine::Ref<engine::GameObject> m_node;
     engine::Ref<engine::GameObject> m_gathertip;
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
-    std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
-    int32_t m_currentTab = -1;
     bool m_isinit = false;
     bool m_ishavedata = false;
-    bool m_boardLoading = false;
     std::shared_ptr<const qz_net::league_war_self_gather_list_s2c> m_data;
     std::shared_ptr<const qz_net::force_letter_board_message_s2c> m_boarddata;
     engine::Ref<engine::GameObject> m_flagGo;

@@ -203,55 +203,20 @@ void LeagueWarMsgWnd::onSelectTab(int32_t index) {
     updateShowPanel();
 }
 
-void LeagueWarMsgWnd::updateShowPanel() {
-    for (auto& [id, panel] : m_panels) {
-        if (panel) {
-            panel->gameObject()->SetActive(false);
+void LeagueWarMsgWnd::fillPanel(int32_t key) {
+    if (key == 1) {
+        if (auto* p = eventPanel()) {
+            p->setData(m_data->events);
         }
-    }
-    const int32_t key = m_tags[m_currentTab];
-    auto it = m_panels.find(key);
-    if (it != m_panels.end() && it->second) {
-        it->second->gameObject()->SetActive(true);
-        if (key == 1) {
-            if (auto* p = eventPanel()) {
-                p->setData(m_data->events);
-            }
-        } else if (auto* board = boardPanel()) {
-            board->setData(m_data->boards);
-        }
-        return;
-    }
-    if (key == 0 && !m_boardLoading && Global::asynpanelMgr) {
-        m_boardLoading = true;
-        engine::Ref<LeagueWarMsgWnd> self(this);
-        Global::asynpanelMgr->AddPanel(
-            N::MESSAGE_PANEL, LeagueWarMsgManager::MSG_WND,
-            [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
-                if (self) {
-                    self->LoadFinFunc(objs, args);
-                }
-            },
-            Args{m_currentTab});
+    } else if (auto* board = boardPanel()) {
+        board->setData(m_data->boards);
     }
 }
 
-void LeagueWarMsgWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args) {
-    m_boardLoading = false;
-    const int32_t tab = argAt<int32_t>(args, 0, -1);
-    auto tag = m_tags.find(tab);
-    if (tag != m_tags.end() && tag->second == 0 && !m_panels.count(0)) {
-        if (objects.empty() || !objects[0]) {
-            LoggerHelper::Error("LeagueWarMsgWnd: the board panel did not load; the board is not shown");
-            return;
-        }
-        engine::GameObject* go = engine::Instantiate(objects[0], m_node.get());
-        go->SetActive(true);
-        m_panels[0] = go->AddComponent<LeagueWarMessagePanel>();
-    }
-    updateShowPanel();
-    resetDepth();
+std::string_view LeagueWarMsgWnd::boardOwner() const {
+    return LeagueWarMsgManager::MSG_WND;
 }
+
 
 void LeagueWarMsgWnd::onRecvAddBoardMessage(const qz_net::force_board& data) {
     if (getIsReady()) {
@@ -294,10 +259,6 @@ void LeagueWarMsgWnd::resetDepth() {
     }
 }
 
-LeagueWarMessagePanel* LeagueWarMsgWnd::boardPanel() const {
-    auto it = m_panels.find(0);
-    return it == m_panels.end() ? nullptr : dynamic_cast<LeagueWarMessagePanel*>(it->second.get());
-}
 
 LeagueWarEventMsgPanel* LeagueWarMsgWnd::eventPanel() const {
     auto it = m_panels.find(1);

@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -50,7 +51,7 @@ private:
     engine::Ref<QVGridList> m_grid;
 };
 
-class LeagueWarMsgWnd : public BaseWnd {
+class LeagueWarMsgWnd : public LeagueWarBoardTabsWnd {
 public:
     std::string_view typeName() const override { return "LeagueWarMsgWnd"; }
     void setData(std::shared_ptr<const qz_net::force_letter_content_s2c> msgdata);
@@ -59,25 +60,19 @@ public:
     void onRecvAddBoardMessage(const qz_net::force_board& data);
     void updateTipVisible(LeagueDefine::LeagueWarLetterTipType type);
     void setDepth(int32_t depth) override;
-    void resetDepth();
+    void resetDepth() override;
     bool getIsReady() const { return m_isinit && m_ishavedata; }
-    int32_t currentTab() const { return m_currentTab; }
-    LeagueWarMessagePanel* boardPanel() const;
     LeagueWarEventMsgPanel* eventPanel() const;
+
+protected:
+    void fillPanel(int32_t key) override;
+    std::string_view boardOwner() const override;
 
 private:
     void init();
-    void updateShowPanel();
-    void LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args);
 
-    engine::Ref<engine::GameObject> m_node;
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
-    std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
-    int32_t m_currentTab = -1;
     bool m_isinit = false;
     bool m_ishavedata = false;
-    bool m_boardLoading = false;
     int32_t m_baseDepth = 701;
     std::shared_ptr<const qz_net::force_letter_content_s2c> m_data;
     engine::Connections m_subs;
