@@ -509,10 +509,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
     return {added, std::make_shared<qz_net::force_letter_add_board_message_success_s2c>()};
 }
 
-} // namespace kt::peer
-
-namespace kt::peer {
-
 LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(const P& packet, bool magic) {
     int32_t gatherid = 0;
     int64_t first = 0;
@@ -624,10 +620,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
     return out;
 }
 
-} // namespace kt::peer
-
-namespace kt::peer {
-
 LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const P& packet) {
     qz_net::league_war_battle_details_c2s m;
     if (!decodeInto(m, packet)) {
@@ -658,10 +650,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
     h->replay_data = m_world.replay;
     return {h};
 }
-
-} // namespace kt::peer
-
-namespace kt::peer {
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
     std::lock_guard lock(m_mu);
@@ -761,10 +749,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
     }
     return {list};
 }
-
-} // namespace kt::peer
-
-namespace kt::peer {
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
     qz_net::force_member_quest_rewards_c2s m;
