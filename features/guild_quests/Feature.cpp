@@ -1,0 +1,21 @@
+#include "features/guild_quests/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild_quests/GuildTaskManager.h"
+
+namespace kt::features::guild_quests {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<GuildTaskManager>();
+    // The guild's entry dot asks for finished accepted quests and rewards waiting for the player's
+    // dispatched ones, and passes its dot refreshes on to the quests.
+    setup.provides([] {
+        auto& guild = GuildHooks::get();
+        guild.taskHaveMyAcceptFin = [] { return guildTaskManager().getIshaveMyAcceptFin(); };
+        guild.taskHaveMyDisFin = [] { return guildTaskManager().getIshaveMyDisFin(); };
+        guild.taskUpdateTipVisible = [](int32_t type) { guildTaskManager().updateTipVisible(type); };
+    });
+}
+
+} // namespace kt::features::guild_quests

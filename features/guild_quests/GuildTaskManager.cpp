@@ -1,0 +1,182 @@
+#include "features/guild_quests/GuildTaskManager.h"
+
+#include "core/Global.h"
+#include "defs/GuildDefine.h"
+#include "features/guild/GuildManager.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+
+namespace kt {
+
+GuildTaskManager& guildTaskManager() {
+    if (Global::guildtaskMgr) {
+        return *Global::guildtaskMgr;
+    }
+    return *GuildTaskManager::Instance();
+}
+
+namespace {
+
+using TipType = GuildDefine::GuildTipUpdateType;
+
+void tip(const char* key, const std::vector<std::string>& args = {}) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key, args));
+}
+
+// The guild refreshes its own dots and passes the kind back to the quests.
+void guildTips(TipType type) {
+    if (Global::guildMgr) {
+        guildManager().updateTipVisible(type);
+    }
+}
+
+} // namespace
+
+GuildTaskPacket::GuildTaskPacket(GuildTaskManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = GuildTaskManager;
+    m_subs += d->on(m_mgr, &M::recv_guild_q_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_can_accept_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_refresh_dispatch_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_dispatch_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_can_dispatch_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_delete_add_can_dispatch_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_accept_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_delete_can_accept_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_add_dispatched_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_add_accepted_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_update_status_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_delete_dispatched_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_delivery_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_delete_accepted_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_dispatched_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_guild_q_all_dispatched_rewards_s2c);
+}
+
+void GuildTaskPacket::send_guild_q_can_accept_list_c2s() {
+    sendRequest(qz_net::guild_q_can_accept_list_c2s{}, true);
+}
+void GuildTaskPacket::send_guild_q_refresh_dispatch_c2s() {
+    sendRequest(qz_net::guild_q_refresh_dispatch_c2s{}, true);
+}
+void GuildTaskPacket::send_guild_q_dispatch_c2s(int32_t id, int32_t count) {
+    sendRequest(qz_net::guild_q_dispatch_c2s(id, count), true);
+}
+void GuildTaskPacket::send_guild_q_accept_c2s(int64_t questid) {
+    sendRequest(qz_net::guild_q_accept_c2s(questid), true);
+}
+void GuildTaskPacket::send_guild_q_abandon_c2s(int64_t questid) {
+    sendRequest(qz_net::guild_q_abandon_c2s(questid), true);
+}
+void GuildTaskPacket::send_guild_q_delivery_c2s(int64_t questid) {
+    sendRequest(qz_net::guild_q_delivery_c2s(questid), true);
+}
+void GuildTaskPacket::send_guild_q_recv_dispatched_rewards_c2s(int64_t questid) {
+    sendRequest(qz_net::guild_q_recv_dispatched_rewards_c2s(questid), true);
+}
+void GuildTaskPacket::send_guild_q_recv_all_dispatched_rewards_c2s() {
+    sendRequest(qz_net::guild_q_recv_all_dispatched_rewards_c2s{}, true);
+}
+
+GuildTaskManager::GuildTaskManager() : m_packet(this) {}
+
+bool GuildTaskManager::getIshaveMyAcceptFin() const {
+    return std::any_of(m_data.m_acceptData.begin(), m_data.m_acceptData.end(),
+                       [](const auto& e) { return e.second->getTaskState() == 1; });
+}
+
+bool GuildTaskManager::getIshaveMyDisFin() const {
+    return std::any_of(m_data.m_disData.begin(), m_data.m_disData.end(),
+                       [](const auto& e) { return e.second->getTaskState() == 4; });
+}
+
+void GuildTaskManager::recv_guild_q_error_s2c(const qz_net::guild_q_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void GuildTaskManager::recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg) {
+    m_data.initTaskData(msg.acc_list, msg.dis_list, msg.can_dis_list);
+}
+
+void GuildTaskManager::recv_guild_q_update_s2c(const qz_net::guild_q_update_s2c& msg) {
+    m_data.initTaskData(msg.acc_list, msg.dis_list, msg.can_dis_list);
+}
+
+void GuildTaskManager::recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_can_accept_list_s2c& msg) {
+    m_data.initCanAcceptData(msg.list);
+    if (Global::popWndMgr) {
+        popWindowManager().open(TASK_WND, Args{int32_t{0}});
+    }
+}
+
+void GuildTaskManager::recv_guild_q_refresh_dispatch_s2c(const qz_net::guild_q_refresh_dispatch_s2c& msg) {
+    m_data.refreshCandisTask(msg.list);
+}
+
+void GuildTaskManager::recv_guild_q_dispatch_success_s2c(const qz_net::guild_q_dispatch_success_s2c&) {
+    tip("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR");
+}
+
+void GuildTaskManager::recv_guild_q_can_dispatch_update_s2c(const qz_net::guild_q_can_dispatch_update_s2c& msg) {
+    m_data.updateCaddisCount(msg.can_dispatch_q);
+}
+
+void GuildTaskManager::recv_guild_q_delete_add_can_dispatch_s2c(
+    const qz_net::guild_q_delete_add_can_dispatch_s2c& msg) {
+    m_data.deleteAndAdd(msg.id, msg.can_dispatch_q);
+}
+
+void GuildTaskManager::recv_guild_q_accept_success_s2c(const qz_net::guild_q_accept_success_s2c&) {
+    tip("GUILD_TASK_LANGUAGE_ACCEPT_TASK_SUCCESS_TIP_STR");
+}
+
+void GuildTaskManager::recv_guild_q_delete_can_accept_s2c(const qz_net::guild_q_delete_can_accept_s2c& msg) {
+    m_data.deleteCanAccept(msg.questid);
+}
+
+void GuildTaskManager::recv_guild_q_add_dispatched_s2c(const qz_net::guild_q_add_dispatched_s2c& msg) {
+    m_data.addMyDisTask(msg.list);
+}
+
+void GuildTaskManager::recv_guild_q_add_accepted_s2c(const qz_net::guild_q_add_accepted_s2c& msg) {
+    m_data.addAcceptTask(msg.quest);
+}
+
+void GuildTaskManager::recv_guild_q_update_status_s2c(const qz_net::guild_q_update_status_s2c& msg) {
+    const int32_t kind = m_data.undateMyTaskState(msg.quest);
+    if (kind != 0) {
+        guildTips(static_cast<TipType>(kind));
+    }
+}
+
+void GuildTaskManager::recv_guild_q_delete_dispatched_s2c(const qz_net::guild_q_delete_dispatched_s2c& msg) {
+    m_data.deleteDisTask(msg.questids);
+    guildTips(TipType::MYDISFIN);
+}
+
+void GuildTaskManager::recv_guild_q_delivery_success_s2c(const qz_net::guild_q_delivery_success_s2c& msg) {
+    tip("GUILD_TASK_LANGUAGE_DELIVE_SUCCESS_TIP_STR", {guildTaskRewardText(msg.rewards)});
+}
+
+void GuildTaskManager::recv_guild_q_delete_accepted_s2c(const qz_net::guild_q_delete_accepted_s2c& msg) {
+    m_data.deleteAcceptTask(msg.questid);
+    guildTips(TipType::MYACCEPTFIN);
+}
+
+void GuildTaskManager::recv_guild_q_dispatched_rewards_s2c(const qz_net::guild_q_dispatched_rewards_s2c& msg) {
+    tip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR", {"1", guildTaskRewardText(msg.rewards)});
+}
+
+void GuildTaskManager::recv_guild_q_all_dispatched_rewards_s2c(const qz_net::guild_q_all_dispatched_rewards_s2c& msg) {
+    tip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR",
+        {std::to_string(msg.reward_count), guildTaskRewardText(msg.rewards)});
+}
+
+} // namespace kt
