@@ -1,12 +1,18 @@
 #include "features/activity_panels/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/activity_panels/AccChargeWnd.h"
 
 namespace kt::features::activity_panels {
 
-// The panels' drawing rules are used by their windows; until those windows are part of the client
-// their names stay with the hub, which opens them as "not available", and the hub's calls to an
-// open panel find none installed.
-void registerFeature(FeatureSetup&) {}
+void registerFeature(FeatureSetup& setup) {
+    // The panels take their names from the hub before it registers them, and hear its replies
+    // while they are open.
+    setup.provides([] {
+        installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installAccChargeCalls();
+    });
+}
 
 } // namespace kt::features::activity_panels

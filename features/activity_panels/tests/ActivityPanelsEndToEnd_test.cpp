@@ -1,8 +1,10 @@
-// The accumulated charge and the dice board against the loopback peer: the 3-day box is taken
-// once, its rewards show and the peer keeps it taken; a throw and a move forward reach the square
+// The accumulated charge and the dice board against the loopback peer: the panel opens with its
+// 3-day box to take, the box is taken once, the panel redraws, its rewards show and the peer keeps
+// it taken; a throw and a move forward reach the square
 // the peer decided, which the board walks to.
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
+#include "features/activity_panels/AccChargeWnd.h"
 #include "features/activity_panels/PanelRules.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/connection.h"
@@ -19,6 +21,8 @@ class ActivityPanelsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        const std::string layout = "Prefabs/UI/Activity/ActivityAccChargeWnd.prefab";
+        assets->fixtures[layout] = "../../../content/" + layout;
         activities = std::make_unique<peer::ActivityAnswers>(*peer, &world);
         activities->with([](peer::PeerActivityWorld& w) {
             w.openIds = {13, 25};
@@ -65,8 +69,21 @@ TEST_F(ActivityPanelsEndToEndTest, TheThreeDayBoxIsTakenOnce) {
     EXPECT_EQ(activity_panels::accChargeBox(3, mgr.getAccChargeDays(), mgr.getAccChargeIsGetbyType(3)).state,
               activity_panels::BoxState::Claimable);
 
+    popWindowManager().open(ActivityAccChargeWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return openAccChargeWnd() != nullptr; })) << trace();
+    ActivityAccChargeWnd* panel = openAccChargeWnd();
+    auto boxSprite = [panel] {
+        return panel->gameObject()->findChild("threeBoxSp")->GetComponent<engine::ui::UISprite>()->spriteName();
+    };
+    EXPECT_EQ(boxSprite(), "jinbaoxiang2");
+    EXPECT_NE(panel->glowOf(3), 0);
+
+    // The box window is not part of the client: its claim goes out through the hub.
     mgr.send_acc_charge_3_day_rewards_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.getAccChargeIsGetbyType(3); })) << trace();
+    EXPECT_EQ(boxSprite(), "jinbaoxiang3") << "the open panel redraws on the reply";
+    EXPECT_EQ(panel->glowOf(3), 0);
+    EXPECT_TRUE(popWindowManager().isOpen(ActivityAccChargeWnd::NAME)) << "the 3-day box leaves the panel open";
     ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BoxSuccessWnd"); })) << trace();
     EXPECT_EQ(activity_panels::accChargeBox(3, mgr.getAccChargeDays(), mgr.getAccChargeIsGetbyType(3)).sprite,
               "jinbaoxiang3");

@@ -1,0 +1,35 @@
+"""The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panel with its
+day bar and two boxes. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def day_bar():
+    marks = [node("finish%d" % n, (-300 + 100 * (n - 1), 0), [sprite("day_finish", 40, 40)]) for n in range(1, 8)]
+    labels = [lb("dayLb%d" % n, (-300 + 100 * (n - 1), -40)) for n in range(1, 8)]
+    return node("daywg", (0, 40), [widget(700, 100)], marks + labels + [node("currentSp", None, [sprite("day_current", 50, 50)])])
+
+
+def acc_charge_wnd():
+    return node("ActivityAccChargeWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("rewardLb", (0, 160)),
+        day_bar(),
+        node("threeBoxSp", (-150, -140), tap(120, 120, "jinbaoxiang1")),
+        node("sevenBoxSp", (150, -140), tap(120, 120, "zibaoxiang1")),
+        node("chargeBtn", (0, -260), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Activity/ActivityAccChargeWnd": acc_charge_wnd(),
+    }

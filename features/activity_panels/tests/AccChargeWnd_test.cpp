@@ -1,0 +1,174 @@
+// The accumulated-charge panel on its shipped layout: the day bar and the boxes by the charged
+// days and claims, the hub's replies redrawing it, its taps and its count-down.
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanelCalls.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/activity/ActivityServices.h"
+#include "features/activity/ActivityTipManager.h"
+#include "features/activity_panels/AccChargeWnd.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "protocol/acc_charge_activity.h"
+#include "ui/effects/UIParticleEffectManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+class AccChargeWndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ActivityHooks::reset();
+        ActivityPanelHooks::reset();
+        tables.feed(R"({"activity_proto": {"13": {"name": "AccCharge", "icon": "i13", "show_type": 1, "order": 3}}})");
+        for (const char* n : {"AccChargeBoxWnd", "AccChargeChooseWnd", "BoxSuccessWnd", "BarRecruitSuccessWnd"}) {
+            registerWnd(n);
+        }
+        Global::install<UIParticleEffectManager>()->start();
+        installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installAccChargeCalls();
+        Global::install<ActivityManager>();
+        Global::install<ActivityTipManager>();
+        useShippedLayouts();
+    }
+    void TearDown() override {
+        ActivityPanelHooks::reset();
+        ActivityHooks::reset();
+        PlayerTest::TearDown();
+    }
+    void runFrames(int n = 5) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+    void charge(int32_t days, uint8_t tag3, uint8_t tag7, int32_t leftSec = 3600, uint8_t running = 1) {
+        qz_net::acc_charge_init_s2c m;
+        m.activity_tag = running;
+        m.acc_charge_days = days;
+        m.recv_tag_3 = tag3;
+        m.recv_tag_7 = tag7;
+        m.left_sec = leftSec;
+        receive(m);
+    }
+    ActivityAccChargeWnd* open() {
+        auto* wnd = dynamic_cast<ActivityAccChargeWnd*>(openWnd(ActivityAccChargeWnd::NAME));
+        runFrames();
+        return wnd;
+    }
+    static std::string boxSprite(ActivityAccChargeWnd& w, const char* box) {
+        return w.gameObject()->findChild(box)->GetComponent<engine::ui::UISprite>()->spriteName();
+    }
+    static int marksShown(ActivityAccChargeWnd& w) {
+        int n = 0;
+        for (int i = 1; i <= 7; ++i) {
+            n += w.gameObject()->findChild("daywg/finish" + std::to_string(i))->activeSelf() ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(AccChargeWndTest, DayBarAndBoxesFollowTheDaysAndClaims) {
+    struct Case {
+        int32_t days;
+        uint8_t tag3, tag7;
+        int marks;
+        int marker; // day mark under the current-day marker, 0: hidden
+        const char *three, *seven;
+        bool glow3, glow7;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, "jinbaoxiang1", "zibaoxiang1", false, false},
+        {2, 1, 0, 2, 2, "jinbaoxiang1", "zibaoxiang1", false, false}, // a claim ahead of the days
+        {3, 0, 0, 3, 3, "jinbaoxiang2", "zibaoxiang1", true, false},
+        {3, 1, 0, 3, 3, "jinbaoxiang3", "zibaoxiang1", false, false},
+        {9, 1, 0, 7, 7, "jinbaoxiang3", "zibaoxiang2", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        charge(c.days, c.tag3, c.tag7);
+        ActivityAccChargeWnd* wnd = open();
+        ASSERT_TRUE(wnd);
+        EXPECT_EQ(marksShown(*wnd), c.marks);
+        engine::GameObject* marker = wnd->gameObject()->findChild("daywg/currentSp");
+        EXPECT_EQ(marker->activeSelf(), c.marker > 0);
+        if (c.marker > 0) {
+            const auto at = wnd->gameObject()->findChild("daywg/finish" + std::to_string(c.marker));
+            EXPECT_EQ(marker->transform()->localPosition(), at->transform()->localPosition());
+        }
+        EXPECT_EQ(boxSprite(*wnd, "threeBoxSp"), c.three);
+        EXPECT_EQ(boxSprite(*wnd, "sevenBoxSp"), c.seven);
+        EXPECT_EQ(wnd->glowOf(3) != 0, c.glow3);
+        EXPECT_EQ(wnd->glowOf(7) != 0, c.glow7);
+        pw->hide(ActivityAccChargeWnd::NAME, {});
+        runFrames();
+        EXPECT_FALSE(openAccChargeWnd());
+    }
+}
+
+TEST_F(AccChargeWndTest, RepliesRedrawTheOpenPanel) {
+    charge(3, 0, 0);
+    ActivityAccChargeWnd* wnd = open();
+    ASSERT_TRUE(wnd);
+    ASSERT_NE(wnd->glowOf(3), 0);
+    qz_net::acc_charge_3_day_rewards_s2c taken;
+    taken.recv_tag_3 = 1;
+    receive(taken);
+    EXPECT_EQ(boxSprite(*wnd, "threeBoxSp"), "jinbaoxiang3");
+    EXPECT_EQ(wnd->glowOf(3), 0) << "the glow goes with the claim";
+    qz_net::acc_charge_acc_days_update_s2c days;
+    days.acc_charge_days = 7;
+    receive(days);
+    EXPECT_EQ(marksShown(*wnd), 7);
+    EXPECT_EQ(boxSprite(*wnd, "sevenBoxSp"), "zibaoxiang2");
+    EXPECT_NE(wnd->glowOf(7), 0);
+    // The mount variant's replies leave the hero panel alone.
+    qz_net::acc_charge_horse_acc_days_update_s2c horse;
+    horse.acc_charge_days = 1;
+    receive(horse);
+    EXPECT_EQ(marksShown(*wnd), 7);
+}
+
+TEST_F(AccChargeWndTest, TapsOpenTheBoxWindowsAndCloseDropsThePanel) {
+    charge(1, 0, 0);
+    ActivityAccChargeWnd* wnd = open();
+    ASSERT_TRUE(wnd);
+    click(wnd->gameObject()->findChild("threeBoxSp"));
+    click(wnd->gameObject()->findChild("sevenBoxSp"));
+    runFrames();
+    ASSERT_EQ(openArgs["AccChargeBoxWnd"].size(), 1u) << "a locked box opens too";
+    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeBoxWnd"][0], 0), 13);
+    ASSERT_EQ(openArgs["AccChargeChooseWnd"].size(), 1u);
+    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeChooseWnd"][0], 0), 13);
+    pw->hide("AccChargeBoxWnd", {});
+    pw->hide("AccChargeChooseWnd", {});
+    runFrames();
+    release(wnd->gameObject()->findChild("closeBtn"));
+    runFrames();
+    EXPECT_FALSE(openAccChargeWnd());
+}
+
+TEST_F(AccChargeWndTest, CountDownStopsAtZeroAndWhenNotRunning) {
+    struct Case {
+        int32_t left;
+        uint8_t running;
+        int64_t shown;
+        bool counting;
+    };
+    const Case cases[] = {{90061, 1, 90061, true}, {0, 1, 0, false}, {5000, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        charge(1, 0, 0, c.left, c.running);
+        ActivityAccChargeWnd* wnd = open();
+        ASSERT_TRUE(wnd);
+        EXPECT_EQ(wnd->gameObject()->findChild("timeLb")->GetComponent<engine::ui::UILabel>()->text(),
+                  ServerDataTimeManager::getHaveDayInfoTime(c.shown));
+        EXPECT_EQ(wnd->counting(), c.counting);
+        pw->hide(ActivityAccChargeWnd::NAME, {});
+        runFrames();
+    }
+}
+
+} // namespace
+} // namespace kt
