@@ -2,6 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "features/activity/ActivityPanels.h"
+#include "features/activity_panels/AccChargeBoxWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 
 namespace kt::features::activity_panels {
@@ -11,6 +12,7 @@ void registerFeature(FeatureSetup& setup) {
     // while they are open.
     setup.provides([] {
         installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
         installAccChargeCalls();
     });
 }

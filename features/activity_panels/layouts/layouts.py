@@ -1,5 +1,6 @@
 """The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panel with its
-day bar and two boxes. Written by tools/layouts/make_layouts.py.
+day bar and two boxes, and
+the 3-day box window. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import label, node, panel, sprite, tap, widget
@@ -29,7 +30,18 @@ def acc_charge_wnd():
     ])
 
 
+def acc_charge_box_wnd():
+    return node("AccChargeBoxWnd", None, [panel(0), widget(600, 400)], [
+        lb("titleLb", (0, 170), 26),
+        node("closeBtn", (270, 170), tap(64, 64, "btn_close")),
+        node("itemwg", (0, 30), [widget(500, 120)]),
+        node("getBtn", (0, -130), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        lb("statusLb", (0, -130)),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Activity/ActivityAccChargeWnd": acc_charge_wnd(),
+        "Activity/AccChargeBoxWnd": acc_charge_box_wnd(),
     }

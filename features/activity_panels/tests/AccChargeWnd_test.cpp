@@ -5,11 +5,17 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
+#include "features/activity_panels/AccChargeBoxWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/acc_charge_activity.h"
 #include "ui/effects/UIParticleEffectManager.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +29,13 @@ protected:
         ActivityHooks::reset();
         ActivityPanelHooks::reset();
         tables.feed(R"({"activity_proto": {"13": {"name": "AccCharge", "icon": "i13", "show_type": 1, "order": 3}}})");
-        for (const char* n : {"AccChargeBoxWnd", "AccChargeChooseWnd", "BoxSuccessWnd", "BarRecruitSuccessWnd"}) {
+        for (const char* n : {"AccChargeChooseWnd", "BoxSuccessWnd", "BarRecruitSuccessWnd"}) {
             registerWnd(n);
+        }
+        if (realBox) {
+            installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
+        } else {
+            registerWnd("AccChargeBoxWnd");
         }
         Global::install<UIParticleEffectManager>()->start();
         installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
@@ -34,10 +45,12 @@ protected:
         useShippedLayouts();
     }
     void TearDown() override {
+        installActivityPanel(AccChargeBoxPreviewWnd::NAME, nullptr);
         ActivityPanelHooks::reset();
         ActivityHooks::reset();
         PlayerTest::TearDown();
     }
+    bool realBox = false;
     void runFrames(int n = 5) {
         for (int i = 0; i < n; ++i) {
             frame();
@@ -168,6 +181,88 @@ TEST_F(AccChargeWndTest, CountDownStopsAtZeroAndWhenNotRunning) {
         pw->hide(ActivityAccChargeWnd::NAME, {});
         runFrames();
     }
+}
+
+class AccChargeBoxWndTest : public AccChargeWndTest {
+protected:
+    AccChargeBoxWndTest() { realBox = true; }
+    void SetUp() override {
+        AccChargeWndTest::SetUp();
+        tables.feed(R"({"acc_charge_reward_proto": {"1": {"three_rewards": [[1001, 2], [1002, 1], [1003, 5]],
+                                                          "seven_rewards": [4101, 4102]}},
+                        "acc_charge_horse_reward_proto": {"1": {"three_rewards": [[2001, 1], [2002, 3]],
+                                                                "seven_rewards": [5101]}}})");
+        engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+        engine::Console::setCapture(true);
+    }
+    static size_t requestsSent(std::string_view name) {
+        size_t n = 0;
+        for (const auto& e : engine::Console::captured()) {
+            n += e.text.find(std::string(name) + " is not sent") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(AccChargeBoxWndTest, RewardsAndClaimRowByTypeDaysAndClaim) {
+    struct Case {
+        int32_t type, days;
+        uint8_t tag3;
+        std::vector<float> xs;
+        bool claim;
+        std::string status; // empty: hidden
+        const char* request;
+    };
+    const Case cases[] = {
+        {13, 1, 0, {-120, -20, 80}, false, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {"3"}), nullptr},
+        {13, 3, 0, {-120, -20, 80}, true, "", "acc_charge_3_day_rewards_c2s"},
+        {13, 5, 1, {-120, -20, 80}, false, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"), nullptr},
+        {20, 4, 0, {-82, 88}, true, "", "acc_charge_horse_3_day_rewards_c2s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.days);
+        if (c.type == 13) {
+            charge(c.days, c.tag3, 0);
+        } else {
+            qz_net::acc_charge_horse_init_s2c m;
+            m.activity_tag = 1;
+            m.acc_charge_days = c.days;
+            m.recv_tag_3 = c.tag3;
+            receive(m);
+        }
+        auto* wnd = dynamic_cast<AccChargeBoxPreviewWnd*>(openWnd(AccChargeBoxPreviewWnd::NAME, Args{c.type}));
+        runFrames();
+        ASSERT_TRUE(wnd);
+        engine::GameObject* area = wnd->gameObject()->findChild("itemwg");
+        ASSERT_EQ(area->childCount(), c.xs.size());
+        for (size_t i = 0; i < c.xs.size(); ++i) {
+            EXPECT_EQ(area->child(i)->transform()->localPosition(), engine::Vector3(c.xs[i], 0, 0));
+        }
+        engine::GameObject* get = wnd->gameObject()->findChild("getBtn");
+        engine::GameObject* status = wnd->gameObject()->findChild("statusLb");
+        EXPECT_EQ(get->activeSelf(), c.claim);
+        EXPECT_EQ(status->activeSelf(), !c.status.empty());
+        if (!c.status.empty()) {
+            EXPECT_EQ(status->GetComponent<engine::ui::UILabel>()->text(), c.status);
+        }
+        if (c.request) {
+            click(get);
+            EXPECT_EQ(requestsSent(c.request), 1u);
+        }
+        release(wnd->gameObject()->findChild("closeBtn"));
+        runFrames();
+        EXPECT_FALSE(pw->isOpen(AccChargeBoxPreviewWnd::NAME));
+    }
+}
+
+TEST_F(AccChargeBoxWndTest, AMissingRewardRowShowsAnEmptyBox) {
+    tables.feed(R"({"acc_charge_reward_proto": {}})");
+    charge(3, 0, 0);
+    auto* wnd = dynamic_cast<AccChargeBoxPreviewWnd*>(openWnd(AccChargeBoxPreviewWnd::NAME, Args{13}));
+    runFrames();
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(wnd->gameObject()->findChild("itemwg")->childCount(), 0u);
+    EXPECT_TRUE(wnd->gameObject()->findChild("getBtn")->activeSelf());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // 3-day box to take, the box is taken once, the panel redraws, its rewards show and the peer keeps
 // it taken; a throw and a move forward reach the square
 // the peer decided, which the board walks to.
+#include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/activity_panels/AccChargeWnd.h"
@@ -17,12 +18,23 @@
 namespace kt {
 namespace {
 
+void tap(engine::GameObject* go) {
+    ASSERT_TRUE(go);
+    auto* l = engine::ui::UIEventListener::get(go);
+    ASSERT_TRUE(l->onClick);
+    l->onClick(go);
+}
+
 class ActivityPanelsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        const std::string layout = "Prefabs/UI/Activity/ActivityAccChargeWnd.prefab";
-        assets->fixtures[layout] = "../../../content/" + layout;
+        for (const char* p : {"ActivityAccChargeWnd", "AccChargeBoxWnd"}) {
+            const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
+            assets->fixtures[rel] = "../../../content/" + rel;
+        }
+        tables.feed(
+            R"({"acc_charge_reward_proto": {"1": {"three_rewards": [[1001, 2], [1002, 1]], "seven_rewards": [4101]}}})");
         activities = std::make_unique<peer::ActivityAnswers>(*peer, &world);
         activities->with([](peer::PeerActivityWorld& w) {
             w.openIds = {13, 25};
@@ -78,9 +90,17 @@ TEST_F(ActivityPanelsEndToEndTest, TheThreeDayBoxIsTakenOnce) {
     EXPECT_EQ(boxSprite(), "jinbaoxiang2");
     EXPECT_NE(panel->glowOf(3), 0);
 
-    // The box window is not part of the client: its claim goes out through the hub.
-    mgr.send_acc_charge_3_day_rewards_c2s();
+    // The box opens its window, whose claim goes to the peer; the reply closes it.
+    tap(panel->gameObject()->findChild("threeBoxSp"));
+    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("AccChargeBoxWnd") != nullptr; })) << trace();
+    auto* box = popWindowManager().getWndByname("AccChargeBoxWnd");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->gameObject()->findChild("itemwg")->childCount(), 2u);
+    engine::GameObject* get = box->gameObject()->findChild("getBtn");
+    ASSERT_TRUE(get->activeSelf());
+    tap(get);
     ASSERT_TRUE(runUntil([&] { return mgr.getAccChargeIsGetbyType(3); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen("AccChargeBoxWnd"); })) << trace();
     EXPECT_EQ(boxSprite(), "jinbaoxiang3") << "the open panel redraws on the reply";
     EXPECT_EQ(panel->glowOf(3), 0);
     EXPECT_TRUE(popWindowManager().isOpen(ActivityAccChargeWnd::NAME)) << "the 3-day box leaves the panel open";
