@@ -15,6 +15,7 @@
 #include "features/activity_panels/PanelRules.h"
 #include "features/charging/ChargeManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/text/HtmlUtils.h"
@@ -30,6 +31,7 @@ namespace kt {
 namespace {
 
 constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGE);
+constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
 // The glow sorts under the hub's window, from which the panel is opened.
 constexpr const char* GLOW_OWNER = "ActivityWanderFulWnd";
 constexpr const char* GLOW = "qiandaojiangli_UI";
@@ -37,6 +39,26 @@ constexpr const char* GLOW = "qiandaojiangli_UI";
 engine::Ref<ActivityAccChargeWnd>& slot() {
     static engine::Ref<ActivityAccChargeWnd> wnd;
     return wnd;
+}
+engine::Ref<ActivityAccChargeHorseWnd>& horseSlot() {
+    static engine::Ref<ActivityAccChargeHorseWnd> wnd;
+    return wnd;
+}
+
+// The variant's state, by activity type.
+int32_t daysOf(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+}
+bool claimedOf(int32_t type, int32_t box) {
+    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(box)
+                         : activityManager().getAccChargeIsGetbyType(box);
+}
+bool runningOf(int32_t type) {
+    return type == HORSE ? activityManager().getIsInAccChargeHorseActivity()
+                         : activityManager().getIsInAccChargeActivity();
+}
+int32_t leftOf(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseLeftTimes() : activityManager().getAccChargeLeftTimes();
 }
 
 void onTap(engine::GameObject* go, std::function<void()> action) {
@@ -60,14 +82,41 @@ void onRelease(engine::GameObject* go, std::function<void()> action) {
 
 void ActivityAccChargeWnd::setData() {
     init();
-    widget::setText(
-        widget::labelAt(gameObject(), "rewardLb"),
-        HtmlUtils::getWidgetColorText(UIUtils::lanStr("ACTIVITY_ACCCHARGE_TIP_STR"), ColorDefine::NORMALDESCOLOR));
+    widget::setText(widget::labelAt(gameObject(), "rewardLb"),
+                    HtmlUtils::getWidgetColorText(rewardText(), ColorDefine::NORMALDESCOLOR));
     for (int32_t n = 1; n <= 7; ++n) {
         widget::setText(m_dayLbs[n - 1], UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(n)}));
     }
     updateDayBar();
+    fillExtra();
     updateTime();
+}
+
+int32_t ActivityAccChargeWnd::activityType() const {
+    return TYPE;
+}
+
+std::string ActivityAccChargeWnd::rewardText() const {
+    return UIUtils::lanStr("ACTIVITY_ACCCHARGE_TIP_STR");
+}
+
+int32_t ActivityAccChargeHorseWnd::activityType() const {
+    return HORSE;
+}
+
+std::string ActivityAccChargeHorseWnd::rewardText() const {
+    const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1});
+    if (!row) {
+        LoggerHelper::Error(
+            "ActivityAccChargeHorseWnd: acc_charge_horse_reward_proto has no row 1; no least value shown");
+    }
+    return UIUtils::lanStr("ACTIVITY_ACCCHARGE_HORSE_TIP_STR", {std::to_string(row ? row->minvalue : 0)});
+}
+
+void ActivityAccChargeHorseWnd::onAccChargeHorseDayVipExp() {
+    widget::setText(widget::labelAt(gameObject(), "vipExpLb"),
+                    UIUtils::lanStr("ACTIVITY_ACC_HORSE_DAY_VIP_EXP_STR",
+                                    {std::to_string(activityManager().getAccChargeHorseDayVipExp())}));
 }
 
 void ActivityAccChargeWnd::init() {
@@ -83,20 +132,21 @@ void ActivityAccChargeWnd::init() {
     m_threeBox = widget::spriteAt(go, "threeBoxSp");
     m_sevenBox = widget::spriteAt(go, "sevenBoxSp");
     m_timeLb = widget::labelAt(go, "timeLb");
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{TYPE});
+    const int32_t type = activityType();
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{type});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
-    onRelease(widget::childAt(go, "closeBtn"), [] {
+    onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
         if (Global::soundMgr) {
             Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
         }
-        popWindowManager().hide(NAME, {});
+        popWindowManager().hide(name, {});
     });
     onTap(widget::childAt(go, "chargeBtn"), [] { chargeManager().onOpenChargeWnd(-1, -1, -1); });
-    onTap(widget::childAt(go, "threeBoxSp"), [] { popWindowManager().open("AccChargeBoxWnd", Args{TYPE}); });
-    onTap(widget::childAt(go, "sevenBoxSp"), [] { popWindowManager().open("AccChargeChooseWnd", Args{TYPE}); });
+    onTap(widget::childAt(go, "threeBoxSp"), [type] { popWindowManager().open("AccChargeBoxWnd", Args{type}); });
+    onTap(widget::childAt(go, "sevenBoxSp"), [type] { popWindowManager().open("AccChargeChooseWnd", Args{type}); });
 }
 
 void ActivityAccChargeWnd::onAccChargeDaysUpdates() {
@@ -109,7 +159,7 @@ void ActivityAccChargeWnd::onAccChargeRewardGet() {
 }
 
 void ActivityAccChargeWnd::updateDayBar() {
-    const int32_t days = activityManager().getAccChargeDays();
+    const int32_t days = daysOf(activityType());
     for (int32_t i = 0; i < 7; ++i) {
         widget::show(m_marks[i], i < days);
         if (m_dayLbs[i]) {
@@ -126,8 +176,7 @@ void ActivityAccChargeWnd::updateDayBar() {
 }
 
 void ActivityAccChargeWnd::updateBox(int32_t size) {
-    const auto look = activity_panels::accChargeBox(size, activityManager().getAccChargeDays(),
-                                                    activityManager().getAccChargeIsGetbyType(size));
+    const auto look = activity_panels::accChargeBox(size, daysOf(activityType()), claimedOf(activityType(), size));
     UIUtils::changeSpriteToNowFix(size == 3 ? m_threeBox.get() : m_sevenBox.get(), std::string(look.sprite));
     setGlow(size, look.glow);
 }
@@ -147,9 +196,8 @@ void ActivityAccChargeWnd::setGlow(int32_t size, bool on) {
 }
 
 void ActivityAccChargeWnd::updateTime() {
-    const ActivityManager& mgr = activityManager();
-    if (mgr.getIsInAccChargeActivity()) {
-        const int32_t left = mgr.getAccChargeLeftTimes();
+    if (runningOf(activityType())) {
+        const int32_t left = leftOf(activityType());
         widget::setText(m_timeLb, ServerDataTimeManager::getHaveDayInfoTime(left));
         if (left > 0) {
             m_timecount = true;
@@ -184,20 +232,46 @@ void installAccChargeWnd() {
         popWindowManager(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
+void installAccChargeHorseWnd() {
+    WindowCalls<ActivityAccChargeHorseWnd> calls;
+    calls.opened = [](ActivityAccChargeHorseWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivityAccChargeHorseWnd, ActivityAccChargeHorseWnd>(
+        popWindowManager(), ActivityAccChargeHorseWnd::NAME, WindowLayer::Wnd, [] { return &horseSlot(); },
+        std::move(calls));
+}
+
 ActivityAccChargeWnd* openAccChargeWnd() {
     return slot().get();
 }
 
+ActivityAccChargeHorseWnd* openAccChargeHorseWnd() {
+    return horseSlot().get();
+}
+
+namespace {
+ActivityAccChargeWnd* openPanelOf(int32_t type) {
+    if (type == HORSE) {
+        return openAccChargeHorseWnd();
+    }
+    return type == TYPE ? openAccChargeWnd() : nullptr;
+}
+} // namespace
+
 void installAccChargeCalls() {
     auto& calls = ActivityPanelHooks::get();
     calls.accChargeRewardGet = [](int32_t type) {
-        if (auto* wnd = openAccChargeWnd(); wnd && type == TYPE) {
+        if (auto* wnd = openPanelOf(type)) {
             wnd->onAccChargeRewardGet();
         }
     };
     calls.accChargeDaysUpdate = [](int32_t type) {
-        if (auto* wnd = openAccChargeWnd(); wnd && type == TYPE) {
+        if (auto* wnd = openPanelOf(type)) {
             wnd->onAccChargeDaysUpdates();
+        }
+    };
+    calls.accChargeHorseDayVipExp = [] {
+        if (auto* wnd = openAccChargeHorseWnd()) {
+            wnd->onAccChargeHorseDayVipExp();
         }
     };
 }

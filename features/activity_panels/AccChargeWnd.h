@@ -1,7 +1,7 @@
 #pragma once
-// The accumulated-charge panel: the seven-day bar, the 3-day and 7-day boxes with their glow, the
-// count-down and the way to the charge window. The boxes open the box and choose windows of the
-// activity; the hub's replies redraw the panel while it is open.
+// The accumulated-charge panels (a hero or a mount to choose): the seven-day bar, the 3-day and 7-day boxes with their
+// glow, the count-down and the way to the charge window. The boxes open the box and choose windows of the activity; the
+// hub's replies redraw the panel while it is open.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kt {
@@ -30,6 +31,13 @@ public:
     void Update() override;
     void _OnDestroy() override;
 
+protected:
+    // The variant: its activity type and window name, and what it shows beyond the hero panel.
+    virtual int32_t activityType() const;
+    virtual std::string_view wndName() const { return NAME; }
+    virtual std::string rewardText() const;
+    virtual void fillExtra() {}
+
 private:
     void init();
     void updateDayBar();
@@ -49,11 +57,29 @@ private:
     bool m_isinit = false;
 };
 
-// Registers the panel's window name with the window manager.
+// The mount variant: the mount queries and table, and the day's VIP experience.
+class ActivityAccChargeHorseWnd : public ActivityAccChargeWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityAccChargeHorseWnd";
+    std::string_view typeName() const override { return "ActivityAccChargeHorseWnd"; }
+
+    void onAccChargeHorseRewardGet() { onAccChargeRewardGet(); }
+    void onAccChargeHorseDayVipExp();
+
+protected:
+    int32_t activityType() const override;
+    std::string_view wndName() const override { return NAME; }
+    std::string rewardText() const override;
+    void fillExtra() override { onAccChargeHorseDayVipExp(); }
+};
+
+// Register the panels' window names with the window manager.
 void installAccChargeWnd();
-// The open panel, or none.
+void installAccChargeHorseWnd();
+// The open panels, or none.
 ActivityAccChargeWnd* openAccChargeWnd();
-// The hub's replies of the hero variant reach the open panel.
+ActivityAccChargeHorseWnd* openAccChargeHorseWnd();
+// The hub's replies of both variants reach their open panel.
 void installAccChargeCalls();
 
 } // namespace kt

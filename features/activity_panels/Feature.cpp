@@ -12,6 +12,7 @@ void registerFeature(FeatureSetup& setup) {
     // while they are open.
     setup.provides([] {
         installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installActivityPanel(ActivityAccChargeHorseWnd::NAME, &installAccChargeHorseWnd);
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
         installAccChargeCalls();
     });

@@ -1,5 +1,5 @@
-"""The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panel with its
-day bar and two boxes, and
+"""The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panels (hero and
+mount) with their day bar and two boxes, and
 the 3-day box window. Written by tools/layouts/make_layouts.py.
 """
 
@@ -16,8 +16,8 @@ def day_bar():
     return node("daywg", (0, 40), [widget(700, 100)], marks + labels + [node("currentSp", None, [sprite("day_current", 50, 50)])])
 
 
-def acc_charge_wnd():
-    return node("ActivityAccChargeWnd", None, [panel(0), widget(1136, 640)], [
+def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
+    return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         lb("timeTitleLb", (-200, 220)),
@@ -43,5 +43,6 @@ def acc_charge_box_wnd():
 def layouts(ui_root):
     return {
         "Activity/ActivityAccChargeWnd": acc_charge_wnd(),
+        "Activity/ActivityAccChargeHorseWnd": acc_charge_wnd("ActivityAccChargeHorseWnd", [lb("vipExpLb", (0, 110))]),
         "Activity/AccChargeBoxWnd": acc_charge_box_wnd(),
     }

@@ -13,8 +13,10 @@
 #include "ui/effects/UIParticleEffectManager.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ protected:
         }
         Global::install<UIParticleEffectManager>()->start();
         installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installActivityPanel(ActivityAccChargeHorseWnd::NAME, &installAccChargeHorseWnd);
         installAccChargeCalls();
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
@@ -181,6 +184,62 @@ TEST_F(AccChargeWndTest, CountDownStopsAtZeroAndWhenNotRunning) {
         pw->hide(ActivityAccChargeWnd::NAME, {});
         runFrames();
     }
+}
+
+TEST_F(AccChargeWndTest, TheMountPanelKeepsItsOwnDaysAndShowsTheDaysVipExperience) {
+    tables.feed(R"({"activity_proto": {"20": {"name": "AccMount", "icon": "i20", "show_type": 1, "order": 3}},
+                    "acc_charge_horse_reward_proto": {"1": {"three_rewards": [], "seven_rewards": [5101],
+                                                            "minvalue": 60}}})");
+    charge(3, 0, 0);
+    qz_net::acc_charge_horse_init_s2c horse;
+    horse.activity_tag = 1;
+    horse.acc_charge_days = 2;
+    horse.left_sec = 100;
+    horse.day_vip_exp = 15;
+    receive(horse);
+    auto* wnd = dynamic_cast<ActivityAccChargeHorseWnd*>(openWnd(ActivityAccChargeHorseWnd::NAME));
+    runFrames();
+    ASSERT_TRUE(wnd);
+    auto text = [wnd](const char* path) {
+        return wnd->gameObject()->findChild(path)->GetComponent<engine::ui::UILabel>()->text();
+    };
+    EXPECT_EQ(text("titleLb"), "AccMount");
+    EXPECT_EQ(text("rewardLb"),
+              HtmlUtils::getWidgetColorText(UIUtils::lanStr("ACTIVITY_ACCCHARGE_HORSE_TIP_STR", {"60"}),
+                                            ColorDefine::NORMALDESCOLOR));
+    EXPECT_EQ(text("vipExpLb"), UIUtils::lanStr("ACTIVITY_ACC_HORSE_DAY_VIP_EXP_STR", {"15"}));
+    EXPECT_EQ(marksShown(*wnd), 2);
+    EXPECT_EQ(boxSprite(*wnd, "threeBoxSp"), "jinbaoxiang1") << "the hero variant's 3 days do not count here";
+    EXPECT_TRUE(wnd->counting());
+
+    // The day's VIP experience changes its label alone; the hero variant's days leave the panel be.
+    qz_net::acc_charge_horse_acc_day_vip_exp_s2c exp;
+    exp.day_vip_exp = 40;
+    receive(exp);
+    EXPECT_EQ(text("vipExpLb"), UIUtils::lanStr("ACTIVITY_ACC_HORSE_DAY_VIP_EXP_STR", {"40"}));
+    qz_net::acc_charge_acc_days_update_s2c heroDays;
+    heroDays.acc_charge_days = 7;
+    receive(heroDays);
+    EXPECT_EQ(marksShown(*wnd), 2);
+    qz_net::acc_charge_horse_acc_days_update_s2c days;
+    days.acc_charge_days = 3;
+    receive(days);
+    EXPECT_EQ(marksShown(*wnd), 3);
+    EXPECT_EQ(boxSprite(*wnd, "threeBoxSp"), "jinbaoxiang2");
+
+    click(wnd->gameObject()->findChild("threeBoxSp"));
+    click(wnd->gameObject()->findChild("sevenBoxSp"));
+    runFrames();
+    ASSERT_EQ(openArgs["AccChargeBoxWnd"].size(), 1u);
+    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeBoxWnd"][0], 0), 20);
+    ASSERT_EQ(openArgs["AccChargeChooseWnd"].size(), 1u);
+    EXPECT_EQ(argAt<int32_t>(openArgs["AccChargeChooseWnd"][0], 0), 20);
+    pw->hide("AccChargeBoxWnd", {});
+    pw->hide("AccChargeChooseWnd", {});
+    runFrames();
+    release(wnd->gameObject()->findChild("closeBtn"));
+    runFrames();
+    EXPECT_FALSE(openAccChargeHorseWnd());
 }
 
 class AccChargeBoxWndTest : public AccChargeWndTest {
