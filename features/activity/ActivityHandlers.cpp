@@ -1,6 +1,10 @@
 // The activity message handlers and requests: each handler keeps what its message says in the
-// activity data; an error message only shows its code.
+// activity data, then closes or shows the windows its reply concerns and tells an open panel; an
+// error message only shows its code.
 #include "features/activity/ActivityManager.h"
+
+#include "defs/WndNameDefine.h"
+#include "features/activity/ActivityPanelCalls.h"
 
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -12,6 +16,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/social_page.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
 
 namespace kt {
 
@@ -24,6 +29,55 @@ void showError(int32_t code) {
     if (Global::flyWordMgr) {
         flyWordManager().showSystemError(code);
     }
+}
+
+using Type = ActivityDefine::ActivityType;
+using TipType = ActivityDefine::ActivityTipUpdateType;
+
+constexpr int32_t n(Type t) {
+    return static_cast<int32_t>(t);
+}
+
+constexpr std::string_view DICE_RESULT_WND = "YaoShaiziTipWnd";
+constexpr std::string_view ACC_CHARGE_BOX_WND = "AccChargeBoxWnd";
+constexpr std::string_view ACC_CHARGE_CHOOSE_WND = "AccChargeChooseWnd";
+// The reward window's source: a common reward.
+constexpr int32_t REWARD_FROM_COMMON = 8;
+
+template <class... P, class... A>
+void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
+    ActivityPanelHooks::call(what, call, std::forward<A>(args)...);
+}
+
+void hideIfOpen(std::string_view wnd) {
+    if (popWindowManager().isOpen(wnd)) {
+        popWindowManager().hide(wnd, Args{});
+    }
+}
+
+void showRewards(const std::vector<qz_net::rw>& rewards) {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, rewards, Args{}});
+}
+
+TipType tipOf(int32_t type) {
+    return static_cast<TipType>(type);
+}
+
+// The 3-day box of either accumulated charge was taken: its preview closes and the rewards show.
+void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_net::rw>& rewards) {
+    hideIfOpen(ACC_CHARGE_BOX_WND);
+    showRewards(rewards);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
+    mgr.updateTipVisible(tipOf(type));
+}
+
+// The 7-day choice was taken: every window but the scene's own closes before the result shows.
+void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
+    hideIfOpen(ACC_CHARGE_CHOOSE_WND);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
+    popWindowManager().hideAllWithOutUIWnd();
+    popWindowManager().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, Args{std::vector<int32_t>{protoid}, 1, 2});
+    mgr.updateTipVisible(tipOf(type));
 }
 
 } // namespace
@@ -170,18 +224,25 @@ void ActivityManager::recv_acc_charge_init_s2c(const qz_net::acc_charge_init_s2c
 }
 void ActivityManager::recv_acc_charge_reinit_s2c(const qz_net::acc_charge_reinit_s2c& m) {
     m_data._initAccChargeData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec);
+    updateTipVisible(TipType::ACCCHARGE);
 }
 void ActivityManager::recv_acc_charge_3_day_rewards_s2c(const qz_net::acc_charge_3_day_rewards_s2c& m) {
     m_data.updateAccChargetag_3(m.recv_tag_3);
+    accChargeBoxTaken(*this, n(Type::ACCCHARGE), m.rewards);
 }
 void ActivityManager::recv_acc_charge_7_day_rewards_s2c(const qz_net::acc_charge_7_day_rewards_s2c& m) {
     m_data.updateAccChargetag_7(m.recv_tag_7);
+    accChargeChoiceTaken(*this, n(Type::ACCCHARGE), m.hero_protoid);
 }
 void ActivityManager::recv_acc_charge_activity_tag_update_s2c(const qz_net::acc_charge_activity_tag_update_s2c& m) {
     m_data.updateAccChargeData(m);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, n(Type::ACCCHARGE));
+    updateTipVisible(TipType::ACCCHARGE);
 }
 void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_charge_acc_days_update_s2c& m) {
     m_data.updateAccChargeDays(m.acc_charge_days);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, n(Type::ACCCHARGE));
+    updateTipVisible(TipType::ACCCHARGE);
 }
 
 // Accumulated quests.
@@ -195,16 +256,24 @@ void ActivityManager::recv_acc_quest_init_s2c(const qz_net::acc_quest_init_s2c& 
 void ActivityManager::recv_acc_quest_reinit_s2c(const qz_net::acc_quest_reinit_s2c& m) {
     m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
                             m.left_sec);
+    updateTipVisible(TipType::ACCTASK);
 }
 void ActivityManager::recv_acc_quest_rewards_s2c(const qz_net::acc_quest_rewards_s2c& m) {
     m_data.addAccTaskGetRewardId(m.reward_id);
+    showRewards(m.rewards);
+    panels("accumulated quests", &ActivityPanelCalls::accTaskGetReward, m.reward_id);
+    updateTipVisible(TipType::ACCTASK);
 }
 void ActivityManager::recv_acc_quest_update_s2c(const qz_net::acc_quest_update_s2c& m) {
     m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
                             m.left_sec);
+    panels("accumulated quests", &ActivityPanelCalls::accTaskOpenCloseUpdate);
+    updateTipVisible(TipType::ACCTASK);
 }
 void ActivityManager::recv_acc_quest_update_finish_count_s2c(const qz_net::acc_quest_update_finish_count_s2c& m) {
     m_data.updateAccTaskFinishCount(m.star, m.count);
+    panels("accumulated quests", &ActivityPanelCalls::accTaskUpdateCount, m.star, m.count);
+    updateTipVisible(TipType::ACCTASK);
 }
 
 // Fan page.
@@ -216,6 +285,7 @@ void ActivityManager::recv_fandom_reinit_s2c(const qz_net::fandom_reinit_s2c& m)
 }
 void ActivityManager::recv_fandom_update_s2c(const qz_net::fandom_update_s2c& m) {
     m_data.setFacePageTag(m.activity_tag);
+    updateTipVisible(TipType::FACEPAGE);
 }
 
 // Accumulated charge for a mount.
@@ -229,22 +299,31 @@ void ActivityManager::recv_acc_charge_horse_init_s2c(const qz_net::acc_charge_ho
 void ActivityManager::recv_acc_charge_horse_reinit_s2c(const qz_net::acc_charge_horse_reinit_s2c& m) {
     m_data._initAccChargeHorseData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec,
                                    m.day_vip_exp);
+    updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 void ActivityManager::recv_acc_charge_horse_3_day_rewards_s2c(const qz_net::acc_charge_horse_3_day_rewards_s2c& m) {
     m_data.updateAccChargeHorsetag_3(m.recv_tag_3);
+    accChargeBoxTaken(*this, n(Type::ACCCHARGEHORSE), m.rewards);
 }
 void ActivityManager::recv_acc_charge_horse_7_day_rewards_s2c(const qz_net::acc_charge_horse_7_day_rewards_s2c& m) {
     m_data.updateAccChargeHorsetag_7(m.recv_tag_7);
+    accChargeChoiceTaken(*this, n(Type::ACCCHARGEHORSE), m.horse_protoid);
 }
 void ActivityManager::recv_acc_charge_horse_activity_tag_update_s2c(
     const qz_net::acc_charge_horse_activity_tag_update_s2c& m) {
     m_data.updateAccChargeHorseData(m);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, n(Type::ACCCHARGEHORSE));
+    updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 void ActivityManager::recv_acc_charge_horse_acc_days_update_s2c(const qz_net::acc_charge_horse_acc_days_update_s2c& m) {
     m_data.updateAccChargeHorseDays(m.acc_charge_days);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, n(Type::ACCCHARGEHORSE));
+    updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 void ActivityManager::recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::acc_charge_horse_acc_day_vip_exp_s2c& m) {
     m_data.updateAccChargeHorseDayVipExp(m.day_vip_exp);
+    panels("accumulated charge", &ActivityPanelCalls::accChargeHorseDayVipExp);
+    updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 
 // The download gift rides on the player options.
@@ -279,19 +358,30 @@ void ActivityManager::recv_dice_init_s2c(const qz_net::dice_init_s2c& m) {
 }
 void ActivityManager::recv_dice_reinit_s2c(const qz_net::dice_reinit_s2c& m) {
     m_data._initDiceData(m.reward_list, m.recved_nums, m.rmder_tag);
+    panels("dice board", &ActivityPanelCalls::diceReinit);
 }
 void ActivityManager::recv_dice_open_panel_ok_s2c(const qz_net::dice_open_panel_ok_s2c&) {}
-void ActivityManager::recv_dice_throw_s2c(const qz_net::dice_throw_s2c&) {}
-void ActivityManager::recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c&) {}
+void ActivityManager::recv_dice_throw_s2c(const qz_net::dice_throw_s2c& m) {
+    panels("dice board", &ActivityPanelCalls::diceThrowFinish, m);
+}
+void ActivityManager::recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c&) {
+    hideIfOpen(DICE_RESULT_WND);
+}
 void ActivityManager::recv_dice_forward_s2c(const qz_net::dice_forward_s2c&) {}
 void ActivityManager::recv_dice_recved_nums_update_s2c(const qz_net::dice_recved_nums_update_s2c& m) {
     m_data.addDiceRecvedData(m.add_num);
+    hideIfOpen(DICE_RESULT_WND);
 }
-void ActivityManager::recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c&) {}
+void ActivityManager::recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c& m) {
+    panels("dice board", &ActivityPanelCalls::diceSureGo, m);
+}
 void ActivityManager::recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_tag_update_s2c& m) {
     m_data.updateDiceRmderTag(m.rmder_tag);
+    updateTipVisible(TipType::YAOSHAIZI);
 }
-void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {}
+void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {
+    popWindowManager().hide(DICE_RESULT_WND, Args{});
+}
 
 // Boss activity.
 void ActivityManager::recv_k_g_boss_act_error_s2c(const qz_net::k_g_boss_act_error_s2c& m) {
@@ -305,12 +395,21 @@ void ActivityManager::recv_k_g_boss_act_reinit_s2c(const qz_net::k_g_boss_act_re
 }
 void ActivityManager::recv_k_g_boss_act_update_s2c(const qz_net::k_g_boss_act_update_s2c& m) {
     m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
+    panels("beat the boss", &ActivityPanelCalls::beatBossActChange);
+    updateTipVisible(TipType::BEATBOSS);
 }
 void ActivityManager::recv_k_g_boss_act_win_times_update_s2c(const qz_net::k_g_boss_act_win_times_update_s2c& m) {
     m_data.updateBeatBossWinTimes(m.win_times);
+    panels("beat the boss", &ActivityPanelCalls::beatBossProgressChange);
+    updateTipVisible(TipType::BEATBOSS);
 }
 void ActivityManager::recv_k_g_boss_act_recv_reward_success_s2c(const qz_net::k_g_boss_act_recv_reward_success_s2c& m) {
     m_data.addBeatBossRecved(m.add_recved_times);
+    panels("beat the boss", &ActivityPanelCalls::beatBossProgressChange);
+    // The claim was sent from the shared reward box; it closes whether or not it is still open.
+    popWindowManager().hide(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, Args{});
+    showRewards(m.rewards);
+    updateTipVisible(TipType::BEATBOSS);
 }
 
 // Free ten-hero draw.
@@ -322,10 +421,13 @@ void ActivityManager::recv_luxury_ten_hero_free_act_reinit_s2c(const qz_net::lux
 }
 void ActivityManager::recv_luxury_ten_hero_free_act_update_s2c(const qz_net::luxury_ten_hero_free_act_update_s2c& m) {
     m_data._initDrawTenHeroData(m.act_tag, m.left_sec, m.luxury_times);
+    panels("ten-hero draw", &ActivityPanelCalls::drawTenHeroActChange);
 }
 void ActivityManager::recv_luxury_ten_hero_free_act_update_times_s2c(
     const qz_net::luxury_ten_hero_free_act_update_times_s2c& m) {
     m_data.updateDrawTimes(m.luxury_times);
+    panels("ten-hero draw", &ActivityPanelCalls::drawTenHeroProgressChange);
+    updateTipVisible(TipType::DRAWREWARD);
 }
 
 // Accumulated gold spending.

@@ -7,6 +7,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
+#include <map>
 #include <string>
 
 namespace kt {
@@ -101,10 +102,24 @@ const std::vector<ActivityPanel>& activityPanels() {
     return panels;
 }
 
+namespace {
+std::map<std::string, void (*)(), std::less<>>& installedPanels() {
+    static std::map<std::string, void (*)(), std::less<>> panels;
+    return panels;
+}
+} // namespace
+
+void installActivityPanel(std::string_view name, void (*install)()) {
+    installedPanels()[std::string(name)] = install;
+}
+
 void registerActivityPanels() {
     for (const auto& p : activityPanels()) {
+        const auto it = installedPanels().find(p.name);
         if (p.install) {
             p.install();
+        } else if (it != installedPanels().end() && it->second) {
+            it->second();
         } else {
             installAwaited(p.name);
         }

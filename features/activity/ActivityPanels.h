@@ -1,7 +1,7 @@
 #pragma once
 // The window names of the activity hub and what opens each. The list windows are built here; an
 // activity panel not built yet opens nothing and logs "not available". A panel's feature takes its
-// name by putting its registration in place of the awaited one in the table of ActivityPanels.cpp.
+// name by putting its registration in place of the awaited one with installActivityPanel.
 #include <string_view>
 #include <vector>
 
@@ -17,5 +17,8 @@ struct ActivityPanel {
 const std::vector<ActivityPanel>& activityPanels();
 // Registers every name of the table with the window manager.
 void registerActivityPanels();
+// A panel's feature puts its registration in place of an awaited name's, at its set-up (before the
+// hub registers the names).
+void installActivityPanel(std::string_view name, void (*install)());
 
 } // namespace kt

@@ -5,7 +5,9 @@
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace kt::peer {
 
@@ -18,6 +20,10 @@ ActivityAnswers::ActivityAnswers(GameServerPeer& peer, PeerWorld* world) : m_pee
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::event_reminder_check_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onCheck(p); });
+    peer.onRequest(qz_net::acc_charge_3_day_rewards_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onAccCharge3(); });
+    peer.onRequest(qz_net::dice_throw_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onDiceThrow(); });
+    peer.onRequest(qz_net::dice_forward_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onDiceForward(); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
@@ -48,12 +54,16 @@ std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
     charge->activity_tag = m_world.accChargeTag;
     charge->acc_charge_days = m_world.accChargeDays;
     charge->left_sec = m_world.accChargeLeftSec;
+    charge->recv_tag_3 = m_world.accCharge3Taken ? 1 : 0;
+    auto dice = std::make_shared<qz_net::dice_init_s2c>();
+    dice->reward_list = m_world.diceSquares;
+    dice->recved_nums = m_world.diceReceived;
     auto login = std::make_shared<qz_net::login_gift_init_s2c>();
     login->act_tag = m_world.loginGiftTag;
     login->left_sec = m_world.loginGiftLeftSec;
     auto fans = std::make_shared<qz_net::fandom_init_s2c>();
     fans->activity_tag = m_world.fanPageTag;
-    return {reminders, quests, charge, login, fans};
+    return {reminders, quests, charge, login, fans, dice};
 }
 
 bool ActivityAnswers::pushOpenList(std::vector<int32_t> ids) {
@@ -82,6 +92,57 @@ ActivityAnswers::Replies ActivityAnswers::onCheck(const std::vector<uint8_t>& pa
         }
     }
     return {up};
+}
+
+namespace {
+// The error codes the peer answers a refused claim with.
+constexpr int32_t ERR_NOT_REACHED = 1;
+constexpr int32_t ERR_TAKEN = 2;
+} // namespace
+
+ActivityAnswers::Replies ActivityAnswers::onAccCharge3() {
+    std::lock_guard lock(m_mu);
+    if (m_world.accCharge3Taken || m_world.accChargeDays < 3) {
+        auto e = std::make_shared<qz_net::acc_charge_error_s2c>();
+        e->err_no = m_world.accCharge3Taken ? ERR_TAKEN : ERR_NOT_REACHED;
+        return {e};
+    }
+    m_world.accCharge3Taken = true;
+    auto r = std::make_shared<qz_net::acc_charge_3_day_rewards_s2c>();
+    r->recv_tag_3 = 1;
+    r->rewards = m_world.accCharge3Rewards;
+    return {r};
+}
+
+ActivityAnswers::Replies ActivityAnswers::onDiceThrow() {
+    std::lock_guard lock(m_mu);
+    int32_t current = 0;
+    for (int32_t n : m_world.diceReceived) {
+        current = std::max(current, n);
+    }
+    m_world.diceTarget = current + m_world.diceNextPoint;
+    auto r = std::make_shared<qz_net::dice_throw_s2c>();
+    r->point = m_world.diceNextPoint;
+    r->target_num = m_world.diceTarget;
+    r->is_new = 1;
+    return {r};
+}
+
+ActivityAnswers::Replies ActivityAnswers::onDiceForward() {
+    std::lock_guard lock(m_mu);
+    if (m_world.diceTarget <= 0) {
+        auto e = std::make_shared<qz_net::dice_error_s2c>();
+        e->err_no = ERR_NOT_REACHED;
+        return {e};
+    }
+    const int32_t target = std::exchange(m_world.diceTarget, 0);
+    m_world.diceReceived.push_back(target);
+    auto up = std::make_shared<qz_net::dice_recved_nums_update_s2c>();
+    up->add_num = target;
+    auto rewards = std::make_shared<qz_net::dice_rewards_s2c>();
+    rewards->rewards = m_world.diceRewards;
+    rewards->add_num = target;
+    return {std::make_shared<qz_net::dice_forward_s2c>(), up, rewards};
 }
 
 } // namespace kt::peer

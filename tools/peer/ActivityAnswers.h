@@ -1,13 +1,16 @@
 #pragma once
 // The peer's activity hub: the activities open to the player and the reminders (sent with the world
 // initialisation, and pushed whole again when a test changes them), the running state of a few
-// activities, and the check of a reminder, which clears its state and pushes the change.
+// activities, and the check of a reminder, which clears its state and pushes the change; the
+// accumulated charge's 3-day box, taken once its days are reached, and the dice board's throw and
+// move, which marks the square reached as received.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`, and push a changed open list with `pushOpenList`.
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity_gift.h"
 #include "protocol/base_message.h"
+#include "protocol/dice.h"
 #include "protocol/social_page.h"
 
 #include <cstdint>
@@ -34,6 +37,16 @@ struct PeerActivityWorld {
     uint8_t loginGiftTag = 0;
     int32_t loginGiftLeftSec = 0;
     uint8_t fanPageTag = 0;
+    // The accumulated charge's 3-day box: taken, and what it holds.
+    bool accCharge3Taken = false;
+    std::vector<qz_net::rw> accCharge3Rewards;
+    // The dice board: the squares with dice data, the received squares, the number the next throw
+    // shows, the square it leads to (taken on going forward) and each square's rewards.
+    std::vector<qz_net::dice_data> diceSquares;
+    std::vector<int32_t> diceReceived;
+    int32_t diceNextPoint = 1;
+    int32_t diceTarget = 0;
+    std::vector<qz_net::rw> diceRewards;
     // What the client sent, in order.
     std::vector<int32_t> checks;
 };
@@ -55,6 +68,9 @@ public:
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
     Replies onCheck(const std::vector<uint8_t>& packet);
+    Replies onAccCharge3();
+    Replies onDiceThrow();
+    Replies onDiceForward();
 
     GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;

@@ -4,6 +4,7 @@
 // links out of the game.
 #include "features/activity/ActivityListWnds.h"
 #include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanelCalls.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
@@ -19,6 +20,9 @@
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "net/NetMsgDispatch.h"
+#include "protocol/acc_charge_activity.h"
+#include "protocol/boss_win_count.h"
+#include "protocol/dice.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +449,229 @@ TEST_F(ActivityManagerTest, LinksOpenOnlyWebAddresses) {
     EXPECT_EQ(requestsSent("socially_upvote_c2s"), 1u);
     cfg.clear();
     engine::Application::reset();
+}
+
+} // namespace
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// What the handlers told the panels, as "call:value" lines.
+struct PanelLog {
+    std::vector<std::string> lines;
+    void install() {
+        auto& h = ActivityPanelHooks::get();
+        auto line = [this](std::string s) { lines.push_back(std::move(s)); };
+        h.accChargeRewardGet = [line](int32_t t) { line("reward:" + std::to_string(t)); };
+        h.accChargeDaysUpdate = [line](int32_t t) { line("days:" + std::to_string(t)); };
+        h.accChargeHorseDayVipExp = [line] { line("vipexp"); };
+        h.accTaskGetReward = [line](int32_t id) { line("task:" + std::to_string(id)); };
+        h.accTaskOpenCloseUpdate = [line] { line("taskupdate"); };
+        h.accTaskUpdateCount = [line](int32_t s, int32_t c) { line("count:" + std::to_string(s * 100 + c)); };
+        h.diceReinit = [line] { line("dicereinit"); };
+        h.diceThrowFinish = [line](const qz_net::dice_throw_s2c& m) { line("throw:" + std::to_string(m.target_num)); };
+        h.diceSureGo = [line](const qz_net::dice_rewards_s2c& m) { line("go:" + std::to_string(m.add_num)); };
+        h.beatBossActChange = [line] { line("boss"); };
+        h.beatBossProgressChange = [line] { line("bossprogress"); };
+        h.drawTenHeroActChange = [line] { line("draw"); };
+        h.drawTenHeroProgressChange = [line] { line("drawprogress"); };
+    }
+};
+
+class ActivityPanelMessagesTest : public ActivityManagerTest {
+protected:
+    void SetUp() override {
+        ActivityManagerTest::SetUp();
+        ActivityPanelHooks::reset();
+        for (const char* n : {"BoxSuccessWnd", "BarRecruitSuccessWnd"}) {
+            registerWnd(n);
+        }
+        log.install();
+    }
+    void TearDown() override {
+        ActivityPanelHooks::reset();
+        ActivityManagerTest::TearDown();
+    }
+    bool isOpen(const char* name) { return pw->isOpen(name); }
+    PanelLog log;
+
+public:
+    template <class M> void deliver(const M& m) { receive(m); }
+};
+
+qz_net::rw reward(int32_t id, int32_t num) {
+    return qz_net::rw(id, num);
+}
+
+TEST_F(ActivityPanelMessagesTest, AccumulatedChargeBoxesCloseTheirWindowsAndShowWhatWasTaken) {
+    struct Case {
+        int32_t type;
+        std::function<void(ActivityPanelMessagesTest&)> takeBox, takeChoice;
+        std::function<bool()> boxTaken, choiceTaken;
+    };
+    const Case cases[] = {
+        {13,
+         [](auto& t) {
+             qz_net::acc_charge_3_day_rewards_s2c m;
+             m.recv_tag_3 = 1;
+             m.rewards = {reward(7, 2)};
+             t.deliver(m);
+         },
+         [](auto& t) {
+             qz_net::acc_charge_7_day_rewards_s2c m;
+             m.recv_tag_7 = 1;
+             m.hero_protoid = 4101;
+             t.deliver(m);
+         },
+         [] { return activityManager().getAccChargeIsGetbyType(3); },
+         [] { return activityManager().getAccChargeIsGetbyType(7); }},
+        {20,
+         [](auto& t) {
+             qz_net::acc_charge_horse_3_day_rewards_s2c m;
+             m.recv_tag_3 = 1;
+             m.rewards = {reward(7, 2)};
+             t.deliver(m);
+         },
+         [](auto& t) {
+             qz_net::acc_charge_horse_7_day_rewards_s2c m;
+             m.recv_tag_7 = 1;
+             m.horse_protoid = 4101;
+             t.deliver(m);
+         },
+         [] { return activityManager().getAccChargeHorseIsGetbyType(3); },
+         [] { return activityManager().getAccChargeHorseIsGetbyType(7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        pw->hideAll();
+        runFrames();
+        openArgs.clear();
+        closes.clear();
+        log.lines.clear();
+        const char* panel = c.type == 13 ? "ActivityAccChargeWnd" : "ActivityAccChargeHorseWnd";
+        ASSERT_TRUE(openShown(panel));
+        ASSERT_TRUE(openShown("AccChargeBoxWnd", Args{c.type}));
+
+        // The 3-day box: the preview closes, the rewards show, the panel stays open.
+        c.takeBox(*this);
+        runFrames();
+        EXPECT_TRUE(c.boxTaken());
+        EXPECT_FALSE(isOpen("AccChargeBoxWnd"));
+        ASSERT_EQ(opens("BoxSuccessWnd"), 1u);
+        EXPECT_EQ(argAt<int32_t>(openArgs["BoxSuccessWnd"][0], 0), 8);
+        EXPECT_EQ(argAt<std::vector<qz_net::rw>>(openArgs["BoxSuccessWnd"][0], 1).size(), 1u);
+        EXPECT_TRUE(isOpen(panel));
+
+        // The 7-day choice: every window closes, then the chosen hero or mount shows.
+        ASSERT_TRUE(openShown("AccChargeChooseWnd", Args{c.type}));
+        c.takeChoice(*this);
+        runFrames();
+        EXPECT_TRUE(c.choiceTaken());
+        EXPECT_FALSE(isOpen("AccChargeChooseWnd"));
+        EXPECT_FALSE(isOpen(panel));
+        EXPECT_FALSE(isOpen("BoxSuccessWnd"));
+        ASSERT_EQ(opens("BarRecruitSuccessWnd"), 1u);
+        const Args& shown = openArgs["BarRecruitSuccessWnd"][0];
+        EXPECT_EQ(argAt<std::vector<int32_t>>(shown, 0), std::vector<int32_t>{4101});
+        EXPECT_EQ(argAt<int32_t>(shown, 1), 1);
+        EXPECT_EQ(argAt<int32_t>(shown, 2), 2);
+        const std::string r = "reward:" + std::to_string(c.type);
+        EXPECT_EQ(log.lines, (std::vector<std::string>{r, r}));
+    }
+}
+
+TEST_F(ActivityPanelMessagesTest, OnlyTheDaysMessageChangesTheChargedDays) {
+    qz_net::acc_charge_init_s2c init;
+    init.activity_tag = 1;
+    init.acc_charge_days = 2;
+    receive(init);
+    qz_net::acc_charge_activity_tag_update_s2c tag;
+    tag.activity_tag = 1;
+    receive(tag);
+    EXPECT_EQ(mgr().getAccChargeDays(), 2);
+    qz_net::acc_charge_acc_days_update_s2c days;
+    days.acc_charge_days = 5;
+    receive(days);
+    EXPECT_EQ(mgr().getAccChargeDays(), 5);
+    qz_net::acc_charge_horse_acc_days_update_s2c horseDays;
+    horseDays.acc_charge_days = 4;
+    receive(horseDays);
+    qz_net::acc_charge_horse_acc_day_vip_exp_s2c exp;
+    exp.day_vip_exp = 30;
+    receive(exp);
+    EXPECT_EQ(mgr().getAccChargeHorseDays(), 4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"reward:13", "days:13", "days:20", "vipexp"}));
+}
+
+TEST_F(ActivityPanelMessagesTest, QuestRewardsAppendAndShow) {
+    qz_net::acc_quest_rewards_s2c m;
+    m.reward_id = 4;
+    m.rewards = {reward(1, 1)};
+    receive(m);
+    receive(m);
+    EXPECT_TRUE(mgr().getAccTaskRewardIsGet(4));
+    runFrames();
+    EXPECT_EQ(opens("BoxSuccessWnd"), 1u) << "the second open of a showing window is kept back";
+    qz_net::acc_quest_update_finish_count_s2c count;
+    count.star = 4;
+    count.count = 9;
+    receive(count);
+    EXPECT_EQ(mgr().getAccTaskFinishNum(4), 9);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"task:4", "task:4", "count:409"}));
+}
+
+TEST_F(ActivityPanelMessagesTest, DiceRepliesPassToTheBoardAndTheReceivedSquaresCloseTheResult) {
+    qz_net::dice_init_s2c init;
+    init.recved_nums = {1, 2};
+    receive(init);
+    // With no result window open, the close message is harmless.
+    receive(qz_net::dice_close_result_panel_s2c{});
+    qz_net::dice_throw_s2c thrown;
+    thrown.point = 3;
+    thrown.target_num = 5;
+    thrown.is_new = 1;
+    receive(thrown);
+    EXPECT_EQ(mgr().getCurrentDiceNum(), 2) << "a throw stores nothing";
+    ASSERT_TRUE(openShown("YaoShaiziTipWnd"));
+    qz_net::dice_recved_nums_update_s2c reached;
+    reached.add_num = 5;
+    receive(reached);
+    runFrames();
+    EXPECT_EQ(mgr().getCurrentDiceNum(), 5);
+    EXPECT_FALSE(isOpen("YaoShaiziTipWnd"));
+    qz_net::dice_rewards_s2c go;
+    go.add_num = 5;
+    receive(go);
+    receive(qz_net::dice_reinit_s2c{});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"throw:5", "go:5", "dicereinit"}));
+}
+
+TEST_F(ActivityPanelMessagesTest, BossRewardClosesTheSharedBoxAndShowsTheRewards) {
+    for (bool boxOpen : {true, false}) {
+        SCOPED_TRACE(boxOpen);
+        openArgs.clear();
+        pw->hideAll();
+        runFrames();
+        if (boxOpen) {
+            pw->open("CommonRewardBoxWnd", Args{1, Args{10}});
+            runFrames();
+            ASSERT_TRUE(isOpen("CommonRewardBoxWnd"));
+        }
+        qz_net::k_g_boss_act_recv_reward_success_s2c m;
+        m.add_recved_times = 10;
+        m.rewards = {reward(2, 5)};
+        receive(m);
+        runFrames();
+        EXPECT_TRUE(mgr().getBeatBossIsRecved(10));
+        EXPECT_FALSE(isOpen("CommonRewardBoxWnd"));
+        EXPECT_EQ(opens("BoxSuccessWnd"), 1u);
+    }
+    qz_net::luxury_ten_hero_free_act_update_times_s2c draws;
+    draws.luxury_times = 3;
+    receive(draws);
+    EXPECT_EQ(mgr().getDrawTenHeroDrawTimes(), 3);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"bossprogress", "bossprogress", "drawprogress"}));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "features/activity_panels/AccChargeBoxWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "defs/ActivityDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity_panels/PanelRules.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "tables/accumulated_reward.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
+constexpr int32_t BOX_DAYS = 3;
+
+engine::Ref<AccChargeBoxPreviewWnd>& slot() {
+    static engine::Ref<AccChargeBoxPreviewWnd> wnd;
+    return wnd;
+}
+
+// The 3-day rewards of the type's table, as [proto id, count] pairs; none (logged) without its row.
+std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
+    const Proto::IntegerListList* list = nullptr;
+    if (type == HORSE) {
+        if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
+            list = &row->three_rewards;
+        }
+    } else if (const auto* row = Proto::acc_charge_reward_proto::Instance().Find(int64_t{1})) {
+        list = &row->three_rewards;
+    }
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (!list) {
+        LoggerHelper::ErrorF("AccChargeBoxWnd: the reward table of activity {} has no row 1; the box shows empty",
+                             type);
+        return out;
+    }
+    for (const auto& pair : *list) {
+        if (pair && pair->size() >= 2) {
+            out.emplace_back(pair->list[0], pair->list[1]);
+        } else {
+            LoggerHelper::ErrorF("AccChargeBoxWnd: a 3-day reward of activity {} is not an [id, count] pair", type);
+        }
+    }
+    return out;
+}
+
+bool boxTaken(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(BOX_DAYS)
+                         : activityManager().getAccChargeIsGetbyType(BOX_DAYS);
+}
+
+int32_t chargedDays(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+}
+
+void back() {
+    if (Global::soundMgr) {
+        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    }
+    popWindowManager().hide(AccChargeBoxPreviewWnd::NAME, {});
+}
+
+} // namespace
+
+void AccChargeBoxPreviewWnd::SetItemGo(engine::GameObject* itemcellGo, int32_t activitytype) {
+    init();
+    m_itencellGo = itemcellGo;
+    m_activity_type = activitytype;
+    fill();
+}
+
+void AccChargeBoxPreviewWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("Common_Reward_Str"));
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
+    if (engine::GameObject* get = widget::childAt(go, "getBtn")) {
+        engine::ui::UIEventListener::get(get)->onClick = [this](engine::GameObject*) {
+            if (m_activity_type == HORSE) {
+                activityManager().send_acc_charge_horse_3_day_rewards_c2s();
+            } else {
+                activityManager().send_acc_charge_3_day_rewards_c2s();
+            }
+        };
+    }
+    if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed) {
+                back();
+            }
+        };
+    }
+}
+
+void AccChargeBoxPreviewWnd::fill() {
+    engine::GameObject* go = gameObject();
+    engine::GameObject* area = widget::childAt(go, "itemwg");
+    const auto rewards = boxRewards(m_activity_type);
+    for (size_t i = 0; i < rewards.size() && area; ++i) {
+        engine::GameObject* cell =
+            m_itencellGo ? engine::Instantiate(m_itencellGo.get(), area) : engine::GameObject::Create("itemCell", area);
+        cell->SetActive(true);
+        cell->transform()->setLocalScale(engine::Vector3::one());
+        cell->transform()->setLocalPosition(
+            {static_cast<float>(activity_panels::accChargeRewardX(rewards.size(), i)), 0.f, 0.f});
+        auto item = std::make_shared<ItemVo>();
+        if (Status st = item->initDataByProtoId(rewards[i].first, rewards[i].second, 0); !st) {
+            LoggerHelper::ErrorF("AccChargeBoxWnd: reward {} cannot be shown: {}", rewards[i].first,
+                                 st.error().message);
+        }
+        cell->GetOrAddComponent<BaseItem>()->SetData(item);
+    }
+    engine::GameObject* get = widget::childAt(go, "getBtn");
+    auto* status = widget::labelAt(go, "statusLb");
+    if (boxTaken(m_activity_type)) {
+        widget::show(get, false);
+        widget::show(status, true);
+        widget::setText(status, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
+    } else if (chargedDays(m_activity_type) >= BOX_DAYS) {
+        widget::show(get, true);
+        widget::show(status, false);
+    } else {
+        widget::show(get, false);
+        widget::show(status, true);
+        widget::setText(status, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(BOX_DAYS)}));
+    }
+}
+
+void installAccChargeBoxWnd() {
+    LayoutWindowCalls<AccChargeBoxPreviewWnd> calls;
+    calls.opened = [](AccChargeBoxPreviewWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.SetItemGo(objs.size() > 1 ? objs[1] : nullptr, argAt<int32_t>(list, 0, 0));
+    };
+    registerWindow<AccChargeBoxPreviewWnd, AccChargeBoxPreviewWnd>(
+        popWindowManager(), AccChargeBoxPreviewWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+} // namespace kt

@@ -1,0 +1,31 @@
+#pragma once
+// The 3-day box of either accumulated charge (the activity type chooses the hero or the mount
+// variant): its rewards, and its claim button once the days are reached.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kt {
+
+class AccChargeBoxPreviewWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "AccChargeBoxWnd";
+    std::string_view typeName() const override { return "AccChargeBoxPreviewWnd"; }
+
+    void SetItemGo(engine::GameObject* itemcellGo, int32_t activitytype);
+
+private:
+    void init();
+    void fill();
+
+    engine::Ref<engine::GameObject> m_itencellGo;
+    int32_t m_activity_type = 0;
+    bool m_isinit = false;
+};
+
+void installAccChargeBoxWnd();
+
+} // namespace kt

@@ -1,0 +1,279 @@
+#include "features/activity_panels/AccChargeWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ActivityDefine.h"
+#include "defs/ColorDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanelCalls.h"
+#include "features/activity_panels/PanelRules.h"
+#include "features/charging/ChargeManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/accumulated_reward.h"
+#include "tables/activity.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGE);
+constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
+// The glow sorts under the hub's window, from which the panel is opened.
+constexpr const char* GLOW_OWNER = "ActivityWanderFulWnd";
+constexpr const char* GLOW = "qiandaojiangli_UI";
+
+engine::Ref<ActivityAccChargeWnd>& slot() {
+    static engine::Ref<ActivityAccChargeWnd> wnd;
+    return wnd;
+}
+engine::Ref<ActivityAccChargeHorseWnd>& horseSlot() {
+    static engine::Ref<ActivityAccChargeHorseWnd> wnd;
+    return wnd;
+}
+
+// The variant's state, by activity type.
+int32_t daysOf(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+}
+bool claimedOf(int32_t type, int32_t box) {
+    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(box)
+                         : activityManager().getAccChargeIsGetbyType(box);
+}
+bool runningOf(int32_t type) {
+    return type == HORSE ? activityManager().getIsInAccChargeHorseActivity()
+                         : activityManager().getIsInAccChargeActivity();
+}
+int32_t leftOf(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseLeftTimes() : activityManager().getAccChargeLeftTimes();
+}
+
+void onTap(engine::GameObject* go, std::function<void()> action) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [action = std::move(action)](engine::GameObject*) { action(); };
+    }
+}
+
+void onRelease(engine::GameObject* go, std::function<void()> action) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
+                                                                                     bool pressed) {
+            if (!pressed) {
+                action();
+            }
+        };
+    }
+}
+
+} // namespace
+
+void ActivityAccChargeWnd::setData() {
+    init();
+    widget::setText(widget::labelAt(gameObject(), "rewardLb"),
+                    HtmlUtils::getWidgetColorText(rewardText(), ColorDefine::NORMALDESCOLOR));
+    for (int32_t n = 1; n <= 7; ++n) {
+        widget::setText(m_dayLbs[n - 1], UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(n)}));
+    }
+    updateDayBar();
+    fillExtra();
+    updateTime();
+}
+
+int32_t ActivityAccChargeWnd::activityType() const {
+    return TYPE;
+}
+
+std::string ActivityAccChargeWnd::rewardText() const {
+    return UIUtils::lanStr("ACTIVITY_ACCCHARGE_TIP_STR");
+}
+
+int32_t ActivityAccChargeHorseWnd::activityType() const {
+    return HORSE;
+}
+
+std::string ActivityAccChargeHorseWnd::rewardText() const {
+    const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1});
+    if (!row) {
+        LoggerHelper::Error(
+            "ActivityAccChargeHorseWnd: acc_charge_horse_reward_proto has no row 1; no least value shown");
+    }
+    return UIUtils::lanStr("ACTIVITY_ACCCHARGE_HORSE_TIP_STR", {std::to_string(row ? row->minvalue : 0)});
+}
+
+void ActivityAccChargeHorseWnd::onAccChargeHorseDayVipExp() {
+    widget::setText(widget::labelAt(gameObject(), "vipExpLb"),
+                    UIUtils::lanStr("ACTIVITY_ACC_HORSE_DAY_VIP_EXP_STR",
+                                    {std::to_string(activityManager().getAccChargeHorseDayVipExp())}));
+}
+
+void ActivityAccChargeWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    for (int32_t n = 1; n <= 7; ++n) {
+        m_marks[n - 1] = widget::childAt(go, "daywg/finish" + std::to_string(n));
+        m_dayLbs[n - 1] = widget::labelAt(go, "daywg/dayLb" + std::to_string(n));
+    }
+    m_current = widget::childAt(go, "daywg/currentSp");
+    m_threeBox = widget::spriteAt(go, "threeBoxSp");
+    m_sevenBox = widget::spriteAt(go, "sevenBoxSp");
+    m_timeLb = widget::labelAt(go, "timeLb");
+    const int32_t type = activityType();
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{type});
+    widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
+    widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
+    m_isinit = true;
+    onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
+        if (Global::soundMgr) {
+            Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+        }
+        popWindowManager().hide(name, {});
+    });
+    onTap(widget::childAt(go, "chargeBtn"), [] { chargeManager().onOpenChargeWnd(-1, -1, -1); });
+    onTap(widget::childAt(go, "threeBoxSp"), [type] { popWindowManager().open("AccChargeBoxWnd", Args{type}); });
+    onTap(widget::childAt(go, "sevenBoxSp"), [type] { popWindowManager().open("AccChargeChooseWnd", Args{type}); });
+}
+
+void ActivityAccChargeWnd::onAccChargeDaysUpdates() {
+    updateDayBar();
+}
+
+void ActivityAccChargeWnd::onAccChargeRewardGet() {
+    updateBox(3);
+    updateBox(7);
+}
+
+void ActivityAccChargeWnd::updateDayBar() {
+    const int32_t days = daysOf(activityType());
+    for (int32_t i = 0; i < 7; ++i) {
+        widget::show(m_marks[i], i < days);
+        if (m_dayLbs[i]) {
+            m_dayLbs[i]->setColor(i < days ? ColorDefine::NUMBLUECOLOR : ColorDefine::NORMALDESCOLORVEC);
+        }
+    }
+    const auto marker = activity_panels::accChargeMarkerIndex(days);
+    widget::show(m_current.get(), marker.has_value());
+    if (marker && m_current && m_marks[*marker]) {
+        m_current->transform()->setLocalPosition(m_marks[*marker]->transform()->localPosition());
+    }
+    updateBox(3);
+    updateBox(7);
+}
+
+void ActivityAccChargeWnd::updateBox(int32_t size) {
+    const auto look = activity_panels::accChargeBox(size, daysOf(activityType()), claimedOf(activityType(), size));
+    UIUtils::changeSpriteToNowFix(size == 3 ? m_threeBox.get() : m_sevenBox.get(), std::string(look.sprite));
+    setGlow(size, look.glow);
+}
+
+void ActivityAccChargeWnd::setGlow(int32_t size, bool on) {
+    int32_t& key = size == 3 ? m_threeboxFxKey : m_sevenboxFxKey;
+    engine::ui::UISprite* box = size == 3 ? m_threeBox.get() : m_sevenBox.get();
+    if (on && key == 0 && box && Global::uiEffectMgr) {
+        key = Global::uiEffectMgr->addUIParticleFX(GLOW_OWNER, "", GLOW, box->gameObject(), 0, 0.f, 0.f, 0.f, true,
+                                                   nullptr, nullptr, 1, 1.f, false, false);
+    } else if (!on && key != 0) {
+        if (Global::uiEffectMgr) {
+            Global::uiEffectMgr->removeFXByKey(key);
+        }
+        key = 0;
+    }
+}
+
+void ActivityAccChargeWnd::updateTime() {
+    if (runningOf(activityType())) {
+        const int32_t left = leftOf(activityType());
+        widget::setText(m_timeLb, ServerDataTimeManager::getHaveDayInfoTime(left));
+        if (left > 0) {
+            m_timecount = true;
+            return;
+        }
+    }
+    widget::setText(m_timeLb, ServerDataTimeManager::getHaveDayInfoTime(0));
+    m_timecount = false;
+}
+
+void ActivityAccChargeWnd::Update() {
+    if (!m_timecount) {
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now > m_lastTime) {
+        m_lastTime = now;
+        updateTime();
+    }
+}
+
+void ActivityAccChargeWnd::_OnDestroy() {
+    setGlow(3, false);
+    setGlow(7, false);
+    BaseWnd::_OnDestroy();
+}
+
+void installAccChargeWnd() {
+    WindowCalls<ActivityAccChargeWnd> calls;
+    calls.opened = [](ActivityAccChargeWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivityAccChargeWnd, ActivityAccChargeWnd>(
+        popWindowManager(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+void installAccChargeHorseWnd() {
+    WindowCalls<ActivityAccChargeHorseWnd> calls;
+    calls.opened = [](ActivityAccChargeHorseWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivityAccChargeHorseWnd, ActivityAccChargeHorseWnd>(
+        popWindowManager(), ActivityAccChargeHorseWnd::NAME, WindowLayer::Wnd, [] { return &horseSlot(); },
+        std::move(calls));
+}
+
+ActivityAccChargeWnd* openAccChargeWnd() {
+    return slot().get();
+}
+
+ActivityAccChargeHorseWnd* openAccChargeHorseWnd() {
+    return horseSlot().get();
+}
+
+namespace {
+ActivityAccChargeWnd* openPanelOf(int32_t type) {
+    if (type == HORSE) {
+        return openAccChargeHorseWnd();
+    }
+    return type == TYPE ? openAccChargeWnd() : nullptr;
+}
+} // namespace
+
+void installAccChargeCalls() {
+    auto& calls = ActivityPanelHooks::get();
+    calls.accChargeRewardGet = [](int32_t type) {
+        if (auto* wnd = openPanelOf(type)) {
+            wnd->onAccChargeRewardGet();
+        }
+    };
+    calls.accChargeDaysUpdate = [](int32_t type) {
+        if (auto* wnd = openPanelOf(type)) {
+            wnd->onAccChargeDaysUpdates();
+        }
+    };
+    calls.accChargeHorseDayVipExp = [] {
+        if (auto* wnd = openAccChargeHorseWnd()) {
+            wnd->onAccChargeHorseDayVipExp();
+        }
+    };
+}
+
+} // namespace kt

@@ -1,0 +1,21 @@
+#include "features/activity_panels/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/activity_panels/AccChargeBoxWnd.h"
+#include "features/activity_panels/AccChargeWnd.h"
+
+namespace kt::features::activity_panels {
+
+void registerFeature(FeatureSetup& setup) {
+    // The panels take their names from the hub before it registers them, and hear its replies
+    // while they are open.
+    setup.provides([] {
+        installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
+        installActivityPanel(ActivityAccChargeHorseWnd::NAME, &installAccChargeHorseWnd);
+        installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
+        installAccChargeCalls();
+    });
+}
+
+} // namespace kt::features::activity_panels
