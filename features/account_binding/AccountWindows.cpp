@@ -30,6 +30,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "tables/charge_gift.h"
+#include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -656,11 +657,16 @@ void AccountInfoBase::onLoadFin() {
     wire(widget::childAt(root, "switchBtn"), this, &AccountInfoBase::onClickSwitch);
     wireRelease(widget::childAt(root, "closeBtn"), this, &AccountInfoBase::onCloseWnd);
     const std::pair<const char*, const char*> fixed[] = {
-        {"wndtitleLb", "Account_Info_Title_Str"},  {"accountStateStrLb", "Account_Status_Str"},
-        {"accountSafeLb", "Account_Status_Safe_Str"}, {"accountDangerLb", "Account_Status_Danger_Str"},
-        {"advicestrLb", "Account_Advice_Str"},     {"adviceLb", "Account_Advice_Tips_Str"},
-        {"bindBtn/label", "Account_Bind_Str"},     {"fbRow/unboundLb", "Account_Unbound_Str"},
-        {"googleRow/unboundLb", "Account_Unbound_Str"}, {"bindtipsLb", "Account_Bind_Tips_Str"},
+        {"wndtitleLb", "Account_Info_Title_Str"},
+        {"accountStateStrLb", "Account_Status_Str"},
+        {"accountSafeLb", "Account_Status_Safe_Str"},
+        {"accountDangerLb", "Account_Status_Danger_Str"},
+        {"advicestrLb", "Account_Advice_Str"},
+        {"adviceLb", "Account_Advice_Tips_Str"},
+        {"bindBtn/label", "Account_Bind_Str"},
+        {"fbRow/unboundLb", "Account_Unbound_Str"},
+        {"googleRow/unboundLb", "Account_Unbound_Str"},
+        {"bindtipsLb", "Account_Bind_Tips_Str"},
         {"switchBtn/label", "Account_Switch_Account_Btn_Str"},
     };
     for (const auto& [path, key] : fixed) {
@@ -747,7 +753,8 @@ bool AccountInfoWnd::switchNeedsCheck() const {
         LoggerHelper::ErrorF("account window: the player's level is no number: {}", e.what());
     }
     const int32_t firstCharge = Global::chargeMgr ? chargeManager().getFirstChargeState() : 0;
-    return level <= SWITCH_CHECK_MAX_LEVEL && firstCharge == static_cast<int32_t>(ChargeDefine::FirstChargeState::NOFIRSTCHARGE);
+    return level <= SWITCH_CHECK_MAX_LEVEL &&
+           firstCharge == static_cast<int32_t>(ChargeDefine::FirstChargeState::NOFIRSTCHARGE);
 }
 
 void AccountInfoWnd::build() {
@@ -769,11 +776,15 @@ void AccountInfoWnd::drawHeader() {
     const int32_t title = static_cast<int32_t>(attr(mainCharManager(), AttrKeyDefine::ATTR_SELF_TITLE));
     RoleUtil::setRoleIconSp(widget::spriteAt(root, "iconSp"),
                             static_cast<int32_t>(attr(mainCharManager(), AttrKeyDefine::ATTR_ICON)));
-    widget::setText(widget::labelAt(root, "nameLb"),
-                    engine::ui::text::escapeMarkup(me ? me->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : ""));
+    widget::setText(
+        widget::labelAt(root, "nameLb"),
+        engine::ui::text::escapeMarkup(me ? me->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : ""));
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), title);
     widget::setText(widget::labelAt(root, "levelLb"),
                     "Lv." + std::to_string(attr(mainLordManager(), AttrKeyDefine::ATTR_LEVEL)));
+    // A title number without a row shows no title name.
+    const auto* titleRow = Proto::title_contrast_proto::Instance().Find(int64_t{title});
+    widget::setText(widget::labelAt(root, "titleLb"), titleRow ? std::string(titleRow->name) : std::string());
     widget::setSprite(widget::spriteAt(root, "titleSp"), "1zjm_huizhang" + std::to_string(title));
     widget::setText(widget::labelAt(root, "titleLvLb"), std::to_string(title));
 }
@@ -796,10 +807,10 @@ void LogoutAccountInfoWnd::onLoadFin() {
     wire(widget::childAt(root, "quitBtn"), this, &LogoutAccountInfoWnd::onClickQuit);
     wireRelease(widget::childAt(root, "closeBtn"), this, &LogoutAccountInfoWnd::onClickCancel);
     const std::pair<const char*, const char*> fixed[] = {
-        {"wndtitleLb", "Common_notice_text_0007"},    {"accountDangerLb", "QUIT_GAME_ACCOUNT_DANGER_TIPS"},
-        {"bindtipsLb", "Account_Bind_Tips_Str"},      {"bindtips1Lb", "Account_Bind_Account_Tips_Str"},
-        {"fbBtn/label", "Account_Fb_bind_Str"},       {"googleBtn/label", "Account_Google_bind_Str"},
-        {"cancelBtn/label", "Common_exit_game_no"},   {"quitBtn/label", "Common_exit_game_yes"},
+        {"wndtitleLb", "Common_notice_text_0007"},  {"accountDangerLb", "QUIT_GAME_ACCOUNT_DANGER_TIPS"},
+        {"bindtipsLb", "Account_Bind_Tips_Str"},    {"bindtips1Lb", "Account_Bind_Account_Tips_Str"},
+        {"fbBtn/label", "Account_Fb_bind_Str"},     {"googleBtn/label", "Account_Google_bind_Str"},
+        {"cancelBtn/label", "Common_exit_game_no"}, {"quitBtn/label", "Common_exit_game_yes"},
     };
     for (const auto& [path, key] : fixed) {
         widget::setText(widget::labelAt(root, path), lan(key));

@@ -27,6 +27,28 @@ namespace {
 
 constexpr int32_t TIP_STEP = 10;
 
+engine::Color rgb(int r, int g, int b) {
+    return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f);
+}
+
+// The price's look: greyed while the level is not reached, golden once it can be bought.
+void priceLook(GameObject* cell, bool buyable) {
+    if (auto* sp = widget::spriteAt(cell, "buyBtn/priceSp")) {
+        if (buyable) {
+            UIUtils::setSpNormal(sp);
+        } else {
+            UIUtils::setSpGray(sp);
+        }
+    }
+    if (auto* lb = widget::labelAt(cell, "buyBtn/priceLb")) {
+        lb->setEffectStyle(engine::ui::UILabel::Effect::Outline);
+        lb->setEffectColor(buyable ? rgb(82, 16, 2) : rgb(42, 42, 42));
+        lb->setApplyGradient(true);
+        lb->setGradientTop(buyable ? rgb(255, 248, 218) : engine::Color::white());
+        lb->setGradientBottom(buyable ? rgb(255, 219, 94) : rgb(96, 96, 96));
+    }
+}
+
 void place(GameObject* go, float x) {
     if (go) {
         go->transform()->setLocalPosition(engine::Vector3(x, 0, 0));
@@ -134,6 +156,9 @@ void NewVIPCell::updateBuyState() {
     m_state = vipGiftState(vip.getVipLevel(), m_data.p_vipLevel, vip.getGiftIsBuy(m_data.p_giftId));
     widget::show(widget::childAt(root, "bought"), m_state == VipGiftState::Bought);
     widget::show(widget::childAt(root, "buyBtn"), m_state == VipGiftState::Buyable);
+    if (m_state != VipGiftState::Bought) {
+        priceLook(root, m_state == VipGiftState::Buyable);
+    }
     GameObject* condition = widget::childAt(root, "conditionLb");
     widget::show(condition, m_state == VipGiftState::Locked);
     if (m_state == VipGiftState::Locked) {
@@ -204,7 +229,8 @@ void NewVIPBigCell::updateUI() {
     const std::string level = std::to_string(m_vipLevel);
     widget::setText(widget::labelAt(root, "leftTitleLb"), UIUtils::lanStr("VIP_SPECIAL_TITLE_STR", {level}));
     widget::setText(widget::labelAt(root, "leftContent/effectLb"), VIPManager::privilegeText(m_vipLevel));
-    widget::setText(widget::labelAt(root, "rightTitleLb"), UIUtils::lanStr("VIP_LANGUAGE_GIFT_CURRENT_SHOW_STR", {level}));
+    widget::setText(widget::labelAt(root, "rightTitleLb"),
+                    UIUtils::lanStr("VIP_LANGUAGE_GIFT_CURRENT_SHOW_STR", {level}));
     std::vector<int32_t> ids;
     if (const auto* row = Proto::vip_type_proto::Instance().Find(int64_t{m_vipLevel})) {
         for (size_t i = 0; i < row->giftIds.size(); ++i) {

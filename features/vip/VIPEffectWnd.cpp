@@ -73,7 +73,8 @@ void VIPEffectWnd::initWnd() {
 void VIPEffectWnd::initVIPEffect() {
     GameObject* root = gameObject();
     const int32_t c = m_currentvipLevel;
-    widget::setText(widget::labelAt(root, "leftTitleLb"), UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c)}));
+    widget::setText(widget::labelAt(root, "leftTitleLb"),
+                    UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c)}));
     widget::setText(widget::labelAt(root, "rightTitleLb"),
                     UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c + 1)}));
     // A level past the table (the right column at the top level) shows no lines.

@@ -40,8 +40,8 @@ protected:
     void answerTips(bool ok) {
         ASSERT_TRUE(binding().m_TipsWnd);
         click(binding().m_TipsWnd->gameObject()->findChild(shown(binding().m_TipsWnd.get(), "midBtn") ? "midBtn"
-                                                           : ok                                     ? "okBtn"
-                                                                                                    : "cancelBtn"));
+                                                           : ok                                       ? "okBtn"
+                                                                                                      : "cancelBtn"));
         settle();
     }
 };
@@ -193,11 +193,11 @@ TEST_F(AccountBindingTest, BindingAndUnbindingFacebookRedrawTheWindow) {
 TEST_F(AccountBindingTest, TheSwitchFlowTakesItsBranches) {
     struct Case {
         const char* what;
-        std::string boundFb;   // the device's Facebook binding ("" none)
-        std::string signIn;    // the Facebook sign-in's account text
-        std::string check;     // the account server's answer to the bind check ("" not asked)
-        bool answer;           // the player's answer to the question
-        std::string login;     // the answer to the switch login ("" not asked)
+        std::string boundFb; // the device's Facebook binding ("" none)
+        std::string signIn;  // the Facebook sign-in's account text
+        std::string check;   // the account server's answer to the bind check ("" not asked)
+        bool answer;         // the player's answer to the question
+        std::string login;   // the answer to the switch login ("" not asked)
         std::string tip, notice;
         bool restarted;
     };
@@ -293,8 +293,8 @@ TEST_F(AccountBindingTest, TheSwitchCheckAllowsOnlyTheTextTrue) {
         EXPECT_EQ(*answer, c.allowed) << c.what;
     }
     ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHECK_ACCOUNT_SWITCH, "");
-    EXPECT_EQ(AccountSwitchCheck::url("a&b c", true), "https://" + AccountSwitchCheck::iosHost +
-                                                          ":9004/api/channel/checkaccountswitch/do?account=a%26b%20c");
+    EXPECT_EQ(AccountSwitchCheck::url("a&b c", true),
+              "https://" + AccountSwitchCheck::iosHost + ":9004/api/channel/checkaccountswitch/do?account=a%26b%20c");
     EXPECT_EQ(AccountSwitchCheck::url("x", false).rfind("https://" + AccountSwitchCheck::otherHost + ":9004/", 0), 0u);
 }
 

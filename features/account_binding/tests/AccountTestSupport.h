@@ -7,17 +7,17 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/web/WWWLoader.h"
 #include "engine/WebRequest.h"
+#include "engine/ui/UILabel.h"
 #include "features/account_binding/AccountBindManager.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/account_binding/Feature.h"
 #include "features/vip/tests/VipTestSupport.h"
-#include "engine/ui/UILabel.h"
-#include "ui/utils/WidgetAccess.h"
 #include "net/GameStartServices.h"
 #include "net/HostUtil.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <functional>
 #include <memory>
@@ -97,7 +97,9 @@ protected:
             frame(100);
         }
     }
-    void settle() { until([] { return false; }, 5); }
+    void settle() {
+        until([] { return false; }, 5);
+    }
     // The notice dialog's texts as shown, or "" when none shows.
     std::string noticeText() {
         auto* w = binding().m_TipsWnd.get();
@@ -115,7 +117,8 @@ protected:
         return n;
     }
     static std::string loginRecord(const std::string& fbid) {
-        return "{\"result\":\"ok\",\"info\":\"{\\\"uid\\\":\\\"u9\\\",\\\"gmail\\\":\\\"\\\",\\\"gid\\\":\\\"\\\",\\\"fbid\\\":\\\"" +
+        return "{\"result\":\"ok\",\"info\":\"{\\\"uid\\\":\\\"u9\\\",\\\"gmail\\\":\\\"\\\",\\\"gid\\\":\\\"\\\","
+               "\\\"fbid\\\":\\\"" +
                fbid + "\\\",\\\"fbname\\\":\\\"B\\\",\\\"gamecenterid\\\":\\\"\\\",\\\"gamecentername\\\":\\\"\\\"}\"}";
     }
 

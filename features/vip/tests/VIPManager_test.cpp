@@ -2,8 +2,8 @@
 // of zero experience, the messages that change it and the hooks other features read it through.
 #include "features/vip/tests/VipTestSupport.h"
 
-#include "features/mainui/MainUIServices.h"
 #include "features/activity/ActivityServices.h"
+#include "features/mainui/MainUIServices.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // its hooks installed by its own set-up entry, and a small table of four VIP levels.
 #include "core/FeatureSetup.h"
 #include "engine/Console.h"
-#include "features/charging/tests/ChargeTestSupport.h"
 #include "features/activity/ActivityServices.h"
+#include "features/charging/tests/ChargeTestSupport.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/quests/QuestBoardServices.h"
 #include "features/settings/SimpleWndManager.h"

@@ -96,8 +96,8 @@ TEST_F(VipWindowsTest, AGiftCellShowsItsBuyStateByTheLevelAndWhatIsBought) {
         bool bought;
         S state;
     };
-    const Case cases[] = {{0, 1, false, S::Locked}, {0, 1, true, S::Locked}, {1, 1, true, S::Bought},
-                          {2, 1, false, S::Buyable}};
+    const Case cases[] = {
+        {0, 1, false, S::Locked}, {0, 1, true, S::Locked}, {1, 1, true, S::Bought}, {2, 1, false, S::Buyable}};
     for (const Case& c : cases) {
         EXPECT_EQ(vipGiftState(c.player, c.cell, c.bought), c.state) << c.player << " " << c.cell;
     }
@@ -117,8 +117,13 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     EXPECT_EQ(gift11->itemsShown(), 2) << "entries 1 and 3 fill views 0 and 1";
     EXPECT_EQ(text(gift11->gameObject(), "conditionLb"), "VIP_LANGUAGE_GIFT_BUY_CONDITION_STR(1)");
 
+    auto* price = widget::labelAt(gift11->gameObject(), "buyBtn/priceLb");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->text(), "50");
+    EXPECT_FLOAT_EQ(price->gradientBottom().r, 96.0f / 255.0f) << "the price greyed below the level";
     receive(qz_net::vip_update_s2c(1, 120));
     EXPECT_EQ(gift11->state(), VipGiftState::Buyable) << "a level rise opens the shown level's gifts";
+    EXPECT_FLOAT_EQ(price->gradientBottom().g, 219.0f / 255.0f) << "and the price golden";
     click(gift11->gameObject()->findChild("buyBtn"));
     EXPECT_EQ(sent("vip_buy_gift_c2s"), 1u);
     receive(qz_net::vip_gift_update_s2c(21));
