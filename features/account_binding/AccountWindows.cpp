@@ -361,7 +361,13 @@ void AccountUnBindConfirmWnd::onLoadFin() {
     GameObject* root = gameObject();
     if (GameObject* in = widget::childAt(root, "input")) {
         m_input = in->GetOrAddComponent<engine::ui::UIInput>();
-        m_input->setCharacterLimit(0);
+        // One line: a typed line break never reaches the comparison.
+        if (engine::ui::UILabel* l = widget::labelAt(in, "inputLb")) {
+            l->setMultiLine(false);
+            if (!m_input->label()) {
+                m_input->setLabel(l);
+            }
+        }
         m_input->setDefaultText(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
     }
     wire(widget::childAt(root, "cancelBtn"), this, &AccountUnBindConfirmWnd::closeWnd);
