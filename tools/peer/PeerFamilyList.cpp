@@ -63,6 +63,7 @@
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
+#include "tools/peer/VipAnswers.h"
 #include "tools/peer/TreasureAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
@@ -120,6 +121,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
     &GuildWarAnswers::family,
     &ActivityAnswers::family,
+    &VipAnswers::family,
 };
 // clang-format on
 

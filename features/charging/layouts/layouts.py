@@ -3,7 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import label, node, panel, prefab_children, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -94,7 +94,7 @@ def slg_form():
     ], active=False)
 
 
-def charge_wnd():
+def charge_wnd(vip_page=None):
     return node("ChargeWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290)),
         lb("titleLb", (0, 290), 26),
@@ -103,11 +103,12 @@ def charge_wnd():
         node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
         list_node("chargeForm", 980, 460, (80, -20)),
         list_node("chestForm", 980, 460, (80, -20), active=False),
-        node("vipForm", (80, -20), active=False),
+        node("vipForm", (80, -20), None, vip_page, active=False),
         slg_form(),
         charge_cell(),
     ])
 
 
 def layouts(ui_root):
-    return {"Charge/ChargeWnd": charge_wnd()}
+    # The VIP page carries the VIP feature's panel, whose layout that feature writes.
+    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab"))}

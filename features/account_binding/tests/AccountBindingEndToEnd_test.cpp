@@ -1,0 +1,79 @@
+// Account binding end to end on the Google Play edition against the peer's account server and the
+// Facebook sign-in of the channel: a bind recorded on both sides, then a switch to the game
+// account another device bound to a second identity, up to the restart it asks of the game.
+#include "engine/ui/UIEventListener.h"
+#include "features/account_binding/AccountBindManager.h"
+#include "features/account_binding/AccountWindows.h"
+#include "platform/BindAccountInfo.h"
+#include "platform/PlatformAdapters.h"
+#include "platform/PlatformServices.h"
+#include "tools/peer/testing/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using N = AccountWndNames;
+
+class AccountBindingEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        store = std::make_shared<PlatformAndroidGooglePlay>();
+        useChannel(store);
+        // Another device's game account, bound to the second identity.
+        channels->accountAnswer("/account/fbbind", {{"deviceid", "other-device"}, {"fbid", "f2"}, {"fbname", "Bob"}},
+                                true);
+    }
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        auto* l = engine::ui::UIEventListener::get(go);
+        ASSERT_TRUE(l->onClick);
+        l->onClick(go);
+    }
+    BindAccountInfo& rec() { return *PlatformManager::Instance().curPlatform().bindAccountInfo; }
+    std::shared_ptr<PlatformAndroidGooglePlay> store;
+};
+
+TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(Global::accountBindMgr && accountBindManager().active());
+
+    // Bind: the sign-in answers, the account server records it, the device's record follows.
+    popWindowManager().open(N::BIND, {false});
+    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_BindWnd); })) << trace();
+    tap(accountBindManager().m_BindWnd->gameObject()->findChild("fbBtn"));
+    store->fb_login_cb("f1#Ann");
+    ASSERT_TRUE(runUntil([&] { return rec().isBindFacebook; })) << trace();
+    EXPECT_EQ(rec().fbId, "f1");
+    EXPECT_EQ(channels->count("/account/fbbind"), 1);
+    popWindowManager().hide(N::BIND, {});
+    ASSERT_TRUE(runUntil([] { return !accountBindManager().m_BindWnd; }));
+
+    // Switch to the account the second identity is bound to. The harness cannot run the game's
+    // restart itself (it ends the session the harness holds), so the restart is recorded here.
+    int restarts = 0;
+    Services<PlatformServices>::get().restartGame = [&](bool kicked) {
+        EXPECT_FALSE(kicked);
+        ++restarts;
+    };
+    popWindowManager().open(N::BIND, {true});
+    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_BindWnd); })) << trace();
+    tap(accountBindManager().m_BindWnd->gameObject()->findChild("fbBtn"));
+    store->fb_login_cb("f2#Bob");
+    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_TipsWnd); })) << trace();
+    tap(accountBindManager().m_TipsWnd->gameObject()->findChild("okBtn"));
+    ASSERT_TRUE(runUntil([&] { return restarts == 1; })) << trace();
+    const auto logins = channels->requestsTo("/account/fblogin");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].params.at("fbid"), "f2");
+    EXPECT_EQ(channels->count("/account/checkfbbind"), 1);
+    // What the restarted login starts from: no binding recorded and no channel account.
+    EXPECT_FALSE(rec().isBindFacebook);
+    EXPECT_TRUE(rec().fbId.empty());
+    EXPECT_FALSE(store->Account.has_value());
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,99 @@
+#include "features/vip/VIPEffectWnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "features/vip/VIPManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+using engine::GameObject;
+
+void drawVipHeader(GameObject* root) {
+    const VIPManager& vip = vipManager();
+    const int32_t level = vip.getVipLevel();
+    widget::setText(widget::labelAt(root, "currentLb"), VIPManager::getVipString(level));
+    GameObject* next = widget::childAt(root, "nextLb");
+    if (vip.getIsVipFill()) {
+        widget::show(next, false);
+    } else {
+        widget::show(next, true);
+        widget::setText(widget::labelAt(root, "nextLb"), VIPManager::getVipString(level + 1));
+    }
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "expBar")) {
+        bar->setValue(vip.getExpFraction());
+    }
+    widget::setText(widget::labelAt(root, "expLb"),
+                    std::to_string(vip.getCurrency()) + "/" + std::to_string(vip.getNeedCurrency()));
+}
+
+void VIPEffectWnd::setData(int32_t vipLevel) {
+    m_currentvipLevel = vipLevel == -1 ? vipManager().getVipLevel() : vipLevel;
+    if (!m_isinit) {
+        init();
+    }
+    m_ishavedata = true;
+    initWnd();
+}
+
+void VIPEffectWnd::init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
+    engine::Ref<VIPEffectWnd> self(this);
+    newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
+        popWindowManager().hide(VIPManager::EFFECT_WND, {});
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    });
+    newbar::onClick(widget::childAt(root, "leftBtn"), [self] {
+        if (self) {
+            self->onLeft();
+        }
+    });
+    newbar::onClick(widget::childAt(root, "rightBtn"), [self] {
+        if (self) {
+            self->onRight();
+        }
+    });
+}
+
+void VIPEffectWnd::initWnd() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    drawVipHeader(widget::childAt(gameObject(), "header"));
+    initVIPEffect();
+}
+
+void VIPEffectWnd::initVIPEffect() {
+    GameObject* root = gameObject();
+    const int32_t c = m_currentvipLevel;
+    widget::setText(widget::labelAt(root, "leftTitleLb"),
+                    UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c)}));
+    widget::setText(widget::labelAt(root, "rightTitleLb"),
+                    UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c + 1)}));
+    // A level past the table (the right column at the top level) shows no lines.
+    widget::setText(widget::labelAt(root, "content/leftLb"), VIPManager::privilegeText(c));
+    widget::setText(widget::labelAt(root, "content/rightLb"), VIPManager::privilegeText(c + 1));
+}
+
+void VIPEffectWnd::onLeft() {
+    if (m_currentvipLevel > 0) {
+        --m_currentvipLevel;
+        initVIPEffect();
+    }
+}
+
+void VIPEffectWnd::onRight() {
+    if (m_currentvipLevel < VIPManager::getMaxVipLevel() - 1) {
+        ++m_currentvipLevel;
+        initVIPEffect();
+    }
+}
+
+} // namespace kt

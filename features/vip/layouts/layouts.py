@@ -1,0 +1,79 @@
+"""The VIP layouts under content/Prefabs/UI/Charge/: the privileges window (title, close button,
+the player's VIP header, the two column titles, the arrows and the two privilege labels) and the
+VIP panel that the charge window's VIP page carries (the header with the take button, the arrows
+and the page of one level with its privileges and its gift cell). Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def header(pos):
+    return [
+        lb("currentLb", (pos[0] - 300, pos[1]), 26),
+        lb("nextLb", (pos[0] + 300, pos[1]), 26),
+        node("expBar", pos, [sprite("vip_jindutiao", 500, 24), {"type": "UIProgressBar", "value": 0}]),
+        lb("expLb", pos, 20),
+    ]
+
+
+def effect_wnd():
+    return node("VipEffectWnd", None, [panel(0), widget(1136, 640)], [
+        sp("bg", "common_di", 1000, 600),
+        lb("titleLb", (0, 280), 28),
+        button("closeBtn", "btn_close", 60, 60, (480, 280)),
+        node("header", None, None, header((0, 220))),
+        lb("leftTitleLb", (-250, 160), 24),
+        lb("rightTitleLb", (250, 160), 24),
+        button("leftBtn", "btn_arrow_left", 60, 80, (-470, 0)),
+        button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
+        node("content", (0, -40), [panel(2, clip=(974, 440))], [
+            lb("leftLb", (-250, 0), 20),
+            lb("rightLb", (250, 0), 20),
+        ]),
+    ])
+
+
+def gift_cell():
+    return node("giftCell", None, [widget(600, 124)], [
+        sp("bg", "vip_gift_di", 600, 124),
+        node("itemPos", (-260, 0)),
+        button("buyBtn", "btn_yellow", 140, 56, (220, 0), [
+            sp("priceSp", "icon_gold", 30, 30, (-30, 0)),
+            lb("priceLb", (20, 0), 20),
+        ]),
+        node("bought", (220, 0), None, [lb("boughtLb", None, 20)], active=False),
+        lb("conditionLb", (220, 0), 18, active=False),
+    ])
+
+
+def vip_panel():
+    return node("VipPanel", None, [widget(1000, 520)], header((0, 230)) + [
+        lb("tipLb", (0, 190), 18),
+        button("getBtn", "btn_yellow", 160, 56, (380, 190), [lb("btnLb"), node("effect", None, active=False)]),
+        button("leftBtn", "btn_arrow_left", 60, 80, (-470, -40)),
+        button("rightBtn", "btn_arrow_right", 60, 80, (470, -40)),
+        node("page", (0, -40), [widget(900, 420)], [
+            lb("leftTitleLb", (-300, 190), 22),
+            node("leftContent", (-300, -20), [panel(2, clip=(300, 380))], [lb("effectLb", None, 18)]),
+            lb("rightTitleLb", (160, 190), 22),
+            node("giftContent", (160, -20), [panel(3, clip=(600, 380))]),
+            gift_cell(),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {"Charge/VipEffectWnd": effect_wnd(), "Charge/VipPanel": vip_panel()}
