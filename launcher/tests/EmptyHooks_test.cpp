@@ -43,7 +43,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"GuideServices::newGiftCanReceive", "login_gifts"},
         {"GuideServices::newGiftReceived", "login_gifts"},
         {"GuideServices::raceRewardType", "racing"},
-        {"GuideServices::send_rank_query_self_indexs_c2s", "rank"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"GuildServices::taskHaveMyAcceptFin", "guild_quests"},
         {"GuildServices::taskHaveMyDisFin", "guild_quests"},
