@@ -9,6 +9,7 @@ namespace kt::features::racing {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<RacingManager>();
+    setup.windows([] { registerRacingWindows(); });
     // The main screen's racing button and the tutorial's racing conditions.
     setup.provides([] {
         auto& main = MainUIHooks::get();

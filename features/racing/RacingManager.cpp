@@ -8,10 +8,12 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
+#include "features/racing/RacingWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
 
@@ -92,6 +94,28 @@ RacingManager::RacingManager() : m_packet(this) {
     m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !racingManager().getIsOver(); });
 }
 
+void registerRacingWindows() {
+    WindowCalls<RacingWnd> calls;
+    calls.opened = [](RacingWnd& w, const Args&) {
+        w.setMyWndname(std::string(WndNameDefine::RACING_WND_NAME));
+        w.setUp();
+    };
+    registerWindow<RacingWnd>(WndNameDefine::RACING_WND_NAME, WindowLayer::Wnd, &RacingManager::m_wnd,
+                              std::move(calls));
+}
+
+void RacingManager::undateTime() {
+    if (m_wnd) {
+        m_wnd->updateTime();
+    }
+}
+
+void RacingManager::updateGetRewardTag(int32_t outpostId) {
+    if (m_wnd) {
+        m_wnd->updateGetRewardTag(outpostId);
+    }
+}
+
 void RacingManager::updateTipVisible() {
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdataTips(std::string(MainUIDefine::RACINGBTN), false);
@@ -110,6 +134,7 @@ void RacingManager::recv_racing_error_s2c(const qz_net::racing_error_s2c& msg) {
 
 void RacingManager::recv_racing_info_s2c(const qz_net::racing_info_s2c& msg) {
     m_data.setLeftTime(msg.left_sec);
+    undateTime();
 }
 
 void RacingManager::recv_racing_rewards_s2c(const qz_net::racing_rewards_s2c& msg) {
@@ -122,6 +147,7 @@ void RacingManager::recv_racing_rewards_s2c(const qz_net::racing_rewards_s2c& ms
 
 void RacingManager::recv_racing_update_s2c(const qz_net::racing_update_s2c& msg) {
     m_data.updateData(msg.data);
+    updateGetRewardTag(msg.data.outpostid);
     updateTipVisible();
 }
 
@@ -138,6 +164,7 @@ void RacingManager::recv_racing_over_s2c(const qz_net::racing_over_s2c&) {
 
 void RacingManager::recv_racing_add_s2c(const qz_net::racing_add_s2c& msg) {
     m_data.addData(msg.data);
+    updateGetRewardTag(msg.data.outpostid);
     updateTipVisible();
 }
 

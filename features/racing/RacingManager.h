@@ -4,6 +4,7 @@
 // over. The main screen shows its racing button while the event runs and its red dot while a
 // reward waits to be collected.
 #include "core/BaseManager.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/ranking_racing.h"
 
@@ -13,6 +14,7 @@
 namespace kt {
 
 class RacingManager;
+class RacingWnd;
 
 struct RacingDefine {
     enum RacingRewardType : int32_t { HADGET = 1, CATGET = 2, CANNOTGET = 3 };
@@ -79,14 +81,21 @@ public:
     void recv_racing_over_s2c(const qz_net::racing_over_s2c& msg);
     void recv_racing_add_s2c(const qz_net::racing_add_s2c& msg);
 
+    engine::Ref<RacingWnd> m_wnd;
+
 private:
     void updateTipVisible();
+    void undateTime();
+    void updateGetRewardTag(int32_t outpostId);
     void onRacingOver();
 
     RacingPacket m_packet;
     RacingData m_data;
     engine::Connections m_tips;
 };
+
+// The racing window, with each start's window manager.
+void registerRacingWindows();
 
 // The registry's racing manager when set, else the singleton.
 RacingManager& racingManager();
