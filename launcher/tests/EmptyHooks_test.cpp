@@ -53,7 +53,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"MainUIServices::accountBindOpenGiftWnd", "activities"},
         {"MainUIServices::crossLimitOpenWnd", "activities"},
         {"MainUIServices::getVipLevel", "vip"},
-        {"MainUIServices::goldEggOpenWnd", "activities"},
         {"MainUIServices::googleAchievementSupport", "achievements"},
         {"MainUIServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
         {"MainUIServices::openBuyPhysicalWnd", "shops: resource purchase prompts"},
@@ -88,7 +87,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"StoreFlowServices::oneStoreBuy", "charging: store flows"},
         {"StoreFlowServices::oneStorePrice", "charging: store flows"},
         {"WorldMapServices::monthActivityFirstJoin", "activities"},
-        {"WorldMapServices::serverGiftOnChangeSceneFin", "activities"},
     };
     return hooks;
 }
