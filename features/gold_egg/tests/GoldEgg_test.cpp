@@ -5,11 +5,15 @@
 #include "features/gold_egg/ServerGiftManager.h"
 
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/world_map/WorldManager.h"
+#include "features/world_map/WorldMapServices.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -148,6 +152,76 @@ TEST_F(GoldEggTest, GiftsKeepArrivalOrder) {
     EXPECT_FALSE(gifts.getIsHaveCanGetGift());
     EXPECT_EQ(gifts.getCurrentShowGiftId(), 0);
     EXPECT_FALSE(gifts.getCurrentShowGift());
+}
+
+TEST_F(GoldEggTest, GiftsAreAnnouncedOnlyWhenThePlayerIsFree) {
+    Global::install<WorldManager>();
+    const std::string take(WndNameDefine::SERVERGIFT_ROB_WND_NAME);
+    const std::string notice(WndNameDefine::NOTICE);
+    registerWnd(take);
+    registerWnd(notice);
+    bool busy = true;
+    WorldMapHooks::get().getIsInOutPostBuildingMap = [&] { return busy; };
+    ServerGiftManager& gifts = *Global::servergiftMgr;
+    auto shownGift = [&]() -> int32_t {
+        const auto& opens = openArgs[take];
+        if (opens.empty() || !argIs<std::shared_ptr<const ServerGiftVo>>(opens.back(), 0)) {
+            return 0;
+        }
+        return std::any_cast<std::shared_ptr<const ServerGiftVo>>(opens.back()[0])->p_gift_id;
+    };
+    auto opens = [&] {
+        for (int i = 0; i < 5; ++i) {
+            frame();
+        }
+        return openArgs[take].size();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        size_t opens;
+        int32_t shown;
+    };
+    const Step steps[] = {
+        {"three gifts while busy",
+         [&] {
+             gifts.addNewGiftId(1, 1);
+             gifts.addNewGiftId(2, 1);
+             gifts.addNewGiftId(3, 2);
+         },
+         0, 0},
+        {"scene change while busy", [&] { gifts.OnChangeSceneFin(); }, 0, 0},
+        {"scene change when free: the oldest",
+         [&] {
+             busy = false;
+             gifts.OnChangeSceneFin();
+         },
+         1, 1},
+        {"a new gift keeps the open window on its gift", [&] { gifts.addNewGiftId(4, 1); }, 1, 1},
+        {"taken, and the announcement up at the scene change",
+         [&] {
+             gifts.removeGiftId(1);
+             pw->hide(take, {});
+             frame();
+             pw->open(notice, {});
+             frame();
+             gifts.OnChangeSceneFin();
+         },
+         1, 1},
+        {"the announcement's clean-up brings the next",
+         [&] {
+             pw->hide(notice, {});
+             frame();
+             gifts.ShowNewGiftTip();
+         },
+         2, 2},
+    };
+    for (const Step& st : steps) {
+        st.act();
+        EXPECT_EQ(opens(), st.opens) << st.what;
+        EXPECT_EQ(shownGift(), st.shown) << st.what;
+    }
+    WorldMapHooks::get().getIsInOutPostBuildingMap = nullptr;
 }
 
 } // namespace
