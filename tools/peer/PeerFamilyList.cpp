@@ -56,6 +56,7 @@
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
+#include "tools/peer/RankAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
@@ -122,6 +123,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildWarAnswers::family,
     &ActivityAnswers::family,
     &VipAnswers::family,
+    &RankAnswers::family,
 };
 // clang-format on
 

@@ -1,0 +1,80 @@
+#include "features/gold_egg/ServerGiftManager.h"
+
+#include "core/Global.h"
+#include "defs/WndNameDefine.h"
+#include "features/world_map/WorldManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt {
+
+ServerGiftManager& serverGiftManager() {
+    if (Global::servergiftMgr) {
+        return *Global::servergiftMgr;
+    }
+    return *ServerGiftManager::Instance();
+}
+
+void ServerGiftData::initData(const std::vector<qz_net::server_gift>& gifts) {
+    p_giftlist.clear();
+    for (const auto& g : gifts) {
+        p_giftlist.push_back({g.gift_type, g.gift_id});
+    }
+}
+
+void ServerGiftData::removeGiftId(int32_t giftId) {
+    auto it = std::find_if(p_giftlist.begin(), p_giftlist.end(),
+                           [giftId](const ServerGiftVo& g) { return g.p_gift_id == giftId; });
+    if (it != p_giftlist.end()) {
+        p_giftlist.erase(it);
+    }
+}
+
+std::optional<ServerGiftVo> ServerGiftData::getCurrentShowGift() const {
+    if (p_giftlist.empty()) {
+        return std::nullopt;
+    }
+    return p_giftlist.front();
+}
+
+void ServerGiftManager::addNewGiftId(int32_t giftId, int32_t giftType) {
+    m_data.addNewGiftId(giftId, giftType);
+    ShowNewGiftTip();
+}
+
+void ServerGiftManager::ShowNewGiftTip() {
+    if (Global::worldMgr && worldManager().getIsCanShowTip()) {
+        TrueShowNewGiftTip();
+    }
+}
+
+void ServerGiftManager::OnChangeSceneFin() {
+    if (!Global::popWndMgr || popWindowManager().isOpen(WndNameDefine::NOTICE)) {
+        return;
+    }
+    if (Global::worldMgr && worldManager().getIsCanShowTipWithOutLoading()) {
+        TrueShowNewGiftTip();
+    }
+}
+
+void ServerGiftManager::onFirstJoinGame() {
+    if (Global::worldMgr && worldManager().getIsCanShowTipWithOutLoading()) {
+        TrueShowNewGiftTip();
+    }
+}
+
+void ServerGiftManager::TrueShowNewGiftTip() {
+    if (!Global::popWndMgr || m_data.p_giftlist.empty()) {
+        return;
+    }
+    // An open take window stays on its gift.
+    if (popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
+        return;
+    }
+    popWindowManager().open(WndNameDefine::SERVERGIFT_ROB_WND_NAME,
+                            Args{std::make_shared<const ServerGiftVo>(m_data.p_giftlist.front())});
+}
+
+} // namespace kt

@@ -1,0 +1,326 @@
+#include "features/racing/RacingWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/EffectDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guide/GuideManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/racing/RacingManager.h"
+#include "tables/quest_points.h"
+#include "tables/resource_model.h"
+#include "tables/wild_map.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <charconv>
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr int32_t LOAD_FIELD = 7;
+constexpr int32_t REWARD_SLOTS = 2;
+
+void placeAfter(engine::ui::UILabel* caption, GameObject* after) {
+    if (!caption || !after) {
+        return;
+    }
+    const auto capPos = caption->gameObject()->transform()->localPosition();
+    auto pos = after->transform()->localPosition();
+    pos.x = capPos.x + static_cast<float>(caption->width()) + 6.0f;
+    after->transform()->setLocalPosition(pos);
+}
+
+} // namespace
+
+// Cell.
+
+void RacingCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* go = gameObject();
+    auto* beat = widget::labelAt(go, "beatLb");
+    widget::setText(beat, UIUtils::lanStr("RACING_LANGUAGE_BEAT_STR"));
+    placeAfter(beat, widget::childAt(go, "nameLb"));
+    auto* get = widget::labelAt(go, "getLb");
+    widget::setText(get, UIUtils::lanStr("Common_GET_REWARD_STR"));
+    placeAfter(get, widget::childAt(go, "rewards"));
+    widget::setText(widget::labelAt(go, "hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
+    if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
+        fx->GetOrAddComponent<QVSpriteAnimation>();
+        fx->SetActive(false);
+    }
+    if (GameObject* btn = widget::childAt(go, "goBtn")) {
+        engine::Ref<RacingCell> self(this);
+        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
+            if (self) {
+                self->onGoField();
+            }
+        };
+    }
+}
+
+void RacingCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("RacingCell: a row that is not an outpost is not shown");
+        return;
+    }
+    m_outpostId = static_cast<int32_t>(*id);
+    init();
+    is_havedata = true;
+    updateUI();
+}
+
+void RacingCell::updateUI() {
+    GameObject* go = gameObject();
+    const auto* outpost = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
+    if (!outpost) {
+        LoggerHelper::ErrorF("racing: outpost {} has no row; its name is not shown", m_outpostId);
+    } else {
+        widget::setText(widget::labelAt(go, "nameLb"),
+                        UIUtils::lanStr(std::string(outpost->name)) + " " +
+                            UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(outpost->show_level)}));
+        if (std::string_view(outpost->head_icon) != "0") {
+            widget::setSprite(widget::spriteAt(go, "frameSp/headSp"), std::string(outpost->head_icon));
+        }
+    }
+    const auto* goal = Proto::racing_proto::Instance().Find(int64_t{m_outpostId});
+    const size_t count = goal ? goal->rewards.size() : 0;
+    for (int32_t i = 0; i < REWARD_SLOTS; ++i) {
+        const std::string slot = "rewards/reward" + std::to_string(i);
+        const bool has = static_cast<size_t>(i) < count && goal->rewards[static_cast<size_t>(i)] &&
+                         goal->rewards[static_cast<size_t>(i)]->size() >= 2;
+        widget::show(widget::childAt(go, slot), has);
+        if (!has) {
+            continue;
+        }
+        const auto& r = *goal->rewards[static_cast<size_t>(i)];
+        if (const auto* res = Proto::res_type_proto::Instance().Find(int64_t{r.at(0)})) {
+            widget::setSprite(widget::spriteAt(go, slot + "/iconSp"), std::string(res->smallicon));
+        }
+        widget::setText(widget::labelAt(go, slot + "/numLb"), std::to_string(r.at(1)));
+    }
+    updateRight();
+}
+
+void RacingCell::setEffect(bool on) {
+    GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "goBtn/redSp"), on);
+    GameObject* fx = widget::childAt(go, "goBtn/effectSp");
+    widget::show(fx, on);
+    auto* anim = fx ? fx->GetComponent<QVSpriteAnimation>() : nullptr;
+    if (!anim) {
+        return;
+    }
+    if (on) {
+        UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
+        anim->Play();
+    } else {
+        anim->Pause();
+    }
+}
+
+void RacingCell::updateRight() {
+    GameObject* go = gameObject();
+    switch (racingManager().getRewardType(m_outpostId)) {
+    case RacingDefine::CANNOTGET:
+        widget::show(widget::childAt(go, "hadget"), false);
+        widget::show(widget::childAt(go, "goBtn"), true);
+        widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("RACING_LANGUAGE_GOCHANGLE_STR"));
+        setEffect(false);
+        break;
+    case RacingDefine::CATGET:
+        widget::show(widget::childAt(go, "hadget"), false);
+        widget::show(widget::childAt(go, "goBtn"), true);
+        widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("RACING_LANGUAGE_GETREWARD_STR"));
+        setEffect(true);
+        break;
+    case RacingDefine::HADGET:
+        widget::show(widget::childAt(go, "hadget"), true);
+        widget::show(widget::childAt(go, "goBtn"), false);
+        setEffect(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void RacingCell::onGoField() {
+    const int32_t state = racingManager().getRewardType(m_outpostId);
+    if (state == RacingDefine::CATGET) {
+        racingManager().send_racing_receive_c2s(m_outpostId);
+        return;
+    }
+    if (state != RacingDefine::CANNOTGET) {
+        return;
+    }
+    const auto* outpost = Proto::wild_outpost_proto::Instance().Find(int64_t{m_outpostId});
+    if (!outpost) {
+        LoggerHelper::ErrorF("racing: outpost {} has no row; there is no field to go to", m_outpostId);
+        return;
+    }
+    int32_t level = m_outpostId;
+    int32_t field = outpost->sceneId;
+    if (!outPostManager().getLevelIsUnlock(m_outpostId)) {
+        level = outPostManager().getNextOutpostIdByDifficultyModel(outpost->player_type);
+        const auto* next = level != 0 ? Proto::wild_outpost_proto::Instance().Find(int64_t{level}) : nullptr;
+        if (!next) {
+            flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_LEVEL_IS_NOT_OPEN"));
+            return;
+        }
+        field = next->sceneId;
+    }
+    FiledManager& fields = filedManager();
+    if (fields.FieldId() != field) {
+        fields.showField(field, level);
+        return;
+    }
+    loadingManager().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    auto done = [] {
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+        }
+        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+    };
+    // A level that cannot be framed now must not leave the overlay up.
+    if (!fields.setViewPortTo(level, done)) {
+        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+    }
+}
+
+// Window.
+
+int32_t RacingWnd::getFirstcangetData(const std::vector<int32_t>& allData) {
+    const RacingManager& mgr = racingManager();
+    for (int32_t want : {int32_t{RacingDefine::CATGET}, int32_t{RacingDefine::CANNOTGET}}) {
+        for (size_t i = 0; i < allData.size(); ++i) {
+            if (mgr.getRewardType(allData[i]) == want) {
+                return static_cast<int32_t>(i);
+            }
+        }
+    }
+    return 0;
+}
+
+std::string RacingWnd::countdownText(int32_t leftSeconds) {
+    const int32_t left = leftSeconds < 0 ? 0 : leftSeconds;
+    return std::to_string(left / 86400) + UIUtils::lanStr("RACING_LANGUAGE_DAT_STR") +
+           TimeUtils::formatTime(int64_t{left % 86400});
+}
+
+void RacingWnd::setUp() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    GameObject* go = gameObject();
+    closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, [] {
+        if (Global::guideMgr) {
+            guideManager().execuitNextGuide();
+        }
+    });
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("RACING_LANGUAGE_WND_TITLE_STR"));
+    auto* caption = widget::labelAt(go, "timeTitleLb");
+    widget::setText(caption, UIUtils::lanStr("RACING_LANGUAGE_COUNT_TIME_STR"));
+    placeAfter(caption, widget::childAt(go, "timeLb"));
+    GameObject* content = widget::childAt(go, "contentview/content");
+    GameObject* cell = widget::childAt(go, "cell");
+    if (content && cell) {
+        auto* grid = addGrid(content, cell,
+                             {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = 560,
+                              .cellH = 117,
+                              .colNum = 1,
+                              .rowNum = 1,
+                              .startX = 19,
+                              .startY = -23,
+                              .width = 560.0f,
+                              .height = 400.0f,
+                              .changePageDis = 150,
+                              .totaladd = false,
+                              .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+        engine::Ref<RacingWnd> self(this);
+        grid->OnCreateCell.add([self](GameObject* c) {
+            if (c && !c->GetComponent<RacingCell>()) {
+                c->AddComponent<RacingCell>()->p_parent = self;
+            }
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("RacingWnd: the layout has no list or no row template");
+    }
+    m_goals.clear();
+    Proto::racing_proto::Instance().ListItem([this](const Proto::racing_protoItem& row) {
+        const std::string_view key(row.id);
+        int64_t id = 0;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (ec == std::errc{} && end == key.data() + key.size()) {
+            m_goals.push_back(static_cast<int32_t>(id));
+        } else {
+            LoggerHelper::ErrorF("racing_proto: row '{}' is not an outpost id; it is left out", key);
+        }
+    });
+    m_startIndex = getFirstcangetData(m_goals) + 1;
+    if (m_grid) {
+        std::vector<GridData> data;
+        for (int32_t id : m_goals) {
+            data.emplace_back(int64_t{id});
+        }
+        m_grid->SetData(GridDataList(std::move(data)), m_startIndex, true, true);
+    }
+    updateTime();
+}
+
+void RacingWnd::updateTime() {
+    widget::setText(widget::labelAt(gameObject(), "timeLb"), countdownText(racingManager().getLeftTime()));
+}
+
+void RacingWnd::updateGetRewardTag(int32_t outpostId) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<RacingCell*>(m_grid->GetCellById(GridDataId(int64_t{outpostId})))) {
+        cell->updateRight();
+    }
+}
+
+GameObject* RacingWnd::getGuideWidget(int32_t outpostId) const {
+    if (!m_grid) {
+        return nullptr;
+    }
+    QVBaseCell* cell = m_grid->GetCellById(GridDataId(int64_t{outpostId}));
+    return cell ? widget::childAt(cell->gameObject(), "goBtn") : nullptr;
+}
+
+void RacingWnd::Update() {
+    BaseWnd::Update();
+    if (!m_isinit) {
+        return;
+    }
+    m_time += static_cast<float>(engine::Time::deltaTime());
+    if (m_time > 1.0f) {
+        updateTime();
+        m_time = 0.0f;
+    }
+}
+
+} // namespace kt

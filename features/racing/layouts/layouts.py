@@ -1,0 +1,48 @@
+"""The racing window's layout under content/Prefabs/UI/Race/: the goals with their rewards and
+buttons, and the event's countdown. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def reward(i):
+    return node("reward" + str(i), (i * 110, 0), None, [sp("iconSp", "res_icon", 36, 36), lb("numLb", (40, 0), 18)])
+
+
+def race_cell():
+    return node("cell", None, [widget(560, 117)], [
+        sp("frameSp", "head_frame", 90, 90, (-220, 0), [sp("headSp", "outpost_head", 80, 80)]),
+        lb("beatLb", (-150, 25), 20),
+        lb("nameLb", (-60, 25), 20),
+        lb("getLb", (-150, -20), 20),
+        node("rewards", (-60, -20), None, [reward(0), reward(1)]),
+        node("goBtn", (200, 0), tap(140, 56, "btn_yellow"), [
+            lb("btnLb"),
+            sp("redSp", "red_dot", 24, 24, (60, 24), None, active=False),
+            sp("effectSp", "btn_effect", 150, 66, None, None, active=False),
+        ]),
+        node("hadget", (200, 0), [sprite("had_get", 120, 50)], [lb("hadLb")], active=False),
+    ], active=False)
+
+
+def race_wnd():
+    return node("RaceWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("btnClose", (530, 280), tap(64, 64, "btn_close")),
+        lb("timeTitleLb", (-200, 230), 20),
+        lb("timeLb", (-80, 230), 20),
+        node("contentview", None, [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        race_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {"Race/RaceWnd": race_wnd()}

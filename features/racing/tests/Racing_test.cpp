@@ -1,0 +1,237 @@
+// The racing event: over until the first state, goals as the server reports them (an update of an
+// outpost without a goal changes nothing, a second goal of an outpost answers from the first), the
+// red dot and the button, and the time left on the device clock, never below 0.
+#include "features/racing/RacingManager.h"
+#include "features/racing/RacingWnd.h"
+
+#include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Console.h"
+#include "engine/Time.h"
+#include "engine/ui/UILabel.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/player/TipSources.h"
+#include "features/player/tests/PlayerTestSupport.h"
+#include "ui/grid/QVGridList.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::racing_data goal(int32_t outpost, uint8_t tag) {
+    qz_net::racing_data d;
+    d.outpostid = outpost;
+    d.tag = tag;
+    return d;
+}
+
+class RacingTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Global::install<RacingManager>();
+        setNow(1'000'000);
+    }
+    RacingManager& racing() { return *Global::racingMgr; }
+    static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
+    static bool button() {
+        return TipSources::getTipVisible(MainUITipKeys::button(std::string(MainUIDefine::RACINGBTN)));
+    }
+    static bool redDot() { return TipSources::getTipVisible(MainUIDefine::RACINGBTN); }
+};
+
+TEST_F(RacingTest, GoalsAndEventStateFollowTheServer) {
+    EXPECT_TRUE(racing().getIsOver());
+    EXPECT_FALSE(racing().getTipVisible());
+    EXPECT_EQ(racing().getRewardType(11), RacingDefine::CANNOTGET);
+    EXPECT_FALSE(button());
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool over;
+        bool dot;
+        int32_t type11;
+        int32_t type12;
+        size_t goals;
+    };
+    const Step steps[] = {
+        {"init",
+         [&] {
+             qz_net::racing_init_s2c m;
+             m.left_sec = 100;
+             m.list = {goal(11, 3), goal(12, 1)};
+             receive(m);
+         },
+         false, false, 3, 1, 2},
+        {"update of an outpost without a goal",
+         [&] {
+             qz_net::racing_update_s2c m;
+             m.data = goal(99, 2);
+             receive(m);
+         },
+         false, false, 3, 1, 2},
+        {"goal beaten",
+         [&] {
+             qz_net::racing_update_s2c m;
+             m.data = goal(11, 2);
+             receive(m);
+         },
+         false, true, 2, 1, 2},
+        {"a second goal of the same outpost",
+         [&] {
+             qz_net::racing_add_s2c m;
+             m.data = goal(12, 2);
+             receive(m);
+         },
+         false, true, 2, 1, 3},
+        {"over: the reward still waits", [&] { receive(qz_net::racing_over_s2c{}); }, true, true, 2, 1, 3},
+        {"a new init starts again",
+         [&] {
+             qz_net::racing_init_s2c m;
+             m.left_sec = 50;
+             m.list = {goal(12, 3)};
+             receive(m);
+         },
+         false, false, 3, 3, 1},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(racing().getIsOver(), s.over) << s.what;
+        EXPECT_EQ(button(), !s.over) << s.what;
+        EXPECT_EQ(racing().getTipVisible(), s.dot) << s.what;
+        EXPECT_EQ(redDot(), s.dot) << s.what;
+        EXPECT_EQ(racing().getRewardType(11), s.type11) << s.what;
+        EXPECT_EQ(racing().getRewardType(12), s.type12) << s.what;
+        EXPECT_EQ(racing().data().goals().size(), s.goals) << s.what;
+    }
+}
+
+TEST_F(RacingTest, TimeLeftCountsOnTheDeviceClockAndStopsAtZero) {
+    qz_net::racing_init_s2c init;
+    init.left_sec = 100;
+    receive(init);
+    struct Case {
+        int64_t later;
+        int32_t left;
+    };
+    for (const Case& c : {Case{0, 100}, Case{40, 60}, Case{100, 0}, Case{5000, 0}}) {
+        setNow(1'000'000 + c.later);
+        EXPECT_EQ(racing().getLeftTime(), c.left) << c.later;
+    }
+    qz_net::racing_info_s2c info;
+    info.left_sec = 30;
+    receive(info);
+    setNow(1'005'010);
+    EXPECT_EQ(racing().getLeftTime(), 20) << "counted from the newest report";
+}
+
+class RacingWndTest : public RacingTest {
+protected:
+    void SetUp() override {
+        RacingTest::SetUp();
+        useShippedLayouts();
+        assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = "../../../content/Prefabs/UI/Race/RaceWnd.prefab";
+        tables.feed(R"({"racing_proto": {"11": {"rewards": [[3, 100], [4, 5]]}, "12": {"rewards": [[3, 50]]},
+                                         "13": {"rewards": []}, "14": {"rewards": []}, "15": {"rewards": []}},
+                        "wild_outpost_proto": {"11": {"name": "OUTPOST_11", "show_level": 4, "head_icon": "0"}},
+                        "res_type_proto": {"3": {"smallicon": "money_s"}, "4": {"smallicon": "gold_s"}}})");
+        registerRacingWindows();
+    }
+    void init(std::vector<qz_net::racing_data> goals, int32_t left = 0) {
+        qz_net::racing_init_s2c m;
+        m.left_sec = left;
+        m.list = std::move(goals);
+        receive(m);
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    static bool shown(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        return go && go->activeSelf();
+    }
+};
+
+TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
+    const std::vector<int32_t> all = {11, 12, 13, 14, 15};
+    struct Case {
+        const char* what;
+        std::vector<qz_net::racing_data> goals;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"one collectable at index 4", {goal(11, 1), goal(12, 3), goal(13, 1), goal(14, 3), goal(15, 2)}, 4},
+        {"none collectable: the first unbeaten", {goal(11, 1), goal(12, 1), goal(13, 3), goal(14, 3), goal(15, 3)}, 2},
+        {"an outpost never listed counts as unbeaten", {goal(11, 1)}, 1},
+        {"all collected", {goal(11, 1), goal(12, 1), goal(13, 1), goal(14, 1), goal(15, 1)}, 0},
+    };
+    for (const Case& c : cases) {
+        init(c.goals);
+        EXPECT_EQ(RacingWnd::getFirstcangetData(all), c.index) << c.what;
+    }
+    init({goal(11, 1), goal(12, 3), goal(13, 1), goal(14, 3), goal(15, 2)}, 90061);
+    pw->open(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(racing().m_wnd);
+    RacingWnd& w = *racing().m_wnd;
+    EXPECT_EQ(w.goals(), all);
+    EXPECT_EQ(w.startIndex(), 5) << "positions count from 1";
+    EXPECT_EQ(text(w.gameObject(), "timeLb"), "1RACING_LANGUAGE_DAT_STR01:01:01");
+    EXPECT_EQ(RacingWnd::countdownText(0), "0RACING_LANGUAGE_DAT_STR00:00:00");
+    EXPECT_EQ(RacingWnd::countdownText(-5), "0RACING_LANGUAGE_DAT_STR00:00:00");
+    for (const auto& e : engine::Console::captured()) {
+        EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+    }
+}
+
+TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
+    init({goal(11, 3)});
+    pw->open(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(racing().m_wnd);
+    frame();
+    auto* cell = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{11})));
+    ASSERT_TRUE(cell);
+    engine::GameObject* go = cell->gameObject();
+    EXPECT_EQ(text(go, "nameLb"), "OUTPOST_11 Common_LevelSymbol_Str(4)");
+    EXPECT_TRUE(shown(go, "rewards/reward0"));
+    EXPECT_TRUE(shown(go, "rewards/reward1"));
+    EXPECT_EQ(text(go, "rewards/reward1/numLb"), "5");
+    struct Case {
+        uint8_t tag;
+        bool mark, button, effect;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, false, true, false, "RACING_LANGUAGE_GOCHANGLE_STR"},
+        {2, false, true, true, "RACING_LANGUAGE_GETREWARD_STR"},
+        {1, true, false, false, "RACING_LANGUAGE_GETREWARD_STR"},
+    };
+    for (const Case& c : cases) {
+        qz_net::racing_update_s2c m;
+        m.data = goal(11, c.tag);
+        receive(m);
+        EXPECT_EQ(shown(go, "hadget"), c.mark) << int(c.tag);
+        EXPECT_EQ(shown(go, "goBtn"), c.button) << int(c.tag);
+        EXPECT_EQ(shown(go, "goBtn/effectSp"), c.effect) << int(c.tag);
+        EXPECT_EQ(shown(go, "goBtn/redSp"), c.effect) << int(c.tag);
+        EXPECT_EQ(text(go, "goBtn/btnLb"), c.label) << int(c.tag);
+    }
+    EXPECT_EQ(racing().m_wnd->getGuideWidget(11), go->findChild("goBtn"));
+    auto* one = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{12})));
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(shown(one->gameObject(), "rewards/reward0"));
+    EXPECT_FALSE(shown(one->gameObject(), "rewards/reward1")) << "one reward: the second slot is hidden";
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,18 @@
+#include "features/rankings/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/guide/GuideServices.h"
+#include "features/rankings/RankManager.h"
+
+namespace kt::features::rankings {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<RankManager>();
+    setup.windows([] { registerRankWindows(); });
+    // The city's ranking building asks for the player's own places; the reply opens the overview.
+    setup.provides([] {
+        GuideHooks::get().send_rank_query_self_indexs_c2s = [] { rankManager().send_rank_query_self_indexs_c2s(); };
+    });
+}
+
+} // namespace kt::features::rankings

@@ -1,0 +1,89 @@
+"""The ranking windows' layouts under content/Prefabs/UI/Rank/: the overview with one row per
+ranking, and the detail list of one ranking with the player's own place and value. Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def scroll(clip):
+    return node("contentview", None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def type_cell():
+    return node("cell", None, [widget(700, 102)], [
+        sp("typeSp", "phb_jingjichang", 90, 90, (-280, 0)),
+        lb("titleLb", (-120, 20), 24),
+        lb("myrankLb", (-120, -20), 20),
+        lb("myrankNumLb", (0, -20), 20),
+        button("detailbtn", "btn_yellow", 140, 56, (250, 0), [lb("btnLb")]),
+    ], active=False)
+
+
+def rank_cell():
+    return node("cell", None, [widget(700, 110)], [
+        sp("medalSp", "ph_haihang1", 70, 70, (-300, 0)),
+        lb("numLb", (-300, 0), 28),
+        lb("emptyLb", (0, 0), 22),
+        node("role", (-200, 0), None, [
+            sp("frameSp", "head_frame", 90, 90, None, [
+                sp("legendSp", "legend_badge", 30, 30, (-35, 35)),
+                sp("tagSp", "like_tag", 30, 30, (35, 35)),
+                button("headSp", "head_icon", 80, 80),
+            ]),
+            sp("effectSp", "ph_effect", 100, 100, None, None, active=False),
+            lb("nameLb", (140, 20), 22),
+        ]),
+        node("legend", (60, -20), None, [sp("iconSp", "res_legend", 36, 36), lb("numLb", (60, 0), 20)]),
+        node("like", (60, -20), None, [sp("thumbSp", "dianzandamuzhi", 36, 36), lb("numLb", (60, 0), 20)]),
+        node("fight", (60, -20), None, [sp("bgSp", "fight_bg", 160, 30), lb("numLb", None, 20)]),
+        button("checkbtn", "btn_yellow", 120, 50, (280, 0), [lb("btnLb")]),
+        button("addbtn", "btn_add", 50, 50, (200, 25)),
+        button("chatbtn", "btn_chat", 50, 50, (200, -25)),
+    ], active=False)
+
+
+def rank_wnd():
+    return node("RankWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        scroll((720, 500)),
+        type_cell(),
+    ])
+
+
+def rank_detail_wnd():
+    return node("RankDetailWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        button("btnClose", "btn_close", 64, 64, (530, 280)),
+        node("top", (300, 280)),
+        lb("myrankLb", (-340, 220), 22),
+        lb("myrankNumLb", (-220, 220), 22),
+        button("recordbtn", "btn_yellow", 140, 50, (250, 220), [lb("btnLb")]),
+        button("detailbtn", "btn_yellow", 140, 50, (400, 220), [lb("btnLb")]),
+        node("self", (0, 220), None, [
+            node("fight", None, None, [lb("captionLb", (-60, 0)), sp("bgSp", "fight_bg", 160, 30, (80, 0)),
+                                       lb("numLb", (80, 0))]),
+            node("own", None, None, [lb("captionLb", (-60, 0)), sp("iconSp", "res_legend", 36, 36, (20, 0)),
+                                     lb("numLb", (60, 0))]),
+        ]),
+        scroll((720, 420)),
+        lb("emptyLb", (0, 0), 22),
+        rank_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {"Rank/RankWnd": rank_wnd(), "Rank/RankDetailWnd": rank_detail_wnd()}

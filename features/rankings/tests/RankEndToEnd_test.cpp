@@ -1,0 +1,95 @@
+// A player against the loopback peer: the city's ranking building opens the overview with the
+// player's own places; a row's detail button asks for that list once and shows it, and a second
+// look comes from the cache until the overview closes.
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/guide/GuideServices.h"
+#include "features/rankings/RankManager.h"
+#include "features/rankings/RankWnds.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/RankAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::msg_rank_info row(int32_t index, int64_t roleId, const char* name) {
+    qz_net::msg_rank_info r;
+    r.index = index;
+    r.rank_id = 500 + index;
+    r.roleid = roleId;
+    r.role.roleid = roleId;
+    r.role.rolename = name;
+    r.rank_value = 100 - index;
+    return r;
+}
+
+class RankEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        assets->fixtures["Prefabs/UI/Rank/RankWnd.prefab"] = "../../../content/Prefabs/UI/Rank/RankWnd.prefab";
+        assets->fixtures["Prefabs/UI/Rank/RankDetailWnd.prefab"] =
+            "../../../content/Prefabs/UI/Rank/RankDetailWnd.prefab";
+        // The ranking building's function is open.
+        tables.feed(R"({"funcopen_proto": {"30": {"level": 0}}})");
+        ranks = std::make_unique<peer::RankAnswers>(*peer, &world);
+        ranks->with([](peer::PeerRankWorld& w) {
+            w.lists[1] = {{row(1, 71, "Ann"), row(2, 72, "Ben")}, 0};
+            w.lists[5] = {{row(1, 73, "Cid"), row(2, 74, "Dee"), row(3, 75, "Eve")}, 2};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        ranks.reset();
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    template <class Fn> bool peerSays(Fn fn) {
+        bool ok = false;
+        ranks->with([&](peer::PeerRankWorld& w) { ok = fn(w); });
+        return ok && !Global::httpClietnMgr->inFlight();
+    }
+    std::unique_ptr<peer::RankAnswers> ranks;
+};
+
+TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(GuideHooks::get().send_rank_query_self_indexs_c2s);
+    GuideHooks::get().send_rank_query_self_indexs_c2s();
+    RankManager& mgr = rankManager();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd) && mgr.m_rankwnd->rows().size() == 2u; })) << trace();
+    RankWnd& wnd = *mgr.m_rankwnd;
+    ASSERT_TRUE(runUntil([&] { return wnd.grid()->GetCellById(GridDataId(int64_t{5})) != nullptr; })) << trace();
+
+    auto* likes = dynamic_cast<RankTypeCell*>(wnd.grid()->GetCellById(GridDataId(int64_t{5})));
+    ASSERT_TRUE(likes);
+    engine::GameObject* btn = likes->gameObject()->findChild("detailbtn");
+    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(runUntil([&] { return mgr.m_rankDetailwnd && mgr.m_rankDetailwnd->rows().size() == 3u; })) << trace();
+    RankDetailWnd& detail = *mgr.m_rankDetailwnd;
+    EXPECT_EQ(detail.shown()->self_index, 2);
+    EXPECT_EQ(detail.rows()[2]->p_rolename, "Eve");
+    EXPECT_TRUE(detail.gameObject()->findChild("recordbtn")->activeSelf());
+
+    // Closed and looked at again: from the cache, no second request.
+    engine::GameObject* close = detail.gameObject()->findChild("btnClose");
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_rankDetailwnd; })) << trace();
+    engine::ui::UIEventListener::get(btn)->onClick(btn);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankDetailwnd); })) << trace();
+    EXPECT_TRUE(peerSays([](auto& w) { return w.asked == std::vector<int32_t>{5} && w.overviews == 1; }));
+
+    // A kind past 8 bits goes as its low byte: 257 asks for the arena.
+    mgr.send_rank_infos_c2s(257);
+    ASSERT_TRUE(runUntil([&] { return peerSays([](auto& w) { return w.asked.size() == 2u; }); })) << trace();
+    EXPECT_TRUE(peerSays([](auto& w) { return w.asked.back() == 1; }));
+}
+
+} // namespace
+} // namespace kt
