@@ -190,6 +190,34 @@ bool ScoreTableManager::getTipsVisiable() const {
     return getIsHaveCanGetTimesBoxReward() || getIsHaveCanGetSeqReward() || m_data.p_seq_no_box_status == 1;
 }
 
+ScoreTableManager::BoxProgress ScoreTableManager::getBoxProgress(const scoretable::ScoreTableTimesBoxVo& box) const {
+    const int32_t s = m_data.getSelfTurnTimes();
+    const int32_t t = box.p_turn_times;
+    if (s >= t) {
+        return {1.0F, true};
+    }
+    const int32_t p = getLastTurnTimes(t);
+    const float value = s > p ? static_cast<float>(s - p) / static_cast<float>(t - p) : 0.0F;
+    return {value, false};
+}
+
+int32_t ScoreTableManager::getFirstShowBoxRow() const {
+    const auto boxes = m_data.getOrderTurnTimesBoxData();
+    const auto n = static_cast<int32_t>(boxes.size());
+    int32_t r = n;
+    for (int32_t i = 0; i < n; ++i) {
+        if (m_data.getBoxTurnTimesRewardIsCanRecved(boxes[i]) && !m_data.getBoxTurnTimesRewardIsGet(boxes[i].p_id)) {
+            r = i;
+        }
+    }
+    for (int32_t i = 0; i < n && r == n; ++i) {
+        if (m_data.getBoxTurnTimesRewardIsGet(boxes[i].p_id)) {
+            r = i + 1;
+        }
+    }
+    return r;
+}
+
 // --- navigation ---
 
 void ScoreTableManager::onOpenScoreTableWnd(std::shared_ptr<const qz_net::score_table_bought_records_s2c> data) {

@@ -129,6 +129,17 @@ public:
     bool getIsHaveunGetSeqBox() const { return m_data.getIsHaveunGetSeqBox(); }
     bool getTipsVisiable() const;
 
+    // A times box's stretch of the turns bar: the part filled since the next lower box, and
+    // whether the box's turns are reached.
+    struct BoxProgress {
+        float value = 0;
+        bool finished = false;
+    };
+    BoxProgress getBoxProgress(const scoretable::ScoreTableTimesBoxVo& box) const;
+    // The bar's row (most turns first) a first show scrolls to: the lowest box waiting to be
+    // received, else just past the highest box received, else past the last box.
+    int32_t getFirstShowBoxRow() const;
+
     const scoretable::ScoreTableData& data() const { return m_data; }
     scoretable::ScoreTableData& data() { return m_data; }
     int32_t openFromType() const { return m_scoreseqopen_fromtype; }

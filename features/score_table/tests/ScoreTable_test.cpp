@@ -261,3 +261,50 @@ TEST_F(ScoreTableTest, PartialUpdatesReplaceOnlyTheirOwnList) {
 
 } // namespace
 } // namespace kt
+
+namespace kt {
+namespace {
+
+TEST_F(ScoreTableTest, BoxStretchesFillFromTheNextLowerBox) {
+    auto m = running();
+    m.turn_times = 20;
+    m.boxes = {timesBox(1, 10), timesBox(2, 30), timesBox(3, 60)};
+    receive(m);
+    struct Case {
+        int32_t id;
+        float value;
+        bool finished;
+    };
+    const Case cases[] = {{1, 1.0F, true}, {2, 0.5F, false}, {3, 0.0F, false}};
+    for (const Case& c : cases) {
+        const auto p = st().getBoxProgress(*st().getBoxTurnTimesProtoData(c.id));
+        EXPECT_FLOAT_EQ(p.value, c.value) << c.id;
+        EXPECT_EQ(p.finished, c.finished) << c.id;
+    }
+}
+
+TEST_F(ScoreTableTest, FirstShowScrollsToTheBoxToReceive) {
+    struct Case {
+        const char* what;
+        int32_t turns;
+        std::vector<int32_t> received;
+        int32_t row;
+    };
+    const Case cases[] = {
+        {"20-turn box waiting", 25, {1}, 1},
+        {"nothing reached", 5, {}, 3},
+        {"all received", 35, {1, 2, 3}, 1},
+        {"two waiting: the lower wins", 25, {}, 2},
+    };
+    for (const Case& c : cases) {
+        auto m = running();
+        m.turn_times = c.turns;
+        m.boxes = {timesBox(1, 10), timesBox(2, 20), timesBox(3, 30)};
+        m.recved_times_boxes = c.received;
+        receive(m);
+        EXPECT_EQ(st().getFirstShowBoxRow(), c.row) << c.what;
+    }
+}
+
+} // namespace
+} // namespace kt
