@@ -1,5 +1,8 @@
 #include "features/score_table/ScoreTableManager.h"
 
+#include "features/score_table/ScoreTableWnd.h"
+#include "ui/windows/WindowRegistration.h"
+
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -115,6 +118,18 @@ void ScoreTablePacket::send_score_table_recv_seq_number_box_c2s(int32_t box_id) 
 }
 
 ScoreTableManager::ScoreTableManager() : m_packet(this) {
+    if (Global::popWndMgr) {
+        using Layouts = std::vector<engine::GameObject*>;
+        LayoutWindowCalls<ScoreTableWnd> main;
+        main.opened = [](ScoreTableWnd& w, const Layouts& objs, const Args& list) {
+            using P = std::shared_ptr<const qz_net::score_table_bought_records_s2c>;
+            w.setMyWndname(std::string(W::SCORETABLEWND_WND_NAME));
+            w.setData(objs.size() > 1 ? objs[1] : nullptr, &scoreTableManager().data(),
+                      argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+        };
+        registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
+                                      std::move(main));
+    }
     m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP, [] { return scoreTableManager().getTipsVisiable(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::SCORE_TABLE_TIP),
                               [] { return scoreTableManager().getIsInActivity(); });
@@ -249,9 +264,11 @@ void ScoreTableManager::onGoToBarToDraw() {
 }
 
 void ScoreTableManager::updateTipsVisible(TipType tiptype) {
-    (void)tiptype;
     if (Global::uiCenterMgr) {
         Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::SCORE_TABLE_TIP), false);
+    }
+    if (m_scoretablewnd) {
+        m_scoretablewnd->UpdateTipVisible(tiptype);
     }
 }
 
@@ -292,6 +309,9 @@ void ScoreTableManager::recv_score_table_update_s2c(const qz_net::score_table_up
 
 void ScoreTableManager::recv_score_table_pool_proto_update_s2c(const qz_net::score_table_pool_proto_update_s2c& msg) {
     m_data.updatePoolProto(msg.pool);
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onUpdatePoolProto();
+    }
 }
 
 void ScoreTableManager::recv_score_table_times_box_proto_update_s2c(
@@ -305,10 +325,19 @@ void ScoreTableManager::recv_score_table_seq_proto_update_s2c(const qz_net::scor
 }
 
 void ScoreTableManager::recv_score_table_bought_records_s2c(const qz_net::score_table_bought_records_s2c& msg) {
-    onOpenScoreTableWnd(std::make_shared<const qz_net::score_table_bought_records_s2c>(msg));
+    auto records = std::make_shared<const qz_net::score_table_bought_records_s2c>(msg);
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onRecvScoreTableBoughtRecords(std::move(records));
+    } else {
+        onOpenScoreTableWnd(std::move(records));
+    }
 }
 
-void ScoreTableManager::recv_score_table_result_s2c(const qz_net::score_table_result_s2c&) {}
+void ScoreTableManager::recv_score_table_result_s2c(const qz_net::score_table_result_s2c& msg) {
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onScoreTableTurnBack(msg);
+    }
+}
 
 void ScoreTableManager::recv_score_table_add_recved_times_box_s2c(
     const qz_net::score_table_add_recved_times_box_s2c& msg) {
@@ -353,6 +382,9 @@ void ScoreTableManager::recv_score_table_recv_seq_number_box_success_s2c(
 void ScoreTableManager::recv_score_table_turn_times_update_s2c(const qz_net::score_table_turn_times_update_s2c& msg) {
     m_data.updateTurnTimes(msg.turn_times);
     updateTipsVisible(TipType::TIMESBOXREWARD);
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onUpdateTurnTimes();
+    }
 }
 
 void ScoreTableManager::recv_score_table_add_act_hero_horse_ids_s2c(

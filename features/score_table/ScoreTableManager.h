@@ -15,7 +15,7 @@
 namespace kt {
 
 class ScoreTableManager;
-class BaseWnd;
+class ScoreTableWnd;
 
 class ScoreTablePacket {
 public:
@@ -143,6 +143,8 @@ public:
     const scoretable::ScoreTableData& data() const { return m_data; }
     scoretable::ScoreTableData& data() { return m_data; }
     int32_t openFromType() const { return m_scoreseqopen_fromtype; }
+
+    engine::Ref<ScoreTableWnd> m_scoretablewnd;
 
 private:
     void fullStateChanged();

@@ -56,6 +56,7 @@
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
+#include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
@@ -120,6 +121,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
     &GuildWarAnswers::family,
     &ActivityAnswers::family,
+    &ScoreTableAnswers::family,
 };
 // clang-format on
 
