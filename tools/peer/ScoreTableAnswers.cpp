@@ -14,7 +14,14 @@ namespace kt::peer {
 
 namespace {
 
+// The player's score among the attributes (a 64-bit one by its key).
 constexpr uint32_t ATTR_SELF_SCORE = 4017;
+
+qz_net::MessagePtr scoreUpdate(int64_t score) {
+    auto m = std::make_shared<qz_net::object_update_s2c>();
+    m->attrs = {qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(score))};
+    return m;
+}
 
 } // namespace
 
@@ -57,9 +64,7 @@ std::vector<qz_net::MessagePtr> ScoreTableAnswers::initMessages(const PeerRole& 
     init->boxes = m_world.boxes;
     init->seq_proto = m_world.sequences;
     init->act_ten_recruit_times = {{1, 0}, {2, 0}};
-    auto score = std::make_shared<qz_net::object_update_s2c>();
-    score->attrs = {qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(int32_t{m_world.score}))};
-    return {init, score};
+    return {init, scoreUpdate(m_world.score)};
 }
 
 ScoreTableAnswers::Replies ScoreTableAnswers::error(int32_t code) {
@@ -118,8 +123,7 @@ ScoreTableAnswers::Replies ScoreTableAnswers::onTurn(const std::vector<uint8_t>&
         m_world.records.push_back(line);
         added->add_records.push_back(line);
     }
-    auto score = std::make_shared<qz_net::object_update_s2c>();
-    score->attrs = {qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(int32_t{m_world.score}))};
+    auto score = scoreUpdate(m_world.score);
     auto total = std::make_shared<qz_net::score_table_turn_times_update_s2c>();
     total->turn_times = m_world.turnTimes;
     return {score, result, total, added};

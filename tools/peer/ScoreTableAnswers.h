@@ -25,7 +25,7 @@ struct PeerWorld;
 struct PeerScoreTableWorld {
     bool running = true;
     int32_t leftSec = 3600;
-    int32_t score = 100;
+    int64_t score = 100;
     int32_t oneCost = 10;
     int32_t tenCost = 90;
     int32_t turnTimes = 0;
