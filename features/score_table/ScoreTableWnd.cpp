@@ -200,7 +200,8 @@ void ScoreTableWnd::_init() {
     engine::GameObject* cellTemplate = widget::childAt(root, "left/ring/rewardcell");
     const auto pools = m_data->getOrderScoreTableRewardPools();
     for (size_t k = 1; k <= pools.size(); ++k) {
-        engine::GameObject* pos = widget::childAt(root, "left/ring/rewardpos_" + std::to_string(k));
+        // Probed without the loader's own miss report: a pool larger than the ring is ours to report.
+        engine::GameObject* pos = root->findChildExact("left/ring/rewardpos_" + std::to_string(k));
         if (!pos || !cellTemplate) {
             LoggerHelper::ErrorF("score table: the layout has no ring position {} for a pool of {}; the ring stops "
                                  "at {}",
